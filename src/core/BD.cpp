@@ -1,0 +1,149 @@
+#include "core/BD.h"
+
+#include <array>
+#include <charconv>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/Saturate.h"
+
+namespace orvak {
+namespace {
+
+using detail::AddExponents;
+
+// The exponents that a double can reach. At the lowest there is only one double, and it is no power of ten.
+constexpr int DoubleExpMax = 308;
+constexpr int DoubleExpMin = -324;
+
+// How many decimals of the larger operand's mantissa a sum keeps.
+constexpr int SumDecimals = 14;
+
+// floor(log10(size)), without the logarithm for reciprocals, products and sums. The ranges stop short of the next power
+// of ten, just below which the logarithm rounds up.
+int Magnitude(double size) {
+    if (size >= 1 && size < 9.9999) return 0;
+    if (size >= 10 && size < 99.999) return 1;
+    if (size >= 0.1 && size < 0.99999) return -1;
+    if (size >= 1e14 && size < 9.9999e14) return 14;
+    return static_cast<int>(std::floor(std::log10(size)));
+}
+
+template <typename T>
+int Order(T a, T b) {
+    return (a > b) - (a < b);
+}
+
+bool AreSameInfinity(BD a, BD b) {
+    return IsInfinity(a) && a.m == b.m;
+}
+
+}  // namespace
+
+double PowerOf10(std::int64_t power) {
+    // Parsed rather than multiplied up, which would gather rounding errors.
+    constexpr int Lowest = DoubleExpMin + 1;
+    static const auto Powers = [] {
+        std::array<double, DoubleExpMax - Lowest + 1> powers{};
+        for (int exponent = Lowest; exponent <= DoubleExpMax; ++exponent) {
+            const std::string text = fmt::format("1e{}", exponent);
+            std::from_chars(text.data(), text.data() + text.size(), powers[exponent - Lowest]);
+        }
+        return powers;
+    }();
+    return Powers[power - Lowest];
+}
+
+BD Normalize(double mantissa, std::int64_t exponent) {
+    if ((mantissa >= 1 && mantissa < 10) || !std::isfinite(mantissa)) return {mantissa, exponent};
+    if (mantissa == 0) return BD::Zero;
+
+    const int shift = Magnitude(std::abs(mantissa));
+    return {shift == DoubleExpMin ? mantissa * 10 / 1e-323 : mantissa / PowerOf10(shift),
+            AddExponents(exponent, shift)};
+}
+
+BD::BD(double value) : BD(std::isnan(value) ? NaN : Normalize(value, 0)) {}
+
+double BD::ToDouble() const {
+    using Limits = std::numeric_limits<double>;
+    if (!std::isfinite(m) || m == 0) return m;
+    if (e > DoubleExpMax) return std::copysign(Limits::infinity(), m);
+    if (e < DoubleExpMin) return 0;
+    if (e == DoubleExpMin) return std::copysign(Limits::denorm_min(), m);
+
+    const double value = m * PowerOf10(e);
+    const double whole = std::rint(value);
+    return e >= 0 && std::abs(whole - value) < 1e-10 ? whole : value;
+}
+
+BD::operator double() const {
+    constexpr double Largest = std::numeric_limits<double>::max();
+    return *this > Largest ? Largest : ToDouble();
+}
+
+BD::operator float() const {
+    constexpr float Largest = std::numeric_limits<float>::max();
+    return *this > Largest ? Largest : static_cast<float>(ToDouble());
+}
+
+BD::operator int() const {
+    using Limits = std::numeric_limits<int>;
+    if (*this > Limits::max()) return Limits::max();
+    return IsInfinity(*this) ? Limits::min() : Saturate<int>(ToDouble());
+}
+
+BD Reciprocate(BD value) {
+    // Unlike -e, this is defined for NaN's exponent.
+    return Normalize(1 / value.m, AddExponents(~value.e, 1));
+}
+
+BD operator+(BD left, BD right) {
+    if (left.m == 0) return right;
+    if (right.m == 0) return left;
+    if (!IsFinite(left) || !IsFinite(right)) return left.m + right.m;
+
+    const BD big = left.e >= right.e ? left : right;
+    const BD small = left.e >= right.e ? right : left;
+    if (big.e > AddExponents(small.e, BD::MaxSignificantDigits)) return big;
+
+    const double sum = big.m * 1e14 + small.m * 1e14 * PowerOf10(small.e - big.e);
+    return Normalize(std::rint(sum), AddExponents(big.e, -SumDecimals));
+}
+
+bool operator==(BD left, BD right) {
+    return AreSameInfinity(left, right) || (left.e == right.e && std::abs(left.m - right.m) < BD::Tolerance);
+}
+
+bool operator<(BD left, BD right) {
+    if (left.m > 0 && right.m > 0 && left.e != right.e) return left.e < right.e;
+    if (left.m < 0 && right.m < 0 && left.e != right.e) return left.e > right.e;
+    return left.m < right.m;
+}
+
+bool operator<=(BD left, BD right) {
+    return !IsNaN(left) && !IsNaN(right) && !(right < left);
+}
+
+bool BD::Equals(BD other, double tolerance) const {
+    return AreSameInfinity(*this, other) || Abs(*this - other) <= Max(Abs(*this), Abs(other)) * tolerance;
+}
+
+int BD::CompareTo(BD other) const {
+    if (IsNaN(*this) || IsNaN(other)) return Order(IsNaN(other), IsNaN(*this));
+    if (IsInfinity(*this) || IsInfinity(other)) return Order(m, other.m);
+    return Order(*this, other);
+}
+
+BD Max(BD left, BD right) {
+    if (IsNaN(left) || IsNaN(right)) return BD::NaN;
+    return left > right ? left : right;
+}
+
+BD Min(BD left, BD right) {
+    if (IsNaN(left) || IsNaN(right)) return BD::NaN;
+    return left > right ? right : left;
+}
+
+}  // namespace orvak

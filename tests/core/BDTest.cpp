@@ -1,0 +1,158 @@
+#include <climits>
+#include <type_traits>
+
+#include "core/BD.h"
+#include "support/BDMatchers.h"
+
+namespace orvak {
+namespace {
+
+static_assert(std::is_trivially_copyable_v<BD> && sizeof(BD) == 16);
+
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+
+TEST(BD, NormalisesInOnePass) {
+    EXPECT_THAT(BD(-250), IsPair(-2.5, 2));
+    EXPECT_THAT(BD(1e308), IsPair(1, 308));
+    EXPECT_THAT(Normalize(0, 7), IsPair(0, 0));
+    EXPECT_THAT(Normalize(5e-324, 0), IsPair(5, -324));
+    EXPECT_THAT(Normalize(99.99999999999999, 0), IsPair(0.9999999999999999, 2));
+    EXPECT_THAT(BD(99.99999999999999, 0) * 1, IsPair(0.9999999999999999, 2));
+}
+
+TEST(BD, SumsAreRoundedAndDropTinyOperands) {
+    EXPECT_THAT(BD(299) + 18, IsPair(3.17, 2));
+    EXPECT_THAT(BD(0.1) + 0.2, IsPair(3, -1));
+    EXPECT_THAT(1 + BD(1e11), IsPair(1.00000000001, 11));
+    EXPECT_THAT(1 + BD(1e12), IsPair(1, 12));
+    EXPECT_THAT(BD(1) - 0.999999999999999, IsPair(0, 0));
+    EXPECT_THAT(BD(5) - 7, IsPair(-2, 0));
+    EXPECT_THAT(-BD::Zero + BD(10, 2), IsPair(10, 2));
+    EXPECT_THAT(BD(1, 500) + BD::NegativeInfinity, IsPair(-Infinity, 0));
+}
+
+TEST(BD, MultipliesBeyondADoubleAndDividesByTheReciprocal) {
+    EXPECT_THAT(BD(4, 300) * BD(5, 300), IsPair(2, 601));
+    EXPECT_THAT(BD(-4, 300) * BD(2, -500), IsPair(-8, -200));
+    EXPECT_THAT(BD(5) / 3, IsPair(5 * (1.0 / 3 / 0.1) / 10, 0));
+    EXPECT_THAT(BD(3, 40) / 0, IsPair(Infinity, 40));
+    EXPECT_TRUE(IsNaN(BD::Zero / 0));
+}
+
+TEST(BD, ExtremeExponentsNeverWrap) {
+    const BD huge(5, INT64_MAX), tiny(5, INT64_MIN);
+    EXPECT_EQ((huge * huge).e, INT64_MAX);
+    EXPECT_EQ((huge + huge).e, INT64_MAX);
+    EXPECT_EQ((tiny * tiny).m, 2.5);
+    EXPECT_LT(tiny * tiny, BD(1, -1000));
+    EXPECT_EQ(huge + tiny, huge);
+    EXPECT_GT(Pow(huge, 3), BD(1, 1000));
+    for (BD result : {BD::NaN * BD::NaN, 0.5 / BD::NaN, BD::NaN + 1, Pow(BD::NaN, 2), Pow(2, BD::NaN), Cbrt(BD::NaN),
+                      Sqrt(BD::NaN), Floor(BD::NaN), RoundMantissa(BD::NaN, 5), Max(1, BD::NaN), Min(BD::NaN, 1)}) {
+        EXPECT_TRUE(IsNaN(result));
+    }
+}
+
+TEST(BD, OrdersAcrossSignsAndExponents) {
+    const BD rising[] = {{-1, 400}, -30, -20, -0.5, 0, {1, -400}, 2, 3, 10, {1, 400}};
+    for (const BD& a : rising) {
+        for (const BD& b : rising) {
+            SCOPED_TRACE(testing::PrintToString(std::pair(a, b)));
+            EXPECT_EQ(a < b, &a < &b);
+            EXPECT_EQ(a >= b, &a >= &b);
+            EXPECT_EQ(a.CompareTo(b), (&a > &b) - (&a < &b));
+            EXPECT_EQ(Max(a, b), *std::max(&a, &b));
+            EXPECT_EQ(Min(a, b), *std::min(&a, &b));
+        }
+        const BD nan = BD::NaN;
+        EXPECT_FALSE(nan < a || nan > a || nan <= a || nan >= a || nan == a || nan == nan);
+        EXPECT_EQ(nan.CompareTo(a), -1);
+        EXPECT_EQ(BD::PositiveInfinity.CompareTo(a), 1);
+    }
+    EXPECT_FALSE(BD::PositiveInfinity > 20);
+}
+
+TEST(BD, EqualityForgivesTheLastDigits) {
+    EXPECT_EQ(BD(2), 2 + 5e-13);
+    EXPECT_NE(BD(2), 2 + 2e-12);
+    EXPECT_NE(BD(1, 3), BD(10, 2));
+    EXPECT_EQ(BD(Infinity, 9), BD::PositiveInfinity);
+    EXPECT_TRUE(BD(1000).Equals(995, 0.01));
+    EXPECT_FALSE(BD(1000).Equals(985, 0.01));
+}
+
+TEST(BD, ConvertsBackToPlainNumbers) {
+    EXPECT_EQ(BD(1.23, 2).ToDouble(), 123);
+    EXPECT_EQ(BD(1.15, 2).ToDouble(), 115);
+    EXPECT_EQ(BD(-1, 309).ToDouble(), -Infinity);
+    EXPECT_EQ(BD(5, -324).ToDouble(), 5e-324);
+    EXPECT_EQ(BD(5, -325).ToDouble(), 0);
+    EXPECT_EQ(static_cast<double>(BD(1, 309)), 1.7976931348623157e308);
+    EXPECT_EQ(static_cast<float>(BD(1, 39)), 3.4028235e38f);
+
+    const std::pair<BD, int> casts[] = {{3e9, INT_MAX}, {-3e9, INT_MIN}, {12.7, 12},
+                                        {-12.7, -12},   {BD::NaN, 0},    {Infinity, INT_MIN}};
+    for (auto [value, expected] : casts) EXPECT_EQ(static_cast<int>(value), expected);
+}
+
+TEST(BD, PercentsKeepThePrecisionOfTheirSource) {
+    EXPECT_EQ(Percent(7), 1.0700000524520874);
+    EXPECT_EQ(Percent(7.0), 1.07);
+    EXPECT_THAT(Percent(BD(7)), IsPair(1.07, 0));
+    EXPECT_THAT(Percent(BD(5, 400)), IsPair(5, 398));
+}
+
+TEST(BD, RoundsToWholeNumbers) {
+    const struct {
+        BD value, round, floor, ceiling, truncate;
+    } cases[] = {
+        {2.5, 2, 2, 3, 2}, {3.5, 4, 3, 4, 3}, {-2.7, -3, -3, -2, -2}, {0.005, 0, 0, 1, 0}, {{-5, -400}, 0, -1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Round(c.value), c.round);
+        EXPECT_EQ(Floor(c.value), c.floor);
+        EXPECT_EQ(Ceiling(c.value), c.ceiling);
+        EXPECT_EQ(Truncate(c.value), c.truncate);
+    }
+    EXPECT_THAT(Floor({1.500000000005, 11}), IsPair(1.500000000005, 11));
+    EXPECT_THAT(RoundMantissa({1.23456789, 7}, 5), IsPair(1.23457, 7));
+    EXPECT_THAT(RoundMantissa({1.23456789, 6}, 5), IsPair(1.23456789, 6));
+    EXPECT_THAT(RoundMantissa({4, -2}, 5), IsPair(0, 0));
+}
+
+TEST(BD, RaisesToPowers) {
+    EXPECT_THAT(Pow(10, 3.0), IsPair(1, 3));
+    EXPECT_THAT(Pow(10, 5000), IsPair(1, 5000));
+    EXPECT_THAT(Pow(-20, 2.0), IsPair(4, 2));
+    EXPECT_THAT(Pow(400, 0.25), IsAbout(4.472135955));
+    EXPECT_THAT(Pow10(-2.5), IsAbout(0.00316227766));
+    EXPECT_TRUE(IsNaN(Pow(-8, 0.5)));
+
+    // 2^1200 overflows a double whichever type the power has.
+    EXPECT_THAT(Pow(4, 600.0), IsAbout({1.7218479456, 361}));
+    EXPECT_THAT(Pow(4, 600), IsAbout({1.7218479456, 361}));
+    EXPECT_THAT(Pow(-4, 601), IsAbout({-6.8873917825, 361}));
+}
+
+TEST(BD, RootsLogarithmsAndTheRestAgreeWithKnownValues) {
+    const std::pair<BD, BD> cases[] = {
+        {Sqrt({1, 3}), 31.6227766017},
+        {Sqrt({1, -3}), 0.0316227766017},
+        {Cbrt({1, -1}), 0.464158883361},
+        {Cbrt({-2.7, 901}), {-3, 300}},
+        {BigLog10({2, 400}), 400.301029996},
+        {Ln(1000), 6.90775527898},
+        {Log2(1024), 10},
+        {Log(81, BD(3)), 4},
+        {Exp(2), 7.38905609893},
+        {Tanh(1), 0.761594155956},
+        {Asinh(1), 0.881373587020},
+        {Acosh(2), 1.31695789692},
+        {Atanh(0.5), 0.549306144334},
+        {Factorial(10), 3628800},
+    };
+    for (auto [actual, expected] : cases) EXPECT_THAT(actual, IsAbout(expected));
+}
+
+}  // namespace
+}  // namespace orvak
