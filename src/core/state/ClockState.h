@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/Family.h"
+#include "engine/Time.h"
+
+namespace orvak {
+
+// Time played, time away, and the readings of the two clocks. The int64 times are Unix seconds, 0 for "never".
+struct ClockState {
+    // Seconds played in focus, and what that count was at the last Simulation Reset and Singularity Event.
+    std::int64_t TicksAllTime = 0;
+    std::int64_t TicksAtSR = 0;
+    std::int64_t TicksAtSE = 0;
+
+    std::int64_t TimeofNewGame = 0;
+    std::int64_t TimeofLastSR = 0;
+    std::int64_t TimeofLastSE = 0;
+    std::int64_t TimeofLastLoop = 0;
+
+    // Time away is measured from here.
+    DateTime TimeOfSave;
+
+    // The last readings of the time service and the device clock, and those of the five starts before, newest first.
+    DateTime TimeFromAPI;
+    DateTime TimeFromDevice;
+    Numbered<DateTime, 1, 5> TimeFromAPIPrevSess;
+    Numbered<DateTime, 1, 5> TimeFromDevicePrevSess;
+
+    // Seconds away that were paid: all of them, and those since cloud saves came in.
+    double OfflineTimeClaimed_Secs = 0;
+    double allTimeOfflineSinceCloudPatch = 0;
+
+    // Device families on which heavy routines are slowed down.
+    bool DeviceIsS23 = false;
+    bool DeviceIsPixel6orMotoG = false;
+
+    // Not saved.
+    std::string DeviceModel;
+    double timeInMainScene = 0;  // Grows by one fixed step every frame.
+
+    bool operator==(const ClockState&) const = default;
+};
+
+}  // namespace orvak

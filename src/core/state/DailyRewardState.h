@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/Family.h"
+#include "engine/Time.h"
+
+namespace orvak {
+
+// The daily gifts, and the permanent bonus that grows each day.
+struct DailyRewardState {
+    DateTime DailyResetTime;  // The next midnight, UTC.
+    int DaysSince082 = 0;     // Days since the launch.
+    int DaysSinceNG = 0;      // Days since the new game.
+
+    int DailyGiftCycleCount = 0;  // The highest gift that can be claimed.
+    Numbered<bool, 1, 16> DailyGiftClaimed;
+    int DailyRewardsClaimed = 0;  // Gifts, over all cycles.
+    int DRHotStreak = 0;
+
+    bool DailyPermanentRewardsReady = false;
+    int DaysClaimed = 0;  // Days of the permanent bonus; a hard reset clears this count but not the next.
+    int DaysClaimedAllTime = 0;
+    int dailyRewardPermBoostClaimed = 0;
+    int dailyRewardRessourceClaimed = 0;
+
+    bool operator==(const DailyRewardState&) const = default;
+};
+
+}  // namespace orvak

@@ -1,0 +1,7 @@
+#include "core/state/GameState.h"
+
+namespace orvak {
+
+bool GameState::operator==(const GameState&) const = default;
+
+}  // namespace orvak
