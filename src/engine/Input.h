@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/Widgets.h"
+
+namespace orvak {
+
+// The one door by which the front end, the keyboard, the tests and the bot reach the widgets. Most locks in the game
+// are only a cover lying over a button, so it is decided here, from the tree alone, what can be reached.
+//
+// Each action does nothing and returns false if its widget can't.
+class Input {
+public:
+    explicit Input(Node& root) : root(root) {}
+
+    // It is visible, it and its groups are interactable, and no shown cover or modal layer lies over it.
+    bool CanReach(const Node& node) const;
+    std::vector<Node*> ReachableControls() const;
+
+    // One button is held at a time: a new press cancels the old.
+    bool Press(Button& button);
+    void Release();
+    void Cancel();  // a release without a click: the pointer left, a drag began or the window lost focus
+    bool Tap(Button& button);
+    bool Back();
+
+    bool Slide(Slider& slider, double value);
+    bool Type(TextField& field, std::string_view wholeText);
+    bool Submit(TextField& field);
+    bool Drag(TouchPad& pad, Point by);
+    bool Zoom(TouchPad& pad, float factor);
+    bool Reorder(Node& list, std::size_t from, std::size_t to);
+
+private:
+    friend class Node;
+    void TrackModal(const Node& node);
+
+    std::shared_ptr<Button> LetGo();
+
+    Node& root;
+    std::vector<const Node*> shownModals;
+    std::shared_ptr<Button> held;
+};
+
+}  // namespace orvak

@@ -1,0 +1,138 @@
+#include "engine/Node.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/Scene.h"
+
+namespace orvak {
+
+Node::~Node() {
+    for (const auto& child : children) child->parent = nullptr;
+}
+
+Node& Node::Add(std::shared_ptr<Node> child) {
+    assert(!child->parent);
+    Node& added = *children.emplace_back(std::move(child));
+    added.parent = this;
+    if (scene) added.Enter(scene);
+    Changed(Change::Children);
+    added.UpdateVisible();
+    return added;
+}
+
+void Node::Remove(Node& child) {
+    assert(child.parent == this);
+    const std::shared_ptr<Node> held = child.shared_from_this();
+    std::erase(children, held);
+    child.parent = nullptr;
+    child.UpdateVisible();
+    child.Enter(nullptr);
+    Changed(Change::Children);
+}
+
+void Node::RemoveAll() {
+    while (!children.empty()) Remove(*children.back());
+}
+
+void Node::Move(Node& child, std::size_t index) {
+    assert(child.parent == this);
+    index = std::min(index, children.size() - 1);
+    if (index == child.Index()) return;
+    const std::shared_ptr<Node> held = child.shared_from_this();
+    std::erase(children, held);
+    children.insert(children.begin() + static_cast<std::ptrdiff_t>(index), held);
+    Changed(Change::Children);
+}
+
+std::size_t Node::Index() const {
+    const auto& siblings = parent->children;
+    return static_cast<std::size_t>(std::ranges::find(siblings, this, &std::shared_ptr<Node>::get) - siblings.begin());
+}
+
+std::string Node::Path() const {
+    const std::string above = parent ? parent->Path() : "";
+    return above.empty() || Name.empty() ? above + Name : above + '/' + Name;
+}
+
+Node* Node::Find(std::string_view path) {
+    const std::string_view first = path.substr(0, path.find('/'));
+    for (const auto& child : children) {
+        Node* found = nullptr;
+        if (child->Name.empty()) {
+            found = child->Find(path);
+        } else if (child->Name == first) {
+            found = first.size() == path.size() ? child.get() : child->Find(path.substr(first.size() + 1));
+        }
+        if (found) return found;
+    }
+    return nullptr;
+}
+
+void Node::SetActive(bool value) {
+    if (Set(active, value, Change::Active)) UpdateVisible();
+}
+
+void Node::SetBlocks(Blocks value) {
+    if (Set(blocks, value, Change::Look) && scene) scene->GetInput().TrackModal(*this);
+}
+
+void Node::SetSize(Point size) {
+    Set(layout.Width, size.X, Change::Size);
+    Set(layout.Height, size.Y, Change::Size);
+}
+
+void Node::SetAnchor(const Node* value) {
+    if (value == Anchor()) return;
+    anchor = value ? value->weak_from_this() : std::weak_ptr<const Node>();
+    Changed(Change::Size);
+}
+
+void Node::SetGroupShown(bool shown) {
+    SetAlpha(shown ? 1 : 0);
+    SetInteractable(shown);
+}
+
+void Node::Play(const Animation* value, float speed) {
+    animation = value;
+    animationSpeed = speed;
+    if (scene) animationStart = scene->Now();
+    Changed(Change::Look);
+}
+
+bool Node::IsAnimating() const {
+    return visible && animation && (animation->Loops || AnimationTime() < animation->Length());
+}
+
+Pose Node::AnimatedPose() const {
+    return visible && animation ? pose * animation->PoseAt(AnimationTime()) : pose;
+}
+
+Seconds Node::AnimationTime() const {
+    return (scene->Now() - animationStart) * animationSpeed;
+}
+
+void Node::Changed(Change change) {
+    if (scene && scene->Observer) scene->Observer->NodeChanged(*this, change);
+}
+
+void Node::Enter(Scene* newScene) {
+    if (scene && scene->Observer) scene->Observer->NodeLeft(*this);
+    scene = newScene;
+    for (const auto& child : children) child->Enter(newScene);
+}
+
+void Node::UpdateVisible() {
+    const bool shouldShow = active && (parent ? parent->visible : scene && this == &scene->Root());
+    if (visible == shouldShow) return;
+    visible = shouldShow;
+    if (visible) animationStart = scene->Now();
+    if (blocks == Blocks::Everything) scene->GetInput().TrackModal(*this);
+
+    // A hook may show, hide, add or remove any node, this one included.
+    const std::shared_ptr<Node> held = shared_from_this();
+    (visible ? OnShown : OnHidden)();
+    for (std::size_t i = 0; i < children.size(); ++i) children[i]->UpdateVisible();
+}
+
+}  // namespace orvak

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Animation.h"
+#include "engine/Hook.h"
+#include "engine/Layout.h"
+
+namespace orvak {
+
+class Scene;
+
+enum class Kind { Group, Label, Image, Button, Toggle, TouchPad, Slider, TextField, ScrollList, Effect };
+
+// What a shown node keeps input from.
+enum class Blocks {
+    Nothing,
+    Siblings,    // a cover: its parent, and the siblings before it with all that is in them
+    Everything,  // a modal layer: all that comes before it in the tree
+};
+
+// Which side of a node has changed, so that the front end redoes no more than it must.
+enum class Change {
+    Look,      // colours, fill, pose, animation, pressed or interactable
+    Size,      // layout, text or anchor
+    Active,    // its own flag
+    Children,  // added, removed or moved
+};
+
+// One place in the scene's tree. By itself it is an invisible group that lays out, fades and disables its children;
+// the widgets derive from it. Setting a property to the value it has costs a comparison and tells nobody.
+class Node : public std::enable_shared_from_this<Node> {
+public:
+    explicit Node(Kind kind = Kind::Group) : kind(kind) {}
+    virtual ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    Kind GetKind() const { return kind; }
+
+    // The tree. A node that is removed lives on only while someone holds it.
+    Scene* GetScene() const { return scene; }
+    Node* Parent() const { return parent; }
+    const std::vector<std::shared_ptr<Node>>& Children() const { return children; }
+    Node& Add(std::shared_ptr<Node> child);
+    void Remove(Node& child);
+    void RemoveAll();
+    void Move(Node& child, std::size_t index);
+    std::size_t Index() const;
+
+    // A path is the names from the root down, joined by '/'; nameless nodes are passed over.
+    std::string Name;
+    std::string Path() const;
+    Node* Find(std::string_view path);
+
+    // A node is visible when it and all its parents are active and it is in a scene.
+    bool IsActive() const { return active; }
+    bool IsVisible() const { return visible; }
+    void SetActive(bool value);
+    void Show() { SetActive(true); }
+    void Hide() { SetActive(false); }
+    Hook<> OnShown, OnHidden;
+
+    // Input. While a node isn't interactable, nothing in it takes input or blocks it.
+    bool IsInteractable() const { return interactable; }
+    void SetInteractable(bool value) { Set(interactable, value, Change::Look); }
+    Blocks GetBlocks() const { return blocks; }
+    void SetBlocks(Blocks value);
+
+    // With a listener here, the player can drag the children into another order; the listener does the moving.
+    Hook<std::size_t /*from*/, std::size_t /*to*/> OnReorder;
+
+    // Layout. The wide one, if there is one, holds while the canvas is wider than tall.
+    const Layout& GetLayout(bool wide = false) const { return wide && wideLayout ? *wideLayout : layout; }
+    void SetLayout(const Layout& value) { Set(layout, value, Change::Size); }
+    void SetWideLayout(const std::optional<Layout>& value) { Set(wideLayout, value, Change::Size); }
+    void SetSize(Point size);
+
+    // An anchored node takes no room: it lies over its anchor, wherever that is, as if it floated in it.
+    const Node* Anchor() const { return anchor.lock().get(); }
+    void SetAnchor(const Node* value);
+
+    // The pose applies to all that is in the node. At alpha 0 it keeps its room, and isn't drawn.
+    const Pose& GetPose() const { return pose; }
+    void SetPose(const Pose& value) { Set(pose, value, Change::Look); }
+    float Alpha() const { return pose.Alpha; }
+    void SetAlpha(float value) { Set(pose.Alpha, value, Change::Look); }
+    void SetOffset(Point value) { Set(pose.Offset, value, Change::Look); }
+
+    // Hides or shows it as a canvas group: it stays active, so its routines run on and no hook fires.
+    void SetGroupShown(bool shown);
+
+    // The animation plays now, and from its start whenever the node becomes visible. Null takes it away.
+    void Play(const Animation* value, float speed = 1);
+    bool IsAnimating() const;
+    Pose AnimatedPose() const;
+
+protected:
+    template <class T>
+    bool Set(T& property, const T& value, Change change) {
+        if (property == value) return false;
+        property = value;
+        Changed(change);
+        return true;
+    }
+    void Changed(Change change);
+
+private:
+    friend class Scene;
+
+    void Enter(Scene* newScene);
+    void UpdateVisible();
+    Seconds AnimationTime() const;
+
+    const Kind kind;
+    Scene* scene = nullptr;
+    Node* parent = nullptr;
+    std::vector<std::shared_ptr<Node>> children;
+
+    bool active = true;
+    bool visible = false;
+    bool interactable = true;
+    Blocks blocks = Blocks::Nothing;
+
+    Layout layout;
+    std::optional<Layout> wideLayout;
+    std::weak_ptr<const Node> anchor;
+
+    Pose pose;
+    const Animation* animation = nullptr;
+    float animationSpeed = 1;
+    Seconds animationStart{};
+};
+
+}  // namespace orvak

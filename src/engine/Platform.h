@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Result.h"
+#include "engine/Time.h"
+
+namespace orvak {
+
+struct FileError {
+    bool Missing = false;  // there is no such file, as against one that can't be read
+    std::string Message;
+};
+
+struct HttpRequest {
+    std::string Url;
+    std::vector<std::pair<std::string, std::string>> Headers;
+    Seconds Timeout = 10s;
+};
+
+struct DeviceFacts {
+    bool IsHandheld = false;
+    bool AirplaneMode = false;
+    std::string Model;
+    std::string AppVersion;
+};
+
+// The game's only way out. The desktop has a real one; tests have a fake that can fail on demand.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Files in the game's data folder, by bare name. A write replaces the file whole or not at all, and is on the disk
+    // when it returns.
+    virtual Result<std::string, FileError> ReadFile(std::string_view name) = 0;
+    virtual Result<> WriteFile(std::string_view name, std::string_view content) = 0;
+    virtual bool FileExists(std::string_view name) = 0;
+
+    // A value of the player's settings file.
+    virtual std::string Setting(std::string_view key, std::string_view fallback = {}) = 0;
+
+    // `done` gets the body of a successful reply, between frames, and never after the scene has quit.
+    virtual void HttpGet(HttpRequest request, std::function<void(Result<std::string>)> done) = 0;
+
+    virtual void CopyToClipboard(std::string_view text) = 0;
+    virtual std::string Clipboard() = 0;
+    virtual void OpenLink(std::string_view address) = 0;
+
+    virtual DateTime DeviceTime() = 0;
+    virtual DeviceFacts Device() = 0;
+
+    // Uniform, from 0 up to but not including 1.
+    virtual double Random() = 0;
+    int RandomInt(int min, int pastMax) { return min + static_cast<int>(Random() * (double{0} + pastMax - min)); }
+    double RandomBetween(double min, double max) { return min + Random() * (max - min); }
+
+    virtual void SetFrameRate(int framesPerSecond) = 0;
+    virtual void Log(std::string_view line) = 0;
+
+    // Ends the app, through the scene's quit hooks, once the running hook has returned.
+    virtual void Quit() = 0;
+};
+
+}  // namespace orvak

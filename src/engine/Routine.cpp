@@ -1,0 +1,60 @@
+#include "engine/Routine.h"
+
+namespace orvak {
+
+// A stopped routine is only marked, since it may be the one that is running; it is freed at the end of a frame.
+struct RunningRoutine {
+    Routine Body;
+    const void* Owner;
+    Routine::Progress Progress{};
+    Seconds WakesAt{};
+    long long LastFrame = 0;
+    bool Ended = false;
+};
+
+bool RoutineHandle::IsRunning() const {
+    const auto running = routine.lock();
+    return running && !running->Ended;
+}
+
+void RoutineHandle::Stop() {
+    if (const auto running = routine.lock()) running->Ended = true;
+}
+
+RoutineHandle Scheduler::Start(Routine routine, const void* owner) {
+    const auto running = std::make_shared<RunningRoutine>(std::move(routine), owner);
+    running->Body.handle.promise().Shared = &running->Progress;
+    running->Progress.Innermost = running->Body.handle;
+    routines.push_back(running);
+    Resume(*running);
+    return RoutineHandle(running);
+}
+
+void Scheduler::StopAll(const void* owner) {
+    for (const auto& routine : routines) routine->Ended |= routine->Owner == owner;
+}
+
+void Scheduler::BeginFrame(Seconds time) {
+    now = time;
+    ++frame;
+}
+
+void Scheduler::ResumeDue() {
+    // Frame lengths are summed in floating point: six frames of 1/60 s must still make 0.1 s.
+    constexpr Seconds Slack = 10ns;
+
+    for (std::size_t i = 0; i < routines.size(); ++i) {
+        RunningRoutine& routine = *routines[i];
+        if (!routine.Ended && routine.LastFrame != frame && now + Slack >= routine.WakesAt) Resume(routine);
+    }
+    std::erase_if(routines, [](const auto& routine) { return routine->Ended; });
+}
+
+void Scheduler::Resume(RunningRoutine& routine) const {
+    routine.LastFrame = frame;
+    routine.Progress.Innermost.resume();
+    routine.WakesAt = now + routine.Progress.Waiting;
+    routine.Ended |= routine.Body.handle.done();
+}
+
+}  // namespace orvak

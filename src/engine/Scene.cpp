@@ -1,0 +1,78 @@
+#include "engine/Scene.h"
+
+#include <algorithm>
+
+namespace orvak {
+
+Scene::Scene(Platform& platform) : platform(platform) {
+    root->SetLayout({.Arrange = Flow::Stack});
+    root->Enter(this);
+    root->UpdateVisible();
+}
+
+template <class Call>
+void Scene::ForEachStarted(Call call) {
+    for (std::size_t i = 0; i < startedCount; ++i) {
+        if (components[i]) call(*components[i]);
+    }
+}
+
+void Scene::SetCanvasSize(Point size) {
+    if (std::exchange(canvasSize, size) != size) OnResized();
+}
+
+void Scene::Start() {
+    while (startedCount < components.size()) {
+        if (Component* component = components[startedCount++]) component->Begin();
+    }
+}
+
+void Scene::Frame(Seconds elapsed) {
+    if (paused || quit) return;
+    Start();
+    if (elapsed >= LongestFrame) {
+        Resume();
+        elapsed = FixedStepLength;
+    }
+    frameLength = std::max(elapsed, Seconds::zero());
+    now += frameLength;
+    scheduler.BeginFrame(now);
+
+    for (unstepped += frameLength; unstepped >= FixedStepLength; unstepped -= FixedStepLength) {
+        ForEachStarted([](Component& component) {
+            if (component.IsAwake()) component.FixedStep();
+        });
+    }
+    ForEachStarted([this](Component& component) {
+        if (component.IsAwake()) component.Frame(frameLength);
+    });
+    scheduler.ResumeDue();
+}
+
+void Scene::Pause() {
+    if (std::exchange(paused, true)) return;
+    input.Cancel();
+    ForEachStarted([](Component& component) { component.Paused(); });
+}
+
+void Scene::Resume() {
+    paused = false;
+    ForEachStarted([](Component& component) { component.Resumed(); });
+}
+
+void Scene::SetFocus(bool focused) {
+    if (!focused) input.Cancel();
+    ForEachStarted([focused](Component& component) { component.FocusChanged(focused); });
+}
+
+void Scene::Quit() {
+    if (std::exchange(quit, true)) return;
+    input.Cancel();
+    ForEachStarted([](Component& component) { component.Quitting(); });
+}
+
+void Scene::Forget(const Component& component) {
+    *std::ranges::find(components, &component) = nullptr;
+}
+
+}  // namespace orvak

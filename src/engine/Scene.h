@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Input.h"
+#include "engine/Node.h"
+#include "engine/Routine.h"
+
+namespace orvak {
+
+class Platform;
+
+// How the front end learns what to redraw. It is told in the middle of the game's work, so it only takes note.
+class SceneObserver {
+public:
+    virtual void NodeChanged(Node& node, Change change) = 0;
+    virtual void NodeLeft(Node& node) = 0;
+
+protected:
+    ~SceneObserver() = default;
+};
+
+// A tree of nodes, the components that act on it and the game time they live in. It needs no window: whoever owns it
+// calls Frame, as fast as they like. It must outlive its components.
+class Scene {
+public:
+    static constexpr Seconds FixedStepLength = 20ms;
+
+    // A frame this late means that the machine slept.
+    static constexpr Seconds LongestFrame = 60s;
+
+    explicit Scene(Platform& platform);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Node& Root() const { return *root; }
+    Input& GetInput() { return input; }
+    Platform& GetPlatform() const { return platform; }
+    SceneObserver* Observer = nullptr;
+
+    // Game time since the scene was made. It stands still while the app is suspended.
+    Seconds Now() const { return now; }
+    Seconds FrameLength() const { return frameLength; }
+
+    Point CanvasSize() const { return canvasSize; }
+    void SetCanvasSize(Point size);
+    Hook<> OnResized;
+
+    // Starts the components that haven't started. A frame does so too.
+    void Start();
+
+    // Fixed steps, then frame hooks, then routines. Sleep arrives as a resume, to be paid as time away, not replayed.
+    void Frame(Seconds elapsed);
+
+    void Pause();
+    void Resume();
+    void SetFocus(bool focused);
+    void Quit();
+
+private:
+    friend class Component;
+    void Forget(const Component& component);
+
+    template <class Call>
+    void ForEachStarted(Call call);
+
+    Platform& platform;
+    std::shared_ptr<Node> root = std::make_shared<Node>();
+    Input input{*root};
+    Scheduler scheduler;
+
+    std::vector<Component*> components;  // null where one has been destroyed
+    std::size_t startedCount = 0;
+
+    Point canvasSize = SmallestCanvas;
+    Seconds now{}, frameLength{}, unstepped{};
+    bool paused = false;
+    bool quit = false;
+};
+
+}  // namespace orvak

@@ -1,0 +1,83 @@
+#include "harness/Driver.h"
+
+namespace orvak {
+namespace {
+
+void Require(bool done, std::string_view path) {
+    if (!done) throw std::runtime_error("A player can't reach " + std::string(path));
+}
+
+void CollectText(const Node& node, std::string& text) {
+    if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->Text().empty()) {
+        if (!text.empty()) text += " | ";
+        text += label->Style().Plain ? label->Text() : WithoutTags(label->Text());
+    }
+    for (const auto& child : node.Children()) {
+        if (child->IsActive()) CollectText(*child, text);
+    }
+}
+
+}  // namespace
+
+bool Driver::Shows(std::string_view path) const {
+    const Node& node = Find(path);
+    for (const Node* group = &node; group; group = group->Parent()) {
+        if (group->Alpha() == 0) return false;
+    }
+    return node.IsVisible();
+}
+
+bool Driver::CanTap(std::string_view path) const {
+    return scene.GetInput().CanReach(Find<Button>(path));
+}
+
+std::string Driver::Text(std::string_view path) const {
+    std::string text;
+    CollectText(Find(path), text);
+    return text;
+}
+
+void Driver::Tap(std::string_view path) {
+    Press(path);
+    Release();
+}
+
+void Driver::Press(std::string_view path) {
+    Require(scene.GetInput().Press(Find<Button>(path)), path);
+}
+
+void Driver::Release() {
+    scene.GetInput().Release();
+}
+
+void Driver::Hold(std::string_view path, Seconds length) {
+    Press(path);
+    Run(length);
+    Release();
+}
+
+void Driver::Back() {
+    Require(scene.GetInput().Back(), "anything that answers Back");
+}
+
+void Driver::Type(std::string_view path, std::string_view text) {
+    Require(scene.GetInput().Type(Find<TextField>(path), text), path);
+}
+
+void Driver::Slide(std::string_view path, double value) {
+    Require(scene.GetInput().Slide(Find<Slider>(path), value), path);
+}
+
+void Driver::Frame(Seconds length) {
+    // Rounding each frame to the clock's milliseconds would make the two drift apart.
+    using std::chrono::round;
+    const Seconds before = scene.Now();
+    platform.Clock += round<DateTime::duration>(before + length) - round<DateTime::duration>(before);
+    scene.Frame(length);
+}
+
+void Driver::Run(Seconds length) {
+    for (auto frames = std::llround(length / FrameLength); frames > 0; --frames) Frame();
+}
+
+}  // namespace orvak

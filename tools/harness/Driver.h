@@ -1,0 +1,49 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/Scene.h"
+#include "harness/FakePlatform.h"
+
+namespace orvak {
+
+// Plays a scene as a player would: finds widgets by path, presses them through Input and lets time pass. Asking for
+// something that a player couldn't do throws, and so fails the test.
+class Driver {
+public:
+    static constexpr Seconds FrameLength = 1s / 60.0;
+
+    Driver(FakePlatform& platform, Scene& scene) : platform(platform), scene(scene) {}
+
+    FakePlatform& platform;
+    Scene& scene;
+
+    template <class Widget = Node>
+    Widget& Find(std::string_view path) const {
+        if (auto* widget = dynamic_cast<Widget*>(scene.Root().Find(path))) return *widget;
+        throw std::runtime_error("There is no such widget: " + std::string(path));
+    }
+
+    // Visible, and in no group that has been faded out.
+    bool Shows(std::string_view path) const;
+    bool CanTap(std::string_view path) const;
+
+    // The words of the active labels at or below the path, without tags, joined by " | ".
+    std::string Text(std::string_view path) const;
+
+    void Tap(std::string_view path);
+    void Press(std::string_view path);
+    void Release();
+    void Hold(std::string_view path, Seconds length);
+    void Back();
+    void Type(std::string_view path, std::string_view text);
+    void Slide(std::string_view path, double value);
+
+    // The device clock moves with game time.
+    void Frame(Seconds length = FrameLength);
+    void Run(Seconds length);
+};
+
+}  // namespace orvak

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <random>
+
+#include "engine/Platform.h"
+
+namespace orvak {
+
+// A machine in memory: everything on it can be looked at and set, and its files fail on demand.
+class FakePlatform : public Platform {
+public:
+    struct PendingRequest {
+        HttpRequest Request;
+        std::function<void(Result<std::string>)> Reply;
+    };
+
+    std::map<std::string, std::string, std::less<>> Files, Settings;
+    std::function<bool(std::string_view name)> FailsToRead, FailsToWrite;
+    std::deque<PendingRequest> Requests;
+    std::string ClipboardText;
+    std::vector<std::string> OpenedLinks, LogLines;
+    DateTime Clock = std::chrono::sys_days(std::chrono::year(2026) / 3 / 14) + 12h;
+    DeviceFacts Facts{.Model = "Test bench", .AppVersion = "1.2.3"};
+    std::mt19937_64 Dice;
+    std::deque<double> NextRandoms;  // drawn before the dice are
+    int FrameRate = 60;
+    bool WantsToQuit = false;
+
+    Result<std::string, FileError> ReadFile(std::string_view name) override {
+        const auto file = Files.find(name);
+        if (file == Files.end()) return FileError{.Missing = true, .Message = "no such file"};
+        if (FailsToRead && FailsToRead(name)) return FileError{.Message = "input/output error"};
+        return file->second;
+    }
+    Result<> WriteFile(std::string_view name, std::string_view content) override {
+        if (FailsToWrite && FailsToWrite(name)) return Error{"no space left on device"};
+        Files[std::string(name)] = content;
+        return {};
+    }
+    bool FileExists(std::string_view name) override { return Files.contains(name); }
+
+    std::string Setting(std::string_view key, std::string_view fallback) override {
+        const auto setting = Settings.find(key);
+        return setting == Settings.end() ? std::string(fallback) : setting->second;
+    }
+    void HttpGet(HttpRequest request, std::function<void(Result<std::string>)> done) override {
+        Requests.push_back({std::move(request), std::move(done)});
+    }
+
+    void CopyToClipboard(std::string_view text) override { ClipboardText = text; }
+    std::string Clipboard() override { return ClipboardText; }
+    void OpenLink(std::string_view address) override { OpenedLinks.emplace_back(address); }
+
+    DateTime DeviceTime() override { return Clock; }
+    DeviceFacts Device() override { return Facts; }
+
+    double Random() override {
+        if (NextRandoms.empty()) return static_cast<double>(Dice() >> 11) * 0x1p-53;
+        const double next = NextRandoms.front();
+        NextRandoms.pop_front();
+        return next;
+    }
+
+    void SetFrameRate(int framesPerSecond) override { FrameRate = framesPerSecond; }
+    void Log(std::string_view line) override { LogLines.emplace_back(line); }
+    void Quit() override { WantsToQuit = true; }
+};
+
+}  // namespace orvak
