@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Time.h"
+
+// Lengths of time and dates, to and from text.
+
+namespace orvak {
+
+struct HoursMinutesSeconds {
+    int Hours = 0;
+    int Minutes = 0;
+    int Seconds = 0;
+
+    bool operator==(const HoursMinutesSeconds&) const = default;
+};
+
+// Both round down, and the hours don't stop at a day.
+HoursMinutesSeconds GetHoursMinutesSecondsFromSeconds(Seconds time);
+// "25:01:01"
+std::string ConvertSecondsToTimeFormat(Seconds time);
+
+// The universal sortable form, "2024-01-31 13:45:00Z", held to the years 1 to 9999.
+std::string FormatDateTime(DateTime moment);
+
+// Reads ISO 8601 ("2024-05-01T12:34:56.7+02:00"), an HTTP date ("Wed, 01 May 2024 12:34:56 GMT"), or any text that
+// starts with an ISO date and has an hh:mm:ss further on. A time without an offset is UTC. Gives nothing unless the
+// text holds both a real date and a real time.
+std::optional<DateTime> ParseDateTime(std::string_view text);
+
+}  // namespace orvak
