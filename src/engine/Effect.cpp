@@ -1,0 +1,37 @@
+#include "engine/Effect.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvak {
+
+namespace {
+
+float Tamed(float value, float limit) {
+    return std::isnan(value) ? 0 : std::clamp(value, -limit, limit);
+}
+
+}  // namespace
+
+float EffectProperties::operator[](std::string_view name) const {
+    const auto entry = std::ranges::find(entries, name, &Entry::Name);
+    return entry == entries.end() ? 0 : entry->Value;
+}
+
+bool EffectProperties::Set(std::string_view name, float value) {
+    const auto entry = std::ranges::find(entries, name, &Entry::Name);
+    value = Tamed(value, 1e6f);
+    if (entry == entries.end() || entry->Value == value) return false;
+    entry->Value = value;
+    return true;
+}
+
+void Effect::SetProperty(std::string_view name, float value) {
+    if (properties.Set(name, value)) Changed(Change::Look);
+}
+
+void Effect::SetPlayRate(float value) {
+    Set(playRate, std::max(Tamed(value, 100), 0.f), Change::Look);
+}
+
+}  // namespace orvak
