@@ -1,0 +1,70 @@
+#include "kit/Panels.h"
+
+namespace orvak {
+
+View Sheet(std::string name, std::string_view title, Color accent, const Views& rows) {
+    const View header = Row({Heading(title, accent).Named("title").Grow()}).Padding(theme::SmallGap, 0).Height(88);
+    return Box(OutlinedSurface(theme::Panel.WithAlpha(0.94f), theme::Corner + 12), {header, List(rows).Gap(14).Grow()})
+        .Named(std::move(name))
+        .Padding({theme::Margin, theme::Gap, theme::Margin, theme::Margin})
+        .Gap(14)
+        .Playing(theme::SlideUp)
+        .Hidden();
+}
+
+View FullMenu(std::string name, const MenuParts& parts, PanelWidgets& widgets) {
+    const View header = Row({Title(parts.Title).Named("title").Grow()})
+                            .With(parts.Header)
+                            .With({CloseButton().Bind(widgets.Close)})
+                            .Padding({theme::SmallGap, 0, 0, theme::SmallGap})
+                            .Gap(theme::Gap);
+    Views content{header};
+    content.insert(content.end(), parts.Body.begin(), parts.Body.end());
+    return FullPage(std::move(name), content).Bind(widgets.Panel);
+}
+
+View FullPage(std::string name, const Views& content) {
+    const View column = Column(content).Padding(theme::Margin).Gap(theme::Gap).MaxWidth(theme::MenuWidth);
+    return Backdrop()
+        .With({column.Playing(theme::SlideUp)})
+        .Named(std::move(name))
+        .Blocking(Blocks::Everything)
+        .Hidden();
+}
+
+View Dialog(std::string name, const DialogParts& parts) {
+    for (const View& button : parts.Buttons) button.Height(theme::Touch + theme::SmallGap).Grow();
+    const View title = Title(parts.Title).Named("title").Ink(theme::Legible(parts.Accent)).TextAlign(Align::Center);
+    const View card = Box(OutlinedSurface(theme::Panel, theme::Corner + 12),
+                          {title, List(parts.Body).Grow(), Row(parts.Buttons).Gap(theme::Gap)})
+                          .Padding(48)
+                          .Gap(theme::Inset)
+                          .MaxWidth(theme::DialogWidth)
+                          .AlignY(Align::Center)
+                          .Playing(theme::PopIn);
+    return Box({.Base = theme::Scrim}, {card})
+        .Named(std::move(name))
+        .Arranged(Flow::Stack)
+        .Padding(theme::Margin, theme::Touch / 2)
+        .Blocking(Blocks::Everything)
+        .Playing(theme::FadeIn)
+        .Hidden();
+}
+
+View CancelButton(std::string_view text) {
+    return TextButton("cancel", text).AnswersBack();
+}
+
+View TimedMessage(std::string name, const Motif& motif, Label*& text) {
+    const View card = Box(OutlinedSurface(theme::Raised), {Icon(motif), Paragraph().Bind(text)})
+                          .Arranged(Flow::Row)
+                          .Padding(theme::Inset, theme::Margin)
+                          .Gap(theme::Gap)
+                          .MaxWidth(theme::DialogWidth)
+                          .AlignX(Align::Center);
+    const View message = Column({card}).Named(std::move(name)).Padding(theme::Margin, theme::BarHeight);
+    message.As().SetInteractable(false);
+    return message.Playing(theme::SlideUp).Hidden();
+}
+
+}  // namespace orvak

@@ -1,0 +1,97 @@
+#include "kit/Rows.h"
+
+namespace orvak {
+
+View AsRowCard(const View& surface) {
+    return surface.Arranged(Flow::Row).Padding(theme::Inset, 24).Gap(theme::Margin).MinHeight(theme::Touch);
+}
+
+View TitleAndNote(std::string_view title, std::string_view note) {
+    const View column = Column({Strong(title).Named("title")}).Gap(4);
+    return note.empty() ? column : column.With({Note(note).Named("note")});
+}
+
+View ResourceChip(std::string name, std::string_view text, const Motif& resource, ChipWidgets& widgets) {
+    return Box(OutlinedSurface(theme::Glass, 24),
+               {
+                   Icon(resource, 40).Bind(widgets.Icon),
+                   Small(text).Ink(theme::Legible(resource.Accent)).Hidden().Bind(widgets.Name),
+                   Strong().Named("amount").Grow().Bind(widgets.Amount),
+                   Small().Named("rate").TextAlign(Align::End).Bind(widgets.Rate),
+               })
+        .Named(std::move(name))
+        .Arranged(Flow::Row)
+        .Padding(14, 0)
+        .Gap(theme::SmallGap)
+        .AlignX(Align::Start)
+        .Width(455)
+        .Height(70)
+        .Bind(widgets.Chip);
+}
+
+View AmountChip(std::string_view text, const Motif& resource, Label*& amount) {
+    return Box(OutlinedSurface(), {Icon(resource), Column({Strong().Named("amount").Bind(amount), Small(text)}).Grow()})
+        .Arranged(Flow::Row)
+        .Padding(theme::Gap, 0)
+        .Gap(theme::Gap)
+        .Width(340)
+        .Height(theme::Touch);
+}
+
+View UpgradeRow(std::string name, std::string_view title, const Motif& motif, const Motif& currency,
+                UpgradeWidgets& widgets) {
+    const View facts = Column({
+        Row({Small(title).Grow(), Small().Named("level").Bind(widgets.Level)}).Gap(theme::Gap),
+        Value().Named("value").Bind(widgets.Value),
+        ProgressBar(motif.Accent, widgets.Progress),
+    });
+    return AsRowCard(
+               Card({Icon(motif), facts.Gap(6).Grow(), BuyButton("buy", currency, motif.Accent).Bind(widgets.Buy)}))
+        .Padding({theme::Inset, theme::Gap, theme::Gap, theme::Gap})
+        .Named(std::move(name));
+}
+
+void PurchaseWidgets::SetOwned(bool owned) const {
+    Row->SetColor(owned ? theme::Owned : theme::Card);
+    Buy->SetActive(!owned);
+    Tick->SetActive(owned);
+}
+
+View PurchaseRow(std::string name, std::string_view title, const View& button, PurchaseWidgets& widgets) {
+    return AsRowCard(Card({
+                         Column({Strong(title).Named("title").Bind(widgets.Title),
+                                 Note().Named("description").Bind(widgets.Description)})
+                             .Gap(4)
+                             .Grow(),
+                         Stack({button.Bind(widgets.Buy),
+                                Icon("check", theme::Good).Named("owned").Hidden().Bind(widgets.Tick)})
+                             .Width(theme::BuyWidth)
+                             .Height(theme::Touch),
+                     }))
+        .Named(std::move(name))
+        .Bind(widgets.Row);
+}
+
+View LinkRow(std::string name, std::string_view title, std::string_view note, const Motif& motif) {
+    return AsRowCard(
+        Tappable(std::move(name), CardSurface(),
+                 {Icon(motif), TitleAndNote(title, note).Grow(), Icon("chevron_right", theme::QuietText)}));
+}
+
+View Fact(std::string name, std::string_view text, Label*& value) {
+    return Row({Quiet(text).Wrapping().Grow(), Strong().Named(std::move(name)).TextAlign(Align::End).Bind(value)})
+        .Gap(theme::Gap)
+        .MinHeight(92);
+}
+
+View FactList(const Views& facts) {
+    return Card(facts).Padding(theme::Inset, theme::Gap).Gap(0);
+}
+
+View EmptyNote(std::string_view icon, std::string_view text) {
+    return Column({Icon(icon, theme::Line, theme::HeroIcon), Quiet(text).Wrapping().TextAlign(Align::Center)})
+        .Padding(theme::Touch)
+        .Gap(theme::Margin);
+}
+
+}  // namespace orvak

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include "kit/Buttons.h"
+
+// The rows that lists and panels are made of.
+
+namespace orvak {
+
+// Lays a surface or a button out as a row of a list.
+View AsRowCard(const View& surface);
+View TitleAndNote(std::string_view title, std::string_view note);
+
+// A resource on the main screen: its icon or its name, the amount and the rate.
+struct ChipWidgets {
+    Node* Chip = nullptr;
+    Node* Icon = nullptr;
+    Node* Name = nullptr;
+    Label* Amount = nullptr;
+    Label* Rate = nullptr;
+};
+View ResourceChip(std::string name, std::string_view text, const Motif& resource, ChipWidgets& widgets);
+
+// What a menu spends, for its header.
+View AmountChip(std::string_view text, const Motif& resource, Label*& amount);
+
+// A line of levels: what it is now, how far it is to the next hundred, and the price of more.
+struct UpgradeWidgets {
+    Label* Value = nullptr;
+    Label* Level = nullptr;
+    Image* Progress = nullptr;
+    SolidButton* Buy = nullptr;
+};
+View UpgradeRow(std::string name, std::string_view title, const Motif& motif, const Motif& currency,
+                UpgradeWidgets& widgets);
+
+// A thing to buy or claim once. Owned, it is calm: no button is left to press.
+struct PurchaseWidgets {
+    Image* Row = nullptr;
+    Label* Title = nullptr;
+    Label* Description = nullptr;
+    SolidButton* Buy = nullptr;
+    Node* Tick = nullptr;
+
+    void SetOwned(bool owned) const;
+};
+View PurchaseRow(std::string name, std::string_view title, const View& button, PurchaseWidgets& widgets);
+
+// Leads to another screen.
+View LinkRow(std::string name, std::string_view title, std::string_view note, const Motif& motif);
+
+View Fact(std::string name, std::string_view text, Label*& value);
+View FactList(const Views& facts);
+
+// Says what will fill an empty list.
+View EmptyNote(std::string_view icon, std::string_view text);
+
+}  // namespace orvak

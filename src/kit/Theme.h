@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "engine/Animation.h"
+#include "engine/Color.h"
+
+namespace orvak {
+
+// The colour and the icon by which a resource or a feature is known everywhere.
+struct Motif {
+    Color Accent;
+    std::string_view Icon;
+};
+
+}  // namespace orvak
+
+// A dark laboratory with one glowing thing in it. Screens take every colour and size from here.
+namespace orvak::theme {
+
+inline constexpr Color Backdrop = Color::Rgb(0x0B1020);
+inline constexpr Color BackdropDeep = Color::Rgb(0x060912);
+inline constexpr Color Panel = Color::Rgb(0x0E1425);
+inline constexpr Color Card = Color::Rgb(0x161D30);
+inline constexpr Color Raised = Color::Rgb(0x222B44);
+inline constexpr Color Line = Color::Rgb(0x27314B);
+inline constexpr Color Glass = Card.WithAlpha(0.8f);  // a card over the particles
+inline constexpr Color Scrim = BackdropDeep.WithAlpha(0.8f);
+
+inline constexpr Color Text = Color::Rgb(0xE8EDF7);
+inline constexpr Color QuietText = Color::Rgb(0x8E9AB3);
+inline constexpr Color IconInk = Color::Rgb(0xB8C2D9);
+
+inline constexpr Color Accent = Color::Rgb(0x6FE3F0);
+inline constexpr Color Good = Color::Rgb(0x95DDAB);
+inline constexpr Color Owned = Color::Rgb(0x11241F);
+inline constexpr Color Notice = Color::Rgb(0xFFB020);
+inline constexpr Color Danger = Color::Rgb(0xFF6B7A);
+
+// Resources.
+inline constexpr Motif Cash{Color::Rgb(0x6FCC78), "paid"};
+inline constexpr Motif Experience{Color::Rgb(0xB59CFF), "star"};
+inline constexpr Motif DataCubes{Accent, "view_in_ar"};
+inline constexpr Motif GPoints{Color::Rgb(0x59B259), "workspaces"};
+inline constexpr Motif Crystals{Color::Rgb(0xF28BD9), "change_history"};
+inline constexpr Motif Tokens{Color::Rgb(0xF2C14E), "toll"};
+inline constexpr Motif Trophies{Color::Rgb(0xFFC94D), "emoji_events"};
+
+// Alpha's Energy to Juno's Stones.
+inline constexpr std::array<Motif, 10> Particles{{
+    {Color::Rgb(0xE95972), "bolt"},
+    {Color::Rgb(0x3481FF), "water_drop"},
+    {Color::Rgb(0xFFD169), "auto_awesome"},
+    {Color::Rgb(0x7CFFA9), "bubble_chart"},
+    {Color::Rgb(0xAE71F8), "diamond"},
+    {Color::Rgb(0xE06E4B), "local_fire_department"},
+    {Color::Rgb(0x53FF72), "adjust"},
+    {Color::Rgb(0xB04275), "thunderstorm"},
+    {Color::Rgb(0x47CCFF), "cyclone"},
+    {Color::Rgb(0xFF3434), "hexagon"},
+}};
+
+// The station's facilities.
+inline constexpr Motif Research{Color::Rgb(0xCC6678), "science"};
+inline constexpr Motif Laboratory{Color::Rgb(0x6080BF), "biotech"};
+inline constexpr Motif Egetuarium{Color::Rgb(0x42A684), "museum"};
+inline constexpr Motif Archive{Color::Rgb(0xB2B159), "inventory_2"};
+inline constexpr Motif CoT{Color::Rgb(0x8448CD), "location_city"};
+inline constexpr Motif Institute{Color::Rgb(0xBF8F60), "account_balance"};
+inline constexpr Motif GCorp{Color::Rgb(0x59B259), "business"};
+inline constexpr Motif Corvus{Color::Rgb(0xB25988), "radar"};
+inline constexpr Motif Tiberius{Color::Rgb(0x5995B2), "public"};
+inline constexpr Motif Ouroboros{Color::Rgb(0xFF5C5C), "all_inclusive"};
+
+// Type sizes.
+inline constexpr float SmallSize = 30;
+inline constexpr float BodySize = 35;
+inline constexpr float HeadingSize = 40;
+inline constexpr float ValueSize = 45;
+inline constexpr float TitleSize = 55;
+inline constexpr float HeroSize = 100;
+
+// Lengths.
+inline constexpr float Hairline = 3;
+inline constexpr float SmallGap = 10;
+inline constexpr float Gap = 20;
+inline constexpr float Margin = 30;
+inline constexpr float Inset = 36;  // inside a card
+inline constexpr float Corner = 32;
+inline constexpr float Round = 1000;  // the corner of a pill or a disc
+inline constexpr float SmallIcon = 44;
+inline constexpr float IconSize = 60;
+inline constexpr float HeroIcon = 140;
+inline constexpr float Touch = 120;
+inline constexpr float BarHeight = 168;
+inline constexpr float BuyWidth = 290;
+inline constexpr float ColumnWidth = 1080;  // of a sheet or a bar in a wide window
+inline constexpr float MenuWidth = 1400;
+inline constexpr float DialogWidth = 960;
+
+// Entrances, of about 150 ms, and the loops that draw the eye.
+extern const Animation FadeIn, SlideUp, PopIn, Bounce, Pulse;
+
+// The accent as the colour of text or an icon on a card: lightened, if need be, until it can be read.
+Color Legible(Color accent);
+
+// Light or dark, whichever can be read on this colour.
+Color InkOn(Color surface);
+
+}  // namespace orvak::theme

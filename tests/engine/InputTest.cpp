@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "harness/TestScene.h"
+
+namespace orvak {
+namespace {
+
+View Key(std::string name) {
+    return View::Of<Button>().Named(std::move(name));
+}
+
+struct InputOrder : testing::Test {
+    InputOrder() {
+        button.OnPress += [this] { events += "press "; };
+        button.OnRelease += [this] { events += "release "; };
+        button.OnClick += [this] { events += "click"; };
+    }
+
+    TestScene ui;
+    Button& button = static_cast<Button&>(ui.Add(Key("buy")));
+    std::string events;
+};
+
+}  // namespace
+
+TEST_F(InputOrder, ATapIsPressReleaseClick) {
+    ui.Tap("buy");
+    EXPECT_EQ(events, "press release click");
+}
+
+TEST_F(InputOrder, AnInterruptedPressIsReleasedOnceAndNeverClicks) {
+    const std::function<void()> interruptions[] = {
+        [&] { button.Hide(); },
+        [&] { ui.scene.SetFocus(false); },
+        [&] { ui.scene.Pause(); },
+        [&] { ui.scene.GetInput().Cancel(); },
+        [&] { ui.scene.Root().Remove(button); },
+    };
+    for (const auto& interrupt : interruptions) {
+        events.clear();
+        button.Show();
+        ui.Press("buy");
+        interrupt();
+        ui.Release();
+        EXPECT_EQ(events, "press release ");
+    }
+}
+
+TEST(Input, ACoverBlocksItsParentAndWhatLiesBeforeIt) {
+    TestScene ui;
+    const View cover = Column({Key("unlock")}).Blocking(Blocks::Siblings);
+    ui.Add(Column({Key("outside"), Key("row").With({Row({Key("under")}), cover, Key("over")})}));
+
+    EXPECT_FALSE(ui.CanTap("row"));
+    EXPECT_FALSE(ui.CanTap("row/under"));
+    for (const char* path : {"outside", "row/unlock", "row/over"}) EXPECT_TRUE(ui.CanTap(path)) << path;
+    cover.As().Hide();
+    EXPECT_TRUE(ui.CanTap("row/under"));
+}
+
+TEST(Input, AModalLayerBlocksAllBeforeItUnlessItsGroupIsOff) {
+    TestScene ui;
+    ui.Add(Row({Key("main")}));
+    Node& group = ui.Add(Stack({Column({Key("ok")}).Blocking(Blocks::Everything)}));
+    ui.Add(Key("later"));
+
+    EXPECT_FALSE(ui.CanTap("main"));
+    EXPECT_EQ(ui.scene.GetInput().ReachableControls(), (std::vector{&ui.Find("ok"), &ui.Find("later")}));
+    group.SetGroupShown(false);
+    EXPECT_TRUE(ui.CanTap("main"));
+    EXPECT_FALSE(ui.CanTap("ok"));
+}
+
+TEST(Input, OnlyThePlayerFiresAControlsHook) {
+    TestScene ui;
+    ui.Add(View::Of<Slider>(Slider::Range{.Min = 1, .Max = 9, .Step = 2}, Slider::Colors{}).Named("slider"));
+    auto& slider = ui.Find<Slider>("slider");
+    std::vector<double> heard;
+    slider.OnSlid += [&](double value) { heard.push_back(value); };
+
+    ui.Slide("slider", 5.8);
+    ui.Slide("slider", 99);
+    slider.SetRange({.Min = 1, .Max = 3});
+    EXPECT_EQ(slider.Value(), 3);
+    EXPECT_EQ(heard, (std::vector<double>{5, 9}));
+}
+
+TEST(Input, TypedTextIsCutBetweenCharacters) {
+    TestScene ui;
+    ui.Add(View::Of<TextField>(TextField::Options{.MaxLength = 3}).Named("name"));
+    ui.Type("name", "Zoë😀");
+    EXPECT_EQ(ui.Find<TextField>("name").Text(), "Zoë");
+}
+
+}  // namespace orvak

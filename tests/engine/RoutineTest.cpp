@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "harness/TestScene.h"
+
+namespace orvak {
+namespace {
+
+Routine Count(int& steps, Seconds wait, int times = 1000) {
+    for (int i = 0; i < times; ++i) {
+        ++steps;
+        co_await Wait(wait);
+    }
+}
+
+Routine CountTwice(int& first, int& second) {
+    co_await Count(first, 0s, 2);
+    co_await Count(second, 0s, 2);
+}
+
+Routine HideThenCount(Node& host, int& steps) {
+    co_await NextFrame();
+    host.Hide();
+    co_await Count(steps, 0s);
+}
+
+struct Witness : Component {
+    using Component::Component;
+    void Start() override { Events += "start "; }
+    void Frame(Seconds) override { Events += "frame "; }
+    void FixedStep() override { ++Steps; }
+    void Paused() override { Events += "pause "; }
+    void Resumed() override { Events += "resume "; }
+    void Quitting() override { Events += "quit"; }
+
+    std::string Events;
+    int Steps = 0;
+};
+
+}  // namespace
+
+TEST(Routine, RunsAtOnceThenOnTheFirstFrameAfterEachWait) {
+    TestScene ui;
+    Component owner(ui.scene);
+    int steps = 0;
+    owner.Run(Count(steps, 0.1s));
+    EXPECT_EQ(steps, 1);
+    for (int frame = 0; frame < 5; ++frame) ui.Frame();
+    EXPECT_EQ(steps, 1);
+    ui.Frame();
+    EXPECT_EQ(steps, 2);
+    ui.Frame(30s);
+    EXPECT_EQ(steps, 3);
+}
+
+TEST(Routine, OneStartedInAFrameHookWaitsForTheNextFrame) {
+    struct Starter : Component {
+        using Component::Component;
+        void Frame(Seconds) override { Run(Count(Steps, 0s)); }
+        int Steps = 0;
+    };
+    TestScene ui;
+    Starter starter(ui.scene);
+    ui.Frame();
+    EXPECT_EQ(starter.Steps, 1);
+}
+
+TEST(Routine, AwaitsAnother) {
+    TestScene ui;
+    Component owner(ui.scene);
+    int first = 0, second = 0;
+    const RoutineHandle handle = owner.Run(CountTwice(first, second));
+    ui.Frame();
+    ui.Frame();
+    EXPECT_EQ(std::pair(first, second), std::pair(2, 1));
+    ui.Run(1s);
+    EXPECT_EQ(second, 2);
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST(Routine, EndsByItsHandleOrWithItsComponentOrItsHost) {
+    TestScene ui;
+    Node& host = ui.Add(Column());
+    Component hosted(ui.scene, host), manager(ui.scene);
+    int stopped = 0, destroyed = 0, hidden = 0;
+    manager.Run(Count(stopped, 0s)).Stop();
+    Component(ui.scene).Run(Count(destroyed, 0s));
+    hosted.Run(HideThenCount(host, hidden));
+
+    ui.Frame();
+    host.Show();
+    ui.Run(1s);
+    EXPECT_EQ(std::tuple(stopped, destroyed, hidden), std::tuple(1, 1, 1));
+}
+
+TEST(Scene, SleepArrivesAsAResumeAndSuspensionStopsTime) {
+    TestScene ui;
+    Witness witness(ui.scene);
+    ui.Frame(59.01s);
+    EXPECT_EQ(witness.Steps, 2950);
+    ui.Frame(3h);
+    ui.scene.Pause();
+    ui.Frame(10s);
+    ui.scene.Resume();
+    ui.scene.Quit();
+    ui.scene.Quit();
+    EXPECT_EQ(witness.Events, "start frame resume frame pause resume quit");
+    EXPECT_LT(ui.scene.Now(), 60s);
+}
+
+}  // namespace orvak

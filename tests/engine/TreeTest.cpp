@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "harness/TestScene.h"
+
+namespace orvak {
+
+using testing::ElementsAre;
+
+TEST(Tree, HooksFireAtOnceAndOnlyWhenVisibilityChanges) {
+    TestScene ui;
+    Node& menu = ui.Add(Column({Column().Named("row"), Column().Named("off").Hidden()}).Named("menu"));
+    std::string events;
+    ui.Find("menu/row").OnShown += [&] { events += '+'; };
+    ui.Find("menu/row").OnHidden += [&] { events += '-'; };
+    ui.Find("menu/off").OnShown += [&] { events += '!'; };
+
+    menu.Show();
+    menu.Hide();
+    EXPECT_TRUE(ui.Find("menu/row").IsActive());
+    EXPECT_FALSE(ui.Find("menu/row").IsVisible());
+    menu.Show();
+    EXPECT_EQ(events, "-+");
+}
+
+TEST(Tree, AHookMayHideWhatIsBeingShown) {
+    TestScene ui;
+    Node& menu = ui.Add(Column({Column().Named("first"), Column().Named("second")}).Hidden());
+    ui.Find("first").OnShown += [&] { menu.Hide(); };
+    menu.Show();
+    EXPECT_FALSE(ui.Shows("first"));
+    EXPECT_FALSE(ui.Shows("second"));
+}
+
+TEST(Tree, PathsPassOverNamelessNodesAndChildrenMove) {
+    TestScene ui;
+    Node& list = ui.Add(Column({Column().Named("a"), Row({Column().Named("b")}), Column().Named("c")}).Named("list"));
+    EXPECT_EQ(ui.Find("list/b").Path(), "list/b");
+    EXPECT_EQ(ui.scene.Root().Find("b"), nullptr);
+
+    list.Move(ui.Find("list/a"), 2);
+    EXPECT_EQ(ui.Find("list/c").Index(), 1u);
+    EXPECT_EQ(ui.Find("list/a").Index(), 2u);
+}
+
+TEST(Tree, SettingWhatIsAlreadySoTellsNobody) {
+    struct Observer final : SceneObserver {
+        void NodeChanged(Node&, Change change) override { Changes.push_back(change); }
+        void NodeLeft(Node&) override {}
+        std::vector<Change> Changes;
+    } observer;
+    TestScene ui;
+    ui.Add(Column({View::Of<Label>().Named("label"), View::Of<Image>().Named("bar")}));
+    ui.scene.Observer = &observer;
+
+    for (int twice = 0; twice < 2; ++twice) {
+        ui.Find<Label>("label").SetText("1.00k");
+        ui.Find<Image>("bar").SetFill(NAN);
+        ui.Find("bar").Hide();
+    }
+    EXPECT_THAT(observer.Changes, ElementsAre(Change::Size, Change::Look, Change::Active));
+}
+
+TEST(Tree, AnAnimationStartsOverEachTimeItsNodeIsShown) {
+    static constexpr Animation::Key Keys[] = {{0s, {.Alpha = 0}}, {1s, {}}};
+    static constexpr Animation Fade{.Keys = Keys, .Ease = Animation::Easing::Linear};
+    TestScene ui;
+    Node& panel = ui.Add(Column().Playing(Fade));
+    ui.Run(2s);
+    EXPECT_FALSE(panel.IsAnimating());
+
+    panel.Hide();
+    panel.Show();
+    ui.Run(0.25s);
+    EXPECT_TRUE(panel.IsAnimating());
+    EXPECT_NEAR(panel.AnimatedPose().Alpha, 0.25, 1e-6);
+}
+
+}  // namespace orvak
