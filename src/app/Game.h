@@ -1,8 +1,14 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "core/MM.h"
 #include "engine/Scene.h"
 
 namespace orvak {
+
+struct Widgets;
 
 // One whole game: its scene with every screen and manager, started and waiting for its first frame.
 class Game {
@@ -10,9 +16,17 @@ public:
     explicit Game(Platform& platform);
 
     Scene& GetScene() { return scene; }
+    MM& GetMM() { return mm; }
 
 private:
+    void AddManagers(const Widgets& widgets);
+
+    template <class T, class... Args>
+    void Add(T*& slot, Args&&... args);
+
     Scene scene;
+    MM mm{scene};
+    std::vector<std::unique_ptr<Component>> managers;
 };
 
 }  // namespace orvak

@@ -17,6 +17,8 @@ struct RunningGame {
 class TestGame : private RunningGame, public Driver {
 public:
     explicit TestGame(FakePlatform machine = {}) : RunningGame(std::move(machine)), Driver(Machine, Whole.GetScene()) {}
+
+    MM& mm = Whole.GetMM();
 };
 
 }  // namespace orvak

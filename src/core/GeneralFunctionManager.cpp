@@ -1,0 +1,117 @@
+#include "core/GeneralFunctionManager.h"
+
+#include <fmt/format.h>
+
+#include "kit/Basics.h"
+
+namespace orvak {
+namespace {
+
+constexpr Pose Entering{.Alpha = 0, .Scale = 0.9f};
+constexpr Animation::Key ParkedKeys[] = {{0ms, Entering}, {60ms, {}}, {400ms, {}}, {500ms, {.Alpha = 0}}};
+constexpr Animation::Key ScrollingKeys[] = {
+    {0ms, Entering}, {60ms, {}}, {450ms, {.Offset = {0, -90}}}, {600ms, {.Alpha = 0, .Offset = {0, -125}}}};
+constexpr Animation::Key TallKeys[] = {
+    {0ms, Entering}, {60ms, {}}, {650ms, {.Offset = {0, -280}}}, {800ms, {.Alpha = 0, .Offset = {0, -350}}}};
+
+constexpr Animation ParkedBox{.Keys = ParkedKeys, .Ease = Animation::Easing::Linear};
+constexpr Animation ScrollingBox{.Keys = ScrollingKeys, .Ease = Animation::Easing::Linear};
+constexpr Animation TallBox{.Keys = TallKeys, .Ease = Animation::Easing::Linear};
+
+View BoxColumn(std::string name, LevelUpWidgets::Boxes& boxes) {
+    const View column = Column().Named(std::move(name)).Gap(theme::SmallGap).Bind(boxes.Container);
+    for (auto& [node, bar, text] : boxes.All) {
+        const Views content{Box({.Corner = theme::Round}).Width(8).Height(theme::SmallSize).Bind(bar),
+                            Small().Ink(theme::Text).Bind(text)};
+        column.With({Box(OutlinedSurface(theme::Glass, theme::Gap), content)
+                         .Arranged(Flow::Row)
+                         .Padding(theme::Gap, theme::SmallGap)
+                         .Gap(theme::SmallGap)
+                         .AlignX(Align::Center)
+                         .Hidden()
+                         .Bind(node)});
+    }
+    return column;
+}
+
+}  // namespace
+
+View LevelUpBoxesScreen(LevelUpWidgets& widgets) {
+    const View canvas = Stack({
+        Column({BoxColumn("particles", widgets.ParticleArea), Column().Bind(widgets.LUBAnchorPanel)})
+            .AlignY(Align::End),
+        BoxColumn("menus", widgets.Menus).AlignY(Align::End),
+    });
+    canvas.As().SetInteractable(false);
+
+    // Clear of the bottom bar, and of the sell button that rides on the panel.
+    return canvas.Named("level-ups").Padding(0, 2 * theme::BarHeight + theme::Touch).Bind(widgets.LUBCanvas);
+}
+
+const GeneralFunctionManager::Style GeneralFunctionManager::Parked{&ParkedBox, {0.06s, 0.03s, 0.02s}, 0.5s};
+const GeneralFunctionManager::Style GeneralFunctionManager::Scrolling{&ScrollingBox, {0.06s, 0.03s, 0.02s}, 0.6s};
+const GeneralFunctionManager::Style GeneralFunctionManager::ScrollingTall{&TallBox, {0.07s, 0.05s, 0.03s}, 0.8s};
+
+GeneralFunctionManager::GeneralFunctionManager(MM& mm, const LevelUpWidgets& widgets,
+                                               std::function<bool()> isOnMainScreen)
+    : Manager(mm),
+      canvas(*widgets.LUBCanvas),
+      anchorPanel(*widgets.LUBAnchorPanel),
+      particleArea{widgets.ParticleArea, Scrolling},
+      menus{widgets.Menus, Scrolling},
+      isOnMainScreen(std::move(isOnMainScreen)) {}
+
+void GeneralFunctionManager::LevelFX(const LevelUpLine& line, std::int64_t upCount) {
+    const bool inMenus = line.Column == LevelUpColumn::Menus;
+    if (upCount == 0 || (inMenus ? !mm.LUBm_Enabled : mm.LUBp_Disabled)) return;
+    Run(Place(inMenus ? menus : particleArea, line.Bar,
+              fmt::format("+{}{}", mm.Numbers.NumberToString(upCount), line.Caption)));
+}
+
+Routine GeneralFunctionManager::Place(const Column& column, Color bar, std::string message) {
+    constexpr int Passes = 5;
+    for (int pass = 0; pass < Passes; ++pass) {
+        for (std::size_t i = 0; i < column.Boxes.All.size(); ++i) {
+            const LevelUpWidgets::Box& box = column.Boxes.All[i];
+            if (!box.LUBox->IsActive()) {
+                box.Text->SetText(message);
+                box.Bar->SetColor(bar);
+                box.LUBox->Play(column.Pace.Movement);
+                box.LUBox->Show();
+                co_await Wait(column.Pace.ShowTime);
+                box.LUBox->Hide();
+                co_return;
+            }
+            const bool graded = pass == 0 && i / 5 < column.Pace.Passing.size();
+            co_await Wait(graded ? column.Pace.Passing[i / 5] : Seconds(0.01));
+        }
+    }
+    if (!isOnMainScreen()) DisableLUBoxes();
+}
+
+void GeneralFunctionManager::SetLUB_Condition() {
+    canvas.SetActive(!mm.LUBp_Disabled || mm.LUBm_Enabled);
+    particleArea.Boxes.Container->SetActive(!mm.LUBp_Disabled);
+    menus.Boxes.Container->SetActive(mm.LUBm_Enabled);
+
+    particleArea.Pace = mm.LUBp_Parked ? Parked : mm.LUBp_ScrollingTall ? ScrollingTall : Scrolling;
+    menus.Pace = mm.LUBm_Parked ? Parked : mm.LUBm_ScrollingTall ? ScrollingTall : Scrolling;
+    if (menus.Pace.Movement == &ScrollingBox) menus.Pace.Passing.back() = 0.03s;
+
+    anchorPanel.SetSize({0, AnchorHeight()});
+}
+
+float GeneralFunctionManager::AnchorHeight() const {
+    if (!mm.LUB_AnchorAuto) return mm.LUB_AnchorLow ? 400 : mm.LUB_AnchorHigh ? 850 : 0;
+    if (mm.UpgradeMenuCompactBool) return 640;
+    const float panel = mm.ParticlePanelNormal ? 520 : mm.ParticlePanelCompact ? 450 : 360;
+    return panel + (mm.ParticleRibbon_Disabled ? 0 : 110);
+}
+
+void GeneralFunctionManager::DisableLUBoxes() {
+    for (const Column* column : {&particleArea, &menus}) {
+        for (const LevelUpWidgets::Box& box : column->Boxes.All) box.LUBox->Hide();
+    }
+}
+
+}  // namespace orvak

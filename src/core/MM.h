@@ -1,0 +1,115 @@
+#pragma once
+
+#include "core/Converter.h"
+#include "core/state/GameState.h"
+
+namespace orvak {
+
+class Scene;
+
+// One running game as its managers see it: everything it remembers, and the way to every other manager. The pointers
+// are all set before any manager starts.
+struct MM : GameState {
+    explicit MM(Scene& scene) : MainScene(scene) {}
+    MM(const MM&) = delete;
+    MM& operator=(const MM&) = delete;
+
+    // The state alone, to copy it or to replace it whole.
+    GameState& State() { return *this; }
+
+    Scene& MainScene;
+    Converter Numbers{NumbersSci};
+
+    // Shared services.
+    class GeneralFunctionManager* GFM = nullptr;
+    class MaxBuyCircle* MBC = nullptr;
+
+    // The clock, start-up and saving.
+    class TickHandler* TH = nullptr;
+    class StartGameSetter* SGS = nullptr;
+    class OfflineIncome* OI = nullptr;
+    class EventHandler* Event = nullptr;
+    class SaveSystem* SS = nullptr;
+
+    // Particles and the market.
+    PerParticle<class Producer*> Producers;
+    class AllParticles* AllP = nullptr;
+    class Market* MarketMan = nullptr;
+    class ParticleManager* PartMan = nullptr;
+    class BulkBuy* BB = nullptr;
+
+    // Menus and options.
+    class MenuNavigator* MN = nullptr;
+    class BottomMenuHandler* BMH = nullptr;
+    class UpgradeMenuUnlocker* UMU = nullptr;
+    class ButtonRecoloring* BR = nullptr;
+    class Customization* CUST = nullptr;
+
+    // The player.
+    class PlayerManager* PM = nullptr;
+    class Achievements* ACH = nullptr;
+    class TalentTrees* TT = nullptr;
+
+    // The Simulation Reset and what Data Cubes buy.
+    class ResetSimulation* RS = nullptr;
+    class DCU* DCU = nullptr;
+    class DCIM* DCIM = nullptr;
+    class DCUInfinite* DCUI = nullptr;
+
+    // Research and the facilities.
+    class Research* Rsch = nullptr;
+    class Laboratory* Lab = nullptr;
+    class Archive* Archive = nullptr;
+    class FenixInstitute* Inst = nullptr;
+    class CoT* CoT = nullptr;
+    class Egetuarium* Ege = nullptr;
+
+    // The Gamma Corporation.
+    class GCorp* GC = nullptr;
+    class Companions* CU = nullptr;
+    class Modules* Mods = nullptr;
+
+    // The Singularity layer.
+    class Singularity* Sing = nullptr;
+    class PerksSingularity* PS = nullptr;
+    class SCMilestones* SCM = nullptr;
+    class SingularityDump* SD = nullptr;
+    class SingularityItemHandler* SIHandler = nullptr;
+
+    // Expeditions and Ouroboros.
+    class Corvus* CF = nullptr;
+    class TiberiusColony* TC = nullptr;
+    class OuroborosBase* OB = nullptr;
+    class OuroborosLoopTech* OLT = nullptr;
+    class OuroborosZagreus* OZ = nullptr;
+
+    // Shops, bots and tasks.
+    class CrystalShop* PU = nullptr;
+    class TokenShop* TokenShop = nullptr;
+    class AdManager* AdMan = nullptr;
+    class DailyRewards* DR = nullptr;
+    class TaskSelectorAndRewards* TSR = nullptr;
+    class TimeSkips* TimeSkips = nullptr;
+
+    // Buying by itself.
+    class HoldToBuy* holdToBuy = nullptr;
+    class Automation* Auto = nullptr;
+
+    // Records and help.
+    class Statistics* Stats = nullptr;
+    class QuendalBadges* CBs = nullptr;
+    class Logbook* Log = nullptr;
+    class TutorialHandler* TUT = nullptr;
+    class NPCs* NPC = nullptr;
+    class MonologueOptionsMenu* monologueInOptionsMenu = nullptr;
+
+    // Effects and display.
+    class VFXManager* RM = nullptr;
+    class BatterySettings* BS = nullptr;
+
+    // Online.
+    class Leaderboards* BackendLeaderboard = nullptr;
+    class InAppUpdate* IAU = nullptr;
+};
+
+}  // namespace orvak

@@ -1,0 +1,29 @@
+#include "core/MaxBuyCircle.h"
+
+#include "kit/Basics.h"
+
+namespace orvak {
+
+View MaxBuyCircleScreen(MaxBuyCircleWidgets& widgets) {
+    const Surface ring{
+        .Line = theme::Accent, .LineWidth = theme::Gap, .Corner = theme::Round, .Filling = FillMode::Radial};
+    return Box(OutlinedSurface(theme::Glass, theme::Round),
+               {Box(ring).Bind(widgets.MaxBuyCircleImage), Heading("MAX").Centered()})
+        .Named("max-buy")
+        .Arranged(Flow::Stack)
+        .Size(2 * theme::Touch)
+        .Playing(theme::PopIn)
+        .Hidden()
+        .Bind(widgets.MaxBuyCircleObj);
+}
+
+void MaxBuyCircle::Frame(Seconds elapsed) {
+    MBC.Advance(elapsed, mm.PItem[15]);
+    FB.Advance(elapsed, mm.PItem[6]);
+    for (HoldTimer* timer : {&SS, &AS, &TUT, &RCDs, &AQM, &PQC, &PSM, &DESSM, &QQ, &LSE}) timer->Advance(elapsed);
+
+    widgets.MaxBuyCircleObj->SetActive(MBC.Progress() > 0);
+    widgets.MaxBuyCircleImage->SetFill(MBC.Progress());
+}
+
+}  // namespace orvak

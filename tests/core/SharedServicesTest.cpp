@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "core/Drifter.h"
+#include "core/GeneralFunctionManager.h"
+#include "core/MaxBuyCircle.h"
+#include "core/Rainbow.h"
+#include "core/SmallPieces.h"
+#include "harness/TestScene.h"
+
+namespace orvak {
+namespace {
+
+struct Services : testing::Test {
+    TestScene ui;
+    MM mm{ui.scene};
+};
+
+}  // namespace
+
+TEST_F(Services, APressIsATapThenNothingThenABuyMax) {
+    MaxBuyCircleWidgets widgets;
+    ui.Add(MaxBuyCircleScreen(widgets));
+    MaxBuyCircle circle(mm, widgets);
+    auto& button = static_cast<Button&>(ui.Add(View::Of<Button>().Named("buy")));
+    std::string bought;
+    circle.MBC.Bind(button, [&] { bought += "max"; });
+    button.OnClick += [&] { bought += circle.MBCDelay() ? "" : "one"; };
+
+    const struct {
+        bool HasItem;
+        Seconds Held;
+        std::string Bought;
+    } cases[] = {{true, 0.3s, "one"}, {true, 0.9s, ""}, {true, 1.1s, "max"}, {true, 5s, "max"}, {false, 5s, "one"}};
+    for (const auto& [hasItem, held, expected] : cases) {
+        bought.clear();
+        mm.PItem[15] = hasItem;
+        ui.Hold("buy", held);
+        EXPECT_EQ(bought, expected) << held.count();
+    }
+
+    mm.PItem[15] = true;
+    ui.Hold("buy", 0.75s);
+    EXPECT_NEAR(widgets.MaxBuyCircleImage->Fill(), 0.5, 0.05);
+    ui.Run(0.3s);
+    EXPECT_TRUE(circle.MBCDelay());
+    ui.Run(0.1s);
+    EXPECT_FALSE(circle.MBCDelay());
+}
+
+TEST_F(Services, LevelUpBoxesFillTheirColumnFromTheTopAndFollowTheOptions) {
+    LevelUpWidgets widgets;
+    ui.Add(LevelUpBoxesScreen(widgets));
+    GeneralFunctionManager boxes(mm, widgets, [] { return true; });
+    mm.LUB_AnchorAuto = mm.ParticlePanelNormal = true;
+    boxes.SetLUB_Condition();
+    EXPECT_EQ(widgets.LUBAnchorPanel->GetLayout().Height, 630);
+
+    boxes.LevelFX(BULevelFX, 1234);
+    boxes.LevelFX(EPLevelFX, 0);
+    boxes.LevelFX(LABLevelFX[1], 1);
+    boxes.LevelFX(StatLevelFX[Particle::Beta][3], 5);
+    EXPECT_EQ(ui.Text("level-ups"), "+1,234 BUYERS");
+    ui.Run(0.1s);
+    EXPECT_EQ(ui.Text("level-ups"), "+1,234 BUYERS | +5 BETA SPHERE SIZE");
+    EXPECT_EQ(ui.Text("level-ups/menus"), "");
+
+    // A flood is dropped rather than queued.
+    for (int i = 0; i < 500; ++i) boxes.LevelFX(EPLevelFX, 1);
+    ui.Run(3s);
+    EXPECT_EQ(ui.Text("level-ups"), "");
+}
+
+TEST_F(Services, AnExitButtonKeepsMovingAndStaysOnTheCanvas) {
+    Node& node = ui.Add(Column().Size(100));
+    int icon = 0;
+    ScreenSaver exit(
+        ui.scene, node, [] { return true; }, [&](int index) { icon = index; });
+    Point least{1e9, 1e9}, most;
+    for (int second = 0; second < 600; ++second) {
+        ui.Frame(1s);
+        const Point at = node.GetPose().Offset;
+        least = {std::min(least.X, at.X), std::min(least.Y, at.Y)};
+        most = {std::max(most.X, at.X), std::max(most.Y, at.Y)};
+    }
+    using testing::AllOf, testing::Ge, testing::Le;
+    EXPECT_THAT(icon, AllOf(Ge(1), Le(31)));
+    EXPECT_THAT(least.X, AllOf(Ge(100), Le(200)));
+    EXPECT_THAT(most.X, AllOf(Ge(880), Le(980)));
+    EXPECT_THAT(most.Y, AllOf(Ge(1670), Le(1770)));
+}
+
+TEST_F(Services, APerksOverlayIsGreyUntilBoughtThenTurnsWhileTheTreeIsOpen) {
+    auto& overlay = static_cast<Image&>(ui.Add(View::Of<Image>()));
+    bool open = true;
+    Rainbow rainbow(mm, overlay, {.IPnumber = 1}, [&] { return open; });
+    ui.Frame();
+    EXPECT_EQ(overlay.ShownColor().Hex(), "#404040FF");
+
+    // Ten steps of 0.012 are a hue of 43.2 degrees.
+    mm.InfPLvl[1] = 30;
+    for (int step = 0; step < 10; ++step) ui.Frame();
+    open = false;
+    ui.Run(1s);
+    EXPECT_EQ(overlay.ShownColor().Hex(), "#FFB800FF");
+}
+
+TEST_F(Services, OnlyALinkWithAnAddressHasAButton) {
+    ui.platform.Settings["links/support"] = "mailto:help@example.org";
+    EXPECT_EQ(ui.Add(Column(Links(ui.platform))).Children().size(), 1u);
+    ui.Tap("support");
+    EXPECT_THAT(ui.platform.OpenedLinks, testing::ElementsAre("mailto:help@example.org"));
+}
+
+TEST_F(Services, TheAvatarFollowsTheGenderAndTheBarrelItsAge) {
+    mm.GenderF = true;
+    ui.Add(AvatarBox(mm, 100));
+    EXPECT_TRUE(ui.Shows("avatar/female"));
+    EXPECT_FALSE(ui.Shows("avatar/male") || ui.Shows("avatar/neutral"));
+
+    for (const auto& [age, leaks] : {std::pair{259199s, 0u}, {259200s, 1u}, {864000s, 3u}}) {
+        EXPECT_EQ(EpsiBarrel(age).As().Children().size() - 1, leaks);
+    }
+}
+
+}  // namespace orvak
