@@ -1,6 +1,61 @@
 #include "app/Game.h"
 
 #include "app/Widgets.h"
+#include "automation/Automation.h"
+#include "effects/BatterySettings.h"
+#include "effects/VFXManager.h"
+#include "expeditions/Corvus.h"
+#include "expeditions/TiberiusColony.h"
+#include "facilities/Archive.h"
+#include "facilities/CoT.h"
+#include "facilities/Egetuarium.h"
+#include "facilities/FenixInstitute.h"
+#include "facilities/Laboratory.h"
+#include "facilities/Research.h"
+#include "gcorp/Companions.h"
+#include "gcorp/GCorp.h"
+#include "gcorp/Modules.h"
+#include "infinity/DCUInfinite.h"
+#include "loop/EventHandler.h"
+#include "loop/OfflineIncome.h"
+#include "loop/StartGameSetter.h"
+#include "loop/TickHandler.h"
+#include "online/InAppUpdate.h"
+#include "online/Leaderboards.h"
+#include "ouroboros/OuroborosBase.h"
+#include "ouroboros/OuroborosLoopTech.h"
+#include "ouroboros/OuroborosZagreus.h"
+#include "particles/AllParticles.h"
+#include "particles/ParticleManager.h"
+#include "progression/Achievements.h"
+#include "progression/PlayerManager.h"
+#include "progression/TalentTrees.h"
+#include "records/Logbook.h"
+#include "records/MonologueOptionsMenu.h"
+#include "records/NPCs.h"
+#include "records/QuendalBadges.h"
+#include "records/Statistics.h"
+#include "records/TutorialHandler.h"
+#include "reset/DCIM.h"
+#include "reset/DCU.h"
+#include "reset/ResetSimulation.h"
+#include "save/SaveSystem.h"
+#include "shops/AdManager.h"
+#include "shops/CrystalShop.h"
+#include "shops/DailyRewards.h"
+#include "shops/TokenShop.h"
+#include "singularity/PerksSingularity.h"
+#include "singularity/SCMilestones.h"
+#include "singularity/Singularity.h"
+#include "singularity/SingularityDump.h"
+#include "singularity/SingularityItemHandler.h"
+#include "tasks/TaskSelectorAndRewards.h"
+#include "tasks/TimeSkips.h"
+#include "ui/BottomMenuHandler.h"
+#include "ui/ButtonRecoloring.h"
+#include "ui/Customization.h"
+#include "ui/MenuNavigator.h"
+#include "ui/UpgradeMenuUnlocker.h"
 
 namespace orvak {
 
@@ -20,8 +75,76 @@ void Game::Add(T*& slot, Args&&... args) {
 
 // They start, and get their frames, in this order.
 void Game::AddManagers(const Widgets& widgets) {
-    Add(mm.GFM, widgets.LevelUps, [] { return true; });
+    // What the others lean on.
+    Add(mm.GFM, widgets.LevelUps, [this] { return mm.MN->isOnMainScreenCalc(); });
     Add(mm.MBC, widgets.MaxBuy);
+    Add(mm.holdToBuy, widgets.Hold);
+    Add(mm.BR);
+    Add(mm.SS);
+    Add(mm.OI);
+
+    // The owners of bonuses.
+    Add(mm.PM);
+    Add(mm.ACH);
+    Add(mm.TT);
+    Add(mm.Sing);
+    Add(mm.PS);
+    Add(mm.SCM);
+    Add(mm.SD);
+    Add(mm.SIHandler);
+    Add(mm.RS);
+    Add(mm.DCU);
+    Add(mm.DCIM);
+    Add(mm.DCUI);
+    Add(mm.Rsch);
+    Add(mm.Lab);
+    Add(mm.Archive);
+    Add(mm.Inst);
+    Add(mm.CoT);
+    Add(mm.Ege);
+    Add(mm.GC);
+    Add(mm.CU);
+    Add(mm.Mods);
+    Add(mm.CF);
+    Add(mm.TC);
+    Add(mm.OB);
+    Add(mm.OLT);
+    Add(mm.OZ);
+    Add(mm.PU);
+    Add(mm.TokenShop);
+    Add(mm.AdMan);
+    Add(mm.DR);
+    Add(mm.TSR);
+    Add(mm.TimeSkips);
+
+    // Production, which reads them all.
+    Add(mm.AllP);
+    for (Particle particle : EveryParticle) Add(mm.Producers[particle], particle, widgets.Producers[particle]);
+    Add(mm.MarketMan, widgets.Market);
+    Add(mm.BB, widgets.Bulk);
+    Add(mm.PartMan);
+    Add(mm.Auto);
+
+    // Menus, records and display.
+    Add(mm.MN);
+    Add(mm.BMH);
+    Add(mm.UMU);
+    Add(mm.CUST);
+    Add(mm.Stats);
+    Add(mm.CBs);
+    Add(mm.Log);
+    Add(mm.TUT);
+    Add(mm.NPC);
+    Add(mm.monologueInOptionsMenu);
+    Add(mm.RM);
+    Add(mm.BS);
+    Add(mm.BackendLeaderboard);
+    Add(mm.IAU);
+
+    // Start-up and the clock, once all else stands.
+    Add(mm.SGS);
+    Add(mm.Event);
+    Add(mm.TH);
 }
 
 }  // namespace orvak

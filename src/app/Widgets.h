@@ -1,7 +1,11 @@
 #pragma once
 
+#include "automation/HoldToBuy.h"
 #include "core/GeneralFunctionManager.h"
 #include "core/MaxBuyCircle.h"
+#include "particles/BulkBuy.h"
+#include "particles/Market.h"
+#include "particles/Producer.h"
 
 namespace orvak {
 
@@ -9,6 +13,11 @@ namespace orvak {
 struct Widgets {
     LevelUpWidgets LevelUps;
     MaxBuyCircleWidgets MaxBuy;
+    HoldToBuyWidgets Hold;
+    BulkBuyWidgets Bulk;
+
+    PerParticle<ProducerWidgets> Producers;
+    MarketWidgets Market;
 };
 
 // Every screen of the game, from the bottom layer to the top.

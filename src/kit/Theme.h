@@ -38,6 +38,10 @@ inline constexpr Color Owned = Color::Rgb(0x11241F);
 inline constexpr Color Notice = Color::Rgb(0xFFB020);
 inline constexpr Color Danger = Color::Rgb(0xFF6B7A);
 
+// The tints of a buy button.
+inline constexpr Color Affordable = Color::Rgb(0xFFFFFF);
+inline constexpr Color Unaffordable = Color::Rgb(0x737373);
+
 // Resources.
 inline constexpr Motif Cash{Color::Rgb(0x6FCC78), "paid"};
 inline constexpr Motif Experience{Color::Rgb(0xB59CFF), "star"};

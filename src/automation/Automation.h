@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/Manager.h"
+
+namespace orvak {
+
+// The automations, which sell and buy for the player on timers.
+class Automation : public Manager {
+public:
+    using Manager::Manager;
+
+    // Not built yet
+};
+
+}  // namespace orvak

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/Manager.h"
+
+namespace orvak {
+
+// The City of Tomorrow, whose districts raise the output of the particles.
+class CoT : public Manager {
+public:
+    using Manager::Manager;
+
+    // Not built yet
+};
+
+}  // namespace orvak

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/Manager.h"
+
+namespace orvak {
+
+// The game's one clock: the production tick, the text tick and the work done every so many seconds.
+class TickHandler : public Manager {
+public:
+    using Manager::Manager;
+
+    // Not built yet
+    void CheckEverything() {}
+};
+
+}  // namespace orvak

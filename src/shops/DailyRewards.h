@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/Manager.h"
+
+namespace orvak {
+
+// The sixteen-day cycle of daily rewards.
+class DailyRewards : public Manager {
+public:
+    using Manager::Manager;
+
+    // Not built yet
+};
+
+}  // namespace orvak

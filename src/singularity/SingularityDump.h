@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/Manager.h"
+
+namespace orvak {
+
+// The dump, where Singularity Cubes are sunk for good in return for bonuses.
+class SingularityDump : public Manager {
+public:
+    using Manager::Manager;
+
+    // Not built yet
+};
+
+}  // namespace orvak

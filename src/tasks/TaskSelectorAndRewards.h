@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/Manager.h"
+
+namespace orvak {
+
+// The task center: timed tasks, their mini-games and what they earn.
+class TaskSelectorAndRewards : public Manager {
+public:
+    using Manager::Manager;
+
+    // Not built yet
+};
+
+}  // namespace orvak

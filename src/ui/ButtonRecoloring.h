@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "core/Manager.h"
+#include "engine/Widgets.h"
+#include "kit/Theme.h"
+
+namespace orvak {
+
+// The buttons that are tinted together.
+enum class Tints { ParticleUnlocks, MenuUnlocks, MarketAndParticles, Research, LoopTechCostIndicators };
+
+struct TintRow {
+    Image* Target = nullptr;
+    std::function<bool()> Affordable;
+
+    // A row keeps the tint it has while its gate is shut (its menu is closed), and while it is skipped (it is owned).
+    std::function<bool()> Gate = [] { return true; };
+    std::function<bool()> Skip = [] { return false; };
+
+    Color Bright = theme::Affordable;
+    Color Dim = theme::Unaffordable;
+};
+
+// Shows on every buy button whether the player can pay: bright if so, dim if not. Owners add their rows when they
+// start, and run a group whenever its prices or its currency may have changed.
+class ButtonRecoloring : public Manager {
+public:
+    using Manager::Manager;
+
+    void Add(Tints group, TintRow row) { groups[group].push_back(std::move(row)); }
+    void SetColoredButtons(Tints group) const;
+
+private:
+    std::map<Tints, std::vector<TintRow>> groups;
+};
+
+}  // namespace orvak

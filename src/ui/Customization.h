@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/Manager.h"
+
+namespace orvak {
+
+// The player's options.
+class Customization : public Manager {
+public:
+    using Manager::Manager;
+
+    // Not built yet
+    void CheckEverything() {}
+    void ResetOptionsToDefault() {}
+    void ResourceListSetter() {}
+};
+
+}  // namespace orvak
