@@ -1,0 +1,219 @@
+#include "frontend/TextBlock.h"
+
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPainter>
+
+#include "frontend/Fonts.h"
+#include "frontend/Pictures.h"
+#include "frontend/QtTypes.h"
+
+namespace orvak {
+namespace {
+
+constexpr float Endless = 1e6f;
+constexpr float Tolerance = 0.5f;
+constexpr float SmallestShrink = 0.5f, ShrinkStep = 0.02f;
+
+// In multiples of the text's size.
+constexpr float IconSide = 1.1f, Overhang = 0.2f;
+constexpr float WaveHeight = 0.1f, ShakeReach = 0.05f;
+
+float CapitalHeight(Typeface face) {
+    return face == Typeface::Display ? 0.64f : 0.727f;
+}
+
+QPointF Displacement(TextEffect effect, int letter, Seconds time) {
+    if (effect == TextEffect::Wave) return {0, WaveHeight * std::sin(6 * time.count() - 0.6 * letter)};
+    const double jolt = std::floor(24 * time.count()) * 7.31 + letter * 3.17;
+    return ShakeReach * QPointF(std::sin(jolt * 12.99), std::sin(jolt * 78.23));
+}
+
+bool Fits(Point size, Point room) {
+    return size.X <= room.X + Tolerance && size.Y <= room.Y + Tolerance;
+}
+
+// Drops the last character or icon, and returns whether there was one.
+bool DropLast(std::vector<TextRun>& runs) {
+    if (runs.empty()) return false;
+    std::string& text = runs.back().Text;
+    while (!text.empty() && (text.back() & 0xC0) == 0x80) text.pop_back();
+    if (!text.empty()) text.pop_back();
+    if (text.empty() || runs.back().IsIcon) runs.pop_back();
+    return true;
+}
+
+}  // namespace
+
+TextBlock::TextBlock(const Label& label) : style(label.Style()), runs(label.Runs()) {
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    option.setWrapMode(style.Wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.setFont(FontFor(style));
+    Typeset();
+}
+
+void TextBlock::Typeset() {
+    QString text;
+    QList<QTextLayout::FormatRange> formats;
+    stretches.clear();
+    for (const TextRun& run : runs) {
+        const QString letters = run.IsIcon ? QString(QChar::Nbsp) : ToQt(run.Text).replace('\n', QChar::LineSeparator);
+        TextStyle own = style;
+        own.Size = run.Size.value_or(style.Size) * run.Scale;
+        if (run.Bold) own.Heft = Weight::Bold;
+        const int start = static_cast<int>(text.size()), length = static_cast<int>(letters.size());
+        text += letters;
+        if (own == style && !run.Italic && !run.IsIcon) {
+            stretches.push_back({run, start, length, static_cast<float>(layout.font().pixelSize())});
+            continue;
+        }
+
+        QFont font = FontFor(own);
+        font.setItalic(run.Italic);
+        const auto size = static_cast<float>(font.pixelSize());
+        if (run.IsIcon) {
+            font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+            font.setLetterSpacing(QFont::AbsoluteSpacing,
+                                  IconSide * size - QFontMetricsF(font).horizontalAdvance(letters));
+        }
+        QTextCharFormat format;
+        format.setFont(font, QTextCharFormat::FontPropertiesSpecifiedOnly);
+        formats.push_back({start, length, format});
+        stretches.push_back({run, start, length, size});
+    }
+    layout.setText(text);
+    layout.setFormats(formats);
+}
+
+float TextBlock::LargestSize(const QTextLine& line) const {
+    float largest = 0;
+    for (const Stretch& stretch : stretches) {
+        if (stretch.Start < line.textStart() + line.textLength() && line.textStart() < stretch.Start + stretch.Length) {
+            largest = std::max(largest, stretch.Size);
+        }
+    }
+    return largest > 0 ? largest : style.Size;
+}
+
+// Capitals sit in the middle of their line, whatever room the font leaves above and below them.
+Point TextBlock::Break(float width) {
+    Point size;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(style.Wraps ? std::min(width + Tolerance, Endless) : Endless);
+        const float letters = LargestSize(line);
+        const float baseline = size.Y + letters * (LineSpacing + CapitalHeight(style.Face)) / 2;
+        line.setPosition({0, baseline - line.ascent()});
+        size = {std::max(size.X, static_cast<float>(line.naturalTextWidth())), size.Y + letters * LineSpacing};
+    }
+    layout.endLayout();
+    return size;
+}
+
+void TextBlock::FitInto(Point box) {
+    Point room = box;
+    Point size = Break(room.X);
+    while (!Fits(size, room) && shrink > SmallestShrink) {
+        shrink -= ShrinkStep;
+        room = {box.X / shrink, box.Y / shrink};
+        if (style.Wraps) size = Break(room.X);
+    }
+    if (!Fits(size, room) && !layout.text().isEmpty()) {
+        Elide(room);
+        size = Break(room.X);
+    }
+
+    const float lead = style.Alignment == Align::Center ? 0.5f : style.Alignment == Align::End ? 1 : 0;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        QTextLine line = layout.lineAt(i);
+        line.setPosition({lead * (room.X - line.naturalTextWidth()), line.y() + (room.Y - size.Y) / 2});
+    }
+}
+
+// Finds the longest start of the text that fits with an ellipsis after it.
+void TextBlock::Elide(Point room) {
+    elided = true;
+    const std::vector<TextRun> whole = runs;
+    const auto dropping = [&](qsizetype count) {
+        runs = whole;
+        while (count-- > 0 && DropLast(runs)) {
+        }
+        runs.push_back({.Text = "…"});
+        Typeset();
+        return Break(room.X);
+    };
+    qsizetype tooFew = 0, enough = layout.text().size();
+    while (enough - tooFew > 1) {
+        const qsizetype middle = (tooFew + enough) / 2;
+        (Fits(dropping(middle), room) ? enough : tooFew) = middle;
+    }
+    dropping(enough);
+}
+
+Rect TextBlock::Inked() const {
+    QRectF inked;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const double overhang = Overhang * LargestSize(line);
+        inked |= line.naturalTextRect().adjusted(-overhang, -overhang, overhang, overhang);
+    }
+    const auto units = [this](double length) { return static_cast<float>(length) * shrink; };
+    return {units(inked.x()), units(inked.y()), units(inked.width()), units(inked.height())};
+}
+
+bool TextBlock::Moves() const {
+    return std::ranges::any_of(runs, [](const TextRun& run) { return run.Effect != TextEffect::None; });
+}
+
+void TextBlock::Draw(QPainter& painter, float pixelsPerUnit, Seconds time) const {
+    painter.scale(pixelsPerUnit * shrink, pixelsPerUnit * shrink);
+    const auto drawLetters = [&](int start, int length, QPointF offset) {
+        for (const QGlyphRun& glyphs : layout.glyphRuns(start, length)) painter.drawGlyphRun(offset, glyphs);
+    };
+    for (const Stretch& stretch : stretches) {
+        const TextRun& run = stretch.Run;
+        const Color ink = run.Ink ? run.Ink->WithAlpha(run.Ink->A * style.Ink.A) : style.Ink;
+        painter.setPen(ToQt(ink));
+        if (run.IsIcon) {
+            DrawIcon(painter, stretch, ink);
+        } else if (run.Effect == TextEffect::None) {
+            drawLetters(stretch.Start, stretch.Length, {});
+        } else {
+            for (int at = stretch.Start, next; at < stretch.Start + stretch.Length; at = next) {
+                next = layout.nextCursorPosition(at);
+                drawLetters(at, next - at, stretch.Size * Displacement(run.Effect, at, time));
+            }
+        }
+    }
+}
+
+// An icon is drawn on whole pixels, level with the capitals.
+void TextBlock::DrawIcon(QPainter& painter, const Stretch& icon, Color ink) const {
+    const QTextLine line = layout.lineForTextPosition(icon.Start);
+    const double side = IconSide * icon.Size;
+    const double middle = line.y() + line.ascent() - LargestSize(line) * CapitalHeight(style.Face) / 2;
+    const QRectF box = painter.transform().mapRect(QRectF(line.cursorToX(icon.Start), middle - side / 2, side, side));
+    painter.setWorldMatrixEnabled(false);
+    painter.drawImage(box.topLeft().toPoint(), DrawPicture(icon.Run.Text, box.size().toSize(), ink));
+    painter.setWorldMatrixEnabled(true);
+}
+
+float TextRuler::Height(const Label& label, float width) {
+    const Point unwrapped = Unwrapped(label);
+    return label.Style().Wraps && unwrapped.X > width + Tolerance ? TextBlock(label).Break(width).Y : unwrapped.Y;
+}
+
+Point TextRuler::Unwrapped(const Label& label) {
+    constexpr std::size_t MostKnown = 8192;
+    for (auto [entry, end] = known.equal_range(label.Text()); entry != end; ++entry) {
+        if (entry->second.Style == label.Style()) return entry->second.Size;
+    }
+    if (known.size() >= MostKnown) known.clear();
+    return known.emplace(label.Text(), Measured{label.Style(), TextBlock(label).Break(Endless)})->second.Size;
+}
+
+}  // namespace orvak

@@ -1,0 +1,151 @@
+#include "frontend/Window.h"
+
+#include <QOpenGLContext>
+#include <QScreen>
+
+namespace orvak {
+namespace {
+
+constexpr QSize UsualSize{450, 900}, SmallestSize{360, 640};
+constexpr QRgb Backdrop = 0x060912;
+constexpr double WheelNotch = 120;
+
+Seconds TimeOf(const QInputEvent& event) {
+    return std::chrono::milliseconds(event.timestamp());
+}
+
+}  // namespace
+
+void Window::ChooseGraphics() {
+    // A frame is little work, and handing it to another thread would only delay it.
+    if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
+    if (!QOpenGLContext().create()) setGraphicsApi(QSGRendererInterface::Software);
+}
+
+Window::Window() {
+    setTitle("Orvak");
+    setColor(Backdrop);
+    const QSize room = screen()->availableSize() * 0.92;
+    setMinimumSize(SmallestSize.boundedTo(room));
+    resize(UsualSize.boundedTo(room));
+}
+
+Window::~Window() {
+    SetScene(nullptr);
+}
+
+void Window::SetScene(Scene* scene) {
+    pointer.reset();
+    canvas.reset();
+    fittedTo = {};
+    if (!scene) return;
+    pointer.emplace(canvas.emplace(*scene, contentItem()));
+    FitCanvas();
+}
+
+void Window::FitCanvas() {
+    const std::pair now{size(), effectiveDevicePixelRatio()};
+    if (std::exchange(fittedTo, now) != now) canvas->Resize(now.first, now.second);
+}
+
+void Window::Update() {
+    FitCanvas();
+    pointer->Frame(canvas->GetScene().FrameLength());
+    if (canvas->Update()) ShowHover();
+}
+
+void Window::ShowHover() {
+    const Qt::CursorShape shape = pointer->Hover(mouse);
+    if (shape != cursor().shape()) setCursor(shape);
+}
+
+bool Window::event(QEvent* event) {
+    return (pointer && Handle(*event)) || QQuickWindow::event(event);
+}
+
+// Returns whether the event is used up. Qt's own items only get what is meant for a text field.
+bool Window::Handle(QEvent& event) {
+    Scene& scene = canvas->GetScene();
+    switch (event.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove: return HandleMouse(static_cast<QMouseEvent&>(event));
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd: HandleTouch(static_cast<QTouchEvent&>(event)); return true;
+        case QEvent::TouchCancel: pointer->Cancel(); return true;
+        case QEvent::Wheel: {
+            const auto& wheel = static_cast<QWheelEvent&>(event);
+            pointer->Wheel(wheel.position(), QPointF(wheel.angleDelta()) / WheelNotch);
+            return true;
+        }
+        case QEvent::NativeGesture: {
+            const auto& gesture = static_cast<QNativeGestureEvent&>(event);
+            if (gesture.gestureType() == Qt::ZoomNativeGesture)
+                pointer->Pinch(gesture.position(), static_cast<float>(1 + gesture.value()));
+            return true;
+        }
+        case QEvent::KeyPress: {
+            const auto& key = static_cast<QKeyEvent&>(event);
+            if (key.key() != Qt::Key_Escape && key.key() != Qt::Key_Back) return false;
+            if (!key.isAutoRepeat()) scene.GetInput().Back();
+            return true;
+        }
+        case QEvent::Leave:
+            mouse.reset();
+            ShowHover();
+            return false;
+        case QEvent::FocusOut: pointer->Cancel(); [[fallthrough]];
+        case QEvent::FocusIn: scene.SetFocus(event.type() == QEvent::FocusIn); return false;
+        case QEvent::Resize: Update(); return false;
+        default: return false;
+    }
+}
+
+bool Window::HandleMouse(QMouseEvent& event) {
+    const bool wasEditing = pointer->IsEditing();
+    const bool pressed = event.type() == QEvent::MouseButtonPress;
+    mouse = event.position();
+    if (event.type() == QEvent::MouseMove) {
+        if (pointer->IsDown()) pointer->Move(*mouse, TimeOf(event));
+    } else if (event.button() == Qt::LeftButton) {
+        if (pressed) Press(*mouse, TimeOf(event));
+        if (event.type() == QEvent::MouseButtonRelease) pointer->Release(*mouse, TimeOf(event));
+    } else if (event.button() == Qt::BackButton && pressed) {
+        canvas->GetScene().GetInput().Back();
+    }
+    ShowHover();
+    return !wasEditing && !pointer->IsEditing();
+}
+
+// The first finger is the pointer. A second one only pinches.
+void Window::HandleTouch(QTouchEvent& event) {
+    event.accept();
+    mouse.reset();
+    const QList<QEventPoint>& fingers = event.points();
+    if (fingers.empty()) return;
+    if (event.type() == QEvent::TouchBegin) {
+        firstFinger = fingers[0].id();
+        Press(fingers[0].position(), TimeOf(event));
+    }
+
+    const double spread = fingers.size() == 2 ? QLineF(fingers[0].position(), fingers[1].position()).length() : 0;
+    const double before = std::exchange(fingerSpread, spread);
+    if (spread > 0) pointer->Pinch(fingers[0].position(), before > 0 ? static_cast<float>(spread / before) : 1);
+
+    for (const QEventPoint& finger : fingers) {
+        if (finger.id() != firstFinger || !pointer->IsDown()) continue;
+        if (finger.state() == QEventPoint::Updated) pointer->Move(finger.position(), TimeOf(event));
+        if (finger.state() == QEventPoint::Released) pointer->Release(finger.position(), TimeOf(event));
+    }
+}
+
+// A press anywhere but on a text field takes the keyboard from it.
+void Window::Press(QPointF point, Seconds time) {
+    pointer->Press(point, time);
+    QQuickItem* typing = contentItem()->scopedFocusItem();
+    if (typing && !pointer->IsEditing()) typing->setFocus(false);
+}
+
+}  // namespace orvak

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include <QQuickWindow>
+
+#include "frontend/Canvas.h"
+#include "frontend/Pointer.h"
+
+namespace orvak {
+
+// The game's window: it shows a scene and hands it the player's input. It keeps no time; whoever steps the scene calls
+// Update after each frame. Qt draws only when that has changed something.
+class Window final : public QQuickWindow {
+public:
+    // Call once, before the first window. Without OpenGL the window is drawn in software.
+    static void ChooseGraphics();
+
+    Window();
+    ~Window() override;
+
+    // The scene must live until another, or null, takes its place, or the window has gone.
+    void SetScene(Scene* scene);
+    void Update();
+
+    Canvas& GetCanvas() { return *canvas; }
+
+private:
+    bool event(QEvent* event) override;
+    bool Handle(QEvent& event);
+    bool HandleMouse(QMouseEvent& event);
+    void HandleTouch(QTouchEvent& event);
+    void Press(QPointF point, Seconds time);
+    void FitCanvas();
+    void ShowHover();
+
+    std::optional<Canvas> canvas;
+    std::optional<Pointer> pointer;
+    std::optional<QPointF> mouse;
+    int firstFinger = 0;
+    double fingerSpread = 0;
+    std::pair<QSize, double> fittedTo;
+};
+
+}  // namespace orvak

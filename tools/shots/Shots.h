@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "harness/TestGame.h"
+
+namespace orvak {
+
+// A screen to photograph: the name of its file, and how to get there from a game that has just been launched.
+struct Shot {
+    std::string Name;
+    std::function<void(TestGame&)> Prepare;
+};
+
+// Each feature lists its screens in a file of its own in this folder:
+//
+//     const Shots shots{
+//         {"market", [](TestGame& game) { game.Tap("bar/market"); }},
+//     };
+class Shots {
+public:
+    Shots(std::initializer_list<Shot> shots) { All().insert(All().end(), shots); }
+
+    static std::vector<Shot>& All() {
+        static std::vector<Shot> all;
+        return all;
+    }
+};
+
+}  // namespace orvak
