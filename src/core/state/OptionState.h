@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 namespace orvak {
+
+inline constexpr std::array DefaultBulkBuyPresets = {1, 5, 10, 25};
 
 // The player's options. The flags declared on one line are a group of which one should be set; a file can hold none or
 // several, which the options menu repairs.

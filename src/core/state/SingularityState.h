@@ -21,7 +21,7 @@ struct SingularityState {
     bool SingularityP = false;  // It is unlocked.
     bool SingularityPAT = false;
     bool SE_inProgress = false;  // Saved, but cleared at start-up.
-    int SENumber = 0;            // Events done, as the formulas count them.
+    int SENumber = 0;            // A copy of the count that formulas use: perks owned plus prisms held.
     int TotalSEsDone = 0;
     BD SC_Amt;
 

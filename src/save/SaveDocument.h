@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/state/GameState.h"
+#include "engine/Result.h"
+
+namespace orvak {
+
+// The game as one line of JSON, and back. docs/save-format.md describes the document; Cipher.h makes a file's text
+// of it.
+
+struct EncodeOptions {
+    std::string Version;  // The label on screen.
+    // How many lanes the hauler mine has; reward boxes beyond them are left out. Nothing while there is no mine.
+    std::optional<std::size_t> HaulerLaneCount;
+};
+
+struct EncodedDocument {
+    std::string Json;
+    std::vector<std::string> Warnings;  // For the log: values that didn't fit, and were saved as the nearest that does.
+};
+
+// Cannot fail, and whatever it writes can be read.
+EncodedDocument EncodeDocument(const GameState& state, const EncodeOptions& options = {});
+
+struct DecodedDocument {
+    GameState State;
+
+    // The player has taken a first step. Only such a save counts as valid for a backup or a slot.
+    bool HasFirstSteps = false;
+
+    // What an earlier layout says on comparing this save with one of the oldest generation: that it has been done, and
+    // how many hard resets there were. Both come from the older keys alone.
+    bool OlderOldNewSaveCheck = false;
+    int OlderHardResets = 0;
+};
+
+// Longer documents are refused unread. A real one has about 15,000 bytes.
+inline constexpr std::size_t MaxDocumentBytes = 1 << 20;
+
+// Reads a document of any layout into a copy of `base`, which gives only the fields that are never saved: a key that is
+// missing reads as zero. Refuses anything but an object with at least one key of some layout.
+Result<DecodedDocument> DecodeDocument(std::string_view json, const GameState& base);
+
+}  // namespace orvak

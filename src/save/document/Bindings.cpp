@@ -1,0 +1,70 @@
+#include "save/document/Bindings.h"
+
+namespace orvak::document {
+
+Bindings::Bindings(GameState& state) {
+    InRecords.reserve(3500);
+    PersistAmounts(*this, state);
+    PersistTimes(*this, state);
+    PersistFlags(*this, state);
+    PersistSections(*this, state);
+    PersistIntegers(*this, state);
+    PersistNamed(*this, state);
+}
+
+template <class T>
+void Bindings::AddRun(Coding how, Slot slot, Section bits, const Fields<T>& fields, RowKeys older) {
+    // No flag takes the sign bit.
+    const int perSlot = how == Coding::Flag ? 31 : bits.Width > 0 ? 32 / bits.Width : 1;
+    const int slotsEach = how == Coding::Amount ? 2 : 1;
+    for (int member = 0; member < std::ssize(fields.Members); ++member) {
+        const int position = bits.Index + member;
+        InRecords.push_back({.How = how,
+                             .Where = slot + position / perSlot * slotsEach,
+                             .Bits = {bits.Width, position % perSlot},
+                             .Field = fields.Members[member],
+                             .Older = older.Of(member)});
+    }
+}
+
+void Bindings::Flags(Slot slot, int bit, const Fields<bool>& fields, RowKeys older) {
+    AddRun(Coding::Flag, slot, {1, bit}, fields, older);
+}
+
+void Bindings::Sections(Slot slot, Section first, const Fields<int>& fields, RowKeys older) {
+    AddRun(Coding::Section, slot, first, fields, older);
+}
+
+void Bindings::FormerSections(Slot slot, Section first, const Fields<int>& fields) {
+    AddRun(Coding::FormerSection, slot, first, fields, {});
+}
+
+void Bindings::Integers(Slot slot, const Fields<int>& fields, RowKeys older) {
+    AddRun(Coding::Integer, slot, {}, fields, older);
+}
+
+void Bindings::Amounts(Slot slot, const Fields<BD>& fields, RowKeys older) {
+    AddRun(Coding::Amount, slot, {}, fields, older);
+}
+
+void Bindings::Minutes(Slot slot, const Fields<std::int64_t>& fields, RowKeys older) {
+    AddRun(Coding::Minutes, slot, {}, fields, older);
+}
+
+void Bindings::FiveMinutes(Slot slot, const Fields<DateTime>& fields, RowKeys older) {
+    AddRun(Coding::FiveMinutes, slot, {}, fields, older);
+}
+
+void Bindings::One(Slot slot, Coding how, SlotField field, std::string_view older, Section bits) {
+    InRecords.push_back({how, slot, bits, field, {older}});
+}
+
+void Bindings::Key(std::string_view key, NamedField field, std::string_view older) {
+    Named.push_back({key, field, {older}});
+}
+
+void Bindings::Words(Slot slot, std::initializer_list<std::string_view> olderKeys) {
+    for (int next = 0; std::string_view key : olderKeys) OlderWords.push_back({slot + next++, key});
+}
+
+}  // namespace orvak::document

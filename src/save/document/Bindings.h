@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "core/state/GameState.h"
+#include "save/document/Fields.h"
+#include "save/document/OlderKeys.h"
+#include "save/document/Records.h"
+
+namespace orvak::document {
+
+// Some bits of a 32-bit slot.
+struct Section {
+    int Width = 0;
+    int Index = 0;  // Among the sections of that width, from bit 0.
+
+    constexpr int Shift() const { return Width * Index; }
+    constexpr int Max() const { return (1 << Width) - 1; }
+};
+
+// clang-format off
+constexpr Section Tiny(int index) { return {3, index}; }
+constexpr Section Nib(int index) { return {4, index}; }
+constexpr Section Big(int index) { return {5, index}; }
+constexpr Section Qnib(int index) { return {6, index}; }
+constexpr Section Byte(int index) { return {8, index}; }
+constexpr Section Lrg(int index) { return {10, index}; }
+// clang-format on
+
+// How a field lies in its slot, and how its older keys join it on reading.
+enum class Coding {
+    Flag,            // bool: one bit. Any older term sets it.
+    Section,         // int: a section. Older terms are added, here and down to the peaks.
+    Selection,       // Particle: a section.
+    FormerSection,   // int: where an earlier layout had the field. Never written; added on reading.
+    Integer,         // int.
+    Real,            // double.
+    Amount,          // BD: a rounded mantissa, and the exponent in the next slot.
+    CrystalPeak,     // double: raised to the power 1.7.
+    TokenPeak,       // double: raised to the power 1.6.
+    Minutes,         // int64 Unix seconds: minutes from the zero point. Before v08200 the older terms stand in.
+    FiveMinutes,     // DateTime: the same in steps of five minutes.
+    Count,           // int64. From here on, the first positive of the slot and the older terms counts.
+    Seconds,         // int64: Unix seconds, or a length of time.
+    Date,            // DateTime: Unix seconds.
+    OncePackedDate,  // DateTime: the same, but its last older key may hold ticks since the year 1.
+    Presets,         // The bulk-buy presets, in PresetSlots slots.
+};
+
+inline constexpr int PresetSlots = 8;
+
+using SlotField = std::variant<bool*, int*, std::int64_t*, double*, BD*, DateTime*, Particle*, std::vector<int>*>;
+using NamedField = std::variant<bool*, int*, float*, double*, BD*, DateTime*, std::string*, std::vector<bool>*,
+                                std::vector<int>*, std::vector<LaneRewardBoxes>*, std::optional<PerkLoadout>*,
+                                std::optional<TalentLoadout>*, std::optional<ZATLoadout>*>;
+
+// A field of the state and its place in a record.
+struct Binding {
+    Coding How;
+    Slot Where;
+    Section Bits;  // No width if the field has the slot to itself.
+    SlotField Field;
+    OlderKeys Older;
+
+    template <class T>
+    T& As() const {
+        return *std::get<T*>(Field);
+    }
+};
+
+// A field with a key of its own.
+struct NamedBinding {
+    std::string_view Key;
+    NamedField Field;
+    OlderKeys Older;  // Only a flag can have any.
+};
+
+// The key under which an earlier layout had a whole word of flags or sections. It stands in when the slot is 0.
+struct OlderWord {
+    Slot Where;
+    std::string_view Key;
+};
+
+// Where every saved field of one state goes. The writer, the reader and the tests all work from this one list.
+class Bindings {
+public:
+    explicit Bindings(GameState& state);
+
+    std::vector<Binding> InRecords;
+    std::vector<NamedBinding> Named;  // In the order in which they are written.
+    std::vector<OlderWord> OlderWords;
+
+    // The rows. A run goes on into the next slot when one is full, and from "z" into the next record.
+    void Flags(Slot slot, int bit, const Fields<bool>& fields, RowKeys older = {});
+    void Sections(Slot slot, Section first, const Fields<int>& fields, RowKeys older = {});
+    void FormerSections(Slot slot, Section first, const Fields<int>& fields);
+    void Integers(Slot slot, const Fields<int>& fields, RowKeys older = {});
+    void Amounts(Slot slot, const Fields<BD>& fields, RowKeys older = {});
+    void Minutes(Slot slot, const Fields<std::int64_t>& fields, RowKeys older = {});
+    void FiveMinutes(Slot slot, const Fields<DateTime>& fields, RowKeys older = {});
+    void One(Slot slot, Coding how, SlotField field, std::string_view older = {}, Section bits = {});
+    void Key(std::string_view key, NamedField field, std::string_view older = {});
+    void Words(Slot slot, std::initializer_list<std::string_view> olderKeys);
+
+private:
+    template <class T>
+    void AddRun(Coding how, Slot slot, Section bits, const Fields<T>& fields, RowKeys older);
+};
+
+// The rows of the document, each in the file of its name.
+void PersistAmounts(Bindings& doc, GameState& s);
+void PersistTimes(Bindings& doc, GameState& s);
+void PersistFlags(Bindings& doc, GameState& s);
+void PersistSections(Bindings& doc, GameState& s);
+void PersistIntegers(Bindings& doc, GameState& s);
+void PersistNamed(Bindings& doc, GameState& s);
+
+}  // namespace orvak::document

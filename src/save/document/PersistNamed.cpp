@@ -1,0 +1,75 @@
+#include "save/document/Bindings.h"
+
+namespace orvak::document {
+
+// The fields with a key of their own, in the order in which they are written.
+void PersistNamed(Bindings& doc, GameState& s) {
+    doc.Key("ONSC", &s.v08208OldNewSaveCheck, "v08208OldNewSaveCheck");
+    doc.Key("GV", &s.GameVersion);
+    // The records stand here.
+    doc.Key("name", &s.Username);
+
+    doc.Key("atnasLaneRewardClaimed", &s.atnasLaneRewardClaimed);
+    doc.Key("crystalPresentsClaims", &s.crystalPresentsClaims);
+    doc.Key("tokenPresentsClaims", &s.tokenPresentsClaims);
+    doc.Key("timeskipPresentsClaims", &s.timeskipPresentsClaims);
+    doc.Key("firstTimeChristmas", &s.firstTimeChristmas);
+    doc.Key("totalPresentsClaimed", &s.totalPresentsClaimed);
+    doc.Key("atnasRewardLaneProgress", &s.atnasRewardLaneProgress);
+    doc.Key("presentsClaimedToday", &s.presentsClaimedToday);
+    doc.Key("todaysCrystalPresents", &s.todaysCrystalPresents);
+    doc.Key("todaysTokenPresents", &s.todaysTokenPresents);
+    doc.Key("todaysTimeskipPresents", &s.todaysTimeskipPresents);
+
+    doc.Key("haulerMineLanesUnlocked", &s.haulerMineLanesUnlocked);
+    doc.Key("haulerMineLaneProgress", &s.haulerMineLaneProgress);
+    doc.Key("currentLaneRewardsClaimed", &s.currentLaneRewardsClaimed);
+    doc.Key("unlockedLaneRewardBoxes", &s.unlockedLaneRewardBoxes);
+    doc.Key("rareDirtTimesExchanged", &s.rareDirtTimesExchanged);
+    doc.Key("exoticDirtTimesExchanged", &s.exoticDirtTimesExchanged);
+    doc.Key("HaulerMineMilestoneLevels", &s.HaulerMineMilestoneLevels);
+    doc.Key("HaulerMineMilestonesUnlocked", &s.HaulerMineMilestonesUnlocked);
+    doc.Key("tokensGainedFromMilestones", &s.tokensGainedFromMilestones);
+    doc.Key("oneTimeSetTokenGains", &s.oneTimeSetTokenGains);
+    doc.Key("claimedHaulerMilestonesHidden", &s.claimedHaulerMilestonesHidden);
+    doc.Key("rareDirt", &s.rareDirt);
+    doc.Key("rareDirtAllTime", &s.rareDirtAllTime);
+    doc.Key("exoticDirt", &s.exoticDirt);
+    doc.Key("exoticDirtAllTime", &s.exoticDirtAllTime);
+    doc.Key("secondsAddedToHaulerAllTime", &s.secondsAddedToHaulerAllTime);
+    doc.Key("crystalsFromHaulerAllTime", &s.crystalsFromHaulerAllTime);
+    doc.Key("tokensFromHaulerAllTime", &s.tokensFromHaulerAllTime);
+    doc.Key("timeskip03FromHaulerAllTime", &s.timeskip03FromHaulerAllTime);
+    doc.Key("timeskip05FromHaulerAllTime", &s.timeskip05FromHaulerAllTime);
+    doc.Key("timeskip12FromHaulerAllTime", &s.timeskip12FromHaulerAllTime);
+    doc.Key("taskTicketsFromHaulerAllTime", &s.taskTicketsFromHaulerAllTime);
+    doc.Key("tasksDoneFromHaulerAllTime", &s.tasksDoneFromHaulerAllTime);
+    doc.Key("haulerMineUnlocked", &s.haulerMineUnlocked);
+    doc.Key("hasRecievedStartingDirt", &s.hasRecievedStartingDirt);
+    doc.Key("startingDirtAmount", &s.startingDirtAmount);
+    doc.Key("totalHaulerClaims", &s.totalHaulerClaims);
+    doc.Key("haulerMineUnlockDate", &s.haulerMineUnlockDate);
+
+    doc.Key("Mod19DCReplicatorRetained", &s.Mod19DCReplicatorRetained);
+    doc.Key("Mod20SCReplicatorRetained", &s.Mod20SCReplicatorRetained);
+
+    doc.Key("perkLoadout1", &s.perkLoadouts[0]);
+    doc.Key("perkLoadout2", &s.perkLoadouts[1]);
+    doc.Key("perkLoadout3", &s.perkLoadouts[2]);
+    doc.Key("talentsLoadout1", &s.talentsLoadouts[0]);
+    doc.Key("talentsLoadout2", &s.talentsLoadouts[1]);
+    doc.Key("talentsLoadout3", &s.talentsLoadouts[2]);
+    doc.Key("zatLoadout1", &s.zatLoadouts[0]);
+    doc.Key("zatLoadout2", &s.zatLoadouts[1]);
+    doc.Key("zatLoadout3", &s.zatLoadouts[2]);
+    doc.Key("currentPerkLoadout", &s.currentPerkLoadout);
+    doc.Key("currentTalentLoadout", &s.currentTalentLoadout);
+    doc.Key("currentZATLoadout", &s.currentZATLoadout);
+    doc.Key("oneTimeSetCurrentLoadouts", &s.oneTimeSetCurrentLoadouts);
+    doc.Key("respecPerks", &s.respecPerks);
+
+    doc.Key("googleUserName", &s.googleUserName);
+    doc.Key("googleID", &s.googleID);
+}
+
+}  // namespace orvak::document

@@ -1,0 +1,192 @@
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/Saturate.h"
+#include "save/SaveDocument.h"
+#include "save/document/Bindings.h"
+#include "save/document/IsoDate.h"
+#include "save/document/PersistLoadouts.h"
+
+namespace orvak::document {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+DateTime InRange(DateTime time) {
+    return std::clamp(time, DateTime{}, DateTime{std::chrono::seconds(LastSecond)});
+}
+
+std::int64_t UnixSeconds(DateTime time) {
+    return std::chrono::floor<std::chrono::seconds>(InRange(time)).time_since_epoch().count();
+}
+
+std::int64_t StepsFromZeroPoint(std::int64_t unixSeconds, int step) {
+    return std::max<std::int64_t>(unixSeconds / step - ZeroPoint / step, 0);
+}
+
+// Puts the fields of the records into their slots.
+class SlotWriter {
+public:
+    explicit SlotWriter(std::vector<std::string>& warnings) : warnings(warnings) {}
+
+    const SlotValue& operator[](Slot slot) const { return slots[slot.Index()]; }
+
+    void Write(const Binding& field) {
+        auto& [whole, real] = slots[field.Where.Index()];
+        switch (field.How) {
+            case Coding::Flag: WriteSection(field, field.As<bool>()); break;
+            case Coding::Section: WriteSection(field, field.As<int>()); break;
+            case Coding::Selection: WriteSection(field, IndexOf(field.As<Particle>())); break;
+            case Coding::FormerSection: break;
+            case Coding::Integer: whole = field.As<int>(); break;
+            case Coding::Real: real = field.As<double>(); break;
+            case Coding::Amount: WriteAmount(field.Where, field.As<BD>()); break;
+            case Coding::CrystalPeak: real = std::pow(field.As<double>(), double{1.7f}); break;
+            case Coding::TokenPeak: real = std::pow(field.As<double>(), double{1.6f}); break;
+            case Coding::Minutes: whole = StepsFromZeroPoint(field.As<std::int64_t>(), 60); break;
+            case Coding::FiveMinutes: whole = StepsFromZeroPoint(UnixSeconds(field.As<DateTime>()), 300); break;
+            case Coding::Count:
+            case Coding::Seconds: whole = field.As<std::int64_t>(); break;
+            case Coding::Date:
+            case Coding::OncePackedDate: whole = UnixSeconds(field.As<DateTime>()); break;
+            case Coding::Presets: WritePresets(field.Where, field.As<std::vector<int>>()); break;
+        }
+    }
+
+private:
+    void WriteSection(const Binding& field, int value) {
+        const int fitting = std::clamp(value, 0, field.Bits.Max());
+        if (fitting != value)
+            warnings.push_back(fmt::format("{} from bit {}: {} does not fit and is saved as {}", field.Where.Name(),
+                                           field.Bits.Shift(), value, fitting));
+        // The top section reaches the sign bit, and makes the word negative.
+        slots[field.Where.Index()].Whole |= std::int32_t{fitting << field.Bits.Shift()};
+    }
+
+    void WriteAmount(Slot slot, BD amount) {
+        const double scale = PowerOf10(slot.Decimals());
+        slots[slot.Index()].Real = std::rint(amount.m * scale) / scale;
+        if (!IsFinite(amount)) return;
+
+        const int exponent = Saturate<int>(amount.e);
+        if (exponent != amount.e)
+            warnings.push_back(
+                fmt::format("{}: the exponent {} does not fit and is saved as {}", slot.Name(), amount.e, exponent));
+        slots[(slot + 1).Index()].Whole = exponent;
+    }
+
+    void WritePresets(Slot slot, const std::vector<int>& presets) {
+        for (int i = 0; i < PresetSlots && i < std::ssize(presets); ++i)
+            slots[(slot + i).Index()].Whole = std::max(presets[i], 0);
+    }
+
+    SlotValues slots;
+    std::vector<std::string>& warnings;
+};
+
+Json ToJson(std::integral auto value) {
+    return value;
+}
+
+Json ToJson(double value) {
+    if (std::isfinite(value)) return value;
+    return std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity";
+}
+
+Json ToJson(BD value) {
+    return {{"m", ToJson(value.m)}, {"e", value.e}, {"Mantissa", ToJson(value.m)}, {"Exponent", value.e}};
+}
+
+Json ToJson(DateTime time) {
+    return ToIsoDate(InRange(time));
+}
+
+Json ToJson(const std::string& text) {
+    return Bounded(text);
+}
+
+template <class T, int First, int Last>
+Json ToJson(const Numbered<T, First, Last>& family) {
+    return Json::array_t(family.begin(), family.end());
+}
+
+template <class T>
+Json ToJson(const std::vector<T>& list) {
+    return Json::array_t(list.begin(), list.begin() + std::min(list.size(), MaxListLength));
+}
+
+Json ToJson(const std::vector<LaneRewardBoxes>& lanes) {
+    std::vector<bool> boxes;
+    for (const LaneRewardBoxes& lane : lanes) boxes.insert(boxes.end(), lane.begin(), lane.end());
+    return ToJson(boxes);
+}
+
+template <class Loadout>
+Json ToJson(std::optional<Loadout> loadout) {
+    Json object;
+    if (loadout) PersistLoadout(*loadout, [&](const char* key, const auto& member) { object[key] = ToJson(member); });
+    return object;
+}
+
+Json ToJson(const Record& record, const SlotWriter& slots) {
+    Json::object_t object;
+    object.reserve(record.Shape.Types.size());
+    for (int letter = 0; letter < std::ssize(record.Shape.Types); ++letter) {
+        const Slot slot(record, letter);
+        object.emplace_back(slot.Key(), slot.Type() == 'd' ? ToJson(slots[slot].Real) : ToJson(slots[slot].Whole));
+    }
+    return object;
+}
+
+std::string Trimmed(std::string text) {
+    constexpr const char* Space = " \t\n\v\f\r";
+    text.erase(text.find_last_not_of(Space) + 1);
+    return text.erase(0, text.find_first_not_of(Space));
+}
+
+// The few places where the document doesn't hold what the state does.
+GameState AsWritten(GameState state, const EncodeOptions& options) {
+    state.GameVersion = Trimmed(options.Version);
+    if (state.bulkBuyPresetValues.empty())
+        state.bulkBuyPresetValues.assign(DefaultBulkBuyPresets.begin(), DefaultBulkBuyPresets.end());
+    if (options.HaulerLaneCount && state.unlockedLaneRewardBoxes.size() > *options.HaulerLaneCount)
+        state.unlockedLaneRewardBoxes.resize(*options.HaulerLaneCount);
+
+    // These two have a place that is read, but is always written as 0.
+    state.EpicChestActive = false;
+    state.LogEvent_New[3].TimeStamp = 0;
+    return state;
+}
+
+EncodedDocument Write(GameState state) {
+    const Bindings bindings(state);
+    EncodedDocument encoded;
+    SlotWriter slots(encoded.Warnings);
+    for (const Binding& field : bindings.InRecords) slots.Write(field);
+
+    // Growing would copy every record.
+    Json::object_t document;
+    document.reserve(std::size(Records) + bindings.Named.size() + std::size(UnreadKeys));
+    const auto addNamed = [&](std::span<const NamedBinding> fields) {
+        for (const NamedBinding& named : fields)
+            document.emplace_back(named.Key, std::visit([](const auto* field) { return ToJson(*field); }, named.Field));
+    };
+    addNamed(std::span(bindings.Named).first(HeadKeyCount));
+    for (const Record& record : Records) document.emplace_back(record.Key, ToJson(record, slots));
+    addNamed(std::span(bindings.Named).subspan(HeadKeyCount));
+    for (const UnreadKey& unread : UnreadKeys) document.emplace_back(unread.Key, Json::parse(unread.Written));
+
+    // A name that isn't UTF-8 is saved with replacement characters.
+    encoded.Json = Json(std::move(document)).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return encoded;
+}
+
+}  // namespace
+}  // namespace orvak::document
+
+orvak::EncodedDocument orvak::EncodeDocument(const GameState& state, const EncodeOptions& options) {
+    return document::Write(document::AsWritten(state, options));
+}
