@@ -4,6 +4,7 @@
 #include <QGlyphRun>
 #include <QPainter>
 
+#include "frontend/Figures.h"
 #include "frontend/Fonts.h"
 #include "frontend/Pictures.h"
 #include "frontend/QtTypes.h"
@@ -57,7 +58,7 @@ TextBlock::TextBlock(const Label& label) : style(label.Style()), runs(label.Runs
 }
 
 void TextBlock::Typeset() {
-    QString text;
+    text.clear();
     QList<QTextLayout::FormatRange> formats;
     stretches.clear();
     for (const TextRun& run : runs) {
@@ -85,7 +86,7 @@ void TextBlock::Typeset() {
         formats.push_back({start, length, format});
         stretches.push_back({run, start, length, size});
     }
-    layout.setText(text);
+    layout.setText(ToQt(WithZeros(text.toStdString())));
     layout.setFormats(formats);
 }
 
@@ -172,7 +173,15 @@ bool TextBlock::Moves() const {
 void TextBlock::Draw(QPainter& painter, float pixelsPerUnit, Seconds time) const {
     painter.scale(pixelsPerUnit * shrink, pixelsPerUnit * shrink);
     const auto drawLetters = [&](int start, int length, QPointF offset) {
-        for (const QGlyphRun& glyphs : layout.glyphRuns(start, length)) painter.drawGlyphRun(offset, glyphs);
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            const int from = std::max(start, line.textStart());
+            const int count = std::min(start + length, line.textStart() + line.textLength()) - from;
+            if (count <= 0) continue;
+            for (const QGlyphRun& glyphs : line.glyphRuns(from, count)) {
+                painter.drawGlyphRun(offset, WithFigures(glyphs, QStringView(text).mid(from, count)));
+            }
+        }
     };
     for (const Stretch& stretch : stretches) {
         const TextRun& run = stretch.Run;
@@ -195,7 +204,7 @@ void TextBlock::Draw(QPainter& painter, float pixelsPerUnit, Seconds time) const
 void TextBlock::DrawIcon(QPainter& painter, const Stretch& icon, Color ink) const {
     const QTextLine line = layout.lineForTextPosition(icon.Start);
     const double side = IconSide * icon.Size;
-    const double middle = line.y() + line.ascent() - LargestSize(line) * CapitalHeight(style.Face) / 2;
+    const double middle = line.y() + line.ascent() - std::max(style.Size, icon.Size) * CapitalHeight(style.Face) / 2;
     const QRectF box = painter.transform().mapRect(QRectF(line.cursorToX(icon.Start), middle - side / 2, side, side));
     painter.setWorldMatrixEnabled(false);
     painter.drawImage(box.topLeft().toPoint(), DrawPicture(icon.Run.Text, box.size().toSize(), ink));
@@ -209,11 +218,14 @@ float TextRuler::Height(const Label& label, float width) {
 
 Point TextRuler::Unwrapped(const Label& label) {
     constexpr std::size_t MostKnown = 8192;
-    for (auto [entry, end] = known.equal_range(label.Text()); entry != end; ++entry) {
+
+    // Numbers of one shape take the same room, but a digit in a tag may be a size.
+    std::string shape = label.Text().find("<size") == std::string::npos ? WithZeros(label.Text()) : label.Text();
+    for (auto [entry, end] = known.equal_range(shape); entry != end; ++entry) {
         if (entry->second.Style == label.Style()) return entry->second.Size;
     }
     if (known.size() >= MostKnown) known.clear();
-    return known.emplace(label.Text(), Measured{label.Style(), TextBlock(label).Break(Endless)})->second.Size;
+    return known.emplace(std::move(shape), Measured{label.Style(), TextBlock(label).Break(Endless)})->second.Size;
 }
 
 }  // namespace orvak

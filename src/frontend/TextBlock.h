@@ -46,6 +46,7 @@ private:
     TextStyle style;
     std::vector<TextRun> runs;
     std::vector<Stretch> stretches;
+    QString text;
     QTextLayout layout;
     float shrink = 1;
     bool elided = false;
