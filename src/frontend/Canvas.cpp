@@ -105,4 +105,9 @@ void Canvas::NodeChanged(Node& node, Change change) {
     if (change == Change::Active && node.Parent()) Touch(*node.Parent());
 }
 
+void Canvas::NodeLeft(Node& node) {
+    geometry.Forget(node);
+    stale.erase(&node);
+}
+
 }  // namespace orvak

@@ -57,7 +57,7 @@ public:
 
 private:
     void NodeChanged(Node& node, Change change) override;
-    void NodeLeft(Node& node) override { geometry.Forget(node); }
+    void NodeLeft(Node& node) override;
 
     Scene& scene;
     TextRuler ruler;

@@ -16,6 +16,11 @@ Seconds TimeOf(const QInputEvent& event) {
 
 }  // namespace
 
+bool Window::HasDisplay() {
+    return !std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                                qEnvironmentVariableIsEmpty);
+}
+
 void Window::ChooseGraphics() {
     // A frame is little work, and handing it to another thread would only delay it.
     if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
@@ -98,6 +103,7 @@ bool Window::Handle(QEvent& event) {
             return false;
         case QEvent::FocusOut: pointer->Cancel(); [[fallthrough]];
         case QEvent::FocusIn: scene.SetFocus(event.type() == QEvent::FocusIn); return false;
+        case QEvent::Expose:
         case QEvent::Resize: Update(); return false;
         default: return false;
     }

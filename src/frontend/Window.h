@@ -13,6 +13,8 @@ namespace orvak {
 // Update after each frame. Qt draws only when that has changed something.
 class Window final : public QQuickWindow {
 public:
+    static bool HasDisplay();
+
     // Call once, before the first window. Without OpenGL the window is drawn in software.
     static void ChooseGraphics();
 

@@ -19,9 +19,7 @@ void NoteMessage(QtMsgType type, const QMessageLogContext&, const QString& messa
 }
 
 void EnsureDisplay(int argc, char** argv) {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        if (!qEnvironmentVariableIsEmpty(variable)) return;
-    }
+    if (Window::HasDisplay()) return;
     std::vector<const char*> command{"xvfb-run", "--auto-servernum", "--server-args=-screen 0 2560x2000x24"};
     command.insert(command.end(), argv, argv + argc);
     command.push_back(nullptr);

@@ -1,0 +1,74 @@
+#include "frontend/Desktop.h"
+
+#include <csignal>
+#include <ctime>
+
+#include <QGuiApplication>
+#include <fmt/format.h>
+
+#include "engine/View.h"
+#include "frontend/Window.h"
+
+namespace orvak {
+namespace {
+
+constexpr QSize NoticeSize{460, 140};
+constexpr auto NoticeTime = 3s;
+
+volatile std::sig_atomic_t toldToEnd = false;
+
+// Unlike the steady clock, this one runs on while the machine sleeps; and unlike the calendar, nobody can set it.
+Seconds SinceBoot() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+}  // namespace
+
+void Play(Scene& scene, DesktopPlatform& platform) {
+    toldToEnd = false;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { toldToEnd = true; });
+
+    Window window;
+    window.SetScene(&scene);
+    window.Update();
+    window.show();
+
+    Seconds last = SinceBoot();
+    QObject::connect(&platform.FrameTimer(), &QTimer::timeout, &window, [&] {
+        if (toldToEnd) return QCoreApplication::exit();
+        const Seconds now = SinceBoot();
+        scene.Frame(now - std::exchange(last, now));
+        if (window.isExposed()) window.Update();
+    });
+    platform.Log("Orvak " ORVAK_VERSION " has started");
+    platform.FrameTimer().start();
+    QGuiApplication::exec();
+
+    platform.FrameTimer().stop();
+    platform.DropRequests();
+    scene.Quit();
+    platform.Log("Orvak has ended");
+}
+
+void Refuse(std::string_view reason, DesktopPlatform& platform) {
+    fmt::print(stderr, "{}\n", reason);
+
+    Scene scene(platform);
+    const View notice =
+        View::Of<Label>(TextStyle{.Size = 240, .Alignment = Align::Center, .Wraps = true, .Plain = true});
+    notice.As<Label>().SetText(reason);
+    scene.Root().Add(notice.Padding(200));
+
+    Window window;
+    window.setMinimumSize(NoticeSize);
+    window.resize(NoticeSize);
+    window.SetScene(&scene);
+    window.Update();
+    window.show();
+    QTimer::singleShot(NoticeTime, &window, &QWindow::close);
+    QGuiApplication::exec();
+}
+
+}  // namespace orvak

@@ -1,0 +1,105 @@
+#include "frontend/DesktopPlatform.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <spdlog/logger.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+
+#include "frontend/QtTypes.h"
+
+namespace orvak {
+namespace {
+
+constexpr int UsualFrameRate = 60, HighestFrameRate = 240;
+constexpr std::size_t LogSize = 1 << 20, OldLogs = 2;
+
+// Qt takes a lock whose owner has died for stale, but one with no owner written in it, as a power cut can leave, only
+// by its age. A living owner holds its lock however old that is.
+constexpr auto OwnerlessLockAge = 2s;
+
+}  // namespace
+
+DesktopPlatform::Folders DesktopPlatform::Folders::OfUser() {
+    return {QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/orvak",
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/orvak"};
+}
+
+DesktopPlatform::DesktopPlatform(const Folders& folders)
+    : folders(folders), files(folders.Data), lock(folders.Data + "/orvak.lock") {
+    lock.setStaleLockTime(OwnerlessLockAge);
+    frameTimer.setTimerType(Qt::PreciseTimer);
+    SetFrameRate(UsualFrameRate);
+}
+
+Result<> DesktopPlatform::Claim() {
+    const bool hasFolder = QDir().mkpath(folders.Data);
+    if (!hasFolder || !lock.tryLock()) {
+        if (hasFolder && lock.error() == QLockFile::LockFailedError) return Error{"Orvak is already running."};
+        return Error{"Orvak can't write to its data folder, " + folders.Data.toStdString()};
+    }
+    try {
+        const std::string file = QFile::encodeName(folders.Data + "/orvak.log").toStdString();
+        log = std::make_shared<spdlog::logger>(
+            "orvak", std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file, LogSize, OldLogs));
+        log->set_pattern("%Y-%m-%d %H:%M:%S.%e %v");
+        log->flush_on(spdlog::level::info);
+    } catch (const spdlog::spdlog_ex& error) {
+        qWarning("There will be no log: %s", error.what());
+    }
+    return {};
+}
+
+std::string DesktopPlatform::Setting(std::string_view key, std::string_view fallback) {
+    const QSettings settings(folders.Config + "/settings.ini", QSettings::IniFormat);
+
+    // Qt reads a value with commas in it as a list.
+    return settings.value(ToQt(key), ToQt(fallback)).toStringList().join(',').toStdString();
+}
+
+void DesktopPlatform::HttpGet(HttpRequest request, std::function<void(Result<std::string>)> done) {
+    if (!http) http.emplace();
+    http->Get(request, std::move(done));
+}
+
+void DesktopPlatform::CopyToClipboard(std::string_view text) {
+    QGuiApplication::clipboard()->setText(ToQt(text));
+}
+
+std::string DesktopPlatform::Clipboard() {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+void DesktopPlatform::OpenLink(std::string_view address) {
+    const QUrl url(ToQt(address));
+    const bool isLink = url.scheme() == "https" || url.scheme() == "http" || url.scheme() == "mailto";
+    if (!isLink || !QDesktopServices::openUrl(url)) Log("Can't open the link " + std::string(address));
+}
+
+DateTime DesktopPlatform::DeviceTime() {
+    return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+}
+
+DeviceFacts DesktopPlatform::Device() {
+    return {.Model = QSysInfo::prettyProductName().toStdString(), .AppVersion = ORVAK_VERSION};
+}
+
+double DesktopPlatform::Random() {
+    return std::uniform_real_distribution<double>()(dice);
+}
+
+void DesktopPlatform::SetFrameRate(int framesPerSecond) {
+    frameTimer.setInterval(1000 / (framesPerSecond > 0 ? std::min(framesPerSecond, HighestFrameRate) : UsualFrameRate));
+}
+
+void DesktopPlatform::Log(std::string_view line) {
+    if (log) log->info("{}", line);
+}
+
+void DesktopPlatform::Quit() {
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(); });
+}
+
+}  // namespace orvak

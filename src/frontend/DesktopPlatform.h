@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <random>
+
+#include <QLockFile>
+#include <QTimer>
+
+#include "engine/Platform.h"
+#include "frontend/FileStore.h"
+#include "frontend/Http.h"
+
+namespace spdlog {
+class logger;
+}
+
+namespace orvak {
+
+// The player's computer. Saves and the log are in the data folder, and settings.ini in the config folder.
+class DesktopPlatform final : public Platform {
+public:
+    struct Folders {
+        QString Data, Config;
+
+        // ~/.local/share/orvak and ~/.config/orvak, unless the XDG variables say otherwise.
+        static Folders OfUser();
+    };
+    explicit DesktopPlatform(const Folders& folders);
+
+    // Takes the data folder for this copy of the game alone, as two would overwrite each other's save, and opens the
+    // log. The error is in words for the player.
+    Result<> Claim();
+
+    // Ticks at the frame rate that the game asks for, once it is started.
+    QTimer& FrameTimer() { return frameTimer; }
+    void DropRequests() { http.reset(); }
+
+    Result<std::string, FileError> ReadFile(std::string_view name) override { return files.Read(name); }
+    Result<> WriteFile(std::string_view name, std::string_view content) override { return files.Write(name, content); }
+    bool FileExists(std::string_view name) override { return files.Exists(name); }
+    std::string Setting(std::string_view key, std::string_view fallback = {}) override;
+    void HttpGet(HttpRequest request, std::function<void(Result<std::string>)> done) override;
+    void CopyToClipboard(std::string_view text) override;
+    std::string Clipboard() override;
+    void OpenLink(std::string_view address) override;
+    DateTime DeviceTime() override;
+    DeviceFacts Device() override;
+    double Random() override;
+    void SetFrameRate(int framesPerSecond) override;
+    void Log(std::string_view line) override;
+    void Quit() override;
+
+private:
+    const Folders folders;
+    FileStore files;
+    QLockFile lock;
+    std::shared_ptr<spdlog::logger> log;
+    std::optional<Http> http;
+    std::mt19937_64 dice{std::random_device()()};
+    QTimer frameTimer;
+};
+
+}  // namespace orvak

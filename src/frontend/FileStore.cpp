@@ -1,0 +1,68 @@
+#include "frontend/FileStore.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include <QSaveFile>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "frontend/QtTypes.h"
+
+namespace orvak {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr const char* NotBare = "not a bare file name";
+
+bool IsBare(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:\0"sv) == std::string_view::npos;
+}
+
+// A file that can't even be looked for is not known to be missing.
+bool IsMissing(const QString& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(QFile::encodeName(path).toStdString(), error).type()
+           == std::filesystem::file_type::not_found;
+}
+
+// A rename is only on the disk once its folder is. Some file systems can't be asked, and the file is in place anyway.
+void Flush(const QDir& folder) {
+    const int handle = open(QFile::encodeName(folder.path()), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    fsync(handle);
+    close(handle);
+}
+
+}  // namespace
+
+Result<std::string, FileError> FileStore::Read(std::string_view name) const {
+    if (!IsBare(name)) return FileError{.Message = NotBare};
+    QFile file(folder.filePath(ToQt(name)));
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray content = file.readAll();
+        if (file.error() == QFile::NoError) return content.toStdString();
+    }
+    return FileError{.Missing = IsMissing(file.fileName()), .Message = file.errorString().toStdString()};
+}
+
+Result<> FileStore::Write(std::string_view name, std::string_view content) const {
+    if (!IsBare(name)) return Error{NotBare};
+    folder.mkpath(folder.absolutePath());
+    QSaveFile file(folder.filePath(ToQt(name)));
+    const auto failure = [&] { return Error{file.errorString().toStdString()}; };
+    const auto size = static_cast<qint64>(content.size());
+    if (!file.open(QIODevice::WriteOnly) || file.write(content.data(), size) != size || !file.flush()) return failure();
+    if (fsync(file.handle()) != 0) return Error{std::strerror(errno)};
+    if (!file.commit()) return failure();
+    Flush(folder);
+    return {};
+}
+
+bool FileStore::Exists(std::string_view name) const {
+    return IsBare(name) && !IsMissing(folder.filePath(ToQt(name)));
+}
+
+}  // namespace orvak

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDir>
+
+#include "engine/Platform.h"
+
+namespace orvak {
+
+// The files of one folder, by bare name. A write is whole and on the disk when it returns, and however the process or
+// the machine dies, leaves either the old file or the new.
+class FileStore {
+public:
+    explicit FileStore(const QString& folder) : folder(folder) {}
+
+    Result<std::string, FileError> Read(std::string_view name) const;
+    Result<> Write(std::string_view name, std::string_view content) const;
+    bool Exists(std::string_view name) const;
+
+private:
+    QDir folder;
+};
+
+}  // namespace orvak
