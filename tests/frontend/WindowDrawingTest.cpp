@@ -1,0 +1,139 @@
+#include "frontend/NodeItem.h"
+#include "frontend/WindowFixture.h"
+
+namespace orvak {
+namespace {
+
+using WindowDrawing = WindowFixture;
+
+View Words(std::string_view text, const TextStyle& style = {}) {
+    const View label = View::Of<Label>(style);
+    label.As<Label>().SetText(text);
+    return label;
+}
+
+TEST_F(WindowDrawing, BrokenOrHostileMarkupIsDrawnAsItIsWritten) {
+    auto& label = static_cast<Label&>(Add(Words("")));
+    const QImage blank = Picture();
+    for (const char* markup : {"<img src='http://localhost/x.png'>", "<h1>a</h1><a href=x>b</a>", "&lt;&amp;",
+                               "<color=nope>a<size=", "\xFF\xC3<!-- a -->"}) {
+        label.SetText(markup);
+        label.SetStyle({});
+        const QImage rich = Picture();
+        label.SetStyle({.Plain = true});
+        EXPECT_TRUE(rich == Picture() && rich != blank) << markup;
+        EXPECT_GT(TextRuler().Width(label), 10 * std::strlen(markup)) << markup;
+    }
+}
+
+TEST_F(WindowDrawing, ATextShrinksToFitAndIsOnlyThenCutShort) {
+    const View label = Words("A rather long line of text");
+    const float width = TextRuler().Width(label.As<Label>());
+    for (const auto& [share, shrink, elided] : {std::tuple{1.f, 1.f, false}, {0.7f, 0.7f, false}, {0.2f, 0.5f, true}}) {
+        TextBlock block(label.As<Label>());
+        block.FitInto({width * share, 100});
+        EXPECT_NEAR(block.Shrink(), shrink, 0.03) << share;
+        EXPECT_EQ(block.IsElided(), elided) << share;
+        EXPECT_LT(block.Inked().Width, width * share + 20) << share;
+    }
+    EXPECT_FLOAT_EQ(TextRuler().Height(Words("").As<Label>(), 100), 35 * LineSpacing);
+}
+
+TEST_F(WindowDrawing, EachDigitHasItsOwnFigureAndMovesNothingAfterIt) {
+    auto& label = static_cast<Label&>(Add(Words("", {.Size = 200})));
+    std::vector<QImage> seen;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        label.SetText(std::string(1, digit) + "  k");
+        const QImage picture = Picture();
+        EXPECT_EQ(std::ranges::count(seen, picture), 0) << digit;
+        const QRect after = picture.rect().adjusted(qRound(52 * window.devicePixelRatio()), 0, 0, 0);
+        EXPECT_TRUE(seen.empty() || picture.copy(after) == seen[0].copy(after)) << digit;
+        seen.push_back(picture);
+    }
+}
+
+TEST_F(WindowDrawing, FillsCoverTheirShareInTheTintedColor) {
+    auto& image = static_cast<Image&>(Add(View::Of<Image>().Size(600)));
+    image.SetTint(Red);
+    image.SetFill(0.3f);
+    const QPoint center(180, 320);
+    const auto isRed = [&](int x, int y) { return ColorAt(center + QPoint(x, y)) == Qt::red; };
+
+    image.SetSurface({.Base = White, .Corner = 90, .Filling = FillMode::Bar});
+    EXPECT_TRUE(isRed(-45, 0));
+    EXPECT_FALSE(isRed(-35, 0));
+    EXPECT_FALSE(isRed(-43, -97)) << "its end is round";
+
+    image.SetSurface({.Base = White, .Corner = 300, .Filling = FillMode::Radial});
+    EXPECT_TRUE(isRed(10, -50) && isRed(50, 10));
+    EXPECT_FALSE(isRed(-10, -50) || isRed(50, 30));
+}
+
+TEST_F(WindowDrawing, AButtonShowsThatItIsHoveredPressedOrDisabled) {
+    Add(Noting("buy"));
+    MouseTo(At("buy"));
+    EXPECT_GT(ColorAt(At("buy")).red(), 0);
+    EXPECT_EQ(window.cursor().shape(), Qt::PointingHandCursor);
+    MouseDown(At("buy"));
+    EXPECT_LT(ColorAt(At("buy")).blue(), 230);
+    MouseUp({5, 5});
+    EXPECT_EQ(ColorAt(At("buy")), Qt::blue);
+    Find("buy").SetInteractable(false);
+    EXPECT_LT(ColorAt(At("buy")).blue(), 150);
+}
+
+TEST_F(WindowDrawing, FramesAreOnlyDrawnWhileSomethingShownChanges) {
+    static constexpr Animation::Key Keys[] = {{0s, {.Alpha = 0}}, {0.2s, {}}};
+    static constexpr Animation Fade{Keys};
+    const View hidden = Words("0").Hidden();
+    Add(Column({Words("Still"), hidden, ListOf(30)}).Playing(Fade));
+    const auto drawnIn = [&](int frames) {
+        const int before = viewer.FramesDrawn();
+        while (frames-- > 0) {
+            hidden.As<Label>().SetText(std::to_string(frames));
+            viewer.Frame();
+        }
+        return viewer.FramesDrawn() - before;
+    };
+    EXPECT_GE(drawnIn(20), 10);
+    EXPECT_EQ(ColorAt(At("list/1")), Qt::blue);
+    drawnIn(5);
+    EXPECT_EQ(drawnIn(20), 0);
+}
+
+TEST_F(WindowDrawing, AChangeMadeWhileHiddenForAMomentIsDrawn) {
+    Node& panel = Add(Stack({Stack({Noting("buy")})}));
+    viewer.Frame();
+    panel.Hide();
+    Find<Image>("buy").SetColor(Red);
+    panel.Show();
+    EXPECT_EQ(ColorAt(At("buy")), Qt::red);
+}
+
+TEST_F(WindowDrawing, OnlyRowsNearTheViewHaveItemsHoweverDeepTheyLie) {
+    const View group = Column();
+    for (int i = 0; i < 150; ++i) group.With({Noting(std::to_string(i))});
+    Add(View::Of<ScrollList>().Named("list").With({Column({group})}));
+    Find<ScrollList>("list").ScrollTo(Find("list/100"));
+    viewer.Frame();
+    EXPECT_EQ(window.GetCanvas().ItemOf(group.As())->Children().size(), 8);
+    EXPECT_TRUE(window.GetCanvas().ItemOf(Find("list/106")));
+}
+
+TEST_F(WindowDrawing, TheCanvasFollowsTheWindow) {
+    Add(Noting("corner").Size(120).AlignX(Align::End).AlignY(Align::End));
+    window.resize(800, 480);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scene.CanvasSize() == Point{3200, 1920}; }));
+    EXPECT_EQ(ColorAt({790, 470}), Qt::blue);
+    Click({790, 470});
+    EXPECT_THAT(Heard(), testing::Contains("corner click"));
+}
+
+TEST_F(WindowDrawing, AnUnknownPictureIsAWarning) {
+    Add(Words("<icon=settings><icon=no_such_icon>"));
+    viewer.Frame();
+    EXPECT_THAT(ViewerApp::TakeWarnings(), testing::ElementsAre(testing::HasSubstr("no_such_icon")));
+}
+
+}  // namespace
+}  // namespace orvak
