@@ -1,0 +1,48 @@
+# What ./play and ./check share: the Debian 12 packages they need, and how to get them and build.
+
+game_packages=(
+    g++ cmake ninja-build pkg-config ccache mold
+    qt6-base-dev qt6-declarative-dev qt6-svg-dev libqt6opengl6-dev qt6-qpa-plugins libgl1-mesa-dri
+    qml6-module-qtquick qml6-module-qtquick-window
+    qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
+    nlohmann-json3-dev libssl-dev libfmt-dev libspdlog-dev libutf8proc-dev libglm-dev ca-certificates
+    fonts-inter fonts-jura fonts-material-design-icons-iconfont
+)
+check_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth)
+
+fail() {
+    printf '%s\n' "$@" >&2
+    exit 1
+}
+
+# Installs those of the packages that are missing. Without apt it can only name them, and hope that they are there.
+install_packages() {
+    if ! command -v apt-get >/dev/null; then
+        printf '%s\n' "There is no apt here, so nothing is installed. Orvak needs what Debian 12 calls:" "  $*" >&2
+        command -v cmake >/dev/null || fail "Install those and try again."
+        return
+    fi
+
+    local package missing=() as_root=()
+    for package; do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    echo "Installing ${missing[*]}"
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || fail "There is no sudo here. As root, run:" "  apt-get install ${missing[*]}"
+        as_root=(sudo)
+    fi
+    "${as_root[@]}" apt-get update || echo "Going on with the package lists as they are." >&2
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" ||
+        fail "These packages are needed, and couldn't be installed:" "  ${missing[*]}"
+}
+
+# build PRESET TARGET [CMAKE OPTION...]. A compiler can take a gigabyte, so no more of them run than there is memory for.
+build() {
+    local jobs=$(($(awk '/^MemTotal/ { print $2 }' /proc/meminfo) / 1000000))
+    jobs=$((jobs < 1 ? 1 : jobs > $(nproc) ? $(nproc) : jobs))
+    cmake --preset "$1" --log-level=WARNING "${@:3}"
+    cmake --build --preset "$1" --target "$2" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}"
+}
