@@ -25,8 +25,9 @@ bool SliderItem::Refresh(Seconds) {
         const Rect box{travel.X + from - radius, travel.Y - radius, to - from + 2 * radius, 2 * radius};
         shape.Show({.Base = color, .Corner = 2 * radius}, canvas.Pixels(box), canvas.PixelsPerUnit());
     };
-    capsule(track, slider.Look.Track, 0, travel.Width, TrackRadius);
-    capsule(filled, slider.Look.Filled, 0, along, TrackRadius);
+    constexpr float Overrun = KnobRadius - TrackRadius;
+    capsule(track, slider.Look.Track, -Overrun, travel.Width + Overrun, TrackRadius);
+    capsule(filled, slider.Look.Filled, -Overrun, along, TrackRadius);
     capsule(knob, slider.Look.Knob, along, along, KnobRadius);
     return false;
 }
