@@ -56,10 +56,6 @@ QList<quint32> TabularFigures(const QRawFont& font) {
     return figures;
 }
 
-bool IsDigit(QChar letter) {
-    return letter >= u'0' && letter <= u'9';
-}
-
 }  // namespace
 
 std::string WithZeros(std::string_view text) {
@@ -69,28 +65,19 @@ std::string WithZeros(std::string_view text) {
     return zeroed;
 }
 
-QGlyphRun WithFigures(QGlyphRun glyphs, QStringView text) {
-    auto digit = std::ranges::find_if(text, IsDigit);
-    const QRawFont font = glyphs.rawFont();
-    if (digit == text.end() || !font.supportsCharacter(QChar(u'0'))) return glyphs;
-
+QGlyphRun AsFigure(QGlyphRun zero, int digit) {
+    QList<quint32> glyphs = zero.glyphIndexes();
+    if (glyphs.empty()) return zero;
+    const QRawFont font = zero.rawFont();
     static QHash<QString, QList<quint32>> known;
     QList<quint32>& figures = known[font.familyName() + font.styleName()];
     if (figures.empty()) figures = TabularFigures(font);
-    const quint32 zero = font.glyphIndexesForString("0").front();
 
-    QList<quint32> indexes = glyphs.glyphIndexes();
-    QList<QPointF> positions = glyphs.positions();
-    for (qsizetype i = 0; i < indexes.size() && digit != text.end(); ++i) {
-        if (indexes[i] != zero) continue;
-        indexes[i] = figures[digit->digitValue()];
-        const QList<QPointF> widths = font.advancesForGlyphIndexes({zero, indexes[i]}, QRawFont::UseDesignMetrics);
-        positions[i] += (widths[0] - widths[1]) / 2;
-        digit = std::find_if(digit + 1, text.end(), IsDigit);
-    }
-    glyphs.setGlyphIndexes(indexes);
-    glyphs.setPositions(positions);
-    return glyphs;
+    const quint32 figure = figures.value(digit);
+    const QList<QPointF> widths = font.advancesForGlyphIndexes({glyphs[0], figure}, QRawFont::UseDesignMetrics);
+    zero.setGlyphIndexes({figure});
+    zero.setPositions({zero.positions().front() + (widths[0] - widths[1]) / 2});
+    return zero;
 }
 
 }  // namespace orvak

@@ -12,7 +12,7 @@ namespace orvak {
 
 std::string WithZeros(std::string_view text);
 
-// Replaces the zeros among the glyphs with the digits of the text they stand for.
-QGlyphRun WithFigures(QGlyphRun glyphs, QStringView text);
+// The digit's figure, in the place of the one zero that was laid out for it.
+QGlyphRun AsFigure(QGlyphRun zero, int digit);
 
 }  // namespace orvak

@@ -25,6 +25,7 @@ float CapitalHeight(Typeface face) {
 }
 
 QPointF Displacement(TextEffect effect, int letter, Seconds time) {
+    if (effect == TextEffect::None) return {};
     if (effect == TextEffect::Wave) return {0, WaveHeight * std::sin(6 * time.count() - 0.6 * letter)};
     const double jolt = std::floor(24 * time.count()) * 7.31 + letter * 3.17;
     return ShakeReach * QPointF(std::sin(jolt * 12.99), std::sin(jolt * 78.23));
@@ -172,30 +173,30 @@ bool TextBlock::Moves() const {
 
 void TextBlock::Draw(QPainter& painter, float pixelsPerUnit, Seconds time) const {
     painter.scale(pixelsPerUnit * shrink, pixelsPerUnit * shrink);
-    const auto drawLetters = [&](int start, int length, QPointF offset) {
-        for (int i = 0; i < layout.lineCount(); ++i) {
-            const QTextLine line = layout.lineAt(i);
-            const int from = std::max(start, line.textStart());
-            const int count = std::min(start + length, line.textStart() + line.textLength()) - from;
-            if (count <= 0) continue;
-            for (const QGlyphRun& glyphs : line.glyphRuns(from, count)) {
-                painter.drawGlyphRun(offset, WithFigures(glyphs, QStringView(text).mid(from, count)));
-            }
-        }
-    };
     for (const Stretch& stretch : stretches) {
         const TextRun& run = stretch.Run;
         const Color ink = run.Ink ? run.Ink->WithAlpha(run.Ink->A * style.Ink.A) : style.Ink;
         painter.setPen(ToQt(ink));
         if (run.IsIcon) {
             DrawIcon(painter, stretch, ink);
-        } else if (run.Effect == TextEffect::None) {
-            drawLetters(stretch.Start, stretch.Length, {});
         } else {
-            for (int at = stretch.Start, next; at < stretch.Start + stretch.Length; at = next) {
-                next = layout.nextCursorPosition(at);
-                drawLetters(at, next - at, stretch.Size * Displacement(run.Effect, at, time));
-            }
+            DrawLetters(painter, stretch, time);
+        }
+    }
+}
+
+// Each digit is drawn by itself, and so is each letter that moves.
+void TextBlock::DrawLetters(QPainter& painter, const Stretch& stretch, Seconds time) const {
+    const TextEffect effect = stretch.Run.Effect;
+    const auto isDigit = [this](int at) { return text[at] >= u'0' && text[at] <= u'9'; };
+    const int end = stretch.Start + stretch.Length;
+    for (int at = stretch.Start, next; at < end; at = next) {
+        next = effect == TextEffect::None ? at + 1 : layout.nextCursorPosition(at);
+        while (effect == TextEffect::None && !isDigit(at) && next < end && !isDigit(next)) ++next;
+
+        const QPointF offset = stretch.Size * Displacement(effect, at, time);
+        for (const QGlyphRun& glyphs : layout.glyphRuns(at, next - at)) {
+            painter.drawGlyphRun(offset, isDigit(at) ? AsFigure(glyphs, text[at].digitValue()) : glyphs);
         }
     }
 }

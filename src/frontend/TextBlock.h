@@ -41,6 +41,7 @@ private:
     void Typeset();
     void Elide(Point room);
     float LargestSize(const QTextLine& line) const;
+    void DrawLetters(QPainter& painter, const Stretch& stretch, Seconds time) const;
     void DrawIcon(QPainter& painter, const Stretch& icon, Color ink) const;
 
     TextStyle style;

@@ -52,6 +52,13 @@ TEST_F(WindowDrawing, EachDigitHasItsOwnFigureAndMovesNothingAfterIt) {
     }
 }
 
+TEST_F(WindowDrawing, ANumberAfterANameInAnotherScriptKeepsItsDigits) {
+    auto& label = static_cast<Label&>(Add(Words("1 שלום 2", {.Size = 100})));
+    const QImage before = Picture();
+    label.SetText("1 שלום 3");
+    EXPECT_NE(Picture(), before);
+}
+
 TEST_F(WindowDrawing, FillsCoverTheirShareInTheTintedColor) {
     auto& image = static_cast<Image&>(Add(View::Of<Image>().Size(600)));
     image.SetTint(Red);

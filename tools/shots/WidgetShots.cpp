@@ -27,7 +27,7 @@ View Texts() {
                             "1.24k</color> and "
                             "<wave>waving</wave> words that run on to another line. <img src=x> &amp; <1m")
                           .Wrapping(),
-                      Words("1111.11k\n8080.08k", {.Heft = Weight::SemiBold, .Size = 45}),
+                      Words("1111.11k\n2345.67k", {.Heft = Weight::SemiBold, .Size = 45}),
                       Words("A line that has to shrink to fit its box").Width(500).AlignX(Align::Start),
                   })
         .Gap(20);
