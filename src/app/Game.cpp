@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/Widgets.h"
+#include "tuning/Unlocks.h"
 #include "automation/Automation.h"
 #include "effects/BatterySettings.h"
 #include "effects/VFXManager.h"
@@ -122,13 +123,14 @@ void Game::AddManagers(const Widgets& widgets) {
     for (Particle particle : EveryParticle) Add(mm.Producers[particle], particle, widgets.Producers[particle]);
     Add(mm.MarketMan, widgets.Market);
     Add(mm.BB, widgets.Bulk);
-    Add(mm.PartMan);
+    Add(mm.PartMan, widgets.Particles, tuning::ParticleUnlockCosts());
     Add(mm.Auto);
 
     // Menus, records and display.
-    Add(mm.MN);
-    Add(mm.BMH);
-    Add(mm.UMU);
+    Add(mm.Main, widgets.Main);
+    Add(mm.MN, widgets.Navigator);
+    Add(mm.BMH, widgets.Bar);
+    Add(mm.UMU, widgets.Upgrades, tuning::MenuUnlockCosts());
     Add(mm.CUST);
     Add(mm.Stats);
     Add(mm.CBs);

@@ -3,33 +3,22 @@
 
 namespace orvak {
 
-namespace {
-
-View MainScreen(Widgets& widgets) {
-    const View screen = Column({ResourceChip("cash", "Cash", theme::Cash, widgets.Market.Cash)}).Named("main");
-    for (Particle particle : EveryParticle) {
-        screen.With({ResourceChip(std::string(ResourceName[particle]), ResourceName[particle],
-                                  theme::Particles[IndexOf(particle)], widgets.Producers[particle].Resource)});
-    }
-    screen.With({Spacer(), SellButton(widgets.Market), MarketSheet(widgets.Market, widgets.Bulk)});
-    for (Particle particle : EveryParticle)
-        screen.With({ParticleSheet(particle, widgets.Producers[particle], widgets.Bulk)});
-    return screen;
-}
-
-}  // namespace
-
 Views Screens(Widgets& widgets, MM& /*mm*/) {
+    // clang-format off
     return {
         Backdrop(),
 
         // The particles, and the main screen over them.
-        MainScreen(widgets),
+        MainScreenView(widgets),
 
         // Full-screen menus; one that opens from another comes after it.
+        ParticleSelectionScreen(widgets.Particles),
+        NotBuiltScreen(widgets.Navigator),
 
         // What shows over any menu.
-        LevelUpBoxesScreen(widgets.LevelUps), MaxBuyCircleScreen(widgets.MaxBuy), HoldIndicator(widgets.Hold),
+        LevelUpBoxesScreen(widgets.LevelUps),
+        MaxBuyCircleScreen(widgets.MaxBuy),
+        HoldIndicator(widgets.Hold),
 
         // Pop-ups and the tutorial.
 
@@ -37,6 +26,7 @@ Views Screens(Widgets& widgets, MM& /*mm*/) {
 
         // Timed messages.
     };
+    // clang-format on
 }
 
 }  // namespace orvak

@@ -4,6 +4,13 @@
 #include "core/GeneralFunctionManager.h"
 #include "core/MaxBuyCircle.h"
 #include "particles/BulkBuy.h"
+#include "loop/MainScreen.h"
+#include "loop/TickHandler.h"
+#include "particles/ParticleManager.h"
+#include "progression/PlayerManager.h"
+#include "ui/BottomMenuHandler.h"
+#include "ui/MenuNavigator.h"
+#include "ui/UpgradeMenuUnlocker.h"
 #include "particles/Market.h"
 #include "particles/Producer.h"
 
@@ -18,7 +25,19 @@ struct Widgets {
 
     PerParticle<ProducerWidgets> Producers;
     MarketWidgets Market;
+    ParticleManagerWidgets Particles;
+
+    MainScreenWidgets Main;
+    NavigatorWidgets Navigator;
+    BottomMenuWidgets Bar;
+    UpgradeSelectionWidgets Upgrades;
+
+    ClockWidgets Clock;
+
+    ExperienceWidgets Experience;
 };
+
+View MainScreenView(Widgets& widgets);
 
 // Every screen of the game, from the bottom layer to the top.
 Views Screens(Widgets& widgets, MM& mm);

@@ -10,6 +10,8 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CloseAutomationQuickMenu() {}
+    void UpdateMainToggleStates() {}
 };
 
 }  // namespace orvak

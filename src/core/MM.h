@@ -39,6 +39,7 @@ struct MM : GameState {
     class BulkBuy* BB = nullptr;
 
     // Menus and options.
+    class MainScreen* Main = nullptr;
     class MenuNavigator* MN = nullptr;
     class BottomMenuHandler* BMH = nullptr;
     class UpgradeMenuUnlocker* UMU = nullptr;

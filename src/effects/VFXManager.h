@@ -10,6 +10,13 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void PauseRendering() {}
+    void UnPauseRendering() {}
+    void MainParticleVFX_On(bool /*force*/) {}
+    void MainParticleVFX_Off(bool /*force*/) {}
+    void ShowSelectedParticle() {}  // and hides the full-screen effects
+    void UpdateAll(Particle) {}
+    void UpdateAllParticleVFX() {}
 };
 
 }  // namespace orvak

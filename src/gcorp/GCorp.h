@@ -10,6 +10,9 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    double GpConvCounter = 0;
+    double GpIntervalCurrent() const { return 60; }
+    void GCorpConversionCompletedUpdater(bool /*force*/) {}
 };
 
 }  // namespace orvak

@@ -117,6 +117,25 @@ View Dot() {
         .Hidden();
 }
 
+View AsDocked(const View& view) {
+    return view.WhenWide([](Layout& layout) {
+        layout.Width = theme::ColumnWidth;
+        layout.AlignX = Align::End;
+    });
+}
+
+std::string NodeName(std::string_view text) {
+    std::string name;
+    for (const char c : text) name += c == ' ' ? '-' : c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return name;
+}
+
+std::string Capitals(std::string_view text) {
+    std::string capitals;
+    for (const char c : text) capitals += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return capitals;
+}
+
 View List(const Views& children) {
     return View::Of<ScrollList>().With(children).Gap(theme::Gap);
 }

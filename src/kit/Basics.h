@@ -47,6 +47,13 @@ View ProgressBar(Color accent, Image*& fill);
 // The mark of news in a corner of its parent; hidden at first.
 View Dot();
 
+// In a wide window it stands at the right, out of the particles' way.
+View AsDocked(const View& view);
+
+// "City of Tomorrow" as a node's name, "city-of-tomorrow", and as a title.
+std::string NodeName(std::string_view text);
+std::string Capitals(std::string_view text);
+
 // Scrolls its children.
 View List(const Views& children = {});
 

@@ -90,8 +90,12 @@ View CloseButton() {
 }
 
 View LockCover(std::string_view whatOpensIt) {
-    const Views content{Icon("lock", theme::QuietText, theme::SmallIcon), Note(whatOpensIt)};
+    return PriceCover({Icon("lock", theme::QuietText, theme::SmallIcon), Note(whatOpensIt)}).Padding(theme::Gap, 0);
+}
+
+View PriceCover(const Views& content) {
     return AsCenteredRow(Box(OutlinedSurface(theme::Panel), content))
+        .Padding({theme::Margin, 0, theme::SmallGap, 0})
         .Gap(theme::Gap)
         .Named("lock")
         .Floating()
@@ -117,11 +121,12 @@ View BarButton(std::string name, std::string_view text, const Motif& motif, std:
                  })
         .Named(std::move(name))
         .AlignY(Align::Stretch)
-        .Grow();
+        .Grow()
+        .Bind(slot.Slot);
 }
 
 View BottomBar(const Views& buttons) {
-    return Box({.Base = theme::BackdropDeep}, {Divider(), Row(buttons).MaxWidth(theme::MenuWidth).Grow()})
+    return Box({.Base = theme::BackdropDeep}, {Divider(), AsDocked(Row(buttons).Grow())})
         .Named("bar")
         .Height(theme::BarHeight);
 }

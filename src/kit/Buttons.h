@@ -44,8 +44,12 @@ View CloseButton();
 // Lies over its parent, keeps input from all of it and says what opens it.
 View LockCover(std::string_view whatOpensIt);
 
+// The same, with what opens it for sale: its content is a row that ends in the button.
+View PriceCover(const Views& content);
+
 // One place on the bottom bar. `Close` lies over `Open` while its panel shows, and `Lock` over both.
 struct BarSlot {
+    Node* Slot = nullptr;
     Button* Open = nullptr;
     Button* Close = nullptr;
     Node* Lock = nullptr;

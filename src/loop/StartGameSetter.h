@@ -16,7 +16,6 @@ public:
     bool NotResetting() const { return !Resetting(); }
     void CheckEverything() {}
     void UpdateVitalThings() {}
-    void UpdateAllMainScreenText(bool /*force*/, bool /*vfxUpdate*/) {}
 };
 
 }  // namespace orvak

@@ -1,8 +1,14 @@
 #pragma once
 
 #include "core/Manager.h"
+#include "engine/Widgets.h"
 
 namespace orvak {
+
+struct ClockWidgets {
+    Image* TickFill = nullptr;
+    Label* fpsText = nullptr;
+};
 
 // The game's one clock: the production tick, the text tick and the work done every so many seconds.
 class TickHandler : public Manager {

@@ -1,8 +1,16 @@
 #pragma once
 
 #include "core/Manager.h"
+#include "engine/Widgets.h"
 
 namespace orvak {
+
+// The bar across the top of the main screen.
+struct ExperienceWidgets {
+    Label* Level = nullptr;
+    Label* Amount = nullptr;
+    Image* Fill = nullptr;
+};
 
 // The player's experience and level, and what the levels open and reward.
 class PlayerManager : public Manager {
@@ -13,6 +21,9 @@ public:
     void LevelTracker() {}
     void LevelUnlockChecker() {}
     void XPBarTextUpdater(bool /*force*/) {}
+    void DismissLevelUpPanel() {}
+    void PMTextUpdater() {}
+    void AfterClaimBatcher() {}
 };
 
 }  // namespace orvak

@@ -1,21 +1,52 @@
 #pragma once
 
 #include "core/Manager.h"
+#include "kit/Buttons.h"
 
 namespace orvak {
 
-// The bottom bar, and the sheets that rise from it.
+struct BottomMenuWidgets {
+    // Of the ten particle buttons only the selected particle's is shown.
+    PerParticle<BarSlot> ParticleButtons;
+    BarSlot Market, Upgrades, Reset;
+
+    PerParticle<Node*> ParticleSheets;
+    Node* MarketSheet = nullptr;
+    Node* UpgradeSelection = nullptr;
+};
+
+View BottomMenuScreen(BottomMenuWidgets& widgets);
+
+// The bottom bar, and the sheets that rise from it over the main screen, one at a time.
 class BottomMenuHandler : public Manager {
 public:
-    using Manager::Manager;
+    BottomMenuHandler(MM& mm, const BottomMenuWidgets& widgets);
 
-    // Not built yet
-    bool MarketIsOpen() const { return false; }
-    bool IsOpen(Particle) const { return false; }
-    bool aParticleUpgradeIsOpen() const { return false; }
-    void CheckEverything() {}
-    void BottomMenuParticleButtonHandler() {}
-    void CloseAllMarketAndParticleUpgradePanels() {}
+    bool IsOpen(Particle particle) const { return widgets.ParticleSheets[particle]->IsActive(); }
+    bool MarketIsOpen() const { return widgets.MarketSheet->IsActive(); }
+    bool UpgPanelIsOpen() const { return widgets.UpgradeSelection->IsActive(); }
+
+    // The market's sheet counts too.
+    bool aParticleUpgradeIsOpen() const;
+
+    // The openers test no gate: the locks on the bar are the only barrier.
+    void OpenMarketButton();
+    void OpenActiveParticleUpgrade();
+    void CloseAllMarketAndParticleUpgradePanels();
+    void OpenUpgradeMenuSelectionButton();
+    void CloseUpgradeMenuSelection();
+
+    void CheckEverything();
+    void SetBottomMenuButtonStates();
+    void BottomMenuParticleButtonHandler();
+
+private:
+    void Start() override { CheckEverything(); }
+    void OpenUpgradePanel(Particle particle);
+    void ClosePanel(Node& sheet);
+    void OpenMarketAndParticleUpgradePanelsBatcher();
+
+    const BottomMenuWidgets widgets;
 };
 
 }  // namespace orvak

@@ -1,24 +1,82 @@
 #pragma once
 
+#include <functional>
+#include <map>
+
 #include "core/Manager.h"
+#include "kit/Panels.h"
+#include "ui/Menu.h"
 
 namespace orvak {
 
-// Opens and closes the full-screen menus, and knows whether the main screen is in view.
+struct NavigatorWidgets {
+    // The main screen as a whole, and two groups in it.
+    Node* Canvas1Group = nullptr;
+    Node* BottomMenuCanvasGroup = nullptr;
+    Node* RightSideMenuCanvasGroup = nullptr;
+
+    // The page that stands in for every menu that isn't built yet.
+    PanelWidgets NotBuilt;
+    Label* NotBuiltTitle = nullptr;
+    Image* NotBuiltIcon = nullptr;
+};
+
+View NotBuiltScreen(NavigatorWidgets& widgets);
+
+// Opens and closes the full-screen menus of Menu.h, and knows whether the main screen is in view.
 class MenuNavigator : public Manager {
 public:
-    using Manager::Manager;
+    MenuNavigator(MM& mm, const NavigatorWidgets& widgets);
 
-    // Not built yet
-    bool fullScreenMenuIsOpen = false;
-    bool isOnMainScreenCalc() const { return true; }
-    bool aBulkBuyMenuIsOpen() const { return false; }
-    void CheckEverything() {}
-    void CloseAllUpgradesMenus(bool /*toMainScreen*/, bool /*skipPlayerMenu*/) {}
-    void Canvas1GroupEnable() {}
-    void Canvas1GroupDisable() {}
-    void BottomMenuCanvasGroupEnable() {}
-    void BottomMenuCanvasGroupDisable() {}
+    // A menu's owner hands over its panel when it starts. `Opened` runs before the panel shows.
+    struct Owner {
+        PanelWidgets Widgets;
+        std::function<void()> Opened = [] {};
+        std::function<void()> Closed = [] {};
+    };
+    void Attach(Menu menu, Owner owner);
+
+    // For a dialog or page that isn't a menu, but must not outlast a load.
+    void HideOnLoad(Node& panel) { hiddenOnLoad.push_back(&panel); }
+
+    void Open(Menu menu);
+    void Close(Menu menu);  // as by its close button
+    void CloseAllUpgradesMenus(bool toMainScreen, bool skipPlayerMenu);
+    void CheckEverything();
+
+    bool IsOpen(Menu menu) const { return open[menu]; }
+    bool fullScreenMenuIsOpen() const;
+    bool aBulkBuyMenuIsOpen() const;
+    bool aMiscRendMenuIsOpen() const;
+
+    // Whether the main screen's texts and effects need looking after.
+    bool isOnMainScreenCalc() const;
+    bool isOnMainScreenBool = false;
+
+    void Canvas1GroupEnable();
+    void Canvas1GroupDisable();
+    void BottomMenuCanvasGroupEnable() { widgets.BottomMenuCanvasGroup->SetGroupShown(true); }
+    void BottomMenuCanvasGroupDisable() { widgets.BottomMenuCanvasGroup->SetGroupShown(false); }
+    void RightSideMenuCanvasGroupEnable() { widgets.RightSideMenuCanvasGroup->SetGroupShown(true); }
+
+    // Brings the main screen back, unless the player menu lies under the menu that has closed.
+    void CloseAnUpgradeMenuCanvasSetter();
+
+private:
+    void OpenAnUpgradeMenuCanvasSetter();
+    void Dismiss(Menu menu);
+    bool TakesOverScreen(Menu menu) const;
+    void ShowNotBuilt(Menu menu);
+
+    template <class Test>
+    bool AnyOpen(Test test) const;
+
+    const NavigatorWidgets widgets;
+    std::map<Menu, Owner> owners;
+    std::vector<Node*> hiddenOnLoad;
+    Numbered<bool, Menu::ParticleSelection, Menu::Talents> open;
+    std::optional<Menu> notBuilt;  // the one that the shared page stands for
+    bool RendMenuPreOpen = false;  // a menu with effects of its own is about to open
 };
 
 }  // namespace orvak

@@ -1,18 +1,69 @@
 #pragma once
 
+#include <vector>
+
 #include "core/Manager.h"
+#include "kit/Buttons.h"
+#include "ui/Menu.h"
 
 namespace orvak {
 
-// Unlocks the station's facilities from the upgrade selection.
+// The menus, and the panels in them, that start locked.
+enum class Unlock {
+    Laboratory, Equipment, Morale, Egetuarium, EgeDCTrades, Archive, Trinkets, Outpost, CoT, Institute, Infuse,
+    Foundations, GCorp, Corvus, Beacon, Tiberius, Ouroboros, IUDC, Singularity,
+};
+
+template <class T>
+using PerUnlock = Numbered<T, Unlock::Laboratory, Unlock::Singularity>;
+
+// A cover that carries the button that takes it away.
+struct UnlockCover {
+    Unlock Opens;
+    Node* Overlay = nullptr;
+    SolidButton* Buy = nullptr;  // none on a cover that only follows the flag
+};
+
+struct UpgradeSelectionWidgets {
+    struct Tile {
+        Menu Leads;
+        Button* Open = nullptr;
+    };
+    Node* Grid = nullptr;
+    std::vector<Tile> Tiles;
+    std::vector<UnlockCover> Covers;
+};
+
+View UpgradeSelectionSheet(UpgradeSelectionWidgets& widgets);
+
+// The currency that an unlock is paid in, for its button; Experience for one that a level opens.
+Motif CurrencyOf(Unlock unlock);
+
+// Unlocks the station's facilities, each for a particle's resource or from a level, and keeps their covers in step.
 class UpgradeMenuUnlocker : public Manager {
 public:
-    using Manager::Manager;
+    UpgradeMenuUnlocker(MM& mm, const UpgradeSelectionWidgets& widgets, const PerUnlock<BD>& costs);
 
-    // Not built yet
-    void CheckEverything() {}
-    void UpgradeMenuUnlockUpdateTick() {}
-    void CheckOuroborosUnlocks() {}
+    // Other menus add their own covers when they start.
+    void AddCover(const UnlockCover& cover);
+
+    BD Cost(Unlock unlock) const { return costs[unlock]; }
+    bool IsUnlocked(Unlock unlock) const;
+    bool CanBuy(Unlock unlock) const;
+    void Buy(Unlock unlock);
+
+    void CheckEverything() { CheckAllUpgradeMenuUnlocks(); }
+    void CheckAllUpgradeMenuUnlocks();
+    void CheckOuroborosUnlocks() { CheckAllUpgradeMenuUnlocks(); }
+    void UpgradeMenuUnlockUpdateTick();
+
+private:
+    void Start() override;
+    void Show(const UnlockCover& cover) const;
+
+    const UpgradeSelectionWidgets widgets;
+    const PerUnlock<BD> costs;
+    std::vector<UnlockCover> covers;
 };
 
 }  // namespace orvak

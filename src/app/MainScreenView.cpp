@@ -1,0 +1,126 @@
+// The main screen is the one that many features share, so it is put together here.
+
+#include "app/Widgets.h"
+#include "kit/Kit.h"
+
+namespace orvak {
+namespace {
+
+View ExperienceBar(Widgets& widgets) {
+    ExperienceWidgets& xp = widgets.Experience;
+    return Column({Row({Strong().Named("level").Grow().Bind(xp.Level), Small().Named("amount").Bind(xp.Amount)}),
+                   ProgressBar(theme::Experience.Accent, xp.Fill)})
+        .Named("xp")
+        .Padding({theme::Margin, theme::Gap, theme::Margin, theme::SmallGap})
+        .Gap(theme::SmallGap)
+        .Bind(widgets.Main.XPProgressBar);
+}
+
+View ResourceList(Widgets& widgets) {
+    MainScreenWidgets& main = widgets.Main;
+    const View list = List({ResourceChip("cash", "Cash", theme::Cash, main.Cash)});
+    widgets.Market.Cash = main.Cash;
+    for (const Particle particle : EveryParticle) {
+        const std::string_view name = ResourceName[particle];
+        list.With({ResourceChip(NodeName(name), name, theme::Particles[IndexOf(particle)], main.Resources[particle])});
+        widgets.Producers[particle].Resource = main.Resources[particle];
+        if (particle == Particle::Gamma) list.With({ResourceChip("g-points", "G-Points", theme::GPoints, main.GPnts)});
+    }
+    const auto arrow = [](const char* name, const char* icon) {
+        return Tappable(name, OutlinedSurface(), {Icon(icon, theme::IconInk, theme::SmallIcon)})
+            .Arranged(Flow::Stack)
+            .AlignX(Align::Start)
+            .Hidden();
+    };
+    return list
+        .With({arrow("collapse", "expand_less").Bind(main.CollapsibleHide),
+               arrow("expand", "expand_more").Bind(main.CollapsibleExpand)})
+        .Gap(theme::SmallGap)
+        .AlignY(Align::Start)
+        .Bind(main.LeftSideResourceList);
+}
+
+View MenuButton(std::string name, std::string_view icon, MainScreenWidgets::MenuButton& button) {
+    return IconButton(std::move(name), icon).With({Dot().Bind(button.Dot)}).Bind(button.Open);
+}
+
+View RightSide(Widgets& widgets) {
+    MainScreenWidgets& main = widgets.Main;
+    return List({
+                    MenuButton("settings", RowOf(Menu::Settings).Look.Icon, main.Settings),
+                    MenuButton("player", RowOf(Menu::Player).Look.Icon, main.PlayerMenu),
+                    MenuButton("achievements", RowOf(Menu::Achievements).Look.Icon, main.Achievements),
+                    MenuButton("daily", RowOf(Menu::DailyRewards).Look.Icon, main.Daily),
+                    MenuButton("tokens", RowOf(Menu::AdHub).Look.Icon, main.AdHub),
+                    MenuButton("shop", RowOf(Menu::PremiumShop).Look.Icon, main.Shop),
+                })
+        .Padding({0, theme::SmallGap, theme::Margin, 0})
+        .Gap(theme::SmallGap)
+        .AlignY(Align::Start)
+        .Bind(widgets.Navigator.RightSideMenuCanvasGroup);
+}
+
+View Stage(Widgets& widgets) {
+    const View sides = Row({
+        ResourceList(widgets),
+        ParticlePickerPanel("quick-left", 2, widgets.Particles.QC2).Width(2 * theme::Touch).AlignY(Align::Start),
+        Spacer(),
+        RightSide(widgets),
+    });
+    const View fps = Small().Named("fps").AlignX(Align::Center).AlignY(Align::Start).Hidden();
+    return Stack({Tappable("tap", {}).Bind(widgets.Producers[Particle::Alpha].EnergyTap),
+                  sides.Padding({theme::Margin, 0, 0, 0}).Gap(theme::SmallGap), fps.Bind(widgets.Clock.fpsText)})
+        .Grow()
+        .Bind(widgets.Main.Stage);
+}
+
+// The sell button stays in the middle, whichever of its neighbours are there.
+View SellRow(Widgets& widgets) {
+    MainScreenWidgets& main = widgets.Main;
+    const View left = Row({ParticleMenuButton(widgets.Particles).Bind(main.PaticleMenuButton),
+                           QuickChangeButton(widgets.Particles)});
+    const View right = Row({MenuButton("camera", "videocam", main.CameraMode)}).Justify(Align::End);
+    return Row({left.Gap(theme::SmallGap).Grow(), SellButton(widgets.Market).Bind(main.SellEnergyButton),
+                right.Gap(theme::SmallGap).Grow()})
+        .Padding(theme::Margin, theme::Gap);
+}
+
+View Sheets(Widgets& widgets) {
+    const View sheets = Stack({MarketSheet(widgets.Market, widgets.Bulk).Bind(widgets.Bar.MarketSheet)});
+    for (const Particle particle : EveryParticle) {
+        sheets.With({ParticleSheet(particle, widgets.Producers[particle], widgets.Bulk)
+                         .Bind(widgets.Bar.ParticleSheets[particle])});
+    }
+    return sheets.Bind(widgets.Main.ParticleUpgMenusRect);
+}
+
+View Dock(Widgets& widgets) {
+    return AsDocked(Column({
+                      ParticlePickerPanel("quick", 5, widgets.Particles.QC).MaxWidth(theme::DialogWidth),
+                      SellRow(widgets),
+                      Sheets(widgets),
+                      UpgradeSelectionSheet(widgets.Upgrades).Bind(widgets.Bar.UpgradeSelection),
+                      ParticlePickerPanel("ribbon", EveryParticle.size(), widgets.Particles.ParticleRibbon),
+                  }));
+}
+
+View TickBar(Widgets& widgets) {
+    return Box({.Base = theme::Accent.WithAlpha(0.5f), .Filling = FillMode::Bar})
+        .Named("tick")
+        .Floating()
+        .AlignY(Align::Start)
+        .Height(theme::Hairline)
+        .Bind(widgets.Clock.TickFill)
+        .Bind(widgets.Main.TickBar);
+}
+
+}  // namespace
+
+View MainScreenView(Widgets& widgets) {
+    const View bar = BottomMenuScreen(widgets.Bar).With({TickBar(widgets)});
+    return Column({ExperienceBar(widgets), Stage(widgets), Dock(widgets), bar.Bind(widgets.Navigator.BottomMenuCanvasGroup)})
+        .Named("main")
+        .Bind(widgets.Navigator.Canvas1Group);
+}
+
+}  // namespace orvak

@@ -1,0 +1,29 @@
+#include "tuning/Unlocks.h"
+
+namespace orvak::tuning {
+
+// Ceti is four orders of magnitude past Beta, and each gap after that is two more than the last.
+PerParticle<BD> ParticleUnlockCosts() {
+    constexpr double BetaMantissa = 3;
+    constexpr int BetaExponent = 4, FirstGap = 4, GapGrowth = 2;
+
+    PerParticle<BD> costs;
+    for (const Particle particle : EveryParticle) {
+        const int n = IndexOf(particle) - 1;
+        if (n >= 0) costs[particle] = BD(BetaMantissa, BetaExponent + FirstGap * n + GapGrowth * n * (n - 1) / 2);
+    }
+    return costs;
+}
+
+PerUnlock<BD> MenuUnlockCosts() {
+    constexpr double Facility = 25'000, FirstPanel = 20 * Facility, SecondPanel = 20 * FirstPanel;
+
+    using enum Unlock;
+    PerUnlock<BD> costs;
+    for (const Unlock menu : {Laboratory, Archive, CoT, Institute, GCorp, Corvus, Tiberius, Ouroboros}) costs[menu] = Facility;
+    for (const Unlock panel : {Equipment, Trinkets, Infuse, Beacon}) costs[panel] = FirstPanel;
+    for (const Unlock panel : {Morale, EgeDCTrades, Outpost, Foundations, IUDC}) costs[panel] = SecondPanel;
+    return costs;
+}
+
+}  // namespace orvak::tuning

@@ -1,0 +1,121 @@
+#include "ui/BottomMenuHandler.h"
+
+#include <algorithm>
+
+#include "automation/HoldToBuy.h"
+#include "core/MaxBuyCircle.h"
+#include "particles/BulkBuy.h"
+#include "particles/Market.h"
+#include "particles/ParticleManager.h"
+#include "particles/Producer.h"
+#include "records/TutorialHandler.h"
+#include "ui/ButtonRecoloring.h"
+#include "ui/MenuNavigator.h"
+#include "ui/UpgradeMenuUnlocker.h"
+
+namespace orvak {
+namespace {
+
+constexpr int ResetSimLevel = 6;
+
+}  // namespace
+
+BottomMenuHandler::BottomMenuHandler(MM& mm, const BottomMenuWidgets& widgets) : Manager(mm), widgets(widgets) {
+    for (const Particle particle : EveryParticle) {
+        const BarSlot& slot = widgets.ParticleButtons[particle];
+        slot.Open->OnClick += [this, particle] { OpenUpgradePanel(particle); };
+        slot.Close->OnClick += [this, sheet = widgets.ParticleSheets[particle]] { ClosePanel(*sheet); };
+    }
+    widgets.Market.Open->OnClick += [this] { OpenMarketButton(); };
+    widgets.Market.Close->OnClick += [this, sheet = widgets.MarketSheet] { ClosePanel(*sheet); };
+    widgets.Upgrades.Open->OnClick += [this] { OpenUpgradeMenuSelectionButton(); };
+    widgets.Upgrades.Close->OnClick += [this] { CloseUpgradeMenuSelection(); };
+    widgets.Reset.Open->OnClick += [this, &mm] {
+        CloseUpgradeMenuSelection();
+        mm.MN->Open(Menu::ResetSim);
+    };
+}
+
+bool BottomMenuHandler::aParticleUpgradeIsOpen() const {
+    return MarketIsOpen() || std::ranges::any_of(widgets.ParticleSheets, &Node::IsActive);
+}
+
+void BottomMenuHandler::CheckEverything() {
+    CloseAllMarketAndParticleUpgradePanels();
+    SetBottomMenuButtonStates();
+    BottomMenuParticleButtonHandler();
+}
+
+void BottomMenuHandler::OpenUpgradePanel(Particle particle) {
+    mm.MN->CloseAllUpgradesMenus(true, false);
+    widgets.ParticleSheets[particle]->Show();
+    mm.Producers[particle]->TextUpdater(false);
+    OpenMarketAndParticleUpgradePanelsBatcher();
+}
+
+void BottomMenuHandler::OpenActiveParticleUpgrade() {
+    if (mm.Unlocked[mm.ParticleSelected]) OpenUpgradePanel(mm.ParticleSelected);
+}
+
+void BottomMenuHandler::OpenMarketButton() {
+    mm.MN->CloseAllUpgradesMenus(true, false);
+    widgets.MarketSheet->Show();
+    mm.TUT->Step1(Tutorial::Market);
+    mm.MarketMan->MarketTextUpdater(false);
+    OpenMarketAndParticleUpgradePanelsBatcher();
+}
+
+void BottomMenuHandler::OpenMarketAndParticleUpgradePanelsBatcher() {
+    mm.holdToBuy->StopAllHolds();
+    widgets.UpgradeSelection->Hide();
+    SetBottomMenuButtonStates();
+    mm.BB->SetMarketAndParticleCostTexts(false);
+    mm.BR->SetColoredButtons(Tints::MarketAndParticles);
+    mm.PartMan->ShowRibbonIfWanted();
+}
+
+void BottomMenuHandler::ClosePanel(Node& sheet) {
+    if (!sheet.IsActive()) return;
+    sheet.Hide();
+    mm.MBC->StopMaxBuy();
+    SetBottomMenuButtonStates();
+    mm.PartMan->ShowRibbonIfWanted();
+}
+
+void BottomMenuHandler::CloseAllMarketAndParticleUpgradePanels() {
+    for (Node* sheet : widgets.ParticleSheets) ClosePanel(*sheet);
+    ClosePanel(*widgets.MarketSheet);
+    mm.PartMan->CloseParticleQuickChangePanel();
+}
+
+void BottomMenuHandler::OpenUpgradeMenuSelectionButton() {
+    mm.MN->CloseAllUpgradesMenus(true, false);
+    widgets.UpgradeSelection->Show();
+    mm.UMU->UpgradeMenuUnlockUpdateTick();
+    SetBottomMenuButtonStates();
+    mm.TUT->Step1(Tutorial::Upgrades);
+}
+
+void BottomMenuHandler::CloseUpgradeMenuSelection() {
+    CloseAllMarketAndParticleUpgradePanels();
+    ClosePanel(*widgets.UpgradeSelection);
+}
+
+void BottomMenuHandler::BottomMenuParticleButtonHandler() {
+    for (const Particle particle : EveryParticle) {
+        widgets.ParticleButtons[particle].Slot->SetActive(particle == mm.ParticleSelected);
+    }
+}
+
+void BottomMenuHandler::SetBottomMenuButtonStates() {
+    if (mm.PlayerLevel >= ResetSimLevel) mm.ResetSimP = mm.ResetSimPAT = true;
+
+    for (const Particle particle : EveryParticle) widgets.ParticleButtons[particle].Close->SetActive(IsOpen(particle));
+    widgets.Market.Close->SetActive(MarketIsOpen());
+    widgets.Market.Lock->SetActive(!mm.L1PMMarketP);
+    widgets.Upgrades.Close->SetActive(UpgPanelIsOpen());
+    widgets.Upgrades.Lock->SetActive(!mm.L2UpgAdsPremP);
+    widgets.Reset.Lock->SetActive(mm.PlayerLevel < ResetSimLevel);
+}
+
+}  // namespace orvak

@@ -1,0 +1,81 @@
+#include "ui/Menu.h"
+
+#include <algorithm>
+
+namespace orvak {
+namespace {
+
+using enum MenuRow::Lists;
+using enum MenuRow::Opens;
+
+constexpr Motif Plain(std::string_view icon) {
+    return {theme::IconInk, icon};
+}
+
+constexpr bool PastLevel2(const GameState& state) {
+    return state.L2UpgAdsPremP;
+}
+
+// clang-format off
+constexpr MenuRow Rows[] = {
+    {.Id = Menu::ParticleSelection, .Title = "Particles", .Look = Plain("blur_on"), .Opening = OverPanels},
+    {.Id = Menu::DataCubes, .Title = "Data Cubes", .Look = theme::DataCubes, .ReturnsTo = Menu::ResetSim,
+     .ClosedByLoad = true},
+    {.Id = Menu::PerkTree, .Title = "Perks", .Look = Plain("account_tree"), .Opening = Inside,
+     .Parent = Menu::Singularity, .Renders = true, .ClosedByLoad = true},
+    {.Id = Menu::Visuals, .Title = "Visuals", .Look = Plain("tune"), .Opening = Inside, .Parent = Menu::Settings},
+
+    {.Id = Menu::Research, .Title = "Research", .Look = theme::Research, .ClosedByLoad = true},
+    {.Id = Menu::Lab, .Title = "Laboratory", .Look = theme::Laboratory, .Listed = BulkBuy},
+    {.Id = Menu::Ege, .Title = "Egetuarium", .Look = theme::Egetuarium, .Listed = BulkBuy},
+    {.Id = Menu::Archive, .Title = "Archive", .Look = theme::Archive, .Listed = BulkBuy},
+    {.Id = Menu::CoT, .Title = "City of Tomorrow", .Look = theme::CoT, .Listed = BulkBuy},
+    {.Id = Menu::Inst, .Title = "Fenix Institute", .Look = theme::Institute, .Listed = BulkBuy},
+
+    {.Id = Menu::GPShop, .Title = "G-Point shop", .Look = theme::GPoints, .Opening = Inside, .Parent = Menu::GCorp,
+     .Renders = true},
+    {.Id = Menu::Modules, .Title = "Modules", .Look = theme::GPoints, .Opening = Inside, .Parent = Menu::GCorp,
+     .Renders = true, .ClosedByLoad = true},
+    {.Id = Menu::Companions, .Title = "Companions", .Look = theme::GPoints, .Opening = Inside, .Parent = Menu::GCorp,
+     .Renders = true, .ClosedByLoad = true},
+    {.Id = Menu::GCorp, .Title = "Gamma Corporation", .Look = theme::GCorp, .Listed = BulkBuy, .Renders = true},
+    {.Id = Menu::CorvusProjects, .Title = "Projects", .Look = theme::Corvus, .Listed = BulkBuy, .Opening = Inside,
+     .Parent = Menu::Corvus, .ClosedByLoad = true},
+    {.Id = Menu::Corvus, .Title = "Corvus", .Look = theme::Corvus, .Listed = BulkBuy},
+    {.Id = Menu::TiberiusUpgrades, .Title = "Upgrades division", .Look = theme::Tiberius, .Listed = BulkBuy,
+     .Opening = Inside, .Parent = Menu::Tiberius, .ClosedByLoad = true},
+    {.Id = Menu::Tiberius, .Title = "Tiberius", .Look = theme::Tiberius, .Listed = BulkBuy},
+    {.Id = Menu::Ouroboros, .Title = "Ouroboros", .Look = theme::Ouroboros, .Listed = Neither,
+     .Allowed = [](const GameState& state) { return state.OuroborosP; }},
+
+    {.Id = Menu::TokenUpgrades, .Title = "Token upgrades", .Look = theme::Tokens, .Opening = Inside,
+     .Parent = Menu::AdHub, .ClosedByLoad = true},
+    {.Id = Menu::AdHub, .Title = "Tokens", .Look = theme::Tokens, .Allowed = PastLevel2},
+    {.Id = Menu::CrystalUpgrades, .Title = "Crystal upgrades", .Look = theme::Crystals, .Opening = Inside,
+     .Parent = Menu::PremiumShop, .ClosedByLoad = true},
+    {.Id = Menu::PremiumShop, .Title = "Crystal shop", .Look = theme::Crystals, .Allowed = PastLevel2},
+    {.Id = Menu::Achievements, .Title = "Achievements", .Look = theme::Trophies},
+    {.Id = Menu::Settings, .Title = "Settings", .Look = Plain("settings")},
+    {.Id = Menu::DailyRewards, .Title = "Daily rewards", .Look = Plain("event_available")},
+    {.Id = Menu::TaskRewards, .Title = "Task rewards", .Look = Plain("task_alt"), .ClosedByLoad = true},
+
+    {.Id = Menu::ResetSim, .Title = "Simulation", .Look = theme::DataCubes},
+    {.Id = Menu::Singularity, .Title = "Singularity", .Look = Plain("trip_origin"), .ReturnsTo = Menu::ResetSim,
+     .Renders = true},
+    {.Id = Menu::Player, .Title = "Player", .Look = Plain("person"),
+     .Allowed = [](const GameState& state) { return state.PlayerLevel > 0; }},
+    {.Id = Menu::Automation, .Title = "Automation", .Look = Plain("smart_toy"), .Opening = OverPlayerMenu},
+    {.Id = Menu::Talents, .Title = "Talents", .Look = Plain("account_tree"), .Opening = OverPlayerMenu},
+};
+// clang-format on
+
+static_assert(std::ranges::is_sorted(Rows, {}, &MenuRow::Id)
+              && std::size(Rows) == static_cast<std::size_t>(Menu::Talents) + 1);
+
+}  // namespace
+
+std::span<const MenuRow> MenuRows() {
+    return Rows;
+}
+
+}  // namespace orvak

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "core/state/GameState.h"
+#include "kit/Theme.h"
+
+namespace orvak {
+
+// Every menu that covers the main screen, in the order in which a close-all closes them: inner ones first.
+enum class Menu {
+    ParticleSelection, DataCubes, PerkTree, Visuals,
+    Research, Lab, Ege, Archive, CoT, Inst,
+    GPShop, Modules, Companions, GCorp, CorvusProjects, Corvus, TiberiusUpgrades, Tiberius, Ouroboros,
+    TokenUpgrades, AdHub, CrystalUpgrades, PremiumShop, Achievements, Settings, DailyRewards, TaskRewards,
+    ResetSim, Singularity, Player, Automation, Talents,
+};
+
+struct MenuRow {
+    enum class Lists { BulkBuy, Etc, Neither };
+    enum class Opens {
+        Alone,           // closes all others first
+        OverPlayerMenu,  // closes all others but that
+        OverPanels,      // leaves the bottom bar's panels open under it
+        Inside,          // within an open menu, which has done all the work
+    };
+
+    Menu Id;
+    std::string_view Title;
+    Motif Look;
+    Lists Listed = Lists::Etc;
+    Opens Opening = Opens::Alone;
+    std::optional<Menu> Parent;     // closes with it
+    std::optional<Menu> ReturnsTo;  // where its close button leads
+    bool Renders = false;           // it has effects of its own, so rendering isn't paused
+    bool ClosedByLoad = false;
+    bool (*Allowed)(const GameState&) = nullptr;
+};
+
+// In the order of Menu.
+std::span<const MenuRow> MenuRows();
+
+inline const MenuRow& RowOf(Menu menu) {
+    return MenuRows()[static_cast<std::size_t>(menu)];
+}
+
+}  // namespace orvak

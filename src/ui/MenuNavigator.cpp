@@ -1,0 +1,162 @@
+#include "ui/MenuNavigator.h"
+
+#include <algorithm>
+
+#include "automation/Automation.h"
+#include "automation/HoldToBuy.h"
+#include "core/MaxBuyCircle.h"
+#include "effects/VFXManager.h"
+#include "loop/MainScreen.h"
+#include "loop/StartGameSetter.h"
+#include "progression/PlayerManager.h"
+#include "tasks/TimeSkips.h"
+#include "ui/BottomMenuHandler.h"
+
+namespace orvak {
+
+using enum MenuRow::Opens;
+
+MenuNavigator::MenuNavigator(MM& mm, const NavigatorWidgets& widgets) : Manager(mm), widgets(widgets) {
+    widgets.NotBuilt.Close->OnClick += [this] { Close(*notBuilt); };
+}
+
+void MenuNavigator::Attach(Menu menu, Owner owner) {
+    owner.Widgets.Close->OnClick += [this, menu] { Close(menu); };
+    owners.emplace(menu, std::move(owner));
+}
+
+void MenuNavigator::Open(Menu menu) {
+    const MenuRow& row = RowOf(menu);
+    if (row.Allowed && !row.Allowed(mm)) return;
+
+    const bool takesOver = TakesOverScreen(menu);
+    if (takesOver && row.Opening != OverPanels) {
+        RendMenuPreOpen = row.Renders;
+        CloseAllUpgradesMenus(false, row.Opening == OverPlayerMenu && IsOpen(Menu::Player));
+        RendMenuPreOpen = false;
+    }
+    open[menu] = true;
+    if (takesOver) OpenAnUpgradeMenuCanvasSetter();
+
+    if (const auto owner = owners.find(menu); owner != owners.end()) {
+        owner->second.Opened();
+        owner->second.Widgets.Panel->Show();
+    } else {
+        ShowNotBuilt(menu);
+    }
+}
+
+void MenuNavigator::Close(Menu menu) {
+    if (!IsOpen(menu)) return;
+    Dismiss(menu);
+    if (const std::optional<Menu> next = RowOf(menu).ReturnsTo; next && !mm.SR_inProgress) Open(*next);
+}
+
+void MenuNavigator::Dismiss(Menu menu) {
+    if (!IsOpen(menu)) return;
+    for (const MenuRow& row : MenuRows()) {
+        if (row.Parent == menu) Dismiss(row.Id);
+    }
+    open[menu] = false;
+    if (TakesOverScreen(menu)) CloseAnUpgradeMenuCanvasSetter();
+    if (RowOf(menu).Renders && !aMiscRendMenuIsOpen()) mm.RM->MainParticleVFX_On(false);
+
+    if (const auto owner = owners.find(menu); owner != owners.end()) {
+        owner->second.Closed();
+        owner->second.Widgets.Panel->Hide();
+    } else if (notBuilt == menu) {
+        widgets.NotBuilt.Panel->Hide();
+    }
+}
+
+// After a reset the Data Cube menu lies over the reset's own screen, which must stay as it is.
+bool MenuNavigator::TakesOverScreen(Menu menu) const {
+    return RowOf(menu).Opening != Inside && !(menu == Menu::DataCubes && mm.SR_inProgress);
+}
+
+void MenuNavigator::CloseAllUpgradesMenus(bool toMainScreen, bool skipPlayerMenu) {
+    mm.BMH->CloseAllMarketAndParticleUpgradePanels();
+    for (const MenuRow& row : MenuRows()) {
+        const bool spared = skipPlayerMenu && (row.Id == Menu::Player || row.Opening == OverPlayerMenu);
+        if (!spared) Dismiss(row.Id);
+    }
+    if (toMainScreen && !skipPlayerMenu && !aMiscRendMenuIsOpen()) isOnMainScreenBool = true;
+
+    mm.MBC->StopMaxBuy();
+    mm.Auto->CloseAutomationQuickMenu();
+    mm.PM->DismissLevelUpPanel();
+    mm.TimeSkips->CloseToolbelt();
+}
+
+void MenuNavigator::CheckEverything() {
+    for (const MenuRow& row : MenuRows()) {
+        if (row.ClosedByLoad) Dismiss(row.Id);
+    }
+    for (Node* panel : hiddenOnLoad) panel->Hide();
+}
+
+void MenuNavigator::OpenAnUpgradeMenuCanvasSetter() {
+    mm.MBC->StopMaxBuy();
+    mm.holdToBuy->StopAllHolds();
+    if (aMiscRendMenuIsOpen()) {
+        mm.RM->UnPauseRendering();
+        mm.RM->MainParticleVFX_Off(false);
+    } else {
+        mm.RM->PauseRendering();
+    }
+    Canvas1GroupDisable();
+}
+
+void MenuNavigator::CloseAnUpgradeMenuCanvasSetter() {
+    mm.MBC->StopMaxBuy();
+    if (IsOpen(Menu::Player)) {
+        mm.PM->PMTextUpdater();
+        return;
+    }
+    mm.RM->UnPauseRendering();
+    Canvas1GroupEnable();
+    mm.Main->UpdateAllMainScreenText(true, false);
+}
+
+void MenuNavigator::Canvas1GroupEnable() {
+    isOnMainScreenBool = true;
+    widgets.Canvas1Group->SetGroupShown(true);
+}
+
+void MenuNavigator::Canvas1GroupDisable() {
+    isOnMainScreenBool = false;
+    widgets.Canvas1Group->SetGroupShown(false);
+}
+
+template <class Test>
+bool MenuNavigator::AnyOpen(Test test) const {
+    return std::ranges::any_of(MenuRows(), [&](const MenuRow& row) { return IsOpen(row.Id) && test(row); });
+}
+
+bool MenuNavigator::fullScreenMenuIsOpen() const {
+    return AnyOpen([](const MenuRow&) { return true; });
+}
+
+bool MenuNavigator::aBulkBuyMenuIsOpen() const {
+    return AnyOpen([](const MenuRow& row) { return row.Listed == MenuRow::Lists::BulkBuy; });
+}
+
+bool MenuNavigator::aMiscRendMenuIsOpen() const {
+    return RendMenuPreOpen || mm.SGS->Resetting() || AnyOpen([](const MenuRow& row) { return row.Renders; });
+}
+
+bool MenuNavigator::isOnMainScreenCalc() const {
+    if (isOnMainScreenBool) return true;
+    return !mm.SGS->ScreenSaverOn && !AnyOpen([](const MenuRow& row) { return row.Listed != MenuRow::Lists::Neither; });
+}
+
+void MenuNavigator::ShowNotBuilt(Menu menu) {
+    const MenuRow& row = RowOf(menu);
+    notBuilt = menu;
+    widgets.NotBuiltTitle->SetText(Capitals(row.Title));
+    widgets.NotBuiltIcon->SetPicture(std::string(row.Look.Icon));
+    widgets.NotBuiltIcon->SetColor(theme::Legible(row.Look.Accent));
+    widgets.NotBuilt.Panel->Show();
+}
+
+}  // namespace orvak

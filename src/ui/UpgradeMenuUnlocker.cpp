@@ -1,0 +1,125 @@
+#include "ui/UpgradeMenuUnlocker.h"
+
+#include <fmt/format.h>
+
+#include "gcorp/GCorp.h"
+#include "particles/Producer.h"
+#include "progression/PlayerManager.h"
+#include "ui/BottomMenuHandler.h"
+#include "ui/ButtonRecoloring.h"
+#include "ui/Customization.h"
+#include "ui/MenuNavigator.h"
+
+namespace orvak {
+namespace {
+
+using enum Particle;
+
+struct UnlockRow {
+    bool GameState::*Flag;
+    bool GameState::*AllTimeFlag = nullptr;
+    Particle PaysWith = Alpha;
+    int FreeFromLevel = 0;  // with this, it has no price
+    void (*Then)(MM&) = nullptr;
+};
+
+void ClaimEgetuariumReward(MM& mm) {
+    mm.LVLRewardClaimed[{8, 2}] = true;
+    mm.PM->AfterClaimBatcher();
+}
+
+void StartGPoints(MM& mm) {
+    mm.GPnts = 0;
+    mm.GpIntervalBoughtLevel = mm.GpBaseBoughtLevel = mm.GpMultiBoughtLvl = 1;
+    mm.GpConversionsThisSR = 0;
+    mm.GC->GpConvCounter = mm.GC->GpIntervalCurrent();
+    mm.CUST->ResourceListSetter();
+}
+
+// In the order of Unlock.
+constexpr PerUnlock<UnlockRow> Rows{{
+    {.Flag = &MM::LabP, .AllTimeFlag = &MM::LabPAT, .PaysWith = Beta, .Then = [](MM& mm) { mm.EquipL = 0; }},
+    {.Flag = &MM::EquipP, .AllTimeFlag = &MM::EquipPAT, .PaysWith = Beta},
+    {.Flag = &MM::MoraleP, .AllTimeFlag = &MM::MoralePAT, .PaysWith = Beta},
+    {.Flag = &MM::EgeP, .AllTimeFlag = &MM::EgePAT, .FreeFromLevel = 8, .Then = ClaimEgetuariumReward},
+    {.Flag = &MM::EgeDCTradesP, .AllTimeFlag = &MM::EgeDCTradesPAT, .PaysWith = Beta},
+    {.Flag = &MM::ArchiveP, .AllTimeFlag = &MM::ArchivePAT, .PaysWith = Ceti, .Then = [](MM& mm) { mm.TrinketsL = 0; }},
+    {.Flag = &MM::TrinketsP, .AllTimeFlag = &MM::TrinketsPAT, .PaysWith = Delta},
+    {.Flag = &MM::OutpostP, .AllTimeFlag = &MM::OutpostPAT, .PaysWith = Epsilon},
+    {.Flag = &MM::CoTP, .AllTimeFlag = &MM::CoTPAT, .PaysWith = Epsilon},
+    {.Flag = &MM::InstP, .AllTimeFlag = &MM::InstPAT, .PaysWith = Fenix, .Then = [](MM& mm) { mm.DnaL = 0; }},
+    {.Flag = &MM::DnaP, .AllTimeFlag = &MM::DnaPAT, .PaysWith = Fenix},
+    {.Flag = &MM::FoundP, .AllTimeFlag = &MM::FoundPAT, .PaysWith = Fenix},
+    {.Flag = &MM::GCorpP, .AllTimeFlag = &MM::GCorpPAT, .PaysWith = Gamma, .Then = StartGPoints},
+    {.Flag = &MM::CorvusP, .AllTimeFlag = &MM::CorvusPAT, .PaysWith = Helion},
+    {.Flag = &MM::BeaconP, .AllTimeFlag = &MM::BeaconPAT, .PaysWith = Ixion},
+    {.Flag = &MM::TiberiusP, .AllTimeFlag = &MM::TiberiusPAT, .PaysWith = Ixion},
+    {.Flag = &MM::OuroborosP, .AllTimeFlag = &MM::OuroborosPAT, .PaysWith = Juno},
+    {.Flag = &MM::IUDCInfP, .PaysWith = Beta},
+    {.Flag = &MM::SingularityP, .AllTimeFlag = &MM::SingularityPAT, .FreeFromLevel = 22},
+}};
+
+}  // namespace
+
+Motif CurrencyOf(Unlock unlock) {
+    return Rows[unlock].FreeFromLevel > 0 ? theme::Experience : theme::Particles[IndexOf(Rows[unlock].PaysWith)];
+}
+
+UpgradeMenuUnlocker::UpgradeMenuUnlocker(MM& mm, const UpgradeSelectionWidgets& widgets, const PerUnlock<BD>& costs)
+    : Manager(mm), widgets(widgets), costs(costs) {
+    for (const auto& tile : widgets.Tiles) tile.Open->OnClick += [&mm, menu = tile.Leads] { mm.MN->Open(menu); };
+}
+
+void UpgradeMenuUnlocker::Start() {
+    for (const UnlockCover& cover : widgets.Covers) {
+        AddCover(cover);
+        mm.BR->Add(Tints::MenuUnlocks, {.Target = cover.Buy,
+                                        .Affordable = [this, unlock = cover.Opens] { return CanBuy(unlock); },
+                                        .Gate = [this] { return mm.BMH->UpgPanelIsOpen(); },
+                                        .Skip = [this, unlock = cover.Opens] { return IsUnlocked(unlock); }});
+    }
+}
+
+void UpgradeMenuUnlocker::AddCover(const UnlockCover& cover) {
+    if (cover.Buy) cover.Buy->OnClick += [this, unlock = cover.Opens] { Buy(unlock); };
+    Show(covers.emplace_back(cover));
+}
+
+bool UpgradeMenuUnlocker::IsUnlocked(Unlock unlock) const {
+    return mm.*Rows[unlock].Flag;
+}
+
+bool UpgradeMenuUnlocker::CanBuy(Unlock unlock) const {
+    const UnlockRow& row = Rows[unlock];
+    return row.FreeFromLevel > 0 ? mm.PlayerLevel >= row.FreeFromLevel : mm.Amt[row.PaysWith] >= Cost(unlock);
+}
+
+void UpgradeMenuUnlocker::Buy(Unlock unlock) {
+    if (!CanBuy(unlock)) return;
+    const UnlockRow& row = Rows[unlock];
+    mm.*row.Flag = true;
+    if (row.AllTimeFlag) mm.*row.AllTimeFlag = true;
+    if (row.FreeFromLevel == 0) {
+        mm.Amt[row.PaysWith] -= Cost(unlock);
+        mm.Producers[row.PaysWith]->TextUpdater(false);
+    }
+    if (row.Then) row.Then(mm);
+    CheckAllUpgradeMenuUnlocks();
+}
+
+void UpgradeMenuUnlocker::CheckAllUpgradeMenuUnlocks() {
+    for (const UnlockCover& cover : covers) Show(cover);
+}
+
+void UpgradeMenuUnlocker::Show(const UnlockCover& cover) const {
+    cover.Overlay->SetActive(!IsUnlocked(cover.Opens));
+    if (!cover.Buy) return;
+    const int level = Rows[cover.Opens].FreeFromLevel;
+    cover.Buy->SetCaption(level > 0 ? fmt::format("Level {}", level) : mm.Numbers.NumberToString(Cost(cover.Opens)));
+}
+
+void UpgradeMenuUnlocker::UpgradeMenuUnlockUpdateTick() {
+    mm.BR->SetColoredButtons(Tints::MenuUnlocks);
+}
+
+}  // namespace orvak
