@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/fx/Simulator.h"
+
 namespace orvak {
 
 namespace {
@@ -26,12 +28,31 @@ bool EffectProperties::Set(std::string_view name, float value) {
     return true;
 }
 
+Effect::Effect(Recipe recipe, EffectProperties properties, unsigned seed)
+    : Node(Kind::Effect), recipe(recipe), properties(std::move(properties)), seed(seed) {}
+
+Effect::~Effect() = default;
+
 void Effect::SetProperty(std::string_view name, float value) {
-    if (properties.Set(name, value)) Changed(Change::Look);
+    if (!properties.Set(name, value)) return;
+    if (!IsVisible()) simulator.reset();
+    Changed(Change::Look);
 }
 
 void Effect::SetPlayRate(float value) {
     Set(playRate, std::max(Tamed(value, 100), 0.f), Change::Look);
+}
+
+void Effect::Restart() {
+    simulator.reset();
+    Changed(Change::Look);
+}
+
+const fx::Picture& Effect::Draw(Seconds elapsed, Point box, int budget) {
+    if (!simulator) simulator = std::make_unique<fx::Simulator>(seed);
+    simulator->Compose(recipe(properties), budget);
+    if (!paused) simulator->Advance(static_cast<float>(elapsed.count()) * playRate);
+    return simulator->Draw(*SeenThrough, box);
 }
 
 }  // namespace orvak

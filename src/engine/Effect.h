@@ -9,10 +9,18 @@
 
 namespace orvak {
 
+namespace fx {
+class Simulator;
+struct Composition;
+struct Picture;
+}  // namespace fx
+
 // Where effects are seen from, relative to the view that each was composed for.
 struct Camera {
     float Yaw = 0, Pitch = 0;  // degrees
     float Distance = 1;        // at 1 the effect just fills its box
+
+    bool operator==(const Camera&) const = default;
 };
 
 // The haze of light around whatever is bright.
@@ -20,13 +28,17 @@ struct Bloom {
     float Intensity = 1;   // 0 for none
     float Clamp = 170;     // the most light that one spot may give to it
     float Scatter = 0.7f;  // how far it spreads, from 0 to 1
+
+    bool operator==(const Bloom&) const = default;
 };
 
-// How effects are looked at. Several can share one; a change shows in the next picture that is drawn.
+// How effects are looked at. Several can share one, and all of them show a change at once.
 struct Optics {
     Camera Eye;
     Bloom Glow;
-    float Brightness = 1;
+    float Brightness = 1;  // from 0 to 1
+
+    bool operator==(const Optics&) const = default;
 };
 
 // The named numbers that shape an effect.
@@ -51,11 +63,19 @@ private:
     std::vector<Entry> entries;
 };
 
+// Says what an effect with these properties is made of.
+using Recipe = fx::Composition (*)(const EffectProperties&);
+
 // A cloud of particles that fills its box. Only whoever draws it moves it on, so one that nobody sees costs nothing.
 class Effect : public Node {
 public:
-    explicit Effect(EffectProperties properties) : Node(Kind::Effect), properties(std::move(properties)) {}
+    static constexpr int MostSprites = 12'000;
 
+    // The same seed, properties and steps give the same pictures.
+    Effect(Recipe recipe, EffectProperties properties, unsigned seed = 1);
+    ~Effect() override;
+
+    // A visible effect grows into a change; a hidden one has it in full when it is next shown.
     const EffectProperties& Properties() const { return properties; }
     void SetProperty(std::string_view name, float value);
 
@@ -67,12 +87,22 @@ public:
     // Whether time would change its picture.
     bool IsPlaying() const { return IsVisible() && !paused && playRate > 0; }
 
+    // Drops its particles. The next picture shows it as if it had long been playing with the properties it has then.
+    void Restart();
+
     std::shared_ptr<Optics> SeenThrough = std::make_shared<Optics>();
 
+    // For whoever draws it: moves it on, unless it is paused, and draws it into a box of so many pixels. An effect that
+    // wants more sprites than the budget is thinned evenly. The picture lasts until the next call or restart.
+    const fx::Picture& Draw(Seconds elapsed, Point box, int budget = MostSprites);
+
 private:
+    const Recipe recipe;
     EffectProperties properties;
+    const unsigned seed;
     float playRate = 1;
     bool paused = false;
+    std::unique_ptr<fx::Simulator> simulator;  // made when it is first drawn
 };
 
 }  // namespace orvak

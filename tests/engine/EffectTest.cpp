@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "engine/Effect.h"
+#include "engine/fx/Composition.h"
+#include "harness/TestScene.h"
+
+namespace orvak {
+namespace {
+
+constexpr Point Box{400, 400};
+
+// Red and blue particles, three to one, that drift off a sphere.
+fx::Composition Cloud(const EffectProperties& p) {
+    const auto layer = [](float count, Color color) {
+        return fx::Layer{.Count = count,
+                         .From = {.Inner = 0.5f, .Outer = 0.5f},
+                         .Speed = {.Outward = 0.02f},
+                         .Drawn = {.Colors = {color, color, color}}};
+    };
+    return {
+        .Layers = {layer(p["Count"] * 0.75f, Color::Rgb(0xFF0000)), layer(p["Count"] * 0.25f, Color::Rgb(0x0000FF))}};
+}
+
+struct EffectTest : testing::Test {
+    Effect& Add(unsigned seed = 1) {
+        const View view = View::Of<Effect>(Cloud, EffectProperties{{"Count", 1000}}, seed);
+        scene.Add(view);
+        return view.As<Effect>();
+    }
+    double SpritesAfter(Seconds length) {
+        for (; length > 0s; length -= 0.1s) effect.Draw(0.1s, Box);
+        return static_cast<double>(effect.Draw(0s, Box).Sprites.size());
+    }
+    fx::Picture Still(Point box = Box) { return effect.Draw(0s, box); }
+
+    TestScene scene;
+    Effect& effect = Add();
+};
+
+TEST_F(EffectTest, StartsInFullFlowAndGrowsIntoChangesOnlyWhileSeen) {
+    EXPECT_NEAR(SpritesAfter(0s), 1000, 50);
+
+    effect.SetProperty("Count", 2000);
+    EXPECT_NEAR(SpritesAfter(0s), 1000, 50);
+    EXPECT_NEAR(SpritesAfter(3s), 2000, 100);
+
+    effect.Hide();
+    effect.SetProperty("Count", 200);
+    effect.Show();
+    EXPECT_NEAR(SpritesAfter(0s), 200, 15);
+
+    effect.SetProperty("Count", 1000);
+    effect.Restart();
+    EXPECT_NEAR(SpritesAfter(0s), 1000, 50);
+}
+
+TEST_F(EffectTest, OnlyTheSeedAndThePlayedTimeDecideThePicture) {
+    Effect& twice = Add();
+    twice.SetPlayRate(2);
+    const fx::Picture played = effect.Draw(40ms, Box);
+    EXPECT_TRUE(twice.Draw(20ms, Box) == played);
+    EXPECT_FALSE(Add(2).Draw(40ms, Box) == played);
+
+    effect.SetPaused(true);
+    EXPECT_TRUE(effect.Draw(1s, Box) == played);
+    effect.SetPaused(false);
+    EXPECT_FALSE(effect.Draw(20ms, Box) == played);
+}
+
+TEST_F(EffectTest, TheBudgetThinsEveryLayerAlike) {
+    effect.SetProperty("Count", 500'000);
+    const fx::Picture& picture = effect.Draw(0s, Box, 4000);
+    const auto isBlue = [&](const fx::Sprite& sprite) { return picture.Inks[sprite.InkIndex].Tint.B > 0; };
+    EXPECT_NEAR(picture.Sprites.size(), 4000, 200);
+    EXPECT_NEAR(std::ranges::count_if(picture.Sprites, isBlue), 1000, 50);
+}
+
+TEST_F(EffectTest, FitsTheShorterSideAndFollowsTheCamera) {
+    const auto reach = [&](Point box) {
+        float most = 0;
+        for (const fx::Sprite& sprite : Still(box).Sprites)
+            most = std::max(most, std::hypot(sprite.Centre.X - box.X / 2, sprite.Centre.Y - box.Y / 2));
+        return most;
+    };
+    // The cloud's radius is 0.55 at most, of half of 400 pixels.
+    EXPECT_NEAR(reach({400, 900}), 108, 5);
+    EXPECT_NEAR(reach({1600, 400}), 108, 5);
+
+    Camera& eye = effect.SeenThrough->Eye;
+    eye.Distance = 2;
+    EXPECT_NEAR(reach(Box), 54, 3);
+    for (float* angle : {&eye.Yaw, &eye.Pitch}) {
+        const fx::Picture before = Still();
+        *angle = 30;
+        EXPECT_FALSE(Still() == before);
+    }
+}
+
+TEST_F(EffectTest, BloomAndBrightnessFollowTheirSettings) {
+    const auto haze = [&](Optics optics) {
+        *effect.SeenThrough = optics;
+        int sum = 0;
+        for (const fx::Pixel pixel : Still().Haze.Pixels) sum += pixel.R;
+        return sum;
+    };
+    const int usual = haze({});
+    EXPECT_EQ(haze({.Glow = {.Intensity = 0}}), 0);
+    EXPECT_GT(haze({.Glow = {.Intensity = 2}}), usual * 1.4);
+    EXPECT_LT(haze({.Glow = {.Clamp = 2}}), usual * 0.7);
+    EXPECT_LT(haze({.Glow = {.Scatter = 0.3f}}), usual * 0.8);
+    EXPECT_LT(haze({.Brightness = 0.4f}), usual * 0.6);
+}
+
+}  // namespace
+}  // namespace orvak
