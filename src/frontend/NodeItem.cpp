@@ -1,5 +1,6 @@
 #include "frontend/NodeItem.h"
 
+#include "frontend/EffectItem.h"
 #include "frontend/FieldItem.h"
 #include "frontend/ImageItem.h"
 #include "frontend/LabelItem.h"
@@ -19,7 +20,7 @@ std::unique_ptr<NodeItem> MakeItem(Canvas& canvas, Node& node) {
         case Kind::Slider: return std::make_unique<SliderItem>(canvas, static_cast<Slider&>(node));
         case Kind::TextField: return std::make_unique<FieldItem>(canvas, static_cast<TextField&>(node));
         case Kind::ScrollList: return std::make_unique<ListItem>(canvas, static_cast<ScrollList&>(node));
-        case Kind::Effect:  // Not built yet: a NodeItem whose Refresh sizes and steps the effect, and returns true.
+        case Kind::Effect: return std::make_unique<EffectItem>(canvas, static_cast<Effect&>(node));
         case Kind::Group: break;
     }
     return std::make_unique<NodeItem>(canvas, node);

@@ -1,0 +1,140 @@
+#include "frontend/EffectNodes.h"
+
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTextureMaterial>
+
+#include "engine/fx/SpriteSheet.h"
+
+namespace orvak {
+namespace {
+
+// What a processor manages in a frame: sprites when it stands in for OpenGL, and sprites and pixels with no OpenGL.
+constexpr int EmulatedSprites = 6000, PaintedSprites = 3500;
+constexpr double PaintedPixels = 200'000;
+
+bool IsOpenGLEmulated() {
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    if (!context) return false;
+    const QByteArray renderer = reinterpret_cast<const char*>(context->functions()->glGetString(GL_RENDERER));
+    return renderer.contains("llvmpipe") || renderer.contains("softpipe") || renderer.contains("Software");
+}
+
+Point ToPoint(QSizeF size) {
+    return {static_cast<float>(size.width()), static_cast<float>(size.height())};
+}
+
+QSGTexture* Upload(QQuickWindow& window, const fx::Bitmap& bitmap) {
+    const QImage borrowed(reinterpret_cast<const uchar*>(bitmap.Pixels.data()), bitmap.Width, bitmap.Height,
+                          QImage::Format_RGBA8888_Premultiplied);
+    return window.createTextureFromImage(borrowed.copy());
+}
+
+// Stretches a texture, which it takes over, across a box. The node is made on first use, as the parent's first child.
+void Stretch(QQuickWindow& window, QSGNode& parent, QSGImageNode*& node, QSGTexture* texture, QSizeF size) {
+    if (!node) node = window.createImageNode();
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Linear);
+    node->setTexture(texture);
+    node->setSourceRect({{}, texture->textureSize()});
+    node->setRect({{}, size});
+    if (!node->parent()) parent.prependChildNode(node);
+}
+
+// The haze, and over it all sprites as one mesh. Their colours exceed their alpha, so the stock material adds them up.
+class MeshNode final : public EffectNode {
+public:
+    explicit MeshNode(QQuickWindow& window) : window(window) {
+        geometry.setDrawingMode(QSGGeometry::DrawTriangles);
+        material.setFiltering(QSGTexture::Linear);
+        mesh.setGeometry(&geometry);
+        mesh.setMaterial(&material);
+        mesh.setFlag(OwnedByParent, false);
+    }
+
+    void Show(Effect& effect, Seconds elapsed, QSizeF size) override {
+        const fx::Picture& picture = effect.Draw(elapsed, ToPoint(size), budget);
+        if (picture.Haze.Pixels.empty()) {
+            delete std::exchange(haze, nullptr);
+        } else {
+            Stretch(window, *this, haze, Upload(window, picture.Haze), size);
+        }
+        if (sheet.Prepare(picture.Inks)) {
+            texture.reset(Upload(window, sheet.Image()));
+            material.setTexture(texture.get());
+            mesh.markDirty(DirtyMaterial);
+        }
+        Build(picture);
+        if (!mesh.parent()) appendChildNode(&mesh);
+    }
+
+private:
+    void Build(const fx::Picture& picture) {
+        constexpr int MostQuads = 0xFFFF / 4;
+        const int quads = std::min(static_cast<int>(picture.Sprites.size()), MostQuads);
+        geometry.allocate(4 * quads, 6 * quads);
+        QSGGeometry::TexturedPoint2D* vertex = geometry.vertexDataAsTexturedPoint2D();
+        quint16* index = geometry.indexDataAsUShort();
+
+        // Half a texel is left out all round, so that no cell bleeds into the next.
+        constexpr float Inset = 0.5f / fx::SpriteSheet::Cell;
+        const float column = 1.f / fx::Sprite::Levels, row = 1.f / static_cast<float>(picture.Inks.size());
+        for (int quad = 0; quad < quads; ++quad) {
+            const auto& [centre, along, halfLength, halfWidth, ink, level] = picture.Sprites[quad];
+            const Point ahead{along.X * halfLength, along.Y * halfLength},
+                aside{-along.Y * halfWidth, along.X * halfWidth};
+            const float left = (level + Inset) * column, right = (level + 1 - Inset) * column;
+            const float top = (ink + Inset) * row, bottom = (ink + 1 - Inset) * row;
+            vertex++->set(centre.X - ahead.X - aside.X, centre.Y - ahead.Y - aside.Y, left, top);
+            vertex++->set(centre.X + ahead.X - aside.X, centre.Y + ahead.Y - aside.Y, right, top);
+            vertex++->set(centre.X - ahead.X + aside.X, centre.Y - ahead.Y + aside.Y, left, bottom);
+            vertex++->set(centre.X + ahead.X + aside.X, centre.Y + ahead.Y + aside.Y, right, bottom);
+            for (const int corner : {0, 1, 2, 2, 1, 3}) *index++ = static_cast<quint16>(4 * quad + corner);
+        }
+        mesh.markDirty(DirtyGeometry);
+    }
+
+    QQuickWindow& window;
+    const int budget = IsOpenGLEmulated() ? EmulatedSprites : Effect::MostSprites;
+    fx::SpriteSheet sheet;
+    std::unique_ptr<QSGTexture> texture;
+    QSGTextureMaterial material;
+    QSGGeometry geometry{QSGGeometry::defaultAttributes_TexturedPoint2D(), 0};
+    QSGGeometryNode mesh;
+    QSGImageNode* haze = nullptr;
+};
+
+// Without OpenGL: a thinner effect, painted small and stretched.
+class PaintedNode final : public EffectNode {
+public:
+    explicit PaintedNode(QQuickWindow& window) : window(window) {}
+
+    void Show(Effect& effect, Seconds elapsed, QSizeF size) override {
+        const double scale = std::min(1.0, std::sqrt(PaintedPixels / (size.width() * size.height())));
+        sheet.Paint(effect.Draw(elapsed, ToPoint(size * scale), PaintedSprites), bitmap);
+
+        // Qt's painter wraps round where a colour exceeds its alpha. On a dark ground this looks the same.
+        QImage image(bitmap.Width, bitmap.Height, QImage::Format_ARGB32_Premultiplied);
+        std::ranges::transform(bitmap.Pixels, reinterpret_cast<QRgb*>(image.bits()), [](fx::Pixel pixel) {
+            return qRgba(pixel.R, pixel.G, pixel.B, std::max({pixel.R, pixel.G, pixel.B, pixel.A}));
+        });
+        Stretch(window, *this, painting, window.createTextureFromImage(image), size);
+    }
+
+private:
+    QQuickWindow& window;
+    fx::SpriteSheet sheet;
+    fx::Bitmap bitmap;
+    QSGImageNode* painting = nullptr;
+};
+
+}  // namespace
+
+EffectNode* EffectNode::For(QQuickWindow& window) {
+    if (window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software) return new PaintedNode(window);
+    return new MeshNode(window);
+}
+
+}  // namespace orvak

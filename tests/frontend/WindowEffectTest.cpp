@@ -1,0 +1,57 @@
+#include "effects/Effects.h"
+#include "frontend/WindowFixture.h"
+#include "kit/Panels.h"
+
+namespace orvak {
+namespace {
+
+struct WindowEffect : WindowFixture {
+    WindowEffect() { Add(Stack({view, menu})); }
+
+    int FramesDrawnInFive() {
+        viewer.Run(0.5s);
+        const int before = viewer.FramesDrawn();
+        for (int i = 0; i < 5; ++i) viewer.Frame();
+        return viewer.FramesDrawn() - before;
+    }
+    double Redness() {
+        const QImage picture = Picture();
+        double sum = 0;
+        for (int y = 0; y < picture.height(); y += 2)
+            for (int x = 0; x < picture.width(); x += 2)
+                sum += qRed(picture.pixel(x, y)) - qBlue(picture.pixel(x, y)) > 10;
+        return 4 * sum / (picture.width() * picture.height());
+    }
+
+    const View view = ParticleEffect(Particle::Fenix), menu = FullPage("menu", {});
+    Effect& effect = view.As<Effect>();
+};
+
+TEST_F(WindowEffect, IsDrawnOnlyWhileItPlaysInSight) {
+    EXPECT_EQ(FramesDrawnInFive(), 5);
+    EXPECT_FALSE(Picture() == Picture());
+
+    effect.SetPaused(true);
+    EXPECT_EQ(FramesDrawnInFive(), 0);
+    EXPECT_GT(Redness(), 0.03);
+
+    effect.SetPaused(false);
+    menu.As().Show();
+    EXPECT_EQ(FramesDrawnInFive(), 0);
+    menu.As().SetAlpha(0.5f);
+    EXPECT_EQ(FramesDrawnInFive(), 5);
+}
+
+TEST_F(WindowEffect, EvenPausedItFollowsItsOptics) {
+    effect.SetPaused(true);
+    const double blooming = Redness();
+    effect.SeenThrough->Glow.Intensity = 0;
+    EXPECT_LT(Redness(), blooming * 0.8);
+    effect.SeenThrough->Glow.Intensity = 1;
+    EXPECT_EQ(Redness(), blooming);
+    effect.SeenThrough->Brightness = 0;
+    EXPECT_EQ(Redness(), 0);
+}
+
+}  // namespace
+}  // namespace orvak
