@@ -83,7 +83,9 @@ Routine GeneralFunctionManager::Place(const Column& column, Color bar, std::stri
                 co_return;
             }
             const bool graded = pass == 0 && i / 5 < column.Pace.Passing.size();
-            co_await Wait(graded ? column.Pace.Passing[i / 5] : Seconds(0.01));
+            // Not inside the co_await, where GCC 12 would work out both branches.
+            const Seconds passing = graded ? column.Pace.Passing[i / 5] : Seconds(0.01);
+            co_await Wait(passing);
         }
     }
     if (!isOnMainScreen()) DisableLUBoxes();
