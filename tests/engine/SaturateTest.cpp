@@ -1,9 +1,9 @@
-#include "engine/Saturate.h"
-
 #include <cmath>
 #include <cstdint>
 
 #include <gtest/gtest.h>
+
+#include "engine/Saturate.h"
 
 namespace orvak {
 
