@@ -1,7 +1,6 @@
 #include "app/Game.h"
 
 #include "app/Widgets.h"
-#include "tuning/Unlocks.h"
 #include "automation/Automation.h"
 #include "effects/BatterySettings.h"
 #include "effects/VFXManager.h"
@@ -52,8 +51,10 @@
 #include "singularity/SingularityItemHandler.h"
 #include "tasks/TaskSelectorAndRewards.h"
 #include "tasks/TimeSkips.h"
+#include "tuning/Production.h"
+#include "tuning/Unlocks.h"
 #include "ui/BottomMenuHandler.h"
-#include "ui/ButtonRecoloring.h"
+#include "ui/BuyLines.h"
 #include "ui/Customization.h"
 #include "ui/MenuNavigator.h"
 #include "ui/UpgradeMenuUnlocker.h"
@@ -81,6 +82,7 @@ void Game::AddManagers(const Widgets& widgets) {
     Add(mm.MBC, widgets.MaxBuy);
     Add(mm.holdToBuy, widgets.Hold);
     Add(mm.BR);
+    Add(mm.Lines);
     Add(mm.SS);
     Add(mm.OI);
 
@@ -120,8 +122,9 @@ void Game::AddManagers(const Widgets& widgets) {
 
     // Production, which reads them all.
     Add(mm.AllP);
-    for (Particle particle : EveryParticle) Add(mm.Producers[particle], particle, widgets.Producers[particle]);
-    Add(mm.MarketMan, widgets.Market);
+    for (Particle particle : EveryParticle)
+        Add(mm.Producers[particle], particle, widgets.Producers[particle], tuning::ProducerOf(particle));
+    Add(mm.MarketMan, widgets.Market, tuning::EnergyMarket());
     Add(mm.BB, widgets.Bulk);
     Add(mm.PartMan, widgets.Particles, tuning::ParticleUnlockCosts());
     Add(mm.Auto);

@@ -37,6 +37,7 @@ struct MM : GameState {
     class Market* MarketMan = nullptr;
     class ParticleManager* PartMan = nullptr;
     class BulkBuy* BB = nullptr;
+    class BuyLines* Lines = nullptr;
 
     // Menus and options.
     class MainScreen* Main = nullptr;

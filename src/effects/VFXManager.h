@@ -17,6 +17,7 @@ public:
     void ShowSelectedParticle() {}  // and hides the full-screen effects
     void UpdateAll(Particle) {}
     void UpdateAllParticleVFX() {}
+    void UpdateStat(Particle, int /*stat*/) {}
 };
 
 }  // namespace orvak

@@ -10,6 +10,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    double BResult(int project, int bonus) const { return bonus == 2 || project == 17 ? 1 : 0; }  // divider or percent
 };
 
 }  // namespace orvak

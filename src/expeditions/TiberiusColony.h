@@ -10,6 +10,8 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    double EMBonus(int /*milestone*/) const { return 0; }
+    BD OutputBonus(Particle) const { return 0; }
 };
 
 }  // namespace orvak

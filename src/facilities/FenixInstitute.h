@@ -10,6 +10,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    BD FenixInstBonusToCeti() const { return 0; }
 };
 
 }  // namespace orvak

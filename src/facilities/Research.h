@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Bonus.h"
 #include "core/Manager.h"
 
 namespace orvak {
@@ -10,6 +11,9 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    Bonus AUBonus(int research) const;
+    void SetAU029Bonus() {}
+    void SetAU030Bonus() {}
 };
 
 }  // namespace orvak

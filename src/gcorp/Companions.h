@@ -10,6 +10,13 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    BD TotalOutput(Particle) const { return 1; }
+    BD TotalCostDivider(Particle) const { return 1; }
+    BD TotalAllParticlesOutput() const { return 1; }
+    BD TotalBuyersAmount() const { return 1; }
+    BD TotalEnergyPrice() const { return 1; }
+    BD TotalEPCostDivider() const { return 1; }
+    BD TotalBuyersCostDivider() const { return 1; }
 };
 
 }  // namespace orvak

@@ -10,6 +10,8 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    double Module0Bonus() const { return 1; }
+    double ActualPBonus(Particle) const { return 0; }
 };
 
 }  // namespace orvak

@@ -10,6 +10,12 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    BD OutputBonus(Particle) const { return 0; }
+    double UltimaOutput(Particle) const { return 0; }
+    double BUUltimaOutput() const { return 0; }
+    double EPUltimaOutput() const { return 0; }
+    BD CostBonus(Particle, int /*stat*/) const { return 1; }
+    void CheckAccess() {}
 };
 
 }  // namespace orvak

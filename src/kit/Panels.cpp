@@ -2,12 +2,17 @@
 
 namespace orvak {
 
-View Sheet(std::string name, std::string_view title, Color accent, const Views& rows) {
-    const View header = Row({Heading(title, accent).Named("title").Grow()}).Padding(theme::SmallGap, 0).Height(88);
-    return Box(OutlinedSurface(theme::Panel.WithAlpha(0.94f), theme::Corner + 12), {header, List(rows).Gap(14).Grow()})
+View Sheet(std::string name, std::string_view title, Color accent, const Views& rows, const Views& besideTitle) {
+    const View header = Row({Heading(title, accent).Named("title").Grow()})
+                            .With(besideTitle)
+                            .Padding({theme::SmallGap, 0, 0, 0})
+                            .Gap(theme::Gap)
+                            .Height(88);
+    return Box(OutlinedSurface(theme::Panel.WithAlpha(0.94f), theme::Corner + 12),
+               {header, List(rows).Gap(theme::SmallGap).Grow()})
         .Named(std::move(name))
-        .Padding({theme::Margin, theme::Gap, theme::Margin, theme::Margin})
-        .Gap(14)
+        .Padding(theme::Margin, 16)
+        .Gap(theme::SmallGap)
         .Playing(theme::SlideUp)
         .Hidden();
 }

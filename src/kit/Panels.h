@@ -14,7 +14,7 @@ struct PanelWidgets {
 };
 
 // Rises over the bottom bar, leaving the main screen in view. Its rows scroll if it is given too little room.
-View Sheet(std::string name, std::string_view title, Color accent, const Views& rows);
+View Sheet(std::string name, std::string_view title, Color accent, const Views& rows, const Views& besideTitle = {});
 
 // Covers the screen, and closes from its top right corner.
 struct MenuParts {

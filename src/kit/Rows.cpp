@@ -43,12 +43,19 @@ View UpgradeRow(std::string name, std::string_view title, const Motif& motif, co
     const View facts = Column({
         Row({Small(title).Grow(), Small().Named("level").Bind(widgets.Level)}).Gap(theme::Gap),
         Value().Named("value").Bind(widgets.Value),
-        ProgressBar(motif.Accent, widgets.Progress),
+        Spacer(),
+        ProgressBar(motif.Accent, widgets.Progress).Height(theme::SmallGap),
     });
-    return AsRowCard(
-               Card({Icon(motif), facts.Gap(6).Grow(), BuyButton("buy", currency, motif.Accent).Bind(widgets.Buy)}))
-        .Padding({theme::Inset, theme::Gap, theme::Gap, theme::Gap})
+    const View buy = BuyButton("buy", currency, motif.Accent).Bind(widgets.Buy);
+    for (const View& part : {facts, buy}) part.Height(0).MaxHeight(theme::Touch).AlignY(Align::Stretch);
+    return AsRowCard(Card({Icon(motif), facts.Grow(), buy}))
+        .Padding({theme::Inset, theme::SmallGap, theme::Gap, theme::SmallGap})
+        .Height(theme::RowHeight)
         .Named(std::move(name));
+}
+
+View SharingHeight(const View& row) {
+    return row.Height(0).MaxHeight(theme::RowHeight).Grow();
 }
 
 void PurchaseWidgets::SetOwned(bool owned) const {

@@ -35,6 +35,9 @@ struct UpgradeWidgets {
 View UpgradeRow(std::string name, std::string_view title, const Motif& motif, const Motif& currency,
                 UpgradeWidgets& widgets);
 
+// For a row in a sheet: it gets tighter before the sheet has to scroll.
+View SharingHeight(const View& row);
+
 // A thing to buy or claim once. Owned, it is calm: no button is left to press.
 struct PurchaseWidgets {
     Image* Row = nullptr;

@@ -6,6 +6,8 @@ namespace {
 constexpr float ReadableContrast = 4.5f;
 
 constexpr Animation::Key FadeInKeys[] = {{0ms, {.Alpha = 0}}, {150ms, {}}};
+constexpr Animation::Key FadeInLateKeys[] = {{0ms, {.Alpha = 0}}, {200ms, {.Alpha = 0}}, {350ms, {}}};
+constexpr Animation::Key FadeOutKeys[] = {{0ms, {}}, {400ms, {.Alpha = 0}}};
 constexpr Animation::Key SlideUpKeys[] = {{0ms, {.Alpha = 0, .Offset = {0, 60}}}, {150ms, {}}};
 constexpr Animation::Key PopInKeys[] = {{0ms, {.Alpha = 0, .Scale = 0.92f}}, {150ms, {}}};
 constexpr Animation::Key BounceKeys[] = {{0ms, {}}, {400ms, {.Offset = {0, -24}}}, {800ms, {}}};
@@ -14,6 +16,8 @@ constexpr Animation::Key PulseKeys[] = {{0ms, {}}, {600ms, {.Alpha = 0.5f, .Scal
 }  // namespace
 
 const Animation FadeIn{.Keys = FadeInKeys};
+const Animation FadeInLate{.Keys = FadeInLateKeys};
+const Animation FadeOut{.Keys = FadeOutKeys};
 const Animation SlideUp{.Keys = SlideUpKeys};
 const Animation PopIn{.Keys = PopInKeys};
 const Animation Bounce{.Keys = BounceKeys, .Ease = Animation::Easing::InOut, .Loops = true};

@@ -26,6 +26,7 @@ inline constexpr Color Card = Color::Rgb(0x161D30);
 inline constexpr Color Raised = Color::Rgb(0x222B44);
 inline constexpr Color Line = Color::Rgb(0x27314B);
 inline constexpr Color Glass = Card.WithAlpha(0.8f);  // a card over the particles
+inline constexpr Color Flash = White.WithAlpha(0.55f);
 inline constexpr Color Scrim = BackdropDeep.WithAlpha(0.8f);
 
 inline constexpr Color Text = Color::Rgb(0xE8EDF7);
@@ -99,14 +100,19 @@ inline constexpr float HeroIcon = 140;
 inline constexpr float Touch = 120;
 inline constexpr float SmallTouch = 96;  // in a tight grid
 inline constexpr float BarHeight = 168;
+inline constexpr float RowHeight = 164;
 inline constexpr float BuyWidth = 290;
 inline constexpr float NarrowBuyWidth = 230;
+inline constexpr float MainActionWidth = 540;
 inline constexpr float ColumnWidth = 1080;  // of a sheet or a bar in a wide window
 inline constexpr float MenuWidth = 1400;
 inline constexpr float DialogWidth = 960;
 
 // Entrances, of about 150 ms, and the loops that draw the eye.
 extern const Animation FadeIn, SlideUp, PopIn, Bounce, Pulse;
+
+// For a flash, and for what a press shows only if it turns out longer than a tap.
+extern const Animation FadeOut, FadeInLate;
 
 // The accent as the colour of text or an icon on a card: lightened, if need be, until it can be read.
 Color Legible(Color accent);

@@ -2,7 +2,6 @@
 
 #include "effects/VFXManager.h"
 #include "gcorp/GCorp.h"
-#include "particles/BulkBuy.h"
 #include "particles/Market.h"
 #include "particles/Producer.h"
 #include "progression/PlayerManager.h"
@@ -16,9 +15,12 @@ namespace orvak {
 
 MainScreen::MainScreen(MM& mm, const MainScreenWidgets& widgets) : Manager(mm), widgets(widgets) {
     const std::pair<Button*, Menu> openers[] = {
-        {widgets.Settings.Open, Menu::Settings},         {widgets.PlayerMenu.Open, Menu::Player},
-        {widgets.Achievements.Open, Menu::Achievements}, {widgets.Daily.Open, Menu::DailyRewards},
-        {widgets.AdHub.Open, Menu::AdHub},               {widgets.Shop.Open, Menu::PremiumShop},
+        {widgets.Settings.Open, Menu::Settings},
+        {widgets.PlayerMenu.Open, Menu::Player},
+        {widgets.Achievements.Open, Menu::Achievements},
+        {widgets.Daily.Open, Menu::DailyRewards},
+        {widgets.AdHub.Open, Menu::AdHub},
+        {widgets.Shop.Open, Menu::PremiumShop},
     };
     for (const auto& [button, menu] : openers) button->OnClick += [&mm, menu = menu] { mm.MN->Open(menu); };
 
@@ -106,7 +108,6 @@ void MainScreen::InitiateTutorialUI() {
     mm.BMH->CloseUpgradeMenuSelection();
     mm.RM->ShowSelectedParticle();
     mm.Producers[Particle::Alpha]->TextUpdater(true);
-    mm.BB->SetMarketAndParticleCostTexts(true);
 }
 
 }  // namespace orvak

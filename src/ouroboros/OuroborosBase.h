@@ -10,6 +10,10 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    BD Bonus1() const { return 1; }
+    BD Bonus3() const { return 1; }
+    bool OuroIsOpen = false;
+    void Initializer() {}
 };
 
 }  // namespace orvak

@@ -10,6 +10,9 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    BD LTBonus(int /*tech*/, int /*bonus*/) const { return 1; }
+    BD LT0Bonus1() const { return 0.01f; }
+    void Initializer() {}
 };
 
 }  // namespace orvak

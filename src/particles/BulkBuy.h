@@ -22,12 +22,30 @@ View BulkAmountPill(BulkBuyWidgets& widgets);
 // presets.
 class BulkBuy : public Manager {
 public:
-    BulkBuy(MM& mm, const BulkBuyWidgets& /*widgets*/) : Manager(mm) {}
+    static constexpr std::size_t MaxPresets = 8;
+    static constexpr int LargestPreset = 1000;  // a price is added up level by level
+
+    BulkBuy(MM& mm, const BulkBuyWidgets& widgets);
 
     int BBval = 1;
 
-    void CheckEverything() {}
-    void SetMarketAndParticleCostTexts(bool /*force*/) {}
+    // For whatever depends on the amount, such as the prices on the buttons.
+    Hook<> OnChanged;
+
+    // Goes back to the first preset.
+    void CheckEverything();
+
+    // Puts the chosen preset in force, also after the presets were edited or loaded.
+    void SetBBValue();
+
+    void CheckIfPresetIsSetCorrectly(bool forceSetToDefault);
+
+private:
+    void Start() override { CheckEverything(); }
+    void ChangeBulkBuyValue();
+
+    const BulkBuyWidgets widgets;
+    std::size_t currentBulkBuyChosen = 0;
 };
 
 }  // namespace orvak

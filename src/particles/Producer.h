@@ -4,38 +4,64 @@
 
 #include "core/Manager.h"
 #include "kit/Rows.h"
+#include "particles/LineTuning.h"
 
 namespace orvak {
 
 struct BulkBuyWidgets;
+struct BuyLine;
+struct ProducerDefinition;
 
 struct ProducerWidgets {
     ChipWidgets Resource;
+    Label* Hint = nullptr;  // in the sheet's header
     std::array<UpgradeWidgets, MaxStatCount> Stats;
     Button* EnergyTap = nullptr;  // Alpha's alone: a tap on it gives a little Energy
 };
 
-// Named after the particle: "alpha".
+// Named after the particle, and its rows after their stats: "alpha/spawn-rate/buy".
 View ParticleSheet(Particle particle, ProducerWidgets& widgets, BulkBuyWidgets& bulk);
 
 // The name of a stat, as on its row.
 std::string_view StatTitle(Particle particle, int stat);
 
+struct ProducerTuning {
+    std::array<LineTuning, MaxStatCount> Stats;
+    double OutputDivider = 1;
+};
+
 // Makes one particle's resource, at a rate that follows the stats bought for it with Cash and the bonuses of the rest
 // of the station.
 class Producer : public Manager {
 public:
-    Producer(MM& mm, Particle /*particle*/, const ProducerWidgets& /*widgets*/) : Manager(mm) {}
+    Producer(MM& mm, Particle particle, const ProducerWidgets& widgets, const ProducerTuning& tuning);
 
     // As of the last OutputTick.
     BD OutputPerSec;
 
-    void CheckEverything() {}
-    void OutputTick() {}
-    void TextUpdater(bool /*force*/) {}
+    void CheckEverything();
+    void OutputTick();
+    void TextUpdater(bool force);
 
     // Brings everything up to date after a level was bought, or a bonus to this particle.
-    void UpgBatcher() {}
+    void UpgBatcher();
+
+    // With its bonuses.
+    double StatValue(int stat) const;
+    const BuyLine& Line(int stat) const { return *lines[stat]; }
+
+private:
+    void Start() override;
+
+    BD Price(int stat, int count) const;
+    void StatBatcher(int stat, int upCount);
+    void SetSheetTexts();
+
+    const Particle particle;
+    const ProducerDefinition& definition;
+    const ProducerWidgets widgets;
+    const ProducerTuning tuning;
+    std::array<const BuyLine*, MaxStatCount> lines{};
 };
 
 }  // namespace orvak

@@ -1,36 +1,61 @@
-#include "automation/HoldToBuy.h"
+// The sheets in which Cash is spent, and the button that earns it.
+
 #include "kit/Kit.h"
 #include "particles/BulkBuy.h"
 #include "particles/Market.h"
 #include "particles/Producer.h"
+#include "particles/ProducerDefinition.h"
 
 namespace orvak {
+namespace {
 
-View ParticleSheet(Particle particle, ProducerWidgets&, BulkBuyWidgets&) {
-    std::string name(ParticleName[particle]);
-    name[0] = static_cast<char>('a' + IndexOf(particle));
-    return Sheet(name, ParticleName[particle], theme::Particles[IndexOf(particle)].Accent, {});
+View CashRow(std::string_view title, const Motif& motif, UpgradeWidgets& widgets) {
+    return SharingHeight(UpgradeRow(NodeName(title), title, motif, theme::Cash, widgets));
 }
 
-std::string_view StatTitle(Particle, int) {
-    return "Spawn rate";
+}  // namespace
+
+View ParticleSheet(Particle particle, ProducerWidgets& widgets, BulkBuyWidgets& bulk) {
+    const Color accent = theme::Particles[IndexOf(particle)].Accent;
+    Views rows;
+    for (const StatDefinition& stat : DefinitionOf[particle]->Stats) {
+        UpgradeWidgets& row = widgets.Stats[rows.size()];
+        rows.push_back(CashRow(stat.Title, {accent, stat.Icon}, row));
+    }
+    const View hint = Small().Named("hint").Ink(theme::Notice).Bind(widgets.Hint);
+    return Sheet(NodeName(ParticleName[particle]), Capitals(ParticleName[particle]), accent, rows,
+                 {hint, BulkAmountPill(bulk)});
 }
 
-View MarketSheet(MarketWidgets&, BulkBuyWidgets&) {
-    return Sheet("market", "MARKET", theme::Cash.Accent, {});
+View MarketSheet(MarketWidgets& widgets, BulkBuyWidgets& bulk) {
+    const Color accent = theme::Cash.Accent;
+    return Sheet("market", "MARKET", accent,
+                 {
+                     CashRow("Energy price", {accent, "sell"}, widgets.EnergyPrice),
+                     CashRow("Buyers", {accent, "groups"}, widgets.Buyers),
+                     Note("Every buyer pays the full price for the same Energy. Nobody has complained yet.")
+                         .TextAlign(Align::Center)
+                         .Padding(theme::Touch, theme::Inset),
+                 },
+                 {BulkAmountPill(bulk)});
 }
 
 View SellButton(MarketWidgets& widgets) {
-    return ActionButton("sell", "SELL ENERGY", theme::Cash.Accent).Bind(widgets.Sell);
-}
-
-View BulkAmountPill(BulkBuyWidgets& widgets) {
-    BulkBuyWidgets::Pill& pill = widgets.Pills.emplace_back();
-    return PillButton("bulk", pill.Amount).Bind(pill.Step);
-}
-
-View HoldIndicator(HoldToBuyWidgets& widgets) {
-    return Column().Hidden().Bind(widgets.HoldToBuyAnimation);
+    const View amount =
+        Row({Icon(theme::Cash, theme::SmallIcon), Strong("0.00").Named("amount").Bind(widgets.SellEnergyAmount)})
+            .Gap(theme::SmallGap)
+            .Justify(Align::Center);
+    const View flash = Box({.Base = theme::Flash, .Corner = theme::Round})
+                           .Named("flash")
+                           .Floating()
+                           .Playing(theme::FadeOut)
+                           .Hidden()
+                           .Bind(widgets.SellEnergyOverlay);
+    return SolidButton::Make("sell", theme::Cash.Accent, theme::Round,
+                             {Column({Heading("SELL ENERGY").TextAlign(Align::Center), amount}), flash})
+        .Width(theme::MainActionWidth)
+        .Height(theme::Touch + theme::Gap)
+        .Bind(widgets.Sell);
 }
 
 }  // namespace orvak

@@ -18,6 +18,10 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    double DeltaBonus(int /*rewardLevel*/) const { return 1; }
+    int HelionBonus(int /*rewardLevel*/) const { return 0; }
+    int Ixion150() const { return 0; }
+    double APBonus(int /*rewardLevel*/) const { return 1; }
     void LevelTracker() {}
     void LevelUnlockChecker() {}
     void XPBarTextUpdater(bool /*force*/) {}

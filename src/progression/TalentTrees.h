@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Bonus.h"
 #include "core/Manager.h"
 
 namespace orvak {
@@ -10,6 +11,8 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    Bonus PPBonus(int tier, int /*talent*/) const { return tier == 6 ? Bonus(BD::One) : Bonus(0.0); }
+    Bonus ICBonus(int tier, int /*talent*/) const { return tier == 3 ? Bonus(0.0) : Bonus(BD(tier == 6 ? 1 : 0)); }
 };
 
 }  // namespace orvak

@@ -10,6 +10,8 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    bool OnCooldown = false;
+    void NewLogEntryCreated(bool /*forceCooldown*/) {}
 };
 
 }  // namespace orvak

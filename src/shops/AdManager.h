@@ -10,6 +10,8 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    double OutputBonus(Particle) const { return 0; }
+    double CashBonus() const { return 0; }
 };
 
 }  // namespace orvak

@@ -11,6 +11,23 @@ public:
 
     // Not built yet
     void UpdatePremiumCrystalShopTextsAndButtonColors(bool /*force*/) {}
+    int Out_Bonus(Particle) const { return 0; }
+    int OTOutput(Particle) const { return 0; }
+    int DUOOTOutput(Particle /*firstOfTwo*/) const { return 0; }
+    int TRIOOTOutput(Particle /*firstOfThree*/) const { return 0; }
+    double CostBonus(Particle) const { return 1; }
+    double APCostBonus() const { return 1; }
+    int OTCost(Particle) const { return 1; }
+    int AP_Out_Bonus() const { return 0; }
+    int OTAPOutput() const { return 0; }
+    int BUBonus() const { return 0; }
+    int OTBUOutput() const { return 0; }
+    int OTTYOutput() const { return 0; }
+    int EP_Out_Bonus() const { return 0; }
+    int OTEPOutput() const { return 0; }
+    int OTEPCost() const { return 1; }
+    double EPCostBonus() const { return 1; }
+    int OTLVOutput() const { return 0; }
 };
 
 }  // namespace orvak

@@ -10,6 +10,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    double DailyCashBonus() const { return 1; }
 };
 
 }  // namespace orvak

@@ -11,6 +11,8 @@ public:
 
     // Not built yet
     void TokensOnhandAndButtonColorUpdater(bool /*force*/) {}
+    double OutBonus(Particle) const { return 0; }
+    double CashBonus() const { return 0; }
 };
 
 }  // namespace orvak

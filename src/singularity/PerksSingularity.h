@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Bonus.h"
 #include "core/Manager.h"
 
 namespace orvak {
@@ -10,6 +11,33 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    int RED1_2() const { return 0; }
+    int BLUE1_2() const { return 0; }
+    double GammaSRCostBonus() const { return 1; }
+    double GammaVOCostBonus() const { return 1; }
+    double IxionLTCostBonus() const { return 1; }
+    double IxionCOCostBonus() const { return 1; }
+    double AlphaBonus2() const { return 1; }
+    BD InfOutputBonus(Particle) const { return 1; }
+    double CostBonus(Particle) const { return 1; }
+    double DeltaCostBonus2() const { return 1; }
+    int WhiteAllParticlesOutput() const { return 0; }
+    int WhiteAllParticlesOutput2() const { return 0; }
+    double InfAllParticleBonus() const { return 1; }
+    int WhiteBuyersBonus() const { return 0; }
+    int BurgundyBUBonus() const { return 0; }
+    int LimeBUBonus() const { return 0; }
+    int YellowAEBUBonus1() const { return 0; }
+    double YellowAEBUBonus2() const { return 1; }
+    int ArchiveEPFromArchbots() const { return 0; }
+    int ArchiveEPFromTrinkets() const { return 0; }
+    double ArchiveEPFromOutposts() const { return 0; }
+    int PurpleEPBonus() const { return 0; }
+    int OrangeEPFromDNAFound() const { return 0; }
+    int WhiteEPBonus() const { return 0; }
+    int BurgundyEPBonus() const { return 0; }
+    int LimeEPBonus() const { return 0; }
+    Bonus OutputBonus(Particle particle) const { return particle == Particle::Delta ? Bonus(0) : Bonus(0.0); }
 };
 
 }  // namespace orvak

@@ -10,6 +10,9 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    BD FinalBonus(Particle) const { return 1; }
+    BD FinalAPBonus() const { return 1; }
+    BD FinalCashBonus() const { return 1; }
 };
 
 }  // namespace orvak

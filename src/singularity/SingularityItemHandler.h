@@ -10,6 +10,9 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    int Si018DeltaOutputBonus() const { return 0; }
+    int Si009HelionBonus() const { return 0; }
+    double Si100AllParticlesBonus() const { return 1; }
 };
 
 }  // namespace orvak

@@ -11,6 +11,7 @@ public:
 
     // Not built yet
     void UpdateTaskTicketTexts() {}
+    int TRBonus(int /*reward*/) const { return 0; }
 };
 
 }  // namespace orvak

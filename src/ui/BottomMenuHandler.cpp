@@ -4,7 +4,6 @@
 
 #include "automation/HoldToBuy.h"
 #include "core/MaxBuyCircle.h"
-#include "particles/BulkBuy.h"
 #include "particles/Market.h"
 #include "particles/ParticleManager.h"
 #include "particles/Producer.h"
@@ -69,7 +68,6 @@ void BottomMenuHandler::OpenMarketAndParticleUpgradePanelsBatcher() {
     mm.holdToBuy->StopAllHolds();
     widgets.UpgradeSelection->Hide();
     SetBottomMenuButtonStates();
-    mm.BB->SetMarketAndParticleCostTexts(false);
     mm.BR->SetColoredButtons(Tints::MarketAndParticles);
     mm.PartMan->ShowRibbonIfWanted();
 }

@@ -2,11 +2,14 @@
 
 namespace orvak {
 
+void TintRow::Apply() const {
+    if (Gate() && !Skip()) Target->SetTint(Affordable() ? Bright : Dim);
+}
+
 void ButtonRecoloring::SetColoredButtons(Tints group) const {
     const auto rows = groups.find(group);
     if (rows == groups.end()) return;
-    for (const TintRow& row : rows->second)
-        if (row.Gate() && !row.Skip()) row.Target->SetTint(row.Affordable() ? row.Bright : row.Dim);
+    for (const TintRow& row : rows->second) row.Apply();
 }
 
 }  // namespace orvak

@@ -23,6 +23,8 @@ struct TintRow {
 
     Color Bright = theme::Affordable;
     Color Dim = theme::Unaffordable;
+
+    void Apply() const;
 };
 
 // Shows on every buy button whether the player can pay: bright if so, dim if not. Owners add their rows when they

@@ -1,0 +1,57 @@
+#include "automation/HoldToBuy.h"
+
+#include "core/MaxBuyCircle.h"
+#include "kit/Basics.h"
+#include "ui/BuyLine.h"
+
+namespace orvak {
+namespace {
+
+constexpr int BuyAmounts[] = {1000, 500, 250, 100, 75, 50, 25, 20, 15, 10, 8, 6, 4, 3, 2, 1};
+
+// In hundredths of a second, like the option.
+constexpr int ShortestDelay = 20;
+constexpr int DefaultDelay = 50;
+
+}  // namespace
+
+View HoldIndicator(HoldToBuyWidgets& widgets) {
+    const View pill = Box(OutlinedSurface(theme::Raised, theme::Round),
+                          {Icon("fast_forward", theme::Accent).Playing(theme::Pulse), Strong("Hold to keep buying")})
+                          .Named("hold")
+                          .Arranged(Flow::Row)
+                          .Padding(theme::Inset, theme::Gap)
+                          .Gap(theme::Gap)
+                          .Centered();
+    pill.As().SetInteractable(false);
+    return pill.Playing(theme::FadeInLate).Hidden().Bind(widgets.HoldToBuyAnimation);
+}
+
+Seconds HoldToBuy::holdToBuyDelay() const {
+    return 10ms * (mm.holdToBuyDelay < ShortestDelay ? DefaultDelay : mm.holdToBuyDelay);
+}
+
+void HoldToBuy::StartHoldToBuy(const BuyLine& line) {
+    hold.Stop();
+    hold = Run(DynamicHoldToBuy(line));
+}
+
+void HoldToBuy::StopAllHolds() {
+    hold.Stop();
+    widgets.HoldToBuyAnimation->Hide();
+    mm.MBC->StopMaxBuy();
+}
+
+Routine HoldToBuy::DynamicHoldToBuy(const BuyLine& line) {
+    widgets.HoldToBuyAnimation->Show();
+    co_await Wait(holdToBuyDelay());
+    for (const int amount : BuyAmounts) {
+        while (line.CanAfford(amount)) {
+            line.Buy(amount);
+            co_await NextFrame();
+        }
+    }
+    widgets.HoldToBuyAnimation->Hide();
+}
+
+}  // namespace orvak

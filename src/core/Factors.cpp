@@ -1,0 +1,21 @@
+#include "core/Factors.h"
+
+namespace orvak {
+
+Factor AsPercent(const Bonus& source) {
+    Factor factor(source);
+    factor.IsPercent = true;
+    return factor;
+}
+
+BD Product(BD base, const Factors& factors) {
+    for (const Factor& factor : factors) base = base * factor.Multiplier();
+    return base;
+}
+
+double ProductInDouble(double base, const Factors& factors) {
+    for (const Factor& factor : factors) base *= factor.Multiplier().ToDouble();
+    return base;
+}
+
+}  // namespace orvak

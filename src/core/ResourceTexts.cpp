@@ -1,0 +1,20 @@
+#include "core/ResourceTexts.h"
+
+#include "core/MM.h"
+#include "core/ProgressFill.h"
+#include "kit/Rows.h"
+
+namespace orvak {
+
+std::string RateText(const MM& mm, BD perSecond) {
+    if (mm.GainsPerMin) return mm.Numbers.NumberToString(perSecond * 60, TwoDecimals) + "/m";
+    if (mm.GainsPerHr) return mm.Numbers.NumberToString(perSecond * 60 * 60, TwoDecimals) + "/h";
+    return mm.Numbers.NumberToString(perSecond, TwoDecimals) + "/s";
+}
+
+void ShowLevel(const MM& mm, const UpgradeWidgets& row, int level) {
+    row.Level->SetText("lvl. " + mm.Numbers.NumberToString(level));
+    row.Progress->SetFill(FillLevelBar(level));
+}
+
+}  // namespace orvak

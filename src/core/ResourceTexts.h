@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "core/BD.h"
+
+// What the resources and their upgrade lines all write alike.
+
+namespace orvak {
+
+struct MM;
+struct UpgradeWidgets;
+
+// In the unit that the player chose: "1.50/s", "90.00/m" or "5,400.00/h".
+std::string RateText(const MM& mm, BD perSecond);
+
+// "lvl. 64", and the bar to the next hundred.
+void ShowLevel(const MM& mm, const UpgradeWidgets& row, int level);
+
+}  // namespace orvak

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "core/BD.h"
+
+namespace orvak {
+
+class SolidButton;
+enum class Tints;
+
+// Something of which the player can buy more and more. Its button, the tint, a hold and an automation all ask this.
+struct BuyLine {
+    Tints Group;
+    SolidButton* Button = nullptr;
+    const BD* Currency = nullptr;
+    std::function<BD(int count)> Price;
+    std::function<void(int count)> Buy;  // does nothing if it can't be paid for
+    std::function<void()> BuyMax;        // empty if the line has none
+
+    bool CanAfford(int count) const { return Covers(*Currency, Price(count)); }
+
+    // An infinite price is out of reach, although BD's order would put it below most amounts.
+    static bool Covers(BD amount, BD price) { return IsFinite(price) && amount >= price; }
+};
+
+}  // namespace orvak

@@ -1,0 +1,83 @@
+#include "ui/BuyLines.h"
+
+#include "automation/HoldToBuy.h"
+#include "core/BuyMax.h"
+#include "core/MaxBuyCircle.h"
+#include "kit/Buttons.h"
+#include "particles/BulkBuy.h"
+
+namespace orvak {
+namespace {
+
+bool PayFor(const LevelLine& line, int count) {
+    const BD price = line.Price(count);
+    if (!BuyLine::Covers(*line.Currency, price)) return false;
+    *line.Currency -= price;
+    *line.Level += count;
+    return true;
+}
+
+void BuyLevelByLevel(const LevelLine& line) {
+    int count = 0;
+    while (count < MaxLevelsAtOnce && PayFor(line, 1)) ++count;
+    if (count > 0) line.Batcher(count);
+}
+
+}  // namespace
+
+void BuyLines::Start() {
+    mm.BB->OnChanged += [this] {
+        for (const BuyLine& line : lines) Show(line);
+    };
+}
+
+const BuyLine& BuyLines::Add(BuyLine added) {
+    const BuyLine& line = lines.emplace_back(std::move(added));
+    line.Button->OnClick += [this, &line] { line.Buy(mm.BB->BBval); };
+    line.Button->OnPress += [this, &line] { StartHold(line); };
+    line.Button->OnRelease += [this] { mm.holdToBuy->StopAllHolds(); };
+    line.Button->OnShown += [this, &line] { Show(line); };
+    mm.BR->Add(line.Group, TintOf(line));
+    Show(line);
+    return line;
+}
+
+const BuyLine& BuyLines::AddLevels(const LevelLine& levels) {
+    // The click that ends a long press buys nothing.
+    const auto buy = [this, levels](int count) {
+        if (!mm.MBC->MBCDelay() && PayFor(levels, count)) levels.Batcher(count);
+    };
+    return Add({.Group = levels.Group,
+                .Button = levels.Button,
+                .Currency = levels.Currency,
+                .Price = levels.Price,
+                .Buy = buy,
+                .BuyMax = [levels] { BuyLevelByLevel(levels); }});
+}
+
+void BuyLines::Refresh(Tints group) const {
+    for (const BuyLine& line : lines)
+        if (line.Group == group) Show(line);
+}
+
+void BuyLines::Show(const BuyLine& line) const {
+    if (!line.Button->IsVisible()) return;
+    line.Button->SetCaption(mm.Numbers.NumberToString(line.Price(mm.BB->BBval), TwoDecimals));
+    TintOf(line).Apply();
+}
+
+TintRow BuyLines::TintOf(const BuyLine& line) const {
+    return {.Target = line.Button,
+            .Affordable = [this, &line] { return line.CanAfford(mm.BB->BBval); },
+            .Gate = [&line] { return line.Button->IsVisible(); }};
+}
+
+// One hold drives one mechanism. Singularity item 15 brings buy-max.
+void BuyLines::StartHold(const BuyLine& line) const {
+    if (line.BuyMax && mm.PItem[15])
+        mm.MBC->StartMaxBuy(line.BuyMax);
+    else
+        mm.holdToBuy->StartHoldToBuy(line);
+}
+
+}  // namespace orvak

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <deque>
+
+#include "core/Manager.h"
+#include "ui/ButtonRecoloring.h"
+#include "ui/BuyLine.h"
+
+namespace orvak {
+
+// The commonest kind of line: it has no last level, and its buy-max goes level by level.
+struct LevelLine {
+    Tints Group;
+    SolidButton* Button = nullptr;
+    BD* Currency = nullptr;
+    int* Level = nullptr;
+    std::function<BD(int count)> Price;
+    std::function<void(int count)> Batcher;  // once the levels are paid for and added
+};
+
+// Every buy line of the game. An owner adds its lines when it starts; from then on their buttons buy the bulk amount
+// when tapped and more when held, and come into view with the right price and tint.
+class BuyLines : public Manager {
+public:
+    using Manager::Manager;
+
+    const BuyLine& Add(BuyLine line);
+    const BuyLine& AddLevels(const LevelLine& levels);
+
+    const std::deque<BuyLine>& All() const { return lines; }
+
+    // The prices and the tints of those that are in view.
+    void Refresh(Tints group) const;
+
+private:
+    void Start() override;
+
+    void Show(const BuyLine& line) const;
+    TintRow TintOf(const BuyLine& line) const;
+    void StartHold(const BuyLine& line) const;
+
+    std::deque<BuyLine> lines;
+};
+
+}  // namespace orvak

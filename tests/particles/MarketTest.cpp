@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "core/MaxBuyCircle.h"
+#include "core/ResourceTexts.h"
+#include "harness/TestGame.h"
+#include "particles/Market.h"
+#include "support/BDMatchers.h"
+#include "ui/BottomMenuHandler.h"
+
+namespace orvak {
+namespace {
+
+TEST(Market, SellingPaysCashAndTwiceAsMuchExperience) {
+    TestGame game;
+    MM& mm = game.mm;
+    mm.A_Amt() = 100;
+    game.Tap("main/sell");
+    for (BD cash : {mm.Cash_Amt, mm.Cash_Gained.ThisSR, mm.Cash_Gained.ThisSE, mm.Cash_Gained.AllTime})
+        EXPECT_THAT(cash, IsAbout(1.2));
+    EXPECT_THAT(mm.CurrentXP, IsAbout(2.4));
+    EXPECT_EQ(mm.A_Amt(), 0);
+
+    game.Tap("main/sell");
+    EXPECT_EQ(mm.ManualSellEnergyTimes, 1) << "a press with nothing to sell doesn't count";
+}
+
+TEST(Market, ASaleThatIsNotFiniteSellsNothing) {
+    for (BD energy : {BD::NaN, BD::PositiveInfinity}) {
+        TestGame game;
+        game.mm.Cash_Amt = 7;
+        game.mm.A_Amt() = energy;
+        game.mm.MarketMan->SellBankedEnergy();
+        EXPECT_EQ(game.mm.Cash_Amt, 7);
+        EXPECT_EQ(game.mm.CurrentXP, 0);
+    }
+}
+
+TEST(Market, ABuyMaxHoldKeepsTheEnergyButBrokenCashIsStillMended) {
+    for (BD cash : {BD::NaN, BD(-3)}) {
+        TestGame game;
+        game.mm.Cash_Amt = cash;
+        game.mm.A_Amt() = 100;
+        game.mm.MBC->StartMaxBuy([] {});
+        game.mm.MarketMan->SellBankedEnergy();
+        EXPECT_EQ(game.mm.A_Amt(), 100);
+        EXPECT_EQ(game.mm.Cash_Amt, 0);
+    }
+}
+
+TEST(Market, BothLinesRaiseThePrice) {
+    TestGame game;
+    game.mm.Cash_Amt = 30 + 90 + 100 + 400;
+    game.mm.BMH->OpenMarketButton();
+    for (int tap = 0; tap < 2; ++tap) {
+        game.Tap("main/market/energy-price/buy");
+        game.Tap("main/market/buyers/buy");
+    }
+    EXPECT_THAT(game.mm.MarketMan->CashPerSecCalculation(), IsAbout(30 * 0.012 * 1.5 * 3));
+    EXPECT_EQ(game.Text("main/market/energy-price"), "Energy price | lvl. 2 | 1 Energy = 0.05$ | 270.00");
+    EXPECT_EQ(game.Text("main/market/buyers"), "Buyers | lvl. 2 | 6.00 Buyer(s) | 1,600.00");
+}
+
+TEST(Market, RatesAreShownInTheChosenUnit) {
+    TestGame game;
+    EXPECT_EQ(RateText(game.mm, 0.25), "0.25/s");
+    game.mm.GainsPerHr = true;
+    EXPECT_EQ(RateText(game.mm, 0.25), "900.00/h");
+    game.mm.GainsPerMin = true;
+    EXPECT_EQ(RateText(game.mm, 0.25), "15.00/m");
+}
+
+}  // namespace
+}  // namespace orvak

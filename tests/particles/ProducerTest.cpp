@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "harness/TestGame.h"
+#include "particles/AllParticles.h"
+#include "particles/Juno.h"
+#include "particles/Producer.h"
+#include "support/BDMatchers.h"
+#include "tuning/Production.h"
+#include "ui/BottomMenuHandler.h"
+#include "ui/BuyLine.h"
+
+namespace orvak {
+namespace {
+
+using enum Particle;
+
+BD OutputOf(TestGame& game, Particle particle) {
+    game.mm.Producers[particle]->OutputTick();
+    return game.mm.Producers[particle]->OutputPerSec;
+}
+
+TEST(Producer, OnlyAlphaProducesInANewGame) {
+    TestGame game;
+    for (Particle particle : EveryParticle)
+        EXPECT_EQ(OutputOf(game, particle), particle == Alpha ? 30 : 0) << ParticleName[particle];
+}
+
+TEST(Producer, OutputIsTheProductOfTheStatsAndTheBonuses) {
+    const PerParticle<double> builtInBonus = {{1.5, 1.5, 1, 1, 1, 2, 2, 1, 1, 1}};
+    TestGame game;
+    game.mm.AllP->AllParticleBonus = 1e100;
+    for (Particle particle : EveryParticle) {
+        game.mm.Unlocked[particle] = true;
+        game.mm.StatLevel[particle] = {7, 5, 3, 2'000'000'000};
+
+        const ProducerTuning tuning = tuning::ProducerOf(particle);
+        double expected = builtInBonus[particle] * 1e100 / tuning.OutputDivider;
+        for (int stat = 0; stat < StatCount[particle]; ++stat)
+            expected *= tuning.Stats[stat].Base + tuning.Stats[stat].UpgradeBase * game.mm.StatLevel[particle][stat];
+        if (particle == Juno) expected = std::pow(expected, double{0.01f});
+        EXPECT_THAT(OutputOf(game, particle), IsAbout(expected)) << ParticleName[particle];
+    }
+}
+
+TEST(Producer, BuyingAStatPaysRaisesTheOutputAndShowsIt) {
+    TestGame game;
+    game.mm.Cash_Amt = 5;
+    game.mm.BMH->OpenActiveParticleUpgrade();
+    EXPECT_EQ(game.Text("main/alpha/spawn-rate"), "Spawn rate | lvl. 0 | 10.0/s | 5.00");
+
+    game.Tap("main/alpha/spawn-rate/buy");
+    game.Tap("main/alpha/spawn-rate/buy");
+    EXPECT_EQ(game.mm.Cash_Amt, 0);
+    EXPECT_EQ(game.mm.Producers[Alpha]->OutputPerSec, 37.5);
+    EXPECT_EQ(game.Text("main/alpha/spawn-rate"), "Spawn rate | lvl. 1 | 12.5/s | 5.50");
+}
+
+TEST(Producer, ATapOnTheParticlesGivesAHundredthOfASecondsEnergy) {
+    TestGame game;
+    game.Tap("main/tap");
+    EXPECT_THAT(game.mm.A_Amt(), IsAbout(0.3));
+}
+
+TEST(Producer, ANewParticleSaysWhichStatWillStartIt) {
+    TestGame game;
+    game.mm.Cash_Amt = 1e6;
+    game.mm.Unlocked[Beta] = true;
+    game.mm.ParticleSelected = Beta;
+    game.mm.BMH->OpenActiveParticleUpgrade();
+    EXPECT_EQ(game.Text("main/beta/hint"), "Idle until you buy Lifetime");
+
+    game.Tap("main/beta/lifetime/buy");
+    EXPECT_EQ(game.Text("main/beta/hint"), "");
+    EXPECT_EQ(game.mm.Producers[Beta]->OutputPerSec, 1);
+}
+
+TEST(Producer, PricesSteepenAtEveryHundredthLevel) {
+    TestGame game;
+    game.mm.A_SRLevel() = 99;
+    const double both = 5 * std::pow(1.1, 99) + std::pow(5 * std::pow(1.1, 100), 1.02);
+    EXPECT_THAT(game.mm.Producers[Alpha]->Line(0).Price(2), IsAbout(both));
+}
+
+TEST(Juno, TheResetTakesAwayJunoAndOuroborosAndNothingElse) {
+    TestGame game;
+    MM& mm = game.mm;
+    mm.I_Amt() = 5;
+    mm.ColossusP = true;
+    const GameState before = mm.State();
+
+    mm.Unlocked[Juno] = mm.UnlockedAllTime[Juno] = mm.OuroborosP = mm.OuroborosPAT = true;
+    mm.ZagreusUnlocked = mm.ZATRespec = true;
+    mm.ParticleSelected = Juno;
+    mm.J_Amt() = mm.Gained[Juno].LastSE = 9;
+    mm.J_Var4Level() = mm.DCUI_PS_Out[Juno] = mm.DCUI_PS_Stat[Juno][3] = mm.LTLevel[15] = mm.ZATLevel[16] = 3;
+    mm.SharesBought = mm.OuroCycles = mm.Penrose_Amt = 2;
+    ASSERT_GT(OutputOf(game, Juno), 0);
+
+    JunoReset(mm);
+    EXPECT_TRUE(mm.State() == before);
+    EXPECT_EQ(mm.Producers[Juno]->OutputPerSec, 0);
+}
+
+TEST(Juno, ItsVisualSpawnRateGrowsInBands) {
+    const JunoVisualTuning visuals{{5, 1}, {1000, 2}, {100, 10, 1}};
+    for (const auto& [level, value] : {std::pair{49, 49'005}, {51, 50'105}, {101, 55'015}, {202, 56'007}})
+        EXPECT_EQ(visuals.VisualVarOutput(0, level), value);
+    EXPECT_EQ(visuals.VisualVarOutput(1, 300), 601);
+}
+
+}  // namespace
+}  // namespace orvak

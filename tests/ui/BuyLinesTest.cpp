@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "automation/HoldToBuy.h"
+#include "harness/TestGame.h"
+#include "kit/Buttons.h"
+#include "particles/BulkBuy.h"
+#include "particles/Market.h"
+#include "ui/BuyLines.h"
+
+namespace orvak {
+namespace {
+
+// A line of levels at 1 Cash each, on top of the game.
+struct Buying : testing::Test {
+    Buying() {
+        const View button = BuyButton("line", theme::Cash, White);
+        game.scene.Root().Add(button);
+        mm.Lines->AddLevels({.Group = Tints::MarketAndParticles,
+                             .Button = &button.As<SolidButton>(),
+                             .Currency = &mm.Cash_Amt,
+                             .Level = &level,
+                             .Price = [this](int count) { return each * count; },
+                             .Batcher = [this](int count) { purchases.push_back(count); }});
+    }
+
+    void ChooseAmount(int amount) {
+        mm.bulkBuyPresetValues = {amount};
+        mm.BB->SetBBValue();
+    }
+    Color Tint() { return game.Find<Button>("line").Tint(); }
+
+    TestGame game;
+    MM& mm = game.mm;
+    BD each = 1;
+    int level = 0;
+    std::vector<int> purchases;
+};
+
+TEST_F(Buying, ThePriceTheTintAndTheTapAllFollowTheBulkAmount) {
+    mm.Cash_Amt = 10;
+    ChooseAmount(11);
+    EXPECT_EQ(game.Text("line"), "11.00");
+    EXPECT_EQ(Tint(), theme::Unaffordable);
+    game.Tap("line");
+    EXPECT_EQ(level, 0);
+
+    ChooseAmount(10);
+    EXPECT_EQ(Tint(), theme::Affordable);
+    game.Tap("line");
+    EXPECT_EQ(level, 10);
+    EXPECT_EQ(mm.Cash_Amt, 0);
+}
+
+TEST_F(Buying, ASaleBrightensWhatItMakesAffordable) {
+    mm.A_Amt() = 100;
+    mm.MarketMan->SellBankedEnergy();
+    EXPECT_EQ(Tint(), theme::Affordable);
+}
+
+TEST_F(Buying, NothingIsBoughtWithNaNOrAtAnInfinitePrice) {
+    mm.Cash_Amt = BD::NaN;
+    game.Tap("line");
+    mm.Cash_Amt = 1e9;
+    each = BD::PositiveInfinity;
+    game.Tap("line");
+    EXPECT_EQ(level, 0);
+}
+
+TEST_F(Buying, AHoldBuysInShrinkingStepsUntilTheCashRunsOut) {
+    mm.Cash_Amt = 2033;
+    game.Press("line");
+    game.Run(0.45s);
+    EXPECT_EQ(level, 0);
+    EXPECT_TRUE(game.Shows("hold"));
+
+    game.Run(0.5s);
+    EXPECT_EQ(purchases, (std::vector{1000, 1000, 25, 8}));
+    EXPECT_FALSE(game.Shows("hold"));
+
+    mm.Cash_Amt = 50;
+    game.Run(0.5s);
+    EXPECT_EQ(level, 2033) << "only a new press starts it again";
+}
+
+TEST_F(Buying, TheHoldDelayIsTheOptionUnlessThatIsTooShort) {
+    for (const auto& [option, delay] : {std::pair{0, 0.5}, {19, 0.5}, {20, 0.2}, {100, 1.0}}) {
+        mm.holdToBuyDelay = option;
+        EXPECT_DOUBLE_EQ(mm.holdToBuy->holdToBuyDelay().count(), delay);
+    }
+}
+
+TEST_F(Buying, AnEarlierPressLeavesNoHoldBehind) {
+    mm.Cash_Amt = 1e6;
+    game.Hold("line", 0.3s);
+    game.Press("line");
+    game.Run(0.4s);
+    EXPECT_EQ(purchases, std::vector{1});
+}
+
+TEST_F(Buying, StoppingAllHoldsEndsEitherKind) {
+    mm.Cash_Amt = 100;
+    for (bool hasBuyMax : {false, true}) {
+        mm.PItem[15] = hasBuyMax;
+        game.Press("line");
+        mm.holdToBuy->StopAllHolds();
+        game.Run(2s);
+        EXPECT_EQ(level, 0);
+        EXPECT_FALSE(game.Shows("hold"));
+    }
+}
+
+TEST_F(Buying, WithItsItemAHoldBuysTheMostAtOnceAndTheReleaseNothing) {
+    mm.PItem[15] = true;
+    mm.Cash_Amt = 7.5;
+    game.Hold("line", 0.8s);
+    EXPECT_EQ(level, 0) << "let go before the circle was full";
+
+    game.Hold("line", 1.2s);
+    mm.Cash_Amt = 1e9;
+    game.Hold("line", 1.2s);
+    EXPECT_EQ(purchases, (std::vector{7, 100'000}));
+}
+
+TEST(ButtonRecoloring, ARowKeepsItsTintWhileClosedOrSkipped) {
+    Image image;
+    bool open = false, owned = false;
+    const TintRow row{&image, [] { return false; }, [&] { return open; }, [&] { return owned; }, White, Black};
+    row.Apply();
+    open = owned = true;
+    row.Apply();
+    EXPECT_EQ(image.Tint(), White);
+
+    owned = false;
+    row.Apply();
+    EXPECT_EQ(image.Tint(), Black);
+}
+
+}  // namespace
+}  // namespace orvak
