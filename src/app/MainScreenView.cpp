@@ -77,8 +77,8 @@ View Stage(Widgets& widgets) {
 // The sell button stays in the middle, whichever of its neighbours are there.
 View SellRow(Widgets& widgets) {
     MainScreenWidgets& main = widgets.Main;
-    const View left = Row({ParticleMenuButton(widgets.Particles).Bind(main.PaticleMenuButton),
-                           QuickChangeButton(widgets.Particles)});
+    const View left =
+        Row({ParticleMenuButton(widgets.Particles).Bind(main.PaticleMenuButton), QuickChangeButton(widgets.Particles)});
     const View right = Row({MenuButton("camera", "videocam", main.CameraMode)}).Justify(Align::End);
     return Row({left.Gap(theme::SmallGap).Grow(), SellButton(widgets.Market).Bind(main.SellEnergyButton),
                 right.Gap(theme::SmallGap).Grow()})
@@ -96,12 +96,12 @@ View Sheets(Widgets& widgets) {
 
 View Dock(Widgets& widgets) {
     return AsDocked(Column({
-                      ParticlePickerPanel("quick", 5, widgets.Particles.QC).MaxWidth(theme::DialogWidth),
-                      SellRow(widgets),
-                      Sheets(widgets),
-                      UpgradeSelectionSheet(widgets.Upgrades).Bind(widgets.Bar.UpgradeSelection),
-                      ParticlePickerPanel("ribbon", EveryParticle.size(), widgets.Particles.ParticleRibbon),
-                  }));
+        ParticlePickerPanel("quick", 5, widgets.Particles.QC).MaxWidth(theme::DialogWidth),
+        SellRow(widgets),
+        Sheets(widgets),
+        UpgradeSelectionSheet(widgets.Upgrades).Bind(widgets.Bar.UpgradeSelection),
+        ParticlePickerPanel("ribbon", EveryParticle.size(), widgets.Particles.ParticleRibbon),
+    }));
 }
 
 View TickBar(Widgets& widgets) {
@@ -118,7 +118,8 @@ View TickBar(Widgets& widgets) {
 
 View MainScreenView(Widgets& widgets) {
     const View bar = BottomMenuScreen(widgets.Bar).With({TickBar(widgets)});
-    return Column({ExperienceBar(widgets), Stage(widgets), Dock(widgets), bar.Bind(widgets.Navigator.BottomMenuCanvasGroup)})
+    return Column({ExperienceBar(widgets), Stage(widgets), Dock(widgets),
+                   bar.Bind(widgets.Navigator.BottomMenuCanvasGroup)})
         .Named("main")
         .Bind(widgets.Navigator.Canvas1Group);
 }

@@ -3,16 +3,16 @@
 #include "automation/HoldToBuy.h"
 #include "core/GeneralFunctionManager.h"
 #include "core/MaxBuyCircle.h"
-#include "particles/BulkBuy.h"
 #include "loop/MainScreen.h"
 #include "loop/TickHandler.h"
+#include "particles/BulkBuy.h"
+#include "particles/Market.h"
 #include "particles/ParticleManager.h"
+#include "particles/Producer.h"
 #include "progression/PlayerManager.h"
 #include "ui/BottomMenuHandler.h"
 #include "ui/MenuNavigator.h"
 #include "ui/UpgradeMenuUnlocker.h"
-#include "particles/Market.h"
-#include "particles/Producer.h"
 
 namespace orvak {
 

@@ -48,7 +48,7 @@ inline constexpr Motif Cash{Color::Rgb(0x6FCC78), "paid"};
 inline constexpr Motif Experience{Color::Rgb(0xB59CFF), "star"};
 inline constexpr Motif DataCubes{Accent, "view_in_ar"};
 inline constexpr Motif GPoints{Color::Rgb(0x59B259), "workspaces"};
-inline constexpr Motif Crystals{Color::Rgb(0xF28BD9), "change_history"};
+inline constexpr Motif Crystals{Color::Rgb(0xF28BD9), "crystal"};
 inline constexpr Motif Tokens{Color::Rgb(0xF2C14E), "toll"};
 inline constexpr Motif Trophies{Color::Rgb(0xFFC94D), "emoji_events"};
 

@@ -25,12 +25,12 @@ struct MainScreenWidgets {
     Node* XPProgressBar = nullptr;
     Node* TickBar = nullptr;
 
-    Node* Stage = nullptr;               // the room that the sheets leave to the particles
+    Node* Stage = nullptr;                 // the room that the sheets leave to the particles
     Node* ParticleUpgMenusRect = nullptr;  // holds the market's and the particles' sheets
 };
 
-// The main screen's fixed furniture: the resource list, the buttons that come with the player's levels, and the one call
-// that refreshes all its texts.
+// The main screen's fixed furniture: the resource list, the buttons that come with the player's levels, and the one
+// call that refreshes all its texts.
 class MainScreen : public Manager {
 public:
     MainScreen(MM& mm, const MainScreenWidgets& widgets);

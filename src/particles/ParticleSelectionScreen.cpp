@@ -25,11 +25,12 @@ View ParticleCard(Particle particle, ParticleManagerWidgets::Card& card) {
                           .Bind(card.Select);
     if (particle == Particle::Alpha) return view;
 
-    return view.With({PriceCover({Badge({theme::QuietText, look.Icon}), TitleAndNote(ParticleName[particle], makes).Grow(),
-                                  BuyButton("buy", theme::Cash, look.Accent).Bind(card.Unlock)})
-                          .Padding(theme::Inset, 0)
-                          .Gap(theme::Margin)
-                          .Bind(card.Overlay)});
+    return view.With(
+        {PriceCover({Badge({theme::QuietText, look.Icon}), TitleAndNote(ParticleName[particle], makes).Grow(),
+                     BuyButton("buy", theme::Cash, look.Accent).Bind(card.Unlock)})
+             .Padding(theme::Inset, 0)
+             .Gap(theme::Margin)
+             .Bind(card.Overlay)});
 }
 
 }  // namespace
@@ -54,8 +55,12 @@ View ParticlePickerPanel(std::string name, int columns, ParticlePicker& picker) 
     const View panel = Grid(columns).Named(std::move(name)).Gap(theme::SmallGap);
     for (const Particle particle : EveryParticle) {
         const Motif& look = theme::Particles[IndexOf(particle)];
-        const View button = Tappable(NodeName(ParticleName[particle]), CardSurface(look.Accent.WithAlpha(0.3f)), {Icon(look)});
-        panel.With({button.Arranged(Flow::Stack).MinWidth(theme::IconSize).Height(theme::SmallTouch).Bind(picker.Buttons[particle])});
+        const View button =
+            Tappable(NodeName(ParticleName[particle]), CardSurface(look.Accent.WithAlpha(0.3f)), {Icon(look)});
+        panel.With({button.Arranged(Flow::Stack)
+                        .MinWidth(theme::IconSize)
+                        .Height(theme::SmallTouch)
+                        .Bind(picker.Buttons[particle])});
     }
     return Box(OutlinedSurface(), {panel}).Padding(theme::SmallGap).Playing(theme::FadeIn).Hidden().Bind(picker.Panel);
 }

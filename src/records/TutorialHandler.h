@@ -13,7 +13,8 @@ public:
 
     // Not built yet: a sequence counts as seen as soon as it would start.
     void Step1(Tutorial sequence) {
-        constexpr bool MM::*Seen[] = {&MM::hasOpenedMarket, &MM::hasOpenedUpgradeMenu, &MM::hasOpenedPartSelMenu, &MM::hasSelectedBetaParticle};
+        constexpr bool MM::*Seen[] = {&MM::hasOpenedMarket, &MM::hasOpenedUpgradeMenu, &MM::hasOpenedPartSelMenu,
+                                      &MM::hasSelectedBetaParticle};
         mm.*Seen[static_cast<int>(sequence)] = true;
     }
 };

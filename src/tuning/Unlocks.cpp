@@ -20,7 +20,8 @@ PerUnlock<BD> MenuUnlockCosts() {
 
     using enum Unlock;
     PerUnlock<BD> costs;
-    for (const Unlock menu : {Laboratory, Archive, CoT, Institute, GCorp, Corvus, Tiberius, Ouroboros}) costs[menu] = Facility;
+    for (const Unlock menu : {Laboratory, Archive, CoT, Institute, GCorp, Corvus, Tiberius, Ouroboros})
+        costs[menu] = Facility;
     for (const Unlock panel : {Equipment, Trinkets, Infuse, Beacon}) costs[panel] = FirstPanel;
     for (const Unlock panel : {Morale, EgeDCTrades, Outpost, Foundations, IUDC}) costs[panel] = SecondPanel;
     return costs;

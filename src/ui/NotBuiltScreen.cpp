@@ -11,9 +11,9 @@ View NotBuiltScreen(NavigatorWidgets& widgets) {
             .Wrapping()
             .TextAlign(Align::Center),
     });
-    const View page = FullMenu(
-        "not-built", {.Body = {notice.Justify(Align::Center).Padding(theme::Touch).Gap(theme::Inset).Grow()}},
-        widgets.NotBuilt);
+    const View page =
+        FullMenu("not-built", {.Body = {notice.Justify(Align::Center).Padding(theme::Touch).Gap(theme::Inset).Grow()}},
+                 widgets.NotBuilt);
     widgets.NotBuiltTitle = static_cast<Label*>(page.As().Find("title"));
     return page;
 }

@@ -10,8 +10,25 @@ namespace orvak {
 
 // The menus, and the panels in them, that start locked.
 enum class Unlock {
-    Laboratory, Equipment, Morale, Egetuarium, EgeDCTrades, Archive, Trinkets, Outpost, CoT, Institute, Infuse,
-    Foundations, GCorp, Corvus, Beacon, Tiberius, Ouroboros, IUDC, Singularity,
+    Laboratory,
+    Equipment,
+    Morale,
+    Egetuarium,
+    EgeDCTrades,
+    Archive,
+    Trinkets,
+    Outpost,
+    CoT,
+    Institute,
+    Infuse,
+    Foundations,
+    GCorp,
+    Corvus,
+    Beacon,
+    Tiberius,
+    Ouroboros,
+    IUDC,
+    Singularity,
 };
 
 template <class T>

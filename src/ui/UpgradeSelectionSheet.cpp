@@ -6,17 +6,19 @@ namespace {
 
 View Tile(Menu menu, std::optional<Unlock> lock, UpgradeSelectionWidgets& widgets) {
     const MenuRow& row = RowOf(menu);
-    const View tile = Tappable(NodeName(row.Title), CardSurface(), {Icon(row.Look), Strong(row.Title).Wrapping().Grow()})
-                          .Arranged(Flow::Row)
-                          .Padding(theme::Margin, 0)
-                          .Gap(theme::Gap)
-                          .Height(theme::Touch);
+    const View tile =
+        Tappable(NodeName(row.Title), CardSurface(), {Icon(row.Look), Strong(row.Title).Wrapping().Grow()})
+            .Arranged(Flow::Row)
+            .Padding(theme::Margin, 0)
+            .Gap(theme::Gap)
+            .Height(theme::Touch);
     widgets.Tiles.push_back({menu, &tile.As<Button>()});
     if (!lock) return tile;
 
     UnlockCover& cover = widgets.Covers.emplace_back(*lock);
     const Motif currency = CurrencyOf(*lock);
-    const View price = BuyButton("buy", currency, currency.Accent).Width(theme::NarrowBuyWidth).Height(theme::SmallTouch);
+    const View price =
+        BuyButton("buy", currency, currency.Accent).Width(theme::NarrowBuyWidth).Height(theme::SmallTouch);
     return tile.With({PriceCover({Note(row.Title).Grow(), price.Bind(cover.Buy)}).Bind(cover.Overlay)});
 }
 
