@@ -68,8 +68,11 @@ MarketTuning EnergyMarket() {
     };
 }
 
+// The effect reaches its limits after two or three hundred levels.
 JunoVisualTuning JunoVisuals() {
-    return {.Base = {40, 1, 1, 1}, .UpgradeBase = {4, 0.01, 0.02, 0.02}, .LaterSpawnRateSteps = {3, 2, 1}};
+    return {.Base = {500, 0.3, 0.1, 0.1},
+            .UpgradeBase = {100, 0.006, 0.004, 0.004},
+            .LaterSpawnRateSteps = {200, 400, 500}};
 }
 
 }  // namespace orvak::tuning
