@@ -52,6 +52,7 @@
 #include "tasks/TaskSelectorAndRewards.h"
 #include "tasks/TimeSkips.h"
 #include "tuning/Production.h"
+#include "tuning/Progression.h"
 #include "tuning/Unlocks.h"
 #include "ui/BottomMenuHandler.h"
 #include "ui/BuyLines.h"
@@ -87,7 +88,7 @@ void Game::AddManagers(const Widgets& widgets) {
     Add(mm.OI);
 
     // The owners of bonuses.
-    Add(mm.PM);
+    Add(mm.PM, widgets.Player, tuning::Player());
     Add(mm.ACH);
     Add(mm.TT);
     Add(mm.Sing);

@@ -7,8 +7,10 @@ namespace orvak {
 namespace {
 
 View ExperienceBar(Widgets& widgets) {
-    ExperienceWidgets& xp = widgets.Experience;
-    return Column({Row({Strong().Named("level").Grow().Bind(xp.Level), Small().Named("amount").Bind(xp.Amount)}),
+    ExperienceWidgets& xp = widgets.Player.Experience;
+    return Column({Row({Strong().Named("level").Bind(xp.Level), Small().Named("events").Grow().Bind(xp.SEText),
+                        Small().Named("amount").Bind(xp.Amount)})
+                       .Gap(theme::Gap),
                    ProgressBar(theme::Experience.Accent, xp.Fill)})
         .Named("xp")
         .Padding({theme::Margin, theme::Gap, theme::Margin, theme::SmallGap})

@@ -21,6 +21,7 @@ Views Screens(Widgets& widgets, MM& /*mm*/) {
         HoldIndicator(widgets.Hold),
 
         // Pop-ups and the tutorial.
+        LevelUpScreen(widgets.Player.LevelUp),
 
         // Start-up.
 

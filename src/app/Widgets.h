@@ -34,7 +34,7 @@ struct Widgets {
 
     ClockWidgets Clock;
 
-    ExperienceWidgets Experience;
+    PlayerWidgets Player;
 };
 
 View MainScreenView(Widgets& widgets);

@@ -11,6 +11,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void T15BonusSetter() {}
     Bonus AUBonus(int research) const;
     void SetAU029Bonus() {}
     void SetAU030Bonus() {}

@@ -46,6 +46,7 @@ inline constexpr Color Unaffordable = Color::Rgb(0x737373);
 // Resources.
 inline constexpr Motif Cash{Color::Rgb(0x6FCC78), "paid"};
 inline constexpr Motif Experience{Color::Rgb(0xB59CFF), "star"};
+inline constexpr Motif LevelPoints{Experience.Accent, "stars"};
 inline constexpr Motif DataCubes{Accent, "view_in_ar"};
 inline constexpr Motif GPoints{Color::Rgb(0x59B259), "workspaces"};
 inline constexpr Motif Crystals{Color::Rgb(0xF28BD9), "crystal"};

@@ -10,6 +10,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void ExitDarkness(int /*image*/) {}
     bool FullyInitialized = false;
     bool ScreenSaverOn = false;
     bool Resetting() const { return mm.SR_inProgress || mm.SE_inProgress; }

@@ -10,6 +10,9 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CheckEverything() {}
+    void CheckAchievementNotificationDots() {}
+    int TotalLevelsClaimed(int /*tier*/) const { return 0; }
 };
 
 }  // namespace orvak

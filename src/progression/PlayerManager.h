@@ -1,33 +1,66 @@
 #pragma once
 
+#include "core/Bonus.h"
 #include "core/Manager.h"
-#include "engine/Widgets.h"
+#include "progression/LevelRewards.h"
+#include "progression/PlayerWidgets.h"
 
 namespace orvak {
 
-// The bar across the top of the main screen.
-struct ExperienceWidgets {
-    Label* Level = nullptr;
-    Label* Amount = nullptr;
-    Image* Fill = nullptr;
+struct PlayerTuning {
+    int MaxPlayerLevel = 0;
 };
 
 // The player's experience and level, and what the levels open and reward.
 class PlayerManager : public Manager {
 public:
-    using Manager::Manager;
+    // The first level that gives a level point.
+    static constexpr int TalentLevel = 50;
+
+    PlayerManager(MM& mm, const PlayerWidgets& widgets, const PlayerTuning& tuning);
+
+    void CheckEverything();
+
+    // Experience. After a sale, LevelTracker turns it into levels.
+    BD XPNeeded() const;
+    void LevelTracker();
+    void LevelUnlockChecker();
+    void XPBarTextUpdater(bool force);
+    void DismissLevelUpPanel() { widgets.LevelUp.LevelUpPanel->Hide(); }
+
+    // Level points, which buy talents.
+    int LevelPoints() const;
+    int LevelRewardLP() const;
+    int LevelPointsUnspent() const { return LevelPoints() - mm.LevelPointsSpent; }
+
+    // A claim tests only the level. That it can't be made twice is up to its button.
+    void Claim(RewardSlot slot);
+    void AfterClaimBatcher();
+
+    // Opens again what the claimed rewards unlock. Their bonuses need no rebuilding: they follow the claimed flags.
+    void SetLevelRewardBonuses();
+
+    // The bonus of that level's reward, or a neutral one until it is claimed. Up to level 400 it is a whole percent and
+    // above that a factor, unless the table says that it is added.
+    Bonus RewardBonus(Boost boost, int level) const;
+    Bonus DeltaBonus(int level) const { return RewardBonus(Boost::Delta, level); }
+    Bonus HelionBonus(int level) const { return RewardBonus(Boost::Helion, level); }
+    Bonus Ixion150() const { return RewardBonus(Boost::Ixion, 150); }
+    Bonus APBonus(int level) const { return RewardBonus(Boost::AllParticles, level); }
+    Bonus DCBonus(int level) const { return RewardBonus(Boost::DataCubes, level); }
 
     // Not built yet
-    double DeltaBonus(int /*rewardLevel*/) const { return 1; }
-    int HelionBonus(int /*rewardLevel*/) const { return 0; }
-    int Ixion150() const { return 0; }
-    double APBonus(int /*rewardLevel*/) const { return 1; }
-    void LevelTracker() {}
-    void LevelUnlockChecker() {}
-    void XPBarTextUpdater(bool /*force*/) {}
-    void DismissLevelUpPanel() {}
     void PMTextUpdater() {}
-    void AfterClaimBatcher() {}
+    void CheckLevelRewardsNotificationDots() {}
+
+private:
+    void Start() override;
+
+    void ShowLevelUpPanel(int levelBefore);
+    void LevelUpPanelContinueButton();
+
+    const PlayerWidgets widgets;
+    const PlayerTuning tuning;
 };
 
 }  // namespace orvak

@@ -11,6 +11,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    int SENumber() const { return 0; }
     int RED1_2() const { return 0; }
     int BLUE1_2() const { return 0; }
     double GammaSRCostBonus() const { return 1; }

@@ -10,6 +10,9 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void OpenTaskCenterButton();
+    void CheckToolbeltButton() {}
+    BD TotalCurrentTasks() const { return mm.BaseTasksDone; }
     void UpdateTaskTicketTexts() {}
     int TRBonus(int /*reward*/) const { return 0; }
 };

@@ -65,7 +65,8 @@ constexpr MenuRow Rows[] = {
     {.Id = Menu::Player, .Title = "Player", .Look = Plain("person"),
      .Allowed = [](const GameState& state) { return state.PlayerLevel > 0; }},
     {.Id = Menu::Automation, .Title = "Automation", .Look = Plain("smart_toy"), .Opening = OverPlayerMenu},
-    {.Id = Menu::Talents, .Title = "Talents", .Look = Plain("account_tree"), .Opening = OverPlayerMenu},
+    {.Id = Menu::Talents, .Title = "Talents", .Look = Plain("account_tree"), .Opening = OverPlayerMenu,
+     .ClosedByLoad = true, .Allowed = [](const GameState& state) { return state.TalentsP; }},
 };
 // clang-format on
 

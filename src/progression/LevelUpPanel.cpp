@@ -1,0 +1,97 @@
+// What the level-up panel says at each level, and where its button leads.
+
+#include "loop/StartGameSetter.h"
+#include "progression/PlayerManager.h"
+#include "tasks/TaskSelectorAndRewards.h"
+#include "ui/BottomMenuHandler.h"
+#include "ui/MenuNavigator.h"
+#include "ui/UpgradeMenuUnlocker.h"
+
+namespace orvak {
+namespace {
+
+struct LevelNews {
+    int Level = 0;
+    std::string_view Opens;  // empty if the level opens no menu
+    std::string_view Icon;
+    std::string_view ButtonText;
+    void (*Continue)(MM&);
+};
+
+void OpenOverPlayerMenu(MM& mm, Menu menu) {
+    mm.MN->Open(Menu::Player);
+    mm.MN->Open(menu);
+}
+
+constexpr LevelNews Milestones[] = {
+    {1, "MARKET MENU", "storefront", "OPEN MARKET MENU", [](MM& mm) { mm.BMH->OpenMarketButton(); }},
+    {2, "UPGRADES MENU", "upgrade", "OPEN UPGRADES MENU", [](MM& mm) { mm.BMH->OpenUpgradeMenuSelectionButton(); }},
+    {3, "AUTOMATIONS MENU", "smart_toy", "OPEN AUTOMATIONS MENU",
+     [](MM& mm) { OpenOverPlayerMenu(mm, Menu::Automation); }},
+    {4, "TASK CENTER", "task_alt", "TASKS, YOU SAY?!", [](MM& mm) { mm.TSR->OpenTaskCenterButton(); }},
+    {6, "RESET MENU", "restart_alt", "OPEN RESET MENU", [](MM& mm) { mm.MN->Open(Menu::ResetSim); }},
+    {8, "EGETUARIUM MENU", theme::Egetuarium.Icon, "OPEN EGETUARIUM MENU",
+     [](MM& mm) {
+         mm.UMU->Buy(Unlock::Egetuarium);
+         mm.MN->Open(Menu::Ege);
+     }},
+    {22, "SINGULARITY MENU", "trip_origin", "OPEN SINGULARITY MENU",
+     [](MM& mm) {
+         mm.UMU->Buy(Unlock::Singularity);
+         mm.MN->Open(Menu::ResetSim);
+         mm.MN->Open(Menu::Singularity);
+     }},
+    {PlayerManager::TalentLevel, "TALENTS MENU", "account_tree", "OPEN TALENTS MENU",
+     [](MM& mm) {
+         mm.PM->Claim({PlayerManager::TalentLevel});
+         OpenOverPlayerMenu(mm, Menu::Talents);
+     }},
+};
+
+constexpr LevelNews Ordinary{.ButtonText = "OPEN PLAYER MENU", .Continue = [](MM& mm) { mm.MN->Open(Menu::Player); }};
+
+constexpr LevelNews WithPoints{.ButtonText = "OPEN TALENTS MENU", .Continue = [](MM& mm) {
+                                   if (mm.SGS->FullyInitialized) OpenOverPlayerMenu(mm, Menu::Talents);
+                               }};
+
+const LevelNews& NewsOf(int level) {
+    const auto* news = std::ranges::find(Milestones, level, &LevelNews::Level);
+    if (news != std::end(Milestones)) return *news;
+    return level > PlayerManager::TalentLevel ? WithPoints : Ordinary;
+}
+
+std::string Message(const LevelNews& news, int points) {
+    constexpr std::string_view Greeting = "CONGRATULATIONS ON LEVELING UP!";
+    const std::string access = news.Opens.empty() ? "" : fmt::format("\nYOU CAN NOW ACCESS THE {}!", news.Opens);
+    if (points > 0) return fmt::format("{}\nHERE'S +{} LP TO SPEND ON TALENTS!{}", Greeting, points, access);
+    return fmt::format("\n{}\n{}", Greeting,
+                       access.empty() ? "\nCHECK FOR CLAIMABLE REWARDS IN THE PLAYER MENU!" : access);
+}
+
+}  // namespace
+
+// Only the level reached speaks, not those that the same sale passed over.
+void PlayerManager::ShowLevelUpPanel(int levelBefore) {
+    const LevelUpPanelWidgets& panel = widgets.LevelUp;
+    const LevelNews& news = NewsOf(mm.PlayerLevel);
+    const int points = mm.PlayerLevel - std::max(levelBefore, TalentLevel - 1);
+
+    panel.Level->SetText("LEVEL " + mm.Numbers.NumberToString(mm.PlayerLevel));
+    panel.LUPMessage->SetText(Message(news, points));
+    panel.Continue->SetCaption(news.ButtonText);
+    panel.ExtraLUIcon->SetPicture(std::string(news.Icon));
+    panel.ExtraLUIcon->SetActive(!news.Opens.empty());
+    panel.Points->SetText(fmt::format("+{} LP", points));
+    panel.LUPRewardBox->SetActive(points > 0);
+    panel.LevelUpPanel->Show();
+}
+
+void PlayerManager::LevelUpPanelContinueButton() {
+    DismissLevelUpPanel();
+    if (mm.SGS->Resetting()) return;
+    if (mm.SGS->ScreenSaverOn) mm.SGS->ExitDarkness(0);
+    mm.MN->CloseAllUpgradesMenus(false, false);
+    NewsOf(mm.PlayerLevel).Continue(mm);
+}
+
+}  // namespace orvak

@@ -1,0 +1,96 @@
+#include "progression/PlayerManager.h"
+
+#include "core/ProgressFill.h"
+#include "facilities/Research.h"
+#include "loop/MainScreen.h"
+#include "loop/StartGameSetter.h"
+#include "progression/TalentTrees.h"
+#include "singularity/PerksSingularity.h"
+#include "tasks/TaskSelectorAndRewards.h"
+#include "ui/BottomMenuHandler.h"
+#include "ui/Customization.h"
+#include "ui/MenuNavigator.h"
+
+namespace orvak {
+
+PlayerManager::PlayerManager(MM& mm, const PlayerWidgets& widgets, const PlayerTuning& tuning)
+    : Manager(mm), widgets(widgets), tuning(tuning) {
+    widgets.LevelUp.Continue->OnClick += [this] { LevelUpPanelContinueButton(); };
+    widgets.LevelUp.Close->OnClick += [this] { DismissLevelUpPanel(); };
+}
+
+void PlayerManager::Start() {
+    CheckEverything();
+}
+
+void PlayerManager::CheckEverything() {
+    LevelUnlockChecker();
+    XPBarTextUpdater(true);
+    SetLevelRewardBonuses();
+    CheckLevelRewardsNotificationDots();
+}
+
+// Each level needs ten times as much as the last, and from 500 to 2000 every hundred levels make that ten times more.
+BD PlayerManager::XPNeeded() const {
+    const std::int64_t level = mm.PlayerLevel;
+    std::int64_t exponent = level + 2;
+    for (int step = 499; step < 2000 && step < level; step += 100) exponent += level - step;
+    return {1, exponent};
+}
+
+void PlayerManager::LevelTracker() {
+    const int levelBefore = mm.PlayerLevel;
+    while (mm.hasOpenedTheGame && mm.PlayerLevel < tuning.MaxPlayerLevel && mm.CurrentXP >= XPNeeded()) {
+        mm.CurrentXP = Max(mm.CurrentXP - XPNeeded(), 0);
+        ++mm.PlayerLevel;
+    }
+
+    if (mm.PlayerLevel > levelBefore) {
+        LevelUnlockChecker();
+        mm.Rsch->T15BonusSetter();
+        SetLevelRewardBonuses();
+        CheckLevelRewardsNotificationDots();
+        mm.TT->LevelPointsChanged();
+        mm.SGS->Resetting() ? DismissLevelUpPanel() : ShowLevelUpPanel(levelBefore);
+    }
+    XPBarTextUpdater(true);
+}
+
+void PlayerManager::LevelUnlockChecker() {
+    constexpr std::pair<int, bool MM::*> Gates[] = {
+        {1, &MM::L1PMMarketP},        {2, &MM::L2UpgAdsPremP},
+        {3, &MM::L3AutoExCenChestsP}, {4, &MM::L4CameraTasksToolbeltP},
+        {5, &MM::L5AchieveDailyP},    {22, &MM::SingularityP},
+        {22, &MM::SingularityPAT},
+    };
+    for (const auto& [level, gate] : Gates) {
+        if (mm.PlayerLevel >= level) mm.*gate = true;
+    }
+    mm.BMH->SetBottomMenuButtonStates();
+    mm.Main->SetMainScreenButtonStates();
+    mm.CUST->CheckMSCooldownStates();
+    mm.TSR->CheckToolbeltButton();
+}
+
+void PlayerManager::XPBarTextUpdater(bool force) {
+    if (!force && !mm.MN->isOnMainScreenCalc()) return;
+    const ExperienceWidgets& bar = widgets.Experience;
+    const auto text = [this](auto number) { return mm.Numbers.NumberToString(number); };
+
+    const bool atMax = mm.PlayerLevel >= tuning.MaxPlayerLevel;
+    const BD needed = XPNeeded();
+    bar.Fill->SetFill(atMax ? 1 : FillProgressBar(mm.CurrentXP, needed));
+    bar.Amount->SetText(atMax ? "MAXIMUM XP ACHIEVED" : text(mm.CurrentXP) + " of " + text(needed));
+    bar.Level->SetText("LEVEL " + text(mm.PlayerLevel) + (atMax ? " (MAX)" : ""));
+
+    const int events = mm.PS->SENumber();
+    bar.SEText->SetText(events >= 1 ? "SE: " + text(events) : "");
+}
+
+int PlayerManager::LevelPoints() const {
+    constexpr int ToStartWith = 10, FromOneTimer = 4, PerModuleLevel = 3;
+    return std::max(mm.PlayerLevel - TalentLevel + 1, 0) + LevelRewardLP() + ToStartWith
+           + (mm.OTB_LV ? FromOneTimer : 0) + mm.S_LP_Level + PerModuleLevel * mm.ModL[6];
+}
+
+}  // namespace orvak

@@ -1,0 +1,54 @@
+// Claiming the level rewards, and what the claimed ones are worth.
+
+#include "infinity/DCUInfinite.h"
+#include "progression/Payouts.h"
+#include "progression/PlayerManager.h"
+#include "ui/UpgradeMenuUnlocker.h"
+
+namespace orvak {
+
+void PlayerManager::Claim(RewardSlot slot) {
+    if (mm.PlayerLevel < slot.Level) return;
+    mm.LVLRewardClaimed[slot] = true;
+
+    const Reward& reward = RewardOf(slot);
+    if (reward.Is == Reward::Kind::Crystals) AddCrystals(mm, static_cast<int>(reward.Value));
+    if (reward.Is == Reward::Kind::Tokens) AddTokens(mm, reward.Value);
+    if (reward.Unlocks) {
+        reward.Unlocks->Open(mm);
+        mm.DCUI->CheckAccess();
+        mm.UMU->CheckAllUpgradeMenuUnlocks();
+    }
+    AfterClaimBatcher();
+}
+
+void PlayerManager::AfterClaimBatcher() {
+    PMTextUpdater();
+    CheckLevelRewardsNotificationDots();
+}
+
+void PlayerManager::SetLevelRewardBonuses() {
+    for (const auto& [slot, reward] : LevelRewards()) {
+        if (reward.Unlocks && reward.Unlocks->Reapplied && mm.LVLRewardClaimed[slot]) reward.Unlocks->Open(mm);
+    }
+}
+
+Bonus PlayerManager::RewardBonus(Boost boost, int level) const {
+    for (const auto& [slot, reward] : LevelRewards()) {
+        if (reward.Raises != boost || slot.Level != level) continue;
+        const double value = mm.LVLRewardClaimed[slot] ? reward.Value : reward.Is == Reward::Kind::Factor ? 1 : 0;
+        return reward.Is == Reward::Kind::Percent ? Bonus(static_cast<int>(value)) : Bonus(value);
+    }
+    std::abort();  // That level has no such reward.
+}
+
+int PlayerManager::LevelRewardLP() const {
+    int points = 0;
+    for (const auto& [slot, reward] : LevelRewards()) {
+        if (reward.Is == Reward::Kind::LevelPoints && mm.LVLRewardClaimed[slot])
+            points += static_cast<int>(reward.Value);
+    }
+    return points;
+}
+
+}  // namespace orvak

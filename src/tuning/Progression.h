@@ -1,0 +1,9 @@
+#pragma once
+
+#include "progression/PlayerManager.h"
+
+namespace orvak::tuning {
+
+PlayerTuning Player();
+
+}  // namespace orvak::tuning
