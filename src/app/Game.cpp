@@ -51,6 +51,7 @@
 #include "singularity/SingularityItemHandler.h"
 #include "tasks/TaskSelectorAndRewards.h"
 #include "tasks/TimeSkips.h"
+#include "tuning/Display.h"
 #include "tuning/Production.h"
 #include "tuning/Progression.h"
 #include "tuning/Unlocks.h"
@@ -142,8 +143,8 @@ void Game::AddManagers(const Widgets& widgets) {
     Add(mm.TUT);
     Add(mm.NPC);
     Add(mm.monologueInOptionsMenu);
-    Add(mm.RM);
-    Add(mm.BS);
+    Add(mm.RM, widgets.Effects, tuning::JunoVisuals());
+    Add(mm.BS, widgets.Battery, tuning::Display);
     Add(mm.BackendLeaderboard);
     Add(mm.IAU);
 

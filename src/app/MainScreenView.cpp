@@ -73,7 +73,7 @@ View Stage(Widgets& widgets) {
     return Stack({Tappable("tap", {}).Bind(widgets.Producers[Particle::Alpha].EnergyTap),
                   sides.Padding({theme::Margin, 0, 0, 0}).Gap(theme::SmallGap), fps.Bind(widgets.Clock.fpsText)})
         .Grow()
-        .Bind(widgets.Main.Stage);
+        .Bind(widgets.Effects.Stage);
 }
 
 // The sell button stays in the middle, whichever of its neighbours are there.

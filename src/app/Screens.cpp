@@ -9,6 +9,7 @@ Views Screens(Widgets& widgets, MM& /*mm*/) {
         Backdrop(),
 
         // The particles, and the main screen over them.
+        ParticleCanvas(widgets.Effects),
         MainScreenView(widgets),
 
         // Full-screen menus; one that opens from another comes after it.
@@ -26,6 +27,8 @@ Views Screens(Widgets& widgets, MM& /*mm*/) {
         // Start-up.
 
         // Timed messages.
+
+        DarkeningOverlay(widgets.Battery),
     };
     // clang-format on
 }

@@ -3,6 +3,8 @@
 #include "automation/HoldToBuy.h"
 #include "core/GeneralFunctionManager.h"
 #include "core/MaxBuyCircle.h"
+#include "effects/BatterySettings.h"
+#include "effects/VFXManager.h"
 #include "loop/MainScreen.h"
 #include "loop/TickHandler.h"
 #include "particles/BulkBuy.h"
@@ -26,6 +28,9 @@ struct Widgets {
     PerParticle<ProducerWidgets> Producers;
     MarketWidgets Market;
     ParticleManagerWidgets Particles;
+
+    EffectWidgets Effects;
+    BatteryWidgets Battery;
 
     MainScreenWidgets Main;
     NavigatorWidgets Navigator;

@@ -25,7 +25,6 @@ struct MainScreenWidgets {
     Node* XPProgressBar = nullptr;
     Node* TickBar = nullptr;
 
-    Node* Stage = nullptr;                 // the room that the sheets leave to the particles
     Node* ParticleUpgMenusRect = nullptr;  // holds the market's and the particles' sheets
 };
 

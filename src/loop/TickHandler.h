@@ -16,6 +16,8 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    double TickSpeed = 1;
+    void SetTimeMaxAdds() {}
     void CheckEverything() {}
 };
 

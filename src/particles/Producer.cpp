@@ -38,7 +38,7 @@ void Producer::CheckEverything() {
 }
 
 double Producer::StatValue(int stat) const {
-    const double levelled = tuning.Stats[stat].ValueAt(mm.StatLevel[particle][stat]);
+    const double levelled = LevelledValue(stat);
     const FactorList bonuses = definition.Stats[stat].Bonuses;
     return bonuses ? ProductInDouble(levelled, bonuses(mm)) : levelled;
 }

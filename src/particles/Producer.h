@@ -46,7 +46,8 @@ public:
     // Brings everything up to date after a level was bought, or a bonus to this particle.
     void UpgBatcher();
 
-    // With its bonuses.
+    // Without its bonuses, and with them.
+    double LevelledValue(int stat) const { return tuning.Stats[stat].ValueAt(mm.StatLevel[particle][stat]); }
     double StatValue(int stat) const;
     const BuyLine& Line(int stat) const { return *lines[stat]; }
 

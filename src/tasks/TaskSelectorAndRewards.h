@@ -13,6 +13,7 @@ public:
     void OpenTaskCenterButton();
     void CheckToolbeltButton() {}
     BD TotalCurrentTasks() const { return mm.BaseTasksDone; }
+    bool TaskCenterIsOpen = false;
     void UpdateTaskTicketTexts() {}
     int TRBonus(int /*reward*/) const { return 0; }
 };

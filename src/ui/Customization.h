@@ -14,6 +14,7 @@ public:
     void CheckEverything() {}
     void ResetOptionsToDefault() {}
     void ResourceListSetter() {}
+    void TickBarChecker() {}
 };
 
 }  // namespace orvak

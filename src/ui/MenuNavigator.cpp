@@ -59,7 +59,7 @@ void MenuNavigator::Dismiss(Menu menu) {
     }
     open[menu] = false;
     if (TakesOverScreen(menu)) CloseAnUpgradeMenuCanvasSetter();
-    if (RowOf(menu).Renders && !aMiscRendMenuIsOpen()) mm.RM->MainParticleVFX_On(false);
+    if (RowOf(menu).Renders && !aMiscRendMenuIsOpen()) mm.RM->MainParticleVFX_On();
 
     if (const auto owner = owners.find(menu); owner != owners.end()) {
         owner->second.Closed();
@@ -100,7 +100,7 @@ void MenuNavigator::OpenAnUpgradeMenuCanvasSetter() {
     mm.holdToBuy->StopAllHolds();
     if (aMiscRendMenuIsOpen()) {
         mm.RM->UnPauseRendering();
-        mm.RM->MainParticleVFX_Off(false);
+        mm.RM->MainParticleVFX_Off();
     } else {
         mm.RM->PauseRendering();
     }
