@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/Manager.h"
+#include "records/Tutorial.h"
 
 namespace orvak {
-
-enum class Tutorial { Market, Upgrades, ParticleMenu, Beta };
 
 // The tutorial: a short sequence of panels for each thing the player meets for the first time.
 class TutorialHandler : public Manager {
@@ -12,11 +11,7 @@ public:
     using Manager::Manager;
 
     // Not built yet: a sequence counts as seen as soon as it would start.
-    void Step1(Tutorial sequence) {
-        constexpr bool MM::*Seen[] = {&MM::hasOpenedMarket, &MM::hasOpenedUpgradeMenu, &MM::hasOpenedPartSelMenu,
-                                      &MM::hasSelectedBetaParticle};
-        mm.*Seen[static_cast<int>(sequence)] = true;
-    }
+    void Step1(Tutorial sequence) { mm.*Tutorials()[sequence].Flag = true; }
 };
 
 }  // namespace orvak
