@@ -136,6 +136,7 @@ void Game::AddManagers(const Widgets& widgets) {
     Add(mm.MN, widgets.Navigator);
     Add(mm.BMH, widgets.Bar);
     Add(mm.UMU, widgets.Upgrades, tuning::MenuUnlockCosts());
+    Add(mm.SettingsList, widgets.Settings);
     Add(mm.CUST);
     Add(mm.Stats);
     Add(mm.CBs);
@@ -149,9 +150,9 @@ void Game::AddManagers(const Widgets& widgets) {
     Add(mm.IAU);
 
     // Start-up and the clock, once all else stands.
-    Add(mm.SGS);
+    Add(mm.SGS, widgets.Start);
     Add(mm.Event);
-    Add(mm.TH);
+    Add(mm.TH, widgets.Clock);
 }
 
 }  // namespace orvak

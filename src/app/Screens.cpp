@@ -3,7 +3,7 @@
 
 namespace orvak {
 
-Views Screens(Widgets& widgets, MM& /*mm*/) {
+Views Screens(Widgets& widgets, MM& mm) {
     // clang-format off
     return {
         Backdrop(),
@@ -14,6 +14,7 @@ Views Screens(Widgets& widgets, MM& /*mm*/) {
 
         // Full-screen menus; one that opens from another comes after it.
         ParticleSelectionScreen(widgets.Particles),
+        SettingsScreen(widgets.Settings, mm),
         NotBuiltScreen(widgets.Navigator),
 
         // What shows over any menu.
@@ -25,6 +26,7 @@ Views Screens(Widgets& widgets, MM& /*mm*/) {
         LevelUpScreen(widgets.Player.LevelUp),
 
         // Start-up.
+        StartScreen(widgets.Start, widgets.Effects.LoadScreenParticle),
 
         // Timed messages.
 

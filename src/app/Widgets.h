@@ -6,6 +6,7 @@
 #include "effects/BatterySettings.h"
 #include "effects/VFXManager.h"
 #include "loop/MainScreen.h"
+#include "loop/StartGameSetter.h"
 #include "loop/TickHandler.h"
 #include "particles/BulkBuy.h"
 #include "particles/Market.h"
@@ -14,6 +15,7 @@
 #include "progression/PlayerManager.h"
 #include "ui/BottomMenuHandler.h"
 #include "ui/MenuNavigator.h"
+#include "ui/SettingsMenu.h"
 #include "ui/UpgradeMenuUnlocker.h"
 
 namespace orvak {
@@ -38,6 +40,8 @@ struct Widgets {
     UpgradeSelectionWidgets Upgrades;
 
     ClockWidgets Clock;
+    StartWidgets Start;
+    PanelWidgets Settings;
 
     PlayerWidgets Player;
 };

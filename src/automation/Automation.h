@@ -10,6 +10,8 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CheckEverything() {}
+    void AutomationMenuTextUpdateTick() {}
     void CloseAutomationQuickMenu() {}
     void UpdateMainToggleStates() {}
 };

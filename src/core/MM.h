@@ -45,6 +45,7 @@ struct MM : GameState {
     class BottomMenuHandler* BMH = nullptr;
     class UpgradeMenuUnlocker* UMU = nullptr;
     class ButtonRecoloring* BR = nullptr;
+    class SettingsMenu* SettingsList = nullptr;
     class Customization* CUST = nullptr;
 
     // The player.

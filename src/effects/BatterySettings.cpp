@@ -121,7 +121,6 @@ void BatterySettings::Apply(DisplaySetting setting) {
         case DisplaySetting::CalcRate:
             mm.TH->TickSpeed = Tuning.CalcRates[choice];
             mm.CUST->TickBarChecker();
-            mm.TH->SetTimeMaxAdds();
             break;
         case DisplaySetting::Brightness:
             widgets.DarkenTheGame->SetColor(Black.WithAlpha(Darkness[choice]));

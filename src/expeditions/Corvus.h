@@ -10,6 +10,9 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CheckEverything() {}
+    void CorvusTextUpdateTick() {}
+    void SetCorvusNotificationDots() {}
     double BResult(int project, int bonus) const { return bonus == 2 || project == 17 ? 1 : 0; }  // divider or percent
 };
 

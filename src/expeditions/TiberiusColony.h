@@ -10,6 +10,9 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CheckEverything() {}
+    void TiberiusTextUpdateTick() {}
+    void SetTUDNotificationDots() {}
     double EMBonus(int /*milestone*/) const { return 0; }
     BD OutputBonus(Particle) const { return 0; }
 };

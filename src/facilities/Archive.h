@@ -10,6 +10,9 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CheckEverything(bool /*force*/) {}
+    void ArchiveCalcTick() {}
+    void ArchiveTextUpdateTick() {}
     BD ArchiveBonusToGoo() const { return 0; }
 };
 

@@ -10,6 +10,8 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CheckEverything() {}
+    void CoTTextUpdateTick() {}
     BD OutputBonus(Particle) const { return 0; }
 };
 

@@ -10,6 +10,8 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CheckEverything() {}
+    void EgetuariumTextUpdateTick() {}
     BD APBonus() const { return 0; }
 };
 

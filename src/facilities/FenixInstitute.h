@@ -10,6 +10,9 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CheckEverything(bool /*force*/) {}
+    void FenixInstCalcTick() {}
+    void FenixInstTextUpdateTick() {}
     BD FenixInstBonusToCeti() const { return 0; }
 };
 

@@ -10,6 +10,9 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CheckEverything(bool /*force*/) {}
+    void LabCalcTick() {}
+    void LabTextUpdateTick() {}
     BD LabBonusToEnergy() const { return 0; }
 };
 

@@ -11,6 +11,9 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CheckEverything() {}
+    void SetAllResearchBonuses() {}
+    void ResearchTextUpdateTick() {}
     void T15BonusSetter() {}
     Bonus AUBonus(int research) const;
     void SetAU029Bonus() {}

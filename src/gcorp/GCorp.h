@@ -10,6 +10,10 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CheckEverything() {}
+    BD TotalGpsOutput() const { return 0; }
+    void GCorpTick() {}
+    void GCorp_TextUpdater(bool /*force*/) {}
     double GpConvCounter = 0;
     double GpIntervalCurrent() const { return 60; }
     void GCorpConversionCompletedUpdater(bool /*force*/) {}

@@ -18,6 +18,10 @@ View DisplayText(std::string_view text, float size, Color ink) {
 
 }  // namespace
 
+View Wordmark(std::string_view text) {
+    return DisplayText(text, theme::WordmarkSize, theme::Text).TextAlign(Align::Center);
+}
+
 View Title(std::string_view text) {
     return DisplayText(text, theme::TitleSize, theme::Text);
 }

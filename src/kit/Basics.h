@@ -10,6 +10,7 @@
 namespace orvak {
 
 // Texts of one line, which shrink to fit.
+View Wordmark(std::string_view text);
 View Title(std::string_view text = {});
 View Heading(std::string_view text = {}, Color accent = theme::Accent);
 View Hero(std::string_view text = {});   // the one number that a screen is about

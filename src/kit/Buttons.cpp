@@ -51,7 +51,7 @@ View ActionButton(std::string name, std::string_view text, Color accent) {
     TextStyle style = caption.As<Label>().Style();
     style.Size = theme::ValueSize + 2;
     caption.As<Label>().SetStyle(style);
-    return SolidButton::Make(std::move(name), accent, theme::Corner + 8, {caption}).Height(theme::Touch + 24);
+    return SolidButton::Make(std::move(name), accent, theme::Corner + 8, {caption}).Height(theme::ActionHeight);
 }
 
 View BuyButton(std::string name, const Motif& currency, Color color) {

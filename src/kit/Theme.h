@@ -86,6 +86,7 @@ inline constexpr float HeadingSize = 40;
 inline constexpr float ValueSize = 45;
 inline constexpr float TitleSize = 55;
 inline constexpr float HeroSize = 100;
+inline constexpr float WordmarkSize = 140;
 
 // Lengths.
 inline constexpr float Hairline = 3;
@@ -100,6 +101,7 @@ inline constexpr float IconSize = 60;
 inline constexpr float HeroIcon = 140;
 inline constexpr float Touch = 120;
 inline constexpr float SmallTouch = 96;  // in a tight grid
+inline constexpr float ActionHeight = 144;
 inline constexpr float BarHeight = 168;
 inline constexpr float RowHeight = 164;
 inline constexpr float BuyWidth = 290;
@@ -108,6 +110,7 @@ inline constexpr float MainActionWidth = 540;
 inline constexpr float ColumnWidth = 1080;  // of a sheet or a bar in a wide window
 inline constexpr float MenuWidth = 1400;
 inline constexpr float DialogWidth = 960;
+inline constexpr float EmblemSize = 900;  // on the title screen
 
 // Entrances, of about 150 ms, and the loops that draw the eye.
 extern const Animation FadeIn, SlideUp, PopIn, Bounce, Pulse;

@@ -1,19 +1,21 @@
 #pragma once
 
-#include <cstdint>
-
-#include "core/Manager.h"
+#include "loop/TrustedTime.h"
 
 namespace orvak {
 
-// The time that the game trusts, and the pay for time away.
-class OfflineIncome : public Manager {
+// The pay for time away, by the time that the game trusts.
+class OfflineIncome : public TrustedTime {
 public:
-    using Manager::Manager;
+    using TrustedTime::TrustedTime;
+
+    bool GameWasStarted = false;
+
+    // The end of start-up.
+    void WarningPanelContinueButton();
 
     // Not built yet
-    bool CurrentTimeUnknown = true;
-    std::int64_t UnixNow() const { return 0; }  // the current time, in seconds
+    void HideWelcome() {}
 };
 
 }  // namespace orvak

@@ -1,22 +1,68 @@
 #pragma once
 
+#include <string>
+
 #include "core/Manager.h"
+#include "engine/View.h"
 
 namespace orvak {
 
-// Start-up, from the first launch's defaults to the moment the game runs.
+struct StartWidgets {
+    Node* NewsAndWarningCanvas = nullptr;
+    Label* Version = nullptr;
+
+    // The title screen. Opened from the settings it is the change log, and has the back button in place of the other
+    // two.
+    Node* NewsPanel = nullptr;
+    Node* NewsPanelContinueOverlay = nullptr;
+    Button* NewsPanelContinueButton = nullptr;
+    Button* ChangeLogBackButton = nullptr;
+
+    Node* WarningPanel = nullptr;
+    Button* WarningPanelContinueButton = nullptr;
+};
+
+View StartScreen(StartWidgets& widgets, const View& loadScreenParticle);
+
+// Start-up, from the first launch's defaults to the moment the game runs: at launch, and again after every load.
 class StartGameSetter : public Manager {
 public:
-    using Manager::Manager;
+    StartGameSetter(MM& mm, const StartWidgets& widgets);
+
+    // The player is past the news and the warning.
+    bool FullyInitialized = false;
+
+    // Timed work runs only while NotResetting, which also rules out start-up, a load and unpaid time away.
+    bool Resetting() const { return mm.SR_inProgress || mm.SE_inProgress; }
+    bool NotResetting() const;
+
+    void CheckEverything();
+    void LeaveStartPanels();
+    void OpenChangeLog();
+    std::string VersionText() const;
+
+    // Works out every bonus and output afresh.
+    void UpdateVitalThings();
+
+    // After the continue button of a Simulation Reset or a Singularity Event.
+    void PostResetEventBatcher();
 
     // Not built yet
-    void ExitDarkness(int /*image*/) {}
-    bool FullyInitialized = false;
     bool ScreenSaverOn = false;
-    bool Resetting() const { return mm.SR_inProgress || mm.SE_inProgress; }
-    bool NotResetting() const { return !Resetting(); }
-    void CheckEverything() {}
-    void UpdateVitalThings() {}
+    void UnhideCanvasFunction() {}
+    void ExitDarkness(int /*image*/) {}
+
+private:
+    void Start() override { CheckEverything(); }
+    void FirstTimeOpened();
+    void OneTimeChecks();
+    void OpenNewsPanel();
+    void NewsPanelContinueButtonPress();
+    int CheckForLowFPS();
+
+    const StartWidgets widgets;
+    RoutineHandle continueDelay;
+    bool TryFPSAgain = false;
 };
 
 }  // namespace orvak

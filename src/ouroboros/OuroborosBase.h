@@ -10,6 +10,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void SetJunoStonesText() {}
     BD Bonus1() const { return 1; }
     BD Bonus3() const { return 1; }
     bool OuroIsOpen = false;

@@ -10,6 +10,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CheckNotificationDots() {}
     BD ZATBonus(int /*node*/) const { return 1; }
     void Initialize() {}
     void ClearLoop() {}  // the goal, the points and the progress of the loop under way

@@ -56,7 +56,7 @@ bool IsEarned(const MM& mm, const LogRule& rule, std::int64_t now) {
 }  // namespace
 
 void LogUpdate(MM& mm, Particle particle) {
-    if (mm.OI->CurrentTimeUnknown) return;
+    if (mm.OI->CurrentTimeUnknown()) return;
     const std::int64_t now = mm.OI->UnixNow();
     for (const LogRule& rule : Rules) {
         if (rule.About != particle) continue;

@@ -11,6 +11,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void InitializeLoadouts() {}
     void CheckEverything() {}
     void LevelPointsChanged() {}
     void TalentsReset() {}

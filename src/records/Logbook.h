@@ -10,6 +10,8 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CheckEverything() {}
+    void CheckLogNotificationDotsState() {}
     bool OnCooldown = false;
     void NewLogEntryCreated(bool /*forceCooldown*/) {}
 };

@@ -11,6 +11,9 @@ public:
     using Manager::Manager;
 
     // Not built yet: a sequence counts as seen as soon as it would start.
+    void CheckEverything() {}
+    void FirstTimeOpened() { mm.hasOpenedTheGame = true; }
+    void ActivateStopButtons() {}  // every panel can be skipped, and none makes the player wait
     void Step1(Tutorial sequence) { mm.*Tutorials()[sequence].Flag = true; }
 };
 

@@ -10,6 +10,8 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CheckEverything() {}
+    void SetAllDCUBonuses() {}
     BD DCU11Bnus2() const { return 0; }
     BD DCUBonus(int milestone) const;
     void TierBonusSetter(int /*tier*/) {}  // three milestones to a tier

@@ -10,6 +10,15 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CheckEverything() {}
+    BD DCToGain() const { return 0; }
+    void CheckSimResetAccess() {}
+    void ResetSimTextUpdateTick() {}
+    void DataCubeBonusCalcTick() {}
+    void DCReplicatorCalcTick() {}
+    void SetIncredibleValues() {}
+    void ResetCalculatedProductionValues() {}
+    void ResetParticleAndCashOnHandAmounts() {}
 };
 
 }  // namespace orvak

@@ -9,10 +9,21 @@ class SaveSystem : public Manager {
 public:
     using Manager::Manager;
 
-    // Not built yet
+    // The game is running: start-up is over, no load is pending and no time away is unpaid.
     bool pastLoadingScreen = false;
     bool LoadingImport = false;
+    bool notPixel = true;  // where it is false, regaining focus stands for a resume
+
+    // Brings every manager in line with a state that was replaced under it, and goes back to the title screen.
+    void CheckEverythingOnLoad();
+
+    void SaveAndHardCloseGame(bool skipSave);
+
+    // Not built yet
     void SaveGame(bool /*overRide*/) {}
+    void CreateBackupSave() {}
+    void CreateOldBackupSave() {}
+    void OnCheckBackupStorage() {}
 };
 
 }  // namespace orvak

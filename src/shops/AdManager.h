@@ -10,6 +10,10 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CheckEverything() {}
+    void AdManagerTextUpdateTick() {}
+    void SupplyBBBotChestCountdownTick() {}
+    void ChestSpawnTick() {}
     double OutputBonus(Particle) const { return 0; }
     double CashBonus() const { return 0; }
 };

@@ -10,6 +10,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CheckEverything() {}
     double TKBonus() const { return Percent(mm.S_TK_Level); }
     void UpdatePremiumCrystalShopTextsAndButtonColors(bool /*force*/) {}
     int Out_Bonus(Particle) const { return 0; }

@@ -10,6 +10,11 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CheckEverything() {}
+    void SetDailyResetTimeText(bool /*force*/) {}
+    void DailyAndAdsChecker(bool /*force*/) {}
+    void AllRewardChecks(bool, bool) {}
+    void CheckAllDailyRewardsDelayedRoutine() {}
     double DailyCashBonus() const { return 1; }
 };
 

@@ -10,6 +10,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CheckEverything() {}
     void TokensOnhandAndButtonColorUpdater(bool /*force*/) {}
     double OutBonus(Particle) const { return 0; }
     double CashBonus() const { return 0; }

@@ -11,6 +11,10 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CheckEverything() {}
+    int LIME4_1() const { return 0; }  // more hours of time away
+    void PerksCounterCalc() {}
+    void CheckAllPerkBools() {}
     int SENumber() const { return 0; }
     int RED1_2() const { return 0; }
     int BLUE1_2() const { return 0; }

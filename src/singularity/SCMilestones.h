@@ -10,6 +10,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void InitializeOnLoad() {}
     BD FinalBonus(Particle) const { return 1; }
     BD FinalAPBonus() const { return 1; }
     BD FinalCashBonus() const { return 1; }

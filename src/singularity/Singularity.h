@@ -10,6 +10,10 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CheckEverything() {}
+    BD SCToGain() const { return 0; }
+    void SingularityTick() {}
+    void OneTimeSCGift() {}
 };
 
 }  // namespace orvak

@@ -10,6 +10,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CheckEverything() {}
     double OutputBonus(Particle) const { return 0; }
     BD EPBonus() const { return 0; }
 };

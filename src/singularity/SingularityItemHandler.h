@@ -10,6 +10,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void SetSingularityItemsOnStart() {}
     int Si018DeltaOutputBonus() const { return 0; }
     int Si009HelionBonus() const { return 0; }
     double Si100AllParticlesBonus() const { return 1; }

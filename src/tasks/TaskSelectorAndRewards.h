@@ -10,6 +10,11 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CheckEverything() {}
+    void TaskTimerTick() {}
+    void InitializeHaulerMine() {}
+    void GiveStartingDirt() {}
+    void HaulerMineOfflineCalc(Seconds /*away*/, int /*maxOfflineHrs*/) {}
     void OpenTaskCenterButton();
     void CheckToolbeltButton() {}
     BD TotalCurrentTasks() const { return mm.BaseTasksDone; }

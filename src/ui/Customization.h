@@ -10,6 +10,8 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CheckAccess() {}
+    void FPSChecker() {}
     void CheckMSCooldownStates() {}
     void CheckEverything() {}
     void ResetOptionsToDefault() {}

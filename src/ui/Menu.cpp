@@ -24,6 +24,10 @@ constexpr MenuRow Rows[] = {
     {.Id = Menu::PerkTree, .Title = "Perks", .Look = Plain("account_tree"), .Opening = Inside,
      .Parent = Menu::Singularity, .Renders = true, .ClosedByLoad = true},
     {.Id = Menu::Visuals, .Title = "Visuals", .Look = Plain("tune"), .Opening = Inside, .Parent = Menu::Settings},
+    {.Id = Menu::SaveSlots, .Title = "Save slots", .Look = Plain("save"), .Opening = Inside, .Parent = Menu::Settings,
+     .ClosedByLoad = true},
+    {.Id = Menu::ImportExport, .Title = "Import and export", .Look = Plain("import_export"), .Opening = Inside,
+     .Parent = Menu::Settings, .ClosedByLoad = true},
 
     {.Id = Menu::Research, .Title = "Research", .Look = theme::Research, .ClosedByLoad = true},
     {.Id = Menu::Lab, .Title = "Laboratory", .Look = theme::Laboratory, .Listed = BulkBuy},

@@ -15,6 +15,8 @@ enum class Menu {
     DataCubes,
     PerkTree,
     Visuals,
+    SaveSlots,
+    ImportExport,
     Research,
     Lab,
     Ege,

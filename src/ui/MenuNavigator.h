@@ -62,6 +62,9 @@ public:
     // Brings the main screen back, unless the player menu lies under the menu that has closed.
     void CloseAnUpgradeMenuCanvasSetter();
 
+    // Not built yet
+    void CheckIfPopUpsSeen() {}
+
 private:
     void OpenAnUpgradeMenuCanvasSetter();
     void Dismiss(Menu menu);

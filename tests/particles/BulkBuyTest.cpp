@@ -8,7 +8,7 @@ namespace orvak {
 namespace {
 
 TEST(BulkBuy, ThePillStepsThroughThePresetsForEverySheet) {
-    TestGame game;
+    TestGame game = TestGame::AfterTutorial();
     game.mm.BMH->OpenActiveParticleUpgrade();
     for (const char* amount : {"x5", "x10", "x25", "x1", "x5"}) {
         game.Tap("main/alpha/bulk");
@@ -27,7 +27,7 @@ TEST(BulkBuy, BrokenPresetsAreRepaired) {
         {{2'000'000'000, 0, 3, -1}, {1000, 3}},
         {{0, 9, 8, 7, 6, 5, 4, 3, 2, 1}, {9, 8, 7, 6, 5, 4, 3, 2}},
     };
-    TestGame game;
+    TestGame game = TestGame::AfterTutorial();
     for (const auto& [stored, repaired] : cases) {
         game.mm.bulkBuyPresetValues = stored;
         game.mm.BB->SetBBValue();

@@ -11,7 +11,7 @@ namespace orvak {
 namespace {
 
 TEST(Market, SellingPaysCashAndTwiceAsMuchExperience) {
-    TestGame game;
+    TestGame game = TestGame::AfterTutorial();
     MM& mm = game.mm;
     mm.A_Amt() = 100;
     game.Tap("main/sell");
@@ -26,7 +26,7 @@ TEST(Market, SellingPaysCashAndTwiceAsMuchExperience) {
 
 TEST(Market, ASaleThatIsNotFiniteSellsNothing) {
     for (BD energy : {BD::NaN, BD::PositiveInfinity}) {
-        TestGame game;
+        TestGame game = TestGame::AfterTutorial();
         game.mm.Cash_Amt = 7;
         game.mm.A_Amt() = energy;
         game.mm.MarketMan->SellBankedEnergy();
@@ -37,7 +37,7 @@ TEST(Market, ASaleThatIsNotFiniteSellsNothing) {
 
 TEST(Market, ABuyMaxHoldKeepsTheEnergyButBrokenCashIsStillMended) {
     for (BD cash : {BD::NaN, BD(-3)}) {
-        TestGame game;
+        TestGame game = TestGame::AfterTutorial();
         game.mm.Cash_Amt = cash;
         game.mm.A_Amt() = 100;
         game.mm.MBC->StartMaxBuy([] {});
@@ -48,7 +48,7 @@ TEST(Market, ABuyMaxHoldKeepsTheEnergyButBrokenCashIsStillMended) {
 }
 
 TEST(Market, BothLinesRaiseThePrice) {
-    TestGame game;
+    TestGame game = TestGame::AfterTutorial();
     game.mm.Cash_Amt = 30 + 90 + 100 + 400;
     game.mm.BMH->OpenMarketButton();
     for (int tap = 0; tap < 2; ++tap) {
@@ -61,7 +61,7 @@ TEST(Market, BothLinesRaiseThePrice) {
 }
 
 TEST(Market, RatesAreShownInTheChosenUnit) {
-    TestGame game;
+    TestGame game = TestGame::AfterTutorial();
     EXPECT_EQ(RateText(game.mm, 0.25), "0.25/s");
     game.mm.GainsPerHr = true;
     EXPECT_EQ(RateText(game.mm, 0.25), "900.00/h");

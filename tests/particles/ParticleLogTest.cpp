@@ -13,7 +13,6 @@ namespace {
 // One purchase short of Ceti's first entry.
 struct ParticleLog : testing::Test {
     ParticleLog() {
-        mm.OI->CurrentTimeUnknown = false;
         mm.GameBeganTimeStamp = mm.OI->UnixNow() - 2701;
         mm.PersonalLog[LogGroup::Beta][1].Unlocked = true;
         mm.C_SRLevel() = 199;
@@ -35,14 +34,15 @@ TEST_F(ParticleLog, AnEntryWaitsForEveryCondition) {
     const std::function<void()> obstacles[] = {
         [&] { --mm.C_SRLevel(); },          [&] { --mm.C_TLLevel(); },
         [&] { ++mm.GameBeganTimeStamp; },   [&] { mm.PersonalLog[LogGroup::Beta][1].Unlocked = false; },
-        [&] { mm.Log->OnCooldown = true; }, [&] { mm.OI->CurrentTimeUnknown = true; },
+        [&] { mm.Log->OnCooldown = true; }, [&] { mm.OI->CurrentTime = {}; },
     };
     for (const auto& obstacle : obstacles) {
         obstacle();
         BuySpawnRate();
         EXPECT_FALSE(entries[1].Unlocked) << "obstacle " << &obstacle - obstacles;
         mm.State() = ready;
-        mm.Log->OnCooldown = mm.OI->CurrentTimeUnknown = false;
+        mm.Log->OnCooldown = false;
+        mm.OI->CurrentTime = game.platform.Clock;
     }
     BuySpawnRate();
     EXPECT_EQ(entries[1], (LogEntry{.Unlocked = true, .TimeStamp = mm.OI->UnixNow()}));

@@ -20,14 +20,14 @@ BD OutputOf(TestGame& game, Particle particle) {
 }
 
 TEST(Producer, OnlyAlphaProducesInANewGame) {
-    TestGame game;
+    TestGame game = TestGame::AfterTutorial();
     for (Particle particle : EveryParticle)
         EXPECT_EQ(OutputOf(game, particle), particle == Alpha ? 30 : 0) << ParticleName[particle];
 }
 
 TEST(Producer, OutputIsTheProductOfTheStatsAndTheBonuses) {
     const PerParticle<double> builtInBonus = {{1.5, 1.5, 1, 1, 1, 2, 2, 1, 1, 1}};
-    TestGame game;
+    TestGame game = TestGame::AfterTutorial();
     game.mm.AllP->AllParticleBonus = 1e100;
     for (Particle particle : EveryParticle) {
         game.mm.Unlocked[particle] = true;
@@ -43,7 +43,7 @@ TEST(Producer, OutputIsTheProductOfTheStatsAndTheBonuses) {
 }
 
 TEST(Producer, BuyingAStatPaysRaisesTheOutputAndShowsIt) {
-    TestGame game;
+    TestGame game = TestGame::AfterTutorial();
     game.mm.Cash_Amt = 5;
     game.mm.BMH->OpenActiveParticleUpgrade();
     EXPECT_EQ(game.Text("main/alpha/spawn-rate"), "Spawn rate | lvl. 0 | 10.0/s | 5.00");
@@ -56,13 +56,13 @@ TEST(Producer, BuyingAStatPaysRaisesTheOutputAndShowsIt) {
 }
 
 TEST(Producer, ATapOnTheParticlesGivesAHundredthOfASecondsEnergy) {
-    TestGame game;
+    TestGame game = TestGame::AfterTutorial();
     game.Tap("main/tap");
     EXPECT_THAT(game.mm.A_Amt(), IsAbout(0.3));
 }
 
 TEST(Producer, ANewParticleSaysWhichStatWillStartIt) {
-    TestGame game;
+    TestGame game = TestGame::AfterTutorial();
     game.mm.Cash_Amt = 1e6;
     game.mm.Unlocked[Beta] = true;
     game.mm.ParticleSelected = Beta;
@@ -75,14 +75,14 @@ TEST(Producer, ANewParticleSaysWhichStatWillStartIt) {
 }
 
 TEST(Producer, PricesSteepenAtEveryHundredthLevel) {
-    TestGame game;
+    TestGame game = TestGame::AfterTutorial();
     game.mm.A_SRLevel() = 99;
     const double both = 5 * std::pow(1.1, 99) + std::pow(5 * std::pow(1.1, 100), 1.02);
     EXPECT_THAT(game.mm.Producers[Alpha]->Line(0).Price(2), IsAbout(both));
 }
 
 TEST(Juno, TheResetTakesAwayJunoAndOuroborosAndNothingElse) {
-    TestGame game;
+    TestGame game = TestGame::AfterTutorial();
     MM& mm = game.mm;
     mm.I_Amt() = 5;
     mm.ColossusP = true;

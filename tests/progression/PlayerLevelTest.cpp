@@ -7,7 +7,7 @@ namespace orvak {
 namespace {
 
 TEST(PlayerLevel, TheRequirementSteepensEveryHundredLevelsFrom500) {
-    TestGame game;
+    TestGame game = TestGame::AfterTutorial();
     const std::pair<int, int> exponents[] = {{0, 2},     {49, 51},     {499, 501},    {500, 503},   {599, 701},
                                              {600, 704}, {1000, 2508}, {1999, 14001}, {2000, 14018}};
     for (const auto& [level, exponent] : exponents) {
@@ -17,7 +17,8 @@ TEST(PlayerLevel, TheRequirementSteepensEveryHundredLevelsFrom500) {
 }
 
 TEST(PlayerLevel, ExperienceWaitsForTheEndOfTheTutorial) {
-    TestGame game;
+    TestGame game = TestGame::AfterTutorial();
+    game.mm.hasOpenedTheGame = false;
     game.mm.CurrentXP = 100;
     game.mm.PM->LevelTracker();
     EXPECT_EQ(game.Text("main/xp/amount"), "100 of 100");

@@ -29,7 +29,7 @@ struct Buying : testing::Test {
     }
     Color Tint() { return game.Find<Button>("line").Tint(); }
 
-    TestGame game;
+    TestGame game = TestGame::AfterTutorial();
     MM& mm = game.mm;
     BD each = 1;
     int level = 0;

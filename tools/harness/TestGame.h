@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/Game.h"
 #include "harness/Driver.h"
 
@@ -13,12 +15,37 @@ struct RunningGame {
     Game Whole;
 };
 
-// The whole game on a fake machine, just launched.
+// The whole game on a fake machine.
 class TestGame : private RunningGame, public Driver {
 public:
+    // Just launched, on the title screen.
     explicit TestGame(FakePlatform machine = {}) : RunningGame(std::move(machine)), Driver(Machine, Whole.GetScene()) {}
 
+    // On the main screen, with nothing in the way and nothing produced yet. Every whole second from here has exactly
+    // `TickSpeed` production ticks.
+    static TestGame AfterTutorial(FakePlatform machine = {});
+    static TestGame AtLevel(int level);
+    static TestGame From(const GameState& state);
+
+    // Quits, and launches again on the same machine: `TestGame again = game.Restart(3h);` is on the title screen.
+    TestGame Restart(std::chrono::seconds away = 0s);
+
+    // Taps its way from the title screen to the main screen.
+    void PassStartUp();
+
+    // After poking `mm`: every manager takes it in as it would a loaded save, and the game is on the main screen again.
+    // That takes two seconds, in which nothing is produced.
+    void Refresh();
+
+    // With all that the levels up to it open. Works from the title screen too.
+    void SkipToLevel(int level);
+
     MM& mm = Whole.GetMM();
+
+private:
+    TestGame(FakePlatform machine, const std::function<void(TestGame&)>& prepare) : TestGame(std::move(machine)) {
+        prepare(*this);
+    }
 };
 
 }  // namespace orvak

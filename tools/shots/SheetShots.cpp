@@ -13,6 +13,7 @@ using enum Particle;
 
 auto SheetOf(Particle particle, int level, BD cash) {
     return [=](TestGame& game) {
+        game.SkipToLevel(2);
         MM& mm = game.mm;
         mm.Cash_Amt = cash;
         mm.Unlocked[particle] = true;
@@ -24,6 +25,7 @@ auto SheetOf(Particle particle, int level, BD cash) {
 }
 
 void ShowMarket(TestGame& game) {
+    game.SkipToLevel(2);
     game.mm.Cash_Amt = 1e6;
     game.mm.A_Amt() = 31'070;
     game.mm.EPLevel = game.mm.BULevel = 8;

@@ -11,6 +11,12 @@ namespace orvak {
 struct Statistic {
     BD ThisSR, LastSR, ThisSE, LastSE, AllTime;
 
+    void Add(BD amount) {
+        ThisSR += amount;
+        ThisSE += amount;
+        AllTime += amount;
+    }
+
     bool operator==(const Statistic&) const = default;
 };
 

@@ -1,0 +1,65 @@
+#include "loop/EventHandler.h"
+
+#include <algorithm>
+
+#include "engine/Platform.h"
+#include "loop/OfflineIncome.h"
+
+namespace orvak {
+namespace {
+
+// 2023-08-04 00:00 UTC, from which a save counts its times.
+constexpr std::int64_t EarliestNewGame = 1691107200;
+
+}  // namespace
+
+void EventHandler::CheckEverything() {
+    // A run that began on the last save must not go on with this one.
+    checker.Stop();
+    checker = Run(EventChecker());
+}
+
+Routine EventHandler::EventChecker() {
+    co_await Wait(2s);
+    if (mm.UniqueFileID == 0) SetUniqueFileID();
+
+    if (mm.TimeofNewGame <= 0) {
+        for (int tries = 0; tries < 100 && mm.OI->CurrentTimeUnknown(); ++tries) co_await Wait(0.5s);
+        mm.TimeofNewGame = mm.OI->UnixNow();
+        mm.DaysSinceNG = 1;
+    }
+    if (FreshGameChecks()) co_return;
+
+    V082();
+    co_await Wait(1s);
+    V08207CrystalCostRefunderPt1();
+    V08209a();
+    V08211();
+    V08212c();
+    V08212m();
+    V08212o();
+    V08213();
+    V08213a();
+}
+
+void EventHandler::SetUniqueFileID() {
+    mm.UniqueFileID = mm.AllTimeTokensGained + mm.AllTimePremiumGained + mm.AllTimeTaskTicketsGained
+                      + mm.TaskTicketsBought + mm.TaskTicketsBoughtSmall + mm.TaskTicketsBoughtBig
+                      + mm.TaskTicketsBoughtHuge + mm.AllTimePremiumSpent + mm.AllTimeTokensUsed
+                      + mm.BasicChestClickedAmt + mm.RareChestClickedAmt
+                      + static_cast<float>(platform.RandomBetween(1e12, 1e13));
+    mm.ResetUniqueFileIDNextLoad = false;
+}
+
+bool EventHandler::FreshGameChecks() {
+    mm.TimeofNewGame = std::max(mm.TimeofNewGame, EarliestNewGame);
+    if (mm.PlayerLevel != 0 || mm.HardResetsDone != 0 || mm.TimeWarpsDone != 0) return false;
+
+    // A new game has nothing to mend, now or at a later start. It only takes the option that the last step brought.
+    if (!mm.v08213a) mm.Proj_IBB = true;
+    mm.v08200 = mm.v08207CrystalCostRefundCheck = mm.v08209 = mm.v08209a = mm.v08211 = true;
+    mm.v08212c = mm.v08212m = mm.v08212o = mm.v08213 = mm.v08213a = true;
+    return true;
+}
+
+}  // namespace orvak

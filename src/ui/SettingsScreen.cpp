@@ -1,0 +1,38 @@
+#include "core/SmallPieces.h"
+#include "engine/Scene.h"
+#include "kit/Kit.h"
+#include "loop/StartGameSetter.h"
+#include "save/SaveSystem.h"
+#include "ui/MenuNavigator.h"
+#include "ui/SettingsMenu.h"
+
+namespace orvak {
+namespace {
+
+View Entry(MM& mm, Menu menu, std::string name, std::string_view note) {
+    const MenuRow& row = RowOf(menu);
+    return LinkRow(std::move(name), row.Title, note, row.Look).OnClick([&mm, menu] { mm.MN->Open(menu); });
+}
+
+}  // namespace
+
+View SettingsScreen(PanelWidgets& widgets, MM& mm) {
+    Platform& platform = mm.MainScene.GetPlatform();
+    const View entries = List({
+        Entry(mm, Menu::SaveSlots, "slots", "Keep up to six copies of your game."),
+        Entry(mm, Menu::ImportExport, "transfer", "Move your game as a piece of text."),
+        LinkRow("news", "News", "Orvak v" + platform.Device().AppVersion, {theme::IconInk, "campaign"}).OnClick([&mm] {
+            mm.SGS->OpenChangeLog();
+        }),
+    });
+    const View quit = TextButton("quit", "Save and quit", "power_settings_new").OnClick([&mm] {
+        mm.SS->SaveAndHardCloseGame(false);
+    });
+    return FullMenu("settings", {.Title = "SETTINGS", .Body = {entries.With(Links(platform)).Grow(), quit}}, widgets);
+}
+
+void SettingsMenu::Start() {
+    mm.MN->Attach(Menu::Settings, {widgets});
+}
+
+}  // namespace orvak

@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+
+#include "harness/TestGame.h"
+
+namespace orvak {
+namespace {
+
+TEST(StartUp, NothingRunsUntilThePlayerIsPastTheNewsAndTheWarning) {
+    TestGame game;
+    EXPECT_EQ(game.Text("news/version"), "v1.2.3");
+    game.Run(1.9s);
+    EXPECT_FALSE(game.CanTap("news/continue"));
+    game.Run(5s);
+    game.Tap("news/continue");
+    game.Run(5s);
+    EXPECT_FALSE(game.CanTap("main/settings"));
+    EXPECT_THROW(game.Back(), std::runtime_error);
+    EXPECT_EQ(game.mm.A_Amt(), 0);
+
+    game.Tap("warning/continue");
+    game.Run(1s);
+    EXPECT_TRUE(game.Shows("main"));
+    EXPECT_GT(game.mm.A_Amt(), 0);
+}
+
+TEST(StartUp, TheWarningCanBeTurnedOffAndTheNewsReadAgain) {
+    TestGame game;
+    game.mm.WarningPanelDisabled = true;
+    game.Run(2s);
+    game.Tap("news/continue");
+    game.Tap("main/settings");
+    game.Tap("settings/news");
+    EXPECT_FALSE(game.CanTap("news/continue"));
+    game.Back();
+    game.Tap("settings/quit");
+    EXPECT_TRUE(game.platform.WantsToQuit);
+}
+
+TEST(StartUp, ANewGameGetsItsIdentityAndIsSparedEveryFixUp) {
+    const TestGame game = TestGame::AfterTutorial();
+    const MM& mm = game.mm;
+    EXPECT_THAT(mm.UniqueFileID, testing::AllOf(testing::Ge(1e12), testing::Le(1e13)));
+    EXPECT_NEAR(mm.TimeofNewGame, 1773489602, 1);  // 2026-03-14 12:00:02
+    EXPECT_EQ(mm.DaysSinceNG, 1);
+    EXPECT_THAT(
+        (std::array{mm.v08200, mm.v08207CrystalCostRefundCheck, mm.v08209, mm.v08209a, mm.v08211, mm.v08212c,
+                    mm.v08212m, mm.v08212o, mm.v08213, mm.v08213a, mm.Proj_IBB, mm.v0831Gift, mm.popUpMainSeen}),
+        testing::Each(true));
+}
+
+TEST(StartUp, AnOldGameIsNotTakenForANewOne) {
+    GameState old;
+    old.HardResetsDone = 1;
+    old.TimeofNewGame = 1691107199;
+    old.UniqueFileID = 42;
+    const TestGame game = TestGame::From(old);
+    EXPECT_FALSE(game.mm.v08200);
+    EXPECT_EQ(game.mm.TimeofNewGame, 1691107200);
+    EXPECT_EQ(game.mm.UniqueFileID, 42);
+}
+
+}  // namespace
+}  // namespace orvak

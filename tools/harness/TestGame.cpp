@@ -1,0 +1,61 @@
+#include "harness/TestGame.h"
+
+#include "save/SaveSystem.h"
+
+namespace orvak {
+
+TestGame TestGame::AfterTutorial(FakePlatform machine) {
+    return {std::move(machine), [](TestGame& game) { game.PassStartUp(); }};
+}
+
+TestGame TestGame::AtLevel(int level) {
+    return {{}, [level](TestGame& game) { game.SkipToLevel(level); }};
+}
+
+TestGame TestGame::From(const GameState& state) {
+    return {{}, [&state](TestGame& game) {
+                game.mm.State() = state;
+                game.Refresh();
+            }};
+}
+
+TestGame TestGame::Restart(std::chrono::seconds away) {
+    scene.Quit();
+    FakePlatform machine = platform;
+    machine.Clock += away;
+    machine.Requests.clear();
+    machine.LogLines.clear();
+    machine.WantsToQuit = false;
+    return TestGame(std::move(machine));
+}
+
+void TestGame::PassStartUp() {
+    // Halfway between two ticks, no rounding can move one into the next second.
+    if (scene.Now() == 0s) Run(0.05s);
+    Run(2s);
+    Tap("news/continue");
+    if (Shows("warning")) Tap("warning/continue");
+}
+
+void TestGame::Refresh() {
+    // As a first start would have, so that the new player's defaults and the repairs of old saves leave the state
+    // alone.
+    mm.IsNotNewPlayer = mm.APDCOneTimeLvl = mm.oneTimeGpMultVariableChange = mm.oneTimeAutoClaim_33_37 = true;
+    mm.oneTimeSetAPDCTradeRatio = mm.oneTimeSetModule0 = true;
+    mm.SS->CheckEverythingOnLoad();
+    PassStartUp();
+}
+
+void TestGame::SkipToLevel(int level) {
+    // Level 0 is where a game is found to be new, and is spared the fix-ups.
+    if (Shows("news")) PassStartUp();
+    mm.PlayerLevel = level;
+    mm.L1PMMarketP = level >= 1;
+    mm.L2UpgAdsPremP = level >= 2;
+    mm.L3AutoExCenChestsP = level >= 3;
+    mm.L4CameraTasksToolbeltP = level >= 4;
+    mm.L5AchieveDailyP = level >= 5;
+    Refresh();
+}
+
+}  // namespace orvak
