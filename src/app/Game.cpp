@@ -3,6 +3,7 @@
 #include "app/Widgets.h"
 #include "automation/Automation.h"
 #include "effects/BatterySettings.h"
+#include "effects/CameraOrbit.h"
 #include "effects/VFXManager.h"
 #include "expeditions/Corvus.h"
 #include "expeditions/TiberiusColony.h"
@@ -146,6 +147,10 @@ void Game::AddManagers(const Widgets& widgets) {
     Add(mm.monologueInOptionsMenu);
     Add(mm.RM, widgets.Effects, tuning::JunoVisuals());
     Add(mm.BS, widgets.Battery, tuning::Display);
+    Add(mm.Visuals, widgets.Visuals);
+    Add(mm.Ultra, widgets.Ultra);
+    Add(mm.Orbit, OrbitWidgets{widgets.StagePad, widgets.Camera.OrbitPad});
+    Add(mm.Cam, widgets.Camera);
     Add(mm.BackendLeaderboard);
     Add(mm.IAU);
 

@@ -11,7 +11,7 @@ View ExperienceBar(Widgets& widgets) {
     return Column({Row({Strong().Named("level").Bind(xp.Level), Small().Named("events").Grow().Bind(xp.SEText),
                         Small().Named("amount").Bind(xp.Amount)})
                        .Gap(theme::Gap),
-                   ProgressBar(theme::Experience.Accent, xp.Fill)})
+                   ProgressBar(theme::Experience.Accent, xp.Fill), HiddenMessage(widgets.Camera)})
         .Named("xp")
         .Padding({theme::Margin, theme::Gap, theme::Margin, theme::SmallGap})
         .Gap(theme::SmallGap)
@@ -70,7 +70,8 @@ View Stage(Widgets& widgets) {
         RightSide(widgets),
     });
     const View fps = Small().Named("fps").AlignX(Align::Center).AlignY(Align::Start).Hidden();
-    return Stack({Tappable("tap", {}).Bind(widgets.Producers[Particle::Alpha].EnergyTap),
+    const View pad = View::Of<TouchPad>().Named("tap").Bind(widgets.StagePad);
+    return Stack({pad.Bind(widgets.Producers[Particle::Alpha].EnergyTap),
                   sides.Padding({theme::Margin, 0, 0, 0}).Gap(theme::SmallGap), fps.Bind(widgets.Clock.fpsText)})
         .Grow()
         .Bind(widgets.Effects.Stage);
@@ -81,7 +82,8 @@ View SellRow(Widgets& widgets) {
     MainScreenWidgets& main = widgets.Main;
     const View left =
         Row({ParticleMenuButton(widgets.Particles).Bind(main.PaticleMenuButton), QuickChangeButton(widgets.Particles)});
-    const View right = Row({MenuButton("camera", "videocam", main.CameraMode)}).Justify(Align::End);
+    const View camera = MenuButton("camera", "videocam", main.CameraMode).Bind(widgets.Camera.CameraButton);
+    const View right = Row({camera}).Justify(Align::End);
     return Row({left.Gap(theme::SmallGap).Grow(), SellButton(widgets.Market).Bind(main.SellEnergyButton),
                 right.Gap(theme::SmallGap).Grow()})
         .Padding(theme::Margin, theme::Gap);

@@ -11,16 +11,20 @@ Views Screens(Widgets& widgets, MM& mm) {
         // The particles, and the main screen over them.
         ParticleCanvas(widgets.Effects),
         MainScreenView(widgets),
+        CameraModeScreen(widgets.Camera),
 
         // Full-screen menus; one that opens from another comes after it.
-        ParticleSelectionScreen(widgets.Particles),
         SettingsScreen(widgets.Settings, mm),
+        ParticleSelectionScreen(widgets.Particles, widgets.Ultra),
         NotBuiltScreen(widgets.Navigator),
+        VisualsScreen(widgets.Visuals),
 
         // What shows over any menu.
         LevelUpBoxesScreen(widgets.LevelUps),
         MaxBuyCircleScreen(widgets.MaxBuy),
         HoldIndicator(widgets.Hold),
+
+        ScreenSaverScreen(widgets.Camera),
 
         // Pop-ups and the tutorial.
         LevelUpScreen(widgets.Player.LevelUp),

@@ -4,7 +4,10 @@
 #include "core/GeneralFunctionManager.h"
 #include "core/MaxBuyCircle.h"
 #include "effects/BatterySettings.h"
+#include "effects/UltraModes.h"
 #include "effects/VFXManager.h"
+#include "effects/VisualsPanel.h"
+#include "loop/CameraMode.h"
 #include "loop/MainScreen.h"
 #include "loop/StartGameSetter.h"
 #include "loop/TickHandler.h"
@@ -33,6 +36,10 @@ struct Widgets {
 
     EffectWidgets Effects;
     BatteryWidgets Battery;
+    VisualsWidgets Visuals;
+    UltraModeWidgets Ultra;
+    CameraModeWidgets Camera;
+    TouchPad* StagePad = nullptr;
 
     MainScreenWidgets Main;
     NavigatorWidgets Navigator;

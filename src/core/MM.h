@@ -109,6 +109,10 @@ struct MM : GameState {
     // Effects and display.
     class VFXManager* RM = nullptr;
     class BatterySettings* BS = nullptr;
+    class VisualsPanel* Visuals = nullptr;
+    class UltraModes* Ultra = nullptr;
+    class CameraOrbit* Orbit = nullptr;
+    class CameraMode* Cam = nullptr;
 
     // Online.
     class Leaderboards* BackendLeaderboard = nullptr;

@@ -30,10 +30,6 @@ const Numbered<Group, DisplaySetting::FrameRate, DisplaySetting::RenderSpeed> Gr
      {4, 2, 1, 0, 3}},
 }};
 
-constexpr DisplaySetting EverySetting[] = {DisplaySetting::FrameRate, DisplaySetting::CalcRate,
-                                           DisplaySetting::Brightness, DisplaySetting::Bloom,
-                                           DisplaySetting::RenderSpeed};
-
 // By choice.
 constexpr float Darkness[] = {0xE6 / 255.f, 0xAA / 255.f, 0x64 / 255.f, 0x32 / 255.f, 0};
 constexpr Bloom Blooms[] = {
@@ -59,7 +55,7 @@ void BatterySettings::CheckEverything() {
         for (const EffectBlock block : EveryBlock) CompleteDisableOf(mm, block) = false;
         SetAllQualities(Quality::Med);
     }
-    for (const DisplaySetting setting : EverySetting) Apply(setting);
+    for (const DisplaySetting setting : EveryDisplaySetting) Apply(setting);
     CheckRenderingComplexityBools();
     mm.BatteryUltraEnabled = {};
 }
@@ -78,7 +74,7 @@ void BatterySettings::MinimizeGraphics() {
 }
 
 void BatterySettings::Select(Flag choice) {
-    for (const DisplaySetting setting : EverySetting) {
+    for (const DisplaySetting setting : EveryDisplaySetting) {
         const std::vector<Flag>& choices = Groups[setting].Choices;
         const auto found = std::ranges::find(choices, choice);
         if (found != choices.end()) Select(setting, static_cast<std::size_t>(found - choices.begin()));

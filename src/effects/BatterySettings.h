@@ -11,6 +11,10 @@ namespace orvak {
 // The settings of which the player picks one value. The choices of each are counted from the lowest.
 enum class DisplaySetting { FrameRate, CalcRate, Brightness, Bloom, RenderSpeed };
 
+inline constexpr DisplaySetting EveryDisplaySetting[] = {DisplaySetting::FrameRate, DisplaySetting::CalcRate,
+                                                         DisplaySetting::Brightness, DisplaySetting::Bloom,
+                                                         DisplaySetting::RenderSpeed};
+
 struct DisplayTuning {
     std::array<int, 4> FrameRates;
     std::array<double, 4> CalcRates;  // production ticks a second

@@ -4,7 +4,7 @@
 namespace orvak {
 
 View ParticleCanvas(EffectWidgets& widgets) {
-    const View canvas = Stack().Named("particles").Bind(widgets.ParticleCanvas);
+    const View canvas = Stack().Named("effects").Bind(widgets.ParticleCanvas);
     for (const Particle particle : EveryParticle) {
         const View effect = ParticleEffect(particle).Named(NodeName(ParticleName[particle]));
         canvas.With({effect.Hidden().Bind(widgets.Particles[particle])});

@@ -2,6 +2,7 @@
 
 #include "effects/BatterySettings.h"
 #include "effects/QualityRows.h"
+#include "effects/UltraModes.h"
 #include "engine/Scene.h"
 #include "particles/Producer.h"
 #include "tasks/TaskSelectorAndRewards.h"
@@ -33,7 +34,10 @@ VFXManager::VFXManager(MM& mm, const EffectWidgets& widgets, const JunoVisualTun
 
 void VFXManager::Start() {
     for (const Particle particle : EveryParticle)
-        EffectOf(particle).OnShown += [this, particle] { ResetAlternateModeVariables(particle); };
+        EffectOf(particle).OnShown += [this, particle] {
+            ResetAlternateModeVariables(particle);
+            if (mm.Ultra->IsEnabled(particle)) mm.Ultra->StartEventRoutines(particle);
+        };
     scene.OnResized += [this] {
         PlaceCanvas();
         UpdateAll(mm.ParticleSelected);

@@ -64,10 +64,6 @@ public:
     Effect& EffectOf(Particle particle) const { return *widgets.Particles[particle]; }
     bool LowVFX_Device() const { return mm.DeviceIsS23 || mm.DeviceIsPixel6orMotoG; }
 
-    // Not built yet
-    void SetAllAlternateButtons() {}
-    void SetParticleRotationButton() {}
-
 private:
     void Start() override;
 

@@ -121,6 +121,11 @@ View Dot() {
         .Hidden();
 }
 
+void SetAvailable(Node& node, bool available) {
+    node.SetInteractable(available);
+    node.SetAlpha(available ? 1 : 0.45f);
+}
+
 View AsDocked(const View& view) {
     return view.WhenWide([](Layout& layout) {
         layout.Width = theme::ColumnWidth;

@@ -48,6 +48,9 @@ View ProgressBar(Color accent, Image*& fill);
 // The mark of news in a corner of its parent; hidden at first.
 View Dot();
 
+// What isn't available is faint, and takes no input.
+void SetAvailable(Node& node, bool available);
+
 // In a wide window it stands at the right, out of the particles' way.
 View AsDocked(const View& view);
 

@@ -21,12 +21,16 @@ public:
 
     Segments(const std::vector<Choice>& choices, Color accent, Color ground);
 
+    static constexpr std::size_t None = -1;
+
     Hook<std::size_t> OnChosen;
     void Select(std::size_t index);
     std::size_t Selected() const { return selected; }
 
     // For adding a dot or a lock to one, or hiding it.
     Button& At(std::size_t index) const { return *segments[index].Tab; }
+    Label& CaptionAt(std::size_t index) const { return *segments[index].Caption; }
+    std::size_t Count() const { return segments.size(); }
 
 private:
     struct Segment {

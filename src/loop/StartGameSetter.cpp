@@ -4,7 +4,6 @@
 
 #include "core/TimedRoutines.h"
 #include "effects/BatterySettings.h"
-#include "effects/VFXManager.h"
 #include "engine/Platform.h"
 #include "loop/MainScreen.h"
 #include "loop/OfflineIncome.h"
@@ -51,8 +50,6 @@ void StartGameSetter::CheckEverything() {
 
     mm.CUST->CheckAccess();
     mm.CUST->FPSChecker();
-    mm.RM->SetAllAlternateButtons();
-    mm.RM->SetParticleRotationButton();
     OneTimeChecks();
     mm.SIHandler->SetSingularityItemsOnStart();
     widgets.Version->SetText(VersionText());

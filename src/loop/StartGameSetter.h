@@ -47,11 +47,6 @@ public:
     // After the continue button of a Simulation Reset or a Singularity Event.
     void PostResetEventBatcher();
 
-    // Not built yet
-    bool ScreenSaverOn = false;
-    void UnhideCanvasFunction() {}
-    void ExitDarkness(int /*image*/) {}
-
 private:
     void Start() override { CheckEverything(); }
     void FirstTimeOpened();

@@ -4,7 +4,9 @@
 
 #include "automation/Automation.h"
 #include "core/MaxBuyCircle.h"
+#include "effects/UltraModes.h"
 #include "effects/VFXManager.h"
+#include "loop/CameraMode.h"
 #include "loop/MainScreen.h"
 #include "particles/Market.h"
 #include "particles/Producer.h"
@@ -32,6 +34,8 @@ void ParticleManager::Start() {
     mm.MN->Attach(Menu::ParticleSelection, {.Widgets = widgets.SelectionMenu, .Opened = [this] {
                                                 CheckEverything();
                                                 ParticleManagerTextUpdateTick();
+                                                mm.Ultra->SetAllAlternateButtons();
+                                                mm.Cam->ResetSecret();
                                                 mm.TUT->Step1(Tutorial::ParticleMenu);
                                             }});
     for (const Particle particle : EveryParticle) {

@@ -5,6 +5,8 @@
 
 namespace orvak {
 
+struct UltraModeWidgets;
+
 // A button for each particle, of which the unlocked ones show and the selected one is lit.
 struct ParticlePicker {
     Node* Panel = nullptr;
@@ -29,7 +31,7 @@ struct ParticleManagerWidgets {
     ParticlePicker QC, QC2, ParticleRibbon;
 };
 
-View ParticleSelectionScreen(ParticleManagerWidgets& widgets);
+View ParticleSelectionScreen(ParticleManagerWidgets& widgets, UltraModeWidgets& ultra);
 View ParticleMenuButton(ParticleManagerWidgets& widgets);
 View QuickChangeButton(ParticleManagerWidgets& widgets);
 View ParticlePickerPanel(std::string name, int columns, ParticlePicker& picker);

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "effects/UltraModes.h"
 #include "kit/Kit.h"
 #include "particles/ParticleManager.h"
 #include "particles/Producer.h"
@@ -7,7 +8,7 @@
 namespace orvak {
 namespace {
 
-View ParticleCard(Particle particle, ParticleManagerWidgets::Card& card) {
+View ParticleCard(Particle particle, ParticleManagerWidgets::Card& card, UltraModeWidgets& ultra) {
     const Motif& look = theme::Particles[IndexOf(particle)];
     const std::string makes = fmt::format("Makes {}", ResourceName[particle]);
 
@@ -23,6 +24,7 @@ View ParticleCard(Particle particle, ParticleManagerWidgets::Card& card) {
                                      .Floating()
                                      .Bind(card.SelectedMark)})
                           .Bind(card.Select);
+    if (HasUltraMode(particle)) view.With({UltraModeButton(ultra.Switches[particle])});
     if (particle == Particle::Alpha) return view;
 
     return view.With(
@@ -35,9 +37,9 @@ View ParticleCard(Particle particle, ParticleManagerWidgets::Card& card) {
 
 }  // namespace
 
-View ParticleSelectionScreen(ParticleManagerWidgets& widgets) {
+View ParticleSelectionScreen(ParticleManagerWidgets& widgets, UltraModeWidgets& ultra) {
     const View list = List().Grow();
-    for (const Particle particle : EveryParticle) list.With({ParticleCard(particle, widgets.Cards[particle])});
+    for (const Particle particle : EveryParticle) list.With({ParticleCard(particle, widgets.Cards[particle], ultra)});
     return FullMenu("particles", {.Title = "PARTICLES", .Body = {list}}, widgets.SelectionMenu);
 }
 

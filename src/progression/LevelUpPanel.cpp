@@ -1,5 +1,6 @@
 // What the level-up panel says at each level, and where its button leads.
 
+#include "loop/CameraMode.h"
 #include "loop/StartGameSetter.h"
 #include "progression/PlayerManager.h"
 #include "tasks/TaskSelectorAndRewards.h"
@@ -89,7 +90,7 @@ void PlayerManager::ShowLevelUpPanel(int levelBefore) {
 void PlayerManager::LevelUpPanelContinueButton() {
     DismissLevelUpPanel();
     if (mm.SGS->Resetting()) return;
-    if (mm.SGS->ScreenSaverOn) mm.SGS->ExitDarkness(0);
+    mm.Cam->ExitDarkness(0);
     mm.MN->CloseAllUpgradesMenus(false, false);
     NewsOf(mm.PlayerLevel).Continue(mm);
 }

@@ -14,6 +14,7 @@ public:
     void AdManagerTextUpdateTick() {}
     void SupplyBBBotChestCountdownTick() {}
     void ChestSpawnTick() {}
+    void CheckCollectibles_SSM() {}
     double OutputBonus(Particle) const { return 0; }
     double CashBonus() const { return 0; }
 };

@@ -15,7 +15,7 @@ public:
     int LIME4_1() const { return 0; }  // more hours of time away
     void PerksCounterCalc() {}
     void CheckAllPerkBools() {}
-    int SENumber() const { return 0; }
+    int SENumber() const { return mm.SENumber; }
     int RED1_2() const { return 0; }
     int BLUE1_2() const { return 0; }
     double GammaSRCostBonus() const { return 1; }

@@ -6,6 +6,7 @@
 #include "automation/HoldToBuy.h"
 #include "core/MaxBuyCircle.h"
 #include "effects/VFXManager.h"
+#include "loop/CameraMode.h"
 #include "loop/MainScreen.h"
 #include "loop/StartGameSetter.h"
 #include "progression/PlayerManager.h"
@@ -147,7 +148,7 @@ bool MenuNavigator::aMiscRendMenuIsOpen() const {
 
 bool MenuNavigator::isOnMainScreenCalc() const {
     if (isOnMainScreenBool) return true;
-    return !mm.SGS->ScreenSaverOn && !AnyOpen([](const MenuRow& row) { return row.Listed != MenuRow::Lists::Neither; });
+    return !mm.Cam->ScreenSaverOn && !AnyOpen([](const MenuRow& row) { return row.Listed != MenuRow::Lists::Neither; });
 }
 
 void MenuNavigator::ShowNotBuilt(Menu menu) {

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "effects/BatterySettings.h"
+#include "effects/VFXManager.h"
+#include "harness/TestGame.h"
+#include "loop/CameraMode.h"
+
+namespace orvak {
+namespace {
+
+class CameraModeTest : public testing::Test, public TestGame {
+protected:
+    using Driver::Run;
+
+    CameraModeTest() {
+        SkipToLevel(4);
+        mm.hasUsedCameraMode = mm.hasOpenedPartSelMenu = true;
+    }
+
+    void Drag(std::string_view pad, Point by) {
+        scene.GetInput().Drag(Find<TouchPad>(pad), by);
+        Frame();
+    }
+
+    Effect& alpha = mm.RM->EffectOf(Particle::Alpha);
+    const Camera& eye = alpha.SeenThrough->Eye;
+};
+
+TEST_F(CameraModeTest, TheFirstUseOnlyExplainsIt) {
+    mm.hasUsedCameraMode = false;
+    Tap("main/camera");
+    EXPECT_FALSE(Shows("camera"));
+}
+
+TEST_F(CameraModeTest, ThereIsAlwaysAWayBack) {
+    const std::function<void()> ways[] = {
+        [&] { Tap("camera/return"); },
+        [&] { Hold("camera/orbit", 1.1s); },
+        [&] { Back(); },
+    };
+    for (const auto& leave : ways) {
+        Tap("main/camera");
+        Hold("camera/orbit", 0.9s);
+        Run(1s);
+        EXPECT_FALSE(Shows("main"));
+        EXPECT_TRUE(alpha.IsPlaying());
+        leave();
+        EXPECT_TRUE(CanTap("main/camera"));
+    }
+
+    mm.particleRotationEnabled = false;
+    Tap("main/camera");
+    EXPECT_FALSE(Shows("camera/orbit"));
+    Tap("camera/leave");
+    EXPECT_TRUE(Shows("main"));
+}
+
+TEST_F(CameraModeTest, ADragTurnsTheParticleWhichSpinsOnUntilADoubleTap) {
+    Drag("main/tap", {50, 25});
+    EXPECT_EQ(eye, (Camera{.Yaw = 10, .Pitch = 5}));
+    Run(20s);
+    const Camera rested = eye;
+    EXPECT_GT(rested.Yaw, 45);
+
+    Tap("main/tap");
+    Run(0.25s);
+    Tap("main/tap");
+    EXPECT_EQ(eye, rested);
+    Run(0.15s);
+    Tap("main/tap");
+    EXPECT_EQ(eye, Camera{});
+
+    mm.particleRotationEnabled = false;
+    Drag("main/tap", {50, 25});
+    EXPECT_EQ(eye, Camera{});
+}
+
+TEST_F(CameraModeTest, ZoomStaysBetweenFifteenAndNinetyDegrees) {
+    Tap("main/camera");
+    for (const auto& [factor, distance] : {std::pair{100.f, 0.3178f}, {0.01f, 2.4142f}}) {
+        scene.GetInput().Zoom(Find<TouchPad>("camera/orbit"), factor);
+        Run(1s);
+        EXPECT_NEAR(eye.Distance, distance, 1e-3);
+    }
+}
+
+TEST_F(CameraModeTest, AHoldStartsTheScreenSaverAndItsIconEndsIt) {
+    Hold("main/camera", 1.1s);
+    EXPECT_TRUE(Shows("screen-saver"));
+    EXPECT_FALSE(Shows("camera") || alpha.IsPlaying());
+    Tap("screen-saver/exit");
+    Run(1s);
+    EXPECT_TRUE(mm.Cam->ScreenSaverOn);
+
+    Hold("screen-saver/exit", 0.5s);
+    EXPECT_TRUE(CanTap("main/camera") && alpha.IsPlaying());
+    EXPECT_EQ(std::ranges::count(mm.ACHSSIcon, true), 1);
+    EXPECT_FALSE(mm.ACHSSM_AllIcons);
+
+    mm.ACHSSIcon = decltype(mm.ACHSSIcon)::Filled(true);
+    mm.hasOpenedPartSelMenu = false;
+    Hold("main/camera", 1.1s);
+    Tap("screen-saver/exit");
+    EXPECT_TRUE(mm.ACHSSM_AllIcons);
+}
+
+TEST_F(CameraModeTest, LongStaysAreAchievements) {
+    const auto stay = [&](std::chrono::seconds length) {
+        platform.Clock += length - 3s;
+        Run(5s);
+    };
+    const struct {
+        bool Blank;
+        std::chrono::seconds Length;
+        bool Earned;
+    } cameraStays[] = {{false, 10min, false}, {true, 9min, false}, {true, 10min, true}};
+    for (const auto& [blank, length, earned] : cameraStays) {
+        mm.BS->SetAllCompletelyDisabled(blank);
+        Tap("main/camera");
+        stay(length);
+        Back();
+        EXPECT_EQ(mm.ACH10mBlankScreen, earned);
+    }
+    for (const std::chrono::hours length : {11h, 12h}) {
+        Hold("main/camera", 1.1s);
+        stay(length);
+        mm.Cam->ExitDarkness(0);
+        EXPECT_EQ(mm.ACH12HrScSvr, length == 12h);
+    }
+    EXPECT_EQ(std::ranges::count(mm.ACHSSIcon, true), 0);
+}
+
+TEST_F(CameraModeTest, TheHiddenMessageIsAnAchievement) {
+    Tap("main/xp/secret");
+    EXPECT_EQ(Text("main/xp/secret"), "SECRET....");
+    EXPECT_TRUE(mm.ACHSecret01);
+}
+
+}  // namespace
+}  // namespace orvak
