@@ -10,7 +10,7 @@ using enum SpriteShape;
 // A fountain of sparks that rain down into a pool.
 Composition Compose(const EffectProperties& p) {
     const float rate = Rise(p["SpawnRate"], 25), life = Rise(p["LifeTime"], 20), speed = Rise(p["Velocity"], 15);
-    const float rich = 0.6f * rate + 0.4f * life, drag = 0.25f * Swing(p["Drag"], 1);
+    const float rich = 0.3f * rate + 0.4f * life + 0.3f * speed, drag = 0.25f * Swing(p["Drag"], 1);
     const float ground = -0.62f, gravity = 1.1f + 0.9f * speed;
     const float up = std::sqrt(2 * gravity * (1.42f + 0.1f * speed));
     const Colors hot = Ramp(0xFFC9A8, 0xFF5C7A, 0xC8285E);
@@ -26,7 +26,7 @@ Composition Compose(const EffectProperties& p) {
         .Moved = {.Drag = 0.28f, .Whirl = 0.12f},
         .Drawn = {.Colors = Ramp(0xFF8A8A, 0xE9406A, 0x8A2B9E), .Size = 0.013f, .Light = 0.8f, .FadeOut = 0.5f},
         .Placed = {.Height = ground}};
-    const Layer arcs{.Count = 75 + 170 * rich,
+    const Layer arcs{.Count = 50 + 195 * rich,
                      .Life = 2.9f + 0.4f * life - 0.6f * speed,
                      .Speed = {.Up = up, .Scatter = 0.34f + 0.13f * speed + 0.04f * rich, .Spread = 0.22f},
                      .Current = breeze,
@@ -34,7 +34,7 @@ Composition Compose(const EffectProperties& p) {
                      .Drawn = {.Colors = hot, .Size = 0.03f, .FadeIn = 0.12f, .FadeOut = 0.25f},
                      .Tail = {.Segments = 11, .Time = 0.45f + 0.15f * life, .Width = 0.011f, .Light = 1.1f},
                      .Placed = {.Height = ground}};
-    const Layer spray{.Count = 480 + 1150 * rich,
+    const Layer spray{.Count = 280 + 1350 * rich,
                       .Life = 2.6f,
                       .Speed = {.Up = up * 0.95f, .Scatter = 0.3f + 0.25f * speed, .Spread = 0.5f},
                       .Current = breeze,
@@ -51,7 +51,7 @@ Composition Compose(const EffectProperties& p) {
         .Drawn = {.Shape = Star, .Colors = Ramp(0xFFE2C8, 0xFF9AA8, 0xE95972), .Size = 0.055f, .Twinkle = 0.7f},
         .Placed = {.Height = 0.15f}};
     const Layer crackles{
-        .Count = 420 * After(rich, 0.4f),
+        .Count = 420 * After(rich, 0.33f),
         .Life = 1.4f,
         .From = {.Shape = Form::Disc, .Inner = 0.45f, .Outer = 0.62f, .Burst = 70},
         .Speed = {.Up = 0.15f, .Scatter = 0.75f, .Spread = 0.15f},

@@ -7,14 +7,14 @@ using enum SpriteShape;
 
 // A spiral of stardust.
 Composition Compose(const EffectProperties& p) {
-    const float rate = Rise(p["SpawnRate"], 55), life = Rise(p["Lifetime"], 200), dense = Rise(p["Concentration"], 55);
-    const float rich = 0.5f * rate + 0.25f * life + 0.25f * dense, reach = 0.84f + 0.1f * rich;
+    const float rate = Rise(p["SpawnRate"], 55), life = Rise(p["Lifetime"], 50), dense = Rise(p["Concentration"], 55);
+    const float rich = 0.2f * rate + 0.4f * life + 0.4f * dense, reach = 0.66f + 0.27f * rich;
     const float grain = Swing(p["Scale"], 0.3f);
     const Noise eddy{.Strength = 0.01f * Swing(p["Intensity"], 3) / Swing(p["Drag"], 1),
                      .Frequency = 7 * Swing(p["Freq"], 1),
                      .Octaves = 1.5f * Swing(p["Octaves"], 3),
                      .Lacunarity = 2 * Swing(p["Lacun"], 2)};
-    const int count = rate < 0.45f ? 2 : rate < 0.85f ? 3 : 4;
+    const int count = rich < 0.38f ? 2 : rich < 0.6f ? 3 : 4;
     const auto arms = [&](float blur) {
         return Emitter{.Shape = Form::Disc,
                        .Inner = 0.11f,
@@ -40,7 +40,7 @@ Composition Compose(const EffectProperties& p) {
                                  .Light = 0.24f,
                                  .FadeIn = 0.4f},
                        .Placed = turning};
-    const Layer stardust{.Count = 1500 + 4600 * rich,
+    const Layer stardust{.Count = 1000 + 4800 * rich,
                          .Life = 4 + 2 * life,
                          .From = arms(0.085f),
                          .Current = eddy,

@@ -10,7 +10,7 @@ using enum SpriteShape;
 Composition Compose(const EffectProperties& p) {
     const float rich = Rise(p["SpawnRate"], 100'000), hole = 0.17f + 0.09f * Rise(p["HoleSize"], 1.5f);
     const float traction = Rise(p["Traction"], 1), wobble = 1.25f - Rise(p["Stability"], 1),
-                reach = 0.78f + 0.08f * rich;
+                reach = 0.64f + 0.22f * rich;
     const Noise shake{.Strength = 0.02f * wobble, .Frequency = 6};
     const Forces infall{.Whirl = 0.32f + 0.25f * traction, .Shell = hole, .Cling = 0.06f + 0.1f * traction};
     const Colors glowing = Ramp(0xFFFFE0, 0xFF7038, 0xD00C30);
@@ -28,7 +28,7 @@ Composition Compose(const EffectProperties& p) {
                                .Light = 0.3f,
                                .Streak = 0.15f}};
     const Layer swirl{
-        .Count = 2100 + 2700 * rich,
+        .Count = 1500 + 3300 * rich,
         .Life = 4,
         .From = disc,
         .Current = shake,
