@@ -36,7 +36,6 @@ struct Bloom {
 struct Optics {
     Camera Eye;
     Bloom Glow;
-    float Brightness = 1;  // from 0 to 1
 
     bool operator==(const Optics&) const = default;
 };

@@ -87,7 +87,7 @@ TEST(Recipes, WildNumbersGiveOnlySoundSprites) {
             SCOPED_TRACE(fmt::format("{} with {}", name, wild));
             Effect& effect = view.As<Effect>();
             for (const Optics optics : {Optics{{wild, wild, 1}}, Optics{{0, 0, wild}}, Optics{{}, {wild, wild, wild}},
-                                        Optics{.Brightness = wild}, Optics{}}) {
+                                        Optics{}}) {
                 *effect.SeenThrough = optics;
                 expectSound(effect.Draw(Seconds(wild), Box, SmallBudget));
             }

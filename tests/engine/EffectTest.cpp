@@ -96,7 +96,7 @@ TEST_F(EffectTest, FitsTheShorterSideAndFollowsTheCamera) {
     }
 }
 
-TEST_F(EffectTest, BloomAndBrightnessFollowTheirSettings) {
+TEST_F(EffectTest, BloomFollowsItsSettings) {
     const auto haze = [&](Optics optics) {
         *effect.SeenThrough = optics;
         int sum = 0;
@@ -108,7 +108,6 @@ TEST_F(EffectTest, BloomAndBrightnessFollowTheirSettings) {
     EXPECT_GT(haze({.Glow = {.Intensity = 2}}), usual * 1.4);
     EXPECT_LT(haze({.Glow = {.Clamp = 2}}), usual * 0.7);
     EXPECT_LT(haze({.Glow = {.Scatter = 0.3f}}), usual * 0.8);
-    EXPECT_LT(haze({.Brightness = 0.4f}), usual * 0.6);
 }
 
 }  // namespace

@@ -49,8 +49,6 @@ TEST_F(WindowEffect, EvenPausedItFollowsItsOptics) {
     EXPECT_LT(Redness(), blooming * 0.8);
     effect.SeenThrough->Glow.Intensity = 1;
     EXPECT_EQ(Redness(), blooming);
-    effect.SeenThrough->Brightness = 0;
-    EXPECT_EQ(Redness(), 0);
 }
 
 }  // namespace

@@ -61,7 +61,6 @@ Projector::Projector(const Composition& composition, const Optics& optics, Pictu
     : picture(picture),
       nearSide(nearSide),
       hole(composition.Hole),
-      brightness(optics.Brightness),
       unit(std::min(picture.Box.X, picture.Box.Y) / 2),
       eye(UsualDistance * optics.Eye.Distance),
       view(Orient(composition.Pitch + optics.Eye.Pitch, optics.Eye.Yaw, composition.Roll)) {}
@@ -233,7 +232,7 @@ inline void Projector::Add(Sprite sprite, float depth, float light) {
     const float room =
         std::min(std::min(at.X, picture.Box.X - at.X), std::min(at.Y, picture.Box.Y - at.Y)) - sprite.HalfWidth / 2;
     if (!(room > 0 && std::isfinite(at.X + at.Y + sprite.HalfLength + sprite.Along.X))) return;
-    light = std::min(light, 1.f) * brightness * std::min(room / (Margin * unit), 1.f);
+    light = std::min(light, 1.f) * std::min(room / (Margin * unit), 1.f);
     if (!(light > Sprite::LightOf(1))) return;
 
     sprite.Level = static_cast<std::uint16_t>(std::sqrt(std::min(light, 1.f)) * Sprite::Levels - 0.5f);

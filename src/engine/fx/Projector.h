@@ -37,7 +37,7 @@ private:
 
     Picture& picture;
     std::vector<Sprite>& nearSide;
-    const float hole, brightness;
+    const float hole;
     const float unit;  // pixels for a unit of length at the centre, from the usual distance
     const float eye;   // how far away it is
     glm::mat3 view;
