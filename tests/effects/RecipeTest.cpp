@@ -86,8 +86,8 @@ TEST(Recipes, WildNumbersGiveOnlySoundSprites) {
         for (const auto& [name, view] : EveryEffect()) {
             SCOPED_TRACE(fmt::format("{} with {}", name, wild));
             Effect& effect = view.As<Effect>();
-            for (const Optics optics : {Optics{{wild, wild, 1}}, Optics{{0, 0, wild}}, Optics{{}, {wild, wild, wild}},
-                                        Optics{}}) {
+            for (const Optics optics :
+                 {Optics{{wild, wild, 1}}, Optics{{0, 0, wild}}, Optics{{}, {wild, wild, wild}}, Optics{}}) {
                 *effect.SeenThrough = optics;
                 expectSound(effect.Draw(Seconds(wild), Box, SmallBudget));
             }

@@ -45,6 +45,14 @@ const Shots shots{
     {"display-visuals-other", VisualsAt("visuals/other-effects", Veteran)},
     {"display-visuals-minimal", VisualsAt("visuals/brightness", [](MM& mm) { mm.BS->MinimizeGraphics(); })},
     {"display-ultra-buttons", OnMainScreen([](MM& mm) { mm.MN->Open(Menu::ParticleSelection); })},
+    {"display-main",
+     [](TestGame& game) {
+         game.SkipToLevel(12);
+         game.mm.StatLevel[Particle::Alpha] = {64, 21, 10};
+         game.Refresh();
+         game.mm.BS->SetNewGameDefaults();
+         game.Tap("main/bar/alpha/open");
+     }},
     {"display-camera", OnMainScreen([](MM& mm) { mm.Cam->CameraButtonFunction(); })},
     {"display-screen-saver", OnMainScreen([](MM& mm) { mm.Cam->StartScreenSaver(); })},
     {"display-dimmed", OnMainScreen([](MM& mm) { mm.BS->Select(&MM::BrightnessMid); })},

@@ -1,0 +1,16 @@
+#include "TimeTap.h"
+#include "harness/TestGame.h"
+
+namespace orvak {
+namespace {
+
+void OpenVisuals(benchmark::State& state) {
+    TestGame game = TestGame::AfterTutorial();
+    game.mm.UnlockedAllTime = PerParticle<bool>::Filled(true);
+    game.Tap("main/settings");
+    TimeTap(state, game, "settings/visuals");
+}
+BENCHMARK(OpenVisuals)->Apply(InWindow);
+
+}  // namespace
+}  // namespace orvak
