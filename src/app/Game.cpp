@@ -138,7 +138,7 @@ void Game::AddManagers(const Widgets& widgets) {
     Add(mm.BMH, widgets.Bar);
     Add(mm.UMU, widgets.Upgrades, tuning::MenuUnlockCosts());
     Add(mm.SettingsList, widgets.Settings);
-    Add(mm.CUST);
+    Add(mm.CUST, widgets.Custom);
     Add(mm.Stats);
     Add(mm.CBs);
     Add(mm.Log);

@@ -20,13 +20,14 @@ View ExperienceBar(Widgets& widgets) {
 
 View ResourceList(Widgets& widgets) {
     MainScreenWidgets& main = widgets.Main;
-    const View list = List({ResourceChip("cash", "Cash", theme::Cash, main.Cash)});
+    const View list = List({ResourceChip("cash", "$", theme::Cash, main.Cash)});
     widgets.Market.Cash = main.Cash;
     for (const Particle particle : EveryParticle) {
-        const std::string_view name = ResourceName[particle];
-        list.With({ResourceChip(NodeName(name), name, theme::Particles[IndexOf(particle)], main.Resources[particle])});
+        const std::string_view initial = ParticleName[particle].substr(0, 1);
+        list.With({ResourceChip(NodeName(ResourceName[particle]), initial, theme::Particles[IndexOf(particle)],
+                                main.Resources[particle])});
         widgets.Producers[particle].Resource = main.Resources[particle];
-        if (particle == Particle::Gamma) list.With({ResourceChip("g-points", "G-Points", theme::GPoints, main.GPnts)});
+        if (particle == Particle::Gamma) list.With({ResourceChip("g-points", "GP", theme::GPoints, main.GPnts)});
     }
     const auto arrow = [](const char* name, const char* icon) {
         return Tappable(name, OutlinedSurface(), {Icon(icon, theme::IconInk, theme::SmallIcon)})
@@ -36,7 +37,9 @@ View ResourceList(Widgets& widgets) {
     };
     return list
         .With({arrow("collapse", "expand_less").Bind(main.CollapsibleHide),
-               arrow("expand", "expand_more").Bind(main.CollapsibleExpand)})
+               arrow("expand", "expand_more").Bind(main.CollapsibleExpand),
+               ResourceChip("crystal-amount", "CR", theme::Crystals, main.Crystals),
+               ResourceChip("token-amount", "TK", theme::Tokens, main.Tokens)})
         .Gap(theme::SmallGap)
         .AlignY(Align::Start)
         .Bind(main.LeftSideResourceList);
@@ -55,6 +58,10 @@ View RightSide(Widgets& widgets) {
                     MenuButton("daily", RowOf(Menu::DailyRewards).Look.Icon, main.Daily),
                     MenuButton("tokens", RowOf(Menu::AdHub).Look.Icon, main.AdHub),
                     MenuButton("shop", RowOf(Menu::PremiumShop).Look.Icon, main.Shop),
+                    MenuButton("automations", RowOf(Menu::Automation).Look.Icon, main.Automations)
+                        .Bind(widgets.Custom.MainScreenAutomationButton),
+                    MenuButton("talents", RowOf(Menu::Talents).Look.Icon, main.Talents)
+                        .Bind(widgets.Custom.MainScreenTalentsButton),
                 })
         .Padding({0, theme::SmallGap, theme::Margin, 0})
         .Gap(theme::SmallGap)
@@ -72,20 +79,36 @@ View Stage(Widgets& widgets) {
     const View fps = Small().Named("fps").AlignX(Align::Center).AlignY(Align::Start).Hidden();
     const View pad = View::Of<TouchPad>().Named("tap").Bind(widgets.StagePad);
     return Stack({pad.Bind(widgets.Producers[Particle::Alpha].EnergyTap),
-                  sides.Padding({theme::Margin, 0, 0, 0}).Gap(theme::SmallGap), fps.Bind(widgets.Clock.fpsText)})
+                  sides.Padding({theme::Margin, 0, 0, 0}).Gap(theme::SmallGap),
+                  fps.Bind(widgets.Clock.fpsText).Bind(widgets.Custom.FPSText)})
         .Grow()
         .Bind(widgets.Effects.Stage);
+}
+
+// It blocks nothing: holding the button under it is what takes it away.
+View SellLock() {
+    return Box(OutlinedSurface(theme::Card, theme::Round),
+               {Icon("lock", theme::QuietText, theme::SmallIcon), Quiet("Hold to unlock")})
+        .Named("locked")
+        .Arranged(Flow::Row)
+        .Justify(Align::Center)
+        .Gap(theme::Gap)
+        .Floating()
+        .Hidden();
 }
 
 // The sell button stays in the middle, whichever of its neighbours are there.
 View SellRow(Widgets& widgets) {
     MainScreenWidgets& main = widgets.Main;
-    const View left =
-        Row({ParticleMenuButton(widgets.Particles).Bind(main.PaticleMenuButton), QuickChangeButton(widgets.Particles)});
     const View camera = MenuButton("camera", "videocam", main.CameraMode).Bind(widgets.Camera.CameraButton);
-    const View right = Row({camera}).Justify(Align::End);
-    return Row({left.Gap(theme::SmallGap).Grow(), SellButton(widgets.Market).Bind(main.SellEnergyButton),
-                right.Gap(theme::SmallGap).Grow()})
+    const View tools = Row({camera}).Bind(widgets.Custom.ToolbeltSide);
+    const View particles =
+        Row({QuickChangeButton(widgets.Particles), ParticleMenuButton(widgets.Particles).Bind(main.PaticleMenuButton)})
+            .Bind(widgets.Custom.ParticleSide);
+    const View sell = SellButton(widgets.Market).With({SellLock().Bind(widgets.Custom.SellEnergyLock)});
+    return Row({tools.Gap(theme::SmallGap).Grow(),
+                sell.Width(theme::MainActionWidth - theme::Inset).Bind(main.SellEnergyButton),
+                particles.Gap(theme::SmallGap).Grow()})
         .Padding(theme::Margin, theme::Gap);
 }
 
@@ -95,7 +118,7 @@ View Sheets(Widgets& widgets) {
         sheets.With({ParticleSheet(particle, widgets.Producers[particle], widgets.Bulk)
                          .Bind(widgets.Bar.ParticleSheets[particle])});
     }
-    return sheets.Bind(widgets.Main.ParticleUpgMenusRect);
+    return sheets.Bind(widgets.Custom.ParticleUpgMenusRect);
 }
 
 View Dock(Widgets& widgets) {
@@ -103,7 +126,9 @@ View Dock(Widgets& widgets) {
         ParticlePickerPanel("quick", 5, widgets.Particles.QC).MaxWidth(theme::DialogWidth),
         SellRow(widgets),
         Sheets(widgets),
-        UpgradeSelectionSheet(widgets.Upgrades).Bind(widgets.Bar.UpgradeSelection),
+        UpgradeSelectionSheet(widgets.Upgrades)
+            .Bind(widgets.Bar.UpgradeSelection)
+            .Bind(widgets.Custom.UpgSelectionMenuRect),
         ParticlePickerPanel("ribbon", EveryParticle.size(), widgets.Particles.ParticleRibbon),
     }));
 }
@@ -115,7 +140,8 @@ View TickBar(Widgets& widgets) {
         .AlignY(Align::Start)
         .Height(theme::Hairline)
         .Bind(widgets.Clock.TickFill)
-        .Bind(widgets.Main.TickBar);
+        .Bind(widgets.Main.TickBar)
+        .Bind(widgets.Custom.TickBar);
 }
 
 }  // namespace

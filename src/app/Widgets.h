@@ -17,6 +17,7 @@
 #include "particles/Producer.h"
 #include "progression/PlayerManager.h"
 #include "ui/BottomMenuHandler.h"
+#include "ui/Customization.h"
 #include "ui/MenuNavigator.h"
 #include "ui/SettingsMenu.h"
 #include "ui/UpgradeMenuUnlocker.h"
@@ -45,6 +46,7 @@ struct Widgets {
     NavigatorWidgets Navigator;
     BottomMenuWidgets Bar;
     UpgradeSelectionWidgets Upgrades;
+    CustomizationWidgets Custom;
 
     ClockWidgets Clock;
     StartWidgets Start;

@@ -10,6 +10,8 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void SelectMenusRows() {}
+    void SetAutomationBulkBuyValue() {}
     void CheckEverything() {}
     void AutomationMenuTextUpdateTick() {}
     void CloseAutomationQuickMenu() {}

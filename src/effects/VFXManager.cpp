@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "particles/Producer.h"
 #include "tasks/TaskSelectorAndRewards.h"
+#include "ui/Customization.h"
 
 namespace orvak {
 namespace {
@@ -66,7 +67,7 @@ void VFXManager::SetPaused(bool paused) {
 }
 
 bool VFXManager::StaysInViewBesideMenus() const {
-    return !mm.TSR->TaskCenterIsOpen && IsWide() && mm.Landscape_On && !mm.Landscape_Menu_Full && !mm.LSM_BgVFXOff;
+    return !mm.TSR->TaskCenterIsOpen && IsWide() && mm.CUST->MenusAreAColumn() && !mm.LSM_BgVFXOff;
 }
 
 bool VFXManager::IsWide() const {

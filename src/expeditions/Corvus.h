@@ -10,6 +10,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CheckProjOptions() {}
     void CheckEverything() {}
     void CorvusTextUpdateTick() {}
     void SetCorvusNotificationDots() {}

@@ -10,6 +10,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CheckEM11Options() {}
     void CheckEverything() {}
     void TiberiusTextUpdateTick() {}
     void SetTUDNotificationDots() {}

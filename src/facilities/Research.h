@@ -11,6 +11,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void SetRSCHTiesrNewGame() {}
     void CheckEverything() {}
     void SetAllResearchBonuses() {}
     void ResearchTextUpdateTick() {}

@@ -10,6 +10,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void TotalGpsPanelText() {}
     void CheckEverything() {}
     BD TotalGpsOutput() const { return 0; }
     void GCorpTick() {}

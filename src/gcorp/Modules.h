@@ -10,6 +10,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void ModulesHideMaxed_Checker() {}
     BD Module00CurrentCost(int /*levelsAhead*/) const { return BD::PositiveInfinity; }
     double Module0Bonus() const { return 1; }
     double ActualPBonus(Particle) const { return 0; }

@@ -10,6 +10,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void SetDUITiersNewGame() {}
     void CheckEverything() {}
     BD OutputBonus(Particle) const { return 0; }
     double UltimaOutput(Particle) const { return 0; }

@@ -1,6 +1,14 @@
 #include "kit/Panels.h"
 
 namespace orvak {
+namespace {
+
+constexpr float SheetRim = 16;
+
+// Below this height a sheet needs every unit for three rows.
+constexpr float TightSheet = 540;
+
+}  // namespace
 
 View Sheet(std::string name, std::string_view title, Color accent, const Views& rows, const Views& besideTitle) {
     const View header = Row({Heading(title, accent).Named("title").Grow()})
@@ -11,10 +19,35 @@ View Sheet(std::string name, std::string_view title, Color accent, const Views& 
     return Box(OutlinedSurface(theme::Panel.WithAlpha(0.94f), theme::Corner + 12),
                {header, List(rows).Gap(theme::SmallGap).Grow()})
         .Named(std::move(name))
-        .Padding(theme::Margin, 16)
+        .Padding(theme::Margin, SheetRim)
         .Gap(theme::SmallGap)
         .Playing(theme::SlideUp)
         .Hidden();
+}
+
+void SetSheetHeight(Node& sheet, float height) {
+    Layout layout = sheet.GetLayout();
+    layout.Height = height;
+    layout.Padding.Top = height < TightSheet ? SheetRim / 2 : SheetRim;
+    layout.Padding.Bottom = height < TightSheet ? theme::SmallGap : SheetRim;
+    layout.Gap = height < TightSheet ? SheetRim / 4 : theme::SmallGap;
+    sheet.SetLayout(layout);
+}
+
+void SetSheetNarrow(Node& sheet, bool narrow) {
+    Layout layout = sheet.GetLayout();
+    layout.MaxWidth = narrow ? theme::NarrowSheetWidth : 0;
+    layout.Padding.Left = layout.Padding.Right = narrow ? SheetRim : theme::Margin;
+    sheet.SetLayout(layout);
+}
+
+void PlaceInSheetHeader(Node& item, Align side) {
+    Node& header = *item.Parent();
+    header.Move(item, side == Align::End ? header.Children().size() - 1 : 1);
+    Node& title = *header.Children().front();
+    Layout layout = title.GetLayout();
+    layout.Grow = side == Align::End ? 1 : 0;
+    title.SetLayout(layout);
 }
 
 View FullMenu(std::string name, const MenuParts& parts, PanelWidgets& widgets) {
@@ -35,6 +68,18 @@ View FullPage(std::string name, const Views& content) {
         .Named(std::move(name))
         .Blocking(Blocks::Everything)
         .Hidden();
+}
+
+void SetPageWidth(Node& page, std::optional<float> width) {
+    const auto limit = [&width](Node& node, float most) {
+        Layout layout = node.GetLayout();
+        layout.MaxWidth = most;
+        node.SetWideLayout(width ? std::optional(layout) : std::nullopt);
+    };
+    limit(page, width.value_or(0));
+    for (const auto& child : page.Children()) {
+        if (child->GetLayout().MaxWidth == theme::MenuWidth) limit(*child, 0);
+    }
 }
 
 View Dialog(std::string name, const DialogParts& parts) {

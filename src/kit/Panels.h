@@ -16,6 +16,12 @@ struct PanelWidgets {
 // Rises over the bottom bar, leaving the main screen in view. Its rows scroll if it is given too little room.
 View Sheet(std::string name, std::string_view title, Color accent, const Views& rows, const Views& besideTitle = {});
 
+// What the player's options do to a sheet. A thing in its header goes beside the title (Start) or into the corner
+// (End).
+void SetSheetHeight(Node& sheet, float height);
+void SetSheetNarrow(Node& sheet, bool narrow);
+void PlaceInSheetHeader(Node& item, Align side);
+
 // Covers the screen, and closes from its top right corner.
 struct MenuParts {
     std::string_view Title;
@@ -26,6 +32,9 @@ View FullMenu(std::string name, const MenuParts& parts, PanelWidgets& widgets);
 
 // Covers the screen, and is left only by a button in its content.
 View FullPage(std::string name, const Views& content);
+
+// In a wide window a menu or page takes a column of this width, and at 0 all of it. With none it is as it was made.
+void SetPageWidth(Node& page, std::optional<float> width);
 
 // A card over the dimmed screen. Its body scrolls if it must.
 struct DialogParts {

@@ -14,15 +14,20 @@ View TitleAndNote(std::string_view title, std::string_view note) {
 View ResourceChip(std::string name, std::string_view text, const Motif& resource, ChipWidgets& widgets) {
     return Box(OutlinedSurface(theme::Glass, 24),
                {
-                   Icon(resource, 40).Bind(widgets.Icon),
-                   Small(text).Ink(theme::Legible(resource.Accent)).Hidden().Bind(widgets.Name),
+                   Icon(resource, 36).Bind(widgets.Icon),
+                   Small(text)
+                       .Ink(theme::Legible(resource.Accent))
+                       .TextAlign(Align::Center)
+                       .Width(36)
+                       .Hidden()
+                       .Bind(widgets.Name),
                    Strong().Named("amount").Grow().Bind(widgets.Amount),
-                   Small().Named("rate").TextAlign(Align::End).Bind(widgets.Rate),
+                   Small().Named("rate").TextAlign(Align::End).MaxWidth(166).Bind(widgets.Rate),
                })
         .Named(std::move(name))
         .Arranged(Flow::Row)
-        .Padding(14, 0)
-        .Gap(theme::SmallGap)
+        .Padding({theme::SmallGap, 0, 12, 0})
+        .Gap(6)
         .AlignX(Align::Start)
         .Width(455)
         .Height(70)

@@ -12,7 +12,7 @@ namespace orvak {
 View AsRowCard(const View& surface);
 View TitleAndNote(std::string_view title, std::string_view note);
 
-// A resource on the main screen: its icon or its name, the amount and the rate.
+// A resource on the main screen: its icon or its initial, the amount and the rate.
 struct ChipWidgets {
     Node* Chip = nullptr;
     Node* Icon = nullptr;

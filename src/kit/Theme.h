@@ -108,6 +108,7 @@ inline constexpr float BuyWidth = 290;
 inline constexpr float NarrowBuyWidth = 230;
 inline constexpr float MainActionWidth = 540;
 inline constexpr float ColumnWidth = 1080;  // of a sheet or a bar in a wide window
+inline constexpr float NarrowSheetWidth = ColumnWidth - 180;
 inline constexpr float MenuWidth = 1400;
 inline constexpr float DialogWidth = 960;
 inline constexpr float EmblemSize = 900;  // on the title screen

@@ -21,6 +21,8 @@ MainScreen::MainScreen(MM& mm, const MainScreenWidgets& widgets) : Manager(mm), 
         {widgets.Daily.Open, Menu::DailyRewards},
         {widgets.AdHub.Open, Menu::AdHub},
         {widgets.Shop.Open, Menu::PremiumShop},
+        {widgets.Automations.Open, Menu::Automation},
+        {widgets.Talents.Open, Menu::Talents},
     };
     for (const auto& [button, menu] : openers) button->OnClick += [&mm, menu = menu] { mm.MN->Open(menu); };
 
@@ -38,6 +40,7 @@ void MainScreen::UpdateAllMainScreenText(bool force, bool vfxUpdate) {
     mm.GC->GCorpConversionCompletedUpdater(force);
     mm.PU->UpdatePremiumCrystalShopTextsAndButtonColors(force);
     mm.TokenShop->TokensOnhandAndButtonColorUpdater(force);
+    ShowPremiumAmounts();
     mm.TSR->UpdateTaskTicketTexts();
     mm.PM->XPBarTextUpdater(true);
     if (vfxUpdate) mm.RM->UpdateAllParticleVFX();
@@ -73,8 +76,16 @@ void MainScreen::CheckCollapsibleResourceList() {
     widgets.CollapsibleExpand->SetActive(IsCollapsed());
 }
 
+void MainScreen::ShowPremiumAmounts() {
+    widgets.Crystals.Chip->SetActive(mm.MainScreenPremiumList);
+    widgets.Tokens.Chip->SetActive(mm.MainScreenPremiumList);
+    if (!mm.MainScreenPremiumList) return;
+    widgets.Crystals.Amount->SetText(mm.Numbers.NumberToString(mm.Premium));
+    widgets.Tokens.Amount->SetText(mm.Numbers.NumberToString(mm.Tokens, TwoDecimalsIfNeeded));
+}
+
 std::vector<const ChipWidgets*> MainScreen::Chips() const {
-    std::vector chips{&widgets.Cash, &widgets.GPnts};
+    std::vector chips{&widgets.Cash, &widgets.GPnts, &widgets.Crystals, &widgets.Tokens};
     for (const ChipWidgets& resource : widgets.Resources) chips.push_back(&resource);
     return chips;
 }

@@ -8,7 +8,7 @@ namespace orvak {
 struct MainScreenWidgets {
     // The resource list.
     Node* LeftSideResourceList = nullptr;
-    ChipWidgets Cash, GPnts;
+    ChipWidgets Cash, GPnts, Crystals, Tokens;
     PerParticle<ChipWidgets> Resources;
     Button* CollapsibleHide = nullptr;
     Button* CollapsibleExpand = nullptr;
@@ -18,14 +18,12 @@ struct MainScreenWidgets {
         Button* Open = nullptr;
         Node* Dot = nullptr;
     };
-    MenuButton Settings, PlayerMenu, Achievements, Daily, AdHub, Shop, CameraMode;
+    MenuButton Settings, PlayerMenu, Achievements, Daily, AdHub, Shop, CameraMode, Automations, Talents;
     Node* PaticleMenuButton = nullptr;
     Node* SellEnergyButton = nullptr;
 
     Node* XPProgressBar = nullptr;
     Node* TickBar = nullptr;
-
-    Node* ParticleUpgMenusRect = nullptr;  // holds the market's and the particles' sheets
 };
 
 // The main screen's fixed furniture: the resource list, the buttons that come with the player's levels, and the one
@@ -41,11 +39,12 @@ public:
     void ShowResourceBars();
     void HideParticleResourceDisplays();
     void CheckCollapsibleResourceList();
+    void ShowPremiumAmounts();  // crystals and tokens, if the player wants them there
 
     struct ListStyle {
         Point CashSize, ParticleSize, ButtonSize;
         float Padding = 0;
-        bool Icons = true;  // or else names
+        bool Icons = true;  // or else initials
     };
     void ResourceListSizeDelta(const ListStyle& style);
     void MainScreenGainsSetter(bool perSec);

@@ -17,7 +17,9 @@ namespace orvak {
 
 Market::Market(MM& mm, const MarketWidgets& widgets, const MarketTuning& tuning)
     : Manager(mm), widgets(widgets), tuning(tuning) {
-    widgets.Sell->OnClick += [this] { ManuallySellBankedEnergy(); };
+    widgets.Sell->OnClick += [this, &mm] {
+        if (!mm.LockSellEnergy && !mm.MBC->LSE.IsPastDelay()) ManuallySellBankedEnergy();
+    };
 }
 
 void Market::Start() {

@@ -10,6 +10,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void SetDCIMTiersNewGame() {}
     void CheckEverything() {}
 };
 

@@ -10,6 +10,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void SetDCMTiersNewGame() {}
     void CheckEverything() {}
     void SetAllDCUBonuses() {}
     BD DCU11Bnus2() const { return 0; }

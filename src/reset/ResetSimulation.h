@@ -10,6 +10,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void ResetSimMenuTextUpdater() {}
     void CheckEverything() {}
     BD DCToGain() const { return 0; }
     void CheckSimResetAccess() {}

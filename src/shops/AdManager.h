@@ -10,6 +10,9 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CheckScreenSaverIcons() {}
+    void ShowBotCooldowns(bool /*shown*/) {}
+    void ShowChestCooldowns(bool /*shown*/) {}
     void CheckEverything() {}
     void AdManagerTextUpdateTick() {}
     void SupplyBBBotChestCountdownTick() {}

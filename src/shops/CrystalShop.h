@@ -10,6 +10,8 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CommonCrystalUpgradeBatcher() {}
+    void SetOTTiersNewGame() {}
     void CheckEverything() {}
     double TKBonus() const { return Percent(mm.S_TK_Level); }
     void UpdatePremiumCrystalShopTextsAndButtonColors(bool /*force*/) {}

@@ -10,6 +10,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void MainUpdateTokenText() {}
     void CheckEverything() {}
     void TokensOnhandAndButtonColorUpdater(bool /*force*/) {}
     double OutBonus(Particle) const { return 0; }

@@ -10,6 +10,8 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void CheckScreenSaverOptions() {}
+    void ShowTaskCooldown(bool /*shown*/) {}
     void CheckEverything() {}
     void TaskTimerTick() {}
     void InitializeHaulerMine() {}

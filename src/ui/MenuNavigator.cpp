@@ -23,6 +23,7 @@ MenuNavigator::MenuNavigator(MM& mm, const NavigatorWidgets& widgets) : Manager(
 
 void MenuNavigator::Attach(Menu menu, Owner owner) {
     owner.Widgets.Close->OnClick += [this, menu] { Close(menu); };
+    SetPageWidth(*owner.Widgets.Panel, menuWidth);
     owners.emplace(menu, std::move(owner));
 }
 
@@ -117,6 +118,12 @@ void MenuNavigator::CloseAnUpgradeMenuCanvasSetter() {
     mm.RM->UnPauseRendering();
     Canvas1GroupEnable();
     mm.Main->UpdateAllMainScreenText(true, false);
+}
+
+void MenuNavigator::LandscapeModeToggle(std::optional<float> width) {
+    menuWidth = width;
+    SetPageWidth(*widgets.NotBuilt.Panel, width);
+    for (const auto& [menu, owner] : owners) SetPageWidth(*owner.Widgets.Panel, width);
 }
 
 void MenuNavigator::Canvas1GroupEnable() {

@@ -53,6 +53,9 @@ public:
     bool isOnMainScreenCalc() const;
     bool isOnMainScreenBool = false;
 
+    // In a wide window the menus take a column of this width, and at 0 all of it; with none they are as they were made.
+    void LandscapeModeToggle(std::optional<float> width);
+
     void Canvas1GroupEnable();
     void Canvas1GroupDisable();
     void BottomMenuCanvasGroupEnable() { widgets.BottomMenuCanvasGroup->SetGroupShown(true); }
@@ -78,6 +81,7 @@ private:
     std::map<Menu, Owner> owners;
     std::vector<Node*> hiddenOnLoad;
     Numbered<bool, Menu::ParticleSelection, Menu::Talents> open;
+    std::optional<float> menuWidth;
     std::optional<Menu> notBuilt;  // the one that the shared page stands for
     bool RendMenuPreOpen = false;  // a menu with effects of its own is about to open
 };

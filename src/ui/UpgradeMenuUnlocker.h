@@ -41,14 +41,24 @@ struct UnlockCover {
     SolidButton* Buy = nullptr;  // none on a cover that only follows the flag
 };
 
+enum class TileLayout { Normal, Compact, Mini };
+
 struct UpgradeSelectionWidgets {
     struct Tile {
         Menu Leads;
         Button* Open = nullptr;
+        Node* Title = nullptr;
+
+        // While it is locked: its title or its icon, and its price. Research is never locked.
+        Node* LockedTitle = nullptr;
+        Node* LockedIcon = nullptr;
+        Node* Price = nullptr;
     };
     Node* Grid = nullptr;
     std::vector<Tile> Tiles;
     std::vector<UnlockCover> Covers;
+
+    void LayOut(TileLayout layout) const;
 };
 
 View UpgradeSelectionSheet(UpgradeSelectionWidgets& widgets);
@@ -73,6 +83,7 @@ public:
     void CheckAllUpgradeMenuUnlocks();
     void CheckOuroborosUnlocks() { CheckAllUpgradeMenuUnlocks(); }
     void UpgradeMenuUnlockUpdateTick();
+    void LayOutSelection(TileLayout layout) const { widgets.LayOut(layout); }
 
 private:
     void Start() override;
