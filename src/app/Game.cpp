@@ -142,7 +142,7 @@ void Game::AddManagers(const Widgets& widgets) {
     Add(mm.Stats);
     Add(mm.CBs);
     Add(mm.Log);
-    Add(mm.TUT);
+    Add(mm.TUT, widgets.Tutorial);
     Add(mm.NPC);
     Add(mm.monologueInOptionsMenu);
     Add(mm.RM, widgets.Effects, tuning::JunoVisuals());

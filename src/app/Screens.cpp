@@ -28,6 +28,7 @@ Views Screens(Widgets& widgets, MM& mm) {
 
         // Pop-ups and the tutorial.
         LevelUpScreen(widgets.Player.LevelUp),
+        TutorialScreen(widgets.Tutorial),
 
         // Start-up.
         StartScreen(widgets.Start, widgets.Effects.LoadScreenParticle),

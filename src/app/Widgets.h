@@ -16,6 +16,7 @@
 #include "particles/ParticleManager.h"
 #include "particles/Producer.h"
 #include "progression/PlayerManager.h"
+#include "records/TutorialHandler.h"
 #include "ui/BottomMenuHandler.h"
 #include "ui/Customization.h"
 #include "ui/MenuNavigator.h"
@@ -49,6 +50,7 @@ struct Widgets {
     CustomizationWidgets Custom;
 
     ClockWidgets Clock;
+    TutorialWidgets Tutorial;
     StartWidgets Start;
     PanelWidgets Settings;
 

@@ -16,7 +16,7 @@ View Sheet(std::string name, std::string_view title, Color accent, const Views& 
                             .Padding({theme::SmallGap, 0, 0, 0})
                             .Gap(theme::Gap)
                             .Height(88);
-    return Box(OutlinedSurface(theme::Panel.WithAlpha(0.94f), theme::Corner + 12),
+    return Box(OutlinedSurface(theme::Panel.WithAlpha(0.94f), theme::PanelCorner),
                {header, List(rows).Gap(theme::SmallGap).Grow()})
         .Named(std::move(name))
         .Padding(theme::Margin, SheetRim)
@@ -85,7 +85,7 @@ void SetPageWidth(Node& page, std::optional<float> width) {
 View Dialog(std::string name, const DialogParts& parts) {
     for (const View& button : parts.Buttons) button.Height(theme::Touch + theme::SmallGap).Grow();
     const View title = Title(parts.Title).Named("title").Ink(theme::Legible(parts.Accent)).TextAlign(Align::Center);
-    const View card = Box(OutlinedSurface(theme::Panel, theme::Corner + 12),
+    const View card = Box(OutlinedSurface(theme::Panel, theme::PanelCorner),
                           {title, List(parts.Body).Grow(), Row(parts.Buttons).Gap(theme::Gap)})
                           .Padding(48)
                           .Gap(theme::Inset)

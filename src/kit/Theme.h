@@ -25,7 +25,7 @@ inline constexpr Color Panel = Color::Rgb(0x0E1425);
 inline constexpr Color Card = Color::Rgb(0x161D30);
 inline constexpr Color Raised = Color::Rgb(0x222B44);
 inline constexpr Color Line = Color::Rgb(0x27314B);
-inline constexpr Color Glass = Card.WithAlpha(0.8f);  // a card over the particles
+inline constexpr Color Glass = Card.WithAlpha(0.92f);  // a card over the particles
 inline constexpr Color Flash = White.WithAlpha(0.55f);
 inline constexpr Color Scrim = BackdropDeep.WithAlpha(0.8f);
 
@@ -95,6 +95,7 @@ inline constexpr float Gap = 20;
 inline constexpr float Margin = 30;
 inline constexpr float Inset = 36;  // inside a card
 inline constexpr float Corner = 32;
+inline constexpr float PanelCorner = 44;
 inline constexpr float Round = 1000;  // the corner of a pill or a disc
 inline constexpr float SmallIcon = 44;
 inline constexpr float IconSize = 60;

@@ -108,13 +108,19 @@ void MainScreen::MainScreenGainsSetter(bool perSec) {
     for (const ChipWidgets* chip : Chips()) chip->Rate->SetActive(perSec);
 }
 
+void MainScreen::ShowSelling() {
+    widgets.SellEnergyButton->Show();
+    widgets.Cash.Chip->Show();
+}
+
 void MainScreen::InitiateTutorialUI() {
     HideParticleResourceDisplays();
     widgets.Resources[Particle::Alpha].Chip->Show();
-    for (Node* node : {widgets.SellEnergyButton, widgets.PaticleMenuButton, widgets.Cash.Chip, widgets.XPProgressBar,
-                       widgets.TickBar, static_cast<Node*>(widgets.Settings.Open)}) {
+    for (Node* node : {widgets.SellEnergyButton, widgets.PaticleMenuButton, widgets.Cash.Chip, widgets.TickBar,
+                       static_cast<Node*>(widgets.Settings.Open)}) {
         node->Hide();
     }
+    widgets.XPProgressBar->SetGroupShown(false);
     mm.MN->BottomMenuCanvasGroupDisable();
     mm.BMH->CloseUpgradeMenuSelection();
     mm.RM->ShowSelectedParticle();

@@ -51,6 +51,8 @@ public:
 
     // Strips the screen down to Energy and its particles, for the first tutorial to build up again.
     void InitiateTutorialUI();
+    void ShowSelling();
+    void ShowExperience() { widgets.XPProgressBar->SetGroupShown(true); }
 
 private:
     bool IsCollapsed() const { return mm.ResourceListCollapsible && mm.ResourceListCollapsed; }

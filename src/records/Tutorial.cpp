@@ -30,7 +30,7 @@ const TutorialRows& Tutorials() {
          .FootnoteAfter = 6},
         {.Title = "The Market", .Flag = &S::hasOpenedMarket, .Stamp = &S::MarketOpenedTimeStamp,
          .Pages = {
-             {"Level 1, as promised. Welcome to the Market, where Energy is worth what we say it is.", {}, true},
+             {"Back, as promised. Welcome to the Market, where Energy is worth what we say it is.", {}, true},
              {"Raise the price of Energy, or find more buyers. Either way, every sale pays more.", "main/market",
               true}},
          .Footnote = "The price is what one Energy sells for. Every buyer pays it in full, for the same Energy. "

@@ -1,20 +1,70 @@
 #pragma once
 
+#include <optional>
+
 #include "core/Manager.h"
+#include "core/Typewriter.h"
+#include "engine/View.h"
 #include "records/Tutorial.h"
 
 namespace orvak {
 
-// The tutorial: a short sequence of panels for each thing the player meets for the first time.
+struct TutorialWidgets {
+    Node* TutorialCanvas = nullptr;
+    Node* Scrim = nullptr;  // sets the panel off from a menu
+    Node* Panel = nullptr;
+    Image* Portrait = nullptr;
+    Label* Speaker = nullptr;
+    Label* PageNumber = nullptr;
+    Label* Text = nullptr;
+    Label* WholeText = nullptr;  // unseen: it gives the panel its final height before the typing starts
+
+    Button* Continue = nullptr;
+    Button* Skip = nullptr;      // types faster
+    Button* Stop = nullptr;      // shows the whole text
+    Button* Shortcut = nullptr;  // held, it ends the first sequence
+
+    Node* Ring = nullptr;
+    Button* SellEnergy = nullptr;  // lies on the sell button, under an arrow
+};
+
+View TutorialScreen(TutorialWidgets& widgets);
+
+// The tutorial: one panel that types out the pages of Tutorial.h, a sequence at a time.
 class TutorialHandler : public Manager {
 public:
-    using Manager::Manager;
+    TutorialHandler(MM& mm, const TutorialWidgets& widgets);
 
-    // Not built yet: a sequence counts as seen as soon as it would start.
-    void CheckEverything() {}
-    void FirstTimeOpened() { mm.hasOpenedTheGame = true; }
-    void ActivateStopButtons() {}  // every panel can be skipped, and none makes the player wait
-    void Step1(Tutorial sequence) { mm.*Tutorials()[sequence].Flag = true; }
+    void CheckEverything();
+    bool TutorialIsOpen() const { return current.has_value(); }
+
+    // Starts the sequence, unless it has been seen, isn't due yet, or another is open.
+    void Step1(Tutorial sequence);
+
+    // Starts a new game's sequence, unless it has been seen.
+    void FirstTimeOpened();
+
+    // For a slow device or an old hand: no delay between characters, and a button that shows a text whole.
+    void ActivateStopButtons() { hurried = true; }
+
+private:
+    void Start() override { CheckEverything(); }
+
+    void Open(Tutorial sequence);
+    void NextPage();
+    void ShowPage(std::size_t index);
+    void Finish();
+    void Close();
+
+    // The first sequence builds up the main screen as it goes.
+    void StageFirstTimePage(Ending& afterTyping);
+    void FinishFirstTime();
+
+    const TutorialWidgets widgets;
+    Typewriter typewriter{scene};
+    std::optional<Tutorial> current;
+    std::size_t page = 0;
+    bool hurried = false;
 };
 
 }  // namespace orvak

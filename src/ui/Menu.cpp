@@ -66,16 +66,16 @@ constexpr MenuRow Rows[] = {
     {.Id = Menu::ResetSim, .Title = "Simulation", .Look = theme::DataCubes},
     {.Id = Menu::Singularity, .Title = "Singularity", .Look = Plain("trip_origin"), .ReturnsTo = Menu::ResetSim,
      .Renders = true},
-    {.Id = Menu::Player, .Title = "Player", .Look = Plain("person"),
-     .Allowed = [](const GameState& state) { return state.PlayerLevel > 0; }},
     {.Id = Menu::Automation, .Title = "Automation", .Look = Plain("smart_toy"), .Opening = OverPlayerMenu},
     {.Id = Menu::Talents, .Title = "Talents", .Look = Plain("account_tree"), .Opening = OverPlayerMenu,
      .ClosedByLoad = true, .Allowed = [](const GameState& state) { return state.TalentsP; }},
+    {.Id = Menu::Player, .Title = "Player", .Look = Plain("person"),
+     .Allowed = [](const GameState& state) { return state.PlayerLevel > 0; }},
 };
 // clang-format on
 
 static_assert(std::ranges::is_sorted(Rows, {}, &MenuRow::Id)
-              && std::size(Rows) == static_cast<std::size_t>(Menu::Talents) + 1);
+              && std::size(Rows) == static_cast<std::size_t>(Menu::Player) + 1);
 
 }  // namespace
 

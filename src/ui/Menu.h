@@ -42,9 +42,9 @@ enum class Menu {
     TaskRewards,
     ResetSim,
     Singularity,
-    Player,
     Automation,
     Talents,
+    Player,
 };
 
 struct MenuRow {

@@ -18,7 +18,7 @@ namespace orvak {
 using enum MenuRow::Opens;
 
 MenuNavigator::MenuNavigator(MM& mm, const NavigatorWidgets& widgets) : Manager(mm), widgets(widgets) {
-    widgets.NotBuilt.Close->OnClick += [this] { Close(*notBuilt); };
+    widgets.NotBuilt.Close->OnClick += [this] { Close(NotBuiltMenu()->Id); };
 }
 
 void MenuNavigator::Attach(Menu menu, Owner owner) {
@@ -43,9 +43,8 @@ void MenuNavigator::Open(Menu menu) {
     if (const auto owner = owners.find(menu); owner != owners.end()) {
         owner->second.Opened();
         owner->second.Widgets.Panel->Show();
-    } else {
-        ShowNotBuilt(menu);
     }
+    ShowNotBuilt();
 }
 
 void MenuNavigator::Close(Menu menu) {
@@ -66,9 +65,8 @@ void MenuNavigator::Dismiss(Menu menu) {
     if (const auto owner = owners.find(menu); owner != owners.end()) {
         owner->second.Closed();
         owner->second.Widgets.Panel->Hide();
-    } else if (notBuilt == menu) {
-        widgets.NotBuilt.Panel->Hide();
     }
+    ShowNotBuilt();
 }
 
 // After a reset the Data Cube menu lies over the reset's own screen, which must stay as it is.
@@ -158,13 +156,20 @@ bool MenuNavigator::isOnMainScreenCalc() const {
     return !mm.Cam->ScreenSaverOn && !AnyOpen([](const MenuRow& row) { return row.Listed != MenuRow::Lists::Neither; });
 }
 
-void MenuNavigator::ShowNotBuilt(Menu menu) {
-    const MenuRow& row = RowOf(menu);
-    notBuilt = menu;
-    widgets.NotBuiltTitle->SetText(Capitals(row.Title));
-    widgets.NotBuiltIcon->SetPicture(std::string(row.Look.Icon));
-    widgets.NotBuiltIcon->SetColor(theme::Legible(row.Look.Accent));
-    widgets.NotBuilt.Panel->Show();
+const MenuRow* MenuNavigator::NotBuiltMenu() const {
+    for (const MenuRow& row : MenuRows()) {
+        if (IsOpen(row.Id) && !owners.contains(row.Id)) return &row;
+    }
+    return nullptr;
+}
+
+void MenuNavigator::ShowNotBuilt() {
+    const MenuRow* row = NotBuiltMenu();
+    widgets.NotBuilt.Panel->SetActive(row);
+    if (!row) return;
+    widgets.NotBuiltTitle->SetText(Capitals(row->Title));
+    widgets.NotBuiltIcon->SetPicture(std::string(row->Look.Icon));
+    widgets.NotBuiltIcon->SetColor(theme::Legible(row->Look.Accent));
 }
 
 }  // namespace orvak

@@ -72,7 +72,8 @@ private:
     void OpenAnUpgradeMenuCanvasSetter();
     void Dismiss(Menu menu);
     bool TakesOverScreen(Menu menu) const;
-    void ShowNotBuilt(Menu menu);
+    const MenuRow* NotBuiltMenu() const;  // the open one that the shared page stands for
+    void ShowNotBuilt();
 
     template <class Test>
     bool AnyOpen(Test test) const;
@@ -80,9 +81,8 @@ private:
     const NavigatorWidgets widgets;
     std::map<Menu, Owner> owners;
     std::vector<Node*> hiddenOnLoad;
-    Numbered<bool, Menu::ParticleSelection, Menu::Talents> open;
+    Numbered<bool, Menu::ParticleSelection, Menu::Player> open;
     std::optional<float> menuWidth;
-    std::optional<Menu> notBuilt;  // the one that the shared page stands for
     bool RendMenuPreOpen = false;  // a menu with effects of its own is about to open
 };
 

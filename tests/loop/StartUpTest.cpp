@@ -25,7 +25,7 @@ TEST(StartUp, NothingRunsUntilThePlayerIsPastTheNewsAndTheWarning) {
 
 TEST(StartUp, TheWarningCanBeTurnedOffAndTheNewsReadAgain) {
     TestGame game;
-    game.mm.WarningPanelDisabled = true;
+    game.mm.WarningPanelDisabled = game.mm.hasOpenedTheGame = true;
     game.Run(2s);
     game.Tap("news/continue");
     game.Tap("main/settings");

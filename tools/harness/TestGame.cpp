@@ -1,5 +1,6 @@
 #include "harness/TestGame.h"
 
+#include "records/Tutorial.h"
 #include "save/SaveSystem.h"
 
 namespace orvak {
@@ -30,6 +31,16 @@ TestGame TestGame::Restart(std::chrono::seconds away) {
 }
 
 void TestGame::PassStartUp() {
+    for (const TutorialRow& tutorial : Tutorials()) mm.*tutorial.Flag = true;
+    PassTitle();
+}
+
+void TestGame::TurnTutorialPage() {
+    while (CanTap("tutorial/skip")) Frame();
+    Tap(Shows("tutorial/sell") ? "tutorial/sell" : "tutorial/continue");
+}
+
+void TestGame::PassTitle() {
     // Halfway between two ticks, no rounding can move one into the next second.
     if (scene.Now() == 0s) Run(0.05s);
     Run(2s);

@@ -30,8 +30,14 @@ public:
     // Quits, and launches again on the same machine: `TestGame again = game.Restart(3h);` is on the title screen.
     TestGame Restart(std::chrono::seconds away = 0s);
 
-    // Taps its way from the title screen to the main screen.
+    // Taps its way from the title screen to the main screen, where a new player meets the tutorial.
+    void PassTitle();
+
+    // The same, for a player who has seen every tutorial.
     void PassStartUp();
+
+    // Waits for the text, then does what the page asks.
+    void TurnTutorialPage();
 
     // After poking `mm`: every manager takes it in as it would a loaded save, and the game is on the main screen again.
     // That takes two seconds, in which nothing is produced.

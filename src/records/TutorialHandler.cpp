@@ -1,0 +1,130 @@
+#include "records/TutorialHandler.h"
+
+#include <fmt/format.h>
+
+#include "core/MaxBuyCircle.h"
+#include "effects/BatterySettings.h"
+#include "effects/VFXManager.h"
+#include "engine/Scene.h"
+#include "loop/MainScreen.h"
+#include "loop/OfflineIncome.h"
+#include "particles/Market.h"
+#include "records/Logbook.h"
+#include "shops/CrystalShop.h"
+#include "singularity/PerksSingularity.h"
+#include "ui/Customization.h"
+#include "ui/MenuNavigator.h"
+
+namespace orvak {
+namespace {
+
+constexpr Seconds TutDelay = 0.01s;
+constexpr int ShopGift = 100;
+
+}  // namespace
+
+TutorialHandler::TutorialHandler(MM& mm, const TutorialWidgets& widgets) : Manager(mm), widgets(widgets) {
+    widgets.Continue->OnClick += [this] { NextPage(); };
+    widgets.Skip->OnClick += [this] { typewriter.skipText = true; };
+    widgets.Stop->OnClick += [this] { typewriter.stopText = true; };
+    widgets.Shortcut->OnPress += [this, &mm] { mm.MBC->TUT.Start([this] { Finish(); }); };
+    widgets.Shortcut->OnRelease += [&mm] { mm.MBC->TUT.Stop(); };
+    widgets.SellEnergy->OnClick += [this, &mm] {
+        mm.MarketMan->SellBankedEnergy();
+        mm.Main->UpdateAllMainScreenText(true, false);
+        NextPage();
+    };
+}
+
+void TutorialHandler::CheckEverything() {
+    if (mm.HardResetsDone > 0) ActivateStopButtons();
+    Close();
+}
+
+void TutorialHandler::Step1(Tutorial sequence) {
+    const TutorialRow& row = Tutorials()[sequence];
+    if (TutorialIsOpen()) return;
+    if (mm.*row.Flag || (row.Ready && !row.Ready(mm))) {
+        if (sequence == Tutorial::Expansion) Step1(Tutorial::Ultima);
+        return;
+    }
+    mm.Log->OnCooldown = true;
+    Open(sequence);
+
+    // The camera's sequence is about the particles, so they play on.
+    if (sequence != Tutorial::Camera) mm.RM->PauseRendering();
+}
+
+void TutorialHandler::Open(Tutorial sequence) {
+    current = sequence;
+    mm.BS->TempSetFPStoAtLeast60();
+    widgets.Speaker->SetText(Tutorials()[sequence].Speaker.Name);
+    widgets.Portrait->SetPicture(std::string(Tutorials()[sequence].Speaker.Picture));
+    widgets.Scrim->SetActive(mm.MN->fullScreenMenuIsOpen());
+    widgets.TutorialCanvas->Show();
+    ShowPage(0);
+}
+
+void TutorialHandler::NextPage() {
+    if (page + 1 == Tutorials()[*current].Pages.size()) return Finish();
+
+    // The shop's second page is a gift for newcomers. The flag goes with it, or quitting here would earn it again.
+    if (current == Tutorial::Shop) {
+        if (mm.HardResetsDone > 0 || mm.PS->SENumber() >= 2) return Finish();
+        mm.Premium += ShopGift;
+        mm.AllTimePremiumGained += ShopGift;
+        mm.hasOpenedPremiumShop = true;
+        mm.ShopIsOpenedTimeStamp = mm.OI->UnixNow();
+        mm.PU->UpdatePremiumCrystalShopTextsAndButtonColors(false);
+    }
+    ShowPage(page + 1);
+}
+
+void TutorialHandler::ShowPage(std::size_t index) {
+    const std::vector<TutorialPage>& pages = Tutorials()[*current].Pages;
+    const TutorialPage& shown = pages[page = index];
+    widgets.PageNumber->SetText(pages.size() > 1 ? fmt::format("{} / {}", page + 1, pages.size()) : "");
+    widgets.WholeText->SetText(shown.Text);
+
+    Layout place = widgets.Panel->GetLayout();
+    place.AlignY = shown.High ? Align::Start : Align::End;
+    widgets.Panel->SetLayout(place);
+
+    const Node* target = shown.PointsAt.empty() ? nullptr : scene.Root().Find(shown.PointsAt);
+    widgets.Ring->SetAnchor(target);
+    widgets.Ring->SetActive(target);
+
+    for (Node* control : {widgets.Continue, widgets.SellEnergy, widgets.Shortcut}) control->Hide();
+    widgets.Skip->Show();
+    widgets.Stop->SetActive(hurried);
+
+    Ending afterTyping{.Open = {widgets.Continue}, .Close = {widgets.Skip, widgets.Stop}};
+    if (current == Tutorial::FirstTime) StageFirstTimePage(afterTyping);
+    typewriter.stopText = false;
+    typewriter.TypeSentence(*widgets.Text, std::string(shown.Text), hurried ? 0s : TutDelay, afterTyping);
+}
+
+void TutorialHandler::Finish() {
+    const Tutorial sequence = *current;
+    Close();
+    mm.BS->SetFrameRate();
+    mm.RM->UnPauseRendering();
+    mm.*Tutorials()[sequence].Stamp = mm.OI->UnixNow();
+    mm.*Tutorials()[sequence].Flag = true;
+    mm.Log->NewLogEntryCreated(true);
+
+    if (sequence == Tutorial::FirstTime) FinishFirstTime();
+    if (sequence == Tutorial::Expansion) Step1(Tutorial::Ultima);
+    if (sequence == Tutorial::Camera) {
+        mm.Main->SetMainScreenButtonStates();
+        mm.CUST->CheckAccess();
+    }
+}
+
+void TutorialHandler::Close() {
+    current.reset();
+    typewriter.StopAllRoutines();
+    widgets.TutorialCanvas->Hide();
+}
+
+}  // namespace orvak

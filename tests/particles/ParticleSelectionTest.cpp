@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "harness/TestGame.h"
+#include "particles/ParticleManager.h"
+#include "support/BDMatchers.h"
+
+namespace orvak {
+
+TEST(ParticleSelection, AnUnlockTakesItsPriceAndLeavesAlphaSelected) {
+    TestGame game = TestGame::AtLevel(2);
+    const BD price = game.mm.PartMan->UnlockCost(Particle::Beta);
+    game.Tap("main/particles");
+    for (const BD cash : {price - 1, BD::NaN}) {
+        game.mm.Cash_Amt = cash;
+        game.Tap("particles/beta/lock/buy");
+        EXPECT_FALSE(game.CanTap("particles/beta"));
+    }
+
+    game.mm.Cash_Amt = price;
+    game.mm.B_SZLevel() = 9;
+    game.mm.PartMan->CheckUnlockNotification();
+    EXPECT_TRUE(game.Find("main/particles/dot").IsActive());
+    game.Tap("particles/beta/lock/buy");
+    game.Back();
+    EXPECT_EQ(game.mm.Cash_Amt, 0);
+    EXPECT_EQ(game.mm.B_SZLevel(), 0);
+    EXPECT_TRUE(game.mm.UnlockedAllTime[Particle::Beta]);
+    EXPECT_TRUE(game.Shows("main/goo") && game.Shows("main/bar/alpha"));
+    EXPECT_FALSE(game.Shows("main/particles/dot"));
+}
+
+TEST(ParticleSelection, ChoosingSwapsAnOpenSheetAndOpensNoneOtherwise) {
+    TestGame game = TestGame::AtLevel(2);
+    game.mm.Unlocked[Particle::Ceti] = true;
+    game.Tap("main/particles");
+    game.Tap("particles/ceti");
+    EXPECT_FALSE(game.Shows("particles") || game.Shows("main/ceti") || game.Shows("main/bar/alpha"));
+
+    game.Tap("main/bar/ceti/open");
+    game.Tap("main/particles");
+    game.Tap("particles/alpha");
+    EXPECT_TRUE(game.Shows("main/alpha"));
+    EXPECT_FALSE(game.Shows("main/ceti"));
+}
+
+TEST(ParticleSelection, ASavedParticleThatIsLockedFallsBackToAlpha) {
+    TestGame game = TestGame::AfterTutorial();
+    game.mm.ParticleSelected = Particle::Fenix;
+    game.mm.PartMan->SetActiveParticle();
+    EXPECT_EQ(game.mm.ParticleSelected, Particle::Alpha);
+}
+
+TEST(ParticleSelection, AHoldOpensTheQuickChangePanelAndAChoiceClosesIt) {
+    TestGame game = TestGame::AtLevel(2);
+    game.mm.PItem[3] = game.mm.PQCP1 = game.mm.hasOpenedPartSelMenu = game.mm.Unlocked[Particle::Delta] = true;
+    game.mm.PartMan->CheckEverything();
+
+    game.Hold("main/quick-change", 1s);
+    EXPECT_FALSE(game.CanTap("main/quick/beta"));
+    game.Tap("main/quick/delta");
+    EXPECT_EQ(game.mm.ParticleSelected, Particle::Delta);
+    EXPECT_FALSE(game.Shows("main/quick"));
+}
+
+}  // namespace orvak

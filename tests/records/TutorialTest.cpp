@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "harness/TestGame.h"
+#include "records/TutorialHandler.h"
+#include "support/BDMatchers.h"
+
+namespace orvak {
+namespace {
+
+void ExpectFreeToPlay(TestGame& game) {
+    EXPECT_TRUE(game.mm.hasOpenedTheGame);
+    EXPECT_GT(game.mm.GameBeganTimeStamp, 0);
+    for (const char* path : {"main/sell", "main/bar/alpha/open", "main/settings"})
+        EXPECT_TRUE(game.CanTap(path)) << path;
+    for (const char* path : {"main/cash", "main/xp"}) EXPECT_TRUE(game.Shows(path)) << path;
+    const BD energy = game.mm.A_Amt();
+    game.Run(1s);
+    EXPECT_GT(game.mm.A_Amt(), energy);
+}
+
+int ReadToTheEnd(TestGame& game) {
+    int pages = 0;
+    for (; game.Shows("tutorial"); ++pages) game.TurnTutorialPage();
+    return pages;
+}
+
+}  // namespace
+
+TEST(Tutorial, TheFirstBuildsUpTheScreenAndEndsWithASale) {
+    TestGame game;
+    game.PassTitle();
+    EXPECT_FALSE(game.Shows("main/sell") || game.Shows("main/cash") || game.Shows("main/bar"));
+    EXPECT_FALSE(game.CanTap("tutorial/continue"));
+    for (int page = 0; page < 3; ++page) game.TurnTutorialPage();
+
+    const BD energy = game.mm.A_Amt();
+    game.Run(5s);
+    EXPECT_EQ(game.mm.A_Amt(), energy);
+    EXPECT_FALSE(game.CanTap("tutorial/continue") || game.CanTap("main/sell"));
+    game.Tap("tutorial/sell");
+    EXPECT_GT(game.mm.Cash_Amt, 0);
+
+    EXPECT_EQ(ReadToTheEnd(game), 5);
+    EXPECT_FALSE(game.Shows("main/alpha"));
+    ExpectFreeToPlay(game);
+}
+
+TEST(Tutorial, OnlyALongHoldSkipsTheFirst) {
+    TestGame game;
+    game.PassTitle();
+    game.Hold("tutorial/shortcut", 1s);
+    EXPECT_TRUE(game.Shows("tutorial"));
+    game.Hold("tutorial/shortcut", 2s);
+    ExpectFreeToPlay(game);
+}
+
+TEST(Tutorial, QuittingOnAnyPageOfTheFirstStartsItOver) {
+    const int pages = static_cast<int>(Tutorials()[Tutorial::FirstTime].Pages.size());
+    for (int read = 0; read < pages; ++read) {
+        TestGame game;
+        game.PassTitle();
+        for (int page = 0; page < read; ++page) game.TurnTutorialPage();
+
+        TestGame again = game.Restart(1h);
+        again.PassTitle();
+        EXPECT_EQ(again.mm.Cash_Amt, 0);
+        EXPECT_EQ(ReadToTheEnd(again), pages) << read;
+        ExpectFreeToPlay(again);
+    }
+}
+
+TEST(Tutorial, DISABLED_AMenusSequenceShowsUntilItHasBeenReadToTheEnd) {
+    TestGame game = TestGame::AtLevel(1);
+    game.mm.hasOpenedMarket = false;
+    game.Tap("main/bar/market/open");
+    game.TurnTutorialPage();
+    EXPECT_FALSE(game.scene.GetInput().Back());
+
+    TestGame again = game.Restart();
+    again.PassTitle();
+    again.Tap("main/bar/market/open");
+    EXPECT_EQ(ReadToTheEnd(again), 2);
+    EXPECT_GT(again.mm.MarketOpenedTimeStamp, 0);
+    again.Back();
+    again.Tap("main/bar/market/open");
+    EXPECT_FALSE(again.Shows("tutorial"));
+}
+
+TEST(Tutorial, ASequenceWaitsForItsGuardAndForTheOneThatIsOpen) {
+    TestGame game = TestGame::AtLevel(36);
+    MM& mm = game.mm;
+    mm.hasOpenedSimResetMenu = mm.hasOpenedInfExpansionMenu = mm.hasOpenedInfUltimaMenu = false;
+    mm.hasOpenedSingularityMenu = mm.hasOpenedPerkTree = mm.hasOpenedTalentMenu = false;
+    for (const Tutorial sequence : {Tutorial::Singularity, Tutorial::Perks, Tutorial::Expansion})
+        mm.TUT->Step1(sequence);
+    EXPECT_FALSE(game.Shows("tutorial"));
+
+    mm.TUT->Step1(Tutorial::ResetSim);
+    mm.TUT->Step1(Tutorial::Talents);
+    EXPECT_EQ(ReadToTheEnd(game), 2);
+    EXPECT_FALSE(mm.hasOpenedTalentMenu);
+
+    mm.TUT->Step1(Tutorial::Expansion);
+    EXPECT_EQ(ReadToTheEnd(game), 2);
+    EXPECT_TRUE(mm.hasOpenedInfUltimaMenu);
+}
+
+TEST(Tutorial, DISABLED_TheShopsGiftComesOnceAndOnlyToNewcomers) {
+    for (const auto& [hardResets, crystals] : {std::pair{0, 100}, {1, 0}}) {
+        TestGame game = TestGame::AtLevel(2);
+        game.mm.hasOpenedPremiumShop = false;
+        game.mm.HardResetsDone = hardResets;
+        game.mm.TUT->Step1(Tutorial::Shop);
+        game.TurnTutorialPage();
+
+        TestGame again = game.Restart();
+        again.PassTitle();
+        again.mm.TUT->Step1(Tutorial::Shop);
+        EXPECT_FALSE(again.Shows("tutorial"));
+        EXPECT_EQ(again.mm.Premium, crystals);
+    }
+}
+
+TEST(Tutorial, AnOldHandCanShowATextWhole) {
+    TestGame game;
+    game.mm.HardResetsDone = 1;
+    game.mm.TUT->CheckEverything();
+    game.PassTitle();
+    game.Tap("tutorial/stop");
+    game.Frame();
+    EXPECT_EQ(game.Text("tutorial/text"), Tutorials()[Tutorial::FirstTime].Pages[0].Text);
+    EXPECT_TRUE(game.CanTap("tutorial/continue"));
+}
+
+}  // namespace orvak

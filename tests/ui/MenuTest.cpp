@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "harness/TestGame.h"
+#include "support/BDMatchers.h"
+#include "ui/BottomMenuHandler.h"
+#include "ui/MenuNavigator.h"
+#include "ui/UpgradeMenuUnlocker.h"
+
+namespace orvak {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<Menu> OpenMenus(const TestGame& game) {
+    std::vector<Menu> menus;
+    for (const MenuRow& row : MenuRows()) {
+        if (game.mm.MN->IsOpen(row.Id)) menus.push_back(row.Id);
+    }
+    return menus;
+}
+
+}  // namespace
+
+TEST(Menus, EveryOneCoversTheMainScreenAndBackLeadsHome) {
+    TestGame game = TestGame::AtLevel(30);
+    game.mm.OuroborosP = game.mm.TalentsP = true;
+    for (const MenuRow& row : MenuRows()) {
+        SCOPED_TRACE(row.Title);
+        game.mm.MN->Open(row.Parent.value_or(row.Id));
+        if (row.Parent) game.mm.MN->Open(row.Id);
+        EXPECT_FALSE(game.Shows("main/bar"));
+        EXPECT_FALSE(game.CanTap("main/sell"));
+
+        for (int presses = 0; presses < 3 && !OpenMenus(game).empty(); ++presses) game.Back();
+        EXPECT_THAT(OpenMenus(game), IsEmpty());
+        EXPECT_TRUE(game.CanTap("main/sell"));
+    }
+}
+
+TEST(Menus, OpeningOneClosesAllOthersAndReopensNone) {
+    TestGame game = TestGame::AtLevel(30);
+    for (const MenuRow& row : MenuRows()) {
+        if (row.Parent) game.mm.MN->Open(*row.Parent);
+        game.mm.MN->Open(row.Id);
+        game.mm.MN->Open(Menu::Lab);
+        EXPECT_THAT(OpenMenus(game), ElementsAre(Menu::Lab)) << row.Title;
+    }
+}
+
+TEST(Menus, SomeCloseBackIntoTheMenuTheyCameFrom) {
+    TestGame game = TestGame::AtLevel(30);
+    game.mm.MN->Open(Menu::Singularity);
+    game.Back();
+    EXPECT_THAT(OpenMenus(game), ElementsAre(Menu::ResetSim));
+
+    game.mm.MN->Open(Menu::Player);
+    game.mm.MN->Open(Menu::Automation);
+    game.Back();
+    EXPECT_THAT(OpenMenus(game), ElementsAre(Menu::Player));
+    EXPECT_FALSE(game.mm.MN->isOnMainScreenCalc());
+}
+
+TEST(Menus, AGatedOneStaysShutUntilItsGateOpens) {
+    TestGame game = TestGame::AfterTutorial();
+    for (const Menu menu : {Menu::Player, Menu::AdHub, Menu::PremiumShop, Menu::Ouroboros}) game.mm.MN->Open(menu);
+    EXPECT_THAT(OpenMenus(game), IsEmpty());
+}
+
+TEST(BottomBar, EachButtonOpensAtItsLevel) {
+    for (const auto& [level, path] :
+         {std::pair{1, "main/bar/market/open"}, {2, "main/bar/upgrades/open"}, {6, "main/bar/reset/open"}}) {
+        EXPECT_FALSE(TestGame::AtLevel(level - 1).CanTap(path)) << path;
+        EXPECT_TRUE(TestGame::AtLevel(level).CanTap(path)) << path;
+    }
+}
+
+TEST(BottomBar, OneSheetIsOpenAtATime) {
+    TestGame game = TestGame::AtLevel(2);
+    for (const std::string opened : {"alpha", "market", "upgrades", "alpha"}) {
+        game.Tap("main/bar/" + opened + "/open");
+        for (const std::string sheet : {"alpha", "market", "upgrades"})
+            EXPECT_EQ(game.Shows("main/" + sheet), sheet == opened);
+    }
+    game.Back();
+    EXPECT_FALSE(game.mm.BMH->aParticleUpgradeIsOpen());
+}
+
+TEST(Unlocks, AFacilityCostsExactlyItsPriceAndItsCoverGuardsIt) {
+    TestGame game = TestGame::AtLevel(2);
+    const BD price = game.mm.UMU->Cost(Unlock::Laboratory);
+    game.Tap("main/bar/upgrades/open");
+    game.mm.EquipL = 7;
+    game.mm.B_Amt() = price - 1;
+    game.Tap("main/upgrades/laboratory/lock/buy");
+    EXPECT_FALSE(game.CanTap("main/upgrades/laboratory"));
+
+    game.mm.B_Amt() = price;
+    game.Tap("main/upgrades/laboratory/lock/buy");
+    EXPECT_EQ(game.mm.B_Amt(), 0);
+    EXPECT_TRUE(game.mm.LabP && game.mm.LabPAT);
+    EXPECT_EQ(game.mm.EquipL, 0);
+    game.Tap("main/upgrades/laboratory");
+    EXPECT_THAT(OpenMenus(game), ElementsAre(Menu::Lab));
+}
+
+TEST(Unlocks, EachIsPaidInItsOwnResource) {
+    using enum Particle;
+    using enum Unlock;
+    const std::pair<Unlock, Particle> cases[] = {
+        {Equipment, Beta},  {Morale, Beta},    {EgeDCTrades, Beta},  {IUDC, Beta},
+        {Archive, Ceti},    {Trinkets, Delta}, {Outpost, Epsilon},   {CoT, Epsilon},
+        {Institute, Fenix}, {Infuse, Fenix},   {Foundations, Fenix}, {GCorp, Gamma},
+        {Corvus, Helion},   {Beacon, Ixion},   {Tiberius, Ixion},    {Ouroboros, Juno},
+    };
+    TestGame game = TestGame::AfterTutorial();
+    for (const auto& [unlock, particle] : cases) {
+        ASSERT_FALSE(game.mm.UMU->IsUnlocked(unlock));
+        game.mm.Amt[particle] = game.mm.UMU->Cost(unlock);
+        game.mm.UMU->Buy(unlock);
+        EXPECT_TRUE(game.mm.UMU->IsUnlocked(unlock)) << static_cast<int>(unlock);
+        EXPECT_EQ(game.mm.Amt[particle], 0);
+    }
+    EXPECT_EQ(game.mm.GpBaseBoughtLevel, 1);
+}
+
+TEST(Unlocks, TheEgetuariumIsFreeFromLevelEightAndCountsAsThatReward) {
+    for (const int level : {7, 8}) {
+        TestGame game = TestGame::AtLevel(level);
+        game.Tap("main/bar/upgrades/open");
+        game.Tap("main/upgrades/egetuarium/lock/buy");
+        EXPECT_EQ(game.mm.EgeP, level == 8);
+        EXPECT_EQ((game.mm.LVLRewardClaimed[{8, 2}]), level == 8);
+    }
+}
+
+}  // namespace orvak

@@ -1,0 +1,39 @@
+#include "particles/ParticleManager.h"
+#include "shots/Shots.h"
+
+namespace orvak {
+namespace {
+
+void Early(TestGame& game) {
+    game.SkipToLevel(2);
+    game.mm.Cash_Amt = 41'300;
+    game.Run(5s);
+}
+
+// All twelve resources, and every button.
+void Late(TestGame& game) {
+    MM& mm = game.mm;
+    mm.Unlocked = mm.UnlockedAllTime = PerParticle<bool>::Filled(true);
+    mm.GCorpP = mm.LabP = mm.EgeP = mm.ArchiveP = mm.MainScreenGpsBool = mm.PItem[3] = true;
+    for (const Particle particle : EveryParticle) {
+        mm.StatLevel[particle] = {140, 64, 31, 12};
+        mm.Amt[particle] = Pow(BD(7.3), 40 - 4 * IndexOf(particle));
+    }
+    mm.Cash_Amt = BD(9.99, 9999);
+    game.SkipToLevel(30);
+    game.Run(2s);
+}
+
+const Shots shots{
+    {"main-early", Early},
+    {"main-late", [](TestGame& game) { Late(game), game.Tap("main/bar/alpha/open"); }},
+    {"main-quick-change", [](TestGame& game) { Late(game), game.Hold("main/quick-change", 1s); }},
+    {"upgrades-early", [](TestGame& game) { Early(game), game.Tap("main/bar/upgrades/open"); }},
+    {"upgrades-late", [](TestGame& game) { Late(game), game.Tap("main/bar/upgrades/open"); }},
+    {"particles-early", [](TestGame& game) { Early(game), game.Tap("main/particles"); }},
+    {"particles-late", [](TestGame& game) { Late(game), game.Tap("main/particles"); }},
+    {"not-built", [](TestGame& game) { Late(game), game.Tap("main/daily"); }},
+};
+
+}  // namespace
+}  // namespace orvak

@@ -1,0 +1,40 @@
+#include "records/TutorialHandler.h"
+#include "shots/Shots.h"
+
+namespace orvak {
+namespace {
+
+auto FirstTutorialPage(int number) {
+    return [number](TestGame& game) {
+        game.PassTitle();
+        for (int page = 1; page < number; ++page) game.TurnTutorialPage();
+        game.Run(4s);
+    };
+}
+
+auto FirstTapOn(const char* path, Tutorial sequence) {
+    return [=](TestGame& game) {
+        game.SkipToLevel(4);
+        game.mm.*Tutorials()[sequence].Flag = false;
+        game.Tap(path);
+        game.Run(1.5s);
+    };
+}
+
+const Shots shots{
+    {"tutorial-1", FirstTutorialPage(1)},
+    {"tutorial-2", FirstTutorialPage(2)},
+    {"tutorial-3", FirstTutorialPage(3)},
+    {"tutorial-4", FirstTutorialPage(4)},
+    {"tutorial-5", FirstTutorialPage(5)},
+    {"tutorial-6", FirstTutorialPage(6)},
+    {"tutorial-7", FirstTutorialPage(7)},
+    {"tutorial-8", FirstTutorialPage(8)},
+    {"tutorial-9", FirstTutorialPage(9)},
+    {"tutorial-market", FirstTapOn("main/bar/market/open", Tutorial::Market)},
+    {"tutorial-particles", FirstTapOn("main/particles", Tutorial::ParticleMenu)},
+    {"tutorial-upgrades", FirstTapOn("main/bar/upgrades/open", Tutorial::Upgrades)},
+};
+
+}  // namespace
+}  // namespace orvak
