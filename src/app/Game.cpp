@@ -29,6 +29,7 @@
 #include "particles/AllParticles.h"
 #include "particles/ParticleManager.h"
 #include "progression/Achievements.h"
+#include "progression/LoadoutsHandler.h"
 #include "progression/PlayerManager.h"
 #include "progression/TalentTrees.h"
 #include "records/Logbook.h"
@@ -91,8 +92,9 @@ void Game::AddManagers(const Widgets& widgets) {
 
     // The owners of bonuses.
     Add(mm.PM, widgets.Player, tuning::Player());
-    Add(mm.ACH);
-    Add(mm.TT);
+    Add(mm.ACH, widgets.Achievements);
+    Add(mm.TT, widgets.Talents, tuning::Talents());
+    Add(mm.Loadouts);
     Add(mm.Sing);
     Add(mm.PS);
     Add(mm.SCM);

@@ -49,11 +49,20 @@ View MenuButton(std::string name, std::string_view icon, MainScreenWidgets::Menu
     return IconButton(std::move(name), icon).With({Dot().Bind(button.Dot)}).Bind(button.Open);
 }
 
+// Its second dot is for level points, as the talents' own button is an option.
+View PlayerButton(Widgets& widgets) {
+    const View button = MenuButton("player", RowOf(Menu::Player).Look.Icon, widgets.Main.PlayerMenu);
+    widgets.Player.PlayerMenu.MS_GenderIcon = &IconIn(button);
+    const View points = Dot().Named("points").AlignY(Align::End).Posed({.Offset = {theme::SmallGap, 0}});
+    points.As<Image>().SetColor(theme::LevelPoints.Accent);
+    return button.With({points.Bind(widgets.Talents.LPNotificationDots.emplace_back())});
+}
+
 View RightSide(Widgets& widgets) {
     MainScreenWidgets& main = widgets.Main;
     return List({
                     MenuButton("settings", RowOf(Menu::Settings).Look.Icon, main.Settings),
-                    MenuButton("player", RowOf(Menu::Player).Look.Icon, main.PlayerMenu),
+                    PlayerButton(widgets),
                     MenuButton("achievements", RowOf(Menu::Achievements).Look.Icon, main.Achievements),
                     MenuButton("daily", RowOf(Menu::DailyRewards).Look.Icon, main.Daily),
                     MenuButton("tokens", RowOf(Menu::AdHub).Look.Icon, main.AdHub),

@@ -16,6 +16,10 @@ Views Screens(Widgets& widgets, MM& mm) {
         // Full-screen menus; one that opens from another comes after it.
         SettingsScreen(widgets.Settings, mm),
         ParticleSelectionScreen(widgets.Particles, widgets.Ultra),
+        AchievementsScreen(widgets.Achievements, widgets.Main.Achievements.Dot),
+        PlayerMenuScreen(widgets.Player.PlayerMenu, widgets.Main.PlayerMenu.Dot),
+        ChangeUsernameScreen(widgets.Player.Rename),
+        TalentScreens(widgets.Talents, mm, {widgets.Main.Talents.Dot, widgets.Player.PlayerMenu.LinkTo(Menu::Talents).Dot}),
         NotBuiltScreen(widgets.Navigator),
         VisualsScreen(widgets.Visuals),
 

@@ -15,7 +15,9 @@
 #include "particles/Market.h"
 #include "particles/ParticleManager.h"
 #include "particles/Producer.h"
-#include "progression/PlayerManager.h"
+#include "progression/AchievementWidgets.h"
+#include "progression/PlayerWidgets.h"
+#include "progression/TalentWidgets.h"
 #include "records/TutorialHandler.h"
 #include "ui/BottomMenuHandler.h"
 #include "ui/Customization.h"
@@ -55,6 +57,8 @@ struct Widgets {
     PanelWidgets Settings;
 
     PlayerWidgets Player;
+    AchievementWidgets Achievements;
+    TalentWidgets Talents;
 };
 
 View MainScreenView(Widgets& widgets);

@@ -52,6 +52,7 @@ struct MM : GameState {
     class PlayerManager* PM = nullptr;
     class Achievements* ACH = nullptr;
     class TalentTrees* TT = nullptr;
+    class LoadoutsHandler* Loadouts = nullptr;
 
     // The Simulation Reset and what Data Cubes buy.
     class ResetSimulation* RS = nullptr;

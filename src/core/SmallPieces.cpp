@@ -6,16 +6,13 @@
 
 namespace orvak {
 
+std::string_view AvatarIcon(const PlayerState& player) {
+    return player.GenderM ? "man" : player.GenderF ? "woman" : "person";
+}
+
 View AvatarBox(const MM& mm, float size) {
-    const auto face = [size](const char* name, const char* icon) {
-        return Badge({theme::Experience.Accent, icon}, size).Named(name);
-    };
-    const View box = Stack({face("male", "man"), face("female", "woman"), face("neutral", "person")});
-    box.As().OnShown += [&mm, &faces = box.As()] {
-        faces.Find("male")->SetActive(mm.GenderM);
-        faces.Find("female")->SetActive(mm.GenderF);
-        faces.Find("neutral")->SetActive(!mm.GenderM && !mm.GenderF);
-    };
+    const View box = Badge({theme::Experience.Accent, AvatarIcon(mm)}, size);
+    box.As().OnShown += [&mm, &face = IconIn(box)] { face.SetPicture(std::string(AvatarIcon(mm))); };
     return box.Named("avatar");
 }
 

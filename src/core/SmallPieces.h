@@ -8,6 +8,9 @@
 
 namespace orvak {
 
+// The icon of the gender that the player has chosen.
+std::string_view AvatarIcon(const PlayerState& player);
+
 // The player's portrait. It looks at the chosen gender each time it is shown.
 View AvatarBox(const MM& mm, float size);
 

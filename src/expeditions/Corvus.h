@@ -11,6 +11,7 @@ public:
 
     // Not built yet
     void CheckProjOptions() {}
+    double CurrentExtractionsDone() const { return 0; }
     void CheckEverything() {}
     void CorvusTextUpdateTick() {}
     void SetCorvusNotificationDots() {}

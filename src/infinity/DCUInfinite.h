@@ -11,6 +11,7 @@ public:
 
     // Not built yet
     void SetDUITiersNewGame() {}
+    double TotalInfinityUpgrades = 0;
     void CheckEverything() {}
     BD OutputBonus(Particle) const { return 0; }
     double UltimaOutput(Particle) const { return 0; }

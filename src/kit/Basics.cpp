@@ -76,6 +76,10 @@ View Badge(const Motif& motif, float size) {
         .Size(size);
 }
 
+Image& IconIn(const View& holder) {
+    return static_cast<Image&>(*holder.As().Children().front());
+}
+
 std::string InlineIcon(const Motif& motif) {
     return Colored(theme::Legible(motif.Accent), fmt::format("<icon={}>", motif.Icon));
 }

@@ -30,6 +30,9 @@ View Icon(const Motif& motif, float size = theme::IconSize);
 // A motif's icon on a faint disc of its colour.
 View Badge(const Motif& motif, float size = theme::Touch);
 
+// The picture in a badge or an icon button, for changing it later.
+Image& IconIn(const View& holder);
+
 // The markup of a motif's icon, for use inside a text.
 std::string InlineIcon(const Motif& motif);
 

@@ -94,6 +94,14 @@ View SwitchRow(std::string name, std::string_view title, std::string_view note) 
     return row.Named(std::move(name));
 }
 
+View SmallSwitch(std::string name, std::string_view title) {
+    const View on = Switch(true);
+    const View off = Switch(false);
+    const View row = View::Of<Toggle>(CardSurface(Clear)).With({Small(title), on, off});
+    row.As<Toggle>().SetMarks(on.As(), off.As());
+    return row.Named(std::move(name)).Arranged(Flow::Row).Gap(theme::Gap).Height(theme::SmallTouch);
+}
+
 View SliderRow(std::string name, std::string_view title, Slider::Range range, Slider*& slider, Label*& value) {
     const Slider::Colors colors{.Track = theme::Line, .Filled = theme::Accent, .Knob = theme::Text};
     return Card({Row({Strong(title).Grow(), Strong().Ink(theme::Accent).Bind(value)}).Gap(theme::Gap),

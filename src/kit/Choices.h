@@ -71,6 +71,7 @@ View FoldGroup(std::string name, std::string_view title, Color accent, const Vie
 View OptionRow(std::string name, std::string_view title, std::string_view note,
                const std::vector<Segments::Choice>& choices, Segments*& segments);
 View SwitchRow(std::string name, std::string_view title, std::string_view note);  // a Toggle
+View SmallSwitch(std::string name, std::string_view title);                       // a Toggle, beside a heading
 View SliderRow(std::string name, std::string_view title, Slider::Range range, Slider*& slider, Label*& value);
 
 View TextBox(std::string name, TextField::Options options, TextField*& field);

@@ -43,6 +43,16 @@ View AmountChip(std::string_view text, const Motif& resource, Label*& amount) {
         .Height(theme::Touch);
 }
 
+View AmountTile(std::string_view text, const Motif& resource, Label*& amount) {
+    const View figure = Row({Icon(resource, theme::SmallIcon), Strong().Named("amount").Bind(amount)});
+    return Box(OutlinedSurface(), {figure.Justify(Align::Center).Gap(4), Small(text).TextAlign(Align::Center)})
+        .Named(NodeName(text))
+        .Justify(Align::Center)
+        .Padding(theme::SmallGap, 0)
+        .Height(theme::Touch)
+        .Grow();
+}
+
 View UpgradeRow(std::string name, std::string_view title, const Motif& motif, const Motif& currency,
                 UpgradeWidgets& widgets) {
     const View facts = Column({
@@ -82,6 +92,13 @@ View PurchaseRow(std::string name, std::string_view title, const View& button, P
                      }))
         .Named(std::move(name))
         .Bind(widgets.Row);
+}
+
+View ClaimRow(std::string name, const View& badge, Color accent, PurchaseWidgets& widgets) {
+    const View row = PurchaseRow(std::move(name), {}, SmallButton("claim", "Claim", accent), widgets);
+    row.As().Move(row.As().Add(badge), 0);
+    widgets.Buy->Parent()->SetSize({theme::NarrowBuyWidth, theme::Touch});
+    return row.Padding(theme::Gap).Gap(theme::Gap);
 }
 
 View LinkRow(std::string name, std::string_view title, std::string_view note, const Motif& motif) {

@@ -25,6 +25,9 @@ View ResourceChip(std::string name, std::string_view text, const Motif& resource
 // What a menu spends, for its header.
 View AmountChip(std::string_view text, const Motif& resource, Label*& amount);
 
+// One of several amounts side by side, with its name under it.
+View AmountTile(std::string_view text, const Motif& resource, Label*& amount);
+
 // A line of levels: what it is now, how far it is to the next hundred, and the price of more.
 struct UpgradeWidgets {
     Label* Value = nullptr;
@@ -49,6 +52,9 @@ struct PurchaseWidgets {
     void SetOwned(bool owned) const;
 };
 View PurchaseRow(std::string name, std::string_view title, const View& button, PurchaseWidgets& widgets);
+
+// A purchase row that starts with a badge and ends in "Claim".
+View ClaimRow(std::string name, const View& badge, Color accent, PurchaseWidgets& widgets);
 
 // Leads to another screen.
 View LinkRow(std::string name, std::string_view title, std::string_view note, const Motif& motif);

@@ -43,6 +43,16 @@ inline constexpr Color Danger = Color::Rgb(0xFF6B7A);
 inline constexpr Color Affordable = Color::Rgb(0xFFFFFF);
 inline constexpr Color Unaffordable = Color::Rgb(0x737373);
 
+// The alpha of what is out of reach as yet.
+inline constexpr float Faded = 0.4f;
+
+// The talents: their refund button, and their boxes in the summary.
+inline constexpr Color RefundReady = Color::Rgb(0xA880B4);
+inline constexpr Color RefundUsed = Color::Rgb(0x606060);
+inline constexpr Color TalentUnbought = Color::Rgba(0x404040AF);
+inline constexpr Color TalentBegun = Color::Rgb(0x616647);
+inline constexpr Color TalentMaxed = Color::Rgb(0x47664C);
+
 // Resources.
 inline constexpr Motif Cash{Color::Rgb(0x6FCC78), "paid"};
 inline constexpr Motif Experience{Color::Rgb(0xB59CFF), "star"};
@@ -51,6 +61,9 @@ inline constexpr Motif DataCubes{Accent, "view_in_ar"};
 inline constexpr Motif GPoints{Color::Rgb(0x59B259), "workspaces"};
 inline constexpr Motif Crystals{Color::Rgb(0xF28BD9), "crystal"};
 inline constexpr Motif Tokens{Color::Rgb(0xF2C14E), "toll"};
+inline constexpr Motif TaskTickets{Color::Rgb(0x7FB8FF), "confirmation_number"};
+inline constexpr Motif SingularityCubes{Color::Rgb(0xD9D2FF), "trip_origin"};
+inline constexpr Motif AllParticles{Accent, "blur_on"};
 inline constexpr Motif Trophies{Color::Rgb(0xFFC94D), "emoji_events"};
 
 // Alpha's Energy to Juno's Stones.

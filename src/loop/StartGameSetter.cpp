@@ -9,8 +9,8 @@
 #include "loop/OfflineIncome.h"
 #include "loop/TickHandler.h"
 #include "online/InAppUpdate.h"
+#include "progression/LoadoutsHandler.h"
 #include "progression/PlayerManager.h"
-#include "progression/TalentTrees.h"
 #include "records/TutorialHandler.h"
 #include "reset/ResetSimulation.h"
 #include "save/SaveSystem.h"
@@ -54,7 +54,7 @@ void StartGameSetter::CheckEverything() {
     mm.SIHandler->SetSingularityItemsOnStart();
     widgets.Version->SetText(VersionText());
     mm.TSR->InitializeHaulerMine();
-    mm.TT->InitializeLoadouts();
+    mm.Loadouts->Initialize();
 }
 
 void StartGameSetter::FirstTimeOpened() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/state/GameState.h"
@@ -50,6 +51,10 @@ struct Reward {
     Boost Raises = Boost::Nothing;
     const RewardFeature* Unlocks = nullptr;
     bool Offered = true;  // one that isn't has no box, but an old save may hold its claim
+
+    // As its box shows it: "+20 Crystals", "x1.5 Data Cubes".
+    std::string Title(double tokenBonus) const;
+    Motif Look() const;
 };
 
 struct LevelReward {

@@ -26,7 +26,7 @@ void OpenOverPlayerMenu(MM& mm, Menu menu) {
 
 constexpr LevelNews Milestones[] = {
     {1, "MARKET MENU", "storefront", "OPEN MARKET MENU", [](MM& mm) { mm.BMH->OpenMarketButton(); }},
-    {2, "UPGRADES MENU", "upgrade", "OPEN UPGRADES MENU", [](MM& mm) { mm.BMH->OpenUpgradeMenuSelectionButton(); }},
+    {2, "UPGRADES MENU", "science", "OPEN UPGRADES MENU", [](MM& mm) { mm.BMH->OpenUpgradeMenuSelectionButton(); }},
     {3, "AUTOMATIONS MENU", "smart_toy", "OPEN AUTOMATIONS MENU",
      [](MM& mm) { OpenOverPlayerMenu(mm, Menu::Automation); }},
     {4, "TASK CENTER", "task_alt", "TASKS, YOU SAY?!", [](MM& mm) { mm.TSR->OpenTaskCenterButton(); }},

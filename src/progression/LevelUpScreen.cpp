@@ -27,7 +27,8 @@ View LevelUpScreen(LevelUpPanelWidgets& widgets) {
                                    });
     return Column({card.Padding(theme::Inset).Gap(theme::Gap).MaxWidth(theme::DialogWidth).Playing(theme::PopIn)})
         .Named("level-up")
-        .Padding(theme::Margin, theme::RowHeight)
+        .Padding({theme::Margin, 2 * theme::HeroIcon, theme::Touch + theme::Margin + theme::Gap,
+                  0})  // clear of the side buttons
         .Hidden()
         .Bind(widgets.LevelUpPanel);
 }

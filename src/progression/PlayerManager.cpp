@@ -4,7 +4,6 @@
 #include "facilities/Research.h"
 #include "loop/MainScreen.h"
 #include "loop/StartGameSetter.h"
-#include "progression/TalentTrees.h"
 #include "singularity/PerksSingularity.h"
 #include "tasks/TaskSelectorAndRewards.h"
 #include "ui/BottomMenuHandler.h"
@@ -17,9 +16,15 @@ PlayerManager::PlayerManager(MM& mm, const PlayerWidgets& widgets, const PlayerT
     : Manager(mm), widgets(widgets), tuning(tuning) {
     widgets.LevelUp.Continue->OnClick += [this] { LevelUpPanelContinueButton(); };
     widgets.LevelUp.Close->OnClick += [this] { DismissLevelUpPanel(); };
+    HookUpPlayerMenu();
+    HookUpIdentity();
 }
 
 void PlayerManager::Start() {
+    mm.MN->Attach(Menu::Player, {.Widgets = widgets.PlayerMenu.Panel,
+                                 .Opened = [this] { OpenPlayerMenuBatcher(); },
+                                 .Closed = [this] { widgets.Rename.Panel->Hide(); }});
+    mm.MN->HideOnLoad(*widgets.Rename.Panel);
     CheckEverything();
 }
 
@@ -27,7 +32,8 @@ void PlayerManager::CheckEverything() {
     LevelUnlockChecker();
     XPBarTextUpdater(true);
     SetLevelRewardBonuses();
-    CheckLevelRewardsNotificationDots();
+    SetGender();
+    AfterClaimBatcher();
 }
 
 // Each level needs ten times as much as the last, and from 500 to 2000 every hundred levels make that ten times more.
@@ -49,8 +55,7 @@ void PlayerManager::LevelTracker() {
         LevelUnlockChecker();
         mm.Rsch->T15BonusSetter();
         SetLevelRewardBonuses();
-        CheckLevelRewardsNotificationDots();
-        mm.TT->LevelPointsChanged();
+        AfterClaimBatcher();
         mm.SGS->Resetting() ? DismissLevelUpPanel() : ShowLevelUpPanel(levelBefore);
     }
     XPBarTextUpdater(true);
@@ -66,6 +71,7 @@ void PlayerManager::LevelUnlockChecker() {
     for (const auto& [level, gate] : Gates) {
         if (mm.PlayerLevel >= level) mm.*gate = true;
     }
+    CheckAccess();
     mm.BMH->SetBottomMenuButtonStates();
     mm.Main->SetMainScreenButtonStates();
     mm.CUST->CheckMSCooldownStates();

@@ -35,6 +35,8 @@ public:
 
     // A claim tests only the level. That it can't be made twice is up to its button.
     void Claim(RewardSlot slot);
+
+    // Refreshes all that shows rewards or level points, after a claim or a level-up.
     void AfterClaimBatcher();
 
     // Opens again what the claimed rewards unlock. Their bonuses need no rebuilding: they follow the claimed flags.
@@ -49,9 +51,18 @@ public:
     Bonus APBonus(int level) const { return RewardBonus(Boost::AllParticles, level); }
     Bonus DCBonus(int level) const { return RewardBonus(Boost::DataCubes, level); }
 
-    // Not built yet
-    void PMTextUpdater() {}
-    void CheckLevelRewardsNotificationDots() {}
+    // Makes rewards claimable again. The first leaves crystals and tokens paid; the second does so only above level
+    // 300.
+    void ResetLevelRewards();
+    void ResetAllPlayerLevelRewards();
+
+    // The player menu.
+    void PMTextUpdater();
+    void CheckLevelRewardsNotificationDots();
+
+    // The chosen name, or else the station's number for the player. It is to be shown plain.
+    std::string_view DisplayName() const;
+    void SetUsername();
 
 private:
     void Start() override;
@@ -59,8 +70,21 @@ private:
     void ShowLevelUpPanel(int levelBefore);
     void LevelUpPanelContinueButton();
 
+    void HookUpPlayerMenu();
+    void OpenPlayerMenuBatcher();
+    void CheckAccess();
+    void CheckLevelRewardStates();
+    const RewardBox* FirstWaitingReward() const;
+
+    void HookUpIdentity();
+    void SetGender();
+    void ChangeGender();
+    void OpenChangeUsernamePanel();
+    void ChangeUsername();
+
     const PlayerWidgets widgets;
     const PlayerTuning tuning;
+    RoutineHandle statusTimer;  // of the name panel
 };
 
 }  // namespace orvak

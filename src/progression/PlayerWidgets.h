@@ -1,6 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "kit/Panels.h"
+#include "kit/Rows.h"
+#include "progression/LevelRewards.h"
+#include "ui/Menu.h"
 
 namespace orvak {
 
@@ -26,9 +31,68 @@ struct LevelUpPanelWidgets {
 // "level-up". It blocks nothing, as a level can come at any moment.
 View LevelUpScreen(LevelUpPanelWidgets& widgets);
 
+// A menu that the player menu leads to. It is covered until its gate is set.
+struct PlayerLink {
+    Menu Leads;
+    bool GameState::*Gate = nullptr;
+    Button* Open = nullptr;
+    Node* Overlay = nullptr;
+    Node* Dot = nullptr;
+};
+
+struct RewardBox {
+    RewardSlot Slot;
+    PurchaseWidgets Box = {};
+    Node* Marker = nullptr;  // lit once its level is reached
+};
+
+struct PlayerMenuWidgets {
+    PanelWidgets Panel;
+    Button* Gender = nullptr;
+    Image* GenderIcon = nullptr;
+    Button* Name = nullptr;
+    Label* NameText = nullptr;
+    Node* NameHint = nullptr;
+    Label* PlayerLevelText = nullptr;
+
+    Label* CurrentLPText = nullptr;
+    Label* CurrentCrystalsText = nullptr;
+    Label* CurrentTokensText = nullptr;
+    Label* CurrentTicketsText = nullptr;
+
+    std::vector<PlayerLink> Links;
+    const PlayerLink& LinkTo(Menu menu) const;
+
+    Node* PMNotificationDot = nullptr;
+    Toggle* HideClaimed = nullptr;
+    ScrollList* RewardList = nullptr;
+    std::vector<RewardBox> Rewards;  // the offered ones
+    Node* AllClaimed = nullptr;
+
+    // On the main screen's button.
+    Image* MS_GenderIcon = nullptr;
+    Node* MainNotificationDot = nullptr;
+};
+
+// "player", with its rewards named by level and index: "player/30/claim", "player/30-2/claim".
+View PlayerMenuScreen(PlayerMenuWidgets& widgets, Node* mainScreenDot);
+
+struct ChangeUsernameWidgets {
+    Node* Panel = nullptr;
+    TextField* Input = nullptr;
+    Label* StatusText = nullptr;
+    Node* SuccessOverlay = nullptr;
+    Button* Confirm = nullptr;
+    Button* Cancel = nullptr;
+};
+
+View ChangeUsernameScreen(ChangeUsernameWidgets& widgets);
+
 struct PlayerWidgets {
     ExperienceWidgets Experience;
     LevelUpPanelWidgets LevelUp;
+    PlayerMenuWidgets PlayerMenu;
+    ChangeUsernameWidgets Rename;
 };
 
 }  // namespace orvak

@@ -3,6 +3,8 @@
 #include "infinity/DCUInfinite.h"
 #include "progression/Payouts.h"
 #include "progression/PlayerManager.h"
+#include "progression/TalentTrees.h"
+#include "ui/Customization.h"
 #include "ui/UpgradeMenuUnlocker.h"
 
 namespace orvak {
@@ -16,6 +18,7 @@ void PlayerManager::Claim(RewardSlot slot) {
     if (reward.Is == Reward::Kind::Tokens) AddTokens(mm, reward.Value);
     if (reward.Unlocks) {
         reward.Unlocks->Open(mm);
+        mm.CUST->CheckMainScreenButtons();
         mm.DCUI->CheckAccess();
         mm.UMU->CheckAllUpgradeMenuUnlocks();
     }
@@ -24,13 +27,30 @@ void PlayerManager::Claim(RewardSlot slot) {
 
 void PlayerManager::AfterClaimBatcher() {
     PMTextUpdater();
+    CheckAccess();
+    CheckLevelRewardStates();
     CheckLevelRewardsNotificationDots();
+    mm.TT->LevelPointsChanged();
 }
 
 void PlayerManager::SetLevelRewardBonuses() {
     for (const auto& [slot, reward] : LevelRewards()) {
         if (reward.Unlocks && reward.Unlocks->Reapplied && mm.LVLRewardClaimed[slot]) reward.Unlocks->Open(mm);
     }
+}
+
+void PlayerManager::ResetLevelRewards() {
+    for (const auto& [slot, reward] : LevelRewards()) {
+        if (reward.Is != Reward::Kind::Crystals && reward.Is != Reward::Kind::Tokens) mm.LVLRewardClaimed[slot] = false;
+    }
+}
+
+void PlayerManager::ResetAllPlayerLevelRewards() {
+    constexpr int LastPaidAgain = 300;
+    for (const RewardSlot slot : RewardSlots) {
+        if (slot.Level <= LastPaidAgain) mm.LVLRewardClaimed[slot] = false;
+    }
+    ResetLevelRewards();
 }
 
 Bonus PlayerManager::RewardBonus(Boost boost, int level) const {

@@ -11,6 +11,7 @@ public:
 
     // Not built yet
     void ResetSimMenuTextUpdater() {}
+    BD DCPerSec() const { return 0; }
     void CheckEverything() {}
     BD DCToGain() const { return 0; }
     void CheckSimResetAccess() {}

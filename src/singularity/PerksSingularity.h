@@ -11,6 +11,10 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    int TotalPerksOwnedCounter = 0;
+    int ColoredPerksOwned = 0;
+    int WhitePerks = 0, OrangePerks = 0, YellowPerks = 0, PurplePerks = 0, BluePerks = 0, LimePerks = 0;
+    double GREEN5_3() const { return 0; }
     void CheckEverything() {}
     int LIME4_1() const { return 0; }  // more hours of time away
     void PerksCounterCalc() {}

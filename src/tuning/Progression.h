@@ -1,9 +1,11 @@
 #pragma once
 
 #include "progression/PlayerManager.h"
+#include "progression/TalentTrees.h"
 
 namespace orvak::tuning {
 
 PlayerTuning Player();
+TalentTuning Talents();
 
 }  // namespace orvak::tuning

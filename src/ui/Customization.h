@@ -60,6 +60,7 @@ public:
     void ParticleUpgradePanelAndUpgradeMenuTypeSetter();
     void FPSChecker() { widgets.FPSText->SetActive(mm.MainScreenFPSBool); }
     void TickBarChecker() { widgets.TickBar->SetActive(!mm.HideTickBarBool && mm.CalcRateMin); }
+    void CheckMainScreenButtons();
     void CheckMSCooldownStates();
     void CheckAutomationBBSettings();
 
@@ -72,7 +73,6 @@ private:
     void LandscapeModeBatcher();
     void CheckNarrowMenuStates();
     void CheckPSMandTBPosition();
-    void CheckMainScreenButtons();
     void NotationChecker();
     void TellFeatures();
 

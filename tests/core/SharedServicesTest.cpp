@@ -6,6 +6,7 @@
 #include "core/Rainbow.h"
 #include "core/SmallPieces.h"
 #include "harness/TestScene.h"
+#include "kit/Basics.h"
 
 namespace orvak {
 namespace {
@@ -113,9 +114,13 @@ TEST_F(Services, OnlyALinkWithAnAddressHasAButton) {
 
 TEST_F(Services, TheAvatarFollowsTheGenderAndTheBarrelItsAge) {
     mm.GenderF = true;
-    ui.Add(AvatarBox(mm, 100));
-    EXPECT_TRUE(ui.Shows("avatar/female"));
-    EXPECT_FALSE(ui.Shows("avatar/male") || ui.Shows("avatar/neutral"));
+    const View avatar = AvatarBox(mm, 100);
+    ui.Add(avatar);
+    EXPECT_EQ(IconIn(avatar).GetSurface().Picture, "woman");
+    avatar.As().Hide();
+    mm.GenderF = false;
+    avatar.As().Show();
+    EXPECT_EQ(IconIn(avatar).GetSurface().Picture, "person");
 
     for (const auto& [age, leaks] : {std::pair{259199s, 0u}, {259200s, 1u}, {864000s, 3u}}) {
         EXPECT_EQ(EpsiBarrel(age).As().Children().size() - 1, leaks);

@@ -2,9 +2,21 @@
 
 #include "harness/TestGame.h"
 #include "progression/PlayerManager.h"
+#include "save/SaveDocument.h"
+#include "ui/MenuNavigator.h"
 
 namespace orvak {
 namespace {
+
+void SellWith(TestGame& game, BD experience) {
+    game.mm.A_Amt() = 0;
+    game.mm.CurrentXP = experience;
+    game.Tap("main/sell");
+}
+
+void GainALevel(TestGame& game) {
+    SellWith(game, game.mm.PM->XPNeeded());
+}
 
 TEST(PlayerLevel, TheRequirementSteepensEveryHundredLevelsFrom500) {
     TestGame game = TestGame::AfterTutorial();
@@ -29,6 +41,121 @@ TEST(PlayerLevel, ExperienceWaitsForTheEndOfTheTutorial) {
     EXPECT_EQ(game.Text("main/xp/level"), "LEVEL 1");
     EXPECT_EQ(game.Text("main/xp/amount"), "0 of 1,000");
     EXPECT_EQ(game.Text("level-up/continue"), "OPEN MARKET MENU");
+}
+
+TEST(PlayerLevel, OnlyTheLevelReachedSpeaksAndOnlyLevelsFrom50CountAsPoints) {
+    const struct {
+        int From;
+        BD Experience;
+        int To;
+        std::string Says;
+    } sales[] = {
+        {3, 11'100'000, 6, "\nCONGRATULATIONS ON LEVELING UP!\n\nYOU CAN NOW ACCESS THE RESET MENU!"},
+        {3, 11'099'999, 5, "\nCONGRATULATIONS ON LEVELING UP!\n\nCHECK FOR CLAIMABLE REWARDS IN THE PLAYER MENU!"},
+        {45, BD(2, 51), 50,
+         "CONGRATULATIONS ON LEVELING UP!\nHERE'S +1 LP TO SPEND ON TALENTS!\nYOU CAN NOW ACCESS THE TALENTS MENU!"},
+        {45, BD(2, 53), 52, "CONGRATULATIONS ON LEVELING UP!\nHERE'S +3 LP TO SPEND ON TALENTS!"},
+        {60, BD(2, 63), 62, "CONGRATULATIONS ON LEVELING UP!\nHERE'S +2 LP TO SPEND ON TALENTS!"},
+    };
+    for (const auto& sale : sales) {
+        TestGame game = TestGame::AtLevel(sale.From);
+        SellWith(game, sale.Experience);
+        EXPECT_EQ(game.mm.PlayerLevel, sale.To);
+        EXPECT_EQ(game.Text("level-up/message"), sale.Says);
+        EXPECT_EQ(game.Shows("level-up/points"), sale.To >= 50);
+    }
+}
+
+TEST(PlayerLevel, OneSaleCanCrossEveryLevelAndTheRestOfItsExperienceStays) {
+    TestGame game = TestGame::AfterTutorial();
+    game.mm.A_Amt() = BD(1, 100'000);
+    const auto start = std::chrono::steady_clock::now();
+    game.Tap("main/sell");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 250ms);
+    EXPECT_EQ(game.Text("main/xp/level"), "LEVEL 5,000 (MAX)");
+    EXPECT_GT(game.mm.CurrentXP, BD(1, 99'998));
+    EXPECT_TRUE(game.mm.L5AchieveDailyP && game.mm.SingularityPAT);
+}
+
+TEST(PlayerLevel, ContinueLeadsToWhatTheLevelOpenedAndThePlayerGetsBack) {
+    const std::pair<int, Menu> levels[] = {{3, Menu::Automation}, {5, Menu::Player},       {6, Menu::ResetSim},
+                                           {8, Menu::Ege},        {22, Menu::Singularity}, {50, Menu::Talents}};
+    for (const auto& [level, menu] : levels) {
+        SCOPED_TRACE(level);
+        TestGame game = TestGame::AtLevel(level - 1);
+        GainALevel(game);
+        game.Tap("level-up/continue");
+        EXPECT_TRUE(game.mm.MN->IsOpen(menu));
+        EXPECT_EQ((game.mm.LVLRewardClaimed[{8, 2}]), level == 8);
+        EXPECT_EQ(game.mm.TalentsP, level == 50);
+
+        game.Back();
+        if (game.mm.MN->fullScreenMenuIsOpen()) game.Back();
+        EXPECT_TRUE(game.CanTap("main/sell"));
+    }
+}
+
+TEST(PlayerLevel, ALevelGainedDuringAResetShowsNoPanel) {
+    TestGame game = TestGame::AtLevel(21);
+    game.mm.SR_inProgress = true;
+    game.mm.CurrentXP = BD(1, 23);
+    game.mm.PM->LevelTracker();
+    EXPECT_TRUE(game.mm.SingularityP);
+    EXPECT_FALSE(game.Shows("level-up"));
+}
+
+// Sells, and buys whatever it can, until the next level.
+void PlayToNextLevel(TestGame& game) {
+    const int level = game.mm.PlayerLevel;
+    for (int round = 0; round < 2000; ++round) {
+        for (int second = 0; second < 10; ++second) game.Frame(1s);
+        game.Tap("main/sell");
+        if (game.mm.PlayerLevel > level) return;
+
+        const auto shop = [&](const std::string& sheet, std::initializer_list<const char*> lines) {
+            if (!game.CanTap("main/bar/" + sheet + "/open")) return;
+            game.Tap("main/bar/" + sheet + "/open");
+            for (const char* line : lines) game.Tap("main/" + sheet + "/" + line + "/buy");
+            game.Back();
+        };
+        shop("market", {"buyers", "energy-price"});
+        shop("alpha", {"velocity", "lifetime", "spawn-rate"});
+    }
+}
+
+TEST(PlayerLevel, ByTapsAloneEachOfTheFirstFiveLevelsOpensItsPartOfTheGameAndClaimsOutlastARestart) {
+    const std::pair<std::string, int> gates[] = {
+        {"main/player", 1},       {"main/bar/market/open", 1}, {"main/bar/upgrades/open", 2},
+        {"main/shop", 2},         {"main/tokens", 2},          {"main/camera", 4},
+        {"main/achievements", 5}, {"main/daily", 5},           {"main/bar/reset/open", 6},
+    };
+    TestGame game = TestGame::AfterTutorial();
+    for (int level = 1; level <= 5; ++level) {
+        PlayToNextLevel(game);
+        ASSERT_EQ(game.mm.PlayerLevel, level);
+        game.Tap("level-up/close");
+        for (const auto& [path, from] : gates) EXPECT_EQ(game.CanTap(path), level >= from) << path << " at " << level;
+        game.Tap("main/player");
+        EXPECT_EQ(game.CanTap("player/automation"), level >= 3);
+        EXPECT_FALSE(game.CanTap("player/talents"));
+        game.Back();
+    }
+
+    game.Tap("main/player");
+    game.Tap("player/5/claim");
+    EXPECT_FALSE(game.CanTap("player/5/claim"));
+    game.Back();
+    game.Tap("main/achievements");
+    game.Tap("achievements/player-level/claim");
+
+    TestGame again = TestGame::From(DecodeDocument(EncodeDocument(game.mm).Json, {})->State);
+    again.Tap("main/player");
+    EXPECT_FALSE(again.CanTap("player/5/claim"));
+    again.Back();
+    again.Tap("main/achievements");
+    again.Tap("achievements/player-level/claim");
+    EXPECT_EQ(again.Text("achievements/player-level/description"), "5 / 10");
+    EXPECT_EQ(again.mm.Premium, 20 + 10);
 }
 
 }  // namespace

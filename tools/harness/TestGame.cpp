@@ -52,7 +52,7 @@ void TestGame::Refresh() {
     // As a first start would have, so that the new player's defaults and the repairs of old saves leave the state
     // alone.
     mm.IsNotNewPlayer = mm.APDCOneTimeLvl = mm.oneTimeGpMultVariableChange = mm.oneTimeAutoClaim_33_37 = true;
-    mm.oneTimeSetAPDCTradeRatio = mm.oneTimeSetModule0 = true;
+    mm.oneTimeSetAPDCTradeRatio = mm.oneTimeSetModule0 = mm.OneTimeTalentRespec2 = true;
     mm.SS->CheckEverythingOnLoad();
     PassStartUp();
 }

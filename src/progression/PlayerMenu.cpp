@@ -1,0 +1,73 @@
+// The player menu: its amounts, its links and the list of rewards.
+
+#include "progression/PlayerManager.h"
+#include "records/Logbook.h"
+#include "shops/CrystalShop.h"
+#include "ui/MenuNavigator.h"
+
+namespace orvak {
+
+void PlayerManager::HookUpPlayerMenu() {
+    const PlayerMenuWidgets& menu = widgets.PlayerMenu;
+    for (const PlayerLink& link : menu.Links) link.Open->OnClick += [this, &link] { mm.MN->Open(link.Leads); };
+    for (const RewardBox& reward : menu.Rewards) reward.Box.Buy->OnClick += [this, &reward] { Claim(reward.Slot); };
+    menu.HideClaimed->OnToggled += [this](bool on) {
+        mm.LRsHideClaimed = on;
+        CheckLevelRewardStates();
+    };
+}
+
+void PlayerManager::OpenPlayerMenuBatcher() {
+    SetLevelRewardBonuses();
+    AfterClaimBatcher();
+    SetUsername();
+    mm.Log->CheckLogNotificationDotsState();
+    if (const RewardBox* waiting = FirstWaitingReward()) widgets.PlayerMenu.RewardList->ScrollTo(*waiting->Box.Row);
+}
+
+void PlayerManager::PMTextUpdater() {
+    if (!mm.MN->IsOpen(Menu::Player)) return;
+    const PlayerMenuWidgets& menu = widgets.PlayerMenu;
+    menu.PlayerLevelText->SetText("Level " + mm.Numbers.NumberToString(mm.PlayerLevel));
+    menu.CurrentLPText->SetText(mm.Numbers.NumberToString(LevelPointsUnspent()));
+    menu.CurrentCrystalsText->SetText(mm.Numbers.NumberToString(mm.Premium));
+    menu.CurrentTokensText->SetText(mm.Numbers.NumberToString(mm.Tokens, TwoDecimalsIfNeeded));
+    menu.CurrentTicketsText->SetText(mm.Numbers.NumberToString(mm.TaskTickets));
+}
+
+void PlayerManager::CheckAccess() {
+    for (const PlayerLink& link : widgets.PlayerMenu.Links) link.Overlay->SetActive(!(mm.*link.Gate));
+}
+
+void PlayerManager::CheckLevelRewardStates() {
+    if (!mm.MN->IsOpen(Menu::Player)) return;
+    const PlayerMenuWidgets& menu = widgets.PlayerMenu;
+    bool anyListed = false;
+    for (const auto& [slot, box, marker] : menu.Rewards) {
+        const bool claimed = mm.LVLRewardClaimed[slot];
+        const bool reached = claimed || mm.PlayerLevel >= slot.Level;
+        box.Title->SetText(RewardOf(slot).Title(mm.PU->TKBonus()));
+        box.SetOwned(claimed);
+        box.Buy->SetTint(reached ? theme::Affordable : theme::Unaffordable);
+        marker->SetAlpha(reached ? 1 : theme::Faded);
+        box.Row->SetActive(!(claimed && mm.LRsHideClaimed));
+        anyListed |= box.Row->IsActive();
+    }
+    menu.HideClaimed->SetOn(mm.LRsHideClaimed);
+    menu.AllClaimed->SetActive(!anyListed);
+}
+
+const RewardBox* PlayerManager::FirstWaitingReward() const {
+    for (const RewardBox& reward : widgets.PlayerMenu.Rewards) {
+        if (reward.Slot.Level <= mm.PlayerLevel && !mm.LVLRewardClaimed[reward.Slot]) return &reward;
+    }
+    return nullptr;
+}
+
+void PlayerManager::CheckLevelRewardsNotificationDots() {
+    const bool waiting = FirstWaitingReward() != nullptr;
+    widgets.PlayerMenu.PMNotificationDot->SetActive(waiting);
+    widgets.PlayerMenu.MainNotificationDot->SetActive(waiting);
+}
+
+}  // namespace orvak

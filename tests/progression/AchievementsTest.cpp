@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "harness/TestGame.h"
+#include "progression/Achievements.h"
+#include "support/BDMatchers.h"
+
+namespace orvak {
+namespace {
+
+const Achievement& Named(std::string_view name) {
+    return *std::ranges::find(AchievementTable(), name, &Achievement::Name);
+}
+
+TEST(Achievements, Requirements) {
+    const std::pair<std::string_view, std::vector<std::pair<int, BD>>> ladders[] = {
+        {"cash", {{0, 5e5}, {100, 5e305}, {101, BD(5, 310)}, {139, BD(5, 505)}, {199, BD(5, 1265)}}},
+        {"tasks",
+         {{3, 500},
+          {4, 1000},
+          {94, 91'000},
+          {95, 92'000},
+          {100, 121'000},
+          {111, 559'000},
+          {112, 630'000},
+          {114, 788'513}}},
+        {"resets", {{0, 1}, {1, 20}, {2, 60}}},
+        {"perks", {{0, 1}, {1, 5}, {2, 10}}},
+        {"data-cubes", {{0, 1e4}, {2, 1e12}}},
+        {"solutions", {{1, 25'000}}},
+        {"emblems", {{2, 900}}},
+        {"infinity-upgrades", {{1, 209.99999046325684}}},
+    };
+    for (const auto& [name, steps] : ladders) {
+        for (const auto& [claims, requirement] : steps)
+            EXPECT_THAT(Named(name).Requirement(claims), IsAbout(requirement)) << name << " " << claims;
+    }
+}
+
+TEST(Achievements, NoTwoRowsShareACounter) {
+    TestGame game;
+    for (const Achievement& achievement : AchievementTable()) {
+        ASSERT_EQ(achievement.Claims(game.mm), 0) << achievement.Name;
+        achievement.IsOneTime() ? game.mm.*achievement.Claimed = true : ++achievement.Counter(game.mm);
+    }
+    EXPECT_EQ(game.mm.ACH->TotalLevelsClaimed(1), 33);
+    EXPECT_EQ(game.mm.ACH->TotalLevelsClaimed(2), 13);
+    EXPECT_EQ(game.mm.ACH->TotalLevelsClaimed(3), 10);
+}
+
+TEST(Achievements, EachClaimPaysItsTierUntilTheRequirementIsOutOfReach) {
+    TestGame game = TestGame::AtLevel(5);
+    MM& mm = game.mm;
+    mm.A_SRLevel() = 450;
+    mm.EPLevel = 100;
+    mm.S_TK_Level = 25;
+    game.Tap("main/achievements");
+    EXPECT_FALSE(game.Shows("achievements/beta-spawn-rate"));
+    for (int press = 0; press < 5; ++press) game.Tap("achievements/alpha-spawn-rate/claim");
+    EXPECT_EQ(game.Text("achievements/alpha-spawn-rate"), "Reach Level 500 Spawn Rate | 450 / 500 | Claim");
+
+    EXPECT_TRUE(game.Shows("achievements/tabs/tier-2/dot"));
+    game.Tap("achievements/tabs/tier-2");
+    game.Tap("achievements/energy-price/claim");
+    EXPECT_FALSE(game.Shows("achievements/tabs/tier-2/dot"));
+    EXPECT_EQ(mm.Premium, 4 * 10 + 30);
+    EXPECT_EQ(mm.TaskTickets, 4 * 1 + 2);
+    EXPECT_EQ(mm.AchievementTrophies, 4 * 5 + 10);
+    EXPECT_EQ(game.Text("achievements/tokens/amount"), "16.25");
+
+    game.Back();
+    game.Tap("main/achievements");
+    EXPECT_TRUE(game.Shows("achievements/cash")) << "it opens on tier 1";
+}
+
+TEST(Achievements, AFacilityThatWasEverUnlockedPaysOnce) {
+    TestGame game = TestGame::AtLevel(5);
+    game.mm.LabPAT = true;
+    game.Tap("main/achievements");
+    game.Tap("achievements/tabs/tier-3");
+    game.Tap("achievements/archive/claim");
+    EXPECT_EQ(game.Text("achievements/laboratory/description"), "COLLECT ACHIEVEMENT");
+    game.Tap("achievements/laboratory/claim");
+    EXPECT_EQ(game.Text("achievements/laboratory/description"), "MAXED");
+    EXPECT_FALSE(game.CanTap("achievements/laboratory/claim"));
+    EXPECT_EQ(game.mm.Premium, 50);
+}
+
+TEST(Achievements, AMaxedRowOrAnInfiniteRequirementLightsNoDot) {
+    TestGame game = TestGame::AtLevel(5);
+    MM& mm = game.mm;
+    mm.AchPlayerLevelLevel = 1;
+    mm.Cash_Gained.ThisSR = mm.Sci_Amt = BD(1, 9999);
+    mm.AchCashThisRunLevel = 199;
+    mm.AchSciAcqLevel = 1000;
+    mm.AchTasksDoneLvl = std::numeric_limits<int>::max() - 1;
+    game.Run(31s);
+    EXPECT_TRUE(game.Shows("main/achievements/dot"));
+
+    game.Tap("main/achievements");
+    game.Tap("achievements/cash/claim");
+    EXPECT_FALSE(game.CanTap("achievements/cash/claim"));
+    game.Back();
+    EXPECT_FALSE(game.Shows("main/achievements/dot"));
+}
+
+}  // namespace
+}  // namespace orvak

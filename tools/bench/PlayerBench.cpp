@@ -1,0 +1,30 @@
+#include "bench/TimeTap.h"
+#include "harness/TestGame.h"
+#include "progression/PlayerManager.h"
+
+namespace orvak {
+namespace {
+
+void TimeOpening(benchmark::State& state, std::string_view button) {
+    TestGame game = TestGame::AtLevel(400);
+    game.mm.UnlockedAllTime = PerParticle<bool>::Filled(true);
+    game.mm.MainScreenTalents = true;
+    game.mm.PM->Claim({PlayerManager::TalentLevel});
+    TimeTap(state, game, button);
+}
+BENCHMARK_CAPTURE(TimeOpening, RewardList, "main/player")->Apply(InWindow);
+BENCHMARK_CAPTURE(TimeOpening, Achievements, "main/achievements")->Apply(InWindow);
+BENCHMARK_CAPTURE(TimeOpening, Talents, "main/talents")->Apply(InWindow);
+
+void SellThroughEveryLevel(benchmark::State& state) {
+    TestGame game = TestGame::AfterTutorial();
+    for (auto _ : state) {
+        game.mm.PlayerLevel = 0;
+        game.mm.A_Amt() = BD(1, 100'000);
+        game.Tap("main/sell");
+    }
+}
+BENCHMARK(SellThroughEveryLevel)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orvak
