@@ -1,4 +1,4 @@
-#include "bench/TimeTap.h"
+#include "TimeTap.h"
 #include "harness/TestGame.h"
 #include "progression/PlayerManager.h"
 
