@@ -141,6 +141,10 @@ void Game::AddManagers(const Widgets& widgets) {
     Add(mm.UMU, widgets.Upgrades, tuning::MenuUnlockCosts());
     Add(mm.SettingsList, widgets.Settings);
     Add(mm.CUST, widgets.Custom);
+    Add(mm.Options, widgets.Options);
+    Add(mm.Holds, widgets.Holds);
+    Add(mm.Ring, widgets.Ring);
+    Add(mm.PopUps, widgets.PopUps);
     Add(mm.Stats);
     Add(mm.CBs);
     Add(mm.Log);

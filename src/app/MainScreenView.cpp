@@ -96,7 +96,7 @@ View Stage(Widgets& widgets) {
 
 // It blocks nothing: holding the button under it is what takes it away.
 View SellLock() {
-    return Box(OutlinedSurface(theme::Card, theme::Round),
+    return Box({.Base = theme::Card, .Line = theme::Cash.Accent, .LineWidth = theme::Hairline, .Corner = theme::Round},
                {Icon("lock", theme::QuietText, theme::SmallIcon), Quiet("Hold to unlock")})
         .Named("locked")
         .Arranged(Flow::Row)
@@ -157,10 +157,12 @@ View TickBar(Widgets& widgets) {
 
 View MainScreenView(Widgets& widgets) {
     const View bar = BottomMenuScreen(widgets.Bar).With({TickBar(widgets)});
-    return Column({ExperienceBar(widgets), Stage(widgets), Dock(widgets),
-                   bar.Bind(widgets.Navigator.BottomMenuCanvasGroup)})
-        .Named("main")
-        .Bind(widgets.Navigator.Canvas1Group);
+    const View screen = Column({ExperienceBar(widgets), Stage(widgets), Dock(widgets),
+                                bar.Bind(widgets.Navigator.BottomMenuCanvasGroup)})
+                            .Named("main")
+                            .Bind(widgets.Navigator.Canvas1Group);
+    widgets.Holds = {widgets.Market.Sell, widgets.Main.Settings.Open, widgets.Bar.Upgrades.Open};
+    return screen;
 }
 
 }  // namespace orvak

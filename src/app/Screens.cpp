@@ -20,7 +20,8 @@ Views Screens(Widgets& widgets, MM& mm) {
         PlayerMenuScreen(widgets.Player.PlayerMenu, widgets.Main.PlayerMenu.Dot),
         ChangeUsernameScreen(widgets.Player.Rename),
         TalentScreens(widgets.Talents, mm, {widgets.Main.Talents.Dot, widgets.Player.PlayerMenu.LinkTo(Menu::Talents).Dot}),
-        NotBuiltScreen(widgets.Navigator),
+        NotBuiltScreen(widgets.Navigator, QuickNavBar(widgets.Ring)),
+        OptionsScreen(widgets.Options),
         VisualsScreen(widgets.Visuals),
 
         // What shows over any menu.
@@ -35,6 +36,7 @@ Views Screens(Widgets& widgets, MM& mm) {
         TutorialScreen(widgets.Tutorial),
 
         // Start-up.
+        PopUpsScreen(widgets.PopUps),
         StartScreen(widgets.Start, widgets.Effects.LoadScreenParticle),
 
         // Timed messages.

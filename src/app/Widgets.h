@@ -21,9 +21,13 @@
 #include "records/TutorialHandler.h"
 #include "ui/BottomMenuHandler.h"
 #include "ui/Customization.h"
+#include "ui/FirstRunPopUps.h"
 #include "ui/MenuNavigator.h"
+#include "ui/QuickNav.h"
 #include "ui/SettingsMenu.h"
+#include "ui/Shortcuts.h"
 #include "ui/UpgradeMenuUnlocker.h"
+#include "ui/options/OptionsMenu.h"
 
 namespace orvak {
 
@@ -50,6 +54,10 @@ struct Widgets {
     BottomMenuWidgets Bar;
     UpgradeSelectionWidgets Upgrades;
     CustomizationWidgets Custom;
+    OptionsWidgets Options;
+    ShortcutWidgets Holds;
+    QuickNavWidgets Ring;
+    PopUpWidgets PopUps;
 
     ClockWidgets Clock;
     TutorialWidgets Tutorial;

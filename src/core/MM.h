@@ -47,6 +47,10 @@ struct MM : GameState {
     class ButtonRecoloring* BR = nullptr;
     class SettingsMenu* SettingsList = nullptr;
     class Customization* CUST = nullptr;
+    class OptionsMenu* Options = nullptr;
+    class Shortcuts* Holds = nullptr;
+    class QuickNav* Ring = nullptr;
+    class FirstRunPopUps* PopUps = nullptr;
 
     // The player.
     class PlayerManager* PM = nullptr;

@@ -19,6 +19,7 @@ View MaxBuyCircleScreen(MaxBuyCircleWidgets& widgets) {
 
 void MaxBuyCircle::Frame(Seconds elapsed) {
     MBC.Advance(elapsed, mm.PItem[15]);
+    BBS.Advance(elapsed, mm.PItem[5]);
     FB.Advance(elapsed, mm.PItem[6]);
     for (HoldTimer* timer : {&SS, &AS, &TUT, &RCDs, &AQM, &PQC, &PSM, &DESSM, &QQ, &LSE}) timer->Advance(elapsed);
 

@@ -18,7 +18,7 @@ class MaxBuyCircle : public Manager {
 public:
     MaxBuyCircle(MM& mm, const MaxBuyCircleWidgets& widgets) : Manager(mm), widgets(widgets) {}
 
-    // Buy-max needs singularity item 15; its lengths are options. The fast-buy options need item 6.
+    // Buy-max needs singularity item 15; its lengths are options. The fast-buy options need item 6, the presets item 5.
     HoldTimer MBC{{.Delay = 0.5s, .Confirm = 0.5s, .Linger = 0.35s}};
     HoldTimer FB{{.Delay = 0.3s, .Confirm = 0.2s}};
 
@@ -30,8 +30,9 @@ public:
     HoldTimer PSM{{.Delay = 0.3s, .Confirm = 0.2s}};    // the particle selection menu
     HoldTimer TUT{{.Delay = 1.5s}};                     // skip the first tutorial
     HoldTimer RCDs{{.Delay = 3s}};                      // cut the cooldowns short
-    HoldTimer QQ{{.Delay = 1s}};                        // save and quit
+    HoldTimer QQ{{.Delay = 2s}};                        // save and quit
     HoldTimer LSE{{.Delay = 1.5s}};                     // lock or unlock the sell button
+    HoldTimer BBS{{.Delay = 0.6s}};                     // the bulk-buy presets
 
     void StartMaxBuy(std::function<void()> buyMax) { MBC.Start(std::move(buyMax)); }
     void StopMaxBuy() { MBC.Stop(); }

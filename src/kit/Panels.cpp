@@ -77,6 +77,14 @@ void SetPageWidth(Node& page, std::optional<float> width) {
         node.SetWideLayout(width ? std::optional(layout) : std::nullopt);
     };
     limit(page, width.value_or(0));
+
+    // A column needs an edge for the particles to pass behind.
+    if (auto* ground = dynamic_cast<Image*>(&page)) {
+        Surface surface = ground->GetSurface();
+        surface.Line = theme::Line;
+        surface.LineWidth = width > 0 ? theme::Hairline : 0;
+        ground->SetSurface(surface);
+    }
     for (const auto& child : page.Children()) {
         if (child->GetLayout().MaxWidth == theme::MenuWidth) limit(*child, 0);
     }

@@ -39,6 +39,8 @@ inline constexpr Color Owned = Color::Rgb(0x11241F);
 inline constexpr Color Notice = Color::Rgb(0xFFB020);
 inline constexpr Color Danger = Color::Rgb(0xFF6B7A);
 
+inline constexpr float GreyedAlpha = 0.45f;  // of a card that doesn't apply
+
 // The tints of a buy button.
 inline constexpr Color Affordable = Color::Rgb(0xFFFFFF);
 inline constexpr Color Unaffordable = Color::Rgb(0x737373);

@@ -9,7 +9,7 @@
 #include "loop/StartGameSetter.h"
 #include "singularity/Singularity.h"
 #include "tasks/TaskSelectorAndRewards.h"
-#include "ui/MenuNavigator.h"
+#include "ui/FirstRunPopUps.h"
 
 namespace orvak {
 namespace {
@@ -24,7 +24,7 @@ bool FirstTime(bool& done) {
 
 void StartGameSetter::OneTimeChecks() {
     mm.Sing->OneTimeSCGift();
-    mm.MN->CheckIfPopUpsSeen();
+    mm.PopUps->CheckIfPopUpsSeen();
 
     if (FirstTime(mm.APDCOneTimeLvl)) {
         mm.EgeAPTradesLevel = mm.EgeAPTradesDone;

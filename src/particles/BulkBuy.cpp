@@ -1,6 +1,8 @@
 #include "particles/BulkBuy.h"
 
+#include "core/MaxBuyCircle.h"
 #include "kit/Buttons.h"
+#include "ui/options/OptionsMenu.h"
 
 namespace orvak {
 
@@ -11,6 +13,12 @@ View BulkAmountPill(BulkBuyWidgets& widgets) {
 
 BulkBuy::BulkBuy(MM& mm, const BulkBuyWidgets& widgets) : Manager(mm), widgets(widgets) {
     for (const auto& pill : widgets.Pills) pill.Step->OnClick += [this] { ChangeBulkBuyValue(); };
+}
+
+void BulkBuy::Start() {
+    for (const auto& pill : widgets.Pills)
+        mm.MBC->BBS.Bind(*pill.Step, [this] { mm.Options->OpenSettingsMenuFromBB(); });
+    CheckEverything();
 }
 
 void BulkBuy::CheckEverything() {

@@ -41,7 +41,7 @@ public:
     void CheckIfPresetIsSetCorrectly(bool forceSetToDefault);
 
 private:
-    void Start() override { CheckEverything(); }
+    void Start() override;
     void ChangeBulkBuyValue();
 
     const BulkBuyWidgets widgets;

@@ -52,6 +52,11 @@ void Customization::Set(OptionFlag flag, bool value) {
     RunCheckers();
 }
 
+void Customization::SetSellEnergyLock(bool locked) {
+    mm.LockSellEnergy = locked;
+    widgets.SellEnergyLock->SetActive(locked);
+}
+
 void Customization::ResetOptionsToDefault() {
     WriteDefaultOptions(mm);
     mm.PU->SetOTTiersNewGame();

@@ -32,6 +32,7 @@ public:
     void Choose(Option option, std::size_t member);
     void ChooseNext(Option option);
     void Set(OptionFlag flag, bool value);
+    void SetSellEnergyLock(bool locked);
 
     // After that, and whenever what is on offer may have changed.
     Hook<> OnChanged;

@@ -23,6 +23,8 @@ constexpr MenuRow Rows[] = {
      .ClosedByLoad = true},
     {.Id = Menu::PerkTree, .Title = "Perks", .Look = Plain("account_tree"), .Opening = Inside,
      .Parent = Menu::Singularity, .Renders = true, .ClosedByLoad = true},
+    {.Id = Menu::Options, .Title = "Options", .Look = Plain("toggle_on"), .Opening = Inside, .Parent = Menu::Settings,
+     .ClosedByLoad = true},
     {.Id = Menu::Visuals, .Title = "Visuals", .Look = Plain("tune"), .Opening = Inside, .Parent = Menu::Settings},
     {.Id = Menu::SaveSlots, .Title = "Save slots", .Look = Plain("save"), .Opening = Inside, .Parent = Menu::Settings,
      .ClosedByLoad = true},

@@ -14,6 +14,7 @@ enum class Menu {
     ParticleSelection,
     DataCubes,
     PerkTree,
+    Options,
     Visuals,
     SaveSlots,
     ImportExport,

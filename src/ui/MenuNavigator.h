@@ -21,7 +21,7 @@ struct NavigatorWidgets {
     Image* NotBuiltIcon = nullptr;
 };
 
-View NotBuiltScreen(NavigatorWidgets& widgets);
+View NotBuiltScreen(NavigatorWidgets& widgets, const View& quickNav);
 
 // Opens and closes the full-screen menus of Menu.h, and knows whether the main screen is in view.
 class MenuNavigator : public Manager {
@@ -64,9 +64,6 @@ public:
 
     // Brings the main screen back, unless the player menu lies under the menu that has closed.
     void CloseAnUpgradeMenuCanvasSetter();
-
-    // Not built yet
-    void CheckIfPopUpsSeen() {}
 
 private:
     void OpenAnUpgradeMenuCanvasSetter();

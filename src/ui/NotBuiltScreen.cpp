@@ -3,7 +3,7 @@
 
 namespace orvak {
 
-View NotBuiltScreen(NavigatorWidgets& widgets) {
+View NotBuiltScreen(NavigatorWidgets& widgets, const View& quickNav) {
     const View notice = Column({
         Icon("construction", theme::IconInk, theme::HeroIcon).Bind(widgets.NotBuiltIcon),
         Heading("NOT BUILT YET", theme::Text).TextAlign(Align::Center),
@@ -11,9 +11,9 @@ View NotBuiltScreen(NavigatorWidgets& widgets) {
             .Wrapping()
             .TextAlign(Align::Center),
     });
-    const View page =
-        FullMenu("not-built", {.Body = {notice.Justify(Align::Center).Padding(theme::Touch).Gap(theme::Inset).Grow()}},
-                 widgets.NotBuilt);
+    const View page = FullMenu(
+        "not-built", {.Body = {notice.Justify(Align::Center).Padding(theme::Touch).Gap(theme::Inset).Grow(), quickNav}},
+        widgets.NotBuilt);
     widgets.NotBuiltTitle = static_cast<Label*>(page.As().Find("title"));
     return page;
 }

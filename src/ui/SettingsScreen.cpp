@@ -19,6 +19,7 @@ View Entry(MM& mm, Menu menu, std::string name, std::string_view note) {
 View SettingsScreen(PanelWidgets& widgets, MM& mm) {
     Platform& platform = mm.MainScene.GetPlatform();
     const View entries = List({
+        Entry(mm, Menu::Options, "options", "Layout, numbers and buying."),
         Entry(mm, Menu::Visuals, "visuals", "Frame rate, brightness and the effects."),
         Entry(mm, Menu::SaveSlots, "slots", "Keep up to six copies of your game."),
         Entry(mm, Menu::ImportExport, "transfer", "Move your game as a piece of text."),

@@ -34,6 +34,25 @@ enum class Unlock {
 template <class T>
 using PerUnlock = Numbered<T, Unlock::Laboratory, Unlock::Singularity>;
 
+struct Facility {
+    Menu Leads;
+    std::optional<Unlock> Lock;
+};
+
+// In the order of the upgrade selection, and of the ring that steps through them.
+inline constexpr Facility Facilities[] = {
+    {Menu::Research, {}},
+    {Menu::Lab, Unlock::Laboratory},
+    {Menu::Ege, Unlock::Egetuarium},
+    {Menu::Archive, Unlock::Archive},
+    {Menu::CoT, Unlock::CoT},
+    {Menu::Inst, Unlock::Institute},
+    {Menu::GCorp, Unlock::GCorp},
+    {Menu::Corvus, Unlock::Corvus},
+    {Menu::Tiberius, Unlock::Tiberius},
+    {Menu::Ouroboros, Unlock::Ouroboros},
+};
+
 // A cover that carries the button that takes it away.
 struct UnlockCover {
     Unlock Opens;

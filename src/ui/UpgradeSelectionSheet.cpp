@@ -34,7 +34,7 @@ constexpr TileStyle IconTiles{
 };
 
 // By TileLayout.
-constexpr TileStyle TileStyles[] = {RowTiles(theme::Touch), RowTiles(theme::SmallTouch - theme::SmallGap), IconTiles};
+constexpr TileStyle TileStyles[] = {RowTiles(theme::Touch), RowTiles(theme::SmallTouch), IconTiles};
 
 View Tile(Menu menu, std::optional<Unlock> lock, UpgradeSelectionWidgets& widgets) {
     const MenuRow& row = RowOf(menu);
@@ -70,18 +70,8 @@ void UpgradeSelectionWidgets::LayOut(TileLayout layout) const {
 }
 
 View UpgradeSelectionSheet(UpgradeSelectionWidgets& widgets) {
-    const Views tiles{
-        Tile(Menu::Research, {}, widgets),
-        Tile(Menu::Lab, Unlock::Laboratory, widgets),
-        Tile(Menu::Ege, Unlock::Egetuarium, widgets),
-        Tile(Menu::Archive, Unlock::Archive, widgets),
-        Tile(Menu::CoT, Unlock::CoT, widgets),
-        Tile(Menu::Inst, Unlock::Institute, widgets),
-        Tile(Menu::GCorp, Unlock::GCorp, widgets),
-        Tile(Menu::Corvus, Unlock::Corvus, widgets),
-        Tile(Menu::Tiberius, Unlock::Tiberius, widgets),
-        Tile(Menu::Ouroboros, Unlock::Ouroboros, widgets),
-    };
+    Views tiles;
+    for (const auto& [menu, lock] : Facilities) tiles.push_back(Tile(menu, lock, widgets));
     return Sheet("upgrades", "UPGRADES", theme::Accent, {Grid(2, tiles).Bind(widgets.Grid)});
 }
 

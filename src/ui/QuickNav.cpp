@@ -1,0 +1,80 @@
+#include "ui/QuickNav.h"
+
+#include <algorithm>
+
+#include "kit/Buttons.h"
+#include "ui/Customization.h"
+#include "ui/MenuNavigator.h"
+#include "ui/UpgradeMenuUnlocker.h"
+
+namespace orvak {
+namespace {
+
+constexpr int RingSize = std::size(Facilities);
+
+const Facility& Beside(int place, int by) {
+    return Facilities[(place + by + RingSize) % RingSize];
+}
+
+View SideButton(bool left, QuickNavWidgets::Side& side) {
+    const Align align = left ? Align::Start : Align::End;
+    Views face{Icon(left ? "chevron_left" : "chevron_right", theme::QuietText),
+               Icon({}, theme::IconInk, theme::SmallIcon).Bind(side.Icon),
+               Body().TextAlign(align).Grow().Bind(side.Title)};
+    if (!left) std::ranges::reverse(face);
+    const View lock = PriceCover({Icon("lock", theme::QuietText, theme::SmallIcon), Small().Bind(side.LockedTitle)});
+    return Tappable(left ? "left" : "right", OutlinedSurface(theme::Card), face)
+        .With({lock.Bind(side.Lock)})
+        .Arranged(Flow::Row)
+        .Padding(theme::SmallGap, 0)
+        .Gap(theme::SmallGap)
+        .Height(theme::SmallTouch)
+        .Grow()
+        .Bind(side.Step);
+}
+
+}  // namespace
+
+View QuickNavBar(QuickNavWidgets& widgets) {
+    QuickNavWidgets::Bar& bar = widgets.Bars.emplace_back();
+    const View buttons = Row({SideButton(true, bar.Left), SideButton(false, bar.Right)}).Named("nav").Gap(theme::Gap);
+    return Column({buttons.Hidden().Bind(bar.Buttons)}).Bind(bar.Place);
+}
+
+void QuickNav::Start() {
+    for (const QuickNavWidgets::Bar& bar : widgets.Bars) {
+        bar.Left.Step->OnClick += [this] { Step(-1); };
+        bar.Right.Step->OnClick += [this] { Step(1); };
+        bar.Place->OnShown += [this, &bar] { Show(bar); };
+        mm.CUST->OnChanged += [this, &bar] { Show(bar); };
+    }
+}
+
+std::optional<int> QuickNav::OpenFacility() const {
+    for (int place = 0; place < RingSize; ++place) {
+        if (mm.MN->IsOpen(Facilities[place].Leads)) return place;
+    }
+    return std::nullopt;
+}
+
+void QuickNav::Step(int by) {
+    if (const std::optional<int> place = OpenFacility()) mm.MN->Open(Beside(*place, by).Leads);
+}
+
+void QuickNav::Show(const QuickNavWidgets::Bar& bar) const {
+    const std::optional<int> place = OpenFacility();
+    bar.Buttons->SetActive(place && mm.PItem[4] && !mm.QuickNav_Disabled);
+    if (!place) return;
+
+    for (const auto& [side, by] : {std::pair{&bar.Left, -1}, {&bar.Right, 1}}) {
+        const Facility& next = Beside(*place, by);
+        const MenuRow& row = RowOf(next.Leads);
+        side->Title->SetText(row.Title);
+        side->LockedTitle->SetText(row.Title);
+        side->Icon->SetPicture(std::string(row.Look.Icon));
+        side->Icon->SetColor(theme::Legible(row.Look.Accent));
+        side->Lock->SetActive(next.Lock && !mm.UMU->IsUnlocked(*next.Lock));
+    }
+}
+
+}  // namespace orvak

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "harness/TestGame.h"
+#include "ui/Customization.h"
+#include "ui/MenuNavigator.h"
+
+namespace orvak {
+namespace {
+
+TEST(Shortcuts, HoldingSellLocksItOnceAndNeitherHoldSells) {
+    TestGame game = TestGame::AtLevel(3);
+    game.mm.A_Amt() = 100;
+    game.Hold("main/sell", 4s);
+    EXPECT_TRUE(game.Shows("main/sell/locked"));
+    game.Run(1s);
+    game.Tap("main/sell");
+    game.Hold("main/sell", 2s);
+    EXPECT_FALSE(game.mm.LockSellEnergy);
+    EXPECT_EQ(game.mm.ManualSellEnergyTimes, 0);
+
+    game.Hold("main/sell", 1s);
+    EXPECT_FALSE(game.mm.LockSellEnergy);
+    EXPECT_EQ(game.mm.ManualSellEnergyTimes, 1);
+}
+
+TEST(Shortcuts, HoldingUpgradesOpensTheAutomationsOverThePlayerMenu) {
+    TestGame game = TestGame::AtLevel(3);
+    game.Hold("main/bar/upgrades/open", 1s);
+    EXPECT_TRUE(game.mm.MN->IsOpen(Menu::Player));
+    EXPECT_TRUE(game.mm.MN->IsOpen(Menu::Automation));
+    EXPECT_FALSE(game.Find("main/upgrades").IsActive());
+}
+
+TEST(Shortcuts, OnlyALongHoldOfSettingsQuits) {
+    TestGame game = TestGame::AtLevel(3);
+    game.Hold("main/settings", 1s);
+    game.Back();
+    game.Run(3s);
+    EXPECT_FALSE(game.platform.WantsToQuit);
+    game.Hold("main/settings", 2.5s);
+    EXPECT_TRUE(game.platform.WantsToQuit);
+}
+
+TEST(QuickNav, StepsRoundTheRingButNotIntoALockedFacility) {
+    TestGame game = TestGame::AtLevel(3);
+    MM& mm = game.mm;
+    mm.OuroborosP = mm.TiberiusP = true;
+    mm.MN->Open(Menu::Tiberius);
+    EXPECT_FALSE(game.Shows("not-built/nav"));
+
+    mm.PItem[4] = true;
+    mm.MN->Open(Menu::Tiberius);
+    EXPECT_FALSE(game.CanTap("not-built/nav/left"));
+    game.Tap("not-built/nav/right");
+    EXPECT_TRUE(mm.MN->IsOpen(Menu::Ouroboros));
+    EXPECT_FALSE(mm.MN->IsOpen(Menu::Tiberius));
+
+    mm.CUST->Set(&MM::QuickNav_Disabled, true);
+    EXPECT_FALSE(game.Shows("not-built/nav"));
+    mm.CUST->Set(&MM::QuickNav_Disabled, false);
+    game.Tap("not-built/nav/right");
+    EXPECT_TRUE(mm.MN->IsOpen(Menu::Research));
+}
+
+TEST(FirstRunPopUps, ShowOnlyForAnOldSaveAndTheFirstWantsBothTicks) {
+    TestGame game = TestGame::AfterTutorial();
+    EXPECT_EQ(game.Text("notices"), "");
+
+    game.mm.popUpMainSeen = game.mm.popUpMain2Seen = game.mm.popUpSingularitySeen = false;
+    game.Refresh();
+    game.Tap("notices/refit/balance");
+    game.Tap("notices/refit/balance");
+    EXPECT_FALSE(game.CanTap("notices/refit/ok"));
+    game.Tap("notices/refit/backup");
+    for (const std::string notice : {"refit", "options", "singularity"}) game.Tap("notices/" + notice + "/ok");
+    EXPECT_TRUE(game.mm.popUpMainSeen && game.mm.popUpMain2Seen && game.mm.popUpSingularitySeen);
+    EXPECT_TRUE(game.CanTap("main/settings"));
+}
+
+}  // namespace
+}  // namespace orvak

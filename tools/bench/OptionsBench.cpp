@@ -1,0 +1,15 @@
+#include "TimeTap.h"
+#include "harness/TestGame.h"
+
+namespace orvak {
+namespace {
+
+void OpenOptions(benchmark::State& state) {
+    TestGame game = TestGame::AtLevel(5);
+    game.Tap("main/settings");
+    TimeTap(state, game, "settings/options");
+}
+BENCHMARK(OpenOptions)->Apply(InWindow);
+
+}  // namespace
+}  // namespace orvak
