@@ -56,6 +56,7 @@
 #include "tuning/Display.h"
 #include "tuning/Production.h"
 #include "tuning/Progression.h"
+#include "tuning/TimeAway.h"
 #include "tuning/Unlocks.h"
 #include "ui/BottomMenuHandler.h"
 #include "ui/BuyLines.h"
@@ -69,6 +70,7 @@ Game::Game(Platform& platform) : scene(platform) {
     Widgets widgets;
     for (const View& screen : Screens(widgets, mm)) scene.Root().Add(screen);
     AddManagers(widgets);
+    mm.SS->LoadGame();
     scene.Start();
 }
 
@@ -87,8 +89,8 @@ void Game::AddManagers(const Widgets& widgets) {
     Add(mm.holdToBuy, widgets.Hold);
     Add(mm.BR);
     Add(mm.Lines);
-    Add(mm.SS);
-    Add(mm.OI);
+    Add(mm.SS, widgets.Save);
+    Add(mm.OI, widgets.Offline, tuning::OfflineHrsCap);
 
     // The owners of bonuses.
     Add(mm.PM, widgets.Player, tuning::Player());
@@ -140,6 +142,8 @@ void Game::AddManagers(const Widgets& widgets) {
     Add(mm.BMH, widgets.Bar);
     Add(mm.UMU, widgets.Upgrades, tuning::MenuUnlockCosts());
     Add(mm.SettingsList, widgets.Settings);
+    Add(mm.Slots, widgets.Slots);
+    Add(mm.Transfer, widgets.Transfer);
     Add(mm.CUST, widgets.Custom);
     Add(mm.Options, widgets.Options);
     Add(mm.Holds, widgets.Holds);

@@ -1,4 +1,5 @@
 #include "app/Widgets.h"
+#include "engine/Scene.h"
 #include "kit/Basics.h"
 
 namespace orvak {
@@ -15,6 +16,8 @@ Views Screens(Widgets& widgets, MM& mm) {
 
         // Full-screen menus; one that opens from another comes after it.
         SettingsScreen(widgets.Settings, mm),
+        SaveSlotsScreen(widgets.Slots),
+        ImportExportScreen(widgets.Transfer),
         ParticleSelectionScreen(widgets.Particles, widgets.Ultra),
         AchievementsScreen(widgets.Achievements, widgets.Main.Achievements.Dot),
         PlayerMenuScreen(widgets.Player.PlayerMenu, widgets.Main.PlayerMenu.Dot),
@@ -37,9 +40,11 @@ Views Screens(Widgets& widgets, MM& mm) {
 
         // Start-up.
         PopUpsScreen(widgets.PopUps),
+        WelcomeBackScreen(widgets.Offline),
         StartScreen(widgets.Start, widgets.Effects.LoadScreenParticle),
 
         // Timed messages.
+        SaveOverlays(widgets.Save, mm.MainScene.GetPlatform()),
 
         DarkeningOverlay(widgets.Battery),
     };

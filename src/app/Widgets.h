@@ -9,6 +9,7 @@
 #include "effects/VisualsPanel.h"
 #include "loop/CameraMode.h"
 #include "loop/MainScreen.h"
+#include "loop/OfflineIncome.h"
 #include "loop/StartGameSetter.h"
 #include "loop/TickHandler.h"
 #include "particles/BulkBuy.h"
@@ -19,6 +20,9 @@
 #include "progression/PlayerWidgets.h"
 #include "progression/TalentWidgets.h"
 #include "records/TutorialHandler.h"
+#include "save/ImportExport.h"
+#include "save/SaveSlots.h"
+#include "save/SaveSystem.h"
 #include "ui/BottomMenuHandler.h"
 #include "ui/Customization.h"
 #include "ui/FirstRunPopUps.h"
@@ -62,6 +66,10 @@ struct Widgets {
     ClockWidgets Clock;
     TutorialWidgets Tutorial;
     StartWidgets Start;
+    OfflineWidgets Offline;
+    SaveWidgets Save;
+    SaveSlotWidgets Slots;
+    ImportExportWidgets Transfer;
     PanelWidgets Settings;
 
     PlayerWidgets Player;

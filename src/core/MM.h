@@ -30,6 +30,8 @@ struct MM : GameState {
     class OfflineIncome* OI = nullptr;
     class EventHandler* Event = nullptr;
     class SaveSystem* SS = nullptr;
+    class SaveSlots* Slots = nullptr;
+    class ImportExport* Transfer = nullptr;
 
     // Particles and the market.
     PerParticle<class Producer*> Producers;

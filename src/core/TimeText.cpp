@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 
 #include "engine/Saturate.h"
@@ -160,6 +161,14 @@ std::string FormatDateTime(DateTime moment) {
     const year_month_day date(midnight);
     return fmt::format("{:04}-{:02}-{:02} {}Z", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
                        static_cast<unsigned>(date.day()), ConvertSecondsToTimeFormat(moment - midnight));
+}
+
+std::string FormatShortDate(DateTime moment) {
+    return fmt::format("{:%b-%d-%Y}", fmt::gmtime(moment.time_since_epoch() / 1s));
+}
+
+std::string FormatLongDateTime(DateTime moment) {
+    return fmt::format("{:%A, %d %B %Y %H:%M} UTC", fmt::gmtime(moment.time_since_epoch() / 1s));
 }
 
 std::optional<DateTime> ParseDateTime(std::string_view text) {

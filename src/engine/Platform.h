@@ -38,6 +38,7 @@ public:
     // when it returns.
     virtual Result<std::string, FileError> ReadFile(std::string_view name) = 0;
     virtual Result<> WriteFile(std::string_view name, std::string_view content) = 0;
+    virtual Result<> RenameFile(std::string_view from, std::string_view to) = 0;
     virtual bool FileExists(std::string_view name) = 0;
 
     // A value of the player's settings file.

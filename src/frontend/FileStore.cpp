@@ -1,6 +1,7 @@
 #include "frontend/FileStore.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -57,6 +58,14 @@ Result<> FileStore::Write(std::string_view name, std::string_view content) const
     if (!file.open(QIODevice::WriteOnly) || file.write(content.data(), size) != size || !file.flush()) return failure();
     if (fsync(file.handle()) != 0) return Error{std::strerror(errno)};
     if (!file.commit()) return failure();
+    Flush(folder);
+    return {};
+}
+
+Result<> FileStore::Rename(std::string_view from, std::string_view to) const {
+    if (!IsBare(from) || !IsBare(to)) return Error{NotBare};
+    const auto path = [this](std::string_view name) { return QFile::encodeName(folder.filePath(ToQt(name))); };
+    if (std::rename(path(from), path(to)) != 0) return Error{std::strerror(errno)};
     Flush(folder);
     return {};
 }

@@ -14,6 +14,7 @@ public:
 
     Result<std::string, FileError> Read(std::string_view name) const;
     Result<> Write(std::string_view name, std::string_view content) const;
+    Result<> Rename(std::string_view from, std::string_view to) const;
     bool Exists(std::string_view name) const;
 
 private:

@@ -1,23 +1,179 @@
 #include "loop/OfflineIncome.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/TimedRoutines.h"
 #include "effects/VFXManager.h"
+#include "engine/Scene.h"
+#include "kit/Buttons.h"
+#include "loop/CameraMode.h"
 #include "loop/StartGameSetter.h"
 #include "particles/ParticleManager.h"
+#include "particles/Producer.h"
 #include "records/TutorialHandler.h"
 #include "save/SaveSystem.h"
+#include "shops/DailyRewards.h"
+#include "singularity/PerksSingularity.h"
+#include "tasks/TaskSelectorAndRewards.h"
+#include "tasks/TimeSkips.h"
 
 namespace orvak {
+namespace {
+
+using std::chrono::hours, std::chrono::seconds;
+
+constexpr seconds ShortestPaidAbsence = 60s;
+constexpr std::string_view AwayFor = "YOU HAVE BEEN AWAY FOR";
+
+}  // namespace
+
+std::string AwayTimeTextCrafter(seconds away, bool noSec) {
+    const auto h = away / 1h, m = away % 1h / 1min, s = away % 1min / 1s;
+    if (away >= 48h) return fmt::format("{}d : {}h : {}m", h / 24, h % 24, m);
+    if (noSec) return fmt::format("{}h : {}m", h, m);
+    return away < 1h ? fmt::format("{}m : {}s", m, s) : fmt::format("{}h : {}m : {}s", h, m, s);
+}
+
+OfflineIncome::OfflineIncome(MM& mm, const OfflineWidgets& widgets, int offlineHrsCap)
+    : TrustedTime(mm), widgets(widgets), OfflineHrsCap(offlineHrsCap) {
+    widgets.WelcomeBackButton->OnClick += [this] { WelcomeBackPanelContinueButton(); };
+    widgets.OfflineGainsPanelContinueButton->OnClick +=
+        [panel = widgets.OfflineGainsCalculationsPanel] { panel->Hide(); };
+}
 
 void OfflineIncome::WarningPanelContinueButton() {
-    GameWasStarted = true;
     mm.SGS->LeaveStartPanels();
-    mm.SS->pastLoadingScreen = true;
+    mm.SE_inProgress = mm.SR_inProgress = false;
+    BeginPass(Return::Launch);
 
     mm.PartMan->SetActiveParticle();
     mm.RM->MainParticleVFX_On();
-    mm.SE_inProgress = mm.SR_inProgress = false;
     mm.TUT->FirstTimeOpened();
     mm.SS->SaveGame(false);
+}
+
+void OfflineIncome::OfflineHitMethod() {
+    if (scene.Now() < resumesCountFrom) return;
+    mm.SS->pastLoadingScreen = false;
+    AskAfresh();
+    mm.DR->CheckAllDailyRewardsDelayedRoutine();
+
+    // On the title screen, start-up's own pass is still to come.
+    if (mm.SGS->FullyInitialized) BeginPass(Return::Resume);
+}
+
+void OfflineIncome::IgnoreResumesFor(Seconds time) {
+    resumesCountFrom = scene.Now() + time;
+}
+
+void OfflineIncome::HideWelcome() {
+    pass.Stop();
+    AwayTimeInSec = 0s;
+    widgets.WelcomeBackPanel->Hide();
+    widgets.OfflineGainsCalculationsPanel->Hide();
+}
+
+void OfflineIncome::BeginPass(Return kind) {
+    pass.Stop();
+    if (mm.PlayerLevel > 0 && platform.FileExists(MainFile)) {
+        pass = Run(OfflineIncomeCheckerEnum(kind));
+    } else {
+        HideWelcome();
+        mm.SS->pastLoadingScreen = true;
+    }
+}
+
+Routine OfflineIncome::OfflineIncomeCheckerEnum(Return kind) {
+    if (mm.SS->pastLoadingScreen) co_return;
+
+    // The service gets five seconds to show that the device's clock is behind.
+    const auto inDoubt = [this] { return CurrentTimeUnknown() || mm.TimeOfSave + 5s >= CurrentTime; };
+    for (int waits = 0; waits < 51 && HasTimeService() && inDoubt(); ++waits) co_await Wait(0.1s);
+    CalculateTimeAway(kind);
+}
+
+int OfflineIncome::MaxOfflineHrs() const {
+    return OfflineHrsCap + mm.PS->LIME4_1();
+}
+
+void OfflineIncome::AwayTimeRecalc() {
+    if (mm.SS->pastLoadingScreen) return;
+    AwayTimeInSec = std::min<seconds>(std::chrono::round<seconds>(CurrentTime - mm.TimeOfSave), hours(MaxOfflineHrs()));
+}
+
+void OfflineIncome::CalculateTimeAway(Return kind) {
+    if (mm.SGS->Resetting()) {
+        HideWelcome();
+    } else if (mm.TimeOfSave < DateTime(1s)) {
+        AwayTimeInSec = 0s;
+        ShowWelcome("", "ERROR WITH PREVIOUS SAVE", "It doesn't say when it was made, so no time away can be paid.",
+                    "CONTINUE");
+        Run(TempDisableButtons(3s, {widgets.WelcomeBackButton}));
+    } else if (AwayTimeRecalc(); AwayTimeInSec >= ShortestPaidAbsence) {
+        const int cap = MaxOfflineHrs();
+        const bool capped = AwayTimeInSec >= hours(cap);
+        const std::string limit = fmt::format("<size=40>{}H</size>", cap);
+        ShowWelcome(
+            AwayFor, capped ? fmt::format("{}H", cap) : AwayTimeTextCrafter(AwayTimeInSec, false),
+            capped ? "While you were gone, your simulation reached it's " + limit + " offline limit!"
+                   : "While you were gone, your simulation kept going! It will continue to operate for up to " + limit,
+            "CALCULATE OFFLINE INCOME");
+        mm.TSR->HaulerMineOfflineCalc(AwayTimeInSec, cap);
+        return;
+    } else if (kind == Return::Launch || widgets.WelcomeBackPanel->IsActive()) {
+        ShowWelcome(AwayFor, "< 1 minute",
+                    "Unfortunately, your simulation didn't have enough time to switch into Offline mode!", "CONTINUE");
+    }
+    mm.SS->pastLoadingScreen = true;
+}
+
+void OfflineIncome::ShowWelcome(std::string_view lead, std::string_view time, std::string_view message,
+                                std::string_view button) {
+    widgets.TimeAwayText->SetText(lead);
+    widgets.OfflineTimeText->SetText(time);
+    widgets.WelcomeBackMsg->SetText(message);
+    widgets.WelcomeBackButton->SetCaption(button);
+    widgets.OfflineGainsCalculationsPanel->Hide();
+    widgets.WelcomeBackPanel->Show();
+    mm.Cam->UnhideCanvasFunction();
+}
+
+void OfflineIncome::WelcomeBackPanelContinueButton() {
+    // The machine slept again under the panel, and the new absence is still being measured.
+    if (pass.IsRunning()) return;
+
+    // The game has stood still under the panel, so that time is paid too.
+    AwayTimeRecalc();
+    widgets.WelcomeBackPanel->Hide();
+    if (AwayTimeInSec >= ShortestPaidAbsence) {
+        ShowGains();
+        SetAndApplyParticleGains();
+    }
+    AwayTimeInSec = 0s;
+    mm.SS->pastLoadingScreen = true;
+}
+
+void OfflineIncome::ShowGains() {
+    widgets.OfflineGainsPanelTimeAwayText->SetText(AwayTimeTextCrafter(AwayTimeInSec, true));
+    for (const Particle particle : EveryParticle) {
+        const BD gain = mm.Producers[particle]->OutputPerSec * AwayTimeInSec.count();
+        widgets.Gained[particle].Box->SetActive(mm.Unlocked[particle]);
+        widgets.Gained[particle].Text->SetText(mm.Numbers.NumberToString(gain, TwoDecimals));
+    }
+    const BD gPoints = mm.TimeSkips->GPointsFor(AwayTimeInSec, true);
+    widgets.GPnts.Box->SetActive(mm.GCorpP && mm.ModL[1] > 0);
+    widgets.GPnts.Text->SetText(mm.Numbers.NumberToString(gPoints, TwoDecimalsIfNeeded));
+    widgets.OfflineGainsCalculationsPanel->Show();
+}
+
+void OfflineIncome::SetAndApplyParticleGains() {
+    const Seconds paid = AwayTimeInSec;
+    mm.TimeSkips->TimeSkipBonuses(paid, true);
+    mm.OfflineTimeClaimed_Secs += paid.count();
+    mm.allTimeOfflineSinceCloudPatch += paid.count();
+    mm.SS->SaveGame(true);
 }
 
 }  // namespace orvak

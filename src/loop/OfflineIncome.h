@@ -1,21 +1,65 @@
 #pragma once
 
+#include "engine/View.h"
 #include "loop/TrustedTime.h"
 
 namespace orvak {
 
-// The pay for time away, by the time that the game trusts.
+struct OfflineWidgets {
+    Node* WelcomeBackPanel = nullptr;
+    Label* TimeAwayText = nullptr;
+    Label* OfflineTimeText = nullptr;
+    Label* WelcomeBackMsg = nullptr;
+    class SolidButton* WelcomeBackButton = nullptr;
+
+    struct Gain {
+        Node* Box = nullptr;
+        Label* Text = nullptr;
+    };
+    Node* OfflineGainsCalculationsPanel = nullptr;
+    Label* OfflineGainsPanelTimeAwayText = nullptr;
+    PerParticle<Gain> Gained;
+    Gain GPnts;
+    Button* OfflineGainsPanelContinueButton = nullptr;
+};
+
+View WelcomeBackScreen(OfflineWidgets& widgets);
+
+// The pay for time away, by the time that the game trusts. From the moment the player is back until it has been paid
+// the game stands still and saves nothing, so the absence survives a quit or a crash.
 class OfflineIncome : public TrustedTime {
 public:
-    using TrustedTime::TrustedTime;
+    OfflineIncome(MM& mm, const OfflineWidgets& widgets, int offlineHrsCap);
 
-    bool GameWasStarted = false;
-
-    // The end of start-up.
+    // The end of start-up, and a resume.
     void WarningPanelContinueButton();
+    void OfflineHitMethod();
 
-    // Not built yet
-    void HideWelcome() {}
+    void IgnoreResumesFor(Seconds time);
+    void HideWelcome();
+
+private:
+    // After a short absence, only a launch is greeted.
+    enum class Return { Launch, Resume };
+    void BeginPass(Return kind);
+    Routine OfflineIncomeCheckerEnum(Return kind);
+    void CalculateTimeAway(Return kind);
+    void AwayTimeRecalc();
+    int MaxOfflineHrs() const;
+
+    void ShowWelcome(std::string_view lead, std::string_view time, std::string_view message, std::string_view button);
+    void WelcomeBackPanelContinueButton();
+    void ShowGains();
+    void SetAndApplyParticleGains();
+
+    const OfflineWidgets widgets;
+    const int OfflineHrsCap;
+    std::chrono::seconds AwayTimeInSec{};  // capped, and not yet paid
+    Seconds resumesCountFrom{};
+    RoutineHandle pass;
 };
+
+// "4m : 5s", "27h : 4m : 5s" or "2d : 3h : 4m".
+std::string AwayTimeTextCrafter(std::chrono::seconds away, bool noSec);
 
 }  // namespace orvak

@@ -11,7 +11,7 @@ constexpr struct {
     Motif Look;
     const char *Title, *Text;
 } News[] = {
-    {theme::Particles[0], "The station is open", "Ten particles, one market and, so far, no fires we didn't order."},
+    {theme::Particles[0], "The station is open", "Ten particles, one market, no accidents so far."},
     {{theme::Accent, "bedtime"}, "It works while you don't", "Close the game and the simulation carries on."},
     {{theme::Good, "save"}, "Nothing gets lost", "It saves every 30 seconds, and keeps four backups."},
 };

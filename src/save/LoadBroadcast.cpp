@@ -12,6 +12,7 @@
 #include "ouroboros/OuroborosBase.h"
 #include "ouroboros/OuroborosLoopTech.h"
 #include "ouroboros/OuroborosZagreus.h"
+#include "particles/BulkBuy.h"
 #include "particles/ParticleManager.h"
 #include "particles/Producer.h"
 #include "progression/Achievements.h"
@@ -56,7 +57,7 @@ void SaveSystem::CheckEverythingOnLoad() {
 
     CheckInOrder(mm.MN, mm.CUST, mm.TH, mm.BS, mm.IAU, mm.PS, mm.TokenShop, mm.RM, mm.Producers[Particle::Ceti], mm.DR,
                  mm.SGS, mm.OI, mm.Auto, mm.BMH, mm.PartMan, mm.PM, mm.PU, mm.AdMan, mm.Sing, mm.SD, mm.TSR, mm.TT,
-                 mm.TUT, mm.Log, mm.UMU, mm.Event, mm.CU);
+                 mm.TUT, mm.Log, mm.UMU, mm.Event, mm.CU, mm.BB);
     mm.OB->Initializer();
     mm.OLT->Initializer();
     mm.OZ->Initialize();

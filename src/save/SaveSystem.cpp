@@ -1,13 +1,112 @@
 #include "save/SaveSystem.h"
 
-#include "engine/Platform.h"
+#include "core/TimedRoutines.h"
+#include "engine/Scene.h"
+#include "loop/OfflineIncome.h"
+#include "singularity/PerksSingularity.h"
 
 namespace orvak {
+namespace {
+
+constexpr Seconds SaveCooldown = 1s;
+constexpr Seconds TimeOfSavePeriod = 300s, CloudBackupPeriod = 6h;
+
+}  // namespace
+
+SaveSystem::SaveSystem(MM& mm, const SaveWidgets& widgets) : Manager(mm), Files(platform, mm), widgets(widgets) {
+    BindNotice();
+}
+
+SaveSystem::Outcome SaveSystem::SaveGame(bool overRide) {
+    if (!overRide && (!IsRunning() || scene.Now() < cooldownEnds)) return Outcome::Skipped;
+    BeginSave();
+    return EndSave(Files.WriteGame(MainFile));
+}
+
+void SaveSystem::BeginSave() {
+    cooldownEnds = scene.Now() + SaveCooldown;
+    UpdateTimeOfSave();
+}
+
+SaveSystem::Outcome SaveSystem::EndSave(const Result<>& written) {
+    if (!written) {
+        platform.Log("The game could not be saved: " + written.Failure().Message);
+        if (!std::exchange(lastSaveFailed, true)) {
+            Tell(widgets.Failure, "The game could not be saved. Is the disk full? It will keep trying.", 8s);
+        }
+        return Outcome::Failed;
+    }
+    pastLoadingScreen = true;
+    lastSaveFailed = frameSinceSave = false;
+    platform.Log("Game Saved");
+    return Outcome::Saved;
+}
+
+// There may be no later chance, so the cooldown doesn't hold.
+void SaveSystem::SaveOnLeaving() {
+    if (IsRunning() && frameSinceSave) SaveGame(true);
+}
 
 void SaveSystem::SaveAndHardCloseGame(bool skipSave) {
     platform.Log("Game Hard Closed (the Exit Button)");
-    if (!skipSave) SaveGame(false);
+    if (!skipSave) SaveOnLeaving();
     platform.Quit();
+}
+
+void SaveSystem::UpdateTimeOfSave() {
+    if (!mm.OI->CurrentTimeUnknown()) mm.TimeOfSave = mm.OI->CurrentTime;
+}
+
+void SaveSystem::Frame(Seconds elapsed) {
+    frameSinceSave = true;
+    if ((cloudBackupTime += elapsed) > CloudBackupPeriod) {
+        cloudBackupTime = 0s;
+        OnCheckBackupStorage();
+    }
+    if (pastLoadingScreen && (TimeOfSaveTime += elapsed) > TimeOfSavePeriod) {
+        TimeOfSaveTime = 0s;
+        UpdateTimeOfSave();
+    }
+}
+
+void SaveSystem::Paused() {
+    notPixel = true;
+    SaveOnLeaving();
+}
+
+void SaveSystem::Resumed() {
+    notPixel = true;
+    if (LoadingImport) {
+        resumedWhileLoading = true;
+        return;
+    }
+
+    // A machine falls asleep without a pause. The trusted time still stands where play stopped, and the seconds since
+    // the last autosave were played, not missed.
+    if (pastLoadingScreen) UpdateTimeOfSave();
+    TimeOfSaveTime = 0s;
+    mm.OI->OfflineHitMethod();
+}
+
+void SaveSystem::FocusChanged(bool focused) {
+    if (!focused) {
+        SaveGame(false);
+    } else if (!notPixel && !LoadingImport) {
+        TimeOfSaveTime = 0s;
+        mm.OI->OfflineHitMethod();
+    }
+}
+
+void SaveSystem::Tell(const SaveWidgets::Banner& banner, std::string message, Seconds time) {
+    shownBanner.Stop();
+    widgets.Success.Box->Hide();
+    widgets.Failure.Box->Hide();
+    shownBanner = Run(ShowNotification(*banner.Text, std::move(message), *banner.Box, time));
+}
+
+void SaveSystem::Commit(const GameState& state) {
+    mm.State() = state;
+    mm.PS->CheckAllPerkBools();
 }
 
 }  // namespace orvak

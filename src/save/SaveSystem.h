@@ -1,29 +1,118 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "core/Manager.h"
+#include "engine/View.h"
+#include "save/SaveFiles.h"
 
 namespace orvak {
 
-// Writes the game to its file and reads it back, with backups, slots, export and import.
+struct SaveWidgets {
+    // How a save or a load went.
+    struct Banner {
+        Node* Box = nullptr;
+        Label* Text = nullptr;
+    };
+    Banner Success, Failure;
+    Node* LoadingOverlay = nullptr;
+
+    // The notice of a damaged save.
+    Node* corruptSavePopUpObject = nullptr;
+    Label* corruptSavePopUpDescription = nullptr;
+    std::array<Toggle*, 3> Toggles{};
+    Button* Continue = nullptr;
+};
+
+View SaveOverlays(SaveWidgets& widgets, Platform& platform);
+
+// Writes the game to its file and reads it back, keeps the backups, and loads another game into the running one.
+// Whatever fails, the game and the files stay as they were.
 class SaveSystem : public Manager {
 public:
-    using Manager::Manager;
+    SaveSystem(MM& mm, const SaveWidgets& widgets);
 
     // The game is running: start-up is over, no load is pending and no time away is unpaid.
     bool pastLoadingScreen = false;
     bool LoadingImport = false;
     bool notPixel = true;  // where it is false, regaining focus stands for a resume
 
+    SaveFiles Files;
+
+    // An ordinary save is skipped unless the game is running, and within a second of the last one. A forced save sets
+    // the game running, and so forgets any time away. The player is told of a failure, so a caller need not look.
+    enum class Outcome { Saved, Skipped, Failed };
+    Outcome SaveGame(bool overRide);
+    void SaveAndHardCloseGame(bool skipSave);
+    void UpdateTimeOfSave();
+
+    // StartUpLoad.cpp: after all managers are constructed, and before any starts.
+    void LoadGame();
+
+    // Backups.cpp
+    void CreateBackupSave() { Run(BackupEnum()); }
+    void CreateOldBackupSave() { Run(OldBackupEnum()); }
+    void MakeSEBackup(int seNumber);
+
+    // Transfers.cpp: these three do nothing unless the game is running, and tell the player how they went.
+    void ExportSaveGame();
+    void SaveToSlot(int slot);
+    Routine ImportSaveDataCoroutine(std::string text, Seconds bannerTime);
+
+    // Takes a document without the cipher, and leaves the files alone.
+    Result<> LoadByCloud(std::string_view data);
+
     // Brings every manager in line with a state that was replaced under it, and goes back to the title screen.
     void CheckEverythingOnLoad();
 
-    void SaveAndHardCloseGame(bool skipSave);
-
     // Not built yet
-    void SaveGame(bool /*overRide*/) {}
-    void CreateBackupSave() {}
-    void CreateOldBackupSave() {}
     void OnCheckBackupStorage() {}
+
+private:
+    void Frame(Seconds elapsed) override;
+    void Paused() override;
+    void Resumed() override;
+    void FocusChanged(bool focused) override;
+    void Quitting() override { SaveOnLeaving(); }
+
+    bool IsRunning() const { return pastLoadingScreen && !LoadingImport; }
+    void BeginSave();
+    Outcome EndSave(const Result<>& written);
+    void SaveOnLeaving();
+    void Tell(const SaveWidgets::Banner& banner, std::string message, Seconds time);
+    void Commit(const GameState& state);
+
+    bool LoadMainFile();
+    bool TryLoadingBackups();
+    std::optional<DecodedDocument> ReadOrKeep(std::string_view name);
+    void BackUpTimeStamps();
+
+    // DamagedSaveNotice.cpp
+    void BindNotice();
+    void ShowCorruptSavePopUp();
+    void ShowNothingLoadedPopUp();
+    void ShowNotice(std::string_view outcome);
+
+    Routine BackupEnum();
+    Routine OldBackupEnum();
+    bool Rotate(std::string_view from, std::string_view to);
+
+    bool LoadFromDataImport(const std::string& text, Seconds bannerTime);
+
+    // Not built yet: the oldest generation's save.
+    bool LoadDataFromSaveDataFileEntry() { return false; }
+    void ComparePre082SaveToCurrent(const DecodedDocument& current) { Commit(current.State); }
+
+    const SaveWidgets widgets;
+    RoutineHandle shownBanner;
+
+    Seconds cooldownEnds{};
+    Seconds TimeOfSaveTime{}, cloudBackupTime{};  // since each was last seen to
+    bool frameSinceSave = true;
+    bool lastSaveFailed = false;
+    bool foundDamagedFile = false;
+    bool resumedWhileLoading = false;
 };
 
 }  // namespace orvak

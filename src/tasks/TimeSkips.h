@@ -9,6 +9,10 @@ class TimeSkips : public Manager {
 public:
     using Manager::Manager;
 
+    // Particles and G-Points, but never Cash. Away from the game, each level of module 1 earns 5 % of the G-Points.
+    void TimeSkipBonuses(Seconds time, bool offline);
+    BD GPointsFor(Seconds time, bool offline) const;
+
     // Not built yet
     void CloseToolbelt() {}
 };

@@ -17,7 +17,7 @@ public:
     };
 
     std::map<std::string, std::string, std::less<>> Files, Settings;
-    std::function<bool(std::string_view name)> FailsToRead, FailsToWrite;
+    std::function<bool(std::string_view name)> FailsToRead, FailsToWrite, FailsToRename;
     std::deque<PendingRequest> Requests;
     std::string ClipboardText;
     std::vector<std::string> OpenedLinks, LogLines;
@@ -37,6 +37,11 @@ public:
     Result<> WriteFile(std::string_view name, std::string_view content) override {
         if (FailsToWrite && FailsToWrite(name)) return Error{"no space left on device"};
         Files[std::string(name)] = content;
+        return {};
+    }
+    Result<> RenameFile(std::string_view from, std::string_view to) override {
+        if (!Files.contains(from) || (FailsToRename && FailsToRename(from))) return Error{"input/output error"};
+        Files[std::string(to)] = Files.extract(Files.find(from)).mapped();
         return {};
     }
     bool FileExists(std::string_view name) override { return Files.contains(name); }

@@ -21,6 +21,7 @@ TestGame TestGame::From(const GameState& state) {
 }
 
 TestGame TestGame::Restart(std::chrono::seconds away) {
+    Frame(0s);  // a quit in the very frame of a save writes nothing
     scene.Quit();
     FakePlatform machine = platform;
     machine.Clock += away;
@@ -46,6 +47,8 @@ void TestGame::PassTitle() {
     Run(2s);
     Tap("news/continue");
     if (Shows("warning")) Tap("warning/continue");
+    if (Shows("welcome")) Tap("welcome/continue");
+    if (Shows("gains")) Tap("gains/continue");
 }
 
 void TestGame::Refresh() {
@@ -53,6 +56,7 @@ void TestGame::Refresh() {
     // alone.
     mm.IsNotNewPlayer = mm.APDCOneTimeLvl = mm.oneTimeGpMultVariableChange = mm.oneTimeAutoClaim_33_37 = true;
     mm.oneTimeSetAPDCTradeRatio = mm.oneTimeSetModule0 = mm.OneTimeTalentRespec2 = true;
+    mm.SS->UpdateTimeOfSave();
     mm.SS->CheckEverythingOnLoad();
     PassStartUp();
 }

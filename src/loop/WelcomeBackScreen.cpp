@@ -1,0 +1,46 @@
+#include "kit/Kit.h"
+#include "loop/OfflineIncome.h"
+
+namespace orvak {
+namespace {
+
+View WelcomeBackPanel(OfflineWidgets& widgets) {
+    const Views body{
+        Badge({theme::Accent, "bedtime"}, theme::BarHeight).AlignX(Align::Center),
+        Small().TextAlign(Align::Center).Padding({0, theme::Gap, 0, 0}).Bind(widgets.TimeAwayText),
+        Hero().Named("time").Bind(widgets.OfflineTimeText),
+        Paragraph().Named("message").TextAlign(Align::Center).Bind(widgets.WelcomeBackMsg),
+    };
+    const View button = ActionButton("continue", "CONTINUE").Bind(widgets.WelcomeBackButton);
+    return Dialog("welcome", {.Title = "WELCOME BACK", .Body = body, .Buttons = {button}})
+        .Bind(widgets.WelcomeBackPanel);
+}
+
+View GainRow(std::string_view name, const Motif& resource, OfflineWidgets::Gain& gain) {
+    return Row({Icon(resource), Body(name).Grow(), Value().Named(NodeName(name)).Bind(gain.Text)})
+        .Gap(theme::Gap)
+        .Height(theme::SmallTouch)
+        .Bind(gain.Box);
+}
+
+View GainsPanel(OfflineWidgets& widgets) {
+    const View gains = FactList({});
+    for (const Particle particle : EveryParticle) {
+        gains.With({GainRow(ResourceName[particle], theme::Particles[IndexOf(particle)], widgets.Gained[particle])});
+        if (particle == Particle::Gamma) gains.With({GainRow("G-Points", theme::GPoints, widgets.GPnts)});
+    }
+    const View time = Row({Quiet("Made in"), Strong().Named("time").Bind(widgets.OfflineGainsPanelTimeAwayText)});
+    const View button = ActionButton("continue", "CONTINUE").Bind(widgets.OfflineGainsPanelContinueButton);
+    return Dialog("gains", {.Title = "OFFLINE INCOME",
+                            .Body = {time.Gap(theme::SmallGap).Justify(Align::Center), gains},
+                            .Buttons = {button}})
+        .Bind(widgets.OfflineGainsCalculationsPanel);
+}
+
+}  // namespace
+
+View WelcomeBackScreen(OfflineWidgets& widgets) {
+    return Stack({GainsPanel(widgets), WelcomeBackPanel(widgets)});
+}
+
+}  // namespace orvak

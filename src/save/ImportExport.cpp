@@ -1,0 +1,41 @@
+#include "save/ImportExport.h"
+
+#include "save/SaveSystem.h"
+#include "ui/MenuNavigator.h"
+
+namespace orvak {
+
+ImportExport::ImportExport(MM& mm, const ImportExportWidgets& widgets) : Manager(mm), widgets(widgets) {
+    widgets.Export->OnClick += [&mm] { mm.SS->ExportSaveGame(); };
+    widgets.OpenImport->OnClick += [panel = widgets.ImportPanel] { panel->Show(); };
+    widgets.Paste->OnClick += [this] { this->widgets.ImportData->SetText(platform.Clipboard()); };
+    widgets.Cancel->OnClick += [this] { ClearImportInputField(); };
+
+    const auto begin = [this] {
+        if (!importing.IsRunning()) importing = Run(ImportSaveDataFromText());
+    };
+    widgets.Import->OnClick += begin;
+    widgets.ImportData->OnSubmitted += begin;
+}
+
+void ImportExport::Start() {
+    mm.MN->Attach(Menu::ImportExport,
+                  {.Widgets = widgets.ImportExportPanel, .Closed = [this] { ClearImportInputField(); }});
+}
+
+Routine ImportExport::ImportSaveDataFromText() {
+    constexpr Seconds MessageTime = 1.5s;
+    if (widgets.ImportData->Text().empty()) co_return;
+    co_await mm.SS->ImportSaveDataCoroutine(widgets.ImportData->Text(), MessageTime);
+
+    // A load has closed the whole menu by now; a refusal leaves the panel for as long as it is being explained.
+    co_await Wait(MessageTime);
+    ClearImportInputField();
+}
+
+void ImportExport::ClearImportInputField() {
+    widgets.ImportData->SetText("");
+    widgets.ImportPanel->Hide();
+}
+
+}  // namespace orvak

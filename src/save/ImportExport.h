@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Manager.h"
+#include "kit/Panels.h"
+
+namespace orvak {
+
+struct ImportExportWidgets {
+    PanelWidgets ImportExportPanel;
+    Button* Export = nullptr;
+    Button* OpenImport = nullptr;
+
+    Node* ImportPanel = nullptr;
+    TextField* ImportData = nullptr;
+    Button* Paste = nullptr;
+    Button* Import = nullptr;
+    Button* Cancel = nullptr;
+};
+
+View ImportExportScreen(ImportExportWidgets& widgets);
+
+// The menu that turns the game into a text on the clipboard, and such a text back into the game.
+class ImportExport : public Manager {
+public:
+    ImportExport(MM& mm, const ImportExportWidgets& widgets);
+
+private:
+    void Start() override;
+    Routine ImportSaveDataFromText();
+    void ClearImportInputField();
+
+    const ImportExportWidgets widgets;
+    RoutineHandle importing;
+};
+
+}  // namespace orvak

@@ -1,0 +1,84 @@
+#include "save/SaveFiles.h"
+
+#include <fmt/format.h>
+
+#include "save/Cipher.h"
+
+namespace orvak {
+
+std::string SlotFile(int slot) {
+    return fmt::format("ORVAKDATA_slot{}.text", slot);
+}
+
+std::string SEBackupFile(int seNumber) {
+    return fmt::format("ORVAKBACKUP_SE{:02}.text", seNumber);
+}
+
+SaveFiles::SaveFiles(Platform& platform, const GameState& game)
+    : platform(platform), game(game), passPhrase(platform.Setting("save/passphrase", DefaultPassPhrase)) {}
+
+Result<std::string> SaveFiles::CreateSaveString() const {
+    const EncodedDocument document = EncodeDocument(game, {.Version = "v" + platform.Device().AppVersion});
+    for (const std::string& warning : document.Warnings) platform.Log(warning);
+    return Encipher(document.Json, passPhrase);
+}
+
+Result<DecodedDocument> SaveFiles::DecryptSaveString(std::string_view text) const {
+    const Result<std::string> json = Decipher(text, passPhrase);
+    if (!json) return json.Failure();
+    return DecodeDocument(*json, game);
+}
+
+Result<SaveFiles::Save> SaveFiles::Read(std::string_view name) const {
+    const auto failure = [name](std::string_view why) { return Error{fmt::format("{}: {}", name, why)}; };
+    auto text = platform.ReadFile(name);
+    if (!text) return failure(text.Failure().Message);
+    Result<DecodedDocument> document = DecryptSaveString(*text);
+    if (!document) return failure(document.Failure().Message);
+    return Save{std::move(*text), std::move(*document)};
+}
+
+Result<SaveFiles::Save> SaveFiles::ReadValid(std::string_view name) const {
+    Result<Save> save = Read(name);
+    if (save && !save->Document.HasFirstSteps) return Error{fmt::format("{}: the game in it was never begun", name)};
+    return save;
+}
+
+Result<> SaveFiles::Write(std::string_view name, std::string_view text) {
+    if (const auto damaged = notYetKept.find(name); damaged != notYetKept.end()) {
+        if (!SetAside(name)) return Error{fmt::format("{} is damaged, and no copy of it can be kept", name)};
+        notYetKept.erase(damaged);
+    }
+    return platform.WriteFile(name, text);
+}
+
+Result<> SaveFiles::WriteGame(std::string_view name) {
+    const Result<std::string> text = CreateSaveString();
+    return text ? Write(name, *text) : text.Failure();
+}
+
+Result<> SaveFiles::CopyValid(std::string_view from, std::string_view to) {
+    const Result<Save> save = ReadValid(from);
+    return save ? Write(to, save->Text) : save.Failure();
+}
+
+void SaveFiles::KeepDamaged(std::string_view name) {
+    if (!SetAside(name)) notYetKept.emplace(name);
+}
+
+bool SaveFiles::SetAside(std::string_view name) {
+    const auto content = platform.ReadFile(name);
+    if (!content && content.Failure().Missing) return true;
+
+    std::string copy = fmt::format("{}.damaged", name);
+    for (int number = 2; platform.FileExists(copy); ++number) {
+        const auto earlier = platform.ReadFile(copy);
+        if (content && earlier && *content == *earlier) return true;
+        copy = fmt::format("{}.damaged{}", name, number);
+    }
+
+    // What can't be read, or finds no room on the disk, can still be moved.
+    return (content && platform.WriteFile(copy, *content)) || platform.RenameFile(name, copy);
+}
+
+}  // namespace orvak

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "engine/Platform.h"
+#include "save/SaveDocument.h"
+
+namespace orvak {
+
+// The names can never change: docs/save-format.md.
+inline constexpr std::string_view MainFile = "ORVAKDATA.text";
+inline constexpr std::string_view BackupFile = "ORVAKBACKUP.text";
+inline constexpr std::string_view Backup2File = "ORVAKBACKUP2.text";
+inline constexpr std::string_view OldBackupFile = "ORVAKBACKUP_old.text";
+inline constexpr std::string_view OldBackup2File = "ORVAKBACKUP_old2.text";
+std::string SlotFile(int slot);
+std::string SEBackupFile(int seNumber);
+
+// The files that hold saves. It reads them into copies of the running game, and never changes that game.
+class SaveFiles {
+public:
+    SaveFiles(Platform& platform, const GameState& game);
+
+    Result<std::string> CreateSaveString() const;
+    Result<DecodedDocument> DecryptSaveString(std::string_view text) const;
+
+    // The text as it stands in the file, and what it holds.
+    struct Save {
+        std::string Text;
+        DecodedDocument Document;
+    };
+    Result<Save> Read(std::string_view name) const;
+
+    // Only a game that has been begun is worth a backup or a slot.
+    Result<Save> ReadValid(std::string_view name) const;
+
+    // A failure leaves the old file as it was.
+    Result<> Write(std::string_view name, std::string_view text);
+    Result<> WriteGame(std::string_view name);
+    Result<> CopyValid(std::string_view from, std::string_view to);
+
+    // Keeps a file that won't load under a ".damaged" name. Until that has worked, nothing is written over it.
+    void KeepDamaged(std::string_view name);
+
+private:
+    bool SetAside(std::string_view name);
+
+    Platform& platform;
+    const GameState& game;
+    const std::string passPhrase;
+    std::set<std::string, std::less<>> notYetKept;
+};
+
+}  // namespace orvak

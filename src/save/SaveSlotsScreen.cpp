@@ -1,0 +1,52 @@
+#include <fmt/format.h>
+
+#include "kit/Kit.h"
+#include "save/SaveSlots.h"
+
+namespace orvak {
+namespace {
+
+View Figure(std::string name, std::string_view text, Label*& value) {
+    return Column({Small(text), Strong().Named(std::move(name)).Bind(value)});
+}
+
+View SlotCard(int number, SaveSlotWidgets::Slot& slot) {
+    const View header = Row({
+        Column({Heading(fmt::format("SLOT {}", number)), Quiet().Named("date").Bind(slot.Date)}).Grow(),
+        SmallButton("load", "Load", theme::Accent).Bind(slot.Load),
+        SmallButton("save", "Save").Bind(slot.Save),
+    });
+    const View figures = Grid(3, {
+                                     Figure("level", "Level", slot.Lvl),
+                                     Figure("data-cubes", "Data Cubes", slot.DC),
+                                     Figure("singularities", "Singularities", slot.SE),
+                                     Figure("tasks", "Tasks", slot.Tasks),
+                                     Figure("dailies", "Daily rewards", slot.Dailys),
+                                     Figure("boss-rank", "Boss rank", slot.BossR),
+                                 });
+    return Card({header.Gap(theme::Gap), Divider(), figures.Gap(theme::Gap)}).Named(std::to_string(number));
+}
+
+View Confirmation(std::string name, std::string_view title, std::string_view action,
+                  SaveSlotWidgets::Confirmation& widgets) {
+    return Dialog(std::move(name), {.Title = title,
+                                    .Accent = theme::Notice,
+                                    .Body = {Paragraph().TextAlign(Align::Center).Bind(widgets.Question)},
+                                    .Buttons = {CancelButton().Bind(widgets.Cancel),
+                                                ActionButton("yes", action, theme::Notice).Bind(widgets.Yes)}})
+        .Bind(widgets.Dialog);
+}
+
+}  // namespace
+
+View SaveSlotsScreen(SaveSlotWidgets& widgets) {
+    const View slots = List().Grow();
+    for (int slot = 1; slot <= SlotCount; ++slot) slots.With({SlotCard(slot, widgets.Slots[slot])});
+    return Stack({
+        FullMenu("save-slots", {.Title = "SAVE SLOTS", .Body = {slots}}, widgets.ManageSaveDataPanel),
+        Confirmation("overwrite-slot", "OVERWRITE?", "OVERWRITE", widgets.ConfirmSave),
+        Confirmation("load-slot", "LOAD?", "LOAD", widgets.ConfirmLoad),
+    });
+}
+
+}  // namespace orvak

@@ -1,0 +1,188 @@
+// The whole game on the real disk, network and window.
+
+#include <csignal>
+#include <thread>
+
+#include <QGuiApplication>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/TimeText.h"
+#include "frontend/Desktop.h"
+#include "loop/OfflineIncome.h"
+#include "support/Saves.h"
+
+namespace orvak {
+namespace {
+
+constexpr int Patience = 30'000;
+
+class RealMachine : public testing::Test {
+protected:
+    // The driver's own platform only takes the passing time.
+    struct Launched {
+        explicit Launched(Platform& platform) : Whole(platform) {}
+
+        Game Whole;
+        MM& mm = Whole.GetMM();
+        FakePlatform Unused;
+        Driver Player{Unused, Whole.GetScene()};
+
+        void PassStartUp() {
+            mm.hasOpenedTheGame = true;
+            Player.Run(2.05s);
+            for (const char* path : {"news/continue", "warning/continue", "welcome/continue"}) {
+                if (Player.CanTap(path)) Player.Tap(path);
+            }
+        }
+    };
+
+    QTemporaryDir home;
+    const QString data = home.filePath("data"), config = home.filePath("config");
+    DesktopPlatform platform{{data, config}};
+};
+
+// While it lives, a write stops short at that size, as it does on a full disk.
+class RoomOnDisk {
+public:
+    explicit RoomOnDisk(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit small{bytes, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~RoomOnDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, handler);
+    }
+
+private:
+    rlimit usual{};
+    const sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST_F(RealMachine, AWriteThatStopsShortLeavesEveryFileAsItWas) {
+    const std::string slot = SlotFile(1);
+    const std::string_view files[] = {MainFile, BackupFile, Backup2File, OldBackupFile, OldBackup2File, slot};
+    for (const std::string_view file : files)
+        ASSERT_TRUE(platform.WriteFile(file, SaveAtLevel(10, platform.DeviceTime())));
+    Launched game(platform);
+    game.PassStartUp();
+    SaveSystem& saves = *game.mm.SS;
+    game.mm.PlayerLevel = 11;
+
+    for (const rlim_t room : {0, 1, 4096, 10'000}) {
+        {
+            const RoomOnDisk full(room);
+            saves.SaveGame(true);
+            saves.CreateBackupSave();
+            saves.CreateOldBackupSave();
+            saves.SaveToSlot(1);
+            saves.Run(saves.ImportSaveDataCoroutine(SaveAtLevel(12), 1s));
+            game.Player.Run(3s);
+        }
+        for (const std::string_view file : files) EXPECT_EQ(LevelIn(platform, file), 10) << file << ", room " << room;
+        EXPECT_EQ(QDir(data).entryList(QDir::Files).size(), 6);
+        EXPECT_EQ(game.mm.PlayerLevel, 11);
+    }
+    EXPECT_EQ(saves.SaveGame(false), SaveSystem::Outcome::Saved);
+    EXPECT_EQ(LevelIn(platform, MainFile), 11);
+}
+
+TEST_F(RealMachine, KilledAtAnyMomentOfSavingTheMainFileLoads) {
+    Launched game(platform);
+    game.PassStartUp();
+
+    // The kills are spread over the length of a save on this disk.
+    const auto before = std::chrono::steady_clock::now();
+    for (int save = 0; save < 10; ++save) game.mm.SS->SaveGame(true);
+    const auto oneSave = (std::chrono::steady_clock::now() - before) / 10;
+    RecordProperty("save-microseconds", std::to_string(oneSave / 1us));
+
+    std::mt19937 dice(1);
+    for (int round = 1; round <= 200; ++round) {
+        int saved[2];
+        ASSERT_EQ(pipe(saved), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(Patience / 1000);
+            game.mm.PlayerLevel = round;
+            game.mm.SS->SaveGame(true);
+            close(saved[1]);
+            for (;;) game.mm.SS->SaveGame(true);
+        }
+
+        // The clock starts once the child is in its loop.
+        char nothing = 0;
+        close(saved[1]);
+        EXPECT_EQ(read(saved[0], &nothing, 1), 0);
+        close(saved[0]);
+        std::this_thread::sleep_for(oneSave * (dice() % 1500) / 1000);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        ASSERT_EQ(LevelIn(platform, MainFile), round);
+    }
+}
+
+TEST_F(RealMachine, PlayCloseTheWindowAndStartAgain) {
+    GameState left;
+    {
+        Launched game(platform);
+        game.PassStartUp();
+        QTimer::singleShot(1200ms, [&] {
+            game.Player.Run(1s);
+            game.Player.Tap("main/sell");
+            QTimer::singleShot(200ms, [] { QGuiApplication::topLevelWindows().front()->close(); });
+        });
+        Play(game.Whole.GetScene(), platform);
+        left = game.mm;
+    }
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
+
+    const Launched again(platform);
+    ASSERT_GT(left.Cash_Amt, 0);
+    EXPECT_NEAR((again.mm.Cash_Amt / left.Cash_Amt).ToDouble(), 1, 1e-6);
+    EXPECT_NEAR(again.mm.A_Amt().ToDouble(), left.A_Amt().ToDouble(), 0.01);
+    EXPECT_EQ(again.mm.TicksAllTime, left.TicksAllTime);
+    EXPECT_EQ(again.mm.ManualSellEnergyTimes, 1);
+}
+
+TEST_F(RealMachine, TheTimeComesFromTheServiceUnlessItTalksRubbish) {
+    QByteArray body = "2099-05-01T12:00:00Z", request;
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [&, socket] {
+            request = socket->readAll();
+            socket->write("HTTP/1.0 200 OK\r\n\r\n" + body);
+            socket->disconnectFromHost();
+        });
+    });
+    const std::string settings = "[time]\nservice = http://127.0.0.1:" + std::to_string(server.serverPort()) + "/now\n";
+    ASSERT_TRUE(FileStore(config).Write("settings.ini", settings));
+
+    Launched game(platform);
+    const OfflineIncome& time = *game.mm.OI;
+    const auto comesTo = [&](const std::function<bool()>& state) {
+        return QTest::qWaitFor([&] { return game.Player.Frame(0s), state(); }, Patience);
+    };
+    game.Player.Run(1.5s);
+    ASSERT_TRUE(comesTo([&] { return !time.ConnectionOFF(); }));
+    EXPECT_EQ(FormatDateTime(time.CurrentTime), "2099-05-01 12:00:00Z");
+    EXPECT_THAT(request.toLower().toStdString(), testing::HasSubstr("pragma: no-cache"));
+
+    body = "23:59:59";
+    game.Player.Run(22s);
+    ASSERT_TRUE(comesTo([&] { return time.IsOffline; }));
+    EXPECT_LE(time.CurrentTime, platform.DeviceTime());
+}
+
+}  // namespace
+}  // namespace orvak

@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "loop/OfflineIncome.h"
+#include "particles/Producer.h"
+#include "support/Saves.h"
+#include "tasks/TimeSkips.h"
+
+namespace orvak {
+namespace {
+
+// A game at level 5 without any Energy, launched that long after its save.
+FakePlatform BackAfter(DateTime::duration away) {
+    FakePlatform machine;
+    FileOf(machine, MainFile) = SaveAtLevel(5);
+    machine.Clock += away;
+    return machine;
+}
+
+// Takes two seconds.
+void GoToWelcome(TestGame& game) {
+    game.Run(2.05s);
+    game.Tap("news/continue");
+    game.Tap("warning/continue");
+}
+
+double SecondsOfEnergy(const TestGame& game) {
+    return (game.mm.A_Amt() / game.mm.Producers[Particle::Alpha]->OutputPerSec).ToDouble();
+}
+
+TEST(TimeAway, ThreeHoursAwayAndTenMinutesOnThePanelArePaidOnce) {
+    TestGame game(BackAfter(3h - 2s));
+    GoToWelcome(game);
+    EXPECT_EQ(game.Text("welcome/time"), "3h : 0m : 0s");
+    game.Run(10min);
+    EXPECT_EQ(game.mm.A_Amt(), 0);
+
+    game.Tap("welcome/continue");
+    EXPECT_EQ(game.Text("gains/time"), "3h : 10m");
+    EXPECT_TRUE(game.Shows("gains/energy") && !game.Shows("gains/goo") && !game.Shows("gains/g-points"));
+    EXPECT_EQ(game.Text("gains/energy"), game.mm.Numbers.NumberToString(game.mm.A_Amt(), TwoDecimals));
+    EXPECT_NEAR(SecondsOfEnergy(game), 11'400, 1e-3);
+    EXPECT_EQ(game.mm.Gained[Particle::Alpha].ThisSR, game.mm.A_Amt());
+    EXPECT_EQ(game.mm.Cash_Amt, 0);
+
+    // Not even a crash at this very moment brings it back.
+    const TestGame again = TestGame::AfterTutorial(game.platform);
+    EXPECT_EQ(again.mm.OfflineTimeClaimed_Secs, 11'400);
+}
+
+TEST(TimeAway, AQuitOnThePanelKeepsTheAbsence) {
+    TestGame game(BackAfter(3h - 4s));
+    GoToWelcome(game);
+    TestGame again = game.Restart(1h);
+    again.PassStartUp();
+    EXPECT_EQ(again.mm.OfflineTimeClaimed_Secs, 4 * 3600);
+}
+
+TEST(TimeAway, IsPaidFromAMinuteUpToTheCap) {
+    const struct {
+        DateTime::duration Away;
+        const char* Shown;
+        double Paid;
+    } cases[] = {
+        {59s, "< 1 minute", 0},     {60s, "1m : 0s", 60},   {12h - 1s, "11h : 59m : 59s", 43'199},
+        {400 * 24h, "12H", 43'200}, {-5h, "< 1 minute", 0},
+    };
+    for (const auto& [away, shown, paid] : cases) {
+        TestGame game(BackAfter(away - 2s));
+        GoToWelcome(game);
+        EXPECT_EQ(game.Text("welcome/time"), shown);
+        game.Tap("welcome/continue");
+        game.Run(1s);
+        EXPECT_NEAR(SecondsOfEnergy(game), paid + 1, 1e-3) << shown;
+    }
+    EXPECT_EQ(AwayTimeTextCrafter(51h + 4min + 5s, false), "2d : 3h : 4m");
+}
+
+TEST(TimeAway, ASleepIsPaidFromWherePlayStopped) {
+    TestGame game = TestGame::AtLevel(5);
+    game.Run(20s);
+    game.Frame(2h);
+    game.Tap("welcome/continue");
+    game.Tap("gains/continue");
+    EXPECT_EQ(game.mm.OfflineTimeClaimed_Secs, 7200);
+
+    game.scene.Pause();
+    game.platform.Clock += 30s;
+    game.scene.Resume();
+    game.scene.SetFocus(true);
+    EXPECT_FALSE(game.Shows("welcome"));
+    EXPECT_TRUE(game.mm.SS->pastLoadingScreen);
+}
+
+TEST(TimeAway, WithNoSaveFileOrNoTimeInItTheGameGoesOnUnpaid) {
+    TestGame game = TestGame::AtLevel(5);
+    game.platform.Files.clear();
+    game.Frame(2h);
+    game.Run(30s);
+    EXPECT_NEAR(SecondsOfEnergy(game), 30, 0.2);
+    EXPECT_EQ(LevelIn(game.platform, MainFile), 5);
+
+    FakePlatform machine;
+    FileOf(machine, MainFile) = SaveAtLevel(5, {});
+    TestGame undated(machine);
+    GoToWelcome(undated);
+    EXPECT_EQ(undated.Text("welcome/time"), "ERROR WITH PREVIOUS SAVE");
+    undated.Run(3s);
+    undated.Tap("welcome/continue");
+    EXPECT_NEAR(SecondsOfEnergy(undated), 3, 1e-3);
+}
+
+TEST(TimeAway, TheServiceOutvotesADeviceClockThatIsBehind) {
+    FakePlatform machine = BackAfter(-1h);
+    machine.Settings["time/service"] = "https://time.test/now";
+    TestGame game(machine);
+    GoToWelcome(game);
+    EXPECT_FALSE(game.Shows("welcome"));
+    game.platform.Requests.front().Reply(std::string("2026-03-14T14:00:00Z"));
+    game.Run(0.5s);
+    EXPECT_EQ(game.Text("welcome/time"), "2h : 0m : 0s");
+}
+
+TEST(TimeSkips, ANegativeOrEndlessSpanGrantsNothing) {
+    TestGame game = TestGame::AfterTutorial();
+    for (const double span : {-60.0, std::nan(""), HUGE_VAL}) game.mm.TimeSkips->TimeSkipBonuses(Seconds(span), false);
+    EXPECT_EQ(game.mm.A_Amt(), 0);
+    game.mm.TimeSkips->TimeSkipBonuses(3min, false);
+    EXPECT_NEAR(SecondsOfEnergy(game), 180, 1e-6);
+}
+
+}  // namespace
+}  // namespace orvak

@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+
+#include "support/Saves.h"
+
+namespace orvak {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::string_view Chain[] = {MainFile, BackupFile, Backup2File, OldBackupFile, OldBackup2File};
+
+// From level 15 in the main file down to 11 in the oldest backup, all saved three hours ago.
+FakePlatform WithEveryFile() {
+    FakePlatform machine;
+    int level = 15;
+    for (const std::string_view file : Chain) FileOf(machine, file) = SaveAtLevel(level--, machine.Clock - 3h);
+    return machine;
+}
+
+std::vector<int> Levels(Platform& platform) {
+    std::vector<int> levels;
+    for (const std::string_view file : Chain) levels.push_back(LevelIn(platform, file));
+    return levels;
+}
+
+void RotateAtTheNextAutosave(TestGame& game) {
+    game.mm.BackupCounter = 20;
+    game.mm.BackupCounter2 = 727;
+}
+
+TEST(Saving, AQuitSavesEvenWithinTheCooldownAndTheGameComesBack) {
+    TestGame game = TestGame::AtLevel(3);
+    game.mm.Cash_Amt = 1234.5;
+    game.mm.A_SRLevel() = 17;
+    ASSERT_EQ(game.mm.SS->SaveGame(false), SaveSystem::Outcome::Skipped);
+
+    const TestGame again = game.Restart();
+    EXPECT_EQ(again.mm.PlayerLevel, 3);
+    EXPECT_EQ(again.mm.Cash_Amt, 1234.5);
+    EXPECT_EQ(again.mm.A_SRLevel(), 17);
+    EXPECT_EQ(again.mm.UniqueFileID, game.mm.UniqueFileID);
+    EXPECT_EQ(again.mm.TimesNoSaveFound, 0);
+    EXPECT_FALSE(again.Shows("damaged-save"));
+}
+
+TEST(Saving, NothingIsWrittenOnTheTitleScreenAndOnlyOnceWhenLeaving) {
+    TestGame game;
+    game.Run(40s);
+    EXPECT_TRUE(game.Restart().platform.Files.empty());
+
+    TestGame playing = TestGame::AfterTutorial();
+    playing.Run(2s);
+    int writes = 0;
+    playing.platform.FailsToWrite = [&](std::string_view) { return ++writes < 0; };
+    playing.scene.SetFocus(false);
+    playing.scene.Pause();
+    playing.scene.Quit();
+    EXPECT_EQ(writes, 1);
+}
+
+TEST(Saving, AFailedSaveIsToldOnceAndTriedAgainWhileTheGamePlaysOn) {
+    TestGame game = TestGame::AtLevel(3);
+    game.mm.PlayerLevel = 4;
+    game.platform.FailsToWrite = [](std::string_view) { return true; };
+    game.Run(27s);
+    EXPECT_TRUE(game.Shows("save-failure"));
+    EXPECT_EQ(LevelIn(game.platform, MainFile), 3);
+
+    game.mm.A_Amt() = 0;
+    game.Run(30s);
+    EXPECT_FALSE(game.Shows("save-failure"));
+    EXPECT_GT(game.mm.A_Amt(), 0);
+
+    game.platform.FailsToWrite = {};
+    game.Run(30s);
+    EXPECT_EQ(LevelIn(game.platform, MainFile), 4);
+}
+
+TEST(Saving, ThePassPhraseIsASetting) {
+    FakePlatform machine;
+    machine.Settings["save/passphrase"] = "Something else";
+    TestGame game = TestGame::AfterTutorial(machine);
+    game.SkipToLevel(2);
+    EXPECT_EQ(game.Restart().mm.PlayerLevel, 2);
+    game.platform.Settings.clear();
+    EXPECT_EQ(LevelIn(game.platform, MainFile), -1);
+}
+
+TEST(Backups, RotateOnEvery21stAndEvery728thAutosave) {
+    TestGame game = TestGame::AfterTutorial(WithEveryFile());
+    game.mm.PlayerLevel = 16;
+    game.mm.BackupCounter = 19;
+    game.mm.BackupCounter2 = 725;
+    game.Run(30s);
+    EXPECT_THAT(Levels(game.platform), ElementsAre(16, 14, 13, 12, 11));
+    game.Run(30s);
+    EXPECT_THAT(Levels(game.platform), ElementsAre(16, 16, 14, 12, 11));
+    game.Run(30s);
+    EXPECT_THAT(Levels(game.platform), ElementsAre(16, 16, 14, 14, 12));
+    EXPECT_EQ(game.mm.BackupCounter, 1);
+    EXPECT_EQ(game.mm.BackupCounter2, 0);
+
+    game.mm.SS->MakeSEBackup(7);
+    EXPECT_EQ(LevelIn(game.platform, "ORVAKBACKUP_SE07.text"), 16);
+}
+
+TEST(Backups, ADamagedFileNeverReplacesAGoodOne) {
+    const std::pair<std::string_view, std::vector<int>> cases[] = {
+        {BackupFile, {15, 15, 13, 13, 12}},
+        {OldBackupFile, {15, 15, 14, 14, 11}},
+    };
+    for (const auto& [damaged, levels] : cases) {
+        TestGame game = TestGame::AfterTutorial(WithEveryFile());
+        FileOf(game.platform, damaged) = "rubbish";
+        RotateAtTheNextAutosave(game);
+        game.Run(30s);
+        EXPECT_EQ(Levels(game.platform), levels) << damaged;
+    }
+
+    // The old backup takes the running game instead, and the rotation doesn't set a waiting game running.
+    TestGame game = TestGame::AfterTutorial(WithEveryFile());
+    RotateAtTheNextAutosave(game);
+    game.Run(28.5s);
+    FileOf(game.platform, MainFile) = FileOf(game.platform, Backup2File) = "rubbish";
+    game.Frame(2h);
+    game.Run(2s);
+    EXPECT_THAT(Levels(game.platform), ElementsAre(-1, 14, -1, 15, 12));
+    EXPECT_FALSE(game.mm.SS->pastLoadingScreen);
+}
+
+TEST(Recovery, TheNewestGoodFileLoadsAndTheBadOnesAreKept) {
+    const std::pair<const char*, std::function<void(std::string&)>> damages[] = {
+        {"cut short", [](std::string& text) { text.resize(text.size() / 2); }},
+        {"flipped bytes", [](std::string& text) { std::reverse(text.begin() + 100, text.begin() + 140); }},
+        {"empty", [](std::string& text) { text.clear(); }},
+        {"{}", [](std::string& text) { text = *Encipher("{}", DefaultPassPhrase); }},
+    };
+    for (const auto& [what, damage] : damages) {
+        FakePlatform machine = WithEveryFile();
+        for (int bad = 1; bad <= 5; ++bad) {
+            SCOPED_TRACE(std::string(what) + " up to " + std::string(Chain[bad - 1]));
+            damage(FileOf(machine, Chain[bad - 1]));
+            TestGame game(machine);
+            EXPECT_EQ(game.mm.PlayerLevel, bad < 5 ? 15 - bad : 0);
+            EXPECT_EQ(game.Shows("damaged-save"), bad != 4);
+            EXPECT_THAT(
+                (std::array{game.mm.TimesBkpSaveLoaded, game.mm.TimesBkp2SaveLoaded, game.mm.TimesBkpOldSaveLoaded}),
+                ElementsAre(bad == 1, bad == 2, bad == 3 || bad == 4));
+
+            EXPECT_EQ(game.platform.Files.size(), 5u + bad);
+            for (const std::string_view file : std::span(Chain).first(bad)) {
+                EXPECT_EQ(game.platform.Files.at(std::string(file) + ".damaged"), FileOf(machine, file));
+            }
+        }
+    }
+}
+
+TEST(Recovery, AnEarlierDamagedCopyIsNeitherReplacedNorRepeated) {
+    FakePlatform machine;
+    machine.Files = {{"ORVAKDATA.text", "second"}, {"ORVAKDATA.text.damaged", "first"}};
+    TestGame game(machine);
+    EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("this is a new game"));
+
+    machine.Files["ORVAKDATA.text.damaged2"] = "second";
+    EXPECT_EQ(game.Restart().platform.Files, machine.Files);
+}
+
+TEST(Recovery, AFileThatCantBeCopiedIsMovedOrElseNotWrittenOver) {
+    FakePlatform machine;
+    const std::string precious = FileOf(machine, MainFile) = SaveAtLevel(40);
+    machine.FailsToRead = machine.FailsToRename = [](std::string_view) { return true; };
+    TestGame game(machine);
+    EXPECT_EQ(game.mm.SS->SaveGame(true), SaveSystem::Outcome::Failed);
+    EXPECT_EQ(FileOf(game.platform, MainFile), precious);
+
+    game.platform.FailsToRename = {};
+    EXPECT_EQ(game.mm.SS->SaveGame(true), SaveSystem::Outcome::Saved);
+    EXPECT_EQ(game.platform.Files["ORVAKDATA.text.damaged"], precious);
+}
+
+TEST(Recovery, TheNoticeComesForABackupOverTwoHoursOldAndNeedsThreeTicks) {
+    FakePlatform machine;
+    FileOf(machine, BackupFile) = SaveAtLevel(9, machine.Clock - 2h);
+    EXPECT_FALSE(TestGame(machine).Shows("damaged-save"));
+
+    machine.Clock += 1s;
+    TestGame game(machine);
+    game.Run(3s);
+    EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("Saturday, 14 March 2026 10:00"));
+    for (const char* line : {"damaged-save/unread", "damaged-save/missing", "damaged-save/kept"}) {
+        EXPECT_FALSE(game.CanTap("damaged-save/continue") || game.CanTap("news/continue"));
+        game.Tap(line);
+    }
+    game.Tap("damaged-save/continue");
+    EXPECT_TRUE(game.CanTap("news/continue"));
+}
+
+}  // namespace
+}  // namespace orvak

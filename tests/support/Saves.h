@@ -1,0 +1,31 @@
+#pragma once
+
+#include "harness/TestGame.h"
+#include "save/Cipher.h"
+#include "save/SaveSystem.h"
+
+// The tests tell one save from another by its player level.
+
+namespace orvak {
+
+// The text of a game that was saved at that moment.
+inline std::string SaveAtLevel(int level, DateTime saved = FakePlatform().Clock) {
+    GameState state;
+    state.IsNotNewPlayer = state.hasOpenedTheGame = state.popUpMainSeen = state.popUpMain2Seen = true;
+    state.PlayerLevel = level;
+    state.TimeOfSave = saved;
+    return *Encipher(EncodeDocument(state).Json, DefaultPassPhrase);
+}
+
+// -1 if the file is missing or doesn't load.
+inline int LevelIn(Platform& platform, std::string_view file) {
+    const GameState base;
+    const auto save = SaveFiles(platform, base).Read(file);
+    return save ? save->Document.State.PlayerLevel : -1;
+}
+
+inline std::string& FileOf(FakePlatform& platform, std::string_view name) {
+    return platform.Files[std::string(name)];
+}
+
+}  // namespace orvak

@@ -1,0 +1,67 @@
+#include "save/SaveSystem.h"
+#include "shots/Shots.h"
+
+namespace orvak {
+namespace {
+
+void Open(TestGame& game, std::string_view entry) {
+    game.mm.DC_Amt = BD(1.5, 123);
+    game.mm.BaseTasksDone = 1'284;
+    game.mm.DaysClaimed = 41;
+    game.SkipToLevel(57);
+    game.Tap("main/settings");
+    game.Tap(entry);
+}
+
+void Slots(TestGame& game) {
+    Open(game, "settings/slots");
+    game.Tap("save-slots/1/save");
+}
+
+void Paste(TestGame& game) {
+    Open(game, "settings/transfer");
+    game.Tap("import-export/export");
+    game.Run(2s);
+    game.Tap("import-export/import");
+    game.Tap("paste-save/paste");
+}
+
+void Damaged(TestGame& game, bool withBackup) {
+    game.PassStartUp();
+    if (withBackup) game.platform.Files["ORVAKBACKUP.text"] = game.platform.Files["ORVAKDATA.text"];
+    game.platform.Files["ORVAKDATA.text"] = "rubbish";
+    game.platform.Settings["support/handle"] = "@orvak";
+    game.platform.Clock += 30h;
+    game.mm.SS->LoadGame();
+}
+
+void FullDisk(TestGame& game) {
+    game.SkipToLevel(3);
+    game.platform.FailsToWrite = [](std::string_view) { return true; };
+    game.mm.SS->SaveGame(true);
+}
+
+void Welcome(TestGame& game) {
+    game.mm.Unlocked = PerParticle<bool>::Filled(true);
+    game.mm.StatLevel = PerStat<int>::Filled({140, 64, 31, 12});
+    game.mm.GCorpP = true;
+    game.mm.ModL[1] = 1;
+    game.SkipToLevel(30);
+    game.Frame(3h + 14min + 15s);
+}
+
+const Shots shots{
+    {"save-slots", [](TestGame& game) { Slots(game), game.Run(2s); }},
+    {"save-slots-load", [](TestGame& game) { Slots(game), game.Tap("save-slots/1/load"); }},
+    {"save-transfer", [](TestGame& game) { Open(game, "settings/transfer"); }},
+    {"save-paste", Paste},
+    {"save-loading", [](TestGame& game) { Paste(game), game.Tap("paste-save/load"), game.Run(1s); }},
+    {"save-damaged", [](TestGame& game) { Damaged(game, true); }},
+    {"save-damaged-all", [](TestGame& game) { Damaged(game, false); }},
+    {"save-failed", FullDisk},
+    {"save-welcome", Welcome},
+    {"save-welcome-gains", [](TestGame& game) { Welcome(game), game.Tap("welcome/continue"); }},
+};
+
+}  // namespace
+}  // namespace orvak
