@@ -1,6 +1,7 @@
 #pragma once
 
 #include "harness/TestGame.h"
+#include "records/Tutorial.h"
 #include "save/Cipher.h"
 #include "save/SaveSystem.h"
 
@@ -11,7 +12,8 @@ namespace orvak {
 // The text of a game that was saved at that moment.
 inline std::string SaveAtLevel(int level, DateTime saved = FakePlatform().Clock) {
     GameState state;
-    state.IsNotNewPlayer = state.hasOpenedTheGame = state.popUpMainSeen = state.popUpMain2Seen = true;
+    state.IsNotNewPlayer = state.popUpMainSeen = state.popUpMain2Seen = state.popUpSingularitySeen = true;
+    for (const TutorialRow& tutorial : Tutorials()) state.*tutorial.Flag = true;
     state.PlayerLevel = level;
     state.TimeOfSave = saved;
     return *Encipher(EncodeDocument(state).Json, DefaultPassPhrase);
