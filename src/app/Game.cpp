@@ -102,7 +102,7 @@ void Game::AddManagers(const Widgets& widgets) {
     Add(mm.SCM);
     Add(mm.SD);
     Add(mm.SIHandler);
-    Add(mm.RS);
+    Add(mm.RS, widgets.Reset);
     Add(mm.DCU);
     Add(mm.DCIM);
     Add(mm.DCUI);

@@ -15,6 +15,7 @@ Views Screens(Widgets& widgets, MM& mm) {
         CameraModeScreen(widgets.Camera),
 
         // Full-screen menus; one that opens from another comes after it.
+        ResetSimulationScreen(widgets.Reset, widgets.Effects.SimResetVFX),
         SettingsScreen(widgets.Settings, mm),
         SaveSlotsScreen(widgets.Slots),
         ImportExportScreen(widgets.Transfer),

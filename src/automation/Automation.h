@@ -16,6 +16,7 @@ public:
     void AutomationMenuTextUpdateTick() {}
     void CloseAutomationQuickMenu() {}
     void UpdateMainToggleStates() {}
+    void SR_AutomationSetter() {}  // after a reset, each bought automation as the player chose
 };
 
 }  // namespace orvak

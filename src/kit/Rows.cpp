@@ -113,6 +113,12 @@ View Fact(std::string name, std::string_view text, Label*& value) {
         .MinHeight(92);
 }
 
+View NamedFact(std::string name, Label*& words, Label*& value) {
+    const View fact = Fact(std::move(name), {}, value);
+    words = static_cast<Label*>(fact.As().Children().front().get());
+    return fact;
+}
+
 View FactList(const Views& facts) {
     return Card(facts).Padding(theme::Inset, theme::Gap).Gap(0);
 }

@@ -60,6 +60,7 @@ View ClaimRow(std::string name, const View& badge, Color accent, PurchaseWidgets
 View LinkRow(std::string name, std::string_view title, std::string_view note, const Motif& motif);
 
 View Fact(std::string name, std::string_view text, Label*& value);
+View NamedFact(std::string name, Label*& words, Label*& value);  // a fact whose name changes too
 View FactList(const Views& facts);
 
 // Says what will fill an empty list.

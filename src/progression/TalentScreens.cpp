@@ -30,13 +30,6 @@ View TreeMenu(TalentWidgets& widgets) {
                     widgets.Panel);
 }
 
-// A fact whose name changes too.
-View NamedFact(std::string name, Label*& words, Label*& value) {
-    const View fact = Fact(std::move(name), {}, value);
-    words = static_cast<Label*>(fact.As().Children().front().get());
-    return fact;
-}
-
 View Tooltip(TalentTooltipWidgets& widgets) {
     const View locked = PriceCover({Icon("lock", theme::QuietText, theme::SmallIcon), Note().Bind(widgets.ReqText)});
     const View maxed = PriceCover({Icon("star", theme::Trophies.Accent), Strong("Fully learned")}).Named("maxed");

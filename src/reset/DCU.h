@@ -14,6 +14,8 @@ public:
     void CheckEverything() {}
     void SetAllDCUBonuses() {}
     BD DCU11Bnus2() const { return 0; }
+    BD DCU42Bonus() const { return 0; }  // percent of this run's artifacts, solutions and G-Points a reset keeps
+    void CheckNextDCMwillBeAffordable() {}
     BD DCUBonus(int milestone) const;
     void TierBonusSetter(int /*tier*/) {}  // three milestones to a tier
 };

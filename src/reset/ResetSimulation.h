@@ -1,26 +1,131 @@
 #pragma once
 
 #include "core/Manager.h"
+#include "engine/Widgets.h"
+#include "kit/Panels.h"
 
 namespace orvak {
 
-// The Simulation Reset, which trades the run for Data Cubes, and the deeper resets built on it.
+struct ResetSimWidgets {
+    // The reset menu: what this run would yield.
+    PanelWidgets Menu;
+    Label* RSResourceEnergy = nullptr;
+    Label* StatsBaseDataCubesText = nullptr;
+    Label* DCReplicatorBonusText = nullptr;
+    Label* TotalDCMultiText = nullptr;
+    Label* DataCubesToGainText = nullptr;
+    Label* DCPerMinuteText = nullptr;
+    Label* DCPerMinuteLabelText = nullptr;
+    Label* RSResourceDataCubes = nullptr;
+    Node* ExtraInfoOverlay = nullptr;  // over the rate, until level 8
+    Button* OpenDataCubes = nullptr;
+
+    // The replicator's box, and the cover that says what opens it.
+    Node* DCReplicatorBox = nullptr;
+    Node* DCReplicatorOverlay = nullptr;
+    Label* DCReplicatorLabelText = nullptr;
+
+    // The reset button, with the cover of the lock after a reset.
+    Button* ResetButton = nullptr;
+    Node* ResetButtonOverlay = nullptr;
+    Label* TimeLeftToAccessResetText = nullptr;
+
+    // The confirmation, with its mascot and the reminders of what a reset keeps.
+    Node* ResetSimConfirm = nullptr;
+    Label* ConfirmSRText = nullptr;
+    Node* SimbotNormal = nullptr;
+    Node* SimbotHappy = nullptr;
+    Node* ReminderIcon_Ege = nullptr;
+    Node* ReminderIcon_CoT = nullptr;
+    Node* ReminderIcon_GCorp = nullptr;
+    Node* ReminderIcon_Tib = nullptr;
+    Node* TimeElapsedPanel = nullptr;
+    Label* TimeSinceLastSRText = nullptr;
+    Label* OnlineTimeSinceLastSRText = nullptr;
+    Label* SRsThisUniverseText = nullptr;
+    Button* ConfirmButton = nullptr;
+
+    // Once talents are open, the second question: whether to respec them on the way.
+    Node* RespecPopUp = nullptr;
+    Label* RespecTitle = nullptr;
+    Label* RespecDescription = nullptr;
+    Toggle* RespecTalentsToggle = nullptr;
+    Node* RespecTalentsLockedOverlay = nullptr;
+    Button* ResetSimButton = nullptr;
+
+    // The screen after a reset.
+    Node* SR_PostResetMenu = nullptr;
+    Label* PostRSGainText = nullptr;
+    Label* PostRSResourceDataCubes = nullptr;
+    Button* PostSRButtonDCU = nullptr;
+    Button* PostSRButtonInf = nullptr;
+    Button* PostSRButtonDCIM = nullptr;
+    Button* PostSRButtonContinue = nullptr;
+};
+
+View ResetSimulationScreen(ResetSimWidgets& widgets, const View& resetEffect);
+
+// The Simulation Reset, which trades the run's Energy for Data Cubes, and the deeper resets built on it. It keeps
+// nothing of its own that must be remembered.
 class ResetSimulation : public Manager {
 public:
-    using Manager::Manager;
+    ResetSimulation(MM& mm, const ResetSimWidgets& widgets);
 
-    // Not built yet
-    void ResetSimMenuTextUpdater() {}
-    BD DCPerSec() const { return 0; }
-    void CheckEverything() {}
-    BD DCToGain() const { return 0; }
-    void CheckSimResetAccess() {}
-    void ResetSimTextUpdateTick() {}
-    void DataCubeBonusCalcTick() {}
-    void DCReplicatorCalcTick() {}
-    void SetIncredibleValues() {}
-    void ResetCalculatedProductionValues() {}
-    void ResetParticleAndCashOnHandAmounts() {}
+    // Data Cubes: before bonuses, what a reset would give now, and how fast that grows.
+    BD BaseDC() const;
+    BD DCToGain() const;
+    BD DCPerSec() const;
+    void AddDC(BD amount);
+
+    // The product of every Data Cube factor, as of the last DataCubeBonusCalcTick.
+    BD TotalDCMultiplier = 0;
+    double DCReplicatorBonus = 0;  // percent
+
+    // A reset, and the three steps of the player's way to it: the button, the confirmation, the post-reset continue.
+    void ResetSimulationEvent();
+    void ResetSimulationButton();
+    void ConfirmResetButton();
+    void PostSimResetContinueButton();
+
+    // The Singularity Event's deeper batch.
+    void SingularityEventResetBatcher();
+
+    // Amounts that are not numbers, below 0 or beyond reason become 0.
+    void SetIncredibleValues();
+    BD MaximumValue = BD(1, 9999);
+
+    // The clock's hooks.
+    void CheckSimResetAccess();
+    void ResetSimTextUpdateTick();
+    void DataCubeBonusCalcTick();
+    void DCReplicatorCalcTick();
+
+    void CheckEverything();
+    void ResetSimMenuTextUpdater();
+    void DataCubesResourceBoxesUpdater();
+
+    bool ResetSimMenuIsOpen = false;
+    bool SimbotIsHappy = false;
+    std::int64_t SecondsSinceSR = 0;
+    std::int64_t TicksSinceSR = 0;
+
+    // For start-up and the load broadcast.
+    void ResetCalculatedProductionValues();
+    void ResetParticleAndCashOnHandAmounts();
+
+private:
+    void Start() override;
+    void OpenResetSimMenuBatcher();
+    void CloseResetSimMenuBatcher();
+    void CheckAccess();
+    void SetConfirmSRButtonReminders();
+    void SetSimResetTimerStuff();
+    void UpdateTimeSinceLastSR();
+    void OpenRespecPopUp();
+    void SetTimeOfSR();
+    void ShowPostResetScreen();
+
+    const ResetSimWidgets widgets;
 };
 
 }  // namespace orvak

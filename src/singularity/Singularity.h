@@ -12,6 +12,7 @@ public:
     // Not built yet
     void CheckEverything() {}
     BD SCToGain() const { return 0; }
+    BD DCGoalBattery1() const { return BD(1, 14); }  // the Data Cubes a run needs to charge the first battery
     void SingularityTick() {}
     void OneTimeSCGift() {}
 };

@@ -5,13 +5,17 @@
 #include "automation/Automation.h"
 #include "automation/HoldToBuy.h"
 #include "core/MaxBuyCircle.h"
+#include "effects/BatterySettings.h"
 #include "effects/VFXManager.h"
 #include "loop/CameraMode.h"
 #include "loop/MainScreen.h"
 #include "loop/StartGameSetter.h"
+#include "particles/ParticleManager.h"
 #include "progression/PlayerManager.h"
+#include "reset/ResetSteps.h"
 #include "tasks/TimeSkips.h"
 #include "ui/BottomMenuHandler.h"
+#include "ui/UpgradeMenuUnlocker.h"
 
 namespace orvak {
 
@@ -93,6 +97,31 @@ void MenuNavigator::CheckEverything() {
         if (row.ClosedByLoad) Dismiss(row.Id);
     }
     for (Node* panel : hiddenOnLoad) panel->Hide();
+}
+
+void MenuNavigator::ResetUICommon() {
+    mm.BS->PostProcessingChecker();
+    CloseAllUpgradesMenus(false, false);
+    mm.RM->MainParticleVFX_Off();
+    mm.Cam->ResetSecret();
+    Canvas1GroupDisable();
+}
+
+void MenuNavigator::SimulationResetUISetter() {
+    ResetUICommon();
+}
+
+void MenuNavigator::PostResetEventBatcher(bool singularityReset) {
+    mm.SE_inProgress = mm.SR_inProgress = false;
+    if (singularityReset) {
+        ResetAllParticlesAndResources(mm);
+    } else {
+        ResetParticlesAndCashSimulationReset(mm);
+    }
+    mm.UMU->CheckAllUpgradeMenuUnlocks();
+    mm.BMH->SetBottomMenuButtonStates();
+    mm.PartMan->SetActiveParticle();
+    mm.RM->UpdateAllParticleVFX();
 }
 
 void MenuNavigator::OpenAnUpgradeMenuCanvasSetter() {

@@ -44,6 +44,10 @@ public:
     void CloseAllUpgradesMenus(bool toMainScreen, bool skipPlayerMenu);
     void CheckEverything();
 
+    // A reset's own screen takes the place of the main screen, and the continue button brings that back.
+    void SimulationResetUISetter();
+    void PostResetEventBatcher(bool singularityReset);
+
     bool IsOpen(Menu menu) const { return open[menu]; }
     bool fullScreenMenuIsOpen() const;
     bool aBulkBuyMenuIsOpen() const;
@@ -67,6 +71,7 @@ public:
 
 private:
     void OpenAnUpgradeMenuCanvasSetter();
+    void ResetUICommon();
     void Dismiss(Menu menu);
     bool TakesOverScreen(Menu menu) const;
     const MenuRow* NotBuiltMenu() const;  // the open one that the shared page stands for

@@ -1,0 +1,368 @@
+#include "reset/ResetSimulation.h"
+
+#include <fmt/format.h>
+
+#include "automation/Automation.h"
+#include "core/TimeText.h"
+#include "core/TimedRoutines.h"
+#include "effects/VFXManager.h"
+#include "loop/OfflineIncome.h"
+#include "loop/StartGameSetter.h"
+#include "particles/Producer.h"
+#include "progression/TalentTrees.h"
+#include "records/Statistics.h"
+#include "records/Tutorial.h"
+#include "records/TutorialHandler.h"
+#include "reset/DCU.h"
+#include "reset/ResetSteps.h"
+#include "save/SaveSystem.h"
+#include "singularity/PerksSingularity.h"
+#include "singularity/Singularity.h"
+#include "ui/MenuNavigator.h"
+
+namespace orvak {
+namespace {
+
+// A reset pays one Data Cube for this much Energy made in the run, before bonuses.
+constexpr double EnergyPerDataCube = 1'200'000;
+constexpr int LockAfterReset = 120;  // seconds of play
+constexpr int SingularityLevel = 22;
+constexpr int ExtraInfoLevel = 8;
+
+// Days, hours and minutes: "3d : 4h : 5m".
+std::string SpanText(std::int64_t seconds) {
+    constexpr std::int64_t Day = 86'400, Hour = 3'600, Minute = 60;
+    if (seconds >= 9'999 * Day) return "-- : -- : --";
+    if (seconds < 0) seconds = 0;
+    return fmt::format("{}d : {}h : {}m", seconds / Day, seconds % Day / Hour, seconds % Hour / Minute);
+}
+
+}  // namespace
+
+ResetSimulation::ResetSimulation(MM& mm, const ResetSimWidgets& widgets) : Manager(mm), widgets(widgets) {
+    widgets.ResetButton->OnClick += [this] { ResetSimulationButton(); };
+    widgets.ConfirmButton->OnClick += [this] {
+        this->widgets.ResetSimConfirm->Hide();
+        OpenRespecPopUp();
+    };
+    widgets.ResetSimButton->OnClick += [this] {
+        this->widgets.RespecPopUp->Hide();
+        ConfirmResetButton();
+    };
+    // The choice counts the moment it is made, so that a quick confirm can't use the old one.
+    widgets.RespecTalentsToggle->OnToggled += [&mm](bool on) { mm.RespecTalents = on; };
+    widgets.OpenDataCubes->OnClick += [&mm] { mm.MN->Open(Menu::DataCubes); };
+    for (Button* shortcut : {widgets.PostSRButtonDCU, widgets.PostSRButtonInf, widgets.PostSRButtonDCIM}) {
+        shortcut->OnClick += [&mm] { mm.MN->Open(Menu::DataCubes); };
+    }
+    widgets.PostSRButtonContinue->OnClick += [this] { PostSimResetContinueButton(); };
+}
+
+void ResetSimulation::Start() {
+    ResetSimMenuIsOpen = false;
+    const auto opened = [this] {
+        ResetSimMenuIsOpen = true;
+        OpenResetSimMenuBatcher();
+    };
+    const auto closed = [this] {
+        ResetSimMenuIsOpen = false;
+        CloseResetSimMenuBatcher();
+    };
+    mm.MN->Attach(Menu::ResetSim, {widgets.Menu, opened, closed});
+    mm.MN->HideOnLoad(*widgets.ResetSimConfirm);
+    mm.MN->HideOnLoad(*widgets.RespecPopUp);
+    CheckEverything();
+}
+
+void ResetSimulation::CheckEverything() {
+    DataCubeBonusCalcTick();
+    SetIncredibleValues();
+    DCReplicatorCalcTick();
+}
+
+// Data Cubes.
+
+BD ResetSimulation::BaseDC() const {
+    return mm.Gained[Particle::Alpha].ThisSR / EnergyPerDataCube;
+}
+
+BD ResetSimulation::DCToGain() const {
+    return mm.Gained[Particle::Alpha].ThisSR * TotalDCMultiplier / EnergyPerDataCube;
+}
+
+BD ResetSimulation::DCPerSec() const {
+    return mm.Producers[Particle::Alpha]->OutputPerSec * TotalDCMultiplier / EnergyPerDataCube;
+}
+
+void ResetSimulation::AddDC(BD amount) {
+    mm.DC_Gained.ThisSR += amount;
+    mm.DC_Gained.ThisSE += amount;
+    mm.DC_Gained.AllTime += amount;
+    mm.DC_Amt += amount;
+}
+
+// The reset.
+
+void ResetSimulation::ResetSimulationEvent() {
+    mm.SR_inProgress = true;
+    mm.InfQBPerformed = false;
+    ShowPostResetScreen();
+
+    if (mm.PlayerLevel > 5) {
+        ++mm.TotalSRsDone;
+        ++mm.SRsThisSE;
+    }
+    mm.SRsThisSE = std::min(mm.SRsThisSE, 255);
+
+    SetIncredibleValues();
+    if (!mm.SE_inProgress) AddDC(DCToGain());
+
+    // What milestone 42 and a perk keep is a share of what this run gained, not of what is on hand.
+    const bool keepsShare = mm.DCUP[42];
+    const BD kept = keepsShare ? mm.DCU->DCU42Bonus() / 100 : BD(0);
+    const BD artifacts = keepsShare ? mm.Art_Gained.ThisSR * kept : BD(0);
+    const BD solutions = keepsShare ? mm.Sol_Gained.ThisSR * kept : BD(0);
+    const BD gPoints = keepsShare ? mm.GPnts_Gained.ThisSR * kept : BD(0);
+    const BD emblems = mm.Perk_T[2] ? mm.Emb_Gained.ThisSR * mm.PS->EmblemsRetainability() / 100 : BD(0);
+
+    mm.ResetTimer = LockAfterReset;
+    mm.Stats->StatisticsUpdateAndReset_SR();
+    ResetMainUgradeMenus(mm, ResetDepth::Simulation);
+    ResetResearches(mm, false);
+    ResetParticlesAndCashSimulationReset(mm);
+
+    mm.Art_Amt = artifacts;
+    mm.Sol_Amt = solutions;
+    mm.GPnts = gPoints;
+    mm.Emb_Amt = emblems;
+
+    mm.Auto->SR_AutomationSetter();
+    mm.SGS->UpdateVitalThings();
+    DataCubesResourceBoxesUpdater();
+    SetTimeOfSR();
+    mm.dumpHasBeenEnteredAfterSE = false;
+    mm.TT->RespecIfRequested();
+    mm.SS->SaveGame(false);
+}
+
+void ResetSimulation::ResetSimulationButton() {
+    UpdateTimeSinceLastSR();
+    widgets.ResetSimConfirm->Show();
+}
+
+void ResetSimulation::ConfirmResetButton() {
+    ResetSimulationEvent();
+}
+
+void ResetSimulation::PostSimResetContinueButton() {
+    mm.SGS->PostResetEventBatcher();
+    mm.MN->PostResetEventBatcher(false);
+    widgets.SR_PostResetMenu->Hide();
+}
+
+void ResetSimulation::SingularityEventResetBatcher() {
+    ResetAllParticleAndMarketLevels(mm);
+    orvak::ResetParticleAndCashOnHandAmounts(mm);
+    mm.Unlocked = OnlyAlpha;
+    ResetAllMenuUnlocks(mm);
+    mm.DC_Amt = 0;
+    ResetResearches(mm, true);
+    ResetAllDCSpending(mm);
+    mm.SR_inProgress = true;
+    mm.ResetTimer = LockAfterReset;
+    mm.SRsThisSE = 0;
+    ResetMainUgradeMenus(mm, ResetDepth::Singularity);
+}
+
+void ResetSimulation::ResetCalculatedProductionValues() {
+    orvak::ResetCalculatedProductionValues(mm);
+}
+
+void ResetSimulation::ResetParticleAndCashOnHandAmounts() {
+    orvak::ResetParticleAndCashOnHandAmounts(mm);
+}
+
+void ResetSimulation::SetTimeOfSR() {
+    mm.TimeofLastSR = mm.OI->UnixNow();
+    mm.TicksAtSR = mm.TicksAllTime;
+}
+
+// The screen after a reset holds its buttons while its effect plays, so that no tap skips it by accident.
+void ResetSimulation::ShowPostResetScreen() {
+    mm.MN->SimulationResetUISetter();
+    widgets.ResetSimConfirm->Hide();
+    widgets.RespecPopUp->Hide();
+    const bool effectsOff = mm.BatteryEtcCompleteDisable || mm.BatteryALLCompleteDisable;
+    Run(TempDisableButtons(effectsOff ? 2s : 5s, {widgets.PostSRButtonDCU, widgets.PostSRButtonInf,
+                                                  widgets.PostSRButtonDCIM, widgets.PostSRButtonContinue}));
+    widgets.PostRSGainText->SetText("+" + mm.Numbers.NumberToString(DCToGain(), TwoDecimals));
+    widgets.SR_PostResetMenu->Show();
+}
+
+// The sanitiser.
+
+void ResetSimulation::SetIncredibleValues() {
+    struct Checked {
+        BD* Value;
+        std::string_view IfNaN, IfNegative, IfTooLarge;
+    };
+    const Checked amounts[] = {
+        {&mm.CurrentXP, "MM.CurrentXP was NaN", "MM.CurrentXP was < 0", "CurrentXP was > 1e9999"},
+        {&mm.DC_Gained.AllTime, "AllTimeTotalDataCubes was NaN", "AllTimeTotalDataCubes was < 0",
+         "AllTimeTotalDataCubes was > 1e9999"},
+        {&mm.DC_Amt, "DataCubes was NaN", "DataCubes was < 0", "DataCubes was > 1e9999"},
+        {&mm.Cash_Amt, "Cash was NaN", "Cash was < 0", "Cash was > 1e9999"},
+        {&mm.Cash_Gained.LastSR, "CashLastRun was NaN", "CashLastRun was < 0", "CashLastRun was > 1e9999"},
+        {&mm.Cash_Gained.AllTime, "AllTimeTotalCash was NaN", "AllTimeTotalCash was < 0",
+         "AllTimeTotalCash was > 1e9999"},
+        {&mm.Cash_Gained.ThisSR, "CashThisRun was NaN", "CashThisRun was < 0", "CashThisRun was > 1e9999"},
+        {&mm.Cash_Gained.ThisSE, "CashThisSE was NaN", "CashThisSE was < 0", "CashThisSE was > 1e9999"},
+        {&mm.Gained[Particle::Alpha].ThisSR, "MM.EnergyThisSR was NaN", "MM.TotalEnergyGained was < 0",
+         "MM.TotalEnergyGained was > 1e9999"},
+        {&mm.A_Amt(), "Energy was NaN", "Energy was < 0", "Energy was > 1e9999"},
+        {&mm.B_Amt(), "BetaGoo was > NaN", "BetaGoo was < 0", "BetaGoo was > 1e9999"},
+        {&mm.C_Amt(), "CetiSparks was NaN", "CetiSparks was < 0", "CetiSparks was > 1e9999"},
+        {&mm.D_Amt(), "DeltaOrbs was NaN", "DeltaOrbs was < 0", "DeltaOrbs was > 1e9999"},
+        {&mm.E_Amt(), "EpsilonDiamonds was NaN", "EpsilonDiamonds was < 0", "EpsilonDiamonds was > 1e9999"},
+        {&mm.F_Amt(), "FenixFires was NaN", "FenixFires was < 0", "FenixFires was > 1e9999"},
+        {&mm.G_Amt(), "GammaCores was NaN", "GammaCores was < 0", "GammaCores was > 1e9999"},
+        {&mm.H_Amt(), "HelionLightning was NaN", "HelionLightning was < 0", "HelionLightning was > 1e9999"},
+        {&mm.I_Amt(), "IxionStardust was NaN", "IxionStardust was < 0", "IxionStardust was > 1e9999"},
+        {&mm.J_Amt(), "JunoStones was NaN", "JunoStones was < 0", "JunoStones was > 1e9999"},
+        {&mm.GPnts, "GPnts was NaN", "GPnts was < 0", "GPnts was > 1e9999"},
+        {&mm.Sol_Amt, "Solutions was NaN", "Solutions was < 0", "Solutions was > 1e9999"},
+        {&mm.Art_Amt, "Artifacts was NaN", "Artifacts was < 0", "Artifacts was > 1e9999"},
+        {&mm.SC_Amt, "SingularityCubes was NaN", "SingularityCubes was < 0", "SingularityCubes was > 1e9999"},
+        {&mm.GPSpentAllTime, "GammaRankXP was NaN", "GammaRankXP was < 0", "GammaRankXP was > 1e9999"},
+    };
+    for (const auto& [value, ifNaN, ifNegative, ifTooLarge] : amounts) {
+        const std::string_view broken = IsNaN(*value)            ? ifNaN
+                                        : *value < 0             ? ifNegative
+                                        : *value >= MaximumValue ? ifTooLarge
+                                                                 : std::string_view();
+        if (broken.empty()) continue;
+        *value = 0;
+        platform.Log(broken);
+    }
+
+    if (mm.GammaRank >= 1023) mm.GammaRank = 0;
+    if (mm.GpIntervalBoughtLevel >= 255) mm.GpIntervalBoughtLevel = 0;
+    for (double* most : {&mm.MaxPOH, &mm.MaxTOH}) {
+        if (!(*most >= 0) || BD(*most) >= MaximumValue) *most = 0;
+    }
+}
+
+// The clock's hooks.
+
+void ResetSimulation::CheckSimResetAccess() {
+    if (ResetSimMenuIsOpen) SetSimResetTimerStuff();
+}
+
+void ResetSimulation::ResetSimTextUpdateTick() {
+    if (ResetSimMenuIsOpen) ResetSimMenuTextUpdater();
+    if (ResetSimMenuIsOpen || mm.MN->IsOpen(Menu::DataCubes) || mm.SR_inProgress) DataCubesResourceBoxesUpdater();
+}
+
+void ResetSimulation::DataCubeBonusCalcTick() {
+    TotalDCMultiplier = 1;
+}
+
+void ResetSimulation::DCReplicatorCalcTick() {
+    DCReplicatorBonus = 0;
+}
+
+// The menu.
+
+void ResetSimulation::OpenResetSimMenuBatcher() {
+    CheckAccess();
+    SetConfirmSRButtonReminders();
+    DCReplicatorCalcTick();
+    ResetSimMenuTextUpdater();
+    DataCubesResourceBoxesUpdater();
+    SetSimResetTimerStuff();
+    mm.TUT->Step1(Tutorial::ResetSim);
+    mm.TUT->Step1(Tutorial::Expansion);
+}
+
+void ResetSimulation::CloseResetSimMenuBatcher() {
+    widgets.ResetSimConfirm->Hide();
+    widgets.RespecPopUp->Hide();
+}
+
+void ResetSimulation::CheckAccess() {
+    widgets.ExtraInfoOverlay->SetActive(mm.PlayerLevel < ExtraInfoLevel);
+    const bool hasReplicator = mm.PItem[4];
+    widgets.DCReplicatorBox->SetActive(hasReplicator);
+    widgets.DCReplicatorOverlay->SetActive(!hasReplicator);
+}
+
+void ResetSimulation::ResetSimMenuTextUpdater() {
+    if (!ResetSimMenuIsOpen) return;
+    const Converter& numbers = mm.Numbers;
+    widgets.RSResourceEnergy->SetText(numbers.NumberToString(mm.Gained[Particle::Alpha].ThisSR, TwoDecimals));
+    widgets.StatsBaseDataCubesText->SetText(numbers.NumberToString(BaseDC(), TwoDecimals));
+    widgets.DCReplicatorBonusText->SetText("x " + numbers.NumberToString(DCReplicatorBonus / 100 + 1, TwoDecimals));
+    widgets.TotalDCMultiText->SetText("x " + numbers.NumberToString(TotalDCMultiplier, TwoDecimals));
+    widgets.DataCubesToGainText->SetText(numbers.NumberToString(DCToGain(), TwoDecimals));
+
+    const auto [perPeriod, suffix, label] = mm.RS_DCpD   ? std::tuple(DCPerSec() * 86'400, "/d", "Data Cubes per day")
+                                            : mm.RS_DCpH ? std::tuple(DCPerSec() * 3'600, "/h", "Data Cubes per hour")
+                                                         : std::tuple(DCPerSec() * 60, "/m", "Data Cubes per minute");
+    widgets.DCPerMinuteText->SetText(numbers.NumberToString(perPeriod, TwoDecimals) + suffix);
+    widgets.DCPerMinuteLabelText->SetText(label);
+}
+
+void ResetSimulation::DataCubesResourceBoxesUpdater() {
+    if (!ResetSimMenuIsOpen && !mm.MN->IsOpen(Menu::DataCubes) && !mm.SR_inProgress) return;
+    const std::string onHand = mm.Numbers.NumberToString(mm.DC_Amt, TwoDecimals);
+    widgets.RSResourceDataCubes->SetText(onHand);
+    widgets.PostRSResourceDataCubes->SetText(onHand);
+}
+
+void ResetSimulation::SetConfirmSRButtonReminders() {
+    const bool singularityInstead = DCToGain() >= mm.Sing->DCGoalBattery1() && mm.PlayerLevel >= SingularityLevel;
+    widgets.ConfirmSRText->SetText(
+        singularityInstead ? "<size=100>RESET SIMULATION</size>\n\n<size=50><color=#000000>ARE YOU SURE? YOU COULD "
+                             "PERFORM A SINGULARITY EVENT INSTEAD!</color></size>"
+                           : "<size=100>RESET SIMULATION</size>");
+    mm.DCU->CheckNextDCMwillBeAffordable();
+
+    const auto allZero = [](const auto& levels) {
+        return std::ranges::all_of(levels, [](const auto& level) { return level == 0; });
+    };
+    widgets.ReminderIcon_Ege->SetActive(mm.DCUP[42] && allZero(mm.ArtL));
+    widgets.ReminderIcon_CoT->SetActive(mm.DCUP[42] && allZero(mm.SolL));
+    widgets.ReminderIcon_Tib->SetActive(mm.Perk_T[2] && allZero(mm.TEmbL));
+    widgets.ReminderIcon_GCorp->Hide();
+    widgets.SimbotHappy->SetActive(SimbotIsHappy);
+    widgets.SimbotNormal->SetActive(!SimbotIsHappy);
+}
+
+void ResetSimulation::SetSimResetTimerStuff() {
+    if (!ResetSimMenuIsOpen) return;
+    widgets.ResetButtonOverlay->SetActive(mm.ResetTimer > 0);
+    if (mm.ResetTimer > 0) widgets.TimeLeftToAccessResetText->SetText(std::to_string(mm.ResetTimer));
+}
+
+void ResetSimulation::UpdateTimeSinceLastSR() {
+    widgets.TimeElapsedPanel->SetActive(mm.TotalSRsDone >= 1);
+    if (mm.TotalSRsDone >= 1) {
+        SecondsSinceSR = mm.OI->UnixNow() - mm.TimeofLastSR;
+        TicksSinceSR = mm.TicksAllTime - mm.TicksAtSR;
+        widgets.TimeSinceLastSRText->SetText(SpanText(SecondsSinceSR));
+        widgets.OnlineTimeSinceLastSRText->SetText(SpanText(TicksSinceSR));
+    }
+    widgets.SRsThisUniverseText->SetText(std::to_string(mm.SRsThisSE));
+}
+
+// With talents still locked there is nothing to ask, and the reset happens at once.
+void ResetSimulation::OpenRespecPopUp() {
+    if (!mm.TalentsP) return ConfirmResetButton();
+    widgets.RespecTitle->SetText("SIMULATION RESET INCOMING!");
+    widgets.RespecDescription->SetText("Reset your simulation to buy more upgrades it's well worth it to perform one!");
+    widgets.RespecTalentsToggle->SetOn(mm.RespecTalents);
+    widgets.RespecTalentsLockedOverlay->SetActive(!mm.TalentsP);
+    widgets.RespecPopUp->Show();
+}
+
+}  // namespace orvak

@@ -1,0 +1,147 @@
+#include "kit/Kit.h"
+#include "reset/ResetSimulation.h"
+
+namespace orvak {
+namespace {
+
+constexpr Color Accent = theme::DataCubes.Accent;
+
+View Yield(ResetSimWidgets& widgets) {
+    const View rate = NamedFact("rate", widgets.DCPerMinuteLabelText, widgets.DCPerMinuteText);
+    return FactList({
+        Fact("energy", "Energy this simulation", widgets.RSResourceEnergy),
+        Fact("base", "Base Data Cubes", widgets.StatsBaseDataCubesText),
+        Fact("replicator-bonus", "Replicator", widgets.DCReplicatorBonusText),
+        Fact("multiplier", "Total multiplier", widgets.TotalDCMultiText),
+        Stack({rate, LockCover("Level 8").Bind(widgets.ExtraInfoOverlay)}),
+    });
+}
+
+View Links(ResetSimWidgets& widgets) {
+    const View replicator = Stack({
+        LinkRow("replicator", "Replicator", "Copies a share of every reset's Data Cubes.", theme::DataCubes)
+            .Bind(widgets.DCReplicatorBox),
+        AsRowCard(Card({Icon("lock", theme::QuietText), TitleAndNote("Replicator", "A Singularity item builds it.")}))
+            .Named("replicator-locked")
+            .Bind(widgets.DCReplicatorOverlay),
+    });
+    return Column({LinkRow("data-cubes", "Data Cube upgrades", "Milestones and multipliers.", theme::DataCubes)
+                       .Bind(widgets.OpenDataCubes),
+                   replicator})
+        .Gap(theme::SmallGap);
+}
+
+View ResetButton(ResetSimWidgets& widgets) {
+    const View lock = PriceCover({Icon("hourglass_top", theme::QuietText, theme::SmallIcon),
+                                  Strong().Named("seconds").Bind(widgets.TimeLeftToAccessResetText)});
+    return Stack({ActionButton("reset", "RESET SIMULATION", Accent).Bind(widgets.ResetButton),
+                  lock.Named("reset-lock").Bind(widgets.ResetButtonOverlay)});
+}
+
+View Menu(ResetSimWidgets& widgets) {
+    const View gain = Column({
+        Icon(theme::DataCubes, theme::HeroIcon).AlignX(Align::Center),
+        Hero().Named("gain").TextAlign(Align::Center).Bind(widgets.DataCubesToGainText),
+        Quiet("Data Cubes for a reset now").TextAlign(Align::Center),
+    });
+    return FullMenu(
+        "reset-simulation",
+        {.Title = "SIMULATION",
+         .Header = {AmountChip("Data Cubes", theme::DataCubes, widgets.RSResourceDataCubes)},
+         .Body = {List({gain.Padding(theme::Gap), Yield(widgets), Links(widgets)}).Grow(), ResetButton(widgets)}},
+        widgets.Menu);
+}
+
+View TimeSinceLastReset(ResetSimWidgets& widgets) {
+    return FactList({Fact("since", "Since the last reset", widgets.TimeSinceLastSRText),
+                     Fact("played", "Of that, played", widgets.OnlineTimeSinceLastSRText)})
+        .Bind(widgets.TimeElapsedPanel);
+}
+
+// What a reset keeps only if the player has spent on it first.
+View Reminders(ResetSimWidgets& widgets) {
+    const auto reminder = [](std::string name, std::string_view text, Node*& node) {
+        return Row({Icon("priority_high", theme::Notice, theme::SmallIcon), Note(text).Wrapping().Grow()})
+            .Gap(theme::SmallGap)
+            .Named(std::move(name))
+            .Bind(node);
+    };
+    return Column({
+                      reminder("egetuarium", "No artifact levels bought: the kept artifacts buy nothing yet.",
+                               widgets.ReminderIcon_Ege),
+                      reminder("city", "No solution levels bought: the kept solutions buy nothing yet.",
+                               widgets.ReminderIcon_CoT),
+                      reminder("gcorp", "G-Points are kept.", widgets.ReminderIcon_GCorp),
+                      reminder("tiberius", "No emblem levels bought: the kept emblems buy nothing yet.",
+                               widgets.ReminderIcon_Tib),
+                  })
+        .Gap(theme::SmallGap);
+}
+
+View Confirmation(ResetSimWidgets& widgets) {
+    const View mascot = Stack({Badge({Accent, "smart_toy"}, theme::HeroIcon).Named("simbot").Bind(widgets.SimbotNormal),
+                               Badge({theme::Good, "sentiment_very_satisfied"}, theme::HeroIcon)
+                                   .Named("simbot-happy")
+                                   .Bind(widgets.SimbotHappy)})
+                            .AlignX(Align::Center);
+    const Views body{
+        mascot,
+        Paragraph().Named("title").TextAlign(Align::Center).Bind(widgets.ConfirmSRText),
+        Paragraph("Levels, Cash, particle amounts, the facilities and this run's researches start again. Data Cubes, "
+                  "milestones, unlocks, your level and talents stay."),
+        TimeSinceLastReset(widgets),
+        Row({Quiet("Resets since the last Singularity").Grow(),
+             Strong().Named("resets").Bind(widgets.SRsThisUniverseText)}),
+        Reminders(widgets),
+    };
+    const View confirm = ActionButton("confirm", "RESET", Accent).Bind(widgets.ConfirmButton);
+    return Dialog("reset-confirm", {.Accent = Accent, .Body = body, .Buttons = {CancelButton(), confirm}})
+        .Bind(widgets.ResetSimConfirm);
+}
+
+View RespecQuestion(ResetSimWidgets& widgets) {
+    const View talents = Stack({SwitchRow("talents", "Respec talents", "Every level point comes back to spend again.")
+                                    .Bind(widgets.RespecTalentsToggle),
+                                LockCover("Talents: level 50 reward").Bind(widgets.RespecTalentsLockedOverlay)});
+    const Views body{
+        Paragraph().Named("description").Bind(widgets.RespecDescription),
+        talents,
+    };
+    const View reset = ActionButton("reset", "RESET SIMULATION", Accent).Bind(widgets.ResetSimButton);
+    const View dialog = Dialog("reset-respec", {.Accent = Accent, .Body = body, .Buttons = {CancelButton(), reset}});
+    widgets.RespecTitle = static_cast<Label*>(dialog.As().Find("title"));
+    return dialog.Bind(widgets.RespecPopUp);
+}
+
+View AfterReset(ResetSimWidgets& widgets, const View& resetEffect) {
+    const auto shortcut = [](std::string name, std::string_view text, std::string_view icon, Button*& button) {
+        return TextButton(std::move(name), text, icon).Bind(button).Grow();
+    };
+    const View summary = Column({
+        Hero().Named("gain").TextAlign(Align::Center).Bind(widgets.PostRSGainText),
+        Quiet("Data Cubes from this simulation").TextAlign(Align::Center),
+        AmountChip("Data Cubes", theme::DataCubes, widgets.PostRSResourceDataCubes).AlignX(Align::Center),
+    });
+    const View shortcuts = Row({
+        shortcut("milestones", "Milestones", "flag", widgets.PostSRButtonDCU),
+        shortcut("infinity", "Infinity", "all_inclusive", widgets.PostSRButtonInf),
+        shortcut("multipliers", "Multipliers", "trending_up", widgets.PostSRButtonDCIM),
+    });
+    return FullPage("post-reset",
+                    {
+                        Title("SIMULATION RESET"),
+                        resetEffect.Grow(),
+                        summary.Gap(theme::SmallGap),
+                        shortcuts.Gap(theme::SmallGap),
+                        ActionButton("continue", "NEW SIMULATION", Accent).Bind(widgets.PostSRButtonContinue),
+                    })
+        .Bind(widgets.SR_PostResetMenu);
+}
+
+}  // namespace
+
+View ResetSimulationScreen(ResetSimWidgets& widgets, const View& resetEffect) {
+    return Stack({Menu(widgets), Confirmation(widgets), RespecQuestion(widgets), AfterReset(widgets, resetEffect)});
+}
+
+}  // namespace orvak

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/MM.h"
+
+// What each reset clears, one feature at a time. The steps write the owners' fields directly and leave the outputs to
+// the caller's recomputation. Each is told how deep the reset goes, and keeps what that depth keeps.
+
+namespace orvak {
+
+enum class ResetDepth {
+    Simulation,   // the run: levels, amounts and the facilities
+    Singularity,  // and the Data Cube layer, the unlocks of the run and the G-Corp levels
+    Hard,         // a new game
+};
+
+// The facilities, the Gamma Corporation, the logbook's two moods and the expeditions, in that order.
+void ResetMainUgradeMenus(MM& mm, ResetDepth depth);
+
+// The one-time researches. With the perk that keeps them, a Simulation Reset spares the first tier.
+void ResetResearches(MM& mm, bool completely);
+
+// Particle and market levels and every computed output.
+void ResetAllParticleAndMarketLevels(MM& mm);
+void ResetCalculatedProductionValues(MM& mm);
+
+// Cash and every particle's amount.
+void ResetParticleAndCashOnHandAmounts(MM& mm);
+
+// The levels and Cash, and the amounts of all the kinds that module 18 doesn't keep.
+void ResetParticlesAndCashSimulationReset(MM& mm);
+
+void ResetAllParticlesAndResources(MM& mm);
+void ResetEgetuarium(MM& mm);
+void ResetAllMenuUnlocks(MM& mm);
+void HardResetAllMenuUnlocksAllTime(MM& mm);
+void ResetOuroboros(MM& mm);
+
+// Every milestone, infinity upgrade and multiplier; the Data Cubes themselves are the caller's to clear.
+void ResetAllDCSpending(MM& mm);
+
+}  // namespace orvak

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "harness/TestGame.h"
+#include "reset/ResetSimulation.h"
+#include "reset/ResetSteps.h"
+
+namespace orvak {
+namespace {
+
+using enum Particle;
+
+struct SimulationReset : testing::Test {
+    void Reset() {
+        game.Tap("main/bar/reset/open");
+        game.Tap("reset-simulation/reset");
+        game.Tap("reset-confirm/confirm");
+    }
+
+    TestGame game = TestGame::AtLevel(7);
+    MM& mm = game.mm;
+};
+
+TEST_F(SimulationReset, PaysForTheRunsEnergyAndStartsTheNextRunAfterItsScreen) {
+    mm.Gained[Alpha].ThisSR = 3'600'000;  // three Data Cubes before bonuses
+    mm.Cash_Amt = 5e6;
+    mm.A_SRLevel() = 40;
+    mm.EPLevel = 12;
+    mm.AUP[3] = mm.AUP[80] = true;
+    mm.DC_Amt = 10;
+    const BD multiplier = mm.RS->TotalDCMultiplier;
+
+    Reset();
+    EXPECT_TRUE(game.Shows("post-reset"));
+    EXPECT_EQ(mm.DC_Amt, 10 + 3 * multiplier);
+    EXPECT_EQ(mm.DC_Gained.LastSR, 3 * multiplier);
+    EXPECT_EQ(mm.Gained[Alpha].ThisSR, 0);
+    EXPECT_EQ(mm.Cash_Amt, 0);
+    EXPECT_EQ(mm.A_SRLevel(), 0);
+    EXPECT_EQ(mm.EPLevel, 0);
+    EXPECT_FALSE(mm.AUP[3] || mm.AUP[80]);
+    EXPECT_EQ(mm.TotalSRsDone, 1);
+
+    // The screen holds its buttons while its effect plays, and nothing is made meanwhile.
+    EXPECT_FALSE(game.CanTap("post-reset/continue"));
+    game.Run(5.1s);
+    EXPECT_EQ(mm.A_Amt(), 0);
+    EXPECT_EQ(mm.ResetTimer, 120);
+    game.Tap("post-reset/continue");
+    EXPECT_FALSE(mm.SR_inProgress);
+    EXPECT_TRUE(game.CanTap("main/sell"));
+    game.Run(2s);
+    EXPECT_GT(mm.A_Amt(), 0);
+}
+
+TEST_F(SimulationReset, TheNextResetWaitsTwoMinutesOfPlay) {
+    Reset();
+    game.Run(5.1s);
+    game.Tap("post-reset/continue");
+    game.Run(60s);
+    game.Tap("main/bar/reset/open");
+    EXPECT_TRUE(game.Shows("reset-simulation/reset-lock"));
+    EXPECT_EQ(game.Text("reset-simulation/reset-lock/seconds"), "60");
+    EXPECT_FALSE(game.CanTap("reset-simulation/reset"));
+    game.Run(61s);
+    EXPECT_FALSE(game.Shows("reset-simulation/reset-lock"));
+    EXPECT_TRUE(game.CanTap("reset-simulation/reset"));
+}
+
+TEST_F(SimulationReset, BelowLevelSixNothingIsCountedAndTheCountStopsAt255) {
+    mm.PlayerLevel = 5;
+    mm.RS->ResetSimulationEvent();
+    EXPECT_EQ(mm.TotalSRsDone, 0);
+
+    mm.PlayerLevel = 30;
+    mm.SRsThisSE = 255;
+    mm.RS->ResetSimulationEvent();
+    EXPECT_EQ(mm.SRsThisSE, 255);
+    EXPECT_EQ(mm.TotalSRsDone, 1);
+}
+
+TEST_F(SimulationReset, WithTalentsOpenItAsksAboutARespecAndHonoursTheAnswerAtOnce) {
+    mm.TalentsP = true;
+    mm.PPLVL[1] = 3;
+    game.Tap("main/bar/reset/open");
+    game.Tap("reset-simulation/reset");
+    game.Tap("reset-confirm/confirm");
+    EXPECT_FALSE(mm.SR_inProgress);
+    EXPECT_EQ(game.Text("reset-respec/title"), "SIMULATION RESET INCOMING!");
+    game.Tap("reset-respec/talents");
+    EXPECT_TRUE(mm.RespecTalents);
+    game.Tap("reset-respec/reset");
+    EXPECT_TRUE(mm.SR_inProgress);
+    EXPECT_FALSE(mm.RespecTalents);
+    EXPECT_EQ(mm.PPLVL[1], 0);
+}
+
+TEST_F(SimulationReset, ModuleEighteenKeepsTheLastKindsCountedBackFromJuno) {
+    for (const auto& [module, firstKept] : {std::pair(0, 10), std::pair(3, 7), std::pair(9, 1), std::pair(10, 0)}) {
+        mm.ModL[18] = module;
+        mm.Amt = PerParticle<BD>::Filled(50);
+        ResetParticlesAndCashSimulationReset(mm);
+        for (const Particle particle : EveryParticle) {
+            EXPECT_EQ(mm.Amt[particle], IndexOf(particle) >= firstKept ? 50 : 0) << module << ParticleName[particle];
+        }
+    }
+}
+
+TEST_F(SimulationReset, CompanionCardsSurviveByTheirLevelAndTheDepthOfTheReset) {
+    // card, level, kept by a Simulation Reset, kept by a Singularity Event
+    constexpr struct {
+        int Card, Level;
+        bool Simulation, Singularity;
+    } cases[] = {
+        {1, 24, false, false}, {1, 25, true, false},  {14, 3, true, false}, {22, 1, true, true},
+        {41, 50, true, false}, {41, 100, true, true}, {44, 1, true, true},  {47, 49, false, false},
+    };
+    for (const auto& [card, level, simulation, singularity] : cases) {
+        for (const auto& [depth, kept] :
+             {std::pair(ResetDepth::Simulation, simulation), std::pair(ResetDepth::Singularity, singularity),
+              std::pair(ResetDepth::Hard, false)}) {
+            mm.CL[card] = level;
+            ResetMainUgradeMenus(mm, depth);
+            EXPECT_EQ(mm.CL[card], kept ? level : 0) << "card " << card << " at " << level;
+        }
+    }
+}
+
+TEST_F(SimulationReset, APerkKeepsTheFirstTierOfResearchesAndTheCountFollows) {
+    mm.AUP[1] = mm.AUP[35] = mm.AUP[36] = mm.AUP[150] = true;
+    mm.Perk_R[5] = true;
+    ResetResearches(mm, false);
+    EXPECT_TRUE(mm.AUP[1] && mm.AUP[35]);
+    EXPECT_FALSE(mm.AUP[36] || mm.AUP[150]);
+    EXPECT_EQ(mm.NumberOfRschesDone, 2);
+    ResetResearches(mm, true);
+    EXPECT_FALSE(mm.AUP[1] || mm.AUP[35]);
+    EXPECT_EQ(mm.NumberOfRschesDone, 0);
+}
+
+TEST_F(SimulationReset, TheSanitiserZeroesWhatIsBrokenAndSaysWhy) {
+    mm.Cash_Amt = -5;
+    mm.B_Amt() = BD(std::nan(""), 0);
+    mm.Gained[Alpha].ThisSR = mm.RS->MaximumValue;
+    mm.DC_Amt = 1e50;
+    mm.GammaRank = 1023;
+    mm.GpIntervalBoughtLevel = 254;
+    mm.MaxPOH = -1;
+    game.platform.LogLines.clear();
+
+    mm.RS->SetIncredibleValues();
+    EXPECT_EQ(mm.Cash_Amt, 0);
+    EXPECT_EQ(mm.B_Amt(), 0);
+    EXPECT_EQ(mm.Gained[Alpha].ThisSR, 0);
+    EXPECT_EQ(mm.DC_Amt, 1e50);
+    EXPECT_EQ(mm.GammaRank, 0);
+    EXPECT_EQ(mm.GpIntervalBoughtLevel, 254);
+    EXPECT_EQ(mm.MaxPOH, 0);
+    EXPECT_EQ(game.platform.LogLines,
+              (std::vector<std::string>{"Cash was < 0", "MM.TotalEnergyGained was > 1e9999", "BetaGoo was > NaN"}));
+}
+
+TEST_F(SimulationReset, TheSingularityBatchClearsTheDataCubeLayerAndTheRunsUnlocks) {
+    mm.DC_Amt = 1e9;
+    mm.DC_Gained.AllTime = 5e9;
+    mm.DCUP[4] = true;
+    mm.DCMsPurchased = 1;
+    mm.DCIMOLevel[Beta] = 3;
+    mm.Unlocked[Beta] = mm.UnlockedAllTime[Beta] = true;
+    mm.LabP = mm.LabPAT = true;
+    mm.SRsThisSE = 40;
+    mm.RS->SingularityEventResetBatcher();
+    EXPECT_EQ(mm.DC_Amt, 0);
+    EXPECT_EQ(mm.DC_Gained.AllTime, 5e9);
+    EXPECT_FALSE(mm.DCUP[4]);
+    EXPECT_EQ(mm.DCMsPurchased, 0);
+    EXPECT_EQ(mm.DCIMOLevel[Beta], 0);
+    EXPECT_FALSE(mm.Unlocked[Beta] || mm.LabP);
+    EXPECT_TRUE(mm.UnlockedAllTime[Beta] && mm.LabPAT);
+    EXPECT_EQ(mm.SRsThisSE, 0);
+    EXPECT_EQ(mm.ResetTimer, 120);
+}
+
+}  // namespace
+}  // namespace orvak

@@ -1,0 +1,44 @@
+#include "loop/OfflineIncome.h"
+#include "shots/Shots.h"
+
+namespace orvak {
+namespace {
+
+// Forty minutes into a run at level 12, with some Data Cubes from the runs before.
+void Menu(TestGame& game) {
+    game.SkipToLevel(12);
+    game.mm.DC_Amt = 1'240;
+    game.mm.Gained[Particle::Alpha].ThisSR = 5.15e8;
+    game.mm.TotalSRsDone = game.mm.SRsThisSE = 4;
+    game.mm.TimeofLastSR = game.mm.OI->UnixNow() - 42 * 60;
+    game.mm.TicksAtSR = game.mm.TicksAllTime - 38 * 60;
+    game.Tap("main/bar/reset/open");
+}
+
+const Shots shots{
+    {"reset-menu", Menu},
+    {"reset-menu-early",
+     [](TestGame& game) {
+         game.SkipToLevel(6);
+         game.Tap("main/bar/reset/open");
+     }},
+    {"reset-confirm", [](TestGame& game) { Menu(game), game.Tap("reset-simulation/reset"); }},
+    {"reset-respec",
+     [](TestGame& game) {
+         game.mm.TalentsP = true;
+         Menu(game), game.Tap("reset-simulation/reset"), game.Tap("reset-confirm/confirm");
+     }},
+    {"reset-after",
+     [](TestGame& game) {
+         Menu(game), game.Tap("reset-simulation/reset"), game.Tap("reset-confirm/confirm");
+         game.Run(1.5s);
+     }},
+    {"reset-locked",
+     [](TestGame& game) {
+         Menu(game), game.Tap("reset-simulation/reset"), game.Tap("reset-confirm/confirm");
+         game.Run(5.1s), game.Tap("post-reset/continue"), game.Tap("main/bar/reset/open");
+     }},
+};
+
+}  // namespace
+}  // namespace orvak
