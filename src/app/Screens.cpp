@@ -37,6 +37,7 @@ Views Screens(Widgets& widgets, MM& mm) {
 
         // Pop-ups and the tutorial.
         LevelUpScreen(widgets.Player.LevelUp),
+        HardResetScreen(widgets.Reset),
         TutorialScreen(widgets.Tutorial),
 
         // Start-up.

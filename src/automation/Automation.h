@@ -16,7 +16,15 @@ public:
     void AutomationMenuTextUpdateTick() {}
     void CloseAutomationQuickMenu() {}
     void UpdateMainToggleStates() {}
-    void SR_AutomationSetter() {}  // after a reset, each bought automation as the player chose
+    void SR_AutomationSetter() {}
+
+    // Switches every row off; a locked menu row stays as it is.
+    void DisableAllAutomations() {
+        for (AutoRow row = AutoRow::Sales; row <= AutoRow::Tiberius2; row = AutoRow(int(row) + 1)) {
+            const bool locked = PerMenuAutoRow<bool>::Has(row) && mm.AutoLocked[row];
+            if (!locked) mm.Sit[row] = false;
+        }
+    }  // after a reset, each bought automation as the player chose
 };
 
 }  // namespace orvak

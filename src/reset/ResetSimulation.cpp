@@ -8,7 +8,10 @@
 #include "effects/VFXManager.h"
 #include "loop/OfflineIncome.h"
 #include "loop/StartGameSetter.h"
+#include "loop/TickHandler.h"
+#include "particles/Juno.h"
 #include "particles/Producer.h"
+#include "progression/PlayerManager.h"
 #include "progression/TalentTrees.h"
 #include "records/Statistics.h"
 #include "records/Tutorial.h"
@@ -16,8 +19,11 @@
 #include "reset/DCU.h"
 #include "reset/ResetSteps.h"
 #include "save/SaveSystem.h"
+#include "shops/AdManager.h"
 #include "singularity/PerksSingularity.h"
+#include "singularity/SCMilestones.h"
 #include "singularity/Singularity.h"
+#include "ui/Customization.h"
 #include "ui/MenuNavigator.h"
 
 namespace orvak {
@@ -56,6 +62,15 @@ ResetSimulation::ResetSimulation(MM& mm, const ResetSimWidgets& widgets) : Manag
         shortcut->OnClick += [&mm] { mm.MN->Open(Menu::DataCubes); };
     }
     widgets.PostSRButtonContinue->OnClick += [this] { PostSimResetContinueButton(); };
+    widgets.HardResetButton->OnClick += [this] {
+        this->widgets.HardResetConfirm->Hide();
+        HardReset();
+    };
+    // The new game starts as a loaded one does, from the title screen.
+    widgets.RestartButton->OnClick += [this, &mm] {
+        this->widgets.RestartPanel->Hide();
+        mm.SS->CheckEverythingOnLoad();
+    };
 }
 
 void ResetSimulation::Start() {
@@ -172,6 +187,55 @@ void ResetSimulation::SingularityEventResetBatcher() {
     mm.ResetTimer = LockAfterReset;
     mm.SRsThisSE = 0;
     ResetMainUgradeMenus(mm, ResetDepth::Singularity);
+}
+
+// A new game, keeping what was bought with money of the player's own: crystals, tokens, tickets, the shops, the
+// achievements, the daily gift cycle and the name.
+void ResetSimulation::HardReset() {
+    constexpr int MostHardResetsCounted = 30;
+    mm.SS->pastLoadingScreen = false;
+    mm.SR_inProgress = true;
+    ResetPlayerToLevelZero(mm);
+    ResetAllAutomationsCompletely(mm);
+    ResetAllParticleAndMarketLevels(mm);
+    orvak::ResetParticleAndCashOnHandAmounts(mm);
+    mm.Unlocked = mm.UnlockedAllTime = OnlyAlpha;
+    mm.PM->ResetLevelRewards();
+    ResetQuendalBadges(mm);
+    HardResetAllMenuUnlocksAllTime(mm);
+    ResetMainUgradeMenus(mm, ResetDepth::Hard);
+    ResetOuroboros(mm);
+    JunoReset(mm);
+    mm.ResearchGroup3P = false;
+    ResetResearches(mm, true);
+    mm.DC_Amt = 0;
+    ResetAllDCSpending(mm);
+    mm.Stats->ResetStatisticsToZero();
+    SetIncredibleValues();
+    ResetInfQBUnlocks(mm);
+    ResetAllTutorialsAndLogbook(mm);
+    HardReset_AllPerksCompletely(mm);
+    ResetTheDump(mm);
+    mm.SCM->ResetSCMilestones();
+    mm.CUST->ResetOptionsToDefault();
+    ResetDailyRewards(mm);
+    mm.AdMan->ResetAdButtons();
+    ResetTalentsAndLP(mm);
+    mm.IUDCInfP = false;
+    mm.TimeofNewGame = mm.OI->UnixNow();
+    mm.NPC_pesterLoZekk = false;
+    mm.BasicChestActive = mm.RareChestActive = mm.TaskButtonActive = false;
+    mm.TaskCountdown = mm.EpicChestCountdown = mm.BasicChestCountdown = mm.RareChestCountdown = -1;
+    mm.HardResetsDone = std::min(mm.HardResetsDone + 1, MostHardResetsCounted);
+    mm.TH->SetSessionValues1();
+    mm.SR_inProgress = false;
+
+    // These belong in the new game's save, so they are cleared before it is written.
+    mm.TicksAllTime = 0;
+    mm.Mod19DCReplicatorRetained = mm.Mod20SCReplicatorRetained = 0;
+    mm.SS->SaveGame(true);
+    mm.SS->pastLoadingScreen = false;
+    widgets.RestartPanel->Show();
 }
 
 void ResetSimulation::ResetCalculatedProductionValues() {

@@ -61,9 +61,16 @@ struct ResetSimWidgets {
     Button* PostSRButtonInf = nullptr;
     Button* PostSRButtonDCIM = nullptr;
     Button* PostSRButtonContinue = nullptr;
+
+    // The hard reset: a warning, and the page that the new game starts from.
+    Node* HardResetConfirm = nullptr;
+    Button* HardResetButton = nullptr;
+    Node* RestartPanel = nullptr;
+    Button* RestartButton = nullptr;
 };
 
 View ResetSimulationScreen(ResetSimWidgets& widgets, const View& resetEffect);
+View HardResetScreen(ResetSimWidgets& widgets);  // over every menu
 
 // The Simulation Reset, which trades the run's Energy for Data Cubes, and the deeper resets built on it. It keeps
 // nothing of its own that must be remembered.
@@ -87,8 +94,10 @@ public:
     void ConfirmResetButton();
     void PostSimResetContinueButton();
 
-    // The Singularity Event's deeper batch.
+    // The Singularity Event's deeper batch, and the new game that the player can ask for.
     void SingularityEventResetBatcher();
+    void HardReset();
+    void AskForHardReset() { widgets.HardResetConfirm->Show(); }
 
     // Amounts that are not numbers, below 0 or beyond reason become 0.
     void SetIncredibleValues();

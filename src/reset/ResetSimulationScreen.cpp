@@ -138,10 +138,41 @@ View AfterReset(ResetSimWidgets& widgets, const View& resetEffect) {
         .Bind(widgets.SR_PostResetMenu);
 }
 
+View HardResetWarning(ResetSimWidgets& widgets) {
+    const Views body{
+        Badge({theme::Danger, "delete_forever"}, theme::HeroIcon).AlignX(Align::Center),
+        Paragraph("Everything the station has built goes: levels, particles, Data Cubes, milestones, researches, "
+                  "perks, talents and options. Crystals, tokens, tickets, shop purchases, achievements and your name "
+                  "stay."),
+        Paragraph("There is no way back. Export your save first if you might want it."),
+    };
+    const View wipe = ActionButton("wipe", "START OVER", theme::Danger).Bind(widgets.HardResetButton);
+    return Dialog("hard-reset", {.Title = "A NEW GAME",
+                                 .Accent = theme::Danger,
+                                 .Body = body,
+                                 .Buttons = {CancelButton("Keep playing"), wipe}})
+        .Bind(widgets.HardResetConfirm);
+}
+
+View RestartPage(ResetSimWidgets& widgets) {
+    const View message = Column({
+        Icon("restart_alt", Accent, theme::HeroIcon).AlignX(Align::Center),
+        Title("A CLEAN SLATE").TextAlign(Align::Center),
+        Paragraph("The station is as it was on the first day, and the new game is saved.").TextAlign(Align::Center),
+    });
+    return FullPage("restart", {message.Justify(Align::Center).Gap(theme::Gap).Grow(),
+                                ActionButton("restart", "BEGIN", Accent).Bind(widgets.RestartButton)})
+        .Bind(widgets.RestartPanel);
+}
+
 }  // namespace
 
 View ResetSimulationScreen(ResetSimWidgets& widgets, const View& resetEffect) {
     return Stack({Menu(widgets), Confirmation(widgets), RespecQuestion(widgets), AfterReset(widgets, resetEffect)});
+}
+
+View HardResetScreen(ResetSimWidgets& widgets) {
+    return Stack({HardResetWarning(widgets), RestartPage(widgets)});
 }
 
 }  // namespace orvak

@@ -2,9 +2,11 @@
 
 #include <limits>
 
+#include "automation/Automation.h"
 #include "particles/AllParticles.h"
 #include "particles/Market.h"
 #include "particles/Producer.h"
+#include "shops/DailyRewards.h"
 #include "singularity/PerksSingularity.h"
 
 namespace orvak {
@@ -156,13 +158,134 @@ void ResetOuroboros(MM& mm) {
     mm.Penrose_Amt = 0;
 }
 
+// Milestones past the ninetieth and the eighth amplifier aren't offered, and an old save keeps them.
 void ResetAllDCSpending(MM& mm) {
+    constexpr int OfferedMilestones = 90, UnsoldAmplifier = 8;
     mm.DCMsPurchased = 0;
-    mm.DCUP = {};
+    for (int milestone = 1; milestone <= OfferedMilestones; ++milestone) mm.DCUP[milestone] = false;
     mm.InfQBPerformed = false;
+    const int unsold = mm.DCUI_US_TA[UnsoldAmplifier];
     static_cast<InfinityLevelState&>(mm) = {};
+    mm.DCUI_US_TA[UnsoldAmplifier] = unsold;
     mm.DCIMOLevel = {};
     mm.DCIMCLevel = {};
+}
+
+void ResetPlayerToLevelZero(MM& mm) {
+    mm.PlayerLevel = 0;
+    mm.CurrentXP = 0;
+    mm.SingularityP = mm.SingularityPAT = mm.ResetSimP = mm.ResetSimPAT = false;
+    mm.L1PMMarketP = mm.L2UpgAdsPremP = mm.L3AutoExCenChestsP = mm.L4CameraTasksToolbeltP = mm.L5AchieveDailyP = false;
+}
+
+// The tenth emblem upgrade's switch, the menu's help and the slider lock stay.
+void ResetAllAutomationsCompletely(MM& mm) {
+    mm.AutoLvl = {};
+    mm.AutomationValue = {};
+    const bool tenthEmblemUpgrade = mm.EU_Sit[10];
+    static_cast<AutomationLineState&>(mm) = {};
+    mm.EU_Sit[10] = tenthEmblemUpgrade;
+    mm.RschAutomationUnlocked_Sit = {};
+    mm.AutoLocked = {};
+    mm.AutoSRstate_On = {};
+    mm.AutoSRstate_Off = {};
+    mm.Auto->DisableAllAutomations();
+}
+
+// The expeditions' and the later layers' introductions, and the newer logbook entries, stay.
+void ResetAllTutorialsAndLogbook(MM& mm) {
+    mm.IsNotNewPlayer = false;
+    TutorialState& tutorials = mm;
+    const TutorialState kept = tutorials;
+    tutorials = {};
+    tutorials.hasOpenedCorvus = kept.hasOpenedCorvus;
+    tutorials.hasOpenedTiberius = kept.hasOpenedTiberius;
+    tutorials.hasOpenedColossus = kept.hasOpenedColossus;
+    tutorials.hasOpenedOuroboros = kept.hasOpenedOuroboros;
+    tutorials.ColossusOpenedTimeStamp = kept.ColossusOpenedTimeStamp;
+    tutorials.popUpMainSeen = kept.popUpMainSeen;
+    tutorials.popUpMain2Seen = kept.popUpMain2Seen;
+    tutorials.popUpSingularitySeen = kept.popUpSingularitySeen;
+
+    // Personal entries: those of Colossus and Ouroboros keep their dates.
+    for (LogGroup group = LogGroup::Alpha; group <= LogGroup::Ouroboros; group = LogGroup(int(group) + 1)) {
+        if (group == LogGroup::ExCen) continue;
+        for (LogEntry& entry : mm.PersonalLog[group]) {
+            entry.Unlocked = entry.Read = false;
+            if (group <= LogGroup::Tiberius) entry.TimeStamp = 0;
+        }
+    }
+    for (LogEntry* entry : {&mm.LogEvent_Archeus1, &mm.LogEvent_Gebblob1, &mm.LogEvent_ZenGukz1, &mm.LogEvent_MoKuthz1,
+                            &mm.LogEvent_Ubcx1, &mm.LogEvent_Chad[1], &mm.LogEvent_LoZekk[1], &mm.LogEvent_LoZekk[2]}) {
+        *entry = {};
+    }
+    mm.LogEvent_Emperor = {};
+    mm.ElderArcheusTrinketBonus = mm.NPC_ArcheusMad = mm.NPC_ChadSad = false;
+    mm.Event_Secret = {};
+    mm.Logbook_Tuts_On = mm.Logbook_Pers_On = mm.Logbook_Events_On = true;
+}
+
+void HardReset_AllPerksCompletely(MM& mm) {
+    mm.SingularityP = mm.SingularityPAT = mm.InfUSP = mm.InfESP = false;
+    mm.TotalSEsDone = 0;
+    mm.DC_Gained.AllTime = 0;
+    mm.SC_Amt = 0;
+    mm.ChargedPrisms = 0;
+    ResetAllPerks(mm);
+    ResetSingularityItems(mm);
+}
+
+// Two paths that the tree doesn't offer, and the last two infinity perks, stay.
+void ResetAllPerks(MM& mm) {
+    for (auto* path : {&mm.Perk_R, &mm.Perk_B, &mm.Perk_Y, &mm.Perk_L, &mm.Perk_P, &mm.Perk_O, &mm.Perk_G, &mm.Perk_Bu,
+                       &mm.Perk_T}) {
+        *path = {};
+    }
+    mm.Perk_W = {};
+    mm.InfPLvl = {};
+    mm.WIA = mm.RIA = mm.BIA = mm.YIA = {};
+    mm.PS->PerksCounterCalc();
+}
+
+// Items 33 and 37, which are given rather than earned, keep their unlocks.
+void ResetSingularityItems(MM& mm) {
+    constexpr int LastItemReset = 120;
+    for (const int item : SingularityItemBonuses) {
+        if (item <= LastItemReset) mm.PItem[item] = false;
+    }
+    mm.PItemClaimed = {};
+    for (const int item : SingularityItems) {
+        if (item != 33 && item != 37) mm.PItemUnlocked[item] = item == 1;
+    }
+}
+
+void ResetTheDump(MM& mm) {
+    mm.EP_SCDumped = 0;
+    mm.SCDumped = {};
+}
+
+// The daily gift cycle goes on where it was.
+void ResetDailyRewards(MM& mm) {
+    mm.DRHotStreak = mm.DailyRewardsClaimed = mm.DaysClaimed = 0;
+    mm.DR->AllRewardChecks(false, false);
+    mm.DailyPermanentRewardsReady = false;
+}
+
+void ResetQuendalBadges(MM& mm) {
+    static_cast<BadgeState&>(mm) = {};
+}
+
+void ResetInfQBUnlocks(MM& mm) {
+    mm.InfQBPerformed = mm.InfQBPerc01Unlocked = mm.InfQBPerc10Unlocked = mm.InfQBPerc25Unlocked = false;
+    mm.InfQBPerc50Unlocked = mm.InfQBMenuESUnlocked = mm.InfQBMenuUSUnlocked = false;
+}
+
+void ResetTalentsAndLP(MM& mm) {
+    mm.TalentsP = mm.ME_TalentsP = false;
+    mm.LevelPointsSpent = 0;
+    mm.PPLVL = {};
+    mm.ICLVL = {};
+    mm.MELVL = {};
 }
 
 }  // namespace orvak

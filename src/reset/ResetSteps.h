@@ -38,4 +38,17 @@ void ResetOuroboros(MM& mm);
 // Every milestone, infinity upgrade and multiplier; the Data Cubes themselves are the caller's to clear.
 void ResetAllDCSpending(MM& mm);
 
+// What only a hard reset clears. Each leaves alone what its comment in the .cpp file names.
+void ResetPlayerToLevelZero(MM& mm);
+void ResetAllAutomationsCompletely(MM& mm);
+void ResetAllTutorialsAndLogbook(MM& mm);
+void HardReset_AllPerksCompletely(MM& mm);
+void ResetAllPerks(MM& mm);
+void ResetSingularityItems(MM& mm);
+void ResetTheDump(MM& mm);
+void ResetDailyRewards(MM& mm);
+void ResetQuendalBadges(MM& mm);
+void ResetInfQBUnlocks(MM& mm);
+void ResetTalentsAndLP(MM& mm);
+
 }  // namespace orvak

@@ -14,6 +14,12 @@ public:
     BD FinalBonus(Particle) const { return 1; }
     BD FinalAPBonus() const { return 1; }
     BD FinalCashBonus() const { return 1; }
+
+    // A hard reset. The last twelve have no unlock of their own.
+    void ResetSCMilestones() {
+        mm.SCMilestone = {};
+        for (int milestone = 1; milestone <= 14; ++milestone) mm.milestoneUnlocked[milestone] = false;
+    }
 };
 
 }  // namespace orvak

@@ -13,6 +13,7 @@
 #include "particles/ParticleManager.h"
 #include "progression/PlayerManager.h"
 #include "reset/ResetSteps.h"
+#include "shops/AdManager.h"
 #include "tasks/TimeSkips.h"
 #include "ui/BottomMenuHandler.h"
 #include "ui/UpgradeMenuUnlocker.h"
@@ -118,6 +119,7 @@ void MenuNavigator::PostResetEventBatcher(bool singularityReset) {
     } else {
         ResetParticlesAndCashSimulationReset(mm);
     }
+    mm.AdMan->ResetAdButtons();
     mm.UMU->CheckAllUpgradeMenuUnlocks();
     mm.BMH->SetBottomMenuButtonStates();
     mm.PartMan->SetActiveParticle();

@@ -2,6 +2,7 @@
 #include "engine/Scene.h"
 #include "kit/Kit.h"
 #include "loop/StartGameSetter.h"
+#include "reset/ResetSimulation.h"
 #include "save/SaveSystem.h"
 #include "ui/MenuNavigator.h"
 #include "ui/SettingsMenu.h"
@@ -30,7 +31,13 @@ View SettingsScreen(PanelWidgets& widgets, MM& mm) {
     const View quit = TextButton("quit", "Save and quit", "power_settings_new").OnClick([&mm] {
         mm.SS->SaveAndHardCloseGame(false);
     });
-    return FullMenu("settings", {.Title = "SETTINGS", .Body = {entries.With(Links(platform)).Grow(), quit}}, widgets);
+    const View newGame =
+        TextButton("new-game", "New game", "delete_forever").OnClick([&mm] { mm.RS->AskForHardReset(); });
+    return FullMenu(
+        "settings",
+        {.Title = "SETTINGS",
+         .Body = {entries.With(Links(platform)).Grow(), Row({newGame.Grow(), quit.Grow()}).Gap(theme::Gap)}},
+        widgets);
 }
 
 void SettingsMenu::Start() {

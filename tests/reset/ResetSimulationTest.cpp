@@ -182,3 +182,82 @@ TEST_F(SimulationReset, TheSingularityBatchClearsTheDataCubeLayerAndTheRunsUnloc
 
 }  // namespace
 }  // namespace orvak
+
+namespace orvak {
+namespace {
+
+struct HardReset : testing::Test {
+    TestGame game = TestGame::AtLevel(40);
+    MM& mm = game.mm;
+};
+
+TEST_F(HardReset, StartsANewGameAndKeepsWhatThePlayerPaidFor) {
+    mm.Premium = 500;
+    mm.Tokens = 70;
+    mm.ACHUnlockArchive = true;
+    mm.Username = "Vesna";
+    mm.DailyGiftCycleCount = 6;
+    mm.DaysClaimed = 12;
+    mm.DC_Amt = 1e20;
+    mm.DCUP[5] = mm.DCUP[95] = true;
+    mm.Unlocked[Ceti] = mm.UnlockedAllTime[Ceti] = true;
+    mm.LabPAT = true;
+    mm.PPLVL[2] = 4;
+    mm.Perk_R[1] = mm.Perk_M[1] = true;
+    mm.PersonalLog[LogGroup::Alpha][1] = {.Unlocked = true, .Read = true, .TimeStamp = 99};
+    mm.PersonalLog[LogGroup::ExCen][1] = {.Unlocked = true, .Read = true, .TimeStamp = 99};
+    mm.hasOpenedCorvus = mm.hasOpenedMarket = true;
+    mm.TicksAllTime = 5000;
+    mm.Mod19DCReplicatorRetained = 3;
+
+    game.Tap("main/settings");
+    game.Tap("settings/new-game");
+    game.Tap("hard-reset/wipe");
+    EXPECT_TRUE(game.Shows("restart"));
+    EXPECT_EQ(mm.PlayerLevel, 0);
+    EXPECT_FALSE(mm.L1PMMarketP || mm.ResetSimP);
+    EXPECT_EQ(mm.DC_Amt, 0);
+    EXPECT_FALSE(mm.DCUP[5]);
+    EXPECT_TRUE(mm.DCUP[95]);  // not offered, and so not taken
+    EXPECT_FALSE(mm.Unlocked[Ceti] || mm.UnlockedAllTime[Ceti] || mm.LabPAT);
+    EXPECT_EQ(mm.PPLVL[2], 0);
+    EXPECT_FALSE(mm.Perk_R[1]);
+    EXPECT_TRUE(mm.Perk_M[1]);
+    EXPECT_EQ(mm.PersonalLog[LogGroup::Alpha][1], LogEntry{});
+    EXPECT_EQ(mm.PersonalLog[LogGroup::ExCen][1].TimeStamp, 99);
+    EXPECT_TRUE(mm.hasOpenedCorvus);
+    EXPECT_FALSE(mm.hasOpenedMarket);
+    EXPECT_EQ(mm.DaysClaimed, 0);
+    EXPECT_EQ(mm.HardResetsDone, 1);
+
+    EXPECT_EQ(mm.Premium, 500);
+    EXPECT_EQ(mm.Tokens, 70);
+    EXPECT_TRUE(mm.ACHUnlockArchive);
+    EXPECT_EQ(mm.Username, "Vesna");
+    EXPECT_EQ(mm.DailyGiftCycleCount, 6);
+
+    // The new game is what was saved, played time and retained bonuses included.
+    TestGame again = game.Restart();
+    EXPECT_EQ(again.mm.PlayerLevel, 0);
+    EXPECT_EQ(again.mm.TicksAllTime, 0);
+    EXPECT_EQ(again.mm.Mod19DCReplicatorRetained, 0);
+    EXPECT_EQ(again.mm.DC_Amt, 0);
+}
+
+TEST_F(HardReset, TheRestartPageLeadsToTheTitleScreenOfTheNewGame) {
+    mm.RS->HardReset();
+    EXPECT_FALSE(game.CanTap("main/sell"));
+    game.Run(3s);
+    EXPECT_EQ(mm.A_Amt(), 0);  // nothing runs under the page
+    game.Tap("restart/restart");
+    EXPECT_TRUE(game.Shows("news"));
+}
+
+TEST_F(HardReset, CountsUpToThirty) {
+    mm.HardResetsDone = 30;
+    mm.RS->HardReset();
+    EXPECT_EQ(mm.HardResetsDone, 30);
+}
+
+}  // namespace
+}  // namespace orvak

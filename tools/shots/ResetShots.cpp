@@ -1,4 +1,5 @@
 #include "loop/OfflineIncome.h"
+#include "reset/ResetSimulation.h"
 #include "shots/Shots.h"
 
 namespace orvak {
@@ -37,6 +38,16 @@ const Shots shots{
      [](TestGame& game) {
          Menu(game), game.Tap("reset-simulation/reset"), game.Tap("reset-confirm/confirm");
          game.Run(5.1s), game.Tap("post-reset/continue"), game.Tap("main/bar/reset/open");
+     }},
+    {"reset-hard",
+     [](TestGame& game) {
+         game.SkipToLevel(30);
+         game.Tap("main/settings"), game.Tap("settings/new-game");
+     }},
+    {"reset-restart",
+     [](TestGame& game) {
+         game.SkipToLevel(30);
+         game.mm.RS->HardReset();
      }},
 };
 
