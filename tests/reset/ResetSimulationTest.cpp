@@ -261,3 +261,37 @@ TEST_F(HardReset, CountsUpToThirty) {
 
 }  // namespace
 }  // namespace orvak
+
+namespace orvak {
+namespace {
+
+// Whenever the game is closed around a reset, the next start has the Data Cubes of before or of after it: never none,
+// never twice.
+TEST(ResetAndQuit, DataCubesAreNeverLostNorPaidTwice) {
+    for (int frames = 0; frames <= 420; frames += 35) {
+        SCOPED_TRACE(frames);
+        TestGame game = TestGame::AtLevel(7);
+        game.mm.DC_Amt = 10;
+        game.mm.Gained[Particle::Alpha].ThisSR = 3'600'000;
+        game.Run(1s);
+        const BD before = game.mm.DC_Amt, after = before + game.mm.RS->DCToGain();
+        ASSERT_GT(after, before);
+
+        game.Tap("main/bar/reset/open");
+        game.Tap("reset-simulation/reset");
+        game.Tap("reset-confirm/confirm");
+        for (int frame = 0; frame < frames; ++frame) game.Frame();
+        if (game.CanTap("post-reset/continue")) game.Tap("post-reset/continue");
+
+        TestGame again = game.Restart();
+        again.PassStartUp();
+        EXPECT_EQ(again.mm.DC_Amt, after);
+        EXPECT_FALSE(again.mm.SR_inProgress);
+        again.mm.A_Amt() = 0;
+        again.Run(2s);
+        EXPECT_GT(again.mm.A_Amt(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace orvak
