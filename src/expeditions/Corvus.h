@@ -12,6 +12,7 @@ public:
     // Not built yet
     void CheckProjOptions() {}
     double CurrentExtractionsDone() const { return 0; }
+    double SCBonus() const { return 0; }  // percent
     void CheckEverything() {}
     void CorvusTextUpdateTick() {}
     void SetCorvusNotificationDots() {}

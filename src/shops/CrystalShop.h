@@ -32,6 +32,9 @@ public:
     int OTEPCost() const { return 1; }
     double EPCostBonus() const { return 1; }
     int OTLVOutput() const { return 0; }
+    int SCBonus() const { return 0; }
+    int OTSCOutput() const { return 0; }
+    double OTCSCOutput() const { return 0; }
 };
 
 }  // namespace orvak

@@ -46,6 +46,11 @@ public:
     int WhiteEPBonus() const { return 0; }
     int BurgundyEPBonus() const { return 0; }
     int LimeEPBonus() const { return 0; }
+    double SCBonus() const { return 0; }  // percent
+    int TealSCBonus() const { return 0; }
+    int InstituteSCFromRG() const { return 0; }
+    double ArchiveSCFromAE() const { return 1; }
+    double GreenPathSCBonus() const { return 1; }
     int ProjectRetain() const { return 0; }         // percent of Corvus's project stages a reset keeps
     int EmblemsRetainability() const { return 0; }  // percent of this run's emblems a reset keeps
     Bonus OutputBonus(Particle particle) const { return particle == Particle::Delta ? Bonus(0) : Bonus(0.0); }

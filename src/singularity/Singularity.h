@@ -1,18 +1,31 @@
 #pragma once
 
+#include "core/Factors.h"
 #include "core/Manager.h"
 
 namespace orvak {
+
+Factors SCMultiplierFactors(const MM& mm);
 
 // The Singularity Event, which trades everything Data Cubes bought for prisms and Singularity Cubes.
 class Singularity : public Manager {
 public:
     using Manager::Manager;
 
+    // What the next event would pay in Singularity Cubes: a power of the run's Data Cubes, times every bonus.
+    BD PowVariableFormulaBattery(int battery) const;
+    BD BaseSC() const;
+    BD SCMultipliers() const;
+    double SCCatchUpTimeCalc() const;  // grows with the time since the last event
+    BD SCToGain() const { return BaseSC() * SCMultipliers(); }
+
+    // The Data Cubes that a run must be worth to charge battery 1, 2 or 3, each of which makes the event give one
+    // more prism.
+    BD DCGoalBattery(int battery) const;
+    BD DCGoalBattery1() const { return DCGoalBattery(1); }
+
     // Not built yet
     void CheckEverything() {}
-    BD SCToGain() const { return 0; }
-    BD DCGoalBattery1() const { return BD(1, 14); }  // the Data Cubes a run needs to charge the first battery
     void SingularityTick() {}
     void OneTimeSCGift() {}
 };

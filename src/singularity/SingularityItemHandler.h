@@ -14,6 +14,11 @@ public:
     int Si018DeltaOutputBonus() const { return 0; }
     int Si009HelionBonus() const { return 0; }
     double Si100AllParticlesBonus() const { return 1; }
+    int Si035DCSCBonus() const { return 0; }
+
+    // Item 120 lets the Singularity Cube catch-up grow a third faster, and twice as far.
+    int Si120SCReplicatorMaxSCBonus() const { return 4; }
+    int Si120SCReplicatorBuildUpBonus() const { return 33; }
 };
 
 }  // namespace orvak
