@@ -55,6 +55,10 @@ ResetSimulation::ResetSimulation(MM& mm, const ResetSimWidgets& widgets) : Manag
         this->widgets.RespecPopUp->Hide();
         ConfirmResetButton();
     };
+    const std::pair<Button*, Node*> cancels[] = {{widgets.ConfirmCancel, widgets.ResetSimConfirm},
+                                                 {widgets.RespecCancel, widgets.RespecPopUp},
+                                                 {widgets.HardResetCancel, widgets.HardResetConfirm}};
+    for (const auto& [cancel, dialog] : cancels) cancel->OnClick += [dialog = dialog] { dialog->Hide(); };
     // The choice counts the moment it is made, so that a quick confirm can't use the old one.
     widgets.RespecTalentsToggle->OnToggled += [&mm](bool on) { mm.RespecTalents = on; };
     widgets.OpenDataCubes->OnClick += [&mm] { mm.MN->Open(Menu::DataCubes); };

@@ -44,6 +44,7 @@ struct ResetSimWidgets {
     Label* OnlineTimeSinceLastSRText = nullptr;
     Label* SRsThisUniverseText = nullptr;
     Button* ConfirmButton = nullptr;
+    Button* ConfirmCancel = nullptr;
 
     // Once talents are open, the second question: whether to respec them on the way.
     Node* RespecPopUp = nullptr;
@@ -52,6 +53,7 @@ struct ResetSimWidgets {
     Toggle* RespecTalentsToggle = nullptr;
     Node* RespecTalentsLockedOverlay = nullptr;
     Button* ResetSimButton = nullptr;
+    Button* RespecCancel = nullptr;
 
     // The screen after a reset.
     Node* SR_PostResetMenu = nullptr;
@@ -65,6 +67,7 @@ struct ResetSimWidgets {
     // The hard reset: a warning, and the page that the new game starts from.
     Node* HardResetConfirm = nullptr;
     Button* HardResetButton = nullptr;
+    Button* HardResetCancel = nullptr;
     Node* RestartPanel = nullptr;
     Button* RestartButton = nullptr;
 };

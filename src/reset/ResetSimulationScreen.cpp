@@ -86,7 +86,7 @@ View Confirmation(ResetSimWidgets& widgets) {
                             .AlignX(Align::Center);
     const Views body{
         mascot,
-        Paragraph().Named("title").TextAlign(Align::Center).Bind(widgets.ConfirmSRText),
+        Paragraph().Named("question").TextAlign(Align::Center).Bind(widgets.ConfirmSRText),
         Paragraph("Levels, Cash, particle amounts, the facilities and this run's researches start again. Data Cubes, "
                   "milestones, unlocks, your level and talents stay."),
         TimeSinceLastReset(widgets),
@@ -95,7 +95,8 @@ View Confirmation(ResetSimWidgets& widgets) {
         Reminders(widgets),
     };
     const View confirm = ActionButton("confirm", "RESET", Accent).Bind(widgets.ConfirmButton);
-    return Dialog("reset-confirm", {.Accent = Accent, .Body = body, .Buttons = {CancelButton(), confirm}})
+    return Dialog("reset-confirm",
+                  {.Accent = Accent, .Body = body, .Buttons = {CancelButton().Bind(widgets.ConfirmCancel), confirm}})
         .Bind(widgets.ResetSimConfirm);
 }
 
@@ -108,7 +109,9 @@ View RespecQuestion(ResetSimWidgets& widgets) {
         talents,
     };
     const View reset = ActionButton("reset", "RESET SIMULATION", Accent).Bind(widgets.ResetSimButton);
-    const View dialog = Dialog("reset-respec", {.Accent = Accent, .Body = body, .Buttons = {CancelButton(), reset}});
+    const View dialog =
+        Dialog("reset-respec",
+               {.Accent = Accent, .Body = body, .Buttons = {CancelButton().Bind(widgets.RespecCancel), reset}});
     widgets.RespecTitle = static_cast<Label*>(dialog.As().Find("title"));
     return dialog.Bind(widgets.RespecPopUp);
 }
@@ -150,7 +153,7 @@ View HardResetWarning(ResetSimWidgets& widgets) {
     return Dialog("hard-reset", {.Title = "A NEW GAME",
                                  .Accent = theme::Danger,
                                  .Body = body,
-                                 .Buttons = {CancelButton("Keep playing"), wipe}})
+                                 .Buttons = {CancelButton("Keep playing").Bind(widgets.HardResetCancel), wipe}})
         .Bind(widgets.HardResetConfirm);
 }
 

@@ -66,6 +66,18 @@ TEST_F(SimulationReset, TheNextResetWaitsTwoMinutesOfPlay) {
     EXPECT_TRUE(game.CanTap("reset-simulation/reset"));
 }
 
+TEST_F(SimulationReset, TheConfirmationWarnsOfASingularityOnlyFromLevel22) {
+    mm.Gained[Alpha].ThisSR = 1e30;  // far past the first battery's goal
+    for (const auto& [level, warned] : {std::pair(21, false), std::pair(22, true)}) {
+        mm.PlayerLevel = level;
+        game.Tap("main/bar/reset/open");
+        game.Tap("reset-simulation/reset");
+        EXPECT_EQ(game.Text("reset-confirm/question").find("SINGULARITY EVENT INSTEAD") != std::string::npos, warned);
+        game.Tap("reset-confirm/cancel");
+        game.Tap("reset-simulation/close");
+    }
+}
+
 TEST_F(SimulationReset, BelowLevelSixNothingIsCountedAndTheCountStopsAt255) {
     mm.PlayerLevel = 5;
     mm.RS->ResetSimulationEvent();
