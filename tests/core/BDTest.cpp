@@ -132,6 +132,12 @@ TEST(BD, RaisesToPowers) {
     EXPECT_THAT(Pow(4, 600.0), IsAbout({1.7218479456, 361}));
     EXPECT_THAT(Pow(4, 600), IsAbout({1.7218479456, 361}));
     EXPECT_THAT(Pow(-4, 601), IsAbout({-6.8873917825, 361}));
+
+    // Beyond an int's exponents the power goes through logarithms; an odd power of a negative value stays negative
+    // whatever the power's sign.
+    EXPECT_THAT(Pow(BD(-2, 1'000'000'000), 3.0), IsAbout({-8, 3'000'000'000}, 1e-6));
+    EXPECT_THAT(Pow(BD(-2, 1'000'000'000), -3.0), IsAbout({-1.25, -3'000'000'001}, 1e-6));
+    EXPECT_THAT(Pow(BD(-2, 1'000'000'000), 2.0), IsAbout({4, 2'000'000'000}, 1e-6));
 }
 
 TEST(BD, RootsLogarithmsAndTheRestAgreeWithKnownValues) {
