@@ -154,7 +154,7 @@ void Game::AddManagers(const Widgets& widgets) {
     Add(mm.Log);
     Add(mm.TUT, widgets.Tutorial);
     Add(mm.NPC);
-    Add(mm.monologueInOptionsMenu);
+    Add(mm.monologueInOptionsMenu, widgets.SettingsTip);
     Add(mm.RM, widgets.Effects, tuning::JunoVisuals());
     Add(mm.BS, widgets.Battery, tuning::Display);
     Add(mm.Visuals, widgets.Visuals);

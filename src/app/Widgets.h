@@ -72,6 +72,7 @@ struct Widgets {
     SaveSlotWidgets Slots;
     ImportExportWidgets Transfer;
     PanelWidgets Settings;
+    Label* SettingsTip = nullptr;
 
     PlayerWidgets Player;
     AchievementWidgets Achievements;

@@ -6,7 +6,7 @@
 namespace orvak {
 
 // A list of ways to other screens, each of which has an owner of its own.
-View SettingsScreen(PanelWidgets& widgets, MM& mm);
+View SettingsScreen(PanelWidgets& widgets, Label*& tip, MM& mm);
 
 // Hands that list to the navigator.
 class SettingsMenu : public Manager {

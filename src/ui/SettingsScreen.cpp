@@ -2,6 +2,7 @@
 #include "engine/Scene.h"
 #include "kit/Kit.h"
 #include "loop/StartGameSetter.h"
+#include "records/MonologueOptionsMenu.h"
 #include "reset/ResetSimulation.h"
 #include "save/SaveSystem.h"
 #include "ui/MenuNavigator.h"
@@ -17,7 +18,7 @@ View Entry(MM& mm, Menu menu, std::string name, std::string_view note) {
 
 }  // namespace
 
-View SettingsScreen(PanelWidgets& widgets, MM& mm) {
+View SettingsScreen(PanelWidgets& widgets, Label*& tip, MM& mm) {
     Platform& platform = mm.MainScene.GetPlatform();
     const View entries = List({
         Entry(mm, Menu::Options, "options", "Layout, numbers and buying."),
@@ -33,15 +34,18 @@ View SettingsScreen(PanelWidgets& widgets, MM& mm) {
     });
     const View newGame =
         TextButton("new-game", "New game", "delete_forever").OnClick([&mm] { mm.RS->AskForHardReset(); });
+    const View factMan = Row({Badge({theme::Accent, "tips_and_updates"}, theme::SmallTouch),
+                              Note().Named("tip").Wrapping().Grow().Bind(tip)})
+                             .Gap(theme::Gap);
     return FullMenu(
         "settings",
         {.Title = "SETTINGS",
-         .Body = {entries.With(Links(platform)).Grow(), Row({newGame.Grow(), quit.Grow()}).Gap(theme::Gap)}},
+         .Body = {factMan, entries.With(Links(platform)).Grow(), Row({newGame.Grow(), quit.Grow()}).Gap(theme::Gap)}},
         widgets);
 }
 
 void SettingsMenu::Start() {
-    mm.MN->Attach(Menu::Settings, {widgets});
+    mm.MN->Attach(Menu::Settings, {widgets, [this] { mm.monologueInOptionsMenu->Initialize(); }});
 }
 
 }  // namespace orvak
