@@ -112,7 +112,7 @@ void Game::AddManagers(const Widgets& widgets) {
     Add(mm.Inst);
     Add(mm.CoT);
     Add(mm.Ege);
-    Add(mm.GC);
+    Add(mm.GC, widgets.Main.GPnts);
     Add(mm.CU);
     Add(mm.Mods);
     Add(mm.CF);

@@ -11,7 +11,8 @@ public:
 
     // Not built yet
     void CheckProjOptions() {}
-    double CurrentExtractionsDone() const { return 0; }
+    double ExtractionsPerOp() const { return 1.5; }
+    double CurrentExtractionsDone() const { return mm.ExtractionOps * ExtractionsPerOp(); }
     double SCBonus() const { return 0; }  // percent
     void CheckEverything() {}
     void CorvusTextUpdateTick() {}

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "core/Manager.h"
+#include "kit/Rows.h"
 
 namespace orvak {
 
 // The Gamma Corporation: timed conversions into G-Points, and the Gamma Rank.
 class GCorp : public Manager {
 public:
-    using Manager::Manager;
+    // Its G-Points, in the main screen's resource list.
+    GCorp(MM& mm, const ChipWidgets& gPoints) : Manager(mm), gPoints(gPoints) {}
+
+    void GCorpConversionCompletedUpdater(bool force);
 
     // Not built yet
     void TotalGpsPanelText() {}
@@ -17,7 +21,9 @@ public:
     void GCorp_TextUpdater(bool /*force*/) {}
     double GpConvCounter = 0;
     double GpIntervalCurrent() const { return 60; }
-    void GCorpConversionCompletedUpdater(bool /*force*/) {}
+
+private:
+    const ChipWidgets gPoints;
 };
 
 }  // namespace orvak

@@ -14,6 +14,7 @@ public:
     int Si018DeltaOutputBonus() const { return 0; }
     int Si009HelionBonus() const { return 0; }
     double Si100AllParticlesBonus() const { return 1; }
+    int Si033ExoticCompanionNerf() const { return 2; }  // divides the exotic companions' growth until lifted
     int Si035DCSCBonus() const { return 0; }
 
     // Item 120 lets the Singularity Cube catch-up grow a third faster, and twice as far.

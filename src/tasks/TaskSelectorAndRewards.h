@@ -19,7 +19,8 @@ public:
     void HaulerMineOfflineCalc(Seconds /*away*/, int /*maxOfflineHrs*/) {}
     void OpenTaskCenterButton();
     void CheckToolbeltButton() {}
-    BD TotalCurrentTasks() const { return mm.BaseTasksDone; }
+    BD TotalTasksMulti() const { return 2; }  // each task done counts twice
+    BD TotalCurrentTasks() const { return BD(mm.BaseTasksDone) * TotalTasksMulti(); }
     bool TaskCenterIsOpen = false;
     void UpdateTaskTicketTexts() {}
     int TRBonus(int /*reward*/) const { return 0; }

@@ -2,6 +2,7 @@
 
 #include "harness/TestGame.h"
 #include "particles/ParticleManager.h"
+#include "particles/Producer.h"
 #include "support/BDMatchers.h"
 
 namespace orvak {
@@ -60,6 +61,54 @@ TEST(ParticleSelection, AHoldOpensTheQuickChangePanelAndAChoiceClosesIt) {
     game.Tap("main/quick/delta");
     EXPECT_EQ(game.mm.ParticleSelected, Particle::Delta);
     EXPECT_FALSE(game.Shows("main/quick"));
+}
+
+// Whatever the station's assistant has to say is read to the end, as a patient player would.
+void ReadAnyLesson(TestGame& game) {
+    while (game.Shows("tutorial")) game.TurnTutorialPage();
+}
+
+TEST(ParticleSelection, ANewPlayerUnlocksBetaByTapsAlone) {
+    TestGame game;
+    game.PassTitle();
+    ASSERT_TRUE(game.Shows("tutorial"));
+    ReadAnyLesson(game);
+
+    int minutes = 0;
+    for (; !game.mm.Unlocked[Particle::Beta] && minutes < 600; ++minutes) {
+        for (int second = 0; second < 60; ++second) game.Frame(1s);
+        game.Tap("main/sell");
+        if (game.Shows("level-up")) game.Tap("level-up/close");
+        ReadAnyLesson(game);
+
+        const auto shop = [&](const std::string& sheet, std::initializer_list<const char*> lines) {
+            if (!game.CanTap("main/bar/" + sheet + "/open")) return;
+            game.Tap("main/bar/" + sheet + "/open");
+            ReadAnyLesson(game);
+            for (const char* line : lines) game.Tap("main/" + sheet + "/" + line + "/buy");
+            game.Back();
+        };
+        if (game.CanTap("main/particles")) {
+            game.Tap("main/particles");
+            ReadAnyLesson(game);
+            if (game.CanTap("particles/beta/lock/buy")) game.Tap("particles/beta/lock/buy");
+            game.Back();
+        }
+        // Saving up for Beta, once its price is in sight.
+        if (game.mm.Cash_Amt * 4 < game.mm.PartMan->UnlockCost(Particle::Beta)) {
+            shop("market", {"buyers", "energy-price"});
+            shop("alpha", {"velocity", "lifetime", "spawn-rate"});
+        }
+    }
+    ASSERT_TRUE(game.mm.Unlocked[Particle::Beta]) << "still locked after ten hours";
+    game.Tap("main/particles");
+    game.Tap("particles/beta");
+    ReadAnyLesson(game);
+    game.Tap("main/bar/beta/open");
+    ReadAnyLesson(game);
+    EXPECT_EQ(game.mm.Producers[Particle::Beta]->OutputPerSec, 0);
+    game.Tap("main/beta/lifetime/buy");
+    EXPECT_GT(game.mm.Producers[Particle::Beta]->OutputPerSec, 0);
 }
 
 }  // namespace orvak

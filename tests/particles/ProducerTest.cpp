@@ -42,6 +42,23 @@ TEST(Producer, OutputIsTheProductOfTheStatsAndTheBonuses) {
     }
 }
 
+TEST(Producer, BetaToIxionAreIdleAtLevelZeroLockedOrNotAndJunoOnlyWhileLocked) {
+    TestGame game = TestGame::AfterTutorial();
+    MM& mm = game.mm;
+    mm.Cash_Amt = BD(1, 300);
+    for (Particle particle : EveryParticle) {
+        if (particle == Alpha) continue;
+        SCOPED_TRACE(ParticleName[particle]);
+        mm.Unlocked[particle] = true;
+        EXPECT_EQ(OutputOf(game, particle) > 0, particle == Juno);
+
+        mm.Producers[particle]->Line(1).Buy(1);
+        EXPECT_GT(mm.Producers[particle]->OutputPerSec, 0);
+        mm.Unlocked[particle] = false;
+        EXPECT_EQ(OutputOf(game, particle) > 0, particle != Juno);
+    }
+}
+
 TEST(Producer, BuyingAStatPaysRaisesTheOutputAndShowsIt) {
     TestGame game = TestGame::AfterTutorial();
     game.mm.Cash_Amt = 5;

@@ -103,5 +103,16 @@ TEST(Achievements, AMaxedRowOrAnInfiniteRequirementLightsNoDot) {
     EXPECT_FALSE(game.Shows("main/achievements/dot"));
 }
 
+TEST(Achievements, ATaskCountsTwiceAndAnExtractionOperationOneAndAHalfTimes) {
+    TestGame game = TestGame::AtLevel(5);
+    game.mm.BaseTasksDone = 6;
+    game.mm.ExtractionOps = 4;
+    game.mm.CorvusPAT = true;
+    game.Tap("main/achievements");
+    game.Tap("achievements/tabs/tier-2");
+    EXPECT_EQ(game.Text("achievements/tasks"), "Complete 10 Tasks | 12.00 / 10.00 | Claim");
+    EXPECT_EQ(game.Text("achievements/extractions"), "Perform 100 Corvus Extractions | 6.00 / 100.00 | Claim");
+}
+
 }  // namespace
 }  // namespace orvak

@@ -5,7 +5,9 @@
 #include "kit/Buttons.h"
 #include "particles/BulkBuy.h"
 #include "particles/Market.h"
+#include "ui/BottomMenuHandler.h"
 #include "ui/BuyLines.h"
+#include "ui/MenuNavigator.h"
 
 namespace orvak {
 namespace {
@@ -119,6 +121,21 @@ TEST_F(Buying, WithItsItemAHoldBuysTheMostAtOnceAndTheReleaseNothing) {
     mm.Cash_Amt = 1e9;
     game.Hold("line", 1.2s);
     EXPECT_EQ(purchases, (std::vector{7, 100'000}));
+}
+
+TEST(HoldToBuy, AMenuThatOpensOverAHeldButtonEndsEitherKindOfHold) {
+    for (bool hasBuyMax : {false, true}) {
+        TestGame game = TestGame::AfterTutorial();
+        game.mm.PItem[15] = hasBuyMax;
+        game.mm.Cash_Amt = 1e6;
+        game.mm.BMH->OpenActiveParticleUpgrade();
+        game.Press("main/alpha/spawn-rate/buy");
+        game.Run(0.3s);
+        game.mm.MN->Open(Menu::Settings);  // as a key would, or a lesson
+        game.Run(2s);
+        EXPECT_EQ(game.mm.A_SRLevel(), 0) << hasBuyMax;
+        EXPECT_FALSE(game.Shows("hold"));
+    }
 }
 
 TEST(ButtonRecoloring, ARowKeepsItsTintWhileClosedOrSkipped) {

@@ -2,16 +2,8 @@
 #include "shots/Shots.h"
 
 namespace orvak {
-namespace {
 
-void Early(TestGame& game) {
-    game.SkipToLevel(2);
-    game.mm.Cash_Amt = 41'300;
-    game.Run(5s);
-}
-
-// All twelve resources, and every button.
-void Late(TestGame& game) {
+void EveryResourceListed(TestGame& game) {
     MM& mm = game.mm;
     mm.Unlocked = mm.UnlockedAllTime = PerParticle<bool>::Filled(true);
     mm.GCorpP = mm.LabP = mm.EgeP = mm.ArchiveP = mm.MainScreenGpsBool = mm.PItem[3] = true;
@@ -24,15 +16,23 @@ void Late(TestGame& game) {
     game.Run(2s);
 }
 
+namespace {
+
+void Early(TestGame& game) {
+    game.SkipToLevel(2);
+    game.mm.Cash_Amt = 41'300;
+    game.Run(5s);
+}
+
 const Shots shots{
     {"main-early", Early},
-    {"main-late", [](TestGame& game) { Late(game), game.Tap("main/bar/alpha/open"); }},
-    {"main-quick-change", [](TestGame& game) { Late(game), game.Hold("main/quick-change", 1s); }},
+    {"main-late", [](TestGame& game) { EveryResourceListed(game), game.Tap("main/bar/alpha/open"); }},
+    {"main-quick-change", [](TestGame& game) { EveryResourceListed(game), game.Hold("main/quick-change", 1s); }},
     {"upgrades-early", [](TestGame& game) { Early(game), game.Tap("main/bar/upgrades/open"); }},
-    {"upgrades-late", [](TestGame& game) { Late(game), game.Tap("main/bar/upgrades/open"); }},
+    {"upgrades-late", [](TestGame& game) { EveryResourceListed(game), game.Tap("main/bar/upgrades/open"); }},
     {"particles-early", [](TestGame& game) { Early(game), game.Tap("main/particles"); }},
-    {"particles-late", [](TestGame& game) { Late(game), game.Tap("main/particles"); }},
-    {"not-built", [](TestGame& game) { Late(game), game.Tap("main/daily"); }},
+    {"particles-late", [](TestGame& game) { EveryResourceListed(game), game.Tap("main/particles"); }},
+    {"not-built", [](TestGame& game) { EveryResourceListed(game), game.Tap("main/daily"); }},
 };
 
 }  // namespace

@@ -13,12 +13,11 @@ using enum Particle;
 
 auto SheetOf(Particle particle, int level, BD cash) {
     return [=](TestGame& game) {
-        game.SkipToLevel(2);
         MM& mm = game.mm;
-        mm.Cash_Amt = cash;
         mm.Unlocked[particle] = true;
         mm.StatLevel[particle] = {level, level / 3, level / 6, level / 9};
-        mm.Producers[particle]->OutputTick();
+        game.SkipToLevel(2);  // which lists the particle's resource
+        mm.Cash_Amt = cash;
         mm.PartMan->SelectParticle(particle);
         mm.BMH->OpenActiveParticleUpgrade();
     };
@@ -34,6 +33,15 @@ void ShowMarket(TestGame& game) {
     game.mm.BMH->OpenMarketButton();
 }
 
+// Each sheet where the list beside it is at its longest.
+auto LateSheetOf(Particle particle) {
+    return [=](TestGame& game) {
+        EveryResourceListed(game);
+        game.mm.PartMan->SelectParticle(particle);
+        game.mm.BMH->OpenActiveParticleUpgrade();
+    };
+}
+
 void ShowHold(TestGame& game) {
     SheetOf(Alpha, 0, 1e9)(game);
     game.mm.holdToBuyDelay = 500;
@@ -47,6 +55,17 @@ const Shots shots{
     {"sheet-delta", SheetOf(Delta, 64, 1e16)},
     {"sheet-juno-late", SheetOf(Juno, 12'345, BD(1, 5000))},
     {"sheet-holding", ShowHold},
+    {"sheet-market-late", [](TestGame& game) { EveryResourceListed(game), game.mm.BMH->OpenMarketButton(); }},
+    {"sheet-late-alpha", LateSheetOf(Alpha)},
+    {"sheet-late-beta", LateSheetOf(Beta)},
+    {"sheet-late-ceti", LateSheetOf(Ceti)},
+    {"sheet-late-delta", LateSheetOf(Delta)},
+    {"sheet-late-epsilon", LateSheetOf(Epsilon)},
+    {"sheet-late-fenix", LateSheetOf(Fenix)},
+    {"sheet-late-gamma", LateSheetOf(Gamma)},
+    {"sheet-late-helion", LateSheetOf(Helion)},
+    {"sheet-late-ixion", LateSheetOf(Ixion)},
+    {"sheet-late-juno", LateSheetOf(Juno)},
 };
 
 }  // namespace

@@ -20,6 +20,9 @@ struct Shot {
 //     const Shots shots{
 //         {"market", [](TestGame& game) { game.Tap("bar/market"); }},
 //     };
+// All twelve resources listed, every particle levelled and every button of the main screen there.
+void EveryResourceListed(TestGame& game);
+
 class Shots {
 public:
     Shots(std::initializer_list<Shot> shots) { All().insert(All().end(), shots); }
