@@ -8,6 +8,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -92,6 +93,72 @@ TEST_F(RealMachine, AWriteThatStopsShortLeavesEveryFileAsItWas) {
     }
     EXPECT_EQ(saves.SaveGame(false), SaveSystem::Outcome::Saved);
     EXPECT_EQ(LevelIn(platform, MainFile), 11);
+}
+
+// The files of a fake machine on the real disk, which is full for one of the writes.
+class FillingDisk : public FakePlatform {
+public:
+    explicit FillingDisk(const QString& folder) : store(folder) {}
+
+    int Writes = 0, FullAt = 0;
+    rlim_t Room = 0;
+
+    Result<std::string, FileError> ReadFile(std::string_view name) override { return store.Read(name); }
+    Result<> WriteFile(std::string_view name, std::string_view content) override {
+        if (++Writes != FullAt) return store.Write(name, content);
+        const RoomOnDisk full(Room);
+        return store.Write(name, content);
+    }
+    Result<> RenameFile(std::string_view from, std::string_view to) override { return store.Rename(from, to); }
+    bool FileExists(std::string_view name) override { return store.Exists(name); }
+
+private:
+    FileStore store;
+};
+
+TEST_F(RealMachine, WhicheverWriteFindsTheDiskFullTheOldGameOrTheNewOneLoads) {
+    const std::pair<const char*, std::function<void(SaveSystem&)>> jobs[] = {
+        {"save", [](SaveSystem& saves) { saves.SaveGame(true); }},
+        {"rotation", [](SaveSystem& saves) { saves.CreateBackupSave(), saves.CreateOldBackupSave(); }},
+        {"slot save", [](SaveSystem& saves) { saves.SaveToSlot(1); }},
+        {"import", [](SaveSystem& saves) { saves.Run(saves.ImportSaveDataCoroutine(SaveAtLevel(12), 1s)); }},
+    };
+    const std::string slot = SlotFile(1);
+    const std::string_view files[] = {MainFile, BackupFile, Backup2File, OldBackupFile, slot};
+
+    // Nothing fits, or a part of the save does.
+    for (const rlim_t room : {0, 4096}) {
+        for (const auto& [name, job] : jobs) {
+            // The first round counts the writes, and fails none.
+            for (int full = 0, writes = 0; full <= writes; ++full) {
+                SCOPED_TRACE(fmt::format("{}, write {} with room for {} bytes", name, full, room));
+                const QTemporaryDir folder;
+                FillingDisk disk(folder.path());
+                for (const std::string_view file : files) ASSERT_TRUE(disk.WriteFile(file, SaveAtLevel(10)));
+                Launched game(disk);
+                game.PassStartUp();
+                game.mm.PlayerLevel = 11;
+
+                disk.Writes = 0;
+                disk.FullAt = full;
+                disk.Room = room;
+                job(*game.mm.SS);
+                game.Player.Run(3s);
+                disk.FullAt = 0;
+                if (full == 0) writes = disk.Writes;
+
+                // A file cut short, under any name, would load as nothing.
+                for (const QString& file : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden)) {
+                    EXPECT_GE(LevelIn(disk, file.toStdString()), 10) << file.toStdString();
+                }
+                EXPECT_EQ(game.mm.PlayerLevel == 12, LevelIn(disk, MainFile) == 12);
+                if (game.Player.Shows("news")) game.PassStartUp();
+                game.mm.A_Amt() = 0;
+                game.Player.Run(1s);
+                EXPECT_GT(game.mm.A_Amt(), 0);
+            }
+        }
+    }
 }
 
 TEST_F(RealMachine, KilledAtAnyMomentOfSavingTheMainFileLoads) {

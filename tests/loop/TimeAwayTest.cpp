@@ -91,6 +91,21 @@ TEST(TimeAway, ASleepIsPaidFromWherePlayStopped) {
     EXPECT_TRUE(game.mm.SS->pastLoadingScreen);
 }
 
+TEST(TimeAway, AClockSetBackInPlayPaysNothingAndBreaksNothing) {
+    TestGame game = TestGame::AtLevel(5);
+    game.Run(10s);
+    game.platform.Clock -= 5h;
+    game.Frame(2h);
+    EXPECT_FALSE(game.Shows("welcome"));
+
+    game.mm.A_Amt() = 0;
+    game.mm.PlayerLevel = 6;
+    game.Run(30s);
+    EXPECT_NEAR(SecondsOfEnergy(game), 30, 0.2);
+    EXPECT_EQ(game.mm.OfflineTimeClaimed_Secs, 0);
+    EXPECT_EQ(LevelIn(game.platform, MainFile), 6);
+}
+
 TEST(TimeAway, WithNoSaveFileOrNoTimeInItTheGameGoesOnUnpaid) {
     TestGame game = TestGame::AtLevel(5);
     game.platform.Files.clear();

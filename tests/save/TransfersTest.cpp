@@ -148,16 +148,18 @@ TEST(FailingFiles, WhicheverOperationFailsTheOldGameOrTheNewOneLoads) {
     FileOf(machine, SlotFile(1)) = SaveAtLevel(12);
 
     for (const auto& [name, job] : jobs) {
-        for (int failing = 1, operations = 1; failing <= operations; ++failing) {
+        // The first round counts the operations, and fails none: a failure can cut the job short.
+        for (int failing = 0, operations = 0; failing <= operations; ++failing) {
             SCOPED_TRACE(std::string(name) + ", operation " + std::to_string(failing));
             TestGame game = TestGame::AfterTutorial(machine);
             game.mm.PlayerLevel = 11;
-            operations = 0;
+            int done = 0;
             game.platform.FailsToRead =
-                game.platform.FailsToWrite = [&](std::string_view) { return ++operations == failing; };
+                game.platform.FailsToWrite = [&](std::string_view) { return ++done == failing; };
             job(game);
             game.Run(2.5s);
             game.platform.FailsToRead = game.platform.FailsToWrite = {};
+            if (failing == 0) operations = done;
             ASSERT_GT(operations, 0);
 
             for (const auto& [file, text] : game.platform.Files) EXPECT_GE(LevelIn(game.platform, file), 10) << file;

@@ -30,9 +30,15 @@ void Damaged(TestGame& game, bool withBackup) {
     game.PassStartUp();
     if (withBackup) game.platform.Files["ORVAKBACKUP.text"] = game.platform.Files["ORVAKDATA.text"];
     game.platform.Files["ORVAKDATA.text"] = "rubbish";
-    game.platform.Settings["support/handle"] = "@orvak";
     game.platform.Clock += 30h;
     game.mm.SS->LoadGame();
+}
+
+// The notice speaks of both.
+FakePlatform WithSupport() {
+    FakePlatform machine;
+    machine.Settings = {{"support/handle", "@orvak"}, {"links/support", "mailto:help@orvak.test"}};
+    return machine;
 }
 
 void FullDisk(TestGame& game) {
@@ -56,7 +62,7 @@ const Shots shots{
     {"save-transfer", [](TestGame& game) { Open(game, "settings/transfer"); }},
     {"save-paste", Paste},
     {"save-loading", [](TestGame& game) { Paste(game), game.Tap("paste-save/load"), game.Run(1s); }},
-    {"save-damaged", [](TestGame& game) { Damaged(game, true); }},
+    {"save-damaged", [](TestGame& game) { Damaged(game, true); }, WithSupport()},
     {"save-damaged-all", [](TestGame& game) { Damaged(game, false); }},
     {"save-failed", FullDisk},
     {"save-welcome", Welcome},

@@ -9,10 +9,12 @@
 
 namespace orvak {
 
-// A screen to photograph: the name of its file, and how to get there from a game that has just been launched.
+// A screen to photograph: the name of its file, and how to get there from a game that has just been launched on the
+// machine.
 struct Shot {
     std::string Name;
     std::function<void(TestGame&)> Prepare;
+    FakePlatform Machine{};
 };
 
 // Each feature lists its screens in a file of its own in this folder:

@@ -19,7 +19,7 @@ constexpr Seconds EntranceTime = 0.4s;
 const Shots shots{{"launch", [](TestGame&) {}}};
 
 void Take(const Shot& shot, QSize size, const QDir& folder) {
-    TestGame game;
+    TestGame game(shot.Machine);
     Viewer viewer(game, size);
     shot.Prepare(game);
     viewer.Run(EntranceTime);
