@@ -13,7 +13,14 @@ const Achievement& Named(std::string_view name) {
 
 TEST(Achievements, Requirements) {
     const std::pair<std::string_view, std::vector<std::pair<int, BD>>> ladders[] = {
-        {"cash", {{0, 5e5}, {100, 5e305}, {101, BD(5, 310)}, {139, BD(5, 505)}, {199, BD(5, 1265)}}},
+        {"cash",
+         {{0, 5e5},
+          {100, 5e305},
+          {101, BD(5, 310)},
+          {139, BD(5, 505)},
+          {199, BD(5, 1265)},
+          {249, BD(5, 2275)},
+          {500, BD(5, 25205)}}},
         {"tasks",
          {{3, 500},
           {4, 1000},
