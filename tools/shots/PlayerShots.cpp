@@ -79,6 +79,7 @@ const Shots shots{
     {"player-main-late", After(Late, {"level-up/close"})},
     {"player-menu-early", After(Early, {"main/player"})},
     {"player-menu-late", After(Late, {"main/player"})},
+    {"player-badges-late", After(Late, {"main/player", "player/300-6/claim", "player/badges"})},
     {"player-rename", After(Early, {"main/player", "player/name", "rename/confirm"})},
     {"player-achievements-1-early", After(Early, {"main/achievements"})},
     {"player-achievements-1-late", After(Late, {"main/achievements"})},
