@@ -77,20 +77,35 @@ TEST(PlayerLevel, OneSaleCanCrossEveryLevelAndTheRestOfItsExperienceStays) {
     EXPECT_TRUE(game.mm.L5AchieveDailyP && game.mm.SingularityPAT);
 }
 
+// A menu that isn't built yet opens the shared page, under its own title.
 TEST(PlayerLevel, ContinueLeadsToWhatTheLevelOpenedAndThePlayerGetsBack) {
-    const std::pair<int, Menu> levels[] = {{3, Menu::Automation}, {5, Menu::Player},       {6, Menu::ResetSim},
-                                           {8, Menu::Ege},        {22, Menu::Singularity}, {50, Menu::Talents}};
-    for (const auto& [level, menu] : levels) {
+    const struct {
+        int Level;
+        std::string Shows, NotBuiltTitle;
+    } levels[] = {
+        {1, "main/market", ""},
+        {2, "main/upgrades", ""},
+        {3, "not-built", "AUTOMATION"},
+        {4, "not-built", "TASK REWARDS"},
+        {5, "player", ""},
+        {6, "not-built", "SIMULATION"},
+        {8, "not-built", "EGETUARIUM"},
+        {22, "not-built", "SINGULARITY"},
+        {50, "talents", ""},
+    };
+    for (const auto& [level, shows, notBuiltTitle] : levels) {
         SCOPED_TRACE(level);
         TestGame game = TestGame::AtLevel(level - 1);
         GainALevel(game);
         game.Tap("level-up/continue");
-        EXPECT_TRUE(game.mm.MN->IsOpen(menu));
+        EXPECT_TRUE(game.Shows(shows));
+        if (!notBuiltTitle.empty()) EXPECT_EQ(game.Text("not-built/title"), notBuiltTitle);
         EXPECT_EQ((game.mm.LVLRewardClaimed[{8, 2}]), level == 8);
         EXPECT_EQ(game.mm.TalentsP, level == 50);
 
-        game.Back();
-        if (game.mm.MN->fullScreenMenuIsOpen()) game.Back();
+        for (int presses = 0; presses < 3 && game.mm.MN->fullScreenMenuIsOpen(); ++presses) game.Back();
+        EXPECT_FALSE(game.mm.MN->fullScreenMenuIsOpen());
+        EXPECT_FALSE(game.Shows("not-built"));
         EXPECT_TRUE(game.CanTap("main/sell"));
     }
 }
