@@ -2,7 +2,6 @@
 
 #include "harness/TestGame.h"
 #include "progression/PlayerManager.h"
-#include "save/SaveDocument.h"
 #include "ui/MenuNavigator.h"
 
 namespace orvak {
@@ -139,17 +138,36 @@ void PlayToNextLevel(TestGame& game) {
 }
 
 TEST(PlayerLevel, ByTapsAloneEachOfTheFirstFiveLevelsOpensItsPartOfTheGameAndClaimsOutlastARestart) {
-    const std::pair<std::string, int> gates[] = {
-        {"main/player", 1},       {"main/bar/market/open", 1}, {"main/bar/upgrades/open", 2},
-        {"main/shop", 2},         {"main/tokens", 2},          {"main/camera", 4},
-        {"main/achievements", 5}, {"main/daily", 5},           {"main/bar/reset/open", 6},
+    const struct {
+        std::string Path;
+        int From;
+        std::string Opens, Leave;  // Back, unless it says otherwise
+    } gates[] = {
+        {"main/player", 1, "player"},
+        {"main/bar/market/open", 1, "main/market"},
+        {"main/bar/upgrades/open", 2, "main/upgrades"},
+        {"main/particles", 2, "particles"},
+        {"main/shop", 2, "not-built"},
+        {"main/tokens", 2, "not-built"},
+        {"main/camera", 4, "camera", "camera/leave"},
+        {"main/achievements", 5, "achievements"},
+        {"main/daily", 5, "not-built"},
+        {"main/bar/reset/open", 6, "not-built"},
     };
     TestGame game = TestGame::AfterTutorial();
     for (int level = 1; level <= 5; ++level) {
         PlayToNextLevel(game);
         ASSERT_EQ(game.mm.PlayerLevel, level);
         game.Tap("level-up/close");
-        for (const auto& [path, from] : gates) EXPECT_EQ(game.CanTap(path), level >= from) << path << " at " << level;
+        for (const auto& [path, from, opens, leave] : gates) {
+            SCOPED_TRACE(path + " at " + std::to_string(level));
+            EXPECT_EQ(game.CanTap(path), level >= from);
+            if (level != from) continue;
+            game.Tap(path);
+            EXPECT_TRUE(game.Shows(opens));
+            leave.empty() ? game.Back() : game.Tap(leave);
+            EXPECT_TRUE(game.CanTap("main/sell"));
+        }
         game.Tap("main/player");
         EXPECT_EQ(game.CanTap("player/automation"), level >= 3);
         EXPECT_FALSE(game.CanTap("player/talents"));
@@ -162,8 +180,11 @@ TEST(PlayerLevel, ByTapsAloneEachOfTheFirstFiveLevelsOpensItsPartOfTheGameAndCla
     game.Back();
     game.Tap("main/achievements");
     game.Tap("achievements/player-level/claim");
+    game.Tap("achievements/player-level/claim");
+    EXPECT_EQ(game.mm.Premium, 20 + 10);
 
-    TestGame again = TestGame::From(DecodeDocument(EncodeDocument(game.mm).Json, {})->State);
+    TestGame again = game.Restart();
+    again.PassStartUp();
     again.Tap("main/player");
     EXPECT_FALSE(again.CanTap("player/5/claim"));
     again.Back();
