@@ -98,7 +98,9 @@ TEST(PlayerLevel, ContinueLeadsToWhatTheLevelOpenedAndThePlayerGetsBack) {
         GainALevel(game);
         game.Tap("level-up/continue");
         EXPECT_TRUE(game.Shows(shows));
-        if (!notBuiltTitle.empty()) EXPECT_EQ(game.Text("not-built/title"), notBuiltTitle);
+        if (!notBuiltTitle.empty()) {
+            EXPECT_EQ(game.Text("not-built/title"), notBuiltTitle);
+        }
         EXPECT_EQ((game.mm.LVLRewardClaimed[{8, 2}]), level == 8);
         EXPECT_EQ(game.mm.TalentsP, level == 50);
 
