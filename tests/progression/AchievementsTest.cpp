@@ -2,6 +2,7 @@
 
 #include "harness/TestGame.h"
 #include "progression/Achievements.h"
+#include "singularity/PerksSingularity.h"
 #include "support/BDMatchers.h"
 
 namespace orvak {
@@ -90,6 +91,28 @@ TEST(Achievements, AFacilityThatWasEverUnlockedPaysOnce) {
     EXPECT_EQ(game.Text("achievements/laboratory/description"), "MAXED");
     EXPECT_FALSE(game.CanTap("achievements/laboratory/claim"));
     EXPECT_EQ(game.mm.Premium, 50);
+}
+
+// Before the Singularity the perk row is dim and lights no dot, though a claim that meets it still pays.
+TEST(Achievements, ThePerkRowLightsNoDotUntilTheSingularityOpens) {
+    TestGame game = TestGame::AtLevel(5);
+    game.mm.AchPlayerLevelLevel = 1;
+    game.mm.PS->TotalPerksOwnedCounter = 5;
+    game.Run(31s);
+    EXPECT_FALSE(game.Shows("main/achievements/dot"));
+    game.Tap("main/achievements");
+    game.Tap("achievements/tabs/tier-3");
+    EXPECT_FALSE(game.Shows("achievements/tabs/tier-3/dot"));
+    game.Tap("achievements/perks/claim");
+    game.Tap("achievements/perks/claim");
+    EXPECT_EQ(game.mm.Premium, 2 * 50);
+    EXPECT_EQ(game.Text("achievements/perks/description"), "5 / 10");
+    game.Back();
+
+    game.mm.SingularityPAT = true;
+    game.mm.PS->TotalPerksOwnedCounter = 10;
+    game.Run(31s);
+    EXPECT_TRUE(game.Shows("main/achievements/dot"));
 }
 
 TEST(Achievements, AMaxedRowOrAnInfiniteRequirementLightsNoDot) {
