@@ -205,6 +205,13 @@ TEST_F(Talents, AChoiceThatStrandsAKeptTalentCancelsAndBlocksTheRespec) {
     EXPECT_TRUE(game.CanTap("talent-refund/respec")) << "150 points stay spent, just enough for row 6";
 }
 
+TEST_F(Talents, TheSummaryShowsAnImportedNamePlain) {
+    mm.Username = "<color=red>Zed";
+    OpenWith(0);
+    game.Tap("talents/summary");
+    EXPECT_EQ(game.Text("talent-summary/name"), "<color=red>Zed");
+}
+
 TEST_F(Talents, AnOldSaveIsRefundedOnceAndStartsWithNoLoadout) {
     Own(Tree::PP, {{1, 5}});
     mm.TT->CheckEverything();
