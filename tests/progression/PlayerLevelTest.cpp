@@ -111,6 +111,17 @@ TEST(PlayerLevel, ContinueLeadsToWhatTheLevelOpenedAndThePlayerGetsBack) {
     }
 }
 
+TEST(PlayerLevel, ASaveWithoutItsGatesGetsThemBackFromItsLevel) {
+    TestGame game = TestGame::AtLevel(30);
+    MM& mm = game.mm;
+    mm.L1PMMarketP = mm.L2UpgAdsPremP = mm.L3AutoExCenChestsP = mm.L4CameraTasksToolbeltP = mm.L5AchieveDailyP = false;
+    mm.SingularityP = mm.SingularityPAT = false;
+    game.Refresh();
+    EXPECT_TRUE(mm.L1PMMarketP && mm.L2UpgAdsPremP && mm.L3AutoExCenChestsP && mm.L4CameraTasksToolbeltP);
+    EXPECT_TRUE(mm.L5AchieveDailyP && mm.SingularityP && mm.SingularityPAT);
+    EXPECT_TRUE(game.CanTap("main/achievements"));
+}
+
 TEST(PlayerLevel, ALevelGainedDuringAResetShowsNoPanel) {
     TestGame game = TestGame::AtLevel(21);
     game.mm.SR_inProgress = true;

@@ -48,6 +48,7 @@ TEST(LevelRewards, AllOfThemTogetherAndWhatTheResetsTakeBack) {
     }
     const auto claimed = [&] { return std::ranges::count(mm.LVLRewardClaimed, true); };
     EXPECT_EQ(claimed(), 181);
+    EXPECT_FALSE(game.Find("main/player/dot").IsActive()) << "the three slots never offered wait for nothing";
     EXPECT_TRUE(game.Shows("player/all-claimed"));
     EXPECT_TRUE(game.CanTap("player/talents"));
     game.Tap("player/badges");
