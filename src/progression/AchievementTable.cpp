@@ -146,10 +146,12 @@ bool Achievement::IsMet(MM& mm) const {
     return IsFinite(requirement) && Quantity(mm) >= requirement;
 }
 
-// Three more zeros with each claim, five from the 101st, and five more after each of three later steps.
+// Three more zeros with each claim, five from the 101st, and more again after each later step. The row stops at 200
+// claims, though the ladder goes on.
 BD AchCashThisSRReq(int claims) {
     std::int64_t exponent = 5 + std::int64_t{3} * claims;
-    constexpr std::pair<std::int64_t, int> Steps[] = {{100, 2}, {138, 5}, {168, 5}, {198, 5}};
+    constexpr std::pair<std::int64_t, int> Steps[] = {{100, 2},  {138, 5},  {168, 5},  {198, 5},  {248, 10},
+                                                      {298, 20}, {348, 30}, {398, 40}, {448, 50}, {498, 60}};
     for (const auto& [after, zeros] : Steps) exponent += zeros * std::max<std::int64_t>(claims - after, 0);
     return {5, exponent};
 }

@@ -40,11 +40,12 @@ View Links(PlayerMenuWidgets& widgets) {
         bool GameState::*Gate;
         std::string_view WhatOpensIt;
     } Destinations[] = {
-        {Menu::Automation, &GameState::L3AutoExCenChestsP, "Automation: level 3"},
-        {Menu::Talents, &GameState::TalentsP, "Talents: level 50 reward"},
+        {Menu::Automation, &GameState::L3AutoExCenChestsP, "Automation\nlevel 3"},
+        {Menu::Talents, &GameState::TalentsP, "Talents\nlevel 50"},
+        {Menu::Badges, &GameState::CBadgesP, "Badges\nlevel 300"},
     };
 
-    const View grid = Grid(2).Gap(theme::SmallGap);
+    const View grid = Grid(static_cast<int>(std::size(Destinations))).Gap(theme::SmallGap);
     for (const auto& [menu, gate, whatOpensIt] : Destinations) {
         PlayerLink& link = widgets.Links.emplace_back(PlayerLink{menu, gate});
         const MenuRow& row = RowOf(menu);

@@ -68,6 +68,8 @@ constexpr MenuRow Rows[] = {
     {.Id = Menu::ResetSim, .Title = "Simulation", .Look = theme::DataCubes},
     {.Id = Menu::Singularity, .Title = "Singularity", .Look = Plain("trip_origin"), .ReturnsTo = Menu::ResetSim,
      .Renders = true},
+    {.Id = Menu::Badges, .Title = "Badges", .Look = Plain("military_tech"), .Opening = OverPlayerMenu,
+     .Allowed = [](const GameState& state) { return state.CBadgesP; }},
     {.Id = Menu::Automation, .Title = "Automation", .Look = Plain("smart_toy"), .Opening = OverPlayerMenu},
     {.Id = Menu::Talents, .Title = "Talents", .Look = Plain("account_tree"), .Opening = OverPlayerMenu,
      .ClosedByLoad = true, .Allowed = [](const GameState& state) { return state.TalentsP; }},

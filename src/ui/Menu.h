@@ -43,6 +43,7 @@ enum class Menu {
     TaskRewards,
     ResetSim,
     Singularity,
+    Badges,
     Automation,
     Talents,
     Player,

@@ -2,6 +2,7 @@
 
 #include "harness/TestGame.h"
 #include "progression/Achievements.h"
+#include "singularity/PerksSingularity.h"
 #include "support/BDMatchers.h"
 
 namespace orvak {
@@ -13,7 +14,14 @@ const Achievement& Named(std::string_view name) {
 
 TEST(Achievements, Requirements) {
     const std::pair<std::string_view, std::vector<std::pair<int, BD>>> ladders[] = {
-        {"cash", {{0, 5e5}, {100, 5e305}, {101, BD(5, 310)}, {139, BD(5, 505)}, {199, BD(5, 1265)}}},
+        {"cash",
+         {{0, 5e5},
+          {100, 5e305},
+          {101, BD(5, 310)},
+          {139, BD(5, 505)},
+          {199, BD(5, 1265)},
+          {249, BD(5, 2275)},
+          {500, BD(5, 25205)}}},
         {"tasks",
          {{3, 500},
           {4, 1000},
@@ -83,6 +91,28 @@ TEST(Achievements, AFacilityThatWasEverUnlockedPaysOnce) {
     EXPECT_EQ(game.Text("achievements/laboratory/description"), "MAXED");
     EXPECT_FALSE(game.CanTap("achievements/laboratory/claim"));
     EXPECT_EQ(game.mm.Premium, 50);
+}
+
+// Before the Singularity the perk row is dim and lights no dot, though a claim that meets it still pays.
+TEST(Achievements, ThePerkRowLightsNoDotUntilTheSingularityOpens) {
+    TestGame game = TestGame::AtLevel(5);
+    game.mm.AchPlayerLevelLevel = 1;
+    game.mm.PS->TotalPerksOwnedCounter = 5;
+    game.Run(31s);
+    EXPECT_FALSE(game.Shows("main/achievements/dot"));
+    game.Tap("main/achievements");
+    game.Tap("achievements/tabs/tier-3");
+    EXPECT_FALSE(game.Shows("achievements/tabs/tier-3/dot"));
+    game.Tap("achievements/perks/claim");
+    game.Tap("achievements/perks/claim");
+    EXPECT_EQ(game.mm.Premium, 2 * 50);
+    EXPECT_EQ(game.Text("achievements/perks/description"), "5 / 10");
+    game.Back();
+
+    game.mm.SingularityPAT = true;
+    game.mm.PS->TotalPerksOwnedCounter = 10;
+    game.Run(31s);
+    EXPECT_TRUE(game.Shows("main/achievements/dot"));
 }
 
 TEST(Achievements, AMaxedRowOrAnInfiniteRequirementLightsNoDot) {

@@ -2,7 +2,6 @@
 
 #include "harness/TestGame.h"
 #include "progression/PlayerManager.h"
-#include "save/SaveDocument.h"
 #include "ui/MenuNavigator.h"
 
 namespace orvak {
@@ -77,22 +76,50 @@ TEST(PlayerLevel, OneSaleCanCrossEveryLevelAndTheRestOfItsExperienceStays) {
     EXPECT_TRUE(game.mm.L5AchieveDailyP && game.mm.SingularityPAT);
 }
 
+// A menu that isn't built yet opens the shared page, under its own title.
 TEST(PlayerLevel, ContinueLeadsToWhatTheLevelOpenedAndThePlayerGetsBack) {
-    const std::pair<int, Menu> levels[] = {{3, Menu::Automation}, {5, Menu::Player},       {6, Menu::ResetSim},
-                                           {8, Menu::Ege},        {22, Menu::Singularity}, {50, Menu::Talents}};
-    for (const auto& [level, menu] : levels) {
+    const struct {
+        int Level;
+        std::string Shows, NotBuiltTitle;
+    } levels[] = {
+        {1, "main/market", ""},
+        {2, "main/upgrades", ""},
+        {3, "not-built", "AUTOMATION"},
+        {4, "not-built", "TASK REWARDS"},
+        {5, "player", ""},
+        {6, "not-built", "SIMULATION"},
+        {8, "not-built", "EGETUARIUM"},
+        {22, "not-built", "SINGULARITY"},
+        {50, "talents", ""},
+    };
+    for (const auto& [level, shows, notBuiltTitle] : levels) {
         SCOPED_TRACE(level);
         TestGame game = TestGame::AtLevel(level - 1);
         GainALevel(game);
         game.Tap("level-up/continue");
-        EXPECT_TRUE(game.mm.MN->IsOpen(menu));
+        EXPECT_TRUE(game.Shows(shows));
+        if (!notBuiltTitle.empty()) {
+            EXPECT_EQ(game.Text("not-built/title"), notBuiltTitle);
+        }
         EXPECT_EQ((game.mm.LVLRewardClaimed[{8, 2}]), level == 8);
         EXPECT_EQ(game.mm.TalentsP, level == 50);
 
-        game.Back();
-        if (game.mm.MN->fullScreenMenuIsOpen()) game.Back();
+        for (int presses = 0; presses < 3 && game.mm.MN->fullScreenMenuIsOpen(); ++presses) game.Back();
+        EXPECT_FALSE(game.mm.MN->fullScreenMenuIsOpen());
+        EXPECT_FALSE(game.Shows("not-built"));
         EXPECT_TRUE(game.CanTap("main/sell"));
     }
+}
+
+TEST(PlayerLevel, ASaveWithoutItsGatesGetsThemBackFromItsLevel) {
+    TestGame game = TestGame::AtLevel(30);
+    MM& mm = game.mm;
+    mm.L1PMMarketP = mm.L2UpgAdsPremP = mm.L3AutoExCenChestsP = mm.L4CameraTasksToolbeltP = mm.L5AchieveDailyP = false;
+    mm.SingularityP = mm.SingularityPAT = false;
+    game.Refresh();
+    EXPECT_TRUE(mm.L1PMMarketP && mm.L2UpgAdsPremP && mm.L3AutoExCenChestsP && mm.L4CameraTasksToolbeltP);
+    EXPECT_TRUE(mm.L5AchieveDailyP && mm.SingularityP && mm.SingularityPAT);
+    EXPECT_TRUE(game.CanTap("main/achievements"));
 }
 
 TEST(PlayerLevel, ALevelGainedDuringAResetShowsNoPanel) {
@@ -124,17 +151,36 @@ void PlayToNextLevel(TestGame& game) {
 }
 
 TEST(PlayerLevel, ByTapsAloneEachOfTheFirstFiveLevelsOpensItsPartOfTheGameAndClaimsOutlastARestart) {
-    const std::pair<std::string, int> gates[] = {
-        {"main/player", 1},       {"main/bar/market/open", 1}, {"main/bar/upgrades/open", 2},
-        {"main/shop", 2},         {"main/tokens", 2},          {"main/camera", 4},
-        {"main/achievements", 5}, {"main/daily", 5},           {"main/bar/reset/open", 6},
+    const struct {
+        std::string Path;
+        int From;
+        std::string Opens, Leave;  // Back, unless it says otherwise
+    } gates[] = {
+        {"main/player", 1, "player"},
+        {"main/bar/market/open", 1, "main/market"},
+        {"main/bar/upgrades/open", 2, "main/upgrades"},
+        {"main/particles", 2, "particles"},
+        {"main/shop", 2, "not-built"},
+        {"main/tokens", 2, "not-built"},
+        {"main/camera", 4, "camera", "camera/leave"},
+        {"main/achievements", 5, "achievements"},
+        {"main/daily", 5, "not-built"},
+        {"main/bar/reset/open", 6, "not-built"},
     };
     TestGame game = TestGame::AfterTutorial();
     for (int level = 1; level <= 5; ++level) {
         PlayToNextLevel(game);
         ASSERT_EQ(game.mm.PlayerLevel, level);
         game.Tap("level-up/close");
-        for (const auto& [path, from] : gates) EXPECT_EQ(game.CanTap(path), level >= from) << path << " at " << level;
+        for (const auto& [path, from, opens, leave] : gates) {
+            SCOPED_TRACE(path + " at " + std::to_string(level));
+            EXPECT_EQ(game.CanTap(path), level >= from);
+            if (level != from) continue;
+            game.Tap(path);
+            EXPECT_TRUE(game.Shows(opens));
+            leave.empty() ? game.Back() : game.Tap(leave);
+            EXPECT_TRUE(game.CanTap("main/sell"));
+        }
         game.Tap("main/player");
         EXPECT_EQ(game.CanTap("player/automation"), level >= 3);
         EXPECT_FALSE(game.CanTap("player/talents"));
@@ -147,8 +193,11 @@ TEST(PlayerLevel, ByTapsAloneEachOfTheFirstFiveLevelsOpensItsPartOfTheGameAndCla
     game.Back();
     game.Tap("main/achievements");
     game.Tap("achievements/player-level/claim");
+    game.Tap("achievements/player-level/claim");
+    EXPECT_EQ(game.mm.Premium, 20 + 10);
 
-    TestGame again = TestGame::From(DecodeDocument(EncodeDocument(game.mm).Json, {})->State);
+    TestGame again = game.Restart();
+    again.PassStartUp();
     again.Tap("main/player");
     EXPECT_FALSE(again.CanTap("player/5/claim"));
     again.Back();

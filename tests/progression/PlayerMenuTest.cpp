@@ -41,14 +41,20 @@ TEST(LevelRewards, AllOfThemTogetherAndWhatTheResetsTakeBack) {
     EXPECT_EQ(mm.PM->RewardBonus(Boost::LoopTech0, 630).ToDouble(), 0);
 
     game.Tap("main/player");
+    EXPECT_FALSE(game.CanTap("player/badges"));
     game.Tap("player/hide-claimed");
     for (const auto& row : game.Find("player/5").Parent()->Children()) {
         if (row->Find("claim")) game.Tap(row->Path() + "/claim");
     }
     const auto claimed = [&] { return std::ranges::count(mm.LVLRewardClaimed, true); };
     EXPECT_EQ(claimed(), 181);
+    EXPECT_FALSE(game.Find("main/player/dot").IsActive()) << "the three slots never offered wait for nothing";
     EXPECT_TRUE(game.Shows("player/all-claimed"));
     EXPECT_TRUE(game.CanTap("player/talents"));
+    game.Tap("player/badges");
+    EXPECT_EQ(game.Text("not-built/title"), "BADGES");
+    game.Back();
+    EXPECT_TRUE(game.Shows("player/all-claimed"));
     EXPECT_TRUE(mm.InfESP && mm.InfUSP && mm.CBadgesP && mm.ResearchGroup3P && !mm.ME_TalentsP);
     EXPECT_EQ(mm.PM->DCBonus(400).ToDouble(), 500);
     EXPECT_EQ(mm.PM->DeltaBonus(490).ToDouble(), 3);

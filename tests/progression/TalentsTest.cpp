@@ -169,6 +169,30 @@ TEST_F(Talents, ARespecRefundsEveryTalentWhicheverRowsAreChosen) {
     EXPECT_TRUE(mm.LPRefund_PP_All && !mm.LPRefund_PP_R6 && !mm.RespecTalents);
 }
 
+TEST_F(Talents, EveryChoiceOfRowsEndsInAWholeRespec) {
+    for (const std::string pp : {"all-rows", "rows-4-6", "row-6", "nothing"}) {
+        for (const std::string ic : {"all-rows", "nothing"}) {
+            SCOPED_TRACE(pp + " and " + ic);
+            mm.MELVL[16] = 2;
+            Own(Tree::PP, {{1, 5}, {2, 5}, {4, 5}, {7, 5}, {9, 1}, {10, 100}, {13, 5}});
+            Own(Tree::IC, {{1, 5}, {3, 2}});
+            OpenWith(0);
+            game.Tap("talents/refund");
+            game.Tap("talent-refund/pp/" + pp);
+            game.Tap("talent-refund/ic/" + ic);
+            game.Tap("talent-refund/respec");
+            ASSERT_TRUE(mm.RespecTalents);
+            game.Back();
+
+            mm.TT->RespecIfRequested();
+            EXPECT_EQ(mm.TT->CurrentProgress_All() + mm.LevelPointsSpent, 0);
+            EXPECT_EQ(game.Text("talents/amount"), "189") << "171 + 7 + 2 * 11 / 2";
+            EXPECT_TRUE(mm.LPRefund_PP_All && !mm.LPRefund_PP_R4to6 && !mm.LPRefund_PP_R6 && !mm.LPRefund_PP_None);
+            EXPECT_EQ(mm.LPRefund_IC_All, ic == "all-rows") << "the other tree keeps its choice";
+        }
+    }
+}
+
 TEST_F(Talents, AChoiceThatStrandsAKeptTalentCancelsAndBlocksTheRespec) {
     Own(Tree::PP, {{10, 10}, {13, 1}});
     Own(Tree::IC, {{10, 100}, {11, 30}});
@@ -179,6 +203,13 @@ TEST_F(Talents, AChoiceThatStrandsAKeptTalentCancelsAndBlocksTheRespec) {
     EXPECT_FALSE(mm.RespecTalents || game.CanTap("talent-refund/respec"));
     game.Tap("talent-refund/ic/nothing");
     EXPECT_TRUE(game.CanTap("talent-refund/respec")) << "150 points stay spent, just enough for row 6";
+}
+
+TEST_F(Talents, TheSummaryShowsAnImportedNamePlain) {
+    mm.Username = "<color=red>Zed";
+    OpenWith(0);
+    game.Tap("talents/summary");
+    EXPECT_EQ(game.Text("talent-summary/name"), "<color=red>Zed");
 }
 
 TEST_F(Talents, AnOldSaveIsRefundedOnceAndStartsWithNoLoadout) {

@@ -24,7 +24,7 @@ std::vector<Menu> OpenMenus(const TestGame& game) {
 
 TEST(Menus, EveryOneCoversTheMainScreenAndBackLeadsHome) {
     TestGame game = TestGame::AtLevel(30);
-    game.mm.OuroborosP = game.mm.TalentsP = true;
+    game.mm.OuroborosP = game.mm.TalentsP = game.mm.CBadgesP = true;
     for (const MenuRow& row : MenuRows()) {
         SCOPED_TRACE(row.Title);
         game.mm.MN->Open(row.Parent.value_or(row.Id));
