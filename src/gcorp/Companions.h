@@ -18,6 +18,7 @@ public:
     BD TotalEnergyPrice() const { return 1; }
     BD TotalEPCostDivider() const { return 1; }
     BD TotalBuyersCostDivider() const { return 1; }
+    BD TotalDCBonus() const { return 1; }
 };
 
 }  // namespace orvak

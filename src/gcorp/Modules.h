@@ -14,6 +14,7 @@ public:
     BD Module00CurrentCost(int /*levelsAhead*/) const { return BD::PositiveInfinity; }
     double Module0Bonus() const { return 1; }
     double ActualPBonus(Particle) const { return 0; }
+    double ActualDCBonus() const { return 0; }
 };
 
 }  // namespace orvak

@@ -19,6 +19,7 @@ public:
     double EPUltimaOutput() const { return 0; }
     BD CostBonus(Particle, int /*stat*/) const { return 1; }
     void CheckAccess() {}
+    double DCUltimaOutput() const { return 0; }
 };
 
 }  // namespace orvak

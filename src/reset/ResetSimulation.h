@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Manager.h"
+#include "reset/DCReplicator.h"
 
 namespace orvak {
 
@@ -8,6 +9,9 @@ namespace orvak {
 class ResetSimulation : public Manager {
 public:
     using Manager::Manager;
+
+    DCReplicator Replicator;
+    void DCReplicatorCalcTick() { Replicator.DCReplicatorCalcTick(*this, mm); }
 
     // Not built yet
     void ResetSimMenuTextUpdater() {}
@@ -17,7 +21,6 @@ public:
     void CheckSimResetAccess() {}
     void ResetSimTextUpdateTick() {}
     void DataCubeBonusCalcTick() {}
-    void DCReplicatorCalcTick() {}
     void SetIncredibleValues() {}
     void ResetCalculatedProductionValues() {}
     void ResetParticleAndCashOnHandAmounts() {}

@@ -32,6 +32,9 @@ public:
     int OTEPCost() const { return 1; }
     double EPCostBonus() const { return 1; }
     int OTLVOutput() const { return 0; }
+    int DataCubeGainsBonus() const { return 0; }
+    int OTDCOutput() const { return 0; }
+    int OTCDCOutput() const { return 0; }
 };
 
 }  // namespace orvak

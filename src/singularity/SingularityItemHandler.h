@@ -14,6 +14,7 @@ public:
     int Si018DeltaOutputBonus() const { return 0; }
     int Si009HelionBonus() const { return 0; }
     double Si100AllParticlesBonus() const { return 1; }
+    int Si035DCSCBonus() const { return 0; }
 };
 
 }  // namespace orvak
