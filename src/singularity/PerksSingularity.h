@@ -22,7 +22,8 @@ public:
     int WhitePerks = 0, OrangePerks = 0, YellowPerks = 0, PurplePerks = 0, BluePerks = 0, LimePerks = 0;
     double GREEN5_3() const { return 0; }
     void CheckEverything() {}
-    int LIME4_1() const { return 0; }  // more hours of time away
+    int LIME4_1() const { return 0; }   // more hours of time away
+    int WHITE4_4() const { return 0; }  // more levels for the infinity multipliers
     void PerksCounterCalc() {}
     void CheckAllPerkBools() {}
     int SENumber() const { return mm.SENumber; }
