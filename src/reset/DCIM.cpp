@@ -257,8 +257,7 @@ void DCIM::CheckAccess() {
     for (const Particle particle : EveryParticle) {
         const DCIMWidgets::Tier& tier = widgets.Tiers[particle];
         const bool unlocked = mm.UnlockedAllTime[particle];
-        for (const DCIMWidgets::Line& line : tier.Lines)
-            if (line.Lock) line.Lock->SetActive(!unlocked);
+        if (tier.Lock) tier.Lock->SetActive(!unlocked);
         const bool levelsLeft = Delta(particle, DCIMLine::Output) >= 1 || Delta(particle, DCIMLine::Cost) >= 1;
         tier.BuyAllRow->SetActive(unlocked && levelsLeft);
     }

@@ -17,7 +17,6 @@ struct DCIMWidgets {
     struct Line {
         UpgradeWidgets Shown;  // the multiplier, "level / maximum", the bar and the buy button
         Node* Maxed = nullptr;
-        Node* Lock = nullptr;  // until the particle has been unlocked; Alpha has none
         Label* BonusText = nullptr;
         Label* Description = nullptr;
         Node* DescriptionPanel = nullptr;
@@ -26,6 +25,7 @@ struct DCIMWidgets {
     struct Tier {
         Fold* Panel = nullptr;
         std::array<Line, 2> Lines;  // by DCIMLine
+        Node* Lock = nullptr;       // over both, until the particle has been unlocked; Alpha has none
         Node* BuyAllRow = nullptr;
         SolidButton* BuyAll = nullptr;
     };

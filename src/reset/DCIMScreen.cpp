@@ -21,7 +21,11 @@ View LineRow(Particle particle, DCIMLine line, DCIMWidgets::Line& widgets) {
     });
     const View buy = Stack({
                                BuyButton("buy", theme::DataCubes, accent).Bind(shown.Buy),
-                               Heading("MAXED", theme::Legible(accent)).Named("maxed").Hidden().Bind(widgets.Maxed),
+                               Heading("MAXED", theme::Legible(accent))
+                                   .TextAlign(Align::Center)
+                                   .Named("maxed")
+                                   .Hidden()
+                                   .Bind(widgets.Maxed),
                            })
                          .Width(theme::BuyWidth)
                          .Height(theme::Touch);
@@ -34,25 +38,28 @@ View LineRow(Particle particle, DCIMLine line, DCIMWidgets::Line& widgets) {
                                      IconButton("info", "info_outline").Bind(widgets.Info), buy}))
                          .Padding({theme::Inset, theme::SmallGap, theme::Gap, theme::SmallGap})
                          .Height(theme::RowHeight);
-    if (particle != Particle::Alpha)
-        row.With({LockCover(fmt::format("Opens once {} has been unlocked", ParticleName[particle]))
-                      .Hidden()
-                      .Bind(widgets.Lock)});
     return Column({row, description}).Gap(theme::SmallGap).Named(std::string(LineNames[static_cast<int>(line)]));
 }
 
 View BuyAllRow(DCIMWidgets::Tier& tier, Color accent) {
     return AsRowCard(Card({TitleAndNote("Buy both", "One level of each line").Grow(),
                            BuyButton("buy-all", theme::DataCubes, accent).Bind(tier.BuyAll)}))
+        .Padding({theme::Inset, theme::SmallGap, theme::Gap, theme::SmallGap})
         .Named("both")
         .Bind(tier.BuyAllRow);
 }
 
 View TierFold(Particle particle, DCIMWidgets::Tier& tier) {
     const Color accent = theme::Particles[IndexOf(particle)].Accent;
-    Views content;
+    Views lines;
     for (const DCIMLine line : BothDCIMLines)
-        content.push_back(LineRow(particle, line, tier.Lines[static_cast<int>(line)]));
+        lines.push_back(LineRow(particle, line, tier.Lines[static_cast<int>(line)]));
+    const View both = Column(lines).Gap(theme::Gap);
+    if (particle != Particle::Alpha)
+        both.With({LockCover(fmt::format("Opens once {} has been unlocked", ParticleName[particle]))
+                       .Hidden()
+                       .Bind(tier.Lock)});
+    Views content{both};
     content.push_back(BuyAllRow(tier, accent));
     const View fold =
         FoldGroup(NodeName(ParticleName[particle]), Capitals(ParticleName[particle]), theme::Legible(accent), content);

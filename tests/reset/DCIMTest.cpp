@@ -159,13 +159,14 @@ TEST_F(InfinityMultipliers, LinesOfAParticleNeverUnlockedAreCoveredAndHaveNoBuyA
     EXPECT_TRUE(game.CanTap(Path("alpha/output/buy")));
     EXPECT_TRUE(Shows("alpha/both"));
     EXPECT_FALSE(game.CanTap(Path("beta/output/buy")));
-    EXPECT_TRUE(Shows("beta/output/lock"));
-    EXPECT_TRUE(Shows("beta/cost/lock"));
+    EXPECT_TRUE(Shows("beta/lock"));
+    EXPECT_FALSE(game.CanTap(Path("beta/cost/buy")));
     EXPECT_FALSE(Shows("beta/both"));
 
     mm.UnlockedAllTime[Beta] = true;
     dcim.GeneralOpenAndUpgradeBatcher();
-    EXPECT_FALSE(Shows("beta/output/lock"));
+    EXPECT_FALSE(Shows("beta/lock"));
+    EXPECT_TRUE(game.CanTap(Path("beta/output/buy")));
     EXPECT_TRUE(Shows("beta/both"));
 }
 

@@ -94,5 +94,21 @@ TEST(Replicator, CountsTheHoursSinceTheLastEventOnlyWithItsItem) {
     EXPECT_EQ(mm.RS->Replicator.DCReplicatorBonus, 0);
 }
 
+TEST(Replicator, WaitsForTheTimeToBeKnown) {
+    FakePlatform machine;
+    machine.Settings["time/service"] = "https://time.test/now";  // which never answers
+    TestGame game(std::move(machine));
+    MM& mm = game.mm;
+    mm.TimeofLastSE = floor<std::chrono::seconds>(game.platform.Clock - 24h).time_since_epoch().count();
+    mm.PItem[4] = true;
+    mm.RS->Replicator.DCReplicatorBonus = 7;
+    ASSERT_TRUE(mm.OI->CurrentTimeUnknown());
+
+    mm.RS->DCReplicatorCalcTick();
+    EXPECT_EQ(mm.RS->Replicator.DCReplicatorBonus, 7);
+    game.Run(3s);
+    EXPECT_NEAR(mm.RS->Replicator.DCReplicatorBonus, 16.746332046332046, 0.01) << "24 hours and a few seconds";
+}
+
 }  // namespace
 }  // namespace orvak
