@@ -5,6 +5,7 @@
 #include "infinity/DCUInfinite.h"
 #include "kit/Choices.h"
 #include "particles/BulkBuy.h"
+#include "particles/Producer.h"
 #include "reset/DCIM.h"
 #include "support/BDMatchers.h"
 
@@ -62,6 +63,17 @@ TEST_F(InfinityMultipliers, EachLevelMultipliesWhatTheInfinityRowsGive) {
     EXPECT_EQ(mm.DCUI->OutputBonus(Alpha), 140);
     EXPECT_THAT(mm.DCUI->CostBonus(Alpha, 0), IsAbout(5, 1e-15));
     EXPECT_EQ(mm.DCUI->CostBonus(Alpha, 1), 1);
+}
+
+TEST_F(InfinityMultipliers, AnOutputLevelReachesTheParticlesProduction) {
+    mm.DCUI_PS_Out[Alpha] = 7;
+    mm.Producers[Alpha]->OutputTick();
+    const BD before = mm.Producers[Alpha]->OutputPerSec;
+    ASSERT_GT(before, 0);
+
+    mm.DCIMOLevel[Alpha] = 1;
+    mm.Producers[Alpha]->OutputTick();
+    EXPECT_THAT(mm.Producers[Alpha]->OutputPerSec, IsAbout(before * 2.4 / 1.7, 1e-12)) << "+140 % in place of +70 %";
 }
 
 TEST_F(InfinityMultipliers, TheTenthLevelRaisesTheWholePriceToTheExponent) {
