@@ -18,6 +18,7 @@ enum class Tints {
     Research,
     LoopTechCostIndicators,
     InfinityMultipliers,
+    ResetMenu,
 };
 
 struct TintRow {
