@@ -112,6 +112,17 @@ TEST_F(InfinityMultipliers, NoSourceOfLevelsTakesALineBeyondWhatASaveHolds) {
     EXPECT_EQ(mm.DCIMCLevel[Alpha], 63);
 }
 
+TEST_F(InfinityMultipliers, TheHighestLevelAndTheTierStatesOutlastAQuit) {
+    mm.DCIMOLevel[Juno] = 63;
+    mm.DCIMCLevel[Alpha] = 41;
+    Tap("gamma/fold");
+    TestGame again = game.Restart();
+    EXPECT_EQ(again.mm.DCIMOLevel[Juno], 63);
+    EXPECT_EQ(again.mm.DCIMCLevel[Alpha], 41);
+    EXPECT_FALSE(again.mm.TierOpenState_DCIM[Gamma]);
+    EXPECT_TRUE(again.mm.TierOpenState_DCIM[Helion]);
+}
+
 TEST_F(InfinityMultipliers, TheBuyAllPriceWeighsEachLineAgainstTheDataCubes) {
     struct Case {
         int OutputLevel;
