@@ -54,6 +54,7 @@
 #include "tasks/TaskSelectorAndRewards.h"
 #include "tasks/TimeSkips.h"
 #include "tuning/Display.h"
+#include "tuning/InfinityMultipliers.h"
 #include "tuning/Production.h"
 #include "tuning/Progression.h"
 #include "tuning/TimeAway.h"
@@ -104,7 +105,7 @@ void Game::AddManagers(const Widgets& widgets) {
     Add(mm.SIHandler);
     Add(mm.RS, widgets.Reset);
     Add(mm.DCU);
-    Add(mm.DCIM);
+    Add(mm.DCIM, widgets.DCIM, tuning::InfinityMultipliers());
     Add(mm.DCUI);
     Add(mm.Rsch);
     Add(mm.Lab);

@@ -27,6 +27,7 @@ Views Screens(Widgets& widgets, MM& mm) {
         NotBuiltScreen(widgets.Navigator, QuickNavBar(widgets.Ring)),
         OptionsScreen(widgets.Options),
         VisualsScreen(widgets.Visuals),
+        DCIMScreen(widgets.DCIM).Hidden(),  // the Multipliers tab of the Data Cubes menu
 
         // What shows over any menu.
         LevelUpBoxesScreen(widgets.LevelUps),

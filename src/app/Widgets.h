@@ -21,6 +21,7 @@
 #include "progression/TalentWidgets.h"
 #include "records/TutorialHandler.h"
 #include "reset/ResetSimulation.h"
+#include "reset/DCIM.h"
 #include "save/ImportExport.h"
 #include "save/SaveSlots.h"
 #include "save/SaveSystem.h"
@@ -79,6 +80,7 @@ struct Widgets {
     TalentWidgets Talents;
 
     ResetSimWidgets Reset;
+    DCIMWidgets DCIM;
 };
 
 View MainScreenView(Widgets& widgets);

@@ -18,6 +18,7 @@ public:
     void CorvusTextUpdateTick() {}
     void SetCorvusNotificationDots() {}
     double BResult(int project, int bonus) const { return bonus == 2 || project == 17 ? 1 : 0; }  // divider or percent
+    double DCBonus() const { return 0; }
 };
 
 }  // namespace orvak

@@ -14,6 +14,7 @@ public:
     void ArchiveCalcTick() {}
     void ArchiveTextUpdateTick() {}
     BD ArchiveBonusToGoo() const { return 0; }
+    BD ArchiveBonusToDC() const { return 0; }
 };
 
 }  // namespace orvak

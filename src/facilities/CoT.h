@@ -13,6 +13,7 @@ public:
     void CheckEverything() {}
     void CoTTextUpdateTick() {}
     BD OutputBonus(Particle) const { return 0; }
+    BD CoTBonusToDC() const { return 0; }
 };
 
 }  // namespace orvak

@@ -13,6 +13,7 @@ public:
     void CheckEverything() {}
     void EgetuariumTextUpdateTick() {}
     BD APBonus() const { return 0; }
+    BD DCBonus() const { return 0; }
 };
 
 }  // namespace orvak

@@ -14,6 +14,7 @@ public:
     void FenixInstCalcTick() {}
     void FenixInstTextUpdateTick() {}
     BD FenixInstBonusToCeti() const { return 0; }
+    BD FenixInstToDC() const { return 0; }
 };
 
 }  // namespace orvak

@@ -14,6 +14,7 @@ public:
     void LabCalcTick() {}
     void LabTextUpdateTick() {}
     BD LabBonusToEnergy() const { return 0; }
+    BD LabBonusToDC() const { return 0; }
 };
 
 }  // namespace orvak

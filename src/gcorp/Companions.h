@@ -19,6 +19,7 @@ public:
     BD TotalEPCostDivider() const { return 1; }
     BD TotalBuyersCostDivider() const { return 1; }
     BD TotalSCBonus() const { return 1; }
+    BD TotalDCBonus() const { return 1; }
 };
 
 }  // namespace orvak

@@ -15,6 +15,7 @@ public:
     double Module0Bonus() const { return 1; }
     double ActualPBonus(Particle) const { return 0; }
     double ActualSCBonus() const { return 0; }  // percent
+    double ActualDCBonus() const { return 0; }
 };
 
 }  // namespace orvak

@@ -9,16 +9,24 @@ class DCUInfinite : public Manager {
 public:
     using Manager::Manager;
 
+    // What each level of a particle's rows gives, as the infinity multipliers make it: a percent of output and a step
+    // of a stat's cost divider.
+    BD OutputPerLevel(Particle particle) const;
+    BD CostPerLevel(Particle particle) const;
+
+    // A particle's output, in percent, and the divider of one of its stats' costs.
+    BD OutputBonus(Particle particle) const;
+    BD CostBonus(Particle particle, int stat) const;
+
     // Not built yet
     void SetDUITiersNewGame() {}
     double TotalInfinityUpgrades = 0;
     void CheckEverything() {}
-    BD OutputBonus(Particle) const { return 0; }
     double UltimaOutput(Particle) const { return 0; }
     double BUUltimaOutput() const { return 0; }
     double EPUltimaOutput() const { return 0; }
-    BD CostBonus(Particle, int /*stat*/) const { return 1; }
     void CheckAccess() {}
+    double DCUltimaOutput() const { return 0; }
 };
 
 }  // namespace orvak

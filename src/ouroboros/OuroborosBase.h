@@ -15,6 +15,7 @@ public:
     BD Bonus3() const { return 1; }
     bool OuroIsOpen = false;
     void Initializer() {}
+    BD Bonus2() const { return 1; }
 };
 
 }  // namespace orvak

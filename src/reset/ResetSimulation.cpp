@@ -17,6 +17,7 @@
 #include "records/Tutorial.h"
 #include "records/TutorialHandler.h"
 #include "reset/DCU.h"
+#include "reset/DataCubeMultiplier.h"
 #include "reset/ResetSteps.h"
 #include "save/SaveSystem.h"
 #include "shops/AdManager.h"
@@ -332,11 +333,11 @@ void ResetSimulation::ResetSimTextUpdateTick() {
 }
 
 void ResetSimulation::DataCubeBonusCalcTick() {
-    TotalDCMultiplier = 1;
+    TotalDCMultiplier = orvak::TotalDCMultiplier(mm);
 }
 
 void ResetSimulation::DCReplicatorCalcTick() {
-    DCReplicatorBonus = 0;
+    Replicator.DCReplicatorCalcTick(*this, mm);
 }
 
 // The menu.
@@ -369,7 +370,7 @@ void ResetSimulation::ResetSimMenuTextUpdater() {
     const Converter& numbers = mm.Numbers;
     widgets.RSResourceEnergy->SetText(numbers.NumberToString(mm.Gained[Particle::Alpha].ThisSR, TwoDecimals));
     widgets.StatsBaseDataCubesText->SetText(numbers.NumberToString(BaseDC(), TwoDecimals));
-    widgets.DCReplicatorBonusText->SetText("x " + numbers.NumberToString(DCReplicatorBonus / 100 + 1, TwoDecimals));
+    widgets.DCReplicatorBonusText->SetText("x " + numbers.NumberToString(DCReplicatorBonus() / 100 + 1, TwoDecimals));
     widgets.TotalDCMultiText->SetText("x " + numbers.NumberToString(TotalDCMultiplier, TwoDecimals));
     widgets.DataCubesToGainText->SetText(numbers.NumberToString(DCToGain(), TwoDecimals));
 

@@ -3,6 +3,7 @@
 #include "core/Manager.h"
 #include "engine/Widgets.h"
 #include "kit/Panels.h"
+#include "reset/DCReplicator.h"
 
 namespace orvak {
 
@@ -89,7 +90,10 @@ public:
 
     // The product of every Data Cube factor, as of the last DataCubeBonusCalcTick.
     BD TotalDCMultiplier = 0;
-    double DCReplicatorBonus = 0;  // percent
+
+    // Singularity item 4's bonus, in percent.
+    DCReplicator Replicator;
+    double DCReplicatorBonus() const { return Replicator.DCReplicatorBonus; }
 
     // A reset, and the three steps of the player's way to it: the button, the confirmation, the post-reset continue.
     void ResetSimulationEvent();

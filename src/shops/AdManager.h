@@ -20,6 +20,7 @@ public:
     void CheckCollectibles_SSM() {}
     double OutputBonus(Particle) const { return 0; }
     double CashBonus() const { return 0; }
+    int AdDCBonus() const { return 0; }
 
     // A new simulation makes the level-point boost available again; the Data Cube boost lasts.
     void ResetAdButtons() { mm.LPResetThisSR = false; }

@@ -14,6 +14,8 @@ public:
     void SetOTTiersNewGame() {}
     void CheckEverything() {}
     double TKBonus() const { return Percent(mm.S_TK_Level); }
+    int IMBonus() const { return mm.S_InfMulti_Level; }  // extra levels for the infinity multipliers
+    int OTIMOutput() const { return mm.OTB_IM ? 2 : 0; }
     void UpdatePremiumCrystalShopTextsAndButtonColors(bool /*force*/) {}
     int Out_Bonus(Particle) const { return 0; }
     int OTOutput(Particle) const { return 0; }
@@ -35,6 +37,9 @@ public:
     int SCBonus() const { return 0; }
     int OTSCOutput() const { return 0; }
     double OTCSCOutput() const { return 0; }
+    int DataCubeGainsBonus() const { return 0; }
+    int OTDCOutput() const { return 0; }
+    int OTCDCOutput() const { return 0; }
 };
 
 }  // namespace orvak

@@ -16,6 +16,7 @@ public:
     void AllRewardChecks(bool, bool) {}
     void CheckAllDailyRewardsDelayedRoutine() {}
     double DailyCashBonus() const { return 1; }
+    double DailyDCBonus() const { return 1; }
 };
 
 }  // namespace orvak

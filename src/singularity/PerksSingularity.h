@@ -10,13 +10,20 @@ class PerksSingularity : public Manager {
 public:
     using Manager::Manager;
 
+    // The green path's factors to the Data Cubes and Singularity Cubes, fixed while their perks are owned.
+    double GREEN5_5() const { return mm.Perk_G[5] ? 1.1 : 1; }
+    double GREEN6_5() const { return mm.Perk_G[6] ? 1.1 : 1; }
+    double GREEN7_5() const { return mm.Perk_G[7] ? 1.25 : 1; }
+    double GreenPathDCBonus() const { return GREEN5_5() * GREEN6_5() * GREEN7_5(); }
+
     // Not built yet
     int TotalPerksOwnedCounter = 0;
     int ColoredPerksOwned = 0;
     int WhitePerks = 0, OrangePerks = 0, YellowPerks = 0, PurplePerks = 0, BluePerks = 0, LimePerks = 0;
     double GREEN5_3() const { return 0; }
     void CheckEverything() {}
-    int LIME4_1() const { return 0; }  // more hours of time away
+    int LIME4_1() const { return 0; }   // more hours of time away
+    int WHITE4_4() const { return 0; }  // more levels for the infinity multipliers
     void PerksCounterCalc() {}
     void CheckAllPerkBools() {}
     int SENumber() const { return mm.SENumber; }
@@ -54,6 +61,14 @@ public:
     int ProjectRetain() const { return 0; }         // percent of Corvus's project stages a reset keeps
     int EmblemsRetainability() const { return 0; }  // percent of this run's emblems a reset keeps
     Bonus OutputBonus(Particle particle) const { return particle == Particle::Delta ? Bonus(0) : Bonus(0.0); }
+    BD DCBonus() const { return 0; }
+    int TealDCBonus() const { return 0; }
+    double ArchiveDCFromAE() const { return 1; }
+    double L6DCBonus() const { return 1; }
+    double L7DCBonus() const { return 1; }
+    double ResearchDataCube() const { return 0; }
+    BD YellowInfDCGainedBonus() const { return 1; }
+    BD AttachmentDCBonus(int /*attachment*/) const { return 1; }  // 1 to 12: white, red, blue, yellow; three each
 };
 
 }  // namespace orvak

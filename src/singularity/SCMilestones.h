@@ -14,6 +14,8 @@ public:
     BD FinalBonus(Particle) const { return 1; }
     BD FinalAPBonus() const { return 1; }
     BD FinalCashBonus() const { return 1; }
+    BD FinalDCBonus() const { return 1; }
+    BD SC13BonusCalc() const { return 1; }
 
     // A hard reset. The last twelve have no unlock of their own.
     void ResetSCMilestones() {

@@ -9,6 +9,13 @@ class SingularityItemHandler : public Manager {
 public:
     using Manager::Manager;
 
+    // Extra levels for every infinity multiplier.
+    int IMultMaxLevelBonus() const {
+        int levels = 0;
+        for (const int item : {6, 8, 9, 10, 65, 85}) levels += mm.PItem[item] ? 1 : 0;
+        return levels + (mm.PItem[95] ? 2 : 0) + (mm.PItem[105] ? 8 : 0);
+    }
+
     // Not built yet
     void SetSingularityItemsOnStart() {}
     int Si018DeltaOutputBonus() const { return 0; }

@@ -11,7 +11,15 @@
 namespace orvak {
 
 // The buttons that are tinted together.
-enum class Tints { ParticleUnlocks, MenuUnlocks, MarketAndParticles, Research, LoopTechCostIndicators };
+enum class Tints {
+    ParticleUnlocks,
+    MenuUnlocks,
+    MarketAndParticles,
+    Research,
+    LoopTechCostIndicators,
+    InfinityMultipliers,
+    ResetMenu,
+};
 
 struct TintRow {
     Image* Target = nullptr;

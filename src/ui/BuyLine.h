@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/BD.h"
+#include "core/Converter.h"
 
 namespace orvak {
 
@@ -17,6 +18,7 @@ struct BuyLine {
     std::function<BD(int count)> Price;
     std::function<void(int count)> Buy;  // does nothing if it can't be paid for
     std::function<void()> BuyMax;        // empty if the line has none
+    NumberStyle PriceStyle = TwoDecimals;
 
     bool CanAfford(int count) const { return Covers(*Currency, Price(count)); }
 

@@ -85,6 +85,14 @@ void UpgradeMenuUnlocker::AddCover(const UnlockCover& cover) {
     Show(covers.emplace_back(cover));
 }
 
+void UpgradeMenuUnlocker::AddCover(const UnlockCover& cover, Tints group) {
+    AddCover(cover);
+    mm.BR->Add(group, {.Target = cover.Buy,
+                       .Affordable = [this, unlock = cover.Opens] { return CanBuy(unlock); },
+                       .Gate = [button = cover.Buy] { return button->IsVisible(); },
+                       .Skip = [this, unlock = cover.Opens] { return IsUnlocked(unlock); }});
+}
+
 bool UpgradeMenuUnlocker::IsUnlocked(Unlock unlock) const {
     return mm.*Rows[unlock].Flag;
 }

@@ -8,6 +8,8 @@
 
 namespace orvak {
 
+enum class Tints;
+
 // The menus, and the panels in them, that start locked.
 enum class Unlock {
     Laboratory,
@@ -90,8 +92,10 @@ class UpgradeMenuUnlocker : public Manager {
 public:
     UpgradeMenuUnlocker(MM& mm, const UpgradeSelectionWidgets& widgets, const PerUnlock<BD>& costs);
 
-    // Other menus add their own covers when they start.
+    // Other menus add their own covers when they start. A cover with a button can be tinted with the buttons of its
+    // menu: bright while it could be bought, and left alone once it has been.
     void AddCover(const UnlockCover& cover);
+    void AddCover(const UnlockCover& cover, Tints group);
 
     BD Cost(Unlock unlock) const { return costs[unlock]; }
     bool IsUnlocked(Unlock unlock) const;

@@ -87,7 +87,7 @@ TEST(PlayerLevel, ContinueLeadsToWhatTheLevelOpenedAndThePlayerGetsBack) {
         {3, "not-built", "AUTOMATION"},
         {4, "not-built", "TASK REWARDS"},
         {5, "player", ""},
-        {6, "not-built", "SIMULATION"},
+        {6, "reset-simulation", ""},
         {8, "not-built", "EGETUARIUM"},
         {22, "not-built", "SINGULARITY"},
         {50, "talents", ""},

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Factors.h"
+#include "engine/View.h"
+
+namespace orvak {
+
+class Label;
+
+// Every bonus to the Data Cubes that a Simulation Reset pays is a term of one product. Each row below is one bonus, or
+// a few that the reset menu's panel shows together: the product and the panel read the same rows, in the same order.
+struct DCFactorRow {
+    // How the panel writes the row's value.
+    enum class Shows {
+        Percentage,  // the percent itself: "25%"
+        Gain,        // what the factor adds: x1.5 as "50%"
+        Times,       // the factor: "x1.50"
+        Bought,      // no number: a one-time purchase
+    };
+
+    std::string_view Title;       // in the panel; a row without one isn't shown there
+    Factors (*Terms)(const MM&);  // what it multiplies by, left to right; null for a row that only shows
+    bool (*IsShown)(const MM&);   // in the panel; null: always
+    Shows Form = Shows::Percentage;
+    int Decimals = 0;
+    bool Live = false;                        // its value moves during play, so the panel refreshes it while it is open
+    Bonus (*Displayed)(const MM&) = nullptr;  // what the panel shows in place of the terms
+};
+
+std::span<const DCFactorRow> DCFactorRows();
+
+// The product of all the rows' terms: the factor of every Data Cube that a reset pays.
+BD TotalDCMultiplier(const MM& mm);
+
+// The panel of the reset menu that lists the factors, with one fact for each row that has a title.
+struct DCMultiplierWidgets {
+    struct Row {
+        const DCFactorRow* Source = nullptr;
+        Node* Line = nullptr;
+        Label* Value = nullptr;
+    };
+    std::vector<Row> Rows;
+    Label* Total = nullptr;
+};
+
+View DCMultiplierPanel(DCMultiplierWidgets& widgets);  // "dc-multiplier"
+
+// All rows, their visibility and the total; or only the values that move during play.
+enum class PanelRefresh { Full, Partial };
+void UpdateDCPerMinDetailsTexts(const MM& mm, const DCMultiplierWidgets& widgets, PanelRefresh refresh);
+
+// A row's value as the panel writes it.
+std::string DCFactorText(const MM& mm, const DCFactorRow& row);
+
+}  // namespace orvak
