@@ -22,7 +22,12 @@ View ResourceChip(std::string name, std::string_view text, const Motif& resource
                        .Hidden()
                        .Bind(widgets.Name),
                    Strong().Named("amount").Grow().Bind(widgets.Amount),
-                   Small().Named("rate").TextAlign(Align::End).MaxWidth(166).Bind(widgets.Rate),
+                   Small()
+                       .Named("rate")
+                       .TextAlign(Align::End)
+                       .Padding({theme::SmallGap, 0, 0, 0})
+                       .MaxWidth(166)
+                       .Bind(widgets.Rate),
                })
         .Named(std::move(name))
         .Arranged(Flow::Row)

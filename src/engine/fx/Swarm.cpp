@@ -15,6 +15,19 @@ constexpr float FullTurn = 2 * std::numbers::pi_v<float>;
 constexpr float Tiny = 1e-4f;
 constexpr float LostBeyond = 8;
 
+// Four waves at once, each as Wave would give it.
+using Lanes = float __attribute__((vector_size(16)));
+
+inline Lanes Waves(Lanes radians) {
+    constexpr float Rounder = 12582912;
+    using Bits = std::int32_t __attribute__((vector_size(16)));
+    const auto abs = [](Lanes x) { return reinterpret_cast<Lanes>(reinterpret_cast<Bits>(x) & 0x7FFFFFFF); };
+    Lanes turns = radians * 0.15915494f;
+    turns -= (turns + Rounder) - Rounder;
+    const Lanes parabola = turns * (8 - 16 * abs(turns));
+    return parabola * (0.775f + 0.225f * abs(parabola));
+}
+
 bool LeavesPath(const Layer& layer) {
     return layer.Tail.Segments > 0 && layer.Tail.Jag <= 0;
 }
@@ -32,16 +45,17 @@ public:
         }
     }
 
+    // Each swirl bends the next, three at a time: moving the particles is mostly this.
     vec3 At(vec3 place) const {
-        vec3 flow(0);
+        const Lanes shift{phase, -phase, phase, 0}, twist{-phase, phase, -phase, 0};
+        Lanes flow{};
         for (int i = 0; i < count; ++i) {
             const vec3 p = place * octaves[i].Frequency + 1.7f * static_cast<float>(i + 1);
-            const vec3 first(Wave(p.y + phase), Wave(p.z - phase + 2), Wave(p.x + phase + 4));
+            const Lanes first = Waves(Lanes{p.y, p.z, p.x, 0} + shift + Lanes{0, 2, 4, 0});
             flow += octaves[i].Strength
-                    * vec3(Wave(p.z * 0.8f + first.x * 1.5f - phase), Wave(p.x * 0.9f + first.y * 1.5f + phase),
-                           Wave(p.y * 1.1f + first.z * 1.5f - phase));
+                    * Waves(Lanes{p.z, p.x, p.y, 0} * Lanes{0.8f, 0.9f, 1.1f, 0} + first * 1.5f + twist);
         }
-        return flow;
+        return {flow[0], flow[1], flow[2]};
     }
 
 private:
@@ -103,6 +117,7 @@ void Swarm::Move(float seconds) {
     const Currents currents(Plan.Current, churned);
     const float keptSpeed = std::exp(-forces.Drag * seconds);
     const float glue = 1 - std::exp(-forces.Cling * seconds);
+    const float perSecond = 1 / seconds;  // a division for each mote would cost more than its currents
 
     for (Mote& mote : motes) {
         const vec3 from = mote.At;
@@ -118,7 +133,7 @@ void Swarm::Move(float seconds) {
         }
         if (forces.Pull != 0 || glue != 0) {
             const float radius = glm::length(at) + Tiny, gap = forces.Shell - radius;
-            const vec3 outward = at / radius;
+            const vec3 outward = at * (1 / radius);
             velocity += outward * (forces.Pull * gap * seconds - glm::dot(velocity, outward) * glue);
             at += outward * (gap * glue);
         }
@@ -128,7 +143,7 @@ void Swarm::Move(float seconds) {
         }
         mote.At = at;
         mote.Velocity = velocity;
-        mote.Heading = (at - from) / seconds;
+        mote.Heading = (at - from) * perSecond;
     }
 }
 
