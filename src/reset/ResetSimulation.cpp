@@ -24,8 +24,10 @@
 #include "singularity/PerksSingularity.h"
 #include "singularity/SCMilestones.h"
 #include "singularity/Singularity.h"
+#include "ui/ButtonRecoloring.h"
 #include "ui/Customization.h"
 #include "ui/MenuNavigator.h"
+#include "ui/UpgradeMenuUnlocker.h"
 
 namespace orvak {
 namespace {
@@ -63,6 +65,8 @@ ResetSimulation::ResetSimulation(MM& mm, const ResetSimWidgets& widgets) : Manag
     // The choice counts the moment it is made, so that a quick confirm can't use the old one.
     widgets.RespecTalentsToggle->OnToggled += [&mm](bool on) { mm.RespecTalents = on; };
     widgets.OpenDataCubes->OnClick += [&mm] { mm.MN->Open(Menu::DataCubes); };
+    widgets.OpenInfinity->OnClick += [&mm] { mm.MN->Open(Menu::DataCubes); };
+    widgets.OpenSingularity->OnClick += [&mm] { mm.MN->Open(Menu::Singularity); };
     for (Button* shortcut : {widgets.PostSRButtonDCU, widgets.PostSRButtonInf, widgets.PostSRButtonDCIM}) {
         shortcut->OnClick += [&mm] { mm.MN->Open(Menu::DataCubes); };
     }
@@ -89,6 +93,8 @@ void ResetSimulation::Start() {
         CloseResetSimMenuBatcher();
     };
     mm.MN->Attach(Menu::ResetSim, {widgets.Menu, opened, closed});
+    mm.UMU->AddCover(widgets.InfinityCover, Tints::ResetMenu);
+    mm.UMU->AddCover(widgets.SingularityCover, Tints::ResetMenu);
     mm.MN->HideOnLoad(*widgets.ResetSimConfirm);
     mm.MN->HideOnLoad(*widgets.RespecPopUp);
     CheckEverything();
@@ -328,7 +334,11 @@ void ResetSimulation::CheckSimResetAccess() {
 }
 
 void ResetSimulation::ResetSimTextUpdateTick() {
-    if (ResetSimMenuIsOpen) ResetSimMenuTextUpdater();
+    if (ResetSimMenuIsOpen) {
+        ResetSimMenuTextUpdater();
+        UpdateDCPerMinDetailsTexts(mm, widgets.Multiplier, PanelRefresh::Partial);
+        mm.BR->SetColoredButtons(Tints::ResetMenu);
+    }
     if (ResetSimMenuIsOpen || mm.MN->IsOpen(Menu::DataCubes) || mm.SR_inProgress) DataCubesResourceBoxesUpdater();
 }
 
@@ -344,11 +354,13 @@ void ResetSimulation::DCReplicatorCalcTick() {
 
 void ResetSimulation::OpenResetSimMenuBatcher() {
     CheckAccess();
+    mm.UMU->CheckAllUpgradeMenuUnlocks();
     SetConfirmSRButtonReminders();
     DCReplicatorCalcTick();
     ResetSimMenuTextUpdater();
     DataCubesResourceBoxesUpdater();
     SetSimResetTimerStuff();
+    mm.BR->SetColoredButtons(Tints::ResetMenu);
     mm.TUT->Step1(Tutorial::ResetSim);
     mm.TUT->Step1(Tutorial::Expansion);
 }
@@ -379,6 +391,7 @@ void ResetSimulation::ResetSimMenuTextUpdater() {
                                                          : std::tuple(DCPerSec() * 60, "/m", "Data Cubes per minute");
     widgets.DCPerMinuteText->SetText(numbers.NumberToString(perPeriod, TwoDecimals) + suffix);
     widgets.DCPerMinuteLabelText->SetText(label);
+    UpdateDCPerMinDetailsTexts(mm, widgets.Multiplier, PanelRefresh::Full);
 }
 
 void ResetSimulation::DataCubesResourceBoxesUpdater() {

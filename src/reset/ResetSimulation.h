@@ -4,6 +4,8 @@
 #include "engine/Widgets.h"
 #include "kit/Panels.h"
 #include "reset/DCReplicator.h"
+#include "reset/DataCubeMultiplier.h"
+#include "ui/UpgradeMenuUnlocker.h"
 
 namespace orvak {
 
@@ -19,7 +21,14 @@ struct ResetSimWidgets {
     Label* DCPerMinuteLabelText = nullptr;
     Label* RSResourceDataCubes = nullptr;
     Node* ExtraInfoOverlay = nullptr;  // over the rate, until level 8
+    DCMultiplierWidgets Multiplier;
+
+    // The ways on: the Data Cube menus and the Singularity, two of them locked at first.
     Button* OpenDataCubes = nullptr;
+    Button* OpenInfinity = nullptr;
+    Button* OpenSingularity = nullptr;
+    UnlockCover InfinityCover{Unlock::IUDC};
+    UnlockCover SingularityCover{Unlock::Singularity};
 
     // The replicator's box, and the cover that says what opens it.
     Node* DCReplicatorBox = nullptr;

@@ -17,6 +17,13 @@ View Yield(ResetSimWidgets& widgets) {
     });
 }
 
+// A way on that is locked until bought, or until a level.
+View Locked(View link, std::string_view title, const Motif& currency, UnlockCover& cover) {
+    const View lock = PriceCover({Icon("lock", theme::QuietText, theme::SmallIcon), Note(title).Grow(),
+                                  BuyButton("unlock", currency, currency.Accent).Bind(cover.Buy)});
+    return link.With({lock.Bind(cover.Overlay)});
+}
+
 View Links(ResetSimWidgets& widgets) {
     const View replicator = Stack({
         LinkRow("replicator", "Replicator", "Copies a share of every reset's Data Cubes.", theme::DataCubes)
@@ -25,9 +32,16 @@ View Links(ResetSimWidgets& widgets) {
             .Named("replicator-locked")
             .Bind(widgets.DCReplicatorOverlay),
     });
+    const View infinity =
+        LinkRow("infinity", "Infinity upgrades", "Levelled lines for every particle.", theme::DataCubes)
+            .Bind(widgets.OpenInfinity);
+    const View singularity =
+        LinkRow("singularity", "Singularity", "The layer above the simulation.", theme::SingularityCubes)
+            .Bind(widgets.OpenSingularity);
     return Column({LinkRow("data-cubes", "Data Cube upgrades", "Milestones and multipliers.", theme::DataCubes)
                        .Bind(widgets.OpenDataCubes),
-                   replicator})
+                   Locked(infinity, "Infinity upgrades", theme::Particles[IndexOf(Particle::Beta)], widgets.InfinityCover),
+                   Locked(singularity, "Singularity", theme::SingularityCubes, widgets.SingularityCover), replicator})
         .Gap(theme::SmallGap);
 }
 
@@ -38,18 +52,20 @@ View ResetButton(ResetSimWidgets& widgets) {
                   lock.Named("reset-lock").Bind(widgets.ResetButtonOverlay)});
 }
 
-View Menu(ResetSimWidgets& widgets) {
+View ResetMenu(ResetSimWidgets& widgets) {
     const View gain = Column({
         Icon(theme::DataCubes, theme::HeroIcon).AlignX(Align::Center),
         Hero().Named("gain").TextAlign(Align::Center).Bind(widgets.DataCubesToGainText),
         Quiet("Data Cubes for a reset now").TextAlign(Align::Center),
     });
-    return FullMenu(
-        "reset-simulation",
-        {.Title = "SIMULATION",
-         .Header = {AmountChip("Data Cubes", theme::DataCubes, widgets.RSResourceDataCubes)},
-         .Body = {List({gain.Padding(theme::Gap), Yield(widgets), Links(widgets)}).Grow(), ResetButton(widgets)}},
-        widgets.Menu);
+    const View multiplier =
+        FoldGroup("multiplier", "WHERE THE MULTIPLIER COMES FROM", Accent, {DCMultiplierPanel(widgets.Multiplier)});
+    return FullMenu("reset-simulation",
+                    {.Title = "SIMULATION",
+                     .Header = {AmountChip("Data Cubes", theme::DataCubes, widgets.RSResourceDataCubes)},
+                     .Body = {List({gain.Padding(theme::Gap), Yield(widgets), multiplier, Links(widgets)}).Grow(),
+                              ResetButton(widgets)}},
+                    widgets.Menu);
 }
 
 View TimeSinceLastReset(ResetSimWidgets& widgets) {
@@ -171,7 +187,7 @@ View RestartPage(ResetSimWidgets& widgets) {
 }  // namespace
 
 View ResetSimulationScreen(ResetSimWidgets& widgets, const View& resetEffect) {
-    return Stack({Menu(widgets), Confirmation(widgets), RespecQuestion(widgets), AfterReset(widgets, resetEffect)});
+    return Stack({ResetMenu(widgets), Confirmation(widgets), RespecQuestion(widgets), AfterReset(widgets, resetEffect)});
 }
 
 View HardResetScreen(ResetSimWidgets& widgets) {
