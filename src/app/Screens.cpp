@@ -24,6 +24,8 @@ Views Screens(Widgets& widgets, MM& mm) {
         ChangeUsernameScreen(widgets.Player.Rename),
         TalentScreens(widgets.Talents, mm, {widgets.Main.Talents.Dot, widgets.Player.PlayerMenu.LinkTo(Menu::Talents).Dot}),
         NotBuiltScreen(widgets.Navigator, QuickNavBar(widgets.Ring)),
+        DataCubesScreen(widgets.DataCubes),
+        DCM42Screen(widgets.DataCubes.DCM42),
         OptionsScreen(widgets.Options),
         VisualsScreen(widgets.Visuals),
 

@@ -20,6 +20,7 @@
 #include "progression/PlayerWidgets.h"
 #include "progression/TalentWidgets.h"
 #include "records/TutorialHandler.h"
+#include "reset/DCUWidgets.h"
 #include "save/ImportExport.h"
 #include "save/SaveSlots.h"
 #include "save/SaveSystem.h"
@@ -75,6 +76,8 @@ struct Widgets {
     PlayerWidgets Player;
     AchievementWidgets Achievements;
     TalentWidgets Talents;
+
+    DCUWidgets DataCubes;
 };
 
 View MainScreenView(Widgets& widgets);

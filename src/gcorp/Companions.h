@@ -18,6 +18,8 @@ public:
     BD TotalEnergyPrice() const { return 1; }
     BD TotalEPCostDivider() const { return 1; }
     BD TotalBuyersCostDivider() const { return 1; }
+    double TotalDCPBonus() const { return 1; }  // multiplies the Data Cube milestones counted
+    int TotalCompLevels() const { return 0; }
 };
 
 }  // namespace orvak

@@ -32,6 +32,7 @@ public:
     int OTEPCost() const { return 1; }
     double EPCostBonus() const { return 1; }
     int OTLVOutput() const { return 0; }
+    int DCMBonus() const { return 0; }  // percent of Data Cube milestones
 };
 
 }  // namespace orvak

@@ -13,6 +13,7 @@ public:
     // Not built yet
     int TotalPerksOwnedCounter = 0;
     int ColoredPerksOwned = 0;
+    int UniquePerksOwned = 0;
     int WhitePerks = 0, OrangePerks = 0, YellowPerks = 0, PurplePerks = 0, BluePerks = 0, LimePerks = 0;
     double GREEN5_3() const { return 0; }
     void CheckEverything() {}
@@ -46,6 +47,11 @@ public:
     int WhiteEPBonus() const { return 0; }
     int BurgundyEPBonus() const { return 0; }
     int LimeEPBonus() const { return 0; }
+    int DCMBonus() const { return 0; }        // percent of Data Cube milestones
+    int OrangeDCMbonus() const { return 0; }  // milestones counted
+    double WIA1DCMPurchasedBonus() const { return 1; }
+    double WIA2DCMPurchasedBonus() const { return 1; }
+    double WIA3DCMPurchasedBonus() const { return 1; }
     Bonus OutputBonus(Particle particle) const { return particle == Particle::Delta ? Bonus(0) : Bonus(0.0); }
 };
 

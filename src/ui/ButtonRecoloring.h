@@ -11,7 +11,7 @@
 namespace orvak {
 
 // The buttons that are tinted together.
-enum class Tints { ParticleUnlocks, MenuUnlocks, MarketAndParticles, Research, LoopTechCostIndicators };
+enum class Tints { ParticleUnlocks, MenuUnlocks, MarketAndParticles, Research, LoopTechCostIndicators, DCMilestones };
 
 struct TintRow {
     Image* Target = nullptr;

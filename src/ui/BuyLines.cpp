@@ -62,7 +62,7 @@ void BuyLines::Refresh(Tints group) const {
 
 void BuyLines::Show(const BuyLine& line) const {
     if (!line.Button->IsVisible()) return;
-    line.Button->SetCaption(mm.Numbers.NumberToString(line.Price(mm.BB->BBval), TwoDecimals));
+    line.Button->SetCaption(mm.Numbers.NumberToString(line.Price(mm.BB->BBval), line.PriceStyle));
     TintOf(line).Apply();
 }
 
