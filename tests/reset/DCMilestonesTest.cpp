@@ -222,6 +222,19 @@ TEST(DCMilestones, TheFoldsOfTheTiersOutlastARestart) {
     }
 }
 
+TEST(DCMilestones, TheBonusesAreRebuiltFromTheFlagsAtStart) {
+    TestGame first = TestGame::AtLevel(6);
+    for (int milestone = 1; milestone <= DCMilestoneCount; ++milestone) first.mm.DCUP[milestone] = true;
+    first.mm.DCMsPurchased = DCMilestoneCount;
+    TestGame game = first.Restart();
+    game.PassStartUp();
+
+    const double count = 90 * (1 + I[43] / 100) * (1 + I[48] / 100) * (1 + I[52] / 100) * (1 + I[67] / 100);
+    EXPECT_DOUBLE_EQ(game.mm.DCU->CurrentTotalDCMs(), count);
+    EXPECT_THAT(game.mm.DCU->DCUBonus(1), IsAbout(I[1] * count));
+    EXPECT_THAT(game.mm.DCU->DCUBonus(29), IsAbout(game.mm.MarketMan->Buyers * I[29]));
+}
+
 TEST(DCMilestones, Milestone42ShowsItsShareBeforeItIsBought) {
     TestGame game = TestGame::AtLevel(6);
     OpenWith(game, 0);
