@@ -16,6 +16,12 @@ using PerDCMilestone = Numbered<T, 1, DCMilestoneCount>;
 template <class T>
 using PerDCMTier = Numbered<T, 1, DCMTierCount>;
 
+constexpr bool IsDCMilestone(int number) {
+    return 1 <= number && number <= DCMilestoneCount;
+}
+constexpr bool IsDCMTier(int tier) {
+    return 1 <= tier && tier <= DCMTierCount;
+}
 constexpr int TierOf(int milestone) {
     return (milestone + DCMsPerTier - 1) / DCMsPerTier;
 }

@@ -117,7 +117,7 @@ bool DCU::TierBought(int tier) const {
 // Buying.
 
 void DCU::BuyDCM(int milestone) {
-    if (!PerDCMilestone<bool>::Has(milestone)) return;
+    if (!IsDCMilestone(milestone)) return;
     const BD price = CostFinal(milestone);
     if (mm.DCUP[milestone] || mm.DC_Amt < price) return;
     mm.DCUP[milestone] = true;
@@ -145,7 +145,7 @@ void DCU::RefreshAfterPurchase(const DCMilestone& milestone) {
 }
 
 void DCU::MultiBuy_Tier(int tier) {
-    if (!PerDCMTier<bool>::Has(tier) || mm.DC_Amt < TierCost(tier)) return;
+    if (!IsDCMTier(tier) || mm.DC_Amt < TierCost(tier)) return;
     const int first = FirstOfTier(tier);
     for (int milestone = first; milestone < first + DCMsPerTier; ++milestone) BuyDCM(milestone);
     DCUtierClose(tier);
@@ -224,7 +224,7 @@ void DCU::SetBonus(int milestone, double milestones) {
 }
 
 BD DCU::DCUBonus(int milestone) const {
-    if (!PerDCMilestone<bool>::Has(milestone)) return BD::Zero;
+    if (!IsDCMilestone(milestone)) return BD::Zero;
     const DCMilestone& row = DCMilestoneTable[milestone];
     if (!row.Live) return kept[milestone];
     // Those that the count is made of don't grow with it.
@@ -244,7 +244,7 @@ void DCU::SetAllDCUBonuses() {
 // After a purchase that changes what one tier counts. Its count of milestones is cut to a whole number, so a bonus
 // that grows with it may rise by the fraction at the next full recomputation.
 void DCU::TierBonusSetter(int tier) {
-    if (!PerDCMTier<bool>::Has(tier)) return;
+    if (!IsDCMTier(tier)) return;
     const double milestones = std::trunc(CurrentTotalDCMs());
     if (tier == TierOf(29) && mm.DCUP[29]) {
         for (int milestone = FirstOfTier(TierOf(6)); milestone < FirstOfTier(TierOf(6)) + DCMsPerTier; ++milestone)

@@ -124,13 +124,13 @@ void DCU::SetDMTierOpenStates() {
 }
 
 void DCU::DCUtierOpen(int tier) {
-    if (!PerDCMTier<bool>::Has(tier)) return;
+    if (!IsDCMTier(tier)) return;
     mm.TierOpenState_DCM[tier] = true;
     widgets.Tiers[tier].Group->SetOpen(true);
 }
 
 void DCU::DCUtierClose(int tier) {
-    if (!PerDCMTier<bool>::Has(tier)) return;
+    if (!IsDCMTier(tier)) return;
     mm.TierOpenState_DCM[tier] = false;
     widgets.Tiers[tier].Group->SetOpen(false);
 }

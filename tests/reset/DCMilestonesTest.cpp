@@ -153,6 +153,14 @@ TEST(DCMilestones, TheFactorListsReadTheBonusesAndTheCountOwned) {
               "(6 x " + mm.Numbers.NumberToString(1 + I[43] / 100, {.DecimalPlaces = 4}) + ")");
 }
 
+TEST(DCMilestones, EveryRowIsInItsPlaceAndWhatGrowsHasACount) {
+    for (int milestone = 1; milestone <= DCMilestoneCount; ++milestone) {
+        const DCMilestone& row = DCMilestoneTable[milestone];
+        EXPECT_EQ(row.Number, milestone);
+        EXPECT_EQ(row.Growth == DCMilestone::Grows::Flat, row.Count == nullptr) << milestone;
+    }
+}
+
 TEST(DCMilestones, ANewGameHasEveryBonusAtNothingEvenWithTheLastThreeOwned) {
     TestGame game;
     MM& mm = game.mm;
