@@ -53,6 +53,7 @@
 #include "singularity/SingularityItemHandler.h"
 #include "tasks/TaskSelectorAndRewards.h"
 #include "tasks/TimeSkips.h"
+#include "tuning/DataCubes.h"
 #include "tuning/Display.h"
 #include "tuning/InfinityMultipliers.h"
 #include "tuning/Production.h"
@@ -104,7 +105,7 @@ void Game::AddManagers(const Widgets& widgets) {
     Add(mm.SD);
     Add(mm.SIHandler);
     Add(mm.RS, widgets.Reset);
-    Add(mm.DCU);
+    Add(mm.DCU, widgets.DataCubes, tuning::DCMilestones());
     Add(mm.DCIM, widgets.DCIM, tuning::InfinityMultipliers());
     Add(mm.DCUI);
     Add(mm.Rsch);

@@ -25,9 +25,10 @@ Views Screens(Widgets& widgets, MM& mm) {
         ChangeUsernameScreen(widgets.Player.Rename),
         TalentScreens(widgets.Talents, mm, {widgets.Main.Talents.Dot, widgets.Player.PlayerMenu.LinkTo(Menu::Talents).Dot}),
         NotBuiltScreen(widgets.Navigator, QuickNavBar(widgets.Ring)),
+        DataCubesScreen(widgets.DataCubes, widgets.DCIM),
+        DCM42Screen(widgets.DataCubes.DCM42),
         OptionsScreen(widgets.Options),
         VisualsScreen(widgets.Visuals),
-        DCIMScreen(widgets.DCIM).Hidden(),  // the Multipliers tab of the Data Cubes menu
 
         // What shows over any menu.
         LevelUpBoxesScreen(widgets.LevelUps),

@@ -22,6 +22,7 @@
 #include "records/TutorialHandler.h"
 #include "reset/ResetSimulation.h"
 #include "reset/DCIM.h"
+#include "reset/DCUWidgets.h"
 #include "save/ImportExport.h"
 #include "save/SaveSlots.h"
 #include "save/SaveSystem.h"
@@ -81,6 +82,7 @@ struct Widgets {
 
     ResetSimWidgets Reset;
     DCIMWidgets DCIM;
+    DCUWidgets DataCubes;
 };
 
 View MainScreenView(Widgets& widgets);

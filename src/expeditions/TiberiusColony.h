@@ -16,6 +16,7 @@ public:
     void SetTUDNotificationDots() {}
     double EMBonus(int /*milestone*/) const { return 0; }
     BD OutputBonus(Particle) const { return 0; }
+    double ActualMilestones() const { return 0; }  // emblem milestones, with their bonuses
 };
 
 }  // namespace orvak

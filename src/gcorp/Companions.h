@@ -20,6 +20,8 @@ public:
     BD TotalBuyersCostDivider() const { return 1; }
     BD TotalSCBonus() const { return 1; }
     BD TotalDCBonus() const { return 1; }
+    double TotalDCPBonus() const { return 1; }  // multiplies the Data Cube milestones counted
+    int TotalCompLevels() const { return 0; }
 };
 
 }  // namespace orvak

@@ -56,9 +56,11 @@ View Tabs(const std::vector<Segments::Choice>& tabs, Color accent) {
     return view;
 }
 
-Fold::Fold(std::string_view title, Color accent, const Views& content) {
-    const Views header{Heading(title, accent).Grow(), Quiet().Bind(summary),
-                       Icon("expand_less", theme::QuietText).Bind(arrow)};
+Fold::Fold(std::string_view title, Color accent, const Views& content, const Views& aside) {
+    Views header{Heading(title, accent).Grow()};
+    header.insert(header.end(), aside.begin(), aside.end());
+    header.push_back(Quiet().Bind(summary));
+    header.push_back(Icon("expand_less", theme::QuietText).Bind(arrow));
     Add(Tappable("fold", CardSurface(Clear), header)
             .Arranged(Flow::Row)
             .Gap(theme::SmallGap)
@@ -76,8 +78,8 @@ void Fold::SetOpen(bool open) {
     arrow->SetPicture(open ? "expand_less" : "expand_more");
 }
 
-View FoldGroup(std::string name, std::string_view title, Color accent, const Views& content) {
-    return View::Of<Fold>(title, accent, content).Named(std::move(name));
+View FoldGroup(std::string name, std::string_view title, Color accent, const Views& content, const Views& aside) {
+    return View::Of<Fold>(title, accent, content, aside).Named(std::move(name));
 }
 
 View OptionRow(std::string name, std::string_view title, std::string_view note,

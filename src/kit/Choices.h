@@ -47,10 +47,10 @@ private:
 // Segments that light themselves and show their pages.
 View Tabs(const std::vector<Segments::Choice>& tabs, Color accent = theme::Accent);
 
-// A heading that shows and hides what is under it when tapped.
+// A heading that shows and hides what is under it when tapped. What is aside stays in the heading, folded or not.
 class Fold : public Node {
 public:
-    Fold(std::string_view title, Color accent, const Views& content);
+    Fold(std::string_view title, Color accent, const Views& content, const Views& aside = {});
 
     bool IsOpen() const { return body->IsActive(); }
     void SetOpen(bool open);
@@ -65,7 +65,7 @@ private:
     Node* body = nullptr;
 };
 
-View FoldGroup(std::string name, std::string_view title, Color accent, const Views& content);
+View FoldGroup(std::string name, std::string_view title, Color accent, const Views& content, const Views& aside = {});
 
 // An option's card. The note, which may be empty, says what it does.
 View OptionRow(std::string name, std::string_view title, std::string_view note,

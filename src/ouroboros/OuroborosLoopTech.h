@@ -12,6 +12,7 @@ public:
     // Not built yet
     BD LTBonus(int /*tech*/, int /*bonus*/) const { return 1; }
     BD LT0Bonus1() const { return 0.01f; }
+    double LT15Bonus3() const { return 1; }  // multiplies the Data Cube milestones counted
     void Initializer() {}
 };
 

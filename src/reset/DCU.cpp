@@ -1,13 +1,260 @@
 #include "reset/DCU.h"
 
-#include <algorithm>
+#include <cmath>
+
+#include "engine/Saturate.h"
+#include "expeditions/TiberiusColony.h"
+#include "gcorp/Companions.h"
+#include "ouroboros/OuroborosLoopTech.h"
+#include "particles/Market.h"
+#include "particles/ParticleManager.h"
+#include "particles/Producer.h"
+#include "reset/ResetSimulation.h"
+#include "shops/CrystalShop.h"
+#include "singularity/PerksSingularity.h"
+#include "singularity/SingularityItemHandler.h"
+#include "ui/BuyLines.h"
+#include "ui/MenuNavigator.h"
 
 namespace orvak {
+namespace {
 
-// Not built yet
+using enum DCMilestone::Gives;
+using enum DCMilestone::Grows;
+
+// Tier 30 is priced out of reach: the price is raised by 1e300 and then multiplied by it five times.
+constexpr int FirstOutOfReach = 88;
+constexpr double OutOfReach = 1e300;
+constexpr int OutOfReachSteps = 5;
+
+// Up to this tier the three prices are added as doubles.
+constexpr int LastTierAddedInDouble = 23;
+
+// A whole-number percent from a perk, the crystal shop or an item becomes its factor in single precision.
+double FloatPercent(int percent) {
+    return 1.0f + static_cast<float>(percent) / 100.0f;
+}
+
+double PercentOf(BD percent) {
+    return 1 + percent.ToDouble() / 100;
+}
+
+}  // namespace
+
+DCU::DCU(MM& mm, const DCUWidgets& widgets, const DCMilestoneTuning& tuning)
+    : Manager(mm), widgets(widgets), tuning(tuning) {
+    for (int tier = 1; tier <= DCMTierCount; ++tier) {
+        const DCMTierWidgets& shown = widgets.Tiers[tier];
+        shown.BuyAll->OnClick += [this, tier] { MultiBuy_Tier(tier); };
+        shown.Group->OnToggled += [this, tier](bool open) { open ? DCUtierOpen(tier) : DCUtierClose(tier); };
+    }
+    widgets.OpenAllTiers->OnClick += [this] { OpenAllDCMTiers(); };
+    widgets.CloseAllTiers->OnClick += [this] { CloseAllDCMTiers(); };
+    widgets.DCM42.Open->OnClick += [this] { OpenDCM42DetailsPanel(); };
+    widgets.DCM42.Close->OnClick += [this] { this->widgets.DCM42.Panel->Hide(); };
+    widgets.Tabs->OnChosen += [this](std::size_t tab) { ShowTab(static_cast<DataCubeTab>(tab)); };
+}
+
+void DCU::Start() {
+    for (const DCMilestone& milestone : DCMilestoneTable) {
+        const int number = milestone.Number;
+        // Owned, it has no price, so that a hold on its button ends with the purchase.
+        mm.Lines->Add(
+            {.Group = Tints::DCMilestones,
+             .Button = widgets.Rows[number].Card.Buy,
+             .Currency = &mm.DC_Amt,
+             .Price = [this, number](int) { return mm.DCUP[number] ? BD::PositiveInfinity : CostFinal(number); },
+             .Buy = [this, number](int) { BuyDCM(number); },
+             .PriceStyle = number == 1 ? TwoDecimals : NumberStyle{}});
+    }
+    const auto opened = [this] {
+        widgets.Tabs->Select(static_cast<std::size_t>(openingTab));
+        ShowTab(openingTab);
+        openingTab = DataCubeTab::Milestones;
+    };
+    const auto closed = [this] {
+        DCUpgradeMenuIsOpen = false;
+        widgets.DCM42.Panel->Hide();
+        SetAllDCUBonuses();
+    };
+    mm.MN->Attach(Menu::DataCubes, {.Widgets = widgets.Panel, .Opened = opened, .Closed = closed});
+    CheckEverything();
+}
+
+void DCU::CheckEverything() {
+    SetAllDCUBonuses();
+    SetDMTierOpenStates();
+}
+
+// Prices.
+
+BD DCU::CostFinal(int milestone) const {
+    BD cost = BD(tuning.FirstCost) * Pow(BD(tuning.CostGrowth), milestone - 1);
+    if (milestone < FirstOutOfReach) return cost;
+    cost += OutOfReach;
+    for (int step = 0; step < OutOfReachSteps; ++step) cost *= OutOfReach;
+    return cost;
+}
+
+BD DCU::TierCost(int tier) const {
+    const int first = FirstOfTier(tier);
+    if (tier <= LastTierAddedInDouble) {
+        double sum = CostFinal(first).ToDouble();
+        for (int milestone = first + 1; milestone < first + DCMsPerTier; ++milestone)
+            sum += CostFinal(milestone).ToDouble();
+        return sum;
+    }
+    BD sum = CostFinal(first);
+    for (int milestone = first + 1; milestone < first + DCMsPerTier; ++milestone) sum += CostFinal(milestone);
+    return sum;
+}
+
+bool DCU::TierBought(int tier) const {
+    const int first = FirstOfTier(tier);
+    return mm.DCUP[first] && mm.DCUP[first + 1] && mm.DCUP[first + 2];
+}
+
+// Buying.
+
+void DCU::BuyDCM(int milestone) {
+    if (!IsDCMilestone(milestone)) return;
+    const BD price = CostFinal(milestone);
+    if (mm.DCUP[milestone] || mm.DC_Amt < price) return;
+    mm.DCUP[milestone] = true;
+    BuyDCMBatcher(milestone, price);
+    RefreshAfterPurchase(DCMilestoneTable[milestone]);
+}
+
+void DCU::BuyDCMBatcher(int milestone, BD cost) {
+    mm.DC_Amt -= cost;
+    mm.DCMsPurchased = Saturate<int>(std::int64_t{mm.DCMsPurchased} + 1);
+    DCMUpgradeBatcher(DCMilestoneTable[milestone].Sheet);
+}
+
+// What a milestone changes at once; the rest follows at the clock's next recomputation.
+void DCU::RefreshAfterPurchase(const DCMilestone& milestone) {
+    for (const char letter : milestone.Refreshes) {
+        if (letter == 'M') {
+            mm.MarketMan->Market_UpgBatcher();
+        } else {
+            mm.Producers[EveryParticle[letter - LetterOf(Particle::Alpha)]]->UpgBatcher();
+        }
+    }
+    // It raises the count that the bonuses were just set with.
+    if (milestone.Number == 48) SetAllDCUBonuses();
+}
+
+void DCU::MultiBuy_Tier(int tier) {
+    if (!IsDCMTier(tier) || mm.DC_Amt < TierCost(tier)) return;
+    const int first = FirstOfTier(tier);
+    for (int milestone = first; milestone < first + DCMsPerTier; ++milestone) BuyDCM(milestone);
+    DCUtierClose(tier);
+}
+
+void DCU::DCMUpgradeBatcher(std::optional<Particle> sheet) {
+    SetAllDCUBonuses();
+    if (DCUpgradeMenuIsOpen) widgets.DataCubesText->SetText(mm.Numbers.NumberToString(mm.DC_Amt, TwoDecimals));
+    UpdateDCMsAmountText(false);
+    SetPurchasedOverlaysAndMaxedTiers();
+    CheckAllBulkBuyButtons();
+    SetAllCostOrBonusTexts();
+    if (DCUpgradeMenuIsOpen) mm.Lines->Refresh(Tints::DCMilestones);
+    if (sheet) mm.PartMan->ParticleUpdater(*sheet);
+}
+
+void DCU::CheckAllBulkBuyButtons() {
+    if (!DCUpgradeMenuIsOpen) return;
+    for (int tier = 1; tier <= DCMTierCount; ++tier) {
+        const bool offered = !TierBought(tier) && mm.DC_Amt >= TierCost(tier);
+        widgets.Tiers[tier].BuyAll->SetActive(offered);
+        if (offered) widgets.Tiers[tier].BuyAll->SetCaption(mm.Numbers.NumberToString(TierCost(tier)));
+    }
+}
+
+// The reset menu's mascot is happy when the reset alone, without the Data Cubes on hand, pays for the next milestone.
+std::optional<bool> DCU::NextDCMwillBeAffordable() const {
+    for (int milestone = 1; milestone <= DCMilestoneCount; ++milestone) {
+        if (!mm.DCUP[milestone]) return mm.RS->DCToGain() >= CostFinal(milestone);
+    }
+    return std::nullopt;
+}
+
+// The count.
+
+int DCU::TotalBaseDCMs() const {
+    std::int64_t base = mm.DCMsPurchased;
+    if (mm.EM[10]) base += Saturate<int>(std::trunc(mm.TC->ActualMilestones()));
+    if (mm.Perk_O[7]) base += mm.PS->OrangeDCMbonus();
+    return Saturate<int>(base);
+}
+
+double DCU::TotalDCMMulti() const {
+    return mm.CU->TotalDCPBonus() * FloatPercent(mm.PS->DCMBonus()) * FloatPercent(mm.PU->DCMBonus())
+           * PercentOf(DCUBonus(43)) * PercentOf(DCUBonus(48)) * PercentOf(DCUBonus(52)) * PercentOf(DCUBonus(67))
+           * FloatPercent(mm.SIHandler->Si004DCMPurchasedBonus()) * FloatPercent(mm.SIHandler->Si090DCMPurchasedBonus())
+           * FloatPercent(mm.SIHandler->Si110DCMilestonesBonus()) * mm.OLT->LT15Bonus3()
+           * mm.PS->WIA1DCMPurchasedBonus() * mm.PS->WIA2DCMPurchasedBonus() * mm.PS->WIA3DCMPurchasedBonus();
+}
+
+// The bonuses.
+
+bool DCU::ImprovedByPerk(int milestone) const {
+    const int perk = DCMilestoneTable[milestone].ImprovedByPerk;
+    return perk != 0 && mm.Perk_W[perk];
+}
+
+double DCU::ValueOf(int milestone) const {
+    return ImprovedByPerk(milestone) ? tuning.Improved[milestone] : tuning.Value[milestone];
+}
+
+BD DCU::Worked(const DCMilestone& milestone, double milestones) const {
+    if (!mm.DCUP[milestone.Number] || milestone.Effect == Nothing)
+        return milestone.NotOwnedIsOne() ? BD::One : BD::Zero;
+    const BD value = ValueOf(milestone.Number);
+    switch (milestone.Growth) {
+        case Flat: return value;
+        case Scaled: return value * milestone.Count(mm, milestones);
+        case Power: return Pow(value, milestone.Count(mm, milestones));
+    }
+    return value;
+}
+
+void DCU::SetBonus(int milestone, double milestones) {
+    kept[milestone] = Worked(DCMilestoneTable[milestone], milestones);
+}
+
 BD DCU::DCUBonus(int milestone) const {
-    constexpr int multipliersAndDividers[] = {3, 11, 70, 73, 74, 76, 77, 79, 80, 81, 82, 83, 85, 86};
-    return std::ranges::count(multipliersAndDividers, milestone) > 0 ? BD::One : BD::Zero;
+    if (!IsDCMilestone(milestone)) return BD::Zero;
+    const DCMilestone& row = DCMilestoneTable[milestone];
+    if (!row.Live) return kept[milestone];
+    // Those that the count is made of don't grow with it.
+    return Worked(row, row.Growth == Flat || !mm.DCUP[milestone] ? 0 : CurrentTotalDCMs());
+}
+
+void DCU::SetAllDCUBonuses() {
+    const double milestones = CurrentTotalDCMs();
+    for (const DCMilestone& milestone : DCMilestoneTable) {
+        if (milestone.Live) continue;
+        // The buyers that milestone 29 counts carry milestone 6's new bonus.
+        if (milestone.Number == 29 && mm.DCUP[29]) mm.MarketMan->BuyersTick();
+        SetBonus(milestone.Number, milestones);
+    }
+}
+
+// After a purchase that changes what one tier counts. Its count of milestones is cut to a whole number, so a bonus
+// that grows with it may rise by the fraction at the next full recomputation.
+void DCU::TierBonusSetter(int tier) {
+    if (!IsDCMTier(tier)) return;
+    const double milestones = std::trunc(CurrentTotalDCMs());
+    if (tier == TierOf(29) && mm.DCUP[29]) {
+        for (int milestone = FirstOfTier(TierOf(6)); milestone < FirstOfTier(TierOf(6)) + DCMsPerTier; ++milestone)
+            SetBonus(milestone, milestones);
+        mm.MarketMan->BuyersTick();
+    }
+    const int first = FirstOfTier(tier);
+    for (int milestone = first; milestone < first + DCMsPerTier; ++milestone) {
+        if (!DCMilestoneTable[milestone].Live) SetBonus(milestone, milestones);
+    }
 }
 
 }  // namespace orvak

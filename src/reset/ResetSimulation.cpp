@@ -64,12 +64,13 @@ ResetSimulation::ResetSimulation(MM& mm, const ResetSimWidgets& widgets) : Manag
     for (const auto& [cancel, dialog] : cancels) cancel->OnClick += [dialog = dialog] { dialog->Hide(); };
     // The choice counts the moment it is made, so that a quick confirm can't use the old one.
     widgets.RespecTalentsToggle->OnToggled += [&mm](bool on) { mm.RespecTalents = on; };
-    widgets.OpenDataCubes->OnClick += [&mm] { mm.MN->Open(Menu::DataCubes); };
-    widgets.OpenInfinity->OnClick += [&mm] { mm.MN->Open(Menu::DataCubes); };
+    widgets.OpenDataCubes->OnClick += [&mm] { mm.DCU->OpenMenu(); };
+    widgets.OpenInfinity->OnClick += [&mm] { mm.DCU->OpenMenu(DataCubeTab::Infinity); };
     widgets.OpenSingularity->OnClick += [&mm] { mm.MN->Open(Menu::Singularity); };
-    for (Button* shortcut : {widgets.PostSRButtonDCU, widgets.PostSRButtonInf, widgets.PostSRButtonDCIM}) {
-        shortcut->OnClick += [&mm] { mm.MN->Open(Menu::DataCubes); };
-    }
+    const std::pair<Button*, DataCubeTab> shortcuts[] = {{widgets.PostSRButtonDCU, DataCubeTab::Milestones},
+                                                         {widgets.PostSRButtonInf, DataCubeTab::Infinity},
+                                                         {widgets.PostSRButtonDCIM, DataCubeTab::Multipliers}};
+    for (const auto& [shortcut, tab] : shortcuts) shortcut->OnClick += [&mm, tab = tab] { mm.DCU->OpenMenu(tab); };
     widgets.PostSRButtonContinue->OnClick += [this] { PostSimResetContinueButton(); };
     widgets.HardResetButton->OnClick += [this] {
         this->widgets.HardResetConfirm->Hide();
@@ -407,7 +408,7 @@ void ResetSimulation::SetConfirmSRButtonReminders() {
         singularityInstead ? "<size=100>RESET SIMULATION</size>\n\n<size=50><color=#000000>ARE YOU SURE? YOU COULD "
                              "PERFORM A SINGULARITY EVENT INSTEAD!</color></size>"
                            : "<size=100>RESET SIMULATION</size>");
-    mm.DCU->CheckNextDCMwillBeAffordable();
+    SimbotIsHappy = mm.DCU->NextDCMwillBeAffordable().value_or(SimbotIsHappy);
 
     const auto allZero = [](const auto& levels) {
         return std::ranges::all_of(levels, [](const auto& level) { return level == 0; });

@@ -38,10 +38,11 @@ View Links(ResetSimWidgets& widgets) {
     const View singularity =
         LinkRow("singularity", "Singularity", "The layer above the simulation.", theme::SingularityCubes)
             .Bind(widgets.OpenSingularity);
-    return Column({LinkRow("data-cubes", "Data Cube upgrades", "Milestones and multipliers.", theme::DataCubes)
-                       .Bind(widgets.OpenDataCubes),
-                   Locked(infinity, "Infinity upgrades", theme::Particles[IndexOf(Particle::Beta)], widgets.InfinityCover),
-                   Locked(singularity, "Singularity", theme::SingularityCubes, widgets.SingularityCover), replicator})
+    return Column(
+               {LinkRow("data-cubes", "Data Cube upgrades", "Milestones and multipliers.", theme::DataCubes)
+                    .Bind(widgets.OpenDataCubes),
+                Locked(infinity, "Infinity upgrades", theme::Particles[IndexOf(Particle::Beta)], widgets.InfinityCover),
+                Locked(singularity, "Singularity", theme::SingularityCubes, widgets.SingularityCover), replicator})
         .Gap(theme::SmallGap);
 }
 
@@ -187,7 +188,8 @@ View RestartPage(ResetSimWidgets& widgets) {
 }  // namespace
 
 View ResetSimulationScreen(ResetSimWidgets& widgets, const View& resetEffect) {
-    return Stack({ResetMenu(widgets), Confirmation(widgets), RespecQuestion(widgets), AfterReset(widgets, resetEffect)});
+    return Stack(
+        {ResetMenu(widgets), Confirmation(widgets), RespecQuestion(widgets), AfterReset(widgets, resetEffect)});
 }
 
 View HardResetScreen(ResetSimWidgets& widgets) {

@@ -40,6 +40,7 @@ public:
     int DataCubeGainsBonus() const { return 0; }
     int OTDCOutput() const { return 0; }
     int OTCDCOutput() const { return 0; }
+    int DCMBonus() const { return 0; }  // percent of Data Cube milestones
 };
 
 }  // namespace orvak

@@ -19,6 +19,7 @@ public:
     // Not built yet
     int TotalPerksOwnedCounter = 0;
     int ColoredPerksOwned = 0;
+    int UniquePerksOwned = 0;
     int WhitePerks = 0, OrangePerks = 0, YellowPerks = 0, PurplePerks = 0, BluePerks = 0, LimePerks = 0;
     double GREEN5_3() const { return 0; }
     void CheckEverything() {}
@@ -60,6 +61,11 @@ public:
     double GreenPathSCBonus() const { return 1; }
     int ProjectRetain() const { return 0; }         // percent of Corvus's project stages a reset keeps
     int EmblemsRetainability() const { return 0; }  // percent of this run's emblems a reset keeps
+    int DCMBonus() const { return 0; }        // percent of Data Cube milestones
+    int OrangeDCMbonus() const { return 0; }  // milestones counted
+    double WIA1DCMPurchasedBonus() const { return 1; }
+    double WIA2DCMPurchasedBonus() const { return 1; }
+    double WIA3DCMPurchasedBonus() const { return 1; }
     Bonus OutputBonus(Particle particle) const { return particle == Particle::Delta ? Bonus(0) : Bonus(0.0); }
     BD DCBonus() const { return 0; }
     int TealDCBonus() const { return 0; }

@@ -27,6 +27,9 @@ public:
     // Item 120 lets the Singularity Cube catch-up grow a third faster, and twice as far.
     int Si120SCReplicatorMaxSCBonus() const { return 4; }
     int Si120SCReplicatorBuildUpBonus() const { return 33; }
+    int Si004DCMPurchasedBonus() const { return 0; }
+    int Si090DCMPurchasedBonus() const { return 0; }
+    int Si110DCMilestonesBonus() const { return 0; }
 };
 
 }  // namespace orvak

@@ -19,6 +19,7 @@ enum class Tints {
     LoopTechCostIndicators,
     InfinityMultipliers,
     ResetMenu,
+    DCMilestones,
 };
 
 struct TintRow {

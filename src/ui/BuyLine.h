@@ -16,9 +16,9 @@ struct BuyLine {
     SolidButton* Button = nullptr;
     const BD* Currency = nullptr;
     std::function<BD(int count)> Price;
-    std::function<void(int count)> Buy;  // does nothing if it can't be paid for
-    std::function<void()> BuyMax;        // empty if the line has none
-    NumberStyle PriceStyle = TwoDecimals;
+    std::function<void(int count)> Buy;    // does nothing if it can't be paid for
+    std::function<void()> BuyMax;          // empty if the line has none
+    NumberStyle PriceStyle = TwoDecimals;  // on the button
 
     bool CanAfford(int count) const { return Covers(*Currency, Price(count)); }
 

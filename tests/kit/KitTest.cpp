@@ -33,6 +33,19 @@ TEST(Kit, TabsShowOnePageAndAFoldHidesItsRows) {
     EXPECT_FALSE(ui.Shows("tier"));
 }
 
+TEST(Kit, WhatIsAsideAFoldStaysInItsHeadingAndTakesItsOwnTaps) {
+    TestScene ui;
+    int bought = 0;
+    const View fold = FoldGroup("tier", "TIER", theme::Accent, {TextButton("row", "Row")},
+                                {SmallButton("buy-all", "Buy").OnClick([&] { ++bought; })});
+    ui.Add(fold);
+    ui.Tap("tier/fold");
+    EXPECT_FALSE(fold.As<Fold>().IsOpen());
+    ui.Tap("tier/fold/buy-all");
+    EXPECT_EQ(bought, 1);
+    EXPECT_FALSE(fold.As<Fold>().IsOpen()) << "the tap was the button's";
+}
+
 TEST(Kit, BackCancelsTheDialogBeforeItClosesTheMenu) {
     TestScene ui;
     PanelWidgets menu;

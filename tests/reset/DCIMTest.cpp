@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "harness/DCIMHost.h"
+#include "reset/DCU.h"
 #include "harness/TestGame.h"
 #include "infinity/DCUInfinite.h"
 #include "kit/Choices.h"
@@ -18,9 +18,9 @@ using enum DCIMLine;
 // Alpha's output line costs 1e4 × 5^L and its cost line 3e4 × 6^L, each raised to 1.05 for every ten levels; the
 // maximum is 20 levels.
 struct InfinityMultipliers : testing::Test {
-    InfinityMultipliers() { OpenDCIMPage(game); }
+    InfinityMultipliers() { game.mm.DCU->OpenMenu(DataCubeTab::Multipliers); }
 
-    static std::string Path(std::string_view rest) { return "dcim-host/tab/dcim/" + std::string(rest); }
+    static std::string Path(std::string_view rest) { return "data-cubes/dcim/" + std::string(rest); }
     void Tap(std::string_view rest) { game.Tap(Path(rest)); }
     bool Shows(std::string_view rest) const { return game.Shows(Path(rest)); }
     std::string Text(std::string_view rest) const { return game.Text(Path(rest)); }

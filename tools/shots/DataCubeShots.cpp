@@ -1,60 +1,62 @@
-// The infinity multipliers and the factors of the Data Cubes.
+// The Data Cube menu: its milestones.
 
-#include "harness/DCIMHost.h"
-#include "kit/Kit.h"
-#include "reset/DCIM.h"
-#include "reset/DataCubeMultiplier.h"
-#include "reset/ResetSimulation.h"
+#include "reset/DCU.h"
 #include "shots/Shots.h"
 
 namespace orvak {
 namespace {
 
-using enum Particle;
-
-void Fresh(TestGame& game) {
-    game.mm.DC_Amt = 2.5e4;
-    OpenDCIMPage(game);
+// After the first resets: the first tier bought, the second begun, the third within reach.
+void Early(TestGame& game) {
+    game.SkipToLevel(6);
+    MM& mm = game.mm;
+    mm.DC_Amt = 1'700;
+    for (const int milestone : {1, 2, 3, 4}) mm.DCU->BuyDCM(milestone);
+    mm.TierOpenState_DCM[1] = false;
+    for (const int tier : {2, 3}) mm.TierOpenState_DCM[tier] = true;
+    mm.DCU->CheckEverything();
+    mm.DCU->OpenMenu();
 }
 
+// Near the end: the longest numbers, White perks, and a tier that no amount pays for.
 void Late(TestGame& game) {
+    game.SkipToLevel(60);
     MM& mm = game.mm;
-    mm.DC_Amt = BD(4.2, 31);
-    for (const Particle particle : {Alpha, Beta, Ceti, Delta, Epsilon}) mm.UnlockedAllTime[particle] = true;
-    mm.DCIMOLevel[Alpha] = mm.DCIMCLevel[Alpha] = 28;
-    mm.DCIMOLevel[Beta] = 13;
-    mm.DCIMCLevel[Beta] = 7;
-    mm.DCIMOLevel[Ceti] = 4;
-    mm.TierOpenState_DCIM[Ceti] = false;
-    mm.PItem[105] = true;
-    mm.DCIM->CheckEverything();
-    OpenDCIMPage(game);
-    game.Tap("dcim-host/tab/dcim/beta/output/info");
+    mm.DC_Amt = BD(9.99, 9999);
+    for (int milestone = 1; milestone <= 80; ++milestone) mm.DCU->BuyDCM(milestone);
+    mm.Perk_W = Numbered<bool, 1, 15>::Filled(true);
+    mm.A_SRLevel() = 12'345;
+    mm.DCU->CloseAllDCMTiers();
+    for (const int tier : {2, 27, 28, 30}) mm.TierOpenState_DCM[tier] = true;
+    mm.DCU->CheckEverything();
+    mm.DCU->OpenMenu();
 }
 
-// The reset menu will hold the panel; until then it stands on a menu of its own.
-void Factors(TestGame& game) {
-    MM& mm = game.mm;
-    mm.LVLRewardClaimed[{300}] = mm.LVLRewardClaimed[{500}] = true;
-    mm.PItem[4] = true;
-    mm.RS->Replicator.DCReplicatorBonus = 17.5659793814433;
-    mm.Perk_G[5] = mm.Perk_G[6] = mm.Perk_G[7] = true;
-    mm.SingularityP = true;
-    mm.DCUP[10] = mm.DCUP[74] = true;
+void LateEnd(TestGame& game) {
+    Late(game);
+    const Node& tier = game.Find("data-cubes/tier-26");
+    Node* list = tier.Parent();
+    while (!dynamic_cast<ScrollList*>(list)) list = list->Parent();
+    static_cast<ScrollList*>(list)->ScrollTo(tier);
+}
 
-    DCMultiplierWidgets panel;
-    PanelWidgets host;
-    game.scene.Root().Add(
-        FullMenu("dc-multiplier-host", {.Title = "MULTIPLIER", .Body = {List({DCMultiplierPanel(panel)})}}, host));
-    UpdateDCPerMinDetailsTexts(mm, panel, PanelRefresh::Full);
-    host.Panel->Show();
-    game.Frame();
+void Details(TestGame& game) {
+    Late(game);
+    game.mm.Art_Gained.ThisSR = 4.2e7;
+    game.mm.Sol_Gained.ThisSR = BD(9.99, 9999);
+    game.mm.DCU->OpenDCM42DetailsPanel();
 }
 
 const Shots shots{
-    {"dcim", Fresh},
-    {"dcim-late", Late},
-    {"dc-multiplier", Factors},
+    {"data-cubes-early", Early},
+    {"data-cubes-late", Late},
+    {"data-cubes-late-end", LateEnd},
+    {"data-cubes-milestone-42", Details},
+    {"data-cubes-infinity",
+     [](TestGame& game) {
+         Early(game);
+         game.Tap("data-cubes/tabs/infinity");
+     }},
 };
 
 }  // namespace

@@ -1,0 +1,171 @@
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "core/DecimalText.h"
+#include "reset/DCU.h"
+#include "ui/MenuNavigator.h"
+
+// The milestone tab: its texts, its folds and its marks of what is owned.
+
+namespace orvak {
+namespace {
+
+using enum DCMilestone::Figure;
+
+// The table keeps the texts as the game writes them, spaces and all; a row lays out its bonus by itself.
+std::string Trimmed(std::string text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+void DCU::OpenMenu(DataCubeTab tab) {
+    openingTab = tab;
+    mm.MN->Open(Menu::DataCubes);
+}
+
+void DCU::ShowTab(DataCubeTab tab) {
+    DCUpgradeMenuIsOpen = tab == DataCubeTab::Milestones;
+    if (DCUpgradeMenuIsOpen) OpenDCU_MenuBatcher();
+}
+
+void DCU::OpenDCU_MenuBatcher() {
+    SetAllDescTexts();
+    DCMUpgradeBatcher();
+}
+
+// Texts.
+
+std::string DCU::DescriptionText(int milestone) const {
+    const DCMilestone& row = DCMilestoneTable[milestone];
+    const auto number = [&]() -> std::string {
+        switch (row.Shows) {
+            case None: return {};
+            case Fixed: return FixedText(ValueOf(milestone), row.Decimals);
+            case Converted: break;
+        }
+        // Milestone 42 shows the share it grants, owned or not: a player deciding whether to buy it needs to know.
+        if (milestone == 42) return mm.Numbers.NumberToString(BD(ValueOf(milestone)), TwoDecimalsIfNeeded);
+        if (milestone == 11) return mm.Numbers.NumberToString(tuning.DeltaSpawnRateAndLifetime);
+        return mm.Numbers.NumberToString(ValueOf(milestone), {.DecimalPlaces = row.Decimals});
+    };
+    return std::string(row.Before) + number() + std::string(row.After);
+}
+
+std::string DCU::BonusText(int milestone) const {
+    const DCMilestone& row = DCMilestoneTable[milestone];
+    if (row.Effect == DCMilestone::Gives::Nothing) return {};
+    if (milestone == 11) return "/20  +" + mm.Numbers.NumberToString(DCU11Bnus2()) + "%";
+    const NumberStyle style = milestone == 42 ? TwoDecimalsIfNeeded : NumberStyle{.DecimalPlaces = row.BonusDecimals};
+    return std::string(row.Prefix) + mm.Numbers.NumberToString(DCUBonus(milestone), style) + std::string(row.Suffix);
+}
+
+void DCU::SetAllDescTexts() {
+    for (const DCMilestone& row : DCMilestoneTable) {
+        const PurchaseWidgets& card = widgets.Rows[row.Number].Card;
+        card.Title->SetText(fmt::format("Milestone {}{}", row.Number, Trimmed(PlusText(row.Number))));
+        card.Description->SetText(DescriptionText(row.Number));
+    }
+}
+
+// While a milestone isn't owned its price is on its button.
+void DCU::SetAllCostOrBonusTexts() {
+    if (!DCUpgradeMenuIsOpen) return;
+    for (const DCMilestone& row : DCMilestoneTable) {
+        Label& bonus = *widgets.Rows[row.Number].Bonus;
+        const bool owned = mm.DCUP[row.Number] && row.Effect != DCMilestone::Gives::Nothing;
+        bonus.SetActive(owned);
+        if (owned) bonus.SetText(Trimmed(BonusText(row.Number)));
+    }
+}
+
+void DCU::UpdateDCMsAmountText(bool forced) {
+    if (!forced && !DCUpgradeMenuIsOpen) return;
+    const double multi = TotalDCMMulti();
+    const int base = TotalBaseDCMs();
+    const double total = multi * base;
+    if (multi > 1) {
+        widgets.CurrentTotalDCMsText->SetText(
+            mm.Numbers.NumberToString(std::floor(total * 100) / 100, TwoDecimalsIfNeeded));
+        widgets.DCMsBreakdownText->SetText(
+            "(" + mm.Numbers.NumberToString(base) + " x "
+            + mm.Numbers.NumberToString(std::floor(multi * 10000) / 10000, {.DecimalPlaces = 4}) + ")");
+    } else {
+        widgets.CurrentTotalDCMsText->SetText(mm.Numbers.NumberToString(total));
+        widgets.DCMsBreakdownText->SetText({});
+    }
+}
+
+// Owned rows are calm, and a complete tier is marked in its heading.
+void DCU::SetPurchasedOverlaysAndMaxedTiers() {
+    if (!DCUpgradeMenuIsOpen) return;
+    for (int tier = 1; tier <= DCMTierCount; ++tier) {
+        const DCMTierWidgets& shown = widgets.Tiers[tier];
+        shown.Maxed->SetActive(TierBought(tier));
+        int owned = 0;
+        for (int milestone = FirstOfTier(tier); milestone < FirstOfTier(tier) + DCMsPerTier; ++milestone)
+            owned += mm.DCUP[milestone];
+        shown.Group->SetSummary(fmt::format("{} / {}", owned, DCMsPerTier));
+    }
+    for (const DCMilestone& row : DCMilestoneTable) widgets.Rows[row.Number].Card.SetOwned(mm.DCUP[row.Number]);
+}
+
+void DCU::HideAllMaxedTierMaxeds() {
+    for (const DCMTierWidgets& shown : widgets.Tiers) shown.Maxed->SetActive(false);
+}
+
+// Folds.
+
+void DCU::SetDMTierOpenStates() {
+    for (int tier = 1; tier <= DCMTierCount; ++tier) widgets.Tiers[tier].Group->SetOpen(mm.TierOpenState_DCM[tier]);
+}
+
+void DCU::DCUtierOpen(int tier) {
+    if (!IsDCMTier(tier)) return;
+    mm.TierOpenState_DCM[tier] = true;
+    widgets.Tiers[tier].Group->SetOpen(true);
+}
+
+void DCU::DCUtierClose(int tier) {
+    if (!IsDCMTier(tier)) return;
+    mm.TierOpenState_DCM[tier] = false;
+    widgets.Tiers[tier].Group->SetOpen(false);
+}
+
+void DCU::OpenAllDCMTiers() {
+    for (int tier = 1; tier <= DCMTierCount; ++tier) DCUtierOpen(tier);
+}
+
+void DCU::CloseAllDCMTiers() {
+    for (int tier = 1; tier <= DCMTierCount; ++tier) DCUtierClose(tier);
+}
+
+// A new game and a hard reset show the first tier open. The others follow at the next load.
+void DCU::SetDCMTiersNewGame() {
+    mm.TierOpenState_DCM = {};
+    DCUtierOpen(1);
+}
+
+// Milestone 42.
+
+void DCU::OpenDCM42DetailsPanel() {
+    const DCM42Widgets& shown = widgets.DCM42;
+    shown.HeaderText->SetText(
+        fmt::format("{}% of the Artifacts, Solutions, and G-Points bought & generated during the current Simulation "
+                    "carry over into the next Simulation.",
+                    GeneralText(ValueOf(42))));
+    const BD share = DCU42Bonus() / 100;
+    const auto show = [this, share](BD thisRun, Label* run, Label* kept) {
+        run->SetText(mm.Numbers.NumberToString(thisRun));
+        kept->SetText(mm.Numbers.NumberToString(thisRun * share));
+    };
+    show(mm.Art_Gained.ThisSR, shown.ArtifactsThisSRText, shown.ArtifactsCarryoverText);
+    show(mm.Sol_Gained.ThisSR, shown.SolutionsThisSRText, shown.SolutionsCarryoverText);
+    show(mm.GPnts_Gained.ThisSR, shown.GPThisSRText, shown.GPCarryoverText);
+    shown.Panel->Show();
+}
+
+}  // namespace orvak
