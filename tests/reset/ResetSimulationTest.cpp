@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "harness/TestGame.h"
+#include "loop/StartGameSetter.h"
+#include "particles/Producer.h"
+#include "reset/DCU.h"
 #include "reset/ResetSimulation.h"
 #include "reset/ResetSteps.h"
 
@@ -28,6 +31,7 @@ TEST_F(SimulationReset, PaysForTheRunsEnergyAndStartsTheNextRunAfterItsScreen) {
     mm.AUP[3] = mm.AUP[80] = true;
     mm.DC_Amt = 10;
     const BD multiplier = mm.RS->TotalDCMultiplier;
+    ASSERT_GT(multiplier, 1);
 
     Reset();
     EXPECT_TRUE(game.Shows("post-reset"));
@@ -303,6 +307,58 @@ TEST(ResetAndQuit, DataCubesAreNeverLostNorPaidTwice) {
         again.Run(2s);
         EXPECT_GT(again.mm.A_Amt(), 0);
     }
+}
+
+}  // namespace
+}  // namespace orvak
+
+namespace orvak {
+namespace {
+
+// The first prestige as a player meets it: a reset, a milestone bought from the screen after it, and a faster run.
+TEST(FirstPrestige, AResetBuysAMilestoneAndTheNextRunIsFaster) {
+    TestGame game = TestGame::AtLevel(6);
+    MM& mm = game.mm;
+    game.Run(2s);
+    const BD multiplier = mm.RS->TotalDCMultiplier;
+    ASSERT_GT(multiplier, 0);
+    mm.Gained[Particle::Alpha].ThisSR = 1'200'000 * 5 / multiplier;  // five Data Cubes' worth
+
+    game.Tap("main/bar/reset/open");
+    game.Tap("reset-simulation/reset");
+    game.Tap("reset-confirm/confirm");
+    EXPECT_EQ(mm.DC_Amt, 5);
+    game.Run(5.1s);
+    game.Tap("post-reset/milestones");
+    mm.DCU->OpenAllDCMTiers();
+    game.Tap("data-cubes/tier-1/milestone-1/buy");
+    EXPECT_TRUE(mm.DCUP[1]);
+    EXPECT_EQ(mm.DC_Amt, 1);
+    game.Back();
+    EXPECT_TRUE(game.Shows("post-reset")) << "the Data Cube menu returns to the reset's own screen";
+    game.Tap("post-reset/continue");
+
+    // The same start as the first run, with the milestone's bonus: without it the clock's next recomputation is slower.
+    game.Run(1.5s);
+    const BD faster = mm.Producers[Particle::Alpha]->OutputPerSec;
+    mm.DCUP[1] = false;
+    mm.DCU->SetAllDCUBonuses();
+    game.Run(1s);
+    EXPECT_GT(faster, mm.Producers[Particle::Alpha]->OutputPerSec);
+    mm.DCUP[1] = true;
+    mm.DCU->SetAllDCUBonuses();
+
+    // The second reset pays for the Energy of the second run alone.
+    game.Run(130s);
+    const BD made = mm.Gained[Particle::Alpha].ThisSR;
+    EXPECT_GT(made, 0);
+    EXPECT_LT(made, 1'200'000 * 5 / multiplier);
+    const BD expected = made * mm.RS->TotalDCMultiplier / 1'200'000;
+    game.Tap("main/bar/reset/open");
+    game.Tap("reset-simulation/reset");
+    game.Tap("reset-confirm/confirm");
+    EXPECT_EQ(mm.DC_Amt, 1 + expected);
+    EXPECT_EQ(mm.DC_Gained.AllTime, 5 + expected);
 }
 
 }  // namespace
