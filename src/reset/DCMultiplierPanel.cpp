@@ -1,6 +1,7 @@
 #include "core/MM.h"
 #include "kit/Kit.h"
 #include "reset/DataCubeMultiplier.h"
+#include "reset/ResetSimulation.h"
 
 namespace orvak {
 
@@ -24,7 +25,7 @@ void UpdateDCPerMinDetailsTexts(const MM& mm, const DCMultiplierWidgets& widgets
         row.Value->SetText(DCFactorText(mm, source));
     }
     if (refresh == PanelRefresh::Full)
-        widgets.Total->SetText("x" + mm.Numbers.NumberToString(TotalDCMultiplier(mm), TwoDecimals));
+        widgets.Total->SetText("x" + mm.Numbers.NumberToString(mm.RS->TotalDCMultiplier, TwoDecimals));
 }
 
 }  // namespace orvak

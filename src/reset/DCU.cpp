@@ -153,7 +153,7 @@ void DCU::MultiBuy_Tier(int tier) {
 
 void DCU::DCMUpgradeBatcher(std::optional<Particle> sheet) {
     SetAllDCUBonuses();
-    if (DCUpgradeMenuIsOpen) widgets.DataCubesText->SetText(mm.Numbers.NumberToString(mm.DC_Amt, TwoDecimals));
+    if (DCUpgradeMenuIsOpen) ShowDataCubes();
     UpdateDCMsAmountText(false);
     SetPurchasedOverlaysAndMaxedTiers();
     CheckAllBulkBuyButtons();

@@ -64,6 +64,7 @@ public:
 
     // The menu, on one of its tabs: the reset menu opens it on the milestones, the post-reset screen on any.
     void OpenMenu(DataCubeTab tab = DataCubeTab::Milestones);
+    void ShowDataCubes();  // in the menu's header, whichever tab is shown
 
     // The milestone tab is shown. It is drawn when it opens and after each purchase, and not in between.
     bool DCUpgradeMenuIsOpen = false;

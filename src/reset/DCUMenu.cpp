@@ -28,8 +28,13 @@ void DCU::OpenMenu(DataCubeTab tab) {
 }
 
 void DCU::ShowTab(DataCubeTab tab) {
+    ShowDataCubes();
     DCUpgradeMenuIsOpen = tab == DataCubeTab::Milestones;
     if (DCUpgradeMenuIsOpen) OpenDCU_MenuBatcher();
+}
+
+void DCU::ShowDataCubes() {
+    widgets.DataCubesText->SetText(mm.Numbers.NumberToString(mm.DC_Amt, TwoDecimals));
 }
 
 void DCU::OpenDCU_MenuBatcher() {

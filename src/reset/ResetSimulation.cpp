@@ -400,6 +400,7 @@ void ResetSimulation::DataCubesResourceBoxesUpdater() {
     const std::string onHand = mm.Numbers.NumberToString(mm.DC_Amt, TwoDecimals);
     widgets.RSResourceDataCubes->SetText(onHand);
     widgets.PostRSResourceDataCubes->SetText(onHand);
+    if (mm.MN->IsOpen(Menu::DataCubes)) mm.DCU->ShowDataCubes();
 }
 
 void ResetSimulation::SetConfirmSRButtonReminders() {

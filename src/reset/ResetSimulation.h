@@ -33,7 +33,6 @@ struct ResetSimWidgets {
     // The replicator's box, and the cover that says what opens it.
     Node* DCReplicatorBox = nullptr;
     Node* DCReplicatorOverlay = nullptr;
-    Label* DCReplicatorLabelText = nullptr;
 
     // The reset button, with the cover of the lock after a reset.
     Button* ResetButton = nullptr;

@@ -26,7 +26,10 @@ View Locked(View link, std::string_view title, const Motif& currency, UnlockCove
 
 View Links(ResetSimWidgets& widgets) {
     const View replicator = Stack({
-        LinkRow("replicator", "Replicator", "Copies a share of every reset's Data Cubes.", theme::DataCubes)
+        AsRowCard(Card({Icon(theme::DataCubes), TitleAndNote("Replicator",
+                                                             "Adds to every reset's Data Cubes, more "
+                                                             "the longer since the last Singularity.")}))
+            .Named("replicator")
             .Bind(widgets.DCReplicatorBox),
         AsRowCard(Card({Icon("lock", theme::QuietText), TitleAndNote("Replicator", "A Singularity item builds it.")}))
             .Named("replicator-locked")
@@ -61,6 +64,7 @@ View ResetMenu(ResetSimWidgets& widgets) {
     });
     const View multiplier =
         FoldGroup("multiplier", "WHERE THE MULTIPLIER COMES FROM", Accent, {DCMultiplierPanel(widgets.Multiplier)});
+    multiplier.As<Fold>().SetOpen(false);
     return FullMenu("reset-simulation",
                     {.Title = "SIMULATION",
                      .Header = {AmountChip("Data Cubes", theme::DataCubes, widgets.RSResourceDataCubes)},

@@ -1,8 +1,9 @@
 // The infinity multipliers and the factors of the Data Cubes.
 
-#include "reset/DCU.h"
 #include "kit/Kit.h"
+#include "loop/OfflineIncome.h"
 #include "reset/DCIM.h"
+#include "reset/DCU.h"
 #include "reset/DataCubeMultiplier.h"
 #include "reset/ResetSimulation.h"
 #include "shots/Shots.h"
@@ -13,11 +14,13 @@ namespace {
 using enum Particle;
 
 void Fresh(TestGame& game) {
+    game.SkipToLevel(6);
     game.mm.DC_Amt = 2.5e4;
     game.mm.DCU->OpenMenu(DataCubeTab::Multipliers);
 }
 
 void Late(TestGame& game) {
+    game.SkipToLevel(40);
     MM& mm = game.mm;
     mm.DC_Amt = BD(4.2, 31);
     for (const Particle particle : {Alpha, Beta, Ceti, Delta, Epsilon}) mm.UnlockedAllTime[particle] = true;
@@ -32,23 +35,22 @@ void Late(TestGame& game) {
     game.Tap("data-cubes/dcim/beta/output/info");
 }
 
-// The reset menu will hold the panel; until then it stands on a menu of its own.
+// The reset menu, with the panel of its multiplier's factors unfolded.
 void Factors(TestGame& game) {
+    game.SkipToLevel(60);
     MM& mm = game.mm;
     mm.LVLRewardClaimed[{300}] = mm.LVLRewardClaimed[{500}] = true;
     mm.PItem[4] = true;
-    mm.RS->Replicator.DCReplicatorBonus = 17.5659793814433;
+    mm.TimeofLastSE = mm.OI->UnixNow() - 30 * 3600;
     mm.Perk_G[5] = mm.Perk_G[6] = mm.Perk_G[7] = true;
     mm.SingularityP = true;
     mm.DCUP[10] = mm.DCUP[74] = true;
-
-    DCMultiplierWidgets panel;
-    PanelWidgets host;
-    game.scene.Root().Add(
-        FullMenu("dc-multiplier-host", {.Title = "MULTIPLIER", .Body = {List({DCMultiplierPanel(panel)})}}, host));
-    UpdateDCPerMinDetailsTexts(mm, panel, PanelRefresh::Full);
-    host.Panel->Show();
-    game.Frame();
+    mm.RS->DataCubeBonusCalcTick();
+    game.Tap("main/bar/reset/open");
+    game.Tap("reset-simulation/multiplier/fold");
+    Node* list = game.Find("reset-simulation/multiplier").Parent();
+    while (!dynamic_cast<ScrollList*>(list)) list = list->Parent();
+    static_cast<ScrollList*>(list)->ScrollTo(game.Find("reset-simulation/multiplier"));
 }
 
 const Shots shots{
