@@ -23,8 +23,7 @@ View DamagedSaveNotice(SaveWidgets& widgets, Platform& platform) {
             .Bind(widgets.corruptSavePopUpDescription),
         SwitchRow("unread", "My last save could not be read", {}).Bind(widgets.Toggles[0]),
         SwitchRow("missing", "Some progress is missing", {}).Bind(widgets.Toggles[1]),
-        SwitchRow("kept", "Damaged files are kept", "Their names end in .damaged")
-            .Bind(widgets.Toggles[2]),
+        SwitchRow("kept", "Damaged files are kept", "Their names end in .damaged").Bind(widgets.Toggles[2]),
         Note("Switch on all three to go on.").TextAlign(Align::Center),
     };
     Views buttons{ActionButton("continue", "CONTINUE").Bind(widgets.Continue)};
