@@ -21,8 +21,10 @@ Routine Typewriter::Typing(Label& textBox, std::string sentence, Seconds speed, 
         const Seconds wait = skipText ? 0s : speed;
         co_await Wait(wait);
         if (std::exchange(stopText, false)) {
+            // The skip stays set: it is the next typing that clears it.
             textBox.SetText(sentence);
-            break;
+            then.Apply();
+            co_return;
         }
     }
     skipText = false;
