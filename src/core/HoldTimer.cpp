@@ -35,7 +35,7 @@ void HoldTimer::Advance(Seconds elapsed, bool counts) {
     if (pastDelay && confirmed >= Lengths.Confirm) {
         // The lingering starts with the release, however long that is in coming.
         running = false;
-        std::exchange(onHeld, nullptr)();
+        if (const auto action = std::exchange(onHeld, nullptr)) action();
     }
 }
 

@@ -17,10 +17,14 @@ Routine Typewriter::Typing(Label& textBox, std::string sentence, Seconds speed, 
     for (std::size_t typed = 0; typed < characters.size();) {
         typed += FirstCharacters(std::string_view(characters).substr(typed), skipText ? 2 : 1).size();
         textBox.SetText(std::string_view(characters).substr(0, typed));
-        co_await Wait(skipText ? 0s : speed);
+        // Not inside the co_await, where GCC 12 would work out both branches.
+        const Seconds wait = skipText ? 0s : speed;
+        co_await Wait(wait);
         if (std::exchange(stopText, false)) {
+            // The skip stays set: it is the next typing that clears it.
             textBox.SetText(sentence);
-            break;
+            then.Apply();
+            co_return;
         }
     }
     skipText = false;

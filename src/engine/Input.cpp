@@ -146,6 +146,10 @@ bool Input::Reorder(Node& list, std::size_t from, std::size_t to) {
     return true;
 }
 
+void Input::LetGoOf(const Node& node) {
+    if (held.get() == &node) Cancel();
+}
+
 void Input::TrackModal(const Node& node) {
     std::erase(shownModals, &node);
     if (node.IsVisible() && node.GetBlocks() == Blocks::Everything) shownModals.push_back(&node);

@@ -38,6 +38,9 @@ private:
     friend class Node;
     void TrackModal(const Node& node);
 
+    // A held button that is hidden or removed is released there and then, so that no hold goes on acting for it.
+    void LetGoOf(const Node& node);
+
     std::shared_ptr<Button> LetGo();
 
     Node& root;

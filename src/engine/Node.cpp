@@ -128,6 +128,7 @@ void Node::UpdateVisible() {
     visible = shouldShow;
     if (visible) animationStart = scene->Now();
     if (blocks == Blocks::Everything) scene->GetInput().TrackModal(*this);
+    if (!visible) scene->GetInput().LetGoOf(*this);
 
     // A hook may show, hide, add or remove any node, this one included.
     const std::shared_ptr<Node> held = shared_from_this();

@@ -48,6 +48,27 @@ TEST_F(Services, APressIsATapThenNothingThenABuyMax) {
     EXPECT_FALSE(circle.MBCDelay());
 }
 
+TEST_F(Services, AHoldEndsWhenItsButtonGoesAndMayHaveNothingToDo) {
+    MaxBuyCircleWidgets widgets;
+    ui.Add(MaxBuyCircleScreen(widgets));
+    MaxBuyCircle circle(mm, widgets);
+    auto& button = static_cast<Button&>(ui.Add(View::Of<Button>().Named("camera")));
+    int held = 0;
+    circle.SS.Bind(button, [&] { ++held; });
+
+    ui.Press("camera");
+    ui.Run(0.5s);
+    button.Hide();
+    ui.Run(1s);
+    ui.Release();
+    EXPECT_EQ(held, 0);
+    EXPECT_FALSE(circle.SS.IsRunning());
+
+    circle.SS.Start({});
+    ui.Run(1.5s);
+    EXPECT_FALSE(circle.SS.IsRunning());
+}
+
 TEST_F(Services, LevelUpBoxesFillTheirColumnFromTheTopAndFollowTheOptions) {
     LevelUpWidgets widgets;
     ui.Add(LevelUpBoxesScreen(widgets));

@@ -91,6 +91,12 @@ TEST_F(Timed, ANewTypingEndsTheOldAndStopShowsItWhole) {
     EXPECT_EQ(label.Text(), "second");
     EXPECT_FALSE(box.IsActive());
     EXPECT_FALSE(owner.stopText);
+
+    owner.TypeSentence(label, "third", 0s);
+    owner.skipText = owner.stopText = true;
+    ui.Frame();
+    EXPECT_EQ(label.Text(), "third");
+    EXPECT_TRUE(owner.skipText) << "until the next typing starts";
 }
 
 }  // namespace orvak

@@ -28,7 +28,7 @@ TEST_F(InputOrder, ATapIsPressReleaseClick) {
     EXPECT_EQ(events, "press release click");
 }
 
-TEST_F(InputOrder, AnInterruptedPressIsReleasedOnceAndNeverClicks) {
+TEST_F(InputOrder, AnInterruptedPressIsReleasedAtOnceAndNeverClicks) {
     const std::function<void()> interruptions[] = {
         [&] { button.Hide(); },
         [&] { ui.scene.SetFocus(false); },
@@ -41,6 +41,7 @@ TEST_F(InputOrder, AnInterruptedPressIsReleasedOnceAndNeverClicks) {
         button.Show();
         ui.Press("buy");
         interrupt();
+        EXPECT_EQ(events, "press release ");
         ui.Release();
         EXPECT_EQ(events, "press release ");
     }
