@@ -93,10 +93,11 @@ void ResetMainUgradeMenus(MM& mm, ResetDepth depth) {
 }
 
 void ResetResearches(MM& mm, bool completely) {
-    constexpr int FirstTier = 35;
+    // Beyond the 150 that are offered, only the save touches the flags.
+    constexpr int FirstTier = 35, Offered = 150;
     const bool keepsFirstTier = !completely && mm.Perk_R[5];
     mm.NumberOfRschesDone = 0;
-    for (int research = 1; research <= static_cast<int>(mm.AUP.size()); ++research) {
+    for (int research = 1; research <= Offered; ++research) {
         if (research > FirstTier || !keepsFirstTier) mm.AUP[research] = false;
         mm.NumberOfRschesDone += research <= FirstTier && mm.AUP[research];
     }
