@@ -56,6 +56,7 @@
 #include "tuning/Display.h"
 #include "tuning/Production.h"
 #include "tuning/Progression.h"
+#include "tuning/Research.h"
 #include "tuning/TimeAway.h"
 #include "tuning/Unlocks.h"
 #include "ui/BottomMenuHandler.h"
@@ -106,7 +107,7 @@ void Game::AddManagers(const Widgets& widgets) {
     Add(mm.DCU);
     Add(mm.DCIM);
     Add(mm.DCUI);
-    Add(mm.Rsch);
+    Add(mm.Rsch, widgets.Research, tuning::Researches());
     Add(mm.Lab);
     Add(mm.Archive);
     Add(mm.Inst);

@@ -7,6 +7,7 @@
 #include "effects/UltraModes.h"
 #include "effects/VFXManager.h"
 #include "effects/VisualsPanel.h"
+#include "facilities/ResearchWidgets.h"
 #include "loop/CameraMode.h"
 #include "loop/MainScreen.h"
 #include "loop/OfflineIncome.h"
@@ -78,6 +79,7 @@ struct Widgets {
     TalentWidgets Talents;
 
     ResetSimWidgets Reset;
+    ResearchWidgets Research;
 };
 
 View MainScreenView(Widgets& widgets);

@@ -10,6 +10,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    double ActualMilestones() const { return 0; }
     void CheckEM11Options() {}
     void CheckEverything() {}
     void TiberiusTextUpdateTick() {}

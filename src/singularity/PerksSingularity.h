@@ -11,6 +11,11 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    BD RIAResearchesDoneBonus(int /*tier*/) const { return 1; }
+    double InfResearchesPurchased() const { return 1; }  // multiplies the researches done
+    double ChevronsBonus() const { return 0; }           // percent more researches done
+    int OrangeRSCHbonus() const { return 0; }            // researches that active ReGenesists add
+    double UniquePerksOwned() const { return 0; }
     int TotalPerksOwnedCounter = 0;
     int ColoredPerksOwned = 0;
     int WhitePerks = 0, OrangePerks = 0, YellowPerks = 0, PurplePerks = 0, BluePerks = 0, LimePerks = 0;

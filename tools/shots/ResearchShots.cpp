@@ -1,0 +1,48 @@
+// The research menu, early in a game and near its end.
+
+#include "shots/Shots.h"
+
+namespace orvak {
+namespace {
+
+using Setup = void (*)(TestGame&);
+
+void Early(TestGame& game) {
+    MM& mm = game.mm;
+    mm.PlayerLevel = 3;
+    for (const int research : {1, 2, 3}) mm.AUP[research] = true;
+    mm.NumberOfRschesDone = 3;
+    mm.Cash_Amt = 700'000;  // research 5 and tier 2's first, not the rest
+    mm.TierOpenState_RSCH[2] = true;
+}
+
+void Late(TestGame& game) {
+    MM& mm = game.mm;
+    mm.PlayerLevel = 900;
+    mm.ResearchGroup3P = true;
+    for (int research = 1; research <= 87; ++research) mm.AUP[research] = true;
+    mm.NumberOfRschesDone = 87;
+    mm.Cash_Amt = BD(9.99, 28);  // all of tier 18, and the first of tier 19
+    for (const int tier : {11, 17, 18, 19}) mm.TierOpenState_RSCH[tier] = true;
+}
+
+auto After(Setup setup, std::vector<std::string> taps) {
+    return [=](TestGame& game) {
+        game.PassStartUp();
+        setup(game);
+        game.Refresh();
+        game.Tap("main/bar/upgrades/open");
+        game.Tap("main/upgrades/research");
+        for (const std::string& path : taps) game.Tap(path);
+    };
+}
+
+const Shots shots{
+    {"research-early", After(Early, {})},
+    {"research-early-tier-bought", After(Early, {"research/tier-1/buy-tier/buy"})},
+    {"research-late-group-2", After(Late, {"research/tabs/group-2"})},
+    {"research-late-group-3", After(Late, {"research/tabs/group-3"})},
+};
+
+}  // namespace
+}  // namespace orvak
