@@ -148,6 +148,10 @@ TEST(ResearchReset, ASimulationResetTakesTheResearchesAndTheirBonusesBack) {
         mm.NumberOfRschesDone = 2;
         game.Refresh();
         ASSERT_EQ(mm.Rsch->AUBonus(1).ToDouble(), 5);
+        game.Tap("main/bar/upgrades/open");
+        game.Tap("main/upgrades/research");
+        game.Tap("research/tabs/group-2");
+        game.Back();
 
         game.Tap("main/bar/reset/open");
         game.Tap("reset-simulation/reset");
@@ -159,6 +163,7 @@ TEST(ResearchReset, ASimulationResetTakesTheResearchesAndTheirBonusesBack) {
         EXPECT_EQ(mm.NumberOfRschesDone, keepsFirst ? 1 : 0);
         EXPECT_EQ(mm.Rsch->AUBonus(1).ToDouble(), keepsFirst ? 5 : 0);
         EXPECT_EQ(mm.Rsch->AUBonus(40).ToDouble(), 0);
+        EXPECT_EQ(mm.Rsch->SelectedGroup(), 1) << "the menu opens on the first group again";
         game.Run(121s);
     }
 }
