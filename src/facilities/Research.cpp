@@ -80,7 +80,6 @@ Research::Research(MM& mm, const ResearchWidgets& widgets, const ResearchTuning&
     for (int research = 1; research <= ResearchCount; ++research)
         bonuses[research] = NotBought(ResearchTable()[research].Rule);
     for (int tier = 1; tier <= ResearchTierCount; ++tier) {
-        if (!widgets.Tiers[tier].Body) continue;
         widgets.Tiers[tier].Body->OnToggled += [this, tier](bool open) {
             if (open)
                 RschTierOpen(tier);
@@ -88,34 +87,32 @@ Research::Research(MM& mm, const ResearchWidgets& widgets, const ResearchTuning&
                 RschTierClose(tier);
         };
     }
-    if (widgets.Groups) widgets.Groups->OnChosen += [this](std::size_t index) { SelectGroup(int(index) + 1); };
+    widgets.Groups->OnChosen += [this](std::size_t index) { SelectGroup(int(index) + 1); };
 }
 
 void Research::Start() {
-    if (widgets.Panel.Panel) {
-        mm.MN->Attach(Menu::Research, {.Widgets = widgets.Panel, .Opened = [this] { OpenResearchMenuBatcher(); }});
-        for (int research = 1; research <= ResearchCount; ++research) {
-            mm.Lines->Add({.Group = Tints::Research,
-                           .Button = widgets.Rows[research].Card.Buy,
-                           .Currency = &mm.Cash_Amt,
-                           .Price = [this, research](int) { return Price(research); },
-                           .Buy = [this, research](int) { BuyResearch(research); }});
-        }
-        for (int tier = 1; tier <= ResearchTierCount; ++tier) {
-            const ResearchTierWidgets& parts = widgets.Tiers[tier];
-            mm.Lines->Add({.Group = Tints::Research,
-                           .Button = parts.BuyAllButton,
-                           .Currency = &mm.Cash_Amt,
-                           .Price = [this, tier](int) { return TierCost(tier); },
-                           .Buy = [this, tier](int) { MultiBuy_Tier(tier); }});
-            // The whole tier's button is there only while the whole tier can be paid for.
-            mm.BR->Add(Tints::Research,
-                       {.Target = parts.BuyAllButton,
-                        .Affordable =
-                            [this, tier] { return !TierBought(tier) && BuyLine::Covers(mm.Cash_Amt, TierCost(tier)); },
-                        .Gate = [this, tier] { return MenuIsOpen() && GroupOfTier(tier) == selectedGroup; },
-                        .Shows = parts.BuyAll});
-        }
+    mm.MN->Attach(Menu::Research, {.Widgets = widgets.Panel, .Opened = [this] { OpenResearchMenuBatcher(); }});
+    for (int research = 1; research <= ResearchCount; ++research) {
+        mm.Lines->Add({.Group = Tints::Research,
+                       .Button = widgets.Rows[research].Card.Buy,
+                       .Currency = &mm.Cash_Amt,
+                       .Price = [this, research](int) { return Price(research); },
+                       .Buy = [this, research](int) { BuyResearch(research); }});
+    }
+    for (int tier = 1; tier <= ResearchTierCount; ++tier) {
+        const ResearchTierWidgets& parts = widgets.Tiers[tier];
+        mm.Lines->Add({.Group = Tints::Research,
+                       .Button = parts.BuyAllButton,
+                       .Currency = &mm.Cash_Amt,
+                       .Price = [this, tier](int) { return TierCost(tier); },
+                       .Buy = [this, tier](int) { MultiBuy_Tier(tier); }});
+        // The whole tier's button is there only while the whole tier can be paid for.
+        mm.BR->Add(
+            Tints::Research,
+            {.Target = parts.BuyAllButton,
+             .Affordable = [this, tier] { return !TierBought(tier) && BuyLine::Covers(mm.Cash_Amt, TierCost(tier)); },
+             .Gate = [this, tier] { return MenuIsOpen() && GroupOfTier(tier) == selectedGroup; },
+             .Shows = parts.BuyAll});
     }
     CheckEverything();
 }

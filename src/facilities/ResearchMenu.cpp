@@ -73,18 +73,18 @@ void Research::ShowCorrectRows() {
 void Research::RschTierOpen(int tier) {
     if (tier < 1 || tier > ResearchTierCount) return;
     mm.TierOpenState_RSCH[tier] = true;
-    if (widgets.Tiers[tier].Body) widgets.Tiers[tier].Body->SetOpen(true);
+    widgets.Tiers[tier].Body->SetOpen(true);
 }
 
 void Research::RschTierClose(int tier) {
     if (tier < 1 || tier > ResearchTierCount) return;
     mm.TierOpenState_RSCH[tier] = false;
-    if (widgets.Tiers[tier].Body) widgets.Tiers[tier].Body->SetOpen(false);
+    widgets.Tiers[tier].Body->SetOpen(false);
 }
 
 void Research::SetRschTierOpenStates() {
     for (int tier = 1; tier <= ResearchTierCount; ++tier)
-        if (widgets.Tiers[tier].Body) widgets.Tiers[tier].Body->SetOpen(mm.TierOpenState_RSCH[tier]);
+        widgets.Tiers[tier].Body->SetOpen(mm.TierOpenState_RSCH[tier]);
 }
 
 void Research::SetRSCHTiesrNewGame() {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "facilities/Research.h"
@@ -137,6 +139,50 @@ TEST_F(Researches, TheLastTiersAreOutOfReachAsAWhole) {
     EXPECT_FALSE(mm.AUP[121]);
     mm.Rsch->BuyResearch(121);
     EXPECT_TRUE(mm.AUP[121]);
+}
+
+// With no multiplier in force the researches done are the count, which the cases set.
+TEST(ResearchBonuses, FollowTheirRules) {
+    struct Case {
+        int Research;
+        int Done;
+        std::function<void(MM&)> Prepare;
+        double Bonus;
+    };
+    const Case cases[] = {
+        {2, 40, [](MM&) {}, 40},                                               // 1 % a research done
+        {2, 40, [](MM& mm) { mm.Perk_R[2] = true; }, 80},                      // 2 % with perk R2
+        {102, 400, [](MM&) {}, 1},                                             // 2 a thousand, but at least 1
+        {102, 1500, [](MM&) {}, 3},                                            //
+        {104, 2500, [](MM&) {}, 2.5},                                          // 5 each 5000, with no floor
+        {105, 2500, [](MM&) {}, 1},                                            // 2 each 5000, at least 1
+        {75, 1, [](MM& mm) { mm.PlayerLevel = 150; }, 150},                    // 1 % a player level
+        {29, 1, [](MM& mm) { mm.A_SRLevel() = 7; }, 3.5},                      // 0.5 % a level of Alpha spawn rate
+        {30, 1, [](MM& mm) { mm.B_SZLevel() = 7; }, 140},                      // 20 % a level of Beta sphere size
+        {30, 1, [](MM& mm) { mm.B_SZLevel() = 200'000'000; }, 2'147'483'647},  // beyond an int, the largest
+        {4, 1, [](MM&) {}, 2},                                                 // a flat divider
+        {111, 1, [](MM&) {}, 2},                                               // a flat factor
+        {121, 1, [](MM&) {}, 1},                                               // 1.1 to the power of no unique perks
+    };
+    for (const Case& test : cases) {
+        TestGame game = TestGame::AtLevel(3);
+        MM& mm = game.mm;
+        mm.AUP[test.Research] = true;
+        mm.NumberOfRschesDone = test.Done;
+        test.Prepare(mm);
+        mm.Rsch->SetAllResearchBonuses();
+        EXPECT_THAT(mm.Rsch->AUBonus(test.Research).ToBD(), IsAbout(test.Bonus, 1e-12)) << test.Research;
+    }
+}
+
+TEST(ResearchBonuses, AreNeutralInANewGame) {
+    TestGame game = TestGame::AtLevel(3);
+    for (const int research : {1, 2, 35, 46, 75, 77, 104, 115, 131})
+        EXPECT_EQ(game.mm.Rsch->AUBonus(research).ToDouble(), 0);
+    for (const int research : {4, 18, 50, 102, 105, 111, 121, 126})
+        EXPECT_EQ(game.mm.Rsch->AUBonus(research).ToDouble(), 1);
+    EXPECT_EQ(game.mm.Rsch->TotalRschMulti(), 1);
+    EXPECT_EQ(game.mm.Rsch->TotalRsches(), 0);
 }
 
 TEST(ResearchReset, ASimulationResetTakesTheResearchesAndTheirBonusesBack) {

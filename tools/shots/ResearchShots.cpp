@@ -22,8 +22,15 @@ void Late(TestGame& game) {
     mm.ResearchGroup3P = true;
     for (int research = 1; research <= 87; ++research) mm.AUP[research] = true;
     mm.NumberOfRschesDone = 87;
-    mm.Cash_Amt = BD(9.99, 28);  // all of tier 18, and the first of tier 19
-    for (const int tier : {11, 17, 18, 19}) mm.TierOpenState_RSCH[tier] = true;
+    mm.Cash_Amt = BD(1, 31);  // researches 88 and 89, but not 90 nor the whole of tier 18
+    for (const int tier : {18, 21, 27}) mm.TierOpenState_RSCH[tier] = true;
+}
+
+// The tiers that can't be reached yet.
+void Reserved(TestGame& game) {
+    Late(game);
+    game.mm.TierOpenState_RSCH = {};
+    game.mm.TierOpenState_RSCH[27] = true;
 }
 
 auto After(Setup setup, std::vector<std::string> taps) {
@@ -42,6 +49,7 @@ const Shots shots{
     {"research-early-tier-bought", After(Early, {"research/tier-1/buy-tier/buy"})},
     {"research-late-group-2", After(Late, {"research/tabs/group-2"})},
     {"research-late-group-3", After(Late, {"research/tabs/group-3"})},
+    {"research-reserved", After(Reserved, {"research/tabs/group-3"})},
 };
 
 }  // namespace
