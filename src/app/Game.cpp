@@ -58,6 +58,7 @@
 #include "tuning/InfinityMultipliers.h"
 #include "tuning/Production.h"
 #include "tuning/Progression.h"
+#include "tuning/Research.h"
 #include "tuning/TimeAway.h"
 #include "tuning/Unlocks.h"
 #include "ui/BottomMenuHandler.h"
@@ -108,7 +109,7 @@ void Game::AddManagers(const Widgets& widgets) {
     Add(mm.DCU, widgets.DataCubes, tuning::DCMilestones());
     Add(mm.DCIM, widgets.DCIM, tuning::InfinityMultipliers());
     Add(mm.DCUI);
-    Add(mm.Rsch);
+    Add(mm.Rsch, widgets.Research, tuning::Researches());
     Add(mm.Lab);
     Add(mm.Archive);
     Add(mm.Inst);

@@ -16,6 +16,7 @@ Views Screens(Widgets& widgets, MM& mm) {
 
         // Full-screen menus; one that opens from another comes after it.
         ResetSimulationScreen(widgets.Reset, widgets.Effects.SimResetVFX),
+        ResearchScreen(widgets.Research),
         SettingsScreen(widgets.Settings, widgets.SettingsTip, mm),
         SaveSlotsScreen(widgets.Slots),
         ImportExportScreen(widgets.Transfer),

@@ -7,6 +7,7 @@
 #include "effects/UltraModes.h"
 #include "effects/VFXManager.h"
 #include "effects/VisualsPanel.h"
+#include "facilities/ResearchWidgets.h"
 #include "loop/CameraMode.h"
 #include "loop/MainScreen.h"
 #include "loop/OfflineIncome.h"
@@ -83,6 +84,7 @@ struct Widgets {
     ResetSimWidgets Reset;
     DCIMWidgets DCIM;
     DCUWidgets DataCubes;
+    ResearchWidgets Research;
 };
 
 View MainScreenView(Widgets& widgets);

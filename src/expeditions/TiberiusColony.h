@@ -10,13 +10,13 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    double ActualMilestones() const { return 0; }  // emblem milestones, with their bonuses
     void CheckEM11Options() {}
     void CheckEverything() {}
     void TiberiusTextUpdateTick() {}
     void SetTUDNotificationDots() {}
     double EMBonus(int /*milestone*/) const { return 0; }
     BD OutputBonus(Particle) const { return 0; }
-    double ActualMilestones() const { return 0; }  // emblem milestones, with their bonuses
 };
 
 }  // namespace orvak

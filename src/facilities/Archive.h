@@ -10,6 +10,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    int AE_Quantity = 0;  // active archive experts
     void CheckEverything(bool /*force*/) {}
     void ArchiveCalcTick() {}
     void ArchiveTextUpdateTick() {}

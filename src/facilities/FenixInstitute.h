@@ -10,6 +10,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    int RG_Quantity = 0;  // active ReGenesists
     void CheckEverything(bool /*force*/) {}
     void FenixInstCalcTick() {}
     void FenixInstTextUpdateTick() {}

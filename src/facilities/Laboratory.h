@@ -10,6 +10,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    int CS_Quantity = 0;  // active cool scientists
     void CheckEverything(bool /*force*/) {}
     void LabCalcTick() {}
     void LabTextUpdateTick() {}

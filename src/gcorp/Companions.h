@@ -10,6 +10,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    BD TotalRPBonus() const { return 1; }  // multiplies the researches done
     void CheckEverything() {}
     BD TotalOutput(Particle) const { return 1; }
     BD TotalCostDivider(Particle) const { return 1; }

@@ -10,6 +10,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    int RPBonus() const { return 0; }  // percent more researches done
     void CommonCrystalUpgradeBatcher() {}
     void SetOTTiersNewGame() {}
     void CheckEverything() {}

@@ -17,6 +17,10 @@ public:
     double GreenPathDCBonus() const { return GREEN5_5() * GREEN6_5() * GREEN7_5(); }
 
     // Not built yet
+    BD RIAResearchesDoneBonus(int /*tier*/) const { return 1; }
+    double InfResearchesPurchased() const { return 1; }  // multiplies the researches done
+    double ChevronsBonus() const { return 0; }           // percent more researches done
+    int OrangeRSCHbonus() const { return 0; }            // researches that active ReGenesists add
     int TotalPerksOwnedCounter = 0;
     int ColoredPerksOwned = 0;
     int UniquePerksOwned = 0;

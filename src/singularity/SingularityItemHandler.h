@@ -17,6 +17,7 @@ public:
     }
 
     // Not built yet
+    double ResearchesBonus(int /*item*/) const { return 0; }  // percent more researches done
     void SetSingularityItemsOnStart() {}
     int Si018DeltaOutputBonus() const { return 0; }
     int Si009HelionBonus() const { return 0; }

@@ -3,7 +3,11 @@
 namespace orvak {
 
 void TintRow::Apply() const {
-    if (Gate() && !Skip()) Target->SetTint(Affordable() ? Bright : Dim);
+    if (!Gate() || Skip()) return;
+    if (Shows)
+        Shows->SetActive(Affordable());
+    else
+        Target->SetTint(Affordable() ? Bright : Dim);
 }
 
 void ButtonRecoloring::SetColoredButtons(Tints group) const {

@@ -33,6 +33,9 @@ struct TintRow {
     Color Bright = theme::Affordable;
     Color Dim = theme::Unaffordable;
 
+    // Set for a button that is there only while it can be paid for: this is shown or hidden, and nothing is tinted.
+    Node* Shows = nullptr;
+
     void Apply() const;
 };
 

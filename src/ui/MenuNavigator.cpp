@@ -7,6 +7,7 @@
 #include "core/MaxBuyCircle.h"
 #include "effects/BatterySettings.h"
 #include "effects/VFXManager.h"
+#include "facilities/Research.h"
 #include "loop/CameraMode.h"
 #include "loop/MainScreen.h"
 #include "loop/StartGameSetter.h"
@@ -120,6 +121,7 @@ void MenuNavigator::PostResetEventBatcher(bool singularityReset) {
         ResetParticlesAndCashSimulationReset(mm);
     }
     mm.AdMan->ResetAdButtons();
+    mm.Rsch->SelectGroup(1);
     mm.UMU->CheckAllUpgradeMenuUnlocks();
     mm.BMH->SetBottomMenuButtonStates();
     mm.PartMan->SetActiveParticle();

@@ -39,6 +39,7 @@ TEST_F(Multiplier, EveryFactorCountsAndAWholePercentIsWorkedOutInSinglePrecision
 
 TEST_F(Multiplier, ThePanelShowsWhatIsOwnedInTheFormOfEachFactor) {
     OwnSomeBonuses();
+    mm.RS->DataCubeBonusCalcTick();  // the total is the reset's, as of the clock's last second
     UpdateDCPerMinDetailsTexts(mm, panel, PanelRefresh::Full);
     EXPECT_EQ(game.Text("dc-multiplier/level-300-reward"), "x1.40");
     EXPECT_EQ(game.Text("dc-multiplier/replicator"), "25.00%");

@@ -1,0 +1,62 @@
+#include <fmt/format.h>
+
+#include "facilities/ResearchWidgets.h"
+#include "kit/Kit.h"
+
+namespace orvak {
+namespace {
+
+constexpr Color Accent = theme::Research.Accent;
+
+View RowOf(int research, ResearchRowWidgets& row) {
+    const View card = PurchaseRow(fmt::format("research-{}", research), fmt::format("Research {}", research),
+                                  BuyButton("buy", theme::Cash, theme::Good), row.Card);
+    row.Card.Description->Parent()->Add(Small().Ink(theme::Good).Named("bonus").Hidden().Bind(row.Bonus));
+    return card;
+}
+
+View TierOf(int tier, ResearchWidgets& widgets) {
+    ResearchTierWidgets& parts = widgets.Tiers[tier];
+    const View buyAll =
+        Row({Quiet("The whole tier").Grow(), BuyButton("buy", theme::Cash, theme::Good).Bind(parts.BuyAllButton)})
+            .Named("buy-tier")
+            .Padding(theme::SmallGap, 0)
+            .Hidden()
+            .Bind(parts.BuyAll);
+    Views rows{buyAll};
+    for (int research = FirstResearchOfTier(tier); research < FirstResearchOfTier(tier) + ResearchesPerTier; ++research)
+        rows.push_back(RowOf(research, widgets.Rows[research]));
+    const View fold = FoldGroup(fmt::format("tier-{}", tier), fmt::format("TIER {}", tier), Accent, rows);
+    parts.Body = &fold.As<Fold>();
+    return fold;
+}
+
+}  // namespace
+
+View ResearchScreen(ResearchWidgets& widgets) {
+    std::vector<Segments::Choice> tabs;
+    Views pages;
+    for (const int group : {1, 2, 3}) {
+        Views tiers;
+        for (int tier = ResearchTiersPerGroup * (group - 1) + 1; tier <= ResearchTiersPerGroup * group; ++tier)
+            tiers.push_back(TierOf(tier, widgets));
+        pages.push_back(List(tiers).Gap(theme::SmallGap).Grow().Bind(widgets.GroupPage[group]));
+        tabs.push_back({fmt::format("group-{}", group), fmt::format("Group {}", group), widgets.GroupPage[group]});
+    }
+    const View groups = Tabs(tabs, Accent).Bind(widgets.Groups);
+    for (const int group : {1, 2, 3})
+        widgets.Groups->At(group - 1).Add(
+            Icon("check", theme::Good, theme::SmallIcon).Named("done").Hidden().Bind(widgets.GroupMaxed[group]));
+
+    const View counter = Row({Quiet("Researches done").Grow(), Small().Named("breakdown").Bind(widgets.Breakdown),
+                              Strong().Named("total").Bind(widgets.Total)})
+                             .Gap(theme::SmallGap)
+                             .Padding(theme::SmallGap);
+    Views body{groups, counter};
+    body.insert(body.end(), pages.begin(), pages.end());
+    return FullMenu("research",
+                    {.Title = "RESEARCH", .Header = {AmountChip("Cash", theme::Cash, widgets.Cash)}, .Body = body},
+                    widgets.Panel);
+}
+
+}  // namespace orvak

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "facilities/ResearchTable.h"
+#include "kit/Choices.h"
+#include "kit/Panels.h"
+#include "kit/Rows.h"
+
+namespace orvak {
+
+struct ResearchRowWidgets {
+    PurchaseWidgets Card;
+    Label* Bonus = nullptr;  // what it gives now, once it is done
+};
+
+struct ResearchTierWidgets {
+    Fold* Body = nullptr;
+    Node* BuyAll = nullptr;  // shown while the whole tier can be paid for
+    SolidButton* BuyAllButton = nullptr;
+};
+
+struct ResearchWidgets {
+    PanelWidgets Panel;
+    Label* Cash = nullptr;
+    Label* Total = nullptr;      // the researches done
+    Label* Breakdown = nullptr;  // "(12 x 1.1550)", while a multiplier is in force
+
+    Segments* Groups = nullptr;  // the three tabs
+    Numbered<Node*, 1, 3> GroupPage{};
+    Numbered<Node*, 1, 3> GroupMaxed{};  // a tick on the tab of a group that is done
+    Numbered<ResearchTierWidgets, 1, ResearchTierCount> Tiers{};
+    Numbered<ResearchRowWidgets, 1, ResearchCount> Rows{};
+};
+
+// "research", with its groups "research/group-2", its tiers "research/tier-12" and its rows
+// "research/tier-12/research-58/buy".
+View ResearchScreen(ResearchWidgets& widgets);
+
+}  // namespace orvak

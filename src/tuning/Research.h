@@ -1,0 +1,9 @@
+#pragma once
+
+#include "facilities/Research.h"
+
+namespace orvak::tuning {
+
+ResearchTuning Researches();
+
+}  // namespace orvak::tuning

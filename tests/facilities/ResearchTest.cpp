@@ -1,0 +1,230 @@
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "facilities/Research.h"
+#include "harness/TestGame.h"
+#include "loop/OfflineIncome.h"
+#include "particles/ProducerDefinition.h"
+#include "support/BDMatchers.h"
+
+// Research n costs 20,000 x 2^(n - 1) Cash; research 1 gives +5 % Alpha output, research 2 +1 % for each research done,
+// research 80 +10 % researches done.
+
+namespace orvak {
+namespace {
+
+struct Researches : testing::Test {
+    Researches() {
+        game.Tap("main/bar/upgrades/open");
+        game.Tap("main/upgrades/research");
+    }
+
+    static std::string Buy(int research) {
+        const int tier = (research + 4) / 5;
+        return "research/tier-" + std::to_string(tier) + "/research-" + std::to_string(research) + "/buy";
+    }
+
+    TestGame game = TestGame::AtLevel(3);
+    MM& mm = game.mm;
+};
+
+TEST_F(Researches, OneIsBoughtForExactlyItsPriceAndOnlyOnce) {
+    EXPECT_EQ(game.Text(Buy(1)), "20,000.00");
+    mm.Cash_Amt = 19'999;
+    game.Tap(Buy(1));
+    EXPECT_FALSE(mm.AUP[1]);
+
+    mm.Cash_Amt = 20'000;
+    game.Tap(Buy(1));
+    EXPECT_TRUE(mm.AUP[1]);
+    EXPECT_EQ(mm.Cash_Amt, 0);
+    EXPECT_EQ(mm.NumberOfRschesDone, 1);
+    EXPECT_EQ(mm.Rsch->AUBonus(1).ToDouble(), 5);
+    EXPECT_FALSE(game.Shows(Buy(1))) << "a done research has no button left";
+
+    mm.Cash_Amt = 20'000;
+    mm.Rsch->BuyResearch(1);
+    mm.Rsch->BuyResearch(0);
+    mm.Rsch->BuyResearch(151);
+    EXPECT_EQ(mm.Cash_Amt, 20'000);
+    EXPECT_EQ(mm.NumberOfRschesDone, 1);
+}
+
+TEST_F(Researches, TheirButtonsAreBrightExactlyWhileCashCoversThePrice) {
+    mm.Cash_Amt = 39'999;
+    game.Run(1s);
+    EXPECT_EQ(game.Find<Image>(Buy(2)).Tint(), theme::Unaffordable);
+    mm.Cash_Amt = 40'000;
+    game.Run(1s);
+    EXPECT_EQ(game.Find<Image>(Buy(2)).Tint(), theme::Affordable);
+}
+
+// Tier 2 is researches 6 to 10: 20,000 x (32 + 64 + 128 + 256 + 512) = 19,840,000.
+TEST_F(Researches, AWholeTierIsBoughtWithExactlyItsPriceAndFolds) {
+    game.Tap("research/tier-2/fold");
+    EXPECT_TRUE(mm.TierOpenState_RSCH[2]);
+    mm.Cash_Amt = 19'839'999;
+    game.Run(1s);
+    EXPECT_FALSE(game.CanTap("research/tier-2/buy-tier/buy"));
+
+    mm.Cash_Amt = 19'840'000;
+    game.Run(1s);
+    EXPECT_EQ(game.Text("research/tier-2/buy-tier/buy"), "19.84m");
+    game.Tap("research/tier-2/buy-tier/buy");
+    for (int research = 6; research <= 10; ++research) EXPECT_TRUE(mm.AUP[research]) << research;
+    EXPECT_EQ(mm.Cash_Amt, 0);
+    EXPECT_EQ(mm.NumberOfRschesDone, 5);
+    EXPECT_FALSE(mm.TierOpenState_RSCH[2]);
+    EXPECT_FALSE(game.Shows("research/tier-2/research-6"));
+}
+
+// Tier 10 costs 20,000 x 31 x 2^45, whose last research a big number's rounding would leave just out of reach.
+TEST_F(Researches, AWholeTierPaidForLeavesNoneOfItBehind) {
+    mm.Cash_Amt = 21'814'310'695'075'840'000.0;
+    mm.Rsch->MultiBuy_Tier(10);
+    for (int research = 46; research <= 50; ++research) EXPECT_TRUE(mm.AUP[research]) << research;
+    EXPECT_EQ(mm.Cash_Amt, 0);
+}
+
+TEST_F(Researches, ATierWithSomeDoneStillNeedsTheWholeTiersPrice) {
+    mm.AUP[6] = mm.AUP[7] = true;
+    mm.Cash_Amt = 17'920'000;  // 2.56m + 5.12m + 10.24m for the other three
+    game.Tap("research/tier-2/fold");
+    game.Run(1s);
+    EXPECT_FALSE(game.Shows("research/tier-2/buy-tier"));
+    mm.Rsch->MultiBuy_Tier(2);
+    EXPECT_FALSE(mm.AUP[8]);
+
+    mm.Cash_Amt = 19'840'000;
+    game.Run(1s);
+    game.Tap("research/tier-2/buy-tier/buy");
+    EXPECT_TRUE(mm.AUP[8] && mm.AUP[9] && mm.AUP[10]);
+    EXPECT_EQ(mm.Cash_Amt, 1'920'000);
+}
+
+TEST_F(Researches, TheirBonusesMultiplyTheOutputsTheyImprove) {
+    const BD before = Product(DefinitionOf[Particle::Alpha]->Output(mm));
+    mm.Cash_Amt = 60'000;
+    game.Tap(Buy(1));
+    game.Tap(Buy(2));
+    // +5 %, and +1 % for each of the two researches done; a whole percent is taken in single precision.
+    EXPECT_THAT(Product(DefinitionOf[Particle::Alpha]->Output(mm)), IsAbout(before * 1.05 * 1.02, 1e-7));
+}
+
+// Bought, research 80 is in the total that every bonus bought with it sees: 2 x 1.10 = 2.2 researches done.
+TEST_F(Researches, AMultiplierOfTheResearchesDoneCountsAtOnceThoughAPassUsesThePreviousOne) {
+    mm.Cash_Amt = 40'000;
+    game.Tap(Buy(2));
+    mm.Cash_Amt = mm.Rsch->Price(80);
+    mm.Rsch->BuyResearch(80);
+    EXPECT_THAT(mm.Rsch->TotalRsches(), IsAbout(2.2, 1e-12));
+    EXPECT_THAT(mm.Rsch->AUBonus(2).ToBD(), IsAbout(2.2, 1e-12));
+
+    mm.AUP[81] = true;  // as a load would have it, +5 %
+    mm.NumberOfRschesDone = 3;
+    mm.Rsch->SetAllResearchBonuses();
+    EXPECT_THAT(mm.Rsch->AUBonus(2).ToBD(), IsAbout(3 * 1.10, 1e-12));
+    mm.Rsch->SetAllResearchBonuses();
+    EXPECT_THAT(mm.Rsch->AUBonus(2).ToBD(), IsAbout(3 * 1.10 * 1.05, 1e-12));
+}
+
+TEST_F(Researches, TheLastTiersAreOutOfReachAsAWhole) {
+    // Research 121 alone costs 20,000 x 2^120, about 2.66e40; tier 25 at once (x + 1e300) x 1e2100.
+    EXPECT_THAT(mm.Rsch->Price(121), IsAbout(2.6584559915698e40, 1e-12));
+    EXPECT_THAT(mm.Rsch->TierCost(25), IsAbout(BD(1, 2400), 1e-12));
+    EXPECT_THAT(mm.Rsch->Price(131), IsAbout(BD(1, 2100), 1e-12));
+    mm.Cash_Amt = BD(1, 100);
+    mm.Rsch->MultiBuy_Tier(25);
+    EXPECT_FALSE(mm.AUP[121]);
+    mm.Rsch->BuyResearch(121);
+    EXPECT_TRUE(mm.AUP[121]);
+}
+
+// With no multiplier in force the researches done are the count, which the cases set.
+TEST(ResearchBonuses, FollowTheirRules) {
+    struct Case {
+        int Research;
+        int Done;
+        std::function<void(MM&)> Prepare;
+        double Bonus;
+    };
+    const Case cases[] = {
+        {2, 40, [](MM&) {}, 40},                                               // 1 % a research done
+        {2, 40, [](MM& mm) { mm.Perk_R[2] = true; }, 80},                      // 2 % with perk R2
+        {102, 400, [](MM&) {}, 1},                                             // 2 a thousand, but at least 1
+        {102, 1500, [](MM&) {}, 3},                                            //
+        {104, 2500, [](MM&) {}, 2.5},                                          // 5 each 5000, with no floor
+        {105, 2500, [](MM&) {}, 1},                                            // 2 each 5000, at least 1
+        {75, 1, [](MM& mm) { mm.PlayerLevel = 150; }, 150},                    // 1 % a player level
+        {29, 1, [](MM& mm) { mm.A_SRLevel() = 7; }, 3.5},                      // 0.5 % a level of Alpha spawn rate
+        {30, 1, [](MM& mm) { mm.B_SZLevel() = 7; }, 140},                      // 20 % a level of Beta sphere size
+        {30, 1, [](MM& mm) { mm.B_SZLevel() = 200'000'000; }, 2'147'483'647},  // beyond an int, the largest
+        {4, 1, [](MM&) {}, 2},                                                 // a flat divider
+        {111, 1, [](MM&) {}, 2},                                               // a flat factor
+        {121, 1, [](MM&) {}, 1},                                               // 1.1 to the power of no unique perks
+    };
+    for (const Case& test : cases) {
+        TestGame game = TestGame::AtLevel(3);
+        MM& mm = game.mm;
+        mm.AUP[test.Research] = true;
+        mm.NumberOfRschesDone = test.Done;
+        test.Prepare(mm);
+        mm.Rsch->SetAllResearchBonuses();
+        EXPECT_THAT(mm.Rsch->AUBonus(test.Research).ToBD(), IsAbout(test.Bonus, 1e-12)) << test.Research;
+    }
+}
+
+TEST(ResearchBonuses, AreNeutralInANewGame) {
+    TestGame game = TestGame::AtLevel(3);
+    for (const int research : {1, 2, 35, 46, 75, 77, 104, 115, 131})
+        EXPECT_EQ(game.mm.Rsch->AUBonus(research).ToDouble(), 0);
+    for (const int research : {4, 18, 50, 102, 105, 111, 121, 126})
+        EXPECT_EQ(game.mm.Rsch->AUBonus(research).ToDouble(), 1);
+    EXPECT_EQ(game.mm.Rsch->TotalRschMulti(), 1);
+    EXPECT_EQ(game.mm.Rsch->TotalRsches(), 0);
+}
+
+TEST(ResearchReset, ASimulationResetTakesTheResearchesAndTheirBonusesBack) {
+    TestGame game = TestGame::AtLevel(7);
+    MM& mm = game.mm;
+    for (const bool keepsFirst : {false, true}) {
+        mm.Perk_R[5] = keepsFirst;
+        mm.AUP[1] = mm.AUP[40] = true;
+        mm.NumberOfRschesDone = 2;
+        game.Refresh();
+        ASSERT_EQ(mm.Rsch->AUBonus(1).ToDouble(), 5);
+        game.Tap("main/bar/upgrades/open");
+        game.Tap("main/upgrades/research");
+        game.Tap("research/tabs/group-2");
+        game.Back();
+
+        game.Tap("main/bar/reset/open");
+        game.Tap("reset-simulation/reset");
+        game.Tap("reset-confirm/confirm");
+        game.Run(5.1s);
+        game.Tap("post-reset/continue");
+        EXPECT_FALSE(mm.AUP[40]);
+        EXPECT_EQ(mm.AUP[1], keepsFirst);
+        EXPECT_EQ(mm.NumberOfRschesDone, keepsFirst ? 1 : 0);
+        EXPECT_EQ(mm.Rsch->AUBonus(1).ToDouble(), keepsFirst ? 5 : 0);
+        EXPECT_EQ(mm.Rsch->AUBonus(40).ToDouble(), 0);
+        EXPECT_EQ(mm.Rsch->SelectedGroup(), 1) << "the menu opens on the first group again";
+        game.Run(121s);
+    }
+}
+
+TEST_F(Researches, TheFirstLogEntryOpensAtLevel20TwentyMinutesIntoTheGame) {
+    mm.PlayerLevel = 20;
+    mm.hasOpenedTheGame = true;
+    mm.Cash_Amt = 1e9;
+    for (const auto& [age, research, opens] : {std::tuple{1199, 1, false}, {1201, 2, true}}) {
+        mm.GameBeganTimeStamp = mm.OI->UnixNow() - age;
+        game.Tap(Buy(research));
+        EXPECT_EQ(mm.PersonalLog[LogGroup::Research][1].Unlocked, opens) << age;
+    }
+    EXPECT_EQ(mm.PersonalLog[LogGroup::Research][1].TimeStamp, mm.OI->UnixNow());
+}
+
+}  // namespace
+}  // namespace orvak

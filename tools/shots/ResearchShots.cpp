@@ -1,0 +1,56 @@
+// The research menu, early in a game and near its end.
+
+#include "shots/Shots.h"
+
+namespace orvak {
+namespace {
+
+using Setup = void (*)(TestGame&);
+
+void Early(TestGame& game) {
+    MM& mm = game.mm;
+    mm.PlayerLevel = 3;
+    for (const int research : {1, 2, 3}) mm.AUP[research] = true;
+    mm.NumberOfRschesDone = 3;
+    mm.Cash_Amt = 700'000;  // research 5 and tier 2's first, not the rest
+    mm.TierOpenState_RSCH[2] = true;
+}
+
+void Late(TestGame& game) {
+    MM& mm = game.mm;
+    mm.PlayerLevel = 900;
+    mm.ResearchGroup3P = true;
+    for (int research = 1; research <= 87; ++research) mm.AUP[research] = true;
+    mm.NumberOfRschesDone = 87;
+    mm.Cash_Amt = BD(1, 31);  // researches 88 and 89, but not 90 nor the whole of tier 18
+    for (const int tier : {18, 21, 27}) mm.TierOpenState_RSCH[tier] = true;
+}
+
+// The tiers that can't be reached yet.
+void Reserved(TestGame& game) {
+    Late(game);
+    game.mm.TierOpenState_RSCH = {};
+    game.mm.TierOpenState_RSCH[27] = true;
+}
+
+auto After(Setup setup, std::vector<std::string> taps) {
+    return [=](TestGame& game) {
+        game.PassStartUp();
+        setup(game);
+        game.Refresh();
+        game.Tap("main/bar/upgrades/open");
+        game.Tap("main/upgrades/research");
+        for (const std::string& path : taps) game.Tap(path);
+    };
+}
+
+const Shots shots{
+    {"research-early", After(Early, {})},
+    {"research-early-tier-bought", After(Early, {"research/tier-1/buy-tier/buy"})},
+    {"research-late-group-2", After(Late, {"research/tabs/group-2"})},
+    {"research-late-group-3", After(Late, {"research/tabs/group-3"})},
+    {"research-reserved", After(Reserved, {"research/tabs/group-3"})},
+};
+
+}  // namespace
+}  // namespace orvak
