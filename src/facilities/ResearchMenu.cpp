@@ -114,7 +114,8 @@ void Research::SetPurchasedOverlaysAndMaxedTiers() {
     for (int tier = 1; tier <= ResearchTierCount; ++tier) {
         if (GroupOfTier(tier) != selectedGroup) continue;
         int done = 0;
-        for (int research = FirstResearchOfTier(tier); research < FirstResearchOfTier(tier) + ResearchesPerTier; ++research) {
+        for (int research = FirstResearchOfTier(tier); research < FirstResearchOfTier(tier) + ResearchesPerTier;
+             ++research) {
             widgets.Rows[research].Card.SetOwned(mm.AUP[research]);
             done += mm.AUP[research];
         }
