@@ -65,8 +65,8 @@ public:
     double GreenPathSCBonus() const { return 1; }
     int ProjectRetain() const { return 0; }         // percent of Corvus's project stages a reset keeps
     int EmblemsRetainability() const { return 0; }  // percent of this run's emblems a reset keeps
-    int DCMBonus() const { return 0; }        // percent of Data Cube milestones
-    int OrangeDCMbonus() const { return 0; }  // milestones counted
+    int DCMBonus() const { return 0; }              // percent of Data Cube milestones
+    int OrangeDCMbonus() const { return 0; }        // milestones counted
     double WIA1DCMPurchasedBonus() const { return 1; }
     double WIA2DCMPurchasedBonus() const { return 1; }
     double WIA3DCMPurchasedBonus() const { return 1; }

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "reset/DCU.h"
 #include "harness/TestGame.h"
 #include "infinity/DCUInfinite.h"
 #include "kit/Choices.h"
 #include "particles/BulkBuy.h"
 #include "particles/Producer.h"
 #include "reset/DCIM.h"
+#include "reset/DCU.h"
 #include "support/BDMatchers.h"
 
 namespace orvak {
