@@ -190,7 +190,7 @@ void ResetSimulation::PostSimResetContinueButton() {
 void ResetSimulation::SingularityEventResetBatcher() {
     ResetAllParticleAndMarketLevels(mm);
     orvak::ResetParticleAndCashOnHandAmounts(mm);
-    mm.Unlocked = OnlyAlpha;
+    ResetAllParticleUnlocks(mm);
     ResetAllMenuUnlocks(mm);
     mm.DC_Amt = 0;
     ResetResearches(mm, true);
@@ -211,7 +211,7 @@ void ResetSimulation::HardReset() {
     ResetAllAutomationsCompletely(mm);
     ResetAllParticleAndMarketLevels(mm);
     orvak::ResetParticleAndCashOnHandAmounts(mm);
-    mm.Unlocked = mm.UnlockedAllTime = OnlyAlpha;
+    ResetAllParticleUnlocksAllTime(mm);
     mm.PM->ResetLevelRewards();
     ResetQuendalBadges(mm);
     HardResetAllMenuUnlocksAllTime(mm);
@@ -248,6 +248,74 @@ void ResetSimulation::HardReset() {
     mm.SS->SaveGame(true);
     mm.SS->pastLoadingScreen = false;
     widgets.RestartPanel->Show();
+}
+
+Routine ResetSimulation::SuperHardReset() {
+    co_await Wait(1s);
+    HardReset();
+    mm.Stats->ResetStatisticsToZero();
+    mm.DailyGiftCycleCount = 0;
+    mm.TimeofLastSR = mm.TimeofLastSE = mm.TimeofLastLoop = 0;
+    mm.TicksAllTime = mm.TicksAtSR = mm.TicksAtSE = 0;
+    mm.Tokens = 0;
+    mm.Premium = 0;
+    mm.TaskTickets = 0;
+    mm.PM->ResetAllPlayerLevelRewards();
+    mm.CUST->ResetOptionsToDefault();
+    ResetCrystalSpendingCompletely(mm);
+    ResetTokenSpendingCompletely(mm);
+
+    mm.AllTimeTokensUsed = mm.AllTimeTokensGained = 0;
+    mm.MaxSE = 0;
+    mm.BasicChestClickedAmt = mm.RareChestClickedAmt = 0;
+    mm.TasksDeclined = mm.PasswordTaskSuccessStreak = 0;
+    mm.Total03TimeSkipsGained = mm.Total05TimeSkipsGained = mm.Total12TimeSkipsGained = mm.Total60TimeSkipsGained = 0;
+    mm.AllTimeTaskTicketsGained = 0;
+    mm.TaskTicketsBought = mm.TaskTicketsBoughtSmall = mm.TaskTicketsBoughtBig = mm.TaskTicketsBoughtHuge = 0;
+    mm.AllTimePremiumGained = mm.AllTimePremiumSpent = 0;
+    mm.MaxPOH = mm.MaxTOH = 0;
+    mm.MaxC = mm.MaxDtg = mm.MaxStg = 0;
+    mm.TotalMinutesSkipped = 0;
+    mm.BaseTasksDone = 0;
+    mm.TotalMemoryCardTasks = mm.TotalEnterPasswordTasks = mm.TotalInputDataTasks = 0;
+    mm.TotalQuizTasks = mm.TotalSimbotSaysTasks = mm.TotalGameBroTasks = 0;
+    mm.TH->SetSessionValues1();
+    mm.SS->SaveGame(true);
+}
+
+void ResetSimulation::ResetMainUgradeMenusWithUpdate(bool singularityEvent) {
+    ResetMainUgradeMenus(mm, singularityEvent ? ResetDepth::Singularity : ResetDepth::Simulation);
+    mm.SGS->UpdateVitalThings();
+}
+
+void ResetSimulation::ResetResearchesWithUpdate(bool completely) {
+    ResetResearches(mm, completely);
+    mm.SGS->UpdateVitalThings();
+}
+
+void ResetSimulation::ResetAllDCSpendingWithUpdate() {
+    ResetAllDCSpending(mm);
+    mm.SGS->UpdateVitalThings();
+}
+
+void ResetSimulation::ResetAllParticleAndMarketLevelsWithUpdate() {
+    ResetAllParticleAndMarketLevels(mm);
+    mm.RM->UpdateAllParticleVFX();
+    mm.SGS->UpdateVitalThings();
+}
+
+void ResetSimulation::ResetAllParticleAndMarketLevels_SE_WithUpdate() {
+    ResetAllParticleAndMarketLevels(mm);
+    orvak::ResetParticleAndCashOnHandAmounts(mm);
+    ResetAllParticleUnlocks(mm);
+    mm.RM->UpdateAllParticleVFX();
+    mm.SGS->UpdateVitalThings();
+}
+
+void ResetSimulation::ResetLevelRewardsWithUpdate() {
+    mm.PM->ResetLevelRewards();
+    mm.PM->SetLevelRewardBonuses();
+    mm.SGS->UpdateVitalThings();
 }
 
 void ResetSimulation::ResetCalculatedProductionValues() {

@@ -114,6 +114,17 @@ public:
     void HardReset();
     void AskForHardReset() { widgets.HardResetConfirm->Show(); }
 
+    // A hard reset that also takes the currencies, the shops and the counters. Nothing in the game offers it.
+    Routine SuperHardReset();
+
+    // Partial resets, each followed by a full recomputation. Nothing in the game offers them either.
+    void ResetMainUgradeMenusWithUpdate(bool singularityEvent);
+    void ResetResearchesWithUpdate(bool completely);
+    void ResetAllDCSpendingWithUpdate();  // the Data Cubes spent are not given back
+    void ResetAllParticleAndMarketLevelsWithUpdate();
+    void ResetAllParticleAndMarketLevels_SE_WithUpdate();
+    void ResetLevelRewardsWithUpdate();
+
     // Amounts that are not numbers, below 0 or beyond reason become 0.
     void SetIncredibleValues();
     BD MaximumValue = BD(1, 9999);

@@ -281,6 +281,23 @@ void ResetInfQBUnlocks(MM& mm) {
     mm.InfQBPerc50Unlocked = mm.InfQBMenuESUnlocked = mm.InfQBMenuUSUnlocked = false;
 }
 
+void ResetAllParticleUnlocks(MM& mm) {
+    mm.Unlocked = OnlyAlpha;
+}
+
+void ResetAllParticleUnlocksAllTime(MM& mm) {
+    mm.Unlocked = mm.UnlockedAllTime = OnlyAlpha;
+}
+
+void ResetCrystalSpendingCompletely(MM& mm) {
+    mm.GpBoosterLevel = 0;
+    mm.Clear<CrystalUpgradeState>();
+}
+
+void ResetTokenSpendingCompletely(MM& mm) {
+    mm.Clear<TokenUpgradeState>();
+}
+
 void ResetTalentsAndLP(MM& mm) {
     mm.TalentsP = mm.ME_TalentsP = false;
     mm.LevelPointsSpent = 0;

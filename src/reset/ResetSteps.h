@@ -51,4 +51,12 @@ void ResetQuendalBadges(MM& mm);
 void ResetInfQBUnlocks(MM& mm);
 void ResetTalentsAndLP(MM& mm);
 
+// Particle unlocks, this run's and all of them. No reset calls them: the deeper ones write the flags themselves.
+void ResetAllParticleUnlocks(MM& mm);
+void ResetAllParticleUnlocksAllTime(MM& mm);
+
+// What the super hard reset adds: every shop purchase goes, though nothing is refunded.
+void ResetCrystalSpendingCompletely(MM& mm);
+void ResetTokenSpendingCompletely(MM& mm);
+
 }  // namespace orvak
