@@ -19,6 +19,9 @@
 #include "progression/AchievementWidgets.h"
 #include "progression/PlayerWidgets.h"
 #include "progression/TalentWidgets.h"
+#include "records/Changelog.h"
+#include "records/FAQ.h"
+#include "records/SnekFAQ.h"
 #include "records/TutorialHandler.h"
 #include "reset/ResetSimulation.h"
 #include "reset/DCIM.h"
@@ -75,6 +78,9 @@ struct Widgets {
     ImportExportWidgets Transfer;
     PanelWidgets Settings;
     Label* SettingsTip = nullptr;
+    ChangelogWidgets Changelog;
+    FAQWidgets Faq;
+    SnekFAQWidgets SingularityFaq;
 
     PlayerWidgets Player;
     AchievementWidgets Achievements;
