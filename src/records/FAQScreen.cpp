@@ -36,10 +36,12 @@ constexpr std::string_view ParticleAnswers[FAQWidgets::Entries] = {
 };
 
 constexpr Answer MarketAnswers[] = {
-    {"How do I get Cash?", "Sell Energy. The button on the main screen sells all of it at the current price."},
+    {"How do I get Cash?",
+     "Sell Energy. The button on the main screen sells all of it at once, and each sale also gives twice its Cash "
+     "in experience."},
     {"Energy price or buyers?",
-     "The price raises what each unit of Energy pays; buyers raise how much Cash a sale brings in. Both pay off; "
-     "the cheaper one first is seldom wrong."},
+     "Both multiply what a sale pays: the price per unit of Energy, and the buyers who pay it. Buying the cheaper "
+     "one first is seldom wrong."},
     {"Why is a price dimmed?", "You can't afford it yet. It lights up when you can."},
 };
 

@@ -34,6 +34,14 @@ constexpr std::optional<SnekFAQ::PageState> Jumped(int page) {
     }
 }
 
+// What opens each chapter after the first.
+constexpr std::string_view Openers[] = {
+    "The Items chapter opens after your first Singularity Event.",
+    "The Active Bonuses chapter opens with your first perk.",
+    "The Singularity Cube chapter opens with your first source of Singularity Cube bonuses.",
+    "The Vortex Vault chapter opens once item 3 is claimed and no prism is charged.",
+};
+
 // A banner lowers a little while its chapter is open.
 constexpr float Lowered = theme::SmallGap;
 
@@ -86,15 +94,17 @@ void SnekFAQ::Locks() {
     }
 }
 
+int SnekFAQ::FirstLockedChapter() const {
+    for (std::size_t chapter = 0; chapter < widgets.BannerLocks.size(); ++chapter) {
+        if (widgets.BannerLocks[chapter]->IsActive()) return static_cast<int>(chapter) + 1;
+    }
+    return None;
+}
+
 // The pages end where the first locked chapter would begin.
 void SnekFAQ::TotalPagesCalculation() {
-    TotalPage = FullPageCount;
-    for (std::size_t chapter = 0; chapter < widgets.BannerLocks.size(); ++chapter) {
-        if (widgets.BannerLocks[chapter]->IsActive()) {
-            TotalPage = BannerPageTurns[chapter + 1];
-            return;
-        }
-    }
+    const int locked = FirstLockedChapter();
+    TotalPage = locked == None ? FullPageCount : BannerPageTurns[locked];
 }
 
 void SnekFAQ::SetBanner(int banner, bool active) {
@@ -161,6 +171,10 @@ void SnekFAQ::ShowPage(const PageState& page) {
 void SnekFAQ::SetPagingButtons() {
     SetAvailable(*widgets.Button_NextPage, CurrentPageIndex + 1 < TotalPage);
     SetAvailable(*widgets.Button_PrevPage, CurrentPageIndex > 0);
+    const int locked = FirstLockedChapter();
+    widgets.NextChapter->SetActive(locked != None && CurrentPageIndex + 1 >= TotalPage);
+    if (locked != None)
+        widgets.NextChapter->SetText(InlineIcon({theme::QuietText, "lock"}) + " " + std::string(Openers[locked - 1]));
 }
 
 void SnekFAQ::PageChange(std::string_view direction) {

@@ -49,6 +49,7 @@ struct SnekFAQWidgets {
     Label* PageNumber = nullptr;
     Button* Button_NextPage = nullptr;
     Button* Button_PrevPage = nullptr;
+    Label* NextChapter = nullptr;       // on the last page open: what opens the next chapter
     std::vector<Node*> SpoilerObjects;  // covers that the player taps away
 };
 
@@ -92,6 +93,7 @@ private:
     void ChangeBanner(std::string_view direction);
     void SetBanner(int banner, bool active);
     void SetPagingButtons();
+    int FirstLockedChapter() const;  // -1 when all are open
 
     void ShowPage(const PageState& page);
 

@@ -39,12 +39,13 @@ View Banner(std::size_t chapter, SnekFAQWidgets& widgets) {
                           .Bind(banner.Glow);
     const View stripe =
         Box({.Base = look.Accent, .Corner = theme::Round}).Height(theme::Hairline * 2).Bind(banner.Colour);
-    const View tab = Tappable(fmt::format("banner-{}", chapter + 1), OutlinedSurface(theme::Card),
-                              {mark, Small(Chapters[chapter].Name), stripe, glow})
-                         .Gap(theme::SmallGap)
-                         .Padding(theme::SmallGap, theme::Gap)
-                         .Grow()
-                         .Bind(banner.Tab);
+    const View tab =
+        Tappable(fmt::format("banner-{}", chapter + 1), OutlinedSurface(theme::Card),
+                 {mark.AlignX(Align::Center), Small(Chapters[chapter].Name).TextAlign(Align::Center), stripe, glow})
+            .Gap(theme::SmallGap)
+            .Padding(theme::SmallGap, theme::Gap)
+            .Grow()
+            .Bind(banner.Tab);
     if (chapter > 0) tab.As<Button>().SetInteractable(false);
     return tab;
 }
@@ -152,8 +153,10 @@ View SnekFAQScreen(SnekFAQWidgets& widgets) {
                              Body().Named("page").TextAlign(Align::Center).Grow().Bind(widgets.PageNumber),
                              IconButton("next", "chevron_right").Bind(widgets.Button_NextPage)})
                             .Gap(theme::Gap);
+    const View next = Note().Named("next-chapter").TextAlign(Align::Center).Bind(widgets.NextChapter);
     return FullMenu("singularity-faq",
-                    {.Title = "SINGULARITY FAQ", .Body = {banners, List({top, bottom}).Grow(), paging}}, widgets.Panel);
+                    {.Title = "SINGULARITY FAQ", .Body = {banners, List({top, bottom, next}).Grow(), paging}},
+                    widgets.Panel);
 }
 
 }  // namespace orvak

@@ -10,6 +10,7 @@
 namespace orvak {
 namespace {
 
+using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 constexpr const char* Entries[] = {"alpha", "beta", "ceti", "delta", "epsilon", "fenix", "gamma", "helion", "ixion"};
@@ -81,6 +82,9 @@ TEST_F(SingularityFAQ, ALockedChapterEndsTheBook) {
     EXPECT_THAT(Top(), StartsWith("Recommended Perks"));
     EXPECT_FALSE(game.CanTap("singularity-faq/next"));
 
+    EXPECT_THAT(game.Text("singularity-faq/next-chapter"),
+                HasSubstr("Items chapter opens after your first Singularity Event"));
+
     game.mm.SingularityFaq->PageChange("next");  // as if it could be pressed
     EXPECT_EQ(Page(), "Page 2/2");
     EXPECT_EQ(game.mm.SingularityFaq->CurrentPageIndex, 1);
@@ -96,6 +100,7 @@ TEST_F(SingularityFAQ, ClosedOnTheLastPageItOpensAgainWithNextWorking) {
     EXPECT_TRUE(game.CanTap("singularity-faq/next"));
     EXPECT_FALSE(game.CanTap("singularity-faq/prev"));
     EXPECT_THAT(Top(), StartsWith("Singularity Perks"));
+    EXPECT_FALSE(game.Shows("singularity-faq/next-chapter"));
 }
 
 TEST_F(SingularityFAQ, PagingAcrossAChapterMovesTheBanner) {
