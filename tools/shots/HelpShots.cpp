@@ -30,6 +30,7 @@ void Book(TestGame& game, int pages) {
 }
 
 const Shots shots{
+    {"help-settings", [](TestGame& game) { game.SkipToLevel(30), game.Tap("main/settings"); }},
     {"help-changelog", [](TestGame& game) { Settings(game, "settings/changelog"); }},
     {"help-changelog-notes", [](TestGame& game) { Notes(game, "changelog/version-1"); }},
     {"help-changelog-older", [](TestGame& game) { Notes(game, "changelog/version-2"); }},
