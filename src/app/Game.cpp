@@ -32,10 +32,13 @@
 #include "progression/LoadoutsHandler.h"
 #include "progression/PlayerManager.h"
 #include "progression/TalentTrees.h"
+#include "records/Changelog.h"
+#include "records/FAQ.h"
 #include "records/Logbook.h"
 #include "records/MonologueOptionsMenu.h"
 #include "records/NPCs.h"
 #include "records/QuendalBadges.h"
+#include "records/SnekFAQ.h"
 #include "records/Statistics.h"
 #include "records/TutorialHandler.h"
 #include "reset/DCIM.h"
@@ -158,6 +161,9 @@ void Game::AddManagers(const Widgets& widgets) {
     Add(mm.TUT, widgets.Tutorial);
     Add(mm.NPC);
     Add(mm.monologueInOptionsMenu, widgets.SettingsTip);
+    Add(mm.Changelog, widgets.Changelog);
+    Add(mm.Faq, widgets.Faq);
+    Add(mm.SingularityFaq, widgets.SingularityFaq);
     Add(mm.RM, widgets.Effects, tuning::JunoVisuals());
     Add(mm.BS, widgets.Battery, tuning::Display);
     Add(mm.Visuals, widgets.Visuals);

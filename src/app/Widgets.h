@@ -20,6 +20,9 @@
 #include "progression/AchievementWidgets.h"
 #include "progression/PlayerWidgets.h"
 #include "progression/TalentWidgets.h"
+#include "records/Changelog.h"
+#include "records/FAQ.h"
+#include "records/SnekFAQ.h"
 #include "records/TutorialHandler.h"
 #include "reset/DCIM.h"
 #include "reset/DCUWidgets.h"
@@ -76,6 +79,9 @@ struct Widgets {
     ImportExportWidgets Transfer;
     PanelWidgets Settings;
     Label* SettingsTip = nullptr;
+    ChangelogWidgets Changelog;
+    FAQWidgets Faq;
+    SnekFAQWidgets SingularityFaq;
 
     PlayerWidgets Player;
     AchievementWidgets Achievements;

@@ -112,6 +112,9 @@ struct MM : GameState {
     class TutorialHandler* TUT = nullptr;
     class NPCs* NPC = nullptr;
     class MonologueOptionsMenu* monologueInOptionsMenu = nullptr;
+    class CreateChangelog* Changelog = nullptr;
+    class FAQ* Faq = nullptr;
+    class SnekFAQ* SingularityFaq = nullptr;
 
     // Effects and display.
     class VFXManager* RM = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/Utf8.h"
 #include "progression/PlayerManager.h"
 #include "progression/Username.h"
+#include "records/NPCs.h"
 
 namespace orvak {
 
@@ -40,6 +41,7 @@ std::string_view PlayerManager::DisplayName() const {
 void PlayerManager::SetUsername() {
     widgets.PlayerMenu.NameText->SetText(DisplayName());
     widgets.PlayerMenu.NameHint->Play(mm.Username.empty() ? &theme::Pulse : nullptr);
+    mm.NPC->SetDynamicDialogTexts_UserName();
 }
 
 void PlayerManager::OpenChangeUsernamePanel() {

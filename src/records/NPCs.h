@@ -1,15 +1,33 @@
 #pragma once
 
+#include <string>
+
 #include "core/Manager.h"
 
 namespace orvak {
 
-// The characters who turn up with something to say.
+// The characters who turn up with something to say. Their dialogues, greetings and chat bubbles aren't staged yet, so
+// each of these does nothing; the places that will set them off already call them.
 class NPCs : public Manager {
 public:
     using Manager::Manager;
 
-    // Not built yet
+    // After the player's name is set or changed: the dialogues that speak it.
+    void SetDynamicDialogTexts_UserName() {}
+
+    // When a menu where someone may be waiting opens: the Gamma Corporation's, its shop, modules and companions, and
+    // the Singularity Event's.
+    void CheckNPC_ChatBubbles() {}
+
+    // How often LoZekk has been pestered; a new game starts him afresh.
+    int pesterLoZekk = 0;
+
+    // Lines of Chad from Sales, which the logbook quotes.
+    std::string Chad_1Text =
+        "Chad here, from Sales! Quick one: have you ever thought about how much more Energy you "
+        "could move with the right people behind you?";
+    std::string Chad_2aText = "You... you said no. Nobody says no to Chad.";
+    std::string Chad_2bText = "A pleasure doing business. Chad will be in touch. Chad is always in touch.";
 };
 
 }  // namespace orvak

@@ -13,6 +13,7 @@
 #include "particles/Producer.h"
 #include "progression/PlayerManager.h"
 #include "progression/TalentTrees.h"
+#include "records/NPCs.h"
 #include "records/Statistics.h"
 #include "records/Tutorial.h"
 #include "records/TutorialHandler.h"
@@ -236,6 +237,7 @@ void ResetSimulation::HardReset() {
     mm.IUDCInfP = false;
     mm.TimeofNewGame = mm.OI->UnixNow();
     mm.NPC_pesterLoZekk = false;
+    mm.NPC->pesterLoZekk = 0;
     mm.BasicChestActive = mm.RareChestActive = mm.TaskButtonActive = false;
     mm.TaskCountdown = mm.EpicChestCountdown = mm.BasicChestCountdown = mm.RareChestCountdown = -1;
     mm.HardResetsDone = std::min(mm.HardResetsDone + 1, MostHardResetsCounted);

@@ -24,7 +24,14 @@ public:
     BD DCGoalBattery(int battery) const;
     BD DCGoalBattery1() const { return DCGoalBattery(1); }
 
+    // Which parts of the layer the player has reached, for the locks of its help: its items, after the first event,
+    // its active bonuses, its Singularity Cube multipliers and the vortex vault.
+    bool singularityItemsUnlocked() const { return mm.SENumber > 0; }
+
     // Not built yet
+    bool activeBonusesUnlocked() const { return false; }
+    bool sCMultipliersUnlocked() const { return false; }
+    bool vortexVaultUnlocked() const { return false; }
     void CheckEverything() {}
     void SingularityTick() {}
     void OneTimeSCGift() {}

@@ -30,6 +30,11 @@ constexpr MenuRow Rows[] = {
      .ClosedByLoad = true},
     {.Id = Menu::ImportExport, .Title = "Import and export", .Look = Plain("import_export"), .Opening = Inside,
      .Parent = Menu::Settings, .ClosedByLoad = true},
+    {.Id = Menu::SingularityFAQ, .Title = "Singularity FAQ", .Look = Plain("trip_origin"), .Opening = Inside,
+     .Parent = Menu::Settings, .ReturnsTo = Menu::FAQ},
+    {.Id = Menu::FAQ, .Title = "FAQ", .Look = Plain("help_outline"), .Opening = Inside, .Parent = Menu::Settings},
+    {.Id = Menu::Changelog, .Title = "Changelog", .Look = Plain("history"), .Opening = Inside,
+     .Parent = Menu::Settings},
 
     {.Id = Menu::Research, .Title = "Research", .Look = theme::Research, .ClosedByLoad = true},
     {.Id = Menu::Lab, .Title = "Laboratory", .Look = theme::Laboratory, .Listed = BulkBuy},

@@ -25,6 +25,8 @@ View SettingsScreen(PanelWidgets& widgets, Label*& tip, MM& mm) {
         Entry(mm, Menu::Visuals, "visuals", "Frame rate, brightness and the effects."),
         Entry(mm, Menu::SaveSlots, "slots", "Keep up to six copies of your game."),
         Entry(mm, Menu::ImportExport, "transfer", "Move your game as a piece of text."),
+        Entry(mm, Menu::FAQ, "faq", "What the station, its particles and the market are for."),
+        Entry(mm, Menu::Changelog, "changelog", "What changed, version by version."),
         LinkRow("news", "News", "Orvak v" + platform.Device().AppVersion, {theme::IconInk, "campaign"}).OnClick([&mm] {
             mm.SGS->OpenChangeLog();
         }),
