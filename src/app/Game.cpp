@@ -151,7 +151,7 @@ void Game::AddManagers(const Widgets& widgets) {
     Add(mm.Holds, widgets.Holds);
     Add(mm.Ring, widgets.Ring);
     Add(mm.PopUps, widgets.PopUps);
-    Add(mm.Stats);
+    Add(mm.Stats, widgets.Statistics);
     Add(mm.CBs);
     Add(mm.Log);
     Add(mm.TUT, widgets.Tutorial);

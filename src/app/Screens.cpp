@@ -19,6 +19,7 @@ Views Screens(Widgets& widgets, MM& mm) {
         SettingsScreen(widgets.Settings, widgets.SettingsTip, mm),
         SaveSlotsScreen(widgets.Slots),
         ImportExportScreen(widgets.Transfer),
+        StatisticsScreen(widgets.Statistics),
         ParticleSelectionScreen(widgets.Particles, widgets.Ultra),
         AchievementsScreen(widgets.Achievements, widgets.Main.Achievements.Dot),
         PlayerMenuScreen(widgets.Player.PlayerMenu, widgets.Main.PlayerMenu.Dot),

@@ -19,6 +19,7 @@
 #include "progression/AchievementWidgets.h"
 #include "progression/PlayerWidgets.h"
 #include "progression/TalentWidgets.h"
+#include "records/Statistics.h"
 #include "records/TutorialHandler.h"
 #include "reset/ResetSimulation.h"
 #include "reset/DCIM.h"
@@ -79,6 +80,7 @@ struct Widgets {
     PlayerWidgets Player;
     AchievementWidgets Achievements;
     TalentWidgets Talents;
+    StatisticsWidgets Statistics;
 
     ResetSimWidgets Reset;
     DCIMWidgets DCIM;

@@ -30,6 +30,8 @@ constexpr MenuRow Rows[] = {
      .ClosedByLoad = true},
     {.Id = Menu::ImportExport, .Title = "Import and export", .Look = Plain("import_export"), .Opening = Inside,
      .Parent = Menu::Settings, .ClosedByLoad = true},
+    {.Id = Menu::Statistics, .Title = "Statistics", .Look = Plain("query_stats"), .Opening = Inside,
+     .Parent = Menu::Settings},
 
     {.Id = Menu::Research, .Title = "Research", .Look = theme::Research, .ClosedByLoad = true},
     {.Id = Menu::Lab, .Title = "Laboratory", .Look = theme::Laboratory, .Listed = BulkBuy},

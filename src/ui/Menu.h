@@ -18,6 +18,7 @@ enum class Menu {
     Visuals,
     SaveSlots,
     ImportExport,
+    Statistics,
     Research,
     Lab,
     Ege,

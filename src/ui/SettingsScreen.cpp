@@ -25,6 +25,7 @@ View SettingsScreen(PanelWidgets& widgets, Label*& tip, MM& mm) {
         Entry(mm, Menu::Visuals, "visuals", "Frame rate, brightness and the effects."),
         Entry(mm, Menu::SaveSlots, "slots", "Keep up to six copies of your game."),
         Entry(mm, Menu::ImportExport, "transfer", "Move your game as a piece of text."),
+        Entry(mm, Menu::Statistics, "statistics", "All you have made, this run and ever."),
         LinkRow("news", "News", "Orvak v" + platform.Device().AppVersion, {theme::IconInk, "campaign"}).OnClick([&mm] {
             mm.SGS->OpenChangeLog();
         }),
