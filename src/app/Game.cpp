@@ -152,7 +152,7 @@ void Game::AddManagers(const Widgets& widgets) {
     Add(mm.Ring, widgets.Ring);
     Add(mm.PopUps, widgets.PopUps);
     Add(mm.Stats, widgets.Statistics);
-    Add(mm.CBs);
+    Add(mm.CBs, widgets.Badges);
     Add(mm.Log);
     Add(mm.TUT, widgets.Tutorial);
     Add(mm.NPC);

@@ -25,6 +25,7 @@ Views Screens(Widgets& widgets, MM& mm) {
         PlayerMenuScreen(widgets.Player.PlayerMenu, widgets.Main.PlayerMenu.Dot),
         ChangeUsernameScreen(widgets.Player.Rename),
         TalentScreens(widgets.Talents, mm, {widgets.Main.Talents.Dot, widgets.Player.PlayerMenu.LinkTo(Menu::Talents).Dot}),
+        QuendalBadgesScreen(widgets.Badges),
         NotBuiltScreen(widgets.Navigator, QuickNavBar(widgets.Ring)),
         DataCubesScreen(widgets.DataCubes, widgets.DCIM),
         DCM42Screen(widgets.DataCubes.DCM42),

@@ -19,6 +19,7 @@
 #include "progression/AchievementWidgets.h"
 #include "progression/PlayerWidgets.h"
 #include "progression/TalentWidgets.h"
+#include "records/QuendalBadges.h"
 #include "records/Statistics.h"
 #include "records/TutorialHandler.h"
 #include "reset/ResetSimulation.h"
@@ -80,6 +81,7 @@ struct Widgets {
     PlayerWidgets Player;
     AchievementWidgets Achievements;
     TalentWidgets Talents;
+    QuendalBadgesWidgets Badges;
     StatisticsWidgets Statistics;
 
     ResetSimWidgets Reset;
