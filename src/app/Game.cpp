@@ -153,7 +153,7 @@ void Game::AddManagers(const Widgets& widgets) {
     Add(mm.PopUps, widgets.PopUps);
     Add(mm.Stats, widgets.Statistics);
     Add(mm.CBs, widgets.Badges);
-    Add(mm.Log);
+    Add(mm.Log, widgets.Logbook);
     Add(mm.TUT, widgets.Tutorial);
     Add(mm.NPC);
     Add(mm.monologueInOptionsMenu, widgets.SettingsTip);

@@ -25,6 +25,8 @@ Views Screens(Widgets& widgets, MM& mm) {
         PlayerMenuScreen(widgets.Player.PlayerMenu, widgets.Main.PlayerMenu.Dot),
         ChangeUsernameScreen(widgets.Player.Rename),
         TalentScreens(widgets.Talents, mm, {widgets.Main.Talents.Dot, widgets.Player.PlayerMenu.LinkTo(Menu::Talents).Dot}),
+        LogbookScreen(widgets.Logbook, widgets.Player.PlayerMenu.LinkTo(Menu::Logbook).Dot,
+                      widgets.Player.PlayerMenu.LinkTo(Menu::Logbook).QuestDot),
         QuendalBadgesScreen(widgets.Badges),
         NotBuiltScreen(widgets.Navigator, QuickNavBar(widgets.Ring)),
         DataCubesScreen(widgets.DataCubes, widgets.DCIM),

@@ -19,6 +19,7 @@
 #include "progression/AchievementWidgets.h"
 #include "progression/PlayerWidgets.h"
 #include "progression/TalentWidgets.h"
+#include "records/Logbook.h"
 #include "records/QuendalBadges.h"
 #include "records/Statistics.h"
 #include "records/TutorialHandler.h"
@@ -81,6 +82,7 @@ struct Widgets {
     PlayerWidgets Player;
     AchievementWidgets Achievements;
     TalentWidgets Talents;
+    LogbookWidgets Logbook;
     QuendalBadgesWidgets Badges;
     StatisticsWidgets Statistics;
 

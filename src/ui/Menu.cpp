@@ -72,6 +72,7 @@ constexpr MenuRow Rows[] = {
      .Renders = true},
     {.Id = Menu::Badges, .Title = "Badges", .Look = Plain("military_tech"), .Opening = OverPlayerMenu,
      .Allowed = [](const GameState& state) { return state.CBadgesP; }},
+    {.Id = Menu::Logbook, .Title = "Logbook", .Look = Plain("menu_book"), .Opening = OverPlayerMenu},
     {.Id = Menu::Automation, .Title = "Automation", .Look = Plain("smart_toy"), .Opening = OverPlayerMenu},
     {.Id = Menu::Talents, .Title = "Talents", .Look = Plain("account_tree"), .Opening = OverPlayerMenu,
      .ClosedByLoad = true, .Allowed = [](const GameState& state) { return state.TalentsP; }},

@@ -45,6 +45,7 @@ enum class Menu {
     ResetSim,
     Singularity,
     Badges,
+    Logbook,
     Automation,
     Talents,
     Player,
