@@ -35,6 +35,7 @@ struct StatisticsWidgets {
 
 struct StatisticRow {
     std::string Name, Title;
+    Motif Look;
     enum class Kind { Plain, DataCubes, Conversions, Extractions, Penrose } Is = Kind::Plain;
     const Statistic* (*Of)(const GameState&, int) = nullptr;  // none for the conversions
     int Index = 0;

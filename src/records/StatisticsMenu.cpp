@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "kit/Basics.h"
+#include "kit/Theme.h"
 #include "loop/OfflineIncome.h"
 #include "records/Statistics.h"
 #include "shops/DailyRewards.h"
@@ -18,37 +19,38 @@ constexpr std::int64_t EarliestNewGame = 1499999999;
 
 std::vector<StatisticRow> MakeRows() {
     std::vector<StatisticRow> rows;
-    const auto add = [&](std::string name, std::string title, const Statistic* (*of)(const GameState&, int),
+    const auto add = [&](std::string name, std::string title, Motif look, const Statistic* (*of)(const GameState&, int),
                          int index = 0, RowKind is = RowKind::Plain) {
-        rows.push_back({std::move(name), std::move(title), is, of, index});
+        rows.push_back({std::move(name), std::move(title), look, is, of, index});
     };
+    const auto of = [](Particle particle) { return theme::Particles[IndexOf(particle)]; };
     // clang-format off
-    add("cash", "Cash", [](const GameState& s, int) { return &s.Cash_Gained; });
+    add("cash", "Cash", theme::Cash, [](const GameState& s, int) { return &s.Cash_Gained; });
     for (Particle particle : EveryParticle) {
-        add(NodeName(ResourceName[particle]), std::string(ResourceName[particle]),
+        add(NodeName(ResourceName[particle]), std::string(ResourceName[particle]), of(particle),
             [](const GameState& s, int i) { return &s.Gained[EveryParticle[i]]; }, IndexOf(particle));
     }
-    add("data-cubes", "Data Cubes", [](const GameState& s, int) { return &s.DC_Gained; }, 0, RowKind::DataCubes);
-    add("artifacts", "Artifacts", [](const GameState& s, int) { return &s.Art_Gained; });
+    add("data-cubes", "Data Cubes", theme::DataCubes, [](const GameState& s, int) { return &s.DC_Gained; }, 0, RowKind::DataCubes);
+    add("artifacts", "Artifacts", theme::Egetuarium, [](const GameState& s, int) { return &s.Art_Gained; });
     for (Particle particle : ArtifactParticles) {
-        add(fmt::format("{}-artifacts", NodeName(ParticleName[particle])), fmt::format("{} Artifacts", ParticleName[particle]),
+        add(fmt::format("{}-artifacts", NodeName(ParticleName[particle])), fmt::format("{} Artifacts", ParticleName[particle]), of(particle),
             [](const GameState& s, int i) { return &s.Art_GainedWith[EveryParticle[i]]; }, IndexOf(particle));
     }
-    add("solutions", "Solutions", [](const GameState& s, int) { return &s.Sol_Gained; });
+    add("solutions", "Solutions", theme::Laboratory, [](const GameState& s, int) { return &s.Sol_Gained; });
     for (Particle particle : EveryParticle) {
         if (!PerSolution<int>::Has(particle)) continue;
-        add(fmt::format("{}-solutions", NodeName(ParticleName[particle])), fmt::format("{} Solutions", ParticleName[particle]),
+        add(fmt::format("{}-solutions", NodeName(ParticleName[particle])), fmt::format("{} Solutions", ParticleName[particle]), of(particle),
             [](const GameState& s, int i) { return &s.Sol_GainedWith[EveryParticle[i]]; }, IndexOf(particle));
     }
-    add("g-points", "G-Points", [](const GameState& s, int) { return &s.GPnts_Gained; });
-    add("g-point-conversions", "G-Point conversions", nullptr, 0, RowKind::Conversions);
-    add("extractions", "Extractions", [](const GameState& s, int) { return &s.Ext_Gained; }, 0, RowKind::Extractions);
-    add("emblems", "Emblems", [](const GameState& s, int) { return &s.Emb_Gained; });
+    add("g-points", "G-Points", theme::GPoints, [](const GameState& s, int) { return &s.GPnts_Gained; });
+    add("g-point-conversions", "G-Point conversions", {theme::GPoints.Accent, "currency_exchange"}, nullptr, 0, RowKind::Conversions);
+    add("extractions", "Extractions", {theme::Tiberius.Accent, "hardware"}, [](const GameState& s, int) { return &s.Ext_Gained; }, 0, RowKind::Extractions);
+    add("emblems", "Emblems", theme::Corvus, [](const GameState& s, int) { return &s.Emb_Gained; });
     for (Particle particle : EmblemParticles) {
-        add(fmt::format("{}-emblems", NodeName(ParticleName[particle])), fmt::format("{} Emblems", ParticleName[particle]),
+        add(fmt::format("{}-emblems", NodeName(ParticleName[particle])), fmt::format("{} Emblems", ParticleName[particle]), of(particle),
             [](const GameState& s, int i) { return &s.Emb_GainedWith[EveryParticle[i]]; }, IndexOf(particle));
     }
-    add("penrose", "Penrose", [](const GameState& s, int) { return &s.J_Penrose_Gained; }, 0, RowKind::Penrose);
+    add("penrose", "Penrose", theme::Ouroboros, [](const GameState& s, int) { return &s.J_Penrose_Gained; }, 0, RowKind::Penrose);
     // clang-format on
     for (StatisticRow& row : rows) row.HiddenAtOpen = row.Name == "gamma-artifacts" || row.Name == "helion-emblems";
     return rows;
@@ -75,12 +77,12 @@ const std::vector<StatisticCounter>& StatisticsCounters() {
         {"task-tickets-used", "Task tickets used",
          [](const GameState& s) -> double { return s.AllTimeTaskTicketsGained - s.TaskTickets; }},
         {"tasks-done", "Tasks done", [](const GameState& s) -> double { return s.BaseTasksDone; }},
-        {"memory-card-tasks", "Memory Card", [](const GameState& s) -> double { return s.TotalMemoryCardTasks; }},
-        {"password-tasks", "Enter Password", [](const GameState& s) -> double { return s.TotalEnterPasswordTasks; }},
-        {"input-data-tasks", "Input Data", [](const GameState& s) -> double { return s.TotalInputDataTasks; }},
-        {"quiz-tasks", "Quiz", [](const GameState& s) -> double { return s.TotalQuizTasks; }},
-        {"game-bro-tasks", "GameBro", [](const GameState& s) -> double { return s.TotalGameBroTasks; }},
-        {"simbot-says-tasks", "Simbot Says", [](const GameState& s) -> double { return s.TotalSimbotSaysTasks; }, 0, true},
+        {"memory-card-tasks", "Memory Card tasks", [](const GameState& s) -> double { return s.TotalMemoryCardTasks; }},
+        {"password-tasks", "Enter Password tasks", [](const GameState& s) -> double { return s.TotalEnterPasswordTasks; }},
+        {"input-data-tasks", "Input Data tasks", [](const GameState& s) -> double { return s.TotalInputDataTasks; }},
+        {"quiz-tasks", "Quiz tasks", [](const GameState& s) -> double { return s.TotalQuizTasks; }},
+        {"game-bro-tasks", "GameBro tasks", [](const GameState& s) -> double { return s.TotalGameBroTasks; }},
+        {"simbot-says-tasks", "Simbot Says tasks", [](const GameState& s) -> double { return s.TotalSimbotSaysTasks; }, 0, true},
         {"small-time-skips", "Small time skips", [](const GameState& s) -> double { return s.Total03TimeSkipsGained; }},
         {"medium-time-skips", "Medium time skips", [](const GameState& s) -> double { return s.Total05TimeSkipsGained; }},
         {"large-time-skips", "Large time skips", [](const GameState& s) -> double { return s.Total12TimeSkipsGained; }},

@@ -15,8 +15,9 @@ View RowOf(const StatisticRow& row, StatisticRowWidgets& widgets) {
                               Cell("this-se", "This singularity", widgets.TextThisSE),
                               Cell("all-time", "All time", widgets.TextAllTime)})
                          .Gap(theme::SmallGap);
-    const View head =
-        Row({Strong(row.Title).Grow(), Icon("expand_more", theme::QuietText).Named("arrow").Bind(widgets.Arrow)});
+    const View head = Row({Icon(row.Look, theme::SmallIcon), Strong(row.Title).Grow(),
+                           Icon("expand_more", theme::QuietText).Named("arrow").Bind(widgets.Arrow)})
+                          .Gap(theme::Gap);
     const View button = Tappable("subbars", {}, {Column({head, now}).Gap(theme::SmallGap).Grow()})
                             .Arranged(Flow::Row)
                             .Bind(widgets.SubbarsButton);

@@ -40,6 +40,14 @@ void Journal(TestGame& game) {
     mm.Log->CheckLogNotificationDotsState();
 }
 
+// Scrolls the list that holds it to it.
+void ScrollTo(TestGame& game, std::string_view path) {
+    Node& target = game.Find(path);
+    for (Node* up = target.Parent(); up; up = up->Parent()) {
+        if (auto* list = dynamic_cast<ScrollList*>(up)) return list->ScrollTo(target);
+    }
+}
+
 const Shots shots{
     {"statistics",
      [](TestGame& game) {
@@ -47,6 +55,14 @@ const Shots shots{
          game.Tap("main/settings");
          game.Tap("settings/statistics");
          game.Tap("statistics/cash/subbars");
+     }},
+    {"statistics-end",
+     [](TestGame& game) {
+         Early(game);
+         game.Tap("main/settings");
+         game.Tap("settings/statistics");
+         ScrollTo(game, "statistics/tasks-done");
+         game.Frame();
      }},
     {"badges",
      [](TestGame& game) {
