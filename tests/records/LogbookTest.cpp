@@ -2,8 +2,10 @@
 
 #include "harness/TestGame.h"
 #include "loop/OfflineIncome.h"
+#include "particles/Producer.h"
 #include "records/Logbook.h"
 #include "records/LogbookEntries.h"
+#include "ui/BuyLine.h"
 
 namespace orvak {
 namespace {
@@ -100,6 +102,22 @@ TEST_F(Logbook, AnUnlockedNoteIsDottedUntilReadAndHoldsOffTheNextForAMinute) {
     EXPECT_TRUE(mm.Log->UnlockPersonalEntry(Research, 2));
     EXPECT_TRUE(game.Shows("logbook/research-2")) << "listed at once while the menu is open";
     EXPECT_TRUE(game.Shows("player/logbook/dot"));
+}
+
+TEST_F(Logbook, ANoteEarnedByAPurchaseIsListedAndDottedAtOnce) {
+    mm.GameBeganTimeStamp = mm.OI->UnixNow() - 2701;
+    mm.PersonalLog[Beta][1] = {.Unlocked = true, .Read = true, .TimeStamp = 1};
+    mm.C_SRLevel() = 199;
+    mm.C_TLLevel() = 50;
+    Open();
+    EXPECT_FALSE(game.Shows("logbook/ceti-1"));
+    mm.Cash_Amt = 1e100;
+    mm.Producers[Particle::Ceti]->Line(0).Buy(1);
+    EXPECT_TRUE(game.Shows("logbook/ceti-1"));
+    EXPECT_TRUE(game.Shows("logbook/ceti-1/dot"));
+    EXPECT_TRUE(game.Shows("player/logbook/dot"));
+    EXPECT_EQ(PlaceOf("ceti-1-body"), game.Find("logbook/ceti-1").Parent()->Children().size() - 1) << "the newest";
+    EXPECT_THAT(game.Text("logbook/ceti-1-body"), testing::HasSubstr("petals"));
 }
 
 TEST_F(Logbook, ReadingAConversationOrAnExpeditionNoteLeavesTheDots) {
