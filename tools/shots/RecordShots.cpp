@@ -85,6 +85,13 @@ const Shots shots{
          game.Tap("player/logbook");
          game.Tap("logbook/alpha-1");
      }},
+    {"logbook-tutorial",
+     [](TestGame& game) {
+         Journal(game);
+         game.Tap("main/player");
+         game.Tap("player/logbook");
+         game.Tap("logbook/beginning");
+     }},
 };
 
 }  // namespace
