@@ -155,9 +155,9 @@ void Game::AddManagers(const Widgets& widgets) {
     Add(mm.Holds, widgets.Holds);
     Add(mm.Ring, widgets.Ring);
     Add(mm.PopUps, widgets.PopUps);
-    Add(mm.Stats);
-    Add(mm.CBs);
-    Add(mm.Log);
+    Add(mm.Stats, widgets.Statistics);
+    Add(mm.CBs, widgets.Badges);
+    Add(mm.Log, widgets.Logbook);
     Add(mm.TUT, widgets.Tutorial);
     Add(mm.NPC);
     Add(mm.monologueInOptionsMenu, widgets.SettingsTip);

@@ -22,7 +22,10 @@
 #include "progression/TalentWidgets.h"
 #include "records/Changelog.h"
 #include "records/FAQ.h"
+#include "records/Logbook.h"
+#include "records/QuendalBadges.h"
 #include "records/SnekFAQ.h"
+#include "records/Statistics.h"
 #include "records/TutorialHandler.h"
 #include "reset/DCIM.h"
 #include "reset/DCUWidgets.h"
@@ -86,6 +89,9 @@ struct Widgets {
     PlayerWidgets Player;
     AchievementWidgets Achievements;
     TalentWidgets Talents;
+    LogbookWidgets Logbook;
+    QuendalBadgesWidgets Badges;
+    StatisticsWidgets Statistics;
 
     ResetSimWidgets Reset;
     DCIMWidgets DCIM;

@@ -5,7 +5,7 @@
 #include "facilities/Research.h"
 #include "loop/OfflineIncome.h"
 #include "particles/ParticleManager.h"
-#include "records/Logbook.h"
+#include "records/FacilityLog.h"
 #include "records/TutorialHandler.h"
 #include "ui/BuyLines.h"
 #include "ui/MenuNavigator.h"
@@ -180,28 +180,7 @@ void Research::SetAllCostAndBonusTexts() {
 
 // The three research entries of the logbook open one after another, with research and time.
 void Research::CheckLogEntryUnlocks() {
-    if (mm.OI->CurrentTimeUnknown()) return;
-    auto& entries = mm.PersonalLog[LogGroup::Research];
-    struct Rule {
-        bool Earned;
-        std::int64_t Since, Wait;
-    };
-    const Rule rules[] = {
-        {mm.PlayerLevel >= 20 && mm.hasOpenedTheGame, mm.GameBeganTimeStamp, 1200},
-        {entries[1].Unlocked && mm.AUP[21], entries[1].TimeStamp, 3600},
-        {entries[2].Unlocked && mm.AUP[91], entries[1].TimeStamp, 7200},
-    };
-    for (int entry = 1; entry <= 3; ++entry) {
-        const Rule& rule = rules[entry - 1];
-        const std::int64_t now = mm.OI->UnixNow();
-        LogEntry& log = entries[entry];
-        if (log.Unlocked || !rule.Earned || log.TimeStamp > 0 || mm.Log->OnCooldown || rule.Since >= now - rule.Wait)
-            continue;
-        log.TimeStamp = now;
-        log.Unlocked = true;
-        mm.Log->NewLogEntryCreated(false);
-        mm.Log->CheckLogNotificationDotsState();
-    }
+    FacilityLogUpdate(mm, LogGroup::Research);
 }
 
 }  // namespace orvak

@@ -60,12 +60,10 @@ void LogUpdate(MM& mm, Particle particle) {
     const std::int64_t now = mm.OI->UnixNow();
     for (const LogRule& rule : Rules) {
         if (rule.About != particle) continue;
-        LogEntry& entry = mm.PersonalLog[LogGroupOf(particle)][rule.Entry];
+        const LogEntry& entry = mm.PersonalLog[LogGroupOf(particle)][rule.Entry];
         const bool written = entry.Unlocked || (particle == Alpha && entry.TimeStamp > 0);
         if (written || mm.Log->OnCooldown || !IsEarned(mm, rule, now)) continue;
-        entry.Unlocked = true;
-        entry.TimeStamp = now;
-        mm.Log->NewLogEntryCreated(false);
+        mm.Log->UnlockPersonalEntry(LogGroupOf(particle), rule.Entry);
     }
 }
 

@@ -36,7 +36,7 @@ void PlayerManager::PMTextUpdater() {
 }
 
 void PlayerManager::CheckAccess() {
-    for (const PlayerLink& link : widgets.PlayerMenu.Links) link.Overlay->SetActive(!(mm.*link.Gate));
+    for (const PlayerLink& link : widgets.PlayerMenu.Links) link.Overlay->SetActive(link.Gate && !(mm.*link.Gate));
 }
 
 void PlayerManager::CheckLevelRewardStates() {

@@ -33,6 +33,10 @@ View Wallet(PlayerMenuWidgets& widgets) {
         .Gap(theme::SmallGap);
 }
 
+View QuestDot() {
+    return Dot().Named("quest").AlignX(Align::Start).Hidden();
+}
+
 // A menu that opens over this one needs only a line here.
 View Links(PlayerMenuWidgets& widgets) {
     constexpr struct {
@@ -43,14 +47,16 @@ View Links(PlayerMenuWidgets& widgets) {
         {Menu::Automation, &GameState::L3AutoExCenChestsP, "Automation\nlevel 3"},
         {Menu::Talents, &GameState::TalentsP, "Talents\nlevel 50"},
         {Menu::Badges, &GameState::CBadgesP, "Badges\nlevel 300"},
+        {Menu::Logbook, nullptr, ""},
     };
 
-    const View grid = Grid(static_cast<int>(std::size(Destinations))).Gap(theme::SmallGap);
+    const View grid = Grid(2).Gap(theme::SmallGap);
     for (const auto& [menu, gate, whatOpensIt] : Destinations) {
         PlayerLink& link = widgets.Links.emplace_back(PlayerLink{menu, gate});
         const MenuRow& row = RowOf(menu);
         grid.With({TextButton(NodeName(row.Title), row.Title, row.Look.Icon)
-                       .With({Dot().Bind(link.Dot), LockCover(whatOpensIt).Bind(link.Overlay)})
+                       .With({Dot().Bind(link.Dot), QuestDot().Bind(link.QuestDot),
+                              LockCover(whatOpensIt).Bind(link.Overlay)})
                        .Bind(link.Open)});
     }
     return grid;

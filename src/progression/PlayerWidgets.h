@@ -31,13 +31,14 @@ struct LevelUpPanelWidgets {
 // "level-up". It blocks nothing, as a level can come at any moment.
 View LevelUpScreen(LevelUpPanelWidgets& widgets);
 
-// A menu that the player menu leads to. It is covered until its gate is set.
+// A menu that the player menu leads to. It is covered until its gate, if it has one, is set.
 struct PlayerLink {
     Menu Leads;
     bool GameState::*Gate = nullptr;
     Button* Open = nullptr;
     Node* Overlay = nullptr;
     Node* Dot = nullptr;
+    Node* QuestDot = nullptr;  // another thing waits, of a colour of its own
 };
 
 struct RewardBox {

@@ -24,7 +24,7 @@ Family Goods(StatisticsState& state) {
     return all;
 }
 
-void Clear(StatisticsState& state, BD Statistic::*total) {
+void ClearPeriod(StatisticsState& state, BD Statistic::*total) {
     for (Statistic* statistic : Currencies(state)) statistic->*total = 0;
     for (Statistic* statistic : Goods(state)) statistic->*total = 0;
     state.GPnts_Gained.*total = 0;
@@ -64,12 +64,12 @@ void Statistics::StatisticsUpdateAndReset_SE() {
 }
 
 void Statistics::StatisticsReset_This_SR() {
-    Clear(mm, &Statistic::ThisSR);
+    ClearPeriod(mm, &Statistic::ThisSR);
     mm.GpConversionsThisSR = 0;
 }
 
 void Statistics::StatisticsReset_This_SE() {
-    Clear(mm, &Statistic::ThisSE);
+    ClearPeriod(mm, &Statistic::ThisSE);
     mm.GpConversionsThisSE = 0;
 }
 

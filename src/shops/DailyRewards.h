@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/Manager.h"
 
 namespace orvak {
@@ -8,6 +10,9 @@ namespace orvak {
 class DailyRewards : public Manager {
 public:
     using Manager::Manager;
+
+    // The first day of the station, 2023-08-04 00:00 UTC, in Unix seconds.
+    static constexpr std::int64_t LaunchDate = 1691107200;
 
     // Not built yet
     void CheckEverything() {}

@@ -35,6 +35,8 @@ constexpr MenuRow Rows[] = {
     {.Id = Menu::FAQ, .Title = "FAQ", .Look = Plain("help_outline"), .Opening = Inside, .Parent = Menu::Settings},
     {.Id = Menu::Changelog, .Title = "Changelog", .Look = Plain("history"), .Opening = Inside,
      .Parent = Menu::Settings},
+    {.Id = Menu::Statistics, .Title = "Statistics", .Look = Plain("query_stats"), .Opening = Inside,
+     .Parent = Menu::Settings},
 
     {.Id = Menu::Research, .Title = "Research", .Look = theme::Research, .ClosedByLoad = true},
     {.Id = Menu::Lab, .Title = "Laboratory", .Look = theme::Laboratory, .Listed = BulkBuy},
@@ -75,6 +77,7 @@ constexpr MenuRow Rows[] = {
      .Renders = true},
     {.Id = Menu::Badges, .Title = "Badges", .Look = Plain("military_tech"), .Opening = OverPlayerMenu,
      .Allowed = [](const GameState& state) { return state.CBadgesP; }},
+    {.Id = Menu::Logbook, .Title = "Logbook", .Look = Plain("menu_book"), .Opening = OverPlayerMenu},
     {.Id = Menu::Automation, .Title = "Automation", .Look = Plain("smart_toy"), .Opening = OverPlayerMenu},
     {.Id = Menu::Talents, .Title = "Talents", .Look = Plain("account_tree"), .Opening = OverPlayerMenu,
      .ClosedByLoad = true, .Allowed = [](const GameState& state) { return state.TalentsP; }},

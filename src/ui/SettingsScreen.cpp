@@ -27,6 +27,7 @@ View SettingsScreen(PanelWidgets& widgets, Label*& tip, MM& mm) {
         Entry(mm, Menu::ImportExport, "transfer", "Move your game as a piece of text."),
         Entry(mm, Menu::FAQ, "faq", "What the station, its particles and the market are for."),
         Entry(mm, Menu::Changelog, "changelog", "What changed, version by version."),
+        Entry(mm, Menu::Statistics, "statistics", "All you have made, this run and ever."),
         LinkRow("news", "News", "Orvak v" + platform.Device().AppVersion, {theme::IconInk, "campaign"}).OnClick([&mm] {
             mm.SGS->OpenChangeLog();
         }),

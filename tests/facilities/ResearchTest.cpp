@@ -216,7 +216,7 @@ TEST(ResearchReset, ASimulationResetTakesTheResearchesAndTheirBonusesBack) {
 
 TEST_F(Researches, TheFirstLogEntryOpensAtLevel20TwentyMinutesIntoTheGame) {
     mm.PlayerLevel = 20;
-    mm.hasOpenedTheGame = true;
+    mm.PersonalLog[LogGroup::Alpha][1].Unlocked = true;  // the first note of all comes first
     mm.Cash_Amt = 1e9;
     for (const auto& [age, research, opens] : {std::tuple{1199, 1, false}, {1201, 2, true}}) {
         mm.GameBeganTimeStamp = mm.OI->UnixNow() - age;

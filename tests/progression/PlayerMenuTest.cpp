@@ -52,7 +52,8 @@ TEST(LevelRewards, AllOfThemTogetherAndWhatTheResetsTakeBack) {
     EXPECT_TRUE(game.Shows("player/all-claimed"));
     EXPECT_TRUE(game.CanTap("player/talents"));
     game.Tap("player/badges");
-    EXPECT_EQ(game.Text("not-built/title"), "BADGES");
+    EXPECT_TRUE(game.Shows("badges"));
+    EXPECT_FALSE(game.Shows("not-built"));
     game.Back();
     EXPECT_TRUE(game.Shows("player/all-claimed"));
     EXPECT_TRUE(mm.InfESP && mm.InfUSP && mm.CBadgesP && mm.ResearchGroup3P && !mm.ME_TalentsP);

@@ -67,7 +67,7 @@ struct StatisticsState {
     bool operator==(const StatisticsState&) const = default;
 };
 
-// Badges, earned by all-time amounts.
+// Badges, earned by holding an amount at once.
 struct BadgeState {
     bool CBadgesP = false;  // Their menu is unlocked.
     bool CashBadge = false;
