@@ -1,5 +1,6 @@
 #pragma once
 
+#include "automation/Automation.h"
 #include "automation/HoldToBuy.h"
 #include "core/GeneralFunctionManager.h"
 #include "core/MaxBuyCircle.h"
@@ -20,9 +21,9 @@
 #include "progression/PlayerWidgets.h"
 #include "progression/TalentWidgets.h"
 #include "records/TutorialHandler.h"
-#include "reset/ResetSimulation.h"
 #include "reset/DCIM.h"
 #include "reset/DCUWidgets.h"
+#include "reset/ResetSimulation.h"
 #include "save/ImportExport.h"
 #include "save/SaveSlots.h"
 #include "save/SaveSystem.h"
@@ -43,6 +44,7 @@ struct Widgets {
     LevelUpWidgets LevelUps;
     MaxBuyCircleWidgets MaxBuy;
     HoldToBuyWidgets Hold;
+    AutomationWidgets Automation;
     BulkBuyWidgets Bulk;
 
     PerParticle<ProducerWidgets> Producers;

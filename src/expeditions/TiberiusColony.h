@@ -10,6 +10,8 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void Emblem(Particle, int /*count*/) {}
+    void PurchaseEU(int /*upgrade*/, int /*count*/) {}
     void CheckEM11Options() {}
     void CheckEverything() {}
     void TiberiusTextUpdateTick() {}

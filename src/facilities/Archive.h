@@ -10,6 +10,9 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void ARCHArcheologists(int /*count*/) {}
+    void ARCHTrinkets(int /*count*/) {}
+    void ARCHOutposts(int /*count*/) {}
     void CheckEverything(bool /*force*/) {}
     void ArchiveCalcTick() {}
     void ArchiveTextUpdateTick() {}

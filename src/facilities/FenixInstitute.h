@@ -10,6 +10,9 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void BuyFIRebirthologists(int /*count*/) {}
+    void BuyFIDNAInfuse(int /*count*/) {}
+    void BuyFIFoundations(int /*count*/) {}
     void CheckEverything(bool /*force*/) {}
     void FenixInstCalcTick() {}
     void FenixInstTextUpdateTick() {}

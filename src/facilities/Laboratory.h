@@ -10,6 +10,9 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void LABScientist(int /*count*/) {}
+    void LABEquipment(int /*count*/) {}
+    void LABMorale(int /*count*/) {}
     void CheckEverything(bool /*force*/) {}
     void LabCalcTick() {}
     void LabTextUpdateTick() {}

@@ -11,6 +11,8 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void BuyResearch(int /*research*/) {}
+    void UpdateResearchesAmountText(bool /*forced*/) {}
     void SetRSCHTiesrNewGame() {}
     void CheckEverything() {}
     void SetAllResearchBonuses() {}

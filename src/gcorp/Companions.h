@@ -10,6 +10,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    void OpenAndUpgradeBatcher() {}
     void CheckEverything() {}
     BD TotalOutput(Particle) const { return 1; }
     BD TotalCostDivider(Particle) const { return 1; }

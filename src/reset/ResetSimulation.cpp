@@ -188,6 +188,7 @@ void ResetSimulation::PostSimResetContinueButton() {
 }
 
 void ResetSimulation::SingularityEventResetBatcher() {
+    mm.Auto->DisableMenuAutomations(true);
     ResetAllParticleAndMarketLevels(mm);
     orvak::ResetParticleAndCashOnHandAmounts(mm);
     mm.Unlocked = OnlyAlpha;

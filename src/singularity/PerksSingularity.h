@@ -16,6 +16,10 @@ public:
     double GREEN7_5() const { return mm.Perk_G[7] ? 1.25 : 1; }
     double GreenPathDCBonus() const { return GREEN5_5() * GREEN6_5() * GREEN7_5(); }
 
+    // Shorter intervals for the research and funding-project automations.
+    double RED6_3() const { return mm.Perk_R[6] ? 0.85 : 1; }
+    double BURGUNDY4_4() const { return mm.Perk_Bu[4] ? 0.75 : 1; }
+
     // Not built yet
     int TotalPerksOwnedCounter = 0;
     int ColoredPerksOwned = 0;
@@ -61,8 +65,8 @@ public:
     double GreenPathSCBonus() const { return 1; }
     int ProjectRetain() const { return 0; }         // percent of Corvus's project stages a reset keeps
     int EmblemsRetainability() const { return 0; }  // percent of this run's emblems a reset keeps
-    int DCMBonus() const { return 0; }        // percent of Data Cube milestones
-    int OrangeDCMbonus() const { return 0; }  // milestones counted
+    int DCMBonus() const { return 0; }              // percent of Data Cube milestones
+    int OrangeDCMbonus() const { return 0; }        // milestones counted
     double WIA1DCMPurchasedBonus() const { return 1; }
     double WIA2DCMPurchasedBonus() const { return 1; }
     double WIA3DCMPurchasedBonus() const { return 1; }
