@@ -58,7 +58,7 @@ int ResearchGroupOf(int research) {
 }
 
 std::string GroupTitle(int group) {
-    return fmt::format("Researches {}-{}", ResearchGroupStarts[group - 1], ResearchGroupStarts[group] - 1);
+    return fmt::format("{}-{}", ResearchGroupStarts[group - 1], ResearchGroupStarts[group] - 1);
 }
 
 const std::vector<AutomationLine>& LineTable() {
@@ -656,7 +656,7 @@ void Automation::SelectMenusRows() {
 
 // The menus tab is offered once the first singularity item is claimed; the shortcut reaches it anyway.
 void Automation::ShowCorrectRows() {
-    widgets.Tabs->At(1).SetActive(mm.PItem[1]);
+    widgets.Tabs->SetActive(mm.PItem[1] || MenusSelected);
     widgets.Tabs->Select(MenusSelected ? 1 : 0);
     widgets.ParticlePage->SetActive(!MenusSelected);
     widgets.MenuPage->SetActive(MenusSelected);
@@ -784,7 +784,7 @@ void Automation::SetUpgradeCostTextsAndOverlays() {
         const bool locked = entry.ResearchGroup >= 2 && !mm.RschAutomationUnlocked_Sit[entry.ResearchGroup];
         shown.Switch->SetOn(entry.Flag(mm));
         shown.Switch->SetActive(!locked);
-        if (shown.Buy) shown.Buy->SetActive(locked);
+        if (shown.Locked) shown.Locked->SetActive(locked);
         if (shown.Cover) shown.Cover->SetActive(entry.Covered && entry.Covered(mm));
     }
 }

@@ -55,6 +55,7 @@ struct AutomationLineWidgets {
     Toggle* Switch = nullptr;
     Node* Cover = nullptr;
     SolidButton* Buy = nullptr;  // a research group's, from the second on
+    Node* Locked = nullptr;      // its title and that button, until the group is bought
 };
 
 struct AutomationWidgets {

@@ -78,9 +78,10 @@ View LineSwitch(const AutomationLine& line, AutomationLineWidgets& widgets) {
         content.push_back(Row({Small(line.Title).Grow(), BuyButton("buy", theme::Cash, theme::Cash.Accent)
                                                              .Width(theme::NarrowBuyWidth)
                                                              .Height(theme::SmallTouch)
-                                                             .Hidden()
                                                              .Bind(widgets.Buy)})
-                              .Gap(theme::Gap));
+                              .Gap(theme::Gap)
+                              .Hidden()
+                              .Bind(widgets.Locked));
     if (line.Covered) content.push_back(LockCover("Not open yet").Hidden().Bind(widgets.Cover));
     return Column(content).Named(std::string(line.Name));
 }
@@ -123,6 +124,7 @@ View RowCard(AutoRow row, AutomationWidgets& widgets) {
         for (std::size_t line = 0; line < AutomationLines().size(); ++line)
             if (AutomationLines()[line].Row == row)
                 lines.push_back(LineSwitch(AutomationLines()[line], widgets.Lines[line]));
+        if (row == AutoRow::Research) settings.push_back(Quiet("Researches, by number"));
         settings.push_back(Grid(2, lines).Gap(theme::SmallGap).Named("lines"));
     }
     const View card = Card({heading, Small(look.Description).Named("description").Wrapping().Bind(shown.Description),
@@ -157,9 +159,10 @@ View AutomationScreen(AutomationWidgets& widgets) {
                               .Gap(theme::Gap);
     return FullMenu("automation",
                     {.Title = "AUTOMATION",
-                     .Header = {AmountChip("Cash", theme::Cash, widgets.CashText),
-                                AmountChip("Data Cubes", theme::DataCubes, widgets.DCText)},
-                     .Body = {tabs, controls, particles, menus}},
+                     .Body = {Row({AmountTile("Cash", theme::Cash, widgets.CashText).Grow(),
+                                   AmountTile("Data Cubes", theme::DataCubes, widgets.DCText).Grow()})
+                                  .Gap(theme::Gap),
+                              tabs, controls, particles, menus}},
                     widgets.Panel);
 }
 

@@ -3,6 +3,8 @@
 #include "automation/Automation.h"
 #include "core/MaxBuyCircle.h"
 #include "harness/TestGame.h"
+#include "kit/Theme.h"
+#include "particles/BulkBuy.h"
 #include "particles/Producer.h"
 #include "reset/ResetSimulation.h"
 #include "support/BDMatchers.h"
@@ -307,6 +309,78 @@ TEST(Automation, TenMinutesWithSellingAndAlphaAutomatedRaiseCashLevelsAndOutput)
     EXPECT_GT(mm.Cash_Gained.ThisSR, cashBefore);
     EXPECT_GT(StatLevels(mm, Particle::Alpha), 3);
     EXPECT_GT(mm.Producers[Particle::Alpha]->OutputPerSec, outputBefore);
+}
+
+// The tint of the shown tab's buttons follows the currency at every text tick.
+TEST(Automation, ARowsButtonIsBrightExactlyWhenItsCurrencyCoversTheNextStep) {
+    TestGame game = TestGame::AtLevel(3);
+    OpenMenu(game);
+    MM& mm = game.mm;
+    const auto tint = [&game](std::string_view row) { return game.Find<Button>(At(row, "buy")).Tint(); };
+    mm.Cash_Amt = 500;
+    mm.Auto->AutomationMenuTextUpdateTick();
+    EXPECT_EQ(tint(Sales), theme::Affordable);
+    EXPECT_EQ(tint(Alpha), theme::Unaffordable);
+    mm.Cash_Amt = 499.99;
+    mm.Auto->AutomationMenuTextUpdateTick();
+    EXPECT_EQ(tint(Sales), theme::Unaffordable);
+    mm.Cash_Amt = 5000;
+    mm.Auto->AutomationMenuTextUpdateTick();
+    EXPECT_EQ(tint(Alpha), theme::Affordable);
+}
+
+TEST(Automation, TheBulkAmountIsTheGlobalOneUnlessTheAutomationsHaveTheirOwn) {
+    TestGame game = TestGame::AtLevel(10);
+    MM& mm = game.mm;
+    mm.BB->BBval = 25;
+    mm.BB->OnChanged();
+    EXPECT_EQ(mm.Auto->BB, 25);
+    mm.PItem[5] = true;
+    mm.AutoCustomBB_Enabled = true;
+    mm.AutoBBx001 = false;
+    mm.AutoBBx010 = true;
+    mm.BB->OnChanged();
+    EXPECT_EQ(mm.Auto->BB, 10);
+}
+
+TEST(Automation, StartingARowThatWasOffCountsItsIntervalFromNow) {
+    TestGame game = TestGame::AtLevel(3);
+    MM& mm = game.mm;
+    Automation& automation = *mm.Auto;
+    for (const AutoRow row : {AutoRow::Sales, AutoRow::Market}) {
+        mm.AutoLvl[row] = 1;
+        automation.StartRow(row);
+        automation.Counter[row] = 3;
+        automation.StartRow(row);
+    }
+    EXPECT_EQ(automation.Counter[AutoRow::Sales], 0) << "Sales starts afresh even when on";
+    EXPECT_EQ(automation.Counter[AutoRow::Market], 3);
+    automation.StopRow(AutoRow::Sales);
+    automation.StopRow(AutoRow::Market);
+    EXPECT_EQ(automation.Counter[AutoRow::Market], 0);
+}
+
+TEST(Automation, AHardResetLeavesEveryRowUnboughtOffUnlockedAndUnchangedByResets) {
+    TestGame game = TestGame::AtLevel(30);
+    MM& mm = game.mm;
+    for (const AutoRow row : {AutoRow::Sales, AutoRow::Research, AutoRow::Tiberius2}) {
+        mm.AutoLvl[row] = 2;
+        mm.AutomationValue[row] = 2;
+        mm.Sit[row] = true;
+    }
+    mm.Auto->SetLocked(AutoRow::Research, true);
+    mm.Auto->SetAfterReset(AutoRow::Tiberius2, Automation::AfterReset::On);
+    mm.RschAutomationUnlocked_Sit[4] = mm.Rsch_Sit[4] = mm.EU_Sit[10] = true;
+    mm.RS->HardReset();
+    for (const AutoRow row : {AutoRow::Sales, AutoRow::Research, AutoRow::Tiberius2}) {
+        EXPECT_EQ(mm.AutoLvl[row], 0);
+        EXPECT_EQ(mm.AutomationValue[row], 0);
+        EXPECT_FALSE(mm.Sit[row]);
+    }
+    EXPECT_FALSE(mm.AutoLocked[AutoRow::Research]);
+    EXPECT_EQ(mm.Auto->AfterResetOf(AutoRow::Tiberius2), Automation::AfterReset::Disabled);
+    EXPECT_FALSE(mm.RschAutomationUnlocked_Sit[4] || mm.Rsch_Sit[4]);
+    EXPECT_TRUE(mm.EU_Sit[10]);
 }
 
 }  // namespace
