@@ -18,6 +18,7 @@ void Fresh(TestGame& game) {
 }
 
 void Late(TestGame& game) {
+    game.PassStartUp();  // the title screen would lie over the tap
     MM& mm = game.mm;
     mm.DC_Amt = BD(4.2, 31);
     for (const Particle particle : {Alpha, Beta, Ceti, Delta, Epsilon}) mm.UnlockedAllTime[particle] = true;
