@@ -213,6 +213,7 @@ Automation::Automation(MM& mm, const AutomationWidgets& widgets, const Automatio
     widgets.QuickEnableAll->OnClick += [this] { QuickMenuEnableAllAutomations(); };
     widgets.QuickDisableAll->OnClick += [this] { QuickMenuDisableAllAutomations(); };
     widgets.QuickClose->OnClick += [this] { CloseAutomationQuickMenu(); };
+    widgets.Caution->OnClick += [this] { ShowMenuAutomationCautionTooltip(); };
 }
 
 void Automation::Start() {
@@ -594,7 +595,6 @@ void Automation::Corvus1Row() {
 void Automation::Corvus2Row() {
     if (!mm.CorvusP || !mm.Sit[AutoRow::Corvus2]) return;
     Corvus& corvus = *mm.CF;
-    const bool menuOpen = corvus.ProjMenuIsOpen;
     const bool debounceClear = !mm.MBC->MBCDelay();
     const auto buyable = [&](int project) {
         return corvus.ProjOpen(project) && corvus.ProjDelta(project) >= 1
@@ -612,7 +612,6 @@ void Automation::Corvus2Row() {
     if (chosen == 0) return;
     for (int round = 0; round < (mm.Perk_Bu[5] ? 2 : 1); ++round)
         for (int project = 3 * chosen - 2; project <= 3 * chosen; ++project) corvus.P(project, BB);
-    (void)menuOpen;  // the projects view flashes the group it bought once it is built
     corvus.CorvProjUpgBatcher();
     mm.CU->OpenAndUpgradeBatcher();
 }
@@ -654,10 +653,23 @@ void Automation::SelectMenusRows() {
     ShowCorrectRows();
 }
 
+void Automation::CheckMenuHelpAnimations() {
+    widgets.CautionDot->SetActive(!mm.HasSeenMenuAutoHelp2);
+}
+
+void Automation::ShowMenuAutomationCautionTooltip() {
+    const bool shown = widgets.CautionNote->IsActive();
+    widgets.CautionNote->SetActive(!shown);
+    mm.HasSeenMenuAutoHelp2 = true;
+    CheckMenuHelpAnimations();
+}
+
 // The menus tab is offered once the first singularity item is claimed; the shortcut reaches it anyway.
 void Automation::ShowCorrectRows() {
     widgets.Tabs->SetActive(mm.PItem[1] || MenusSelected);
     widgets.Tabs->Select(MenusSelected ? 1 : 0);
+    widgets.CautionNote->Hide();
+    widgets.Caution->SetActive(MenusSelected);
     widgets.ParticlePage->SetActive(!MenusSelected);
     widgets.MenuPage->SetActive(MenusSelected);
     widgets.EnableAll->SetActive(MenusSelected || mm.PItem[1]);
@@ -667,6 +679,7 @@ void Automation::ShowCorrectRows() {
 
 void Automation::CheckEverything() {
     UpdateMainToggleStates();
+    CheckMenuHelpAnimations();
     SetSliderCurrentAndMaxValues();
     SetAutomationIntervalTimes();
     SetSliderLocks();

@@ -69,6 +69,9 @@ struct AutomationWidgets {
     Button* DisableAll = nullptr;
     Toggle* SliderLock = nullptr;
     Node* SliderLockOn = nullptr;
+    Button* Caution = nullptr;   // on the menus tab: what a facility's automation may spend
+    Node* CautionDot = nullptr;  // until the note has been read once
+    Node* CautionNote = nullptr;
     PerAutoRow<AutomationRowWidgets> Rows;
     std::vector<AutomationLineWidgets> Lines;  // in the order of AutomationLines()
 
@@ -160,6 +163,8 @@ public:
     void AutomationMenuTextUpdateTick();
     void LockSlidersEnabled();
     void LockSlidersDisabled();
+    void CheckMenuHelpAnimations();
+    void ShowMenuAutomationCautionTooltip();
 
     // The quick menu.
     bool AutomationQuickMenuIsOpen = false;

@@ -82,7 +82,8 @@ View LineSwitch(const AutomationLine& line, AutomationLineWidgets& widgets) {
                               .Gap(theme::Gap)
                               .Hidden()
                               .Bind(widgets.Locked));
-    if (line.Covered) content.push_back(LockCover("Not open yet").Hidden().Bind(widgets.Cover));
+    if (line.Covered)
+        content.push_back(LockCover(fmt::format("{}: not open yet", line.Title)).Hidden().Bind(widgets.Cover));
     return Column(content).Named(std::string(line.Name));
 }
 
@@ -136,6 +137,16 @@ View RowCard(AutoRow row, AutomationWidgets& widgets) {
     return card;
 }
 
+View CautionCard() {
+    return Card({Strong("Facility automations spend for you"),
+                 Note("Each buys with the facility's own buttons, at the automations' bulk amount, whenever its "
+                      "interval comes round, and it keeps spending while it is on. A lock keeps a row out of All on "
+                      "and All off; after a reset a row is switched on or off as you chose, or left as it was.")
+                     .Wrapping()})
+        .Gap(theme::SmallGap)
+        .Named("caution-note");
+}
+
 }  // namespace
 
 View AutomationScreen(AutomationWidgets& widgets) {
@@ -152,6 +163,9 @@ View AutomationScreen(AutomationWidgets& widgets) {
     const View controls = Row({
                                   TextButton("all-on", "All on", "play_arrow").Bind(widgets.EnableAll),
                                   TextButton("all-off", "All off", "stop").Bind(widgets.DisableAll),
+                                  Stack({IconButton("caution", "help_outline").Bind(widgets.Caution),
+                                         Dot().Hidden().Bind(widgets.CautionDot)})
+                                      .Named("help"),
                                   Spacer().Grow(),
                                   Icon("lock", theme::Notice, theme::SmallIcon).Hidden().Bind(widgets.SliderLockOn),
                                   SmallSwitch("slider-lock", "Lock sliders").Bind(widgets.SliderLock),
@@ -162,7 +176,7 @@ View AutomationScreen(AutomationWidgets& widgets) {
                      .Body = {Row({AmountTile("Cash", theme::Cash, widgets.CashText).Grow(),
                                    AmountTile("Data Cubes", theme::DataCubes, widgets.DCText).Grow()})
                                   .Gap(theme::Gap),
-                              tabs, controls, particles, menus}},
+                              tabs, controls, CautionCard().Hidden().Bind(widgets.CautionNote), particles, menus}},
                     widgets.Panel);
 }
 

@@ -225,6 +225,12 @@ TEST(Automation, TheMenusTabSellsTheResearchRowAndItsGroupsOnceTheFirstItemIsCla
     EXPECT_EQ(mm.Cash_Amt, 0);
     game.Tap(group2 + "/switch");
     EXPECT_TRUE(mm.Rsch_Sit[2]);
+
+    EXPECT_TRUE(game.Shows("automation/help/dot"));
+    game.Tap("automation/help/caution");
+    EXPECT_TRUE(game.Shows("automation/caution-note"));
+    EXPECT_FALSE(game.Shows("automation/help/dot"));
+    EXPECT_TRUE(mm.HasSeenMenuAutoHelp2);
 }
 
 TEST(Automation, ASimulationResetSetsEachBoughtMenuRowAsThePlayerChose) {

@@ -46,6 +46,23 @@ void Menus(TestGame& game) {
     mm.Auto->SelectMenusRows();
 }
 
+// A facility's lines, one of them not there yet, under the research row still to be bought.
+void Facility(TestGame& game) {
+    game.SkipToLevel(30);
+    MM& mm = game.mm;
+    mm.PItem[1] = true;
+    mm.LabPAT = mm.LabP = mm.ArchivePAT = true;
+    mm.AutoLvl[AutoRow::Lab] = 3;
+    mm.AutomationValue[AutoRow::Lab] = 8;
+    mm.Sit[AutoRow::Lab] = true;
+    mm.ScientistSit = mm.MoraleSit = true;
+    mm.MoralePAT = true;
+    mm.AutoSRstate_Off[AutoRow::Lab] = true;
+    mm.DC_Amt = 12;
+    mm.MN->Open(Menu::Automation);
+    mm.Auto->SelectMenusRows();
+}
+
 void Quick(TestGame& game) {
     game.SkipToLevel(5);
     game.mm.Auto->OpenAutomationQuickMenu();
@@ -55,6 +72,7 @@ void Quick(TestGame& game) {
 const Shots shots{
     {"automation", Particles},
     {"automation-menus", Menus},
+    {"automation-facility", Facility},
     {"automation-quick", Quick},
 };
 
