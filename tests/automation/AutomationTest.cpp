@@ -389,5 +389,37 @@ TEST(Automation, AHardResetLeavesEveryRowUnboughtOffUnlockedAndUnchangedByResets
     EXPECT_TRUE(mm.EU_Sit[10]);
 }
 
+// A tenth of a second a step, at most one step a frame, and the first at 3.1 s after launch.
+TEST(Automation, TheClockStepsATenthOfASecondAtMostOnceAFrame) {
+    TestGame game;
+    Automation& automation = *game.mm.Auto;
+    game.Run(3.05s - game.scene.Now());
+    EXPECT_EQ(automation.Counter[AutoRow::Tiberius2], 0);
+    game.Frame(0.06s);
+    EXPECT_DOUBLE_EQ(automation.Counter[AutoRow::Tiberius2], 0.1) << "unbought rows count too";
+    game.Frame(2s);
+    EXPECT_DOUBLE_EQ(automation.Counter[AutoRow::Tiberius2], 0.2) << "a late frame takes one step";
+    game.Frame();
+    EXPECT_DOUBLE_EQ(automation.Counter[AutoRow::Sales], 0.3) << "and so does the next, to catch up";
+}
+
+TEST(Automation, TwoPerksShortenTheResearchAndFundingIntervals) {
+    TestGame game = TestGame::AtLevel(30);
+    MM& mm = game.mm;
+    mm.PItem[1] = true;
+    for (const AutoRow row : {AutoRow::Research, AutoRow::Corvus2}) {
+        mm.AutoLvl[row] = 1;
+        mm.AutomationValue[row] = 5;
+    }
+    mm.Perk_R[6] = mm.Perk_Bu[4] = true;
+    OpenMenu(game);
+    mm.Auto->SelectMenusRows();
+    EXPECT_DOUBLE_EQ(mm.Auto->Timer[AutoRow::Research], 6 * 0.85);
+    EXPECT_DOUBLE_EQ(mm.Auto->Timer[AutoRow::Corvus2], 6 * 0.75);
+    EXPECT_EQ(game.Text("automation/menus/research/settings/interval"), "5.1s");
+    EXPECT_EQ(game.Text("automation/menus/corvus-2/settings/interval"), "4.5s");
+    EXPECT_EQ(game.Text("automation/menus/lab/settings/interval"), "11s");
+}
+
 }  // namespace
 }  // namespace orvak
