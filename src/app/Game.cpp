@@ -56,6 +56,7 @@
 #include "singularity/SingularityItemHandler.h"
 #include "tasks/TaskSelectorAndRewards.h"
 #include "tasks/TimeSkips.h"
+#include "tuning/Automations.h"
 #include "tuning/DataCubes.h"
 #include "tuning/Display.h"
 #include "tuning/InfinityMultipliers.h"
@@ -140,7 +141,10 @@ void Game::AddManagers(const Widgets& widgets) {
     Add(mm.MarketMan, widgets.Market, tuning::EnergyMarket());
     Add(mm.BB, widgets.Bulk);
     Add(mm.PartMan, widgets.Particles, tuning::ParticleUnlockCosts());
-    Add(mm.Auto);
+    AutomationWidgets automation = widgets.Automation;
+    automation.QuickMenuOpeners = {widgets.Main.Automations.Open,
+                                   widgets.Player.PlayerMenu.LinkTo(Menu::Automation).Open};
+    Add(mm.Auto, automation, tuning::Automations());
 
     // Menus, records and display.
     Add(mm.Main, widgets.Main);

@@ -28,6 +28,7 @@ Views Screens(Widgets& widgets, MM& mm) {
         AchievementsScreen(widgets.Achievements, widgets.Main.Achievements.Dot),
         PlayerMenuScreen(widgets.Player.PlayerMenu, widgets.Main.PlayerMenu.Dot),
         ChangeUsernameScreen(widgets.Player.Rename),
+        AutomationScreen(widgets.Automation),
         TalentScreens(widgets.Talents, mm, {widgets.Main.Talents.Dot, widgets.Player.PlayerMenu.LinkTo(Menu::Talents).Dot}),
         LogbookScreen(widgets.Logbook, widgets.Player.PlayerMenu.LinkTo(Menu::Logbook).Dot,
                       widgets.Player.PlayerMenu.LinkTo(Menu::Logbook).QuestDot),
@@ -42,6 +43,7 @@ Views Screens(Widgets& widgets, MM& mm) {
         LevelUpBoxesScreen(widgets.LevelUps),
         MaxBuyCircleScreen(widgets.MaxBuy),
         HoldIndicator(widgets.Hold),
+        AutomationQuickMenuScreen(widgets.Automation),
 
         ScreenSaverScreen(widgets.Camera),
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "automation/Automation.h"
 #include "automation/HoldToBuy.h"
 #include "core/GeneralFunctionManager.h"
 #include "core/MaxBuyCircle.h"
@@ -50,6 +51,7 @@ struct Widgets {
     LevelUpWidgets LevelUps;
     MaxBuyCircleWidgets MaxBuy;
     HoldToBuyWidgets Hold;
+    AutomationWidgets Automation;
     BulkBuyWidgets Bulk;
 
     PerParticle<ProducerWidgets> Producers;

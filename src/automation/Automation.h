@@ -1,30 +1,208 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+#include <vector>
+
 #include "core/Manager.h"
+#include "core/state/AutomationState.h"
+#include "engine/View.h"
+#include "kit/Panels.h"
 
 namespace orvak {
 
-// The automations, which sell and buy for the player on timers.
+class Segments;
+class Slider;
+class SolidButton;
+class Toggle;
+
+inline constexpr AutoRow FirstMenuAutoRow = AutoRow::Research;
+inline constexpr int AutoRowCount = static_cast<int>(AutoRow::Tiberius2) + 1;
+
+constexpr bool IsMenuRow(AutoRow row) {
+    return row >= FirstMenuAutoRow;
+}
+
+// One switch of what a menu row may buy. Lines that no row reads yet have no box in the menu.
+struct AutomationLine {
+    AutoRow Row;
+    std::string_view Name;   // of its box
+    std::string_view Title;  // on it
+    bool& (*Flag)(AutomationLineState&);
+    bool (*Covered)(const GameState&) = nullptr;  // the line doesn't exist yet
+    int ResearchGroup = 0;                        // for the Research row's groups
+};
+std::span<const AutomationLine> AutomationLines();
+
+struct AutomationRowWidgets {
+    Node* Row = nullptr;
+    Label* Level = nullptr;
+    Label* Description = nullptr;
+    Label* Interval = nullptr;
+    Slider* IntervalSlider = nullptr;
+    Toggle* Switch = nullptr;
+    SolidButton* Buy = nullptr;  // the first level while unbought, then the next
+    Node* Maxed = nullptr;
+    Node* Requirement = nullptr;  // over the row until what it automates is there
+    Node* Settings = nullptr;     // the slider, switch and lines, once bought
+
+    // Menu rows only.
+    Toggle* Lock = nullptr;
+    Segments* AfterReset = nullptr;  // Unchanged, On, Off
+};
+
+struct AutomationLineWidgets {
+    Toggle* Switch = nullptr;
+    Node* Cover = nullptr;
+    SolidButton* Buy = nullptr;  // a research group's, from the second on
+    Node* Locked = nullptr;      // its title and that button, until the group is bought
+};
+
+struct AutomationWidgets {
+    PanelWidgets Panel;
+    Segments* Tabs = nullptr;
+    Node* ParticlePage = nullptr;
+    Node* MenuPage = nullptr;
+    Label* CashText = nullptr;
+    Label* DCText = nullptr;
+    Button* EnableAll = nullptr;
+    Button* DisableAll = nullptr;
+    Toggle* SliderLock = nullptr;
+    Node* SliderLockOn = nullptr;
+    Button* Caution = nullptr;   // on the menus tab: what a facility's automation may spend
+    Node* CautionDot = nullptr;  // until the note has been read once
+    Node* CautionNote = nullptr;
+    PerAutoRow<AutomationRowWidgets> Rows;
+    std::vector<AutomationLineWidgets> Lines;  // in the order of AutomationLines()
+
+    // Opened by a long press on an automation button.
+    Node* QuickMenu = nullptr;
+    Button* QuickEnableAll = nullptr;
+    Button* QuickDisableAll = nullptr;
+    Button* QuickClose = nullptr;
+    Node* EnabledOverlay = nullptr;
+    Node* DisabledOverlay = nullptr;
+    std::vector<Button*> QuickMenuOpeners;  // filled by whoever draws an automation button
+};
+
+View AutomationScreen(AutomationWidgets& widgets);  // "automation"
+View AutomationQuickMenuScreen(AutomationWidgets& widgets);
+
+struct AutomationTuning {
+    PerAutoRow<BD> StartCost;
+    PerAutoRow<double> CostMulti;
+    int MaxParticleAutomationLevel = 10;  // at most 10: the Alpha row's price divides by 10 - level
+    int MaxMenuAutomationLevel = 5;       // at most 11
+    Numbered<BD, 2, 8> CostUnlockResearch;
+};
+
+// The automations: 23 rows that press the game's own buy buttons on timers. Twelve sell and buy for the particles and
+// are bought with Cash; eleven buy in the facilities and are bought with Data Cubes, once the first singularity item
+// is claimed. Levels, sliders and switches are in `mm`; the timers here start again with every launch.
 class Automation : public Manager {
 public:
-    using Manager::Manager;
+    Automation(MM& mm, const AutomationWidgets& widgets, const AutomationTuning& tuning);
 
-    // Not built yet
-    void SelectMenusRows() {}
-    void SetAutomationBulkBuyValue() {}
-    void CheckEverything() {}
-    void AutomationMenuTextUpdateTick() {}
-    void CloseAutomationQuickMenu() {}
-    void UpdateMainToggleStates() {}
-    void SR_AutomationSetter() {}
+    // The clock: a step of a tenth of a second at most once a frame, whatever the lateness.
+    static constexpr double CounterAdd = 0.1;
+    double TimeMax1 = 3.1;
+    PerAutoRow<double> Timer = PerAutoRow<double>::Filled(5);
+    PerAutoRow<double> Counter{};
+    bool AutomationsNotPaused() const;
+    double IntervalOf(AutoRow row) const;  // 11 - the slider, times a perk for two rows
+    void SetAutomationIntervalTimes();
 
-    // Switches every row off; a locked menu row stays as it is.
-    void DisableAllAutomations() {
-        for (AutoRow row = AutoRow::Sales; row <= AutoRow::Tiberius2; row = AutoRow(int(row) + 1)) {
-            const bool locked = PerMenuAutoRow<bool>::Has(row) && mm.AutoLocked[row];
-            if (!locked) mm.Sit[row] = false;
-        }
-    }  // after a reset, each bought automation as the player chose
+    // The amount every firing buys: the automation's own, or the global bulk amount.
+    int BB = 0;
+    void SetAutomationBulkBuyValue();
+
+    // Buying rows. A row is bought once at its start price; its price at the cap is out of reach.
+    int MaxLevel(AutoRow row) const;
+    BD StartCost(AutoRow row) const { return tuning.StartCost[row]; }
+    BD UpgradeCost(AutoRow row) const;  // the next level's
+    BD NextPrice(AutoRow row) const;    // what the row's button costs now
+    BD& CurrencyOf(AutoRow row) const;
+    void Purchase(AutoRow row);
+    void Upgrade(AutoRow row);
+    void PurchaseResearchGroup(int group);
+    BD CostUnlockResearch(int group) const { return tuning.CostUnlockResearch[group]; }
+
+    // One row's switch and slider, and all of them at once.
+    void StartRow(AutoRow row);
+    void StopRow(AutoRow row);
+    void ChangeSliderValue(AutoRow row, double value);
+    int SliderMax(AutoRow row) const;
+    void EnableAllParticleAutomations();
+    void EnableAllMenuAutomations();
+    void EnableAllAutomations();
+    void DisableParticleAutomations();
+    void DisableMenuAutomations(bool override);  // a locked menu row stays on, unless overridden
+    void DisableAllAutomations();
+
+    // A menu row's lock, and what a Simulation Reset does to its switch.
+    enum class AfterReset { Disabled, On, Off };
+    void SetLocked(AutoRow row, bool locked);
+    void SetAfterReset(AutoRow row, AfterReset state);
+    AfterReset AfterResetOf(AutoRow row) const;
+    void SR_AutomationSetter();  // after a Simulation Reset, each bought menu row as the player chose
+
+    // What the Research row would buy next: 0 for nothing, -1 for nothing and no refresh either.
+    int NextResearch() const;
+
+    // A line's switch, by its place in AutomationLines().
+    void SetLine(std::size_t line, bool on);
+
+    // The menu.
+    bool AutoIsOpen = false;
+    bool MenusSelected = false;
+    void SelectParticlesRows();
+    void SelectMenusRows();
+    void CheckEverything();
+    void PurchaseAndUpgradeBatcher();
+    void UpdateMainToggleStates(int force = 0);
+    void AutomationMenuTextUpdateTick();
+    void LockSlidersEnabled();
+    void LockSlidersDisabled();
+    void CheckMenuHelpAnimations();
+    void ShowMenuAutomationCautionTooltip();
+
+    // The quick menu.
+    bool AutomationQuickMenuIsOpen = false;
+    void OpenAutomationQuickMenu();
+    void CloseAutomationQuickMenu();
+    void QuickMenuEnableAllAutomations();
+    void QuickMenuDisableAllAutomations();
+
+private:
+    void Start() override;
+    void Frame(Seconds elapsed) override;
+
+    void Fire(AutoRow row);
+    void MarketRow();
+    void ParticleRow(Particle particle);
+    void ResearchRow();
+    void FacilityRow(AutoRow row);
+    void EgeRow();
+    void CoTRow();
+    void GCorpRow();
+    void Corvus1Row();
+    void Corvus2Row();
+    void Tiberius1Row();
+    void Tiberius2Row();
+
+    bool Requires(AutoRow row) const;  // what the row automates isn't there yet
+    void OpenAutomationsMenu();
+    void ShowCorrectRows();
+    void SetSliderCurrentAndMaxValues();
+    void SetSliderLocks();
+    void UpdateAllIntervalTexts();
+    void SetUpgradeCostTextsAndOverlays();
+    void UpdateResourcesText();
+    void FlashOverlay(Node* overlay);
+
+    const AutomationWidgets widgets;
+    const AutomationTuning tuning;
+    RoutineHandle overlayFlash;
 };
 
 }  // namespace orvak

@@ -1,5 +1,6 @@
 #include "loop/MainScreen.h"
 
+#include "core/MaxBuyCircle.h"
 #include "effects/VFXManager.h"
 #include "gcorp/GCorp.h"
 #include "particles/Market.h"
@@ -24,7 +25,11 @@ MainScreen::MainScreen(MM& mm, const MainScreenWidgets& widgets) : Manager(mm), 
         {widgets.Automations.Open, Menu::Automation},
         {widgets.Talents.Open, Menu::Talents},
     };
-    for (const auto& [button, menu] : openers) button->OnClick += [&mm, menu = menu] { mm.MN->Open(menu); };
+    for (const auto& [button, menu] : openers) {
+        button->OnClick += [&mm, menu = menu] {
+            if (menu != Menu::Automation || !mm.MBC->AQM.IsPastDelay()) mm.MN->Open(menu);  // a long press is no tap
+        };
+    }
 
     for (Button* button : {widgets.CollapsibleHide, widgets.CollapsibleExpand}) {
         button->OnClick += [this, &mm] {

@@ -1,5 +1,6 @@
 // The player menu: its amounts, its links and the list of rewards.
 
+#include "core/MaxBuyCircle.h"
 #include "progression/PlayerManager.h"
 #include "records/Logbook.h"
 #include "shops/CrystalShop.h"
@@ -9,7 +10,11 @@ namespace orvak {
 
 void PlayerManager::HookUpPlayerMenu() {
     const PlayerMenuWidgets& menu = widgets.PlayerMenu;
-    for (const PlayerLink& link : menu.Links) link.Open->OnClick += [this, &link] { mm.MN->Open(link.Leads); };
+    for (const PlayerLink& link : menu.Links) {
+        link.Open->OnClick += [this, &link] {
+            if (link.Leads != Menu::Automation || !mm.MBC->AQM.IsPastDelay()) mm.MN->Open(link.Leads);
+        };
+    }
     for (const RewardBox& reward : menu.Rewards) reward.Box.Buy->OnClick += [this, &reward] { Claim(reward.Slot); };
     menu.HideClaimed->OnToggled += [this](bool on) {
         mm.LRsHideClaimed = on;

@@ -189,6 +189,7 @@ void ResetSimulation::PostSimResetContinueButton() {
 }
 
 void ResetSimulation::SingularityEventResetBatcher() {
+    mm.Auto->DisableMenuAutomations(true);
     ResetAllParticleAndMarketLevels(mm);
     orvak::ResetParticleAndCashOnHandAmounts(mm);
     ResetAllParticleUnlocks(mm);

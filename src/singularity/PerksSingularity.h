@@ -16,6 +16,10 @@ public:
     double GREEN7_5() const { return mm.Perk_G[7] ? 1.25 : 1; }
     double GreenPathDCBonus() const { return GREEN5_5() * GREEN6_5() * GREEN7_5(); }
 
+    // Shorter intervals for the research and funding-project automations.
+    double RED6_3() const { return mm.Perk_R[6] ? 0.85 : 1; }
+    double BURGUNDY4_4() const { return mm.Perk_Bu[4] ? 0.75 : 1; }
+
     // Not built yet
     BD RIAResearchesDoneBonus(int /*tier*/) const { return 1; }
     double InfResearchesPurchased() const { return 1; }  // multiplies the researches done

@@ -20,6 +20,7 @@ enum class Tints {
     InfinityMultipliers,
     ResetMenu,
     DCMilestones,
+    Automations,
 };
 
 struct TintRow {

@@ -84,7 +84,7 @@ TEST(PlayerLevel, ContinueLeadsToWhatTheLevelOpenedAndThePlayerGetsBack) {
     } levels[] = {
         {1, "main/market", ""},
         {2, "main/upgrades", ""},
-        {3, "not-built", "AUTOMATION"},
+        {3, "automation", ""},
         {4, "not-built", "TASK REWARDS"},
         {5, "player", ""},
         {6, "reset-simulation", ""},

@@ -1,0 +1,849 @@
+#include "automation/Automation.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "core/MaxBuyCircle.h"
+#include "core/TimedRoutines.h"
+#include "engine/Scene.h"
+#include "expeditions/Corvus.h"
+#include "expeditions/TiberiusColony.h"
+#include "facilities/Archive.h"
+#include "facilities/CoT.h"
+#include "facilities/Egetuarium.h"
+#include "facilities/FenixInstitute.h"
+#include "facilities/Laboratory.h"
+#include "facilities/Research.h"
+#include "gcorp/Companions.h"
+#include "gcorp/GCorp.h"
+#include "kit/Basics.h"
+#include "kit/Buttons.h"
+#include "kit/Choices.h"
+#include "loop/StartGameSetter.h"
+#include "particles/BulkBuy.h"
+#include "particles/Market.h"
+#include "particles/Producer.h"
+#include "save/SaveSystem.h"
+#include "singularity/PerksSingularity.h"
+#include "ui/BuyLines.h"
+#include "ui/Customization.h"
+#include "ui/MenuNavigator.h"
+#include "ui/UpgradeMenuUnlocker.h"
+
+namespace orvak {
+namespace {
+
+using S = GameState;
+using L = AutomationLineState;
+
+constexpr const char* MenuRowDescription = "SELECT WHICH PARTS TO AUTOMATE BY CLICKING THE TOGGLES BELOW";
+
+constexpr AutoRow Next(AutoRow row) {
+    return static_cast<AutoRow>(static_cast<int>(row) + 1);
+}
+
+template <class Body>
+void ForEachRow(AutoRow first, AutoRow last, Body body) {
+    for (AutoRow row = first; row <= last; row = Next(row)) body(row);
+}
+
+// The Research row's groups of research numbers; the first is 1 to 20.
+constexpr int ResearchGroupStarts[] = {1, 21, 36, 51, 66, 81, 101, 116, 131};
+
+int ResearchGroupOf(int research) {
+    int group = 0;
+    while (research >= ResearchGroupStarts[group + 1]) ++group;
+    return group + 1;
+}
+
+std::string GroupTitle(int group) {
+    return fmt::format("{}-{}", ResearchGroupStarts[group - 1], ResearchGroupStarts[group] - 1);
+}
+
+const std::vector<AutomationLine>& LineTable() {
+    static const std::vector<AutomationLine> lines = [] {
+        std::vector<AutomationLine> table;
+        static const std::array<std::string, 9> groupTitles = {"",
+                                                               GroupTitle(1),
+                                                               GroupTitle(2),
+                                                               GroupTitle(3),
+                                                               GroupTitle(4),
+                                                               GroupTitle(5),
+                                                               GroupTitle(6),
+                                                               GroupTitle(7),
+                                                               GroupTitle(8)};
+        static constexpr std::string_view groupNames[] = {"",        "group-1", "group-2", "group-3", "group-4",
+                                                          "group-5", "group-6", "group-7", "group-8"};
+        constexpr bool& (*groupFlags[])(L&) = {
+            nullptr,
+            [](L& s) -> bool& { return s.Rsch_Sit[1]; },
+            [](L& s) -> bool& { return s.Rsch_Sit[2]; },
+            [](L& s) -> bool& { return s.Rsch_Sit[3]; },
+            [](L& s) -> bool& { return s.Rsch_Sit[4]; },
+            [](L& s) -> bool& { return s.Rsch_Sit[5]; },
+            [](L& s) -> bool& { return s.Rsch_Sit[6]; },
+            [](L& s) -> bool& { return s.Rsch_Sit[7]; },
+            [](L& s) -> bool& { return s.Rsch_Sit[8]; },
+        };
+        for (int group = 1; group <= 8; ++group)
+            table.push_back(
+                {AutoRow::Research, groupNames[group], groupTitles[group], groupFlags[group], nullptr, group});
+
+        const auto add = [&table](AutoRow row, std::string_view name, std::string_view title, bool& (*flag)(L&),
+                                  bool (*covered)(const S&) = nullptr) {
+            table.push_back({row, name, title, flag, covered});
+        };
+        add(AutoRow::Lab, "scientists", "Scientists", [](L& s) -> bool& { return s.ScientistSit; });
+        add(
+            AutoRow::Lab, "equipment", "Equipment", [](L& s) -> bool& { return s.EquipmentSit; },
+            [](const S& s) { return !s.EquipPAT; });
+        add(
+            AutoRow::Lab, "morale", "Morale", [](L& s) -> bool& { return s.MoraleSit; },
+            [](const S& s) { return !s.MoralePAT; });
+        add(AutoRow::Archive, "archeologists", "Archeologists", [](L& s) -> bool& { return s.ArchbotSit; });
+        add(
+            AutoRow::Archive, "trinkets", "Trinkets", [](L& s) -> bool& { return s.TrinketSit; },
+            [](const S& s) { return !s.TrinketsPAT; });
+        add(
+            AutoRow::Archive, "outposts", "Outposts", [](L& s) -> bool& { return s.OutpostSit; },
+            [](const S& s) { return !s.OutpostPAT; });
+        add(AutoRow::Inst, "rebirthologists", "Rebirthologists", [](L& s) -> bool& { return s.RebirthologistSit; });
+        add(
+            AutoRow::Inst, "dna", "DNA infusion", [](L& s) -> bool& { return s.DNAInfuseSit; },
+            [](const S& s) { return !s.DnaPAT; });
+        add(
+            AutoRow::Inst, "foundations", "Foundations", [](L& s) -> bool& { return s.FoundationsSit; },
+            [](const S& s) { return !s.FoundPAT; });
+        add(AutoRow::Ege, "alpha-artifacts", "Alpha artifacts",
+            [](L& s) -> bool& { return s.Art_Sit[Particle::Alpha]; });
+        add(AutoRow::Ege, "beta-artifacts", "Beta artifacts", [](L& s) -> bool& { return s.Art_Sit[Particle::Beta]; });
+        add(AutoRow::Ege, "ceti-artifacts", "Ceti artifacts", [](L& s) -> bool& { return s.Art_Sit[Particle::Ceti]; });
+        add(
+            AutoRow::Ege, "delta-artifacts", "Delta artifacts",
+            [](L& s) -> bool& { return s.Art_Sit[Particle::Delta]; }, [](const S& s) { return !s.Perk_L[1]; });
+        add(AutoRow::Ege, "ap-trades", "All-particle trades", [](L& s) -> bool& { return s.APTradeSit; });
+        add(AutoRow::Ege, "dc-trades", "Data Cube trades", [](L& s) -> bool& { return s.DCTradeSit; });
+        add(
+            AutoRow::CoT, "solution-a", "Alpha solutions", [](L& s) -> bool& { return s.CoT_Sit[Particle::Alpha]; },
+            [](const S& s) { return !s.Perk_P[4]; });
+        add(
+            AutoRow::CoT, "solution-b", "Beta solutions", [](L& s) -> bool& { return s.CoT_Sit[Particle::Beta]; },
+            [](const S& s) { return !s.Perk_P[5]; });
+        add(
+            AutoRow::CoT, "solution-c", "Ceti solutions", [](L& s) -> bool& { return s.CoT_Sit[Particle::Ceti]; },
+            [](const S& s) { return !s.Perk_P[6]; });
+        add(
+            AutoRow::CoT, "solution-d", "Delta solutions", [](L& s) -> bool& { return s.CoT_Sit[Particle::Delta]; },
+            [](const S& s) { return !s.Perk_P[2]; });
+        add(AutoRow::CoT, "solution-e", "Epsilon solutions",
+            [](L& s) -> bool& { return s.CoT_Sit[Particle::Epsilon]; });
+        add(AutoRow::CoT, "solution-f", "Fenix solutions", [](L& s) -> bool& { return s.CoT_Sit[Particle::Fenix]; });
+        add(AutoRow::GCorp, "points", "G-Point output", [](L& s) -> bool& { return s.GCorp_Sit[1]; });
+        add(AutoRow::GCorp, "multiplier", "Conversion multiplier", [](L& s) -> bool& { return s.GCorp_Sit[2]; });
+        add(AutoRow::GCorp, "time", "Conversion time", [](L& s) -> bool& { return s.GCorp_Sit[3]; });
+        add(AutoRow::Corvus1, "extractions", "Extractions", [](L& s) -> bool& { return s.Corvus_Sit[1]; });
+        add(AutoRow::Corvus1, "radar", "Radar", [](L& s) -> bool& { return s.Corvus_Sit[2]; });
+        add(
+            AutoRow::Corvus1, "beacon", "Beacon", [](L& s) -> bool& { return s.Corvus_Sit[3]; },
+            [](const S& s) { return !s.BeaconPAT; });
+        add(AutoRow::Corvus2, "projects-1", "Projects 1-3", [](L& s) -> bool& { return s.Proj_Sit[1]; });
+        add(AutoRow::Corvus2, "projects-2", "Projects 4-6", [](L& s) -> bool& { return s.Proj_Sit[2]; });
+        add(AutoRow::Corvus2, "projects-3", "Projects 7-9", [](L& s) -> bool& { return s.Proj_Sit[3]; });
+        add(AutoRow::Corvus2, "projects-4", "Projects 10-12", [](L& s) -> bool& { return s.Proj_Sit[4]; });
+        add(AutoRow::Corvus2, "projects-5", "Projects 13-15", [](L& s) -> bool& { return s.Proj_Sit[5]; });
+        add(AutoRow::Corvus2, "projects-6", "Projects 16-18", [](L& s) -> bool& { return s.Proj_Sit[6]; });
+        add(AutoRow::Tiberius1, "ceti-emblems", "Ceti emblems", [](L& s) -> bool& { return s.T_Sit[Particle::Ceti]; });
+        add(
+            AutoRow::Tiberius1, "epsilon-emblems", "Epsilon emblems",
+            [](L& s) -> bool& { return s.T_Sit[Particle::Epsilon]; }, [](const S& s) { return !s.Perk_T[5]; });
+        add(
+            AutoRow::Tiberius1, "fenix-emblems", "Fenix emblems",
+            [](L& s) -> bool& { return s.T_Sit[Particle::Fenix]; }, [](const S& s) { return !s.Perk_T[6]; });
+        add(AutoRow::Tiberius1, "ixion-emblems", "Ixion emblems",
+            [](L& s) -> bool& { return s.T_Sit[Particle::Ixion]; });
+        constexpr bool& (*upgradeFlags[])(L&) = {
+            [](L& s) -> bool& { return s.EU_Sit[1]; }, [](L& s) -> bool& { return s.EU_Sit[2]; },
+            [](L& s) -> bool& { return s.EU_Sit[3]; }, [](L& s) -> bool& { return s.EU_Sit[4]; },
+            [](L& s) -> bool& { return s.EU_Sit[5]; }, [](L& s) -> bool& { return s.EU_Sit[6]; },
+            [](L& s) -> bool& { return s.EU_Sit[7]; }, [](L& s) -> bool& { return s.EU_Sit[8]; },
+            [](L& s) -> bool& { return s.EU_Sit[9]; },
+        };
+        static constexpr std::string_view upgradeNames[] = {"eu-1", "eu-2", "eu-3", "eu-4", "eu-5",
+                                                            "eu-6", "eu-7", "eu-8", "eu-9"};
+        static constexpr std::string_view upgradeTitles[] = {
+            "Emblem upgrade 1", "Emblem upgrade 2", "Emblem upgrade 3", "Emblem upgrade 4", "Emblem upgrade 5",
+            "Emblem upgrade 6", "Emblem upgrade 7", "Emblem upgrade 8", "Emblem upgrade 9"};
+        for (int upgrade = 0; upgrade < 9; ++upgrade)
+            add(AutoRow::Tiberius2, upgradeNames[upgrade], upgradeTitles[upgrade], upgradeFlags[upgrade]);
+        return table;
+    }();
+    return lines;
+}
+
+std::string IntervalText(double seconds) {
+    const double whole = std::round(seconds);
+    return std::fabs(seconds - whole) < 1e-9 ? fmt::format("{}s", whole) : fmt::format("{:.1f}s", seconds);
+}
+
+}  // namespace
+
+std::span<const AutomationLine> AutomationLines() {
+    return LineTable();
+}
+
+Automation::Automation(MM& mm, const AutomationWidgets& widgets, const AutomationTuning& tuning)
+    : Manager(mm), widgets(widgets), tuning(tuning) {
+    ForEachRow(AutoRow::Sales, AutoRow::Tiberius2, [this](AutoRow row) {
+        const AutomationRowWidgets& shown = this->widgets.Rows[row];
+        shown.Switch->OnToggled += [this, row](bool on) { on ? StartRow(row) : StopRow(row); };
+        shown.IntervalSlider->OnSlid += [this, row](double value) { ChangeSliderValue(row, value); };
+        if (!IsMenuRow(row)) return;
+        shown.Lock->OnToggled += [this, row](bool locked) { SetLocked(row, locked); };
+        shown.AfterReset->OnChosen += [this, row](std::size_t state) { SetAfterReset(row, AfterReset(state)); };
+    });
+    for (std::size_t line = 0; line < widgets.Lines.size(); ++line)
+        widgets.Lines[line].Switch->OnToggled += [this, line](bool on) { SetLine(line, on); };
+    widgets.Tabs->OnChosen += [this](std::size_t tab) { tab == 1 ? SelectMenusRows() : SelectParticlesRows(); };
+    widgets.EnableAll->OnClick +=
+        [this] { MenusSelected ? EnableAllMenuAutomations() : EnableAllParticleAutomations(); };
+    widgets.DisableAll->OnClick +=
+        [this] { MenusSelected ? DisableMenuAutomations(false) : DisableParticleAutomations(); };
+    widgets.SliderLock->OnToggled += [this](bool locked) { locked ? LockSlidersEnabled() : LockSlidersDisabled(); };
+    widgets.QuickEnableAll->OnClick += [this] { QuickMenuEnableAllAutomations(); };
+    widgets.QuickDisableAll->OnClick += [this] { QuickMenuDisableAllAutomations(); };
+    widgets.QuickClose->OnClick += [this] { CloseAutomationQuickMenu(); };
+    widgets.Caution->OnClick += [this] { ShowMenuAutomationCautionTooltip(); };
+}
+
+void Automation::Start() {
+    ForEachRow(AutoRow::Sales, AutoRow::Tiberius2, [this](AutoRow row) {
+        mm.Lines->Add({.Group = Tints::Automations,
+                       .Button = widgets.Rows[row].Buy,
+                       .Currency = &CurrencyOf(row),
+                       .Price = [this, row](int) { return NextPrice(row); },
+                       .Buy = [this, row](int) { mm.AutoLvl[row] == 0 ? Purchase(row) : Upgrade(row); }});
+    });
+    for (std::size_t line = 0; line < widgets.Lines.size(); ++line) {
+        const int group = AutomationLines()[line].ResearchGroup;
+        if (group < 2) continue;
+        mm.Lines->Add({.Group = Tints::Automations,
+                       .Button = widgets.Lines[line].Buy,
+                       .Currency = &mm.Cash_Amt,
+                       .Price =
+                           [this, group](int) {
+                               return mm.RschAutomationUnlocked_Sit[group] ? BD::PositiveInfinity
+                                                                           : CostUnlockResearch(group);
+                           },
+                       .Buy = [this, group](int) { PurchaseResearchGroup(group); }});
+    }
+    for (Button* opener : widgets.QuickMenuOpeners) mm.MBC->AQM.Bind(*opener, [this] { OpenAutomationQuickMenu(); });
+    mm.MN->Attach(Menu::Automation, {.Widgets = widgets.Panel,
+                                     .Opened = [this] { OpenAutomationsMenu(); },
+                                     .Closed = [this] { AutoIsOpen = false; }});
+    CheckEverything();
+}
+
+// The clock.
+
+void Automation::Frame(Seconds) {
+    if (scene.Now().count() < TimeMax1) return;
+    TimeMax1 += CounterAdd;
+    for (double& counter : Counter) counter += CounterAdd;
+    const bool notPaused = AutomationsNotPaused();
+    ForEachRow(AutoRow::Sales, AutoRow::Tiberius2, [this, notPaused](AutoRow row) {
+        if (Counter[row] < Timer[row]) return;
+        Counter[row] -= Timer[row];  // lost, not put off, while paused
+        if (notPaused) Fire(row);
+    });
+}
+
+bool Automation::AutomationsNotPaused() const {
+    return mm.SGS->NotResetting() && mm.SS->pastLoadingScreen && !mm.MBC->MBCBool();
+}
+
+double Automation::IntervalOf(AutoRow row) const {
+    const double seconds = 11 - mm.AutomationValue[row];
+    if (row == AutoRow::Research) return seconds * mm.PS->RED6_3();
+    if (row == AutoRow::Corvus2) return seconds * mm.PS->BURGUNDY4_4();
+    return seconds;
+}
+
+void Automation::SetAutomationIntervalTimes() {
+    ForEachRow(AutoRow::Sales, AutoRow::Tiberius2, [this](AutoRow row) { Timer[row] = IntervalOf(row); });
+}
+
+void Automation::SetAutomationBulkBuyValue() {
+    BB = mm.AutoCustomBB_Enabled ? mm.CUST->CustomBB() : mm.BB->BBval;
+}
+
+// Prices.
+
+int Automation::MaxLevel(AutoRow row) const {
+    return IsMenuRow(row) ? tuning.MaxMenuAutomationLevel : tuning.MaxParticleAutomationLevel;
+}
+
+// S × M^e, with e = L² + floor(log10 S / (k − L) + 0.8) − 1 and k = 10 for Alpha, 11 for the rest. The 0.8 is the
+// nearest float to it, as the prices have always been worked out.
+BD Automation::UpgradeCost(AutoRow row) const {
+    const int level = mm.AutoLvl[row];
+    if (level >= MaxLevel(row)) return BD::PositiveInfinity;  // k − L would reach 0
+    const int k = row == AutoRow::Alpha ? 10 : 11;
+    const double start = Log10(tuning.StartCost[row]);
+    const double exponent = std::pow(level, 2) + std::floor(start / double(k - level) + 0.800000011920929) - 1;
+    return tuning.StartCost[row] * Pow(BD(tuning.CostMulti[row]), exponent);
+}
+
+BD Automation::NextPrice(AutoRow row) const {
+    return mm.AutoLvl[row] == 0 ? StartCost(row) : UpgradeCost(row);
+}
+
+BD& Automation::CurrencyOf(AutoRow row) const {
+    return IsMenuRow(row) ? mm.DC_Amt : mm.Cash_Amt;
+}
+
+// Only an unbought row is bought, so that its start price buys no second level.
+void Automation::Purchase(AutoRow row) {
+    if (mm.AutoLvl[row] != 0 || !BuyLine::Covers(CurrencyOf(row), StartCost(row))) return;
+    CurrencyOf(row) -= StartCost(row);
+    mm.AutoLvl[row] = 1;
+    mm.AutomationValue[row] = IsMenuRow(row) ? 5 : 1;
+    PurchaseAndUpgradeBatcher();
+}
+
+void Automation::Upgrade(AutoRow row) {
+    if (mm.AutoLvl[row] < 1 || mm.AutoLvl[row] >= MaxLevel(row)) return;
+    const BD cost = UpgradeCost(row);
+    if (!BuyLine::Covers(CurrencyOf(row), cost)) return;
+    CurrencyOf(row) -= cost;
+    ++mm.AutoLvl[row];
+    PurchaseAndUpgradeBatcher();
+}
+
+void Automation::PurchaseResearchGroup(int group) {
+    if (mm.RschAutomationUnlocked_Sit[group] || !BuyLine::Covers(mm.Cash_Amt, CostUnlockResearch(group))) return;
+    mm.Cash_Amt -= CostUnlockResearch(group);
+    mm.RschAutomationUnlocked_Sit[group] = true;
+    PurchaseAndUpgradeBatcher();
+}
+
+// Switches and sliders.
+
+// A row that was off counts its interval from now; Sales always does.
+void Automation::StartRow(AutoRow row) {
+    if (row >= AutoRow::Beta && row <= AutoRow::Juno
+        && !mm.UnlockedAllTime[static_cast<Particle>(static_cast<int>(row) - static_cast<int>(AutoRow::Alpha))])
+        return;
+    if (!mm.Sit[row] || row == AutoRow::Sales) Counter[row] = 0;
+    mm.Sit[row] = true;
+    UpdateMainToggleStates();
+    UpdateResourcesText();
+}
+
+void Automation::StopRow(AutoRow row) {
+    mm.Sit[row] = false;
+    if (row != AutoRow::Sales) Counter[row] = 0;
+    UpdateMainToggleStates();
+}
+
+int Automation::SliderMax(AutoRow row) const {
+    return mm.AutoLvl[row] + (IsMenuRow(row) ? 5 : 0);
+}
+
+void Automation::ChangeSliderValue(AutoRow row, double value) {
+    mm.AutomationValue[row] = std::clamp(static_cast<int>(value), 0, SliderMax(row));
+    UpdateAllIntervalTexts();
+}
+
+void Automation::EnableAllParticleAutomations() {
+    ForEachRow(AutoRow::Sales, AutoRow::Juno, [this](AutoRow row) {
+        if (mm.AutoLvl[row] >= 1) StartRow(row);
+    });
+    PurchaseAndUpgradeBatcher();
+}
+
+void Automation::EnableAllMenuAutomations() {
+    ForEachRow(FirstMenuAutoRow, AutoRow::Tiberius2, [this](AutoRow row) {
+        if (!mm.AutoLocked[row] && mm.AutoLvl[row] >= 1) StartRow(row);
+    });
+    PurchaseAndUpgradeBatcher();
+}
+
+void Automation::EnableAllAutomations() {
+    EnableAllParticleAutomations();
+    EnableAllMenuAutomations();
+}
+
+void Automation::DisableParticleAutomations() {
+    ForEachRow(AutoRow::Sales, AutoRow::Juno, [this](AutoRow row) { mm.Sit[row] = false; });
+    PurchaseAndUpgradeBatcher();
+}
+
+void Automation::DisableMenuAutomations(bool override) {
+    ForEachRow(FirstMenuAutoRow, AutoRow::Tiberius2, [this, override](AutoRow row) {
+        if (override || !mm.AutoLocked[row]) mm.Sit[row] = false;
+    });
+    PurchaseAndUpgradeBatcher();
+}
+
+void Automation::DisableAllAutomations() {
+    DisableParticleAutomations();
+    DisableMenuAutomations(false);
+}
+
+void Automation::SetLocked(AutoRow row, bool locked) {
+    mm.AutoLocked[row] = locked;
+    if (widgets.Rows[row].Lock->IsOn() != locked) widgets.Rows[row].Lock->SetOn(locked);
+}
+
+void Automation::SetAfterReset(AutoRow row, AfterReset state) {
+    mm.AutoSRstate_On[row] = state == AfterReset::On;
+    mm.AutoSRstate_Off[row] = state == AfterReset::Off;
+    widgets.Rows[row].AfterReset->Select(static_cast<std::size_t>(state));
+}
+
+Automation::AfterReset Automation::AfterResetOf(AutoRow row) const {
+    return mm.AutoSRstate_On[row] ? AfterReset::On : mm.AutoSRstate_Off[row] ? AfterReset::Off : AfterReset::Disabled;
+}
+
+// The switches alone: the counters run on, and nothing is drawn or saved until the reset's own refresh.
+void Automation::SR_AutomationSetter() {
+    ForEachRow(FirstMenuAutoRow, AutoRow::Tiberius2, [this](AutoRow row) {
+        if (mm.AutoLvl[row] <= 0) return;
+        if (mm.AutoSRstate_On[row])
+            mm.Sit[row] = true;
+        else if (mm.AutoSRstate_Off[row])
+            mm.Sit[row] = false;
+    });
+}
+
+void Automation::SetLine(std::size_t line, bool on) {
+    AutomationLines()[line].Flag(mm) = on;
+}
+
+// What each row does when it fires. Every purchase goes through the owner's own buy, which checks the price.
+
+void Automation::Fire(AutoRow row) {
+    switch (row) {
+        case AutoRow::Sales:
+            if (mm.Sit[row]) mm.MarketMan->SellBankedEnergy();
+            return;
+        case AutoRow::Market: return MarketRow();
+        case AutoRow::Research: return ResearchRow();
+        case AutoRow::Lab:
+        case AutoRow::Archive:
+        case AutoRow::Inst: return FacilityRow(row);
+        case AutoRow::Ege: return EgeRow();
+        case AutoRow::CoT: return CoTRow();
+        case AutoRow::GCorp: return GCorpRow();
+        case AutoRow::Corvus1: return Corvus1Row();
+        case AutoRow::Corvus2: return Corvus2Row();
+        case AutoRow::Tiberius1: return Tiberius1Row();
+        case AutoRow::Tiberius2: return Tiberius2Row();
+        default: return ParticleRow(static_cast<Particle>(static_cast<int>(row) - static_cast<int>(AutoRow::Alpha)));
+    }
+}
+
+// The buyers first: a price line bought first would leave less Cash for them.
+void Automation::MarketRow() {
+    if (mm.AutoLvl[AutoRow::Market] <= 0 || !mm.L1PMMarketP || !mm.Sit[AutoRow::Market]) return;
+    mm.MarketMan->BuyersLine().Buy(BB);
+    mm.MarketMan->EnergyPriceLine().Buy(BB);
+}
+
+void Automation::ParticleRow(Particle particle) {
+    const AutoRow row = AutoRowOf(particle);
+    if (mm.AutoLvl[row] <= 0 || !mm.Unlocked[particle] || !mm.Sit[row]) return;
+    for (int stat = 0; stat < StatCount[particle]; ++stat) mm.Producers[particle]->Line(stat).Buy(BB);
+}
+
+// One research a firing: the first undone one of the groups switched on. One that is too dear holds up the rest.
+int Automation::NextResearch() const {
+    if (mm.Rsch_Sit[1]) {
+        for (int research = 1; research < ResearchGroupStarts[1]; ++research)
+            if (!mm.AUP[research]) return research;
+    } else if (std::none_of(mm.Rsch_Sit.begin() + 1, mm.Rsch_Sit.end(), [](bool on) { return on; })) {
+        return -1;
+    }
+    for (int research = ResearchGroupStarts[1]; research < ResearchGroupStarts[8]; ++research)
+        if (!mm.AUP[research] && mm.Rsch_Sit[ResearchGroupOf(research)]) return research;
+    return 0;
+}
+
+void Automation::ResearchRow() {
+    if (!mm.Sit[AutoRow::Research]) return;
+    const int research = NextResearch();
+    if (research < 0) return;
+    if (research > 0) mm.Rsch->BuyResearch(research);
+    mm.Rsch->UpdateResearchesAmountText(false);
+}
+
+// Three lines, of which the second and third must be unlocked; one that was unlocked before a Singularity Event is
+// bought back, one a firing.
+void Automation::FacilityRow(AutoRow row) {
+    struct Facility {
+        bool Open, On;
+        std::array<bool, 3> Lines;
+        std::array<bool, 2> Unlocked, Ever;
+        std::array<Unlock, 2> Unlocks;
+        std::function<void(int)> Buy[3];
+    };
+    const Facility facility = [this, row]() -> Facility {
+        switch (row) {
+            case AutoRow::Lab:
+                return {mm.LabP,
+                        mm.Sit[row],
+                        {mm.ScientistSit, mm.EquipmentSit, mm.MoraleSit},
+                        {mm.EquipP, mm.MoraleP},
+                        {mm.EquipPAT, mm.MoralePAT},
+                        {Unlock::Equipment, Unlock::Morale},
+                        {[this](int n) { mm.Lab->LABScientist(n); }, [this](int n) { mm.Lab->LABEquipment(n); },
+                         [this](int n) { mm.Lab->LABMorale(n); }}};
+            case AutoRow::Archive:
+                return {
+                    mm.ArchiveP,
+                    mm.Sit[row],
+                    {mm.ArchbotSit, mm.TrinketSit, mm.OutpostSit},
+                    {mm.TrinketsP, mm.OutpostP},
+                    {mm.TrinketsPAT, mm.OutpostPAT},
+                    {Unlock::Trinkets, Unlock::Outpost},
+                    {[this](int n) { mm.Archive->ARCHArcheologists(n); },
+                     [this](int n) { mm.Archive->ARCHTrinkets(n); }, [this](int n) { mm.Archive->ARCHOutposts(n); }}};
+            default:
+                return {
+                    mm.InstP,
+                    mm.Sit[row],
+                    {mm.RebirthologistSit, mm.DNAInfuseSit, mm.FoundationsSit},
+                    {mm.DnaP, mm.FoundP},
+                    {mm.DnaPAT, mm.FoundPAT},
+                    {Unlock::Infuse, Unlock::Foundations},
+                    {[this](int n) { mm.Inst->BuyFIRebirthologists(n); }, [this](int n) { mm.Inst->BuyFIDNAInfuse(n); },
+                     [this](int n) { mm.Inst->BuyFIFoundations(n); }}};
+        }
+    }();
+    if (!facility.Open || !facility.On) return;
+    if (facility.Lines[0]) facility.Buy[0](BB);
+    for (int sub = 0; sub < 2; ++sub)
+        if (facility.Lines[sub + 1] && facility.Unlocked[sub]) facility.Buy[sub + 1](BB);
+    for (int sub = 0; sub < 2; ++sub) {
+        if (facility.Ever[sub] && !facility.Unlocked[sub]) return mm.UMU->Buy(facility.Unlocks[sub]);
+    }
+}
+
+void Automation::EgeRow() {
+    if (!mm.Sit[AutoRow::Ege] || !mm.EgeP || mm.Ege->FastBuyOn()) return;
+    Egetuarium& ege = *mm.Ege;
+    if (mm.Art_Sit[Particle::Alpha]) ege.EgeArtifact(Particle::Alpha, BB);
+    if (mm.Art_Sit[Particle::Beta] && mm.Unlocked[Particle::Beta]) ege.EgeArtifact(Particle::Beta, BB);
+    if (mm.Art_Sit[Particle::Ceti] && mm.Unlocked[Particle::Ceti]) ege.EgeArtifact(Particle::Ceti, BB);
+    if (mm.Art_Sit[Particle::Delta] && mm.Perk_L[1] && mm.Unlocked[Particle::Delta])
+        ege.EgeArtifact(Particle::Delta, BB);
+
+    const bool dc = mm.DCTradeSit && mm.EgeDCTradesP, ap = mm.APTradeSit;
+    const auto apTrade = [&] { ege.EgeAP(BB, false); };
+    const auto dcTrade = [&] { ege.EgeDC(BB, false); };
+    const bool ratioMode =
+        mm.PItem[6] && ap && dc && mm.FBTradesBool && mm.FBAPBool && mm.FBDCBool && mm.EgeFBRatioAutoOn;
+    if (ratioMode) {
+        const double ratio = mm.EgeDCTradesLevel > 0 ? (mm.EgeAPTradesLevel / mm.EgeDCTradesLevel).ToDouble() : 999.9;
+        const double wanted = mm.CUST->FBRatio();
+        if (ratio <= wanted) apTrade();
+        if (ratio >= wanted) dcTrade();
+    } else if (ap && dc) {
+        if (mm.EgeDCTradesLevel > 0 && mm.EgeAPTradesLevel / mm.EgeDCTradesLevel <= 1) {
+            apTrade();
+            dcTrade();
+        } else {
+            dcTrade();
+            apTrade();
+        }
+    } else {
+        if (dc) dcTrade();
+        if (ap) apTrade();
+    }
+    if (mm.EgeDCTradesPAT && !mm.EgeDCTradesP) mm.UMU->Buy(Unlock::EgeDCTrades);
+    ege.EgeGeneralUpgBatcher(false, false);
+}
+
+void Automation::CoTRow() {
+    if (!mm.CoTP || !mm.Sit[AutoRow::CoT]) return;
+    // The perks that open the first four investments.
+    const PerSolution<bool> open = {
+        {mm.Perk_P[4], mm.Unlocked[Particle::Beta] && mm.Perk_P[5], mm.Unlocked[Particle::Ceti] && mm.Perk_P[6],
+         mm.Unlocked[Particle::Delta] && mm.Perk_P[2], mm.Unlocked[Particle::Epsilon], mm.Unlocked[Particle::Fenix]}};
+    for (Particle particle = Particle::Alpha; particle <= Particle::Fenix;
+         particle = static_cast<Particle>(static_cast<int>(particle) + 1))
+        if (mm.CoT_Sit[particle] && open[particle]) mm.CoT->CoTSolution(particle, BB);
+}
+
+void Automation::GCorpRow() {
+    if (!mm.GCorpP || !mm.Unlocked[Particle::Gamma] || !mm.Sit[AutoRow::GCorp]) return;
+    if (mm.GCorp_Sit[1]) mm.GC->UpgradeGP(BB);
+    if (mm.GCorp_Sit[2]) mm.GC->UpgradeCM(BB);
+    if (mm.GCorp_Sit[3]) mm.GC->UpgradeCT(BB);
+}
+
+void Automation::Corvus1Row() {
+    if (!mm.CorvusP || !mm.Sit[AutoRow::Corvus1]) return;
+    if (mm.Corvus_Sit[1]) mm.CF->CFExtractions(BB);
+    if (mm.Corvus_Sit[2]) mm.CF->CFRadar(BB);
+    if (mm.Corvus_Sit[3] && mm.BeaconP) mm.CF->CFBeacon(BB);
+    if (mm.BeaconPAT && !mm.BeaconP) mm.UMU->Buy(Unlock::Beacon);
+}
+
+// One group of three projects a firing: the first switched on with a project that can be paid for.
+void Automation::Corvus2Row() {
+    if (!mm.CorvusP || !mm.Sit[AutoRow::Corvus2]) return;
+    Corvus& corvus = *mm.CF;
+    const bool debounceClear = !mm.MBC->MBCDelay();
+    const auto buyable = [&](int project) {
+        return corvus.ProjOpen(project) && corvus.ProjDelta(project) >= 1
+               && BuyLine::Covers(mm.H_Amt(), corvus.PROJ(project, BB));
+    };
+    int chosen = 0;
+    for (int group = 1; group <= 6 && chosen == 0; ++group) {
+        if (!mm.Proj_Sit[group] || !debounceClear) continue;
+        for (int project = 3 * group - 2; project <= 3 * group; ++project)
+            if (buyable(project)) {
+                chosen = group;
+                break;
+            }
+    }
+    if (chosen == 0) return;
+    for (int round = 0; round < (mm.Perk_Bu[5] ? 2 : 1); ++round)
+        for (int project = 3 * chosen - 2; project <= 3 * chosen; ++project) corvus.P(project, BB);
+    corvus.CorvProjUpgBatcher();
+    mm.CU->OpenAndUpgradeBatcher();
+}
+
+void Automation::Tiberius1Row() {
+    if (!mm.TiberiusP || !mm.Sit[AutoRow::Tiberius1]) return;
+    TiberiusColony& colony = *mm.TC;
+    if (mm.T_Sit[Particle::Ceti] && mm.Unlocked[Particle::Ceti]) colony.Emblem(Particle::Ceti, BB);
+    if (mm.T_Sit[Particle::Epsilon] && mm.Unlocked[Particle::Epsilon] && mm.Perk_T[5])
+        colony.Emblem(Particle::Epsilon, BB);
+    if (mm.T_Sit[Particle::Fenix] && mm.Unlocked[Particle::Fenix] && mm.Perk_T[6]) colony.Emblem(Particle::Fenix, BB);
+    if (mm.T_Sit[Particle::Ixion] && mm.Unlocked[Particle::Ixion]) colony.Emblem(Particle::Ixion, BB);
+}
+
+// Each emblem upgrade is paid with a particle of its own; the ninth with Alpha.
+void Automation::Tiberius2Row() {
+    if (!mm.TiberiusP || !mm.Sit[AutoRow::Tiberius2]) return;
+    constexpr Particle PaidWith[] = {Particle::Ixion, Particle::Beta,    Particle::Ceti,
+                                     Particle::Delta, Particle::Epsilon, Particle::Fenix,
+                                     Particle::Gamma, Particle::Helion,  Particle::Alpha};
+    for (int upgrade = 1; upgrade <= 9; ++upgrade)
+        if (mm.EU_Sit[upgrade] && mm.Unlocked[PaidWith[upgrade - 1]]) mm.TC->PurchaseEU(upgrade, BB);
+}
+
+// The menu.
+
+void Automation::OpenAutomationsMenu() {
+    AutoIsOpen = true;
+    ShowCorrectRows();
+}
+
+void Automation::SelectParticlesRows() {
+    MenusSelected = false;
+    ShowCorrectRows();
+}
+
+void Automation::SelectMenusRows() {
+    MenusSelected = true;
+    ShowCorrectRows();
+}
+
+void Automation::CheckMenuHelpAnimations() {
+    widgets.CautionDot->SetActive(!mm.HasSeenMenuAutoHelp2);
+}
+
+void Automation::ShowMenuAutomationCautionTooltip() {
+    const bool shown = widgets.CautionNote->IsActive();
+    widgets.CautionNote->SetActive(!shown);
+    mm.HasSeenMenuAutoHelp2 = true;
+    CheckMenuHelpAnimations();
+}
+
+// The menus tab is offered once the first singularity item is claimed; the shortcut reaches it anyway.
+void Automation::ShowCorrectRows() {
+    widgets.Tabs->SetActive(mm.PItem[1] || MenusSelected);
+    widgets.Tabs->Select(MenusSelected ? 1 : 0);
+    widgets.CautionNote->Hide();
+    widgets.Caution->SetActive(MenusSelected);
+    widgets.ParticlePage->SetActive(!MenusSelected);
+    widgets.MenuPage->SetActive(MenusSelected);
+    widgets.EnableAll->SetActive(MenusSelected || mm.PItem[1]);
+    widgets.DisableAll->SetActive(MenusSelected || mm.PItem[1]);
+    PurchaseAndUpgradeBatcher();
+}
+
+void Automation::CheckEverything() {
+    UpdateMainToggleStates();
+    CheckMenuHelpAnimations();
+    SetSliderCurrentAndMaxValues();
+    SetAutomationIntervalTimes();
+    SetSliderLocks();
+}
+
+void Automation::PurchaseAndUpgradeBatcher() {
+    SetSliderCurrentAndMaxValues();
+    UpdateMainToggleStates();
+    UpdateAllIntervalTexts();
+    SetUpgradeCostTextsAndOverlays();
+    UpdateResourcesText();
+    mm.Lines->Refresh(Tints::Automations);
+    mm.SS->SaveGame(false);
+}
+
+void Automation::UpdateMainToggleStates(int) {
+    if (!AutoIsOpen) return;
+    ForEachRow(AutoRow::Sales, AutoRow::Tiberius2, [this](AutoRow row) {
+        const AutomationRowWidgets& shown = widgets.Rows[row];
+        if (IsMenuRow(row) != MenusSelected) return;
+        shown.Switch->SetOn(mm.Sit[row]);
+        if (IsMenuRow(row)) {
+            if (mm.Sit[row]) shown.Description->SetText(MenuRowDescription);
+            shown.Lock->SetOn(mm.AutoLocked[row]);
+            shown.AfterReset->Select(static_cast<std::size_t>(AfterResetOf(row)));
+            return;
+        }
+        if (row < AutoRow::Alpha) return;
+        const Particle particle = static_cast<Particle>(static_cast<int>(row) - static_cast<int>(AutoRow::Alpha));
+        const std::string name = Capitals(ParticleName[particle]);
+        if (particle == Particle::Alpha && !mm.Sit[row]) return;
+        shown.Description->SetText(mm.Unlocked[particle]
+                                       ? fmt::format("{} PARTICLE WILL UPGRADE AUTOMATICALLY WHEN ENABLED", name)
+                                       : fmt::format("< YOU MUST UNLOCK {} PARTICLE TO ENABLE >", name));
+    });
+}
+
+// Silently, so that a lower maximum can't overwrite the value that a load brought; a value out of its row's range is
+// brought into it.
+void Automation::SetSliderCurrentAndMaxValues() {
+    ForEachRow(AutoRow::Sales, AutoRow::Tiberius2, [this](AutoRow row) {
+        Slider& slider = *widgets.Rows[row].IntervalSlider;
+        mm.AutomationValue[row] = std::clamp(mm.AutomationValue[row], 0, SliderMax(row));
+        slider.SetRange({.Min = 0, .Max = double(SliderMax(row)), .Step = 1});
+        slider.SetValue(mm.AutomationValue[row]);
+    });
+}
+
+void Automation::SetSliderLocks() {
+    const bool locked = mm.AutomationSlidersLocked;
+    ForEachRow(AutoRow::Sales, AutoRow::Tiberius2,
+               [this, locked](AutoRow row) { widgets.Rows[row].IntervalSlider->SetInteractable(!locked); });
+    widgets.SliderLock->SetOn(locked);
+    widgets.SliderLockOn->SetActive(locked);
+}
+
+void Automation::LockSlidersEnabled() {
+    mm.AutomationSlidersLocked = true;
+    SetSliderLocks();
+}
+
+void Automation::LockSlidersDisabled() {
+    mm.AutomationSlidersLocked = false;
+    SetSliderLocks();
+}
+
+void Automation::UpdateAllIntervalTexts() {
+    SetAutomationIntervalTimes();
+    if (!AutoIsOpen) return;
+    ForEachRow(AutoRow::Sales, AutoRow::Tiberius2, [this](AutoRow row) {
+        if (IsMenuRow(row) == MenusSelected) widgets.Rows[row].Interval->SetText(IntervalText(Timer[row]));
+    });
+}
+
+bool Automation::Requires(AutoRow row) const {
+    switch (row) {
+        case AutoRow::Sales: return false;
+        case AutoRow::Market: return !mm.L1PMMarketP;
+        case AutoRow::Alpha: return mm.PlayerLevel < 3;
+        case AutoRow::Research: return !mm.PItem[1];
+        case AutoRow::Lab: return !mm.LabPAT;
+        case AutoRow::Archive: return !mm.ArchivePAT;
+        case AutoRow::Inst: return !mm.InstPAT;
+        case AutoRow::Ege: return !mm.EgePAT;
+        case AutoRow::CoT: return !mm.CoTPAT;
+        case AutoRow::GCorp: return !mm.GCorpPAT;
+        case AutoRow::Corvus1:
+        case AutoRow::Corvus2: return !mm.CorvusPAT;
+        case AutoRow::Tiberius1:
+        case AutoRow::Tiberius2: return !mm.TiberiusPAT;
+        default:
+            return !mm.UnlockedAllTime[static_cast<Particle>(static_cast<int>(row) - static_cast<int>(AutoRow::Alpha))];
+    }
+}
+
+void Automation::SetUpgradeCostTextsAndOverlays() {
+    if (!AutoIsOpen) return;
+    ForEachRow(AutoRow::Sales, AutoRow::Tiberius2, [this](AutoRow row) {
+        if (IsMenuRow(row) != MenusSelected) return;
+        const AutomationRowWidgets& shown = widgets.Rows[row];
+        const int level = mm.AutoLvl[row];
+        const bool bought = level >= 1 && (!IsMenuRow(row) || mm.PItem[1]);
+        const bool maxed = level >= MaxLevel(row);
+        if (shown.Requirement) shown.Requirement->SetActive(Requires(row));
+        shown.Settings->SetActive(bought);
+        shown.Maxed->SetActive(maxed);
+        shown.Buy->SetActive(!maxed && (level == 0 ? !IsMenuRow(row) || mm.PItem[1] : bought));
+        shown.Level->SetText(level == 0 ? std::string("Not bought")
+                                        : fmt::format("Level {} / {}", level, MaxLevel(row)));
+    });
+    if (!MenusSelected) return;
+    for (std::size_t line = 0; line < widgets.Lines.size(); ++line) {
+        const AutomationLine& entry = AutomationLines()[line];
+        const AutomationLineWidgets& shown = widgets.Lines[line];
+        const bool locked = entry.ResearchGroup >= 2 && !mm.RschAutomationUnlocked_Sit[entry.ResearchGroup];
+        shown.Switch->SetOn(entry.Flag(mm));
+        shown.Switch->SetActive(!locked);
+        if (shown.Locked) shown.Locked->SetActive(locked);
+        if (shown.Cover) shown.Cover->SetActive(entry.Covered && entry.Covered(mm));
+    }
+}
+
+void Automation::UpdateResourcesText() {
+    if (!AutoIsOpen) return;
+    widgets.CashText->SetText(mm.Numbers.NumberToString(mm.Cash_Amt, TwoDecimals));
+    widgets.DCText->SetText(mm.Numbers.NumberToString(mm.DC_Amt, TwoDecimals));
+}
+
+void Automation::AutomationMenuTextUpdateTick() {
+    if (!AutoIsOpen) return;
+    UpdateResourcesText();
+    mm.BR->SetColoredButtons(Tints::Automations);
+}
+
+// The quick menu.
+
+void Automation::OpenAutomationQuickMenu() {
+    AutomationQuickMenuIsOpen = true;
+    widgets.QuickMenu->Show();
+}
+
+void Automation::CloseAutomationQuickMenu() {
+    AutomationQuickMenuIsOpen = false;
+    widgets.QuickMenu->Hide();
+}
+
+void Automation::FlashOverlay(Node* overlay) {
+    widgets.EnabledOverlay->Hide();
+    widgets.DisabledOverlay->Hide();
+    overlayFlash = Run(TempEnableGameObjectWithQueue(*overlay, 1.5s));
+}
+
+void Automation::QuickMenuEnableAllAutomations() {
+    FlashOverlay(widgets.EnabledOverlay);
+    EnableAllParticleAutomations();
+    EnableAllMenuAutomations();
+    CloseAutomationQuickMenu();
+}
+
+void Automation::QuickMenuDisableAllAutomations() {
+    FlashOverlay(widgets.DisabledOverlay);
+    DisableParticleAutomations();
+    DisableMenuAutomations(false);
+    CloseAutomationQuickMenu();
+}
+
+}  // namespace orvak
