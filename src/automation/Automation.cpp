@@ -669,7 +669,7 @@ void Automation::ShowCorrectRows() {
     widgets.Tabs->SetActive(mm.PItem[1] || MenusSelected);
     widgets.Tabs->Select(MenusSelected ? 1 : 0);
     widgets.CautionNote->Hide();
-    widgets.Caution->SetActive(MenusSelected);
+    widgets.Caution->Parent()->SetActive(MenusSelected);  // the help button, with its dot
     widgets.ParticlePage->SetActive(!MenusSelected);
     widgets.MenuPage->SetActive(MenusSelected);
     widgets.EnableAll->SetActive(MenusSelected || mm.PItem[1]);
