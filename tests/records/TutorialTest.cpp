@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "effects/VFXManager.h"
 #include "harness/TestGame.h"
 #include "records/TutorialHandler.h"
 #include "support/BDMatchers.h"
+#include "ui/MenuNavigator.h"
 
 namespace orvak {
 namespace {
@@ -69,7 +71,7 @@ TEST(Tutorial, QuittingOnAnyPageOfTheFirstStartsItOver) {
     }
 }
 
-TEST(Tutorial, DISABLED_AMenusSequenceShowsUntilItHasBeenReadToTheEnd) {
+TEST(Tutorial, AMenusSequenceShowsUntilItHasBeenReadToTheEnd) {
     TestGame game = TestGame::AtLevel(1);
     game.mm.hasOpenedMarket = false;
     game.Tap("main/bar/market/open");
@@ -105,7 +107,45 @@ TEST(Tutorial, ASequenceWaitsForItsGuardAndForTheOneThatIsOpen) {
     EXPECT_TRUE(mm.hasOpenedInfUltimaMenu);
 }
 
-TEST(Tutorial, DISABLED_TheShopsGiftComesOnceAndOnlyToNewcomers) {
+TEST(Tutorial, AMenusSequenceWaitsForTheMenuToBeBuilt) {
+    TestGame game = TestGame::AtLevel(40);
+    MM& mm = game.mm;
+    mm.TalentsP = true;
+    mm.ChargedPrisms = 1;
+    for (const TutorialRow& row : Tutorials()) {
+        if (!row.InMenu) continue;
+        mm.*row.Flag = false;
+        mm.MN->Open(*row.InMenu);
+        ASSERT_TRUE(mm.MN->IsOpen(*row.InMenu)) << row.Title;
+
+        // The page that stands in for an unbuilt menu must not use up its sequence.
+        const bool built = !game.Shows("not-built");
+        EXPECT_EQ(game.Shows("tutorial"), built) << row.Title;
+        ReadToTheEnd(game);
+        EXPECT_EQ(mm.*row.Flag, built) << row.Title;
+        mm.MN->CloseAllUpgradesMenus(true, false);
+    }
+}
+
+TEST(Tutorial, ASequenceOverAMenuLeavesItsParticlesPaused) {
+    TestGame game = TestGame::AtLevel(40);
+    game.mm.TalentsP = true;
+    game.mm.hasOpenedTalentMenu = false;
+    const Effect& alpha = game.mm.RM->EffectOf(Particle::Alpha);
+    game.mm.MN->Open(Menu::Talents);
+    EXPECT_EQ(ReadToTheEnd(game), 3);
+    EXPECT_TRUE(alpha.IsPaused());
+    game.mm.MN->Close(Menu::Talents);
+    EXPECT_FALSE(alpha.IsPaused());
+
+    game.mm.hasOpenedMarket = false;
+    game.Tap("main/bar/market/open");
+    EXPECT_TRUE(alpha.IsPaused());
+    ReadToTheEnd(game);
+    EXPECT_FALSE(alpha.IsPaused());
+}
+
+TEST(Tutorial, TheShopsGiftComesOnceAndOnlyToNewcomers) {
     for (const auto& [hardResets, crystals] : {std::pair{0, 100}, {1, 0}}) {
         TestGame game = TestGame::AtLevel(2);
         game.mm.hasOpenedPremiumShop = false;

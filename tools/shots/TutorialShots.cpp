@@ -21,6 +21,19 @@ auto FirstTapOn(const char* path, Tutorial sequence) {
     };
 }
 
+// The reset menu's sequences, at a level where the Infinity upgrades are open.
+auto ResetMenu(int pages, Tutorial sequence) {
+    return [=](TestGame& game) {
+        game.SkipToLevel(40);
+        game.mm.*Tutorials()[sequence].Flag = false;
+        if (sequence != Tutorial::ResetSim) game.mm.hasOpenedInfUltimaMenu = false;
+        game.mm.IUDCInfP = true;
+        game.Tap("main/bar/reset/open");
+        for (int page = 1; page < pages; ++page) game.TurnTutorialPage();
+        game.Run(4s);
+    };
+}
+
 const Shots shots{
     {"tutorial-1", FirstTutorialPage(1)},
     {"tutorial-2", FirstTutorialPage(2)},
@@ -34,6 +47,10 @@ const Shots shots{
     {"tutorial-market", FirstTapOn("main/bar/market/open", Tutorial::Market)},
     {"tutorial-particles", FirstTapOn("main/particles", Tutorial::ParticleMenu)},
     {"tutorial-upgrades", FirstTapOn("main/bar/upgrades/open", Tutorial::Upgrades)},
+    {"tutorial-reset-1", ResetMenu(1, Tutorial::ResetSim)},
+    {"tutorial-reset-2", ResetMenu(2, Tutorial::ResetSim)},
+    {"tutorial-expansion", ResetMenu(1, Tutorial::Expansion)},
+    {"tutorial-ultima", ResetMenu(2, Tutorial::Expansion)},
 };
 
 }  // namespace
