@@ -13,11 +13,13 @@ namespace {
 using enum Particle;
 
 void Fresh(TestGame& game) {
+    game.SkipToLevel(6);
     game.mm.DC_Amt = 2.5e4;
     game.mm.DCU->OpenMenu(DataCubeTab::Multipliers);
 }
 
 void Late(TestGame& game) {
+    game.SkipToLevel(40);
     MM& mm = game.mm;
     mm.DC_Amt = BD(4.2, 31);
     for (const Particle particle : {Alpha, Beta, Ceti, Delta, Epsilon}) mm.UnlockedAllTime[particle] = true;
