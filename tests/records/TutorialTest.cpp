@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "effects/BatterySettings.h"
 #include "effects/VFXManager.h"
 #include "harness/TestGame.h"
 #include "records/TutorialHandler.h"
+#include "save/SaveSystem.h"
 #include "support/BDMatchers.h"
 #include "ui/MenuNavigator.h"
 
@@ -127,7 +129,7 @@ TEST(Tutorial, AMenusSequenceWaitsForTheMenuToBeBuilt) {
     }
 }
 
-TEST(Tutorial, ASequenceOverAMenuLeavesItsParticlesPaused) {
+TEST(Tutorial, ASequenceGivesBackTheParticlesAndTheFrameRateAsItFoundThem) {
     TestGame game = TestGame::AtLevel(40);
     game.mm.TalentsP = true;
     game.mm.hasOpenedTalentMenu = false;
@@ -139,9 +141,22 @@ TEST(Tutorial, ASequenceOverAMenuLeavesItsParticlesPaused) {
     EXPECT_FALSE(alpha.IsPaused());
 
     game.mm.hasOpenedMarket = false;
+    game.mm.FrameRate60 = false;
+    game.mm.FrameRate30 = true;
+    game.mm.BS->SetFrameRate();
     game.Tap("main/bar/market/open");
     EXPECT_TRUE(alpha.IsPaused());
+    EXPECT_EQ(game.platform.FrameRate, 60);
     ReadToTheEnd(game);
+    EXPECT_FALSE(alpha.IsPaused());
+    EXPECT_EQ(game.platform.FrameRate, 30);
+
+    // A load closes an open sequence, which is then still to be read.
+    game.mm.hasOpenedMarket = false;
+    game.mm.TUT->Step1(Tutorial::Market);
+    EXPECT_TRUE(alpha.IsPaused());
+    game.mm.SS->CheckEverythingOnLoad();
+    EXPECT_FALSE(game.Shows("tutorial"));
     EXPECT_FALSE(alpha.IsPaused());
 }
 
