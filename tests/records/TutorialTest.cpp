@@ -3,6 +3,7 @@
 #include "effects/BatterySettings.h"
 #include "effects/VFXManager.h"
 #include "harness/TestGame.h"
+#include "progression/PlayerManager.h"
 #include "records/TutorialHandler.h"
 #include "save/SaveSystem.h"
 #include "support/BDMatchers.h"
@@ -107,6 +108,21 @@ TEST(Tutorial, ASequenceWaitsForItsGuardAndForTheOneThatIsOpen) {
     mm.TUT->Step1(Tutorial::Expansion);
     EXPECT_EQ(ReadToTheEnd(game), 2);
     EXPECT_TRUE(mm.hasOpenedInfUltimaMenu);
+}
+
+// Level 22's continue opens the reset menu and the Singularity's together, and each may have a sequence due.
+TEST(Tutorial, TheSingularitysContinueShowsOneSequenceAtATime) {
+    TestGame game = TestGame::AtLevel(21);
+    MM& mm = game.mm;
+    mm.hasOpenedInfExpansionMenu = mm.hasOpenedSingularityMenu = false;
+    mm.A_Amt() = 0;
+    mm.CurrentXP = mm.PM->XPNeeded();
+    game.Tap("main/sell");
+    game.Tap("level-up/continue");
+    ASSERT_TRUE(mm.MN->IsOpen(Menu::Singularity));
+    EXPECT_EQ(ReadToTheEnd(game), 1);
+    EXPECT_TRUE(mm.hasOpenedInfExpansionMenu);
+    EXPECT_FALSE(mm.hasOpenedSingularityMenu);
 }
 
 TEST(Tutorial, AMenusSequenceWaitsForTheMenuToBeBuilt) {
