@@ -192,6 +192,17 @@ TEST(Tutorial, TheShopsGiftComesOnceAndOnlyToNewcomers) {
     }
 }
 
+TEST(Tutorial, OnASlowDeviceEveryPanelCanBeShownWhole) {
+    for (const auto& [framesPerSecond, stop] : {std::pair{20, true}, {27, true}, {40, false}}) {
+        TestGame game;
+        const Seconds frame = 1s / static_cast<double>(framesPerSecond);
+        while (!game.CanTap("news/continue")) game.Frame(frame);
+        game.Tap("news/continue");
+        if (game.Shows("warning")) game.Tap("warning/continue");
+        EXPECT_EQ(game.Shows("tutorial/stop"), stop) << framesPerSecond;
+    }
+}
+
 TEST(Tutorial, AnOldHandCanShowATextWhole) {
     TestGame game;
     game.mm.HardResetsDone = 1;
