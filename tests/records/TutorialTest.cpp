@@ -203,6 +203,19 @@ TEST(Tutorial, OnASlowDeviceEveryPanelCanBeShownWhole) {
     }
 }
 
+TEST(Tutorial, ANewGameTeachesTheOldHandAgainInAHurry) {
+    TestGame game = TestGame::AtLevel(10);
+    game.Tap("main/settings");
+    game.Tap("settings/new-game");
+    game.Tap("hard-reset/wipe");
+
+    TestGame again = game.Restart();
+    again.PassTitle();
+    EXPECT_TRUE(again.Shows("tutorial/stop"));
+    EXPECT_EQ(ReadToTheEnd(again), 9);
+    ExpectFreeToPlay(again);
+}
+
 TEST(Tutorial, AnOldHandCanShowATextWhole) {
     TestGame game;
     game.mm.HardResetsDone = 1;
