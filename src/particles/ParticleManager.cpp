@@ -36,7 +36,6 @@ void ParticleManager::Start() {
                                                 ParticleManagerTextUpdateTick();
                                                 mm.Ultra->SetAllAlternateButtons();
                                                 mm.Cam->ResetSecret();
-                                                mm.TUT->Step1(Tutorial::ParticleMenu);
                                             }});
     for (const Particle particle : EveryParticle) {
         if (SolidButton* unlock = widgets.Cards[particle].Unlock) {

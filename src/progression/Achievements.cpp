@@ -5,7 +5,6 @@
 #include "core/ProgressFill.h"
 #include "engine/Saturate.h"
 #include "progression/Payouts.h"
-#include "records/TutorialHandler.h"
 #include "shops/CrystalShop.h"
 #include "ui/MenuNavigator.h"
 
@@ -20,7 +19,6 @@ void Achievements::Start() {
     const auto opened = [this] {
         widgets.Tiers->Select(0);
         Refresh();
-        mm.TUT->Step1(Tutorial::Achievements);
     };
     mm.MN->Attach(Menu::Achievements, {.Widgets = widgets.Panel, .Opened = opened});
     CheckEverything();

@@ -2,7 +2,6 @@
 
 #include "engine/Saturate.h"
 #include "progression/PlayerManager.h"
-#include "records/TutorialHandler.h"
 #include "singularity/PerksSingularity.h"
 #include "ui/MenuNavigator.h"
 
@@ -15,11 +14,9 @@ TalentTrees::TalentTrees(MM& mm, const TalentWidgets& widgets, const TalentTunin
 }
 
 void TalentTrees::Start() {
-    const auto opened = [this] {
-        LevelPointsChanged();
-        mm.TUT->Step1(Tutorial::Talents);
-    };
-    mm.MN->Attach(Menu::Talents, {.Widgets = widgets.Panel, .Opened = opened, .Closed = [this] { CloseSubMenus(); }});
+    mm.MN->Attach(
+        Menu::Talents,
+        {.Widgets = widgets.Panel, .Opened = [this] { LevelPointsChanged(); }, .Closed = [this] { CloseSubMenus(); }});
     CheckEverything();
 }
 

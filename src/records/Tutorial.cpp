@@ -36,20 +36,22 @@ const TutorialRows& Tutorials() {
          .Footnote = "The price is what one Energy sells for. Every buyer pays it in full, for the same Energy. "
                      "Nobody has complained.",
          .FootnoteAfter = 1},
-        {.Title = "Automation", .Flag = &S::hasOpenedAutomations, .Stamp = &S::AutomationOpenedTimeStamp,
+        {.Title = "Automation", .InMenu = Menu::Automation,
+         .Flag = &S::hasOpenedAutomations, .Stamp = &S::AutomationOpenedTimeStamp,
          .Pages = {
              {"The Automation Hub: pay Cash, and a machine does your job. Start with Auto Sell. It sells your Energy "
               "at every interval."},
              {"More automations unlock as you go, and each can be upgraded. The sliders set their timing. Try not to "
               "feel replaced."}}},
-        {.Title = "Tasks", .Flag = &S::hasOpenedTasks, .Stamp = &S::TasksOpenedTimeStamp,
+        {.Title = "Tasks", .InMenu = Menu::TaskRewards, .Flag = &S::hasOpenedTasks, .Stamp = &S::TasksOpenedTimeStamp,
          .Pages = {
              {"Tasker4000, maintenance. I have four thousand tasks and two arms. Lend me yours."},
              {"Tap the task button when it shows. Each task pays a random time skip, and enough tasks pay rewards that "
               "last for good."},
              {"You will find both in the Toolbelt. Please put it back afterwards."}},
          .Speaker = {"Tasker4000", "engineering"}},
-        {.Title = "Particles", .Flag = &S::hasOpenedPartSelMenu, .Stamp = &S::PartSelOpenedTimeStamp,
+        {.Title = "Particles", .InMenu = Menu::ParticleSelection,
+         .Flag = &S::hasOpenedPartSelMenu, .Stamp = &S::PartSelOpenedTimeStamp,
          .Pages = {
              {"Buy new particles here, and choose which one is in the chamber. The others keep working unwatched, so "
               "the more the better."}}},
@@ -57,7 +59,7 @@ const TutorialRows& Tutorials() {
          .Pages = {
              {"The rest of the station, one upgrade menu to a door. For now your key fits only Research.",
               "main/upgrades/research", true}}},
-        {.Title = "The Egetuarium", .Flag = &S::hasOpenedEge, .Stamp = &S::EgeIsOpenedTimeStamp,
+        {.Title = "The Egetuarium", .InMenu = Menu::Ege, .Flag = &S::hasOpenedEge, .Stamp = &S::EgeIsOpenedTimeStamp,
          .Pages = {
              {"The Egetuarium turns particles into Artifacts, and trades Artifacts for particle multipliers. Don't ask "
               "who is buying."}}},
@@ -65,32 +67,37 @@ const TutorialRows& Tutorials() {
          .Pages = {
              {"Beta, your second particle. It is upgraded like Alpha and makes Goo, which the Beta Lab under Upgrades "
               "is oddly keen on."}}},
-        {.Title = "The Beta Lab", .Flag = &S::hasOpenedLab, .Stamp = &S::LabOpenedTimeStamp,
+        {.Title = "The Beta Lab", .InMenu = Menu::Lab, .Flag = &S::hasOpenedLab, .Stamp = &S::LabOpenedTimeStamp,
          .Pages = {
              {"Mind the floor, it's Goo. Hire scientists and we will make Alpha stronger. The extra multipliers cost a "
               "great deal of Goo, and are worth it."}},
          .Speaker = {"Lab scientist", "biotech"}},
-        {.Title = "The Archive", .Flag = &S::hasOpenedArchive, .Stamp = &S::ArchiveOpenedTimeStamp,
+        {.Title = "The Archive", .InMenu = Menu::Archive,
+         .Flag = &S::hasOpenedArchive, .Stamp = &S::ArchiveOpenedTimeStamp,
          .Pages = {
              {"The Archive Initiative boosts Beta with archeologists, trinkets and outposts. It works like the Lab, "
               "with more dust."}}},
-        {.Title = "Research", .Flag = &S::hasOpenedResearchMenu, .Stamp = &S::ResearchOpenedTimeStamp,
+        {.Title = "Research", .InMenu = Menu::Research,
+         .Flag = &S::hasOpenedResearchMenu, .Stamp = &S::ResearchOpenedTimeStamp,
          .Pages = {
              {"The research center. Fund a research with Cash, once, and some part of the station gets better. Science "
               "is rarely this reliable."}}},
-        {.Title = "The City of Tomorrow", .Flag = &S::hasOpenedCoT, .Stamp = &S::CotOpenedTimeStamp,
+        {.Title = "The City of Tomorrow", .InMenu = Menu::CoT,
+         .Flag = &S::hasOpenedCoT, .Stamp = &S::CotOpenedTimeStamp,
          .Pages = {
              {"Epsilon Diamonds and Fenix Fires buy Solutions here. Each raises the output of Alpha, Beta, Ceti and "
               "Delta. The problems are supplied free."}}},
-        {.Title = "Achievements", .Flag = &S::hasOpenedAchievements, .Stamp = &S::AchieveOpenedTimeStamp,
+        {.Title = "Achievements", .InMenu = Menu::Achievements,
+         .Flag = &S::hasOpenedAchievements, .Stamp = &S::AchieveOpenedTimeStamp,
          .Pages = {
              {"The Achievements Hub rewards you for milestones you were going to reach anyway. The higher the tier, "
               "the greater the reward."}}},
-        {.Title = "The Shop", .Flag = &S::hasOpenedPremiumShop, .Stamp = &S::ShopIsOpenedTimeStamp,
+        {.Title = "The Shop", .InMenu = Menu::PremiumShop,
+         .Flag = &S::hasOpenedPremiumShop, .Stamp = &S::ShopIsOpenedTimeStamp,
          .Pages = {
              {"Welcome to the Shop. The Crystal Upgrades below are the part worth your time."},
              {"Here are 100 Crystals, free. Accounting believes they evaporated."}}},
-        {.Title = "Tokens", .Flag = &S::HasOpenedAdHub, .Stamp = &S::TokenOpenedTimeStamp,
+        {.Title = "Tokens", .InMenu = Menu::AdHub, .Flag = &S::HasOpenedAdHub, .Stamp = &S::TokenOpenedTimeStamp,
          .Pages = {
              {"The Token Collectorate offers two services: the Supply Bot, which delivers, and the BB-Bot, which "
               "boosts your Cash while it is charged."},
@@ -102,18 +109,21 @@ const TutorialRows& Tutorials() {
              {"Hold the camera button for one second to start the screensaver. The station works on in the dark.",
               "main/camera", true}}},
         {.Title = "The Expansion Series", .Flag = &S::hasOpenedInfExpansionMenu, .Stamp = &S::InfExpIsOpenedTimeStamp,
-         .Pages = {{"The Expansion Series is now open, under Infinity Upgrades. Infinity needed the room."}},
+         .Pages = {{"The Expansion Series is now open, under Infinity Upgrades. Infinity needed the room.",
+                    "reset-simulation/infinity"}},
          .Ready = [](const S& state) { return state.PlayerLevel >= 18 && state.hasOpenedSimResetMenu; }},
         {.Title = "The Ultima Series", .Flag = &S::hasOpenedInfUltimaMenu, .Stamp = &S::InfUltimaIsOpenedTimeStamp,
-         .Pages = {{"The Ultima Series is now open, under Infinity Upgrades. It is the last, until the next."}},
+         .Pages = {{"The Ultima Series is now open, under Infinity Upgrades. It is the last, until the next.",
+                    "reset-simulation/infinity"}},
          .Ready = [](const S& state) { return state.PlayerLevel >= 36 && state.hasOpenedInfExpansionMenu; }},
         {.Title = "The Simulation Reset", .Flag = &S::hasOpenedSimResetMenu, .Stamp = &S::ResetSimOpenedTimeStamp,
          .Pages = {
              {"I should mention that this is a simulation. A Simulation Reset wipes its progress, and presses what you "
-              "have learned into Data Cubes."},
+              "have learned into Data Cubes.", "reset-simulation/gain"},
              {"Data Cubes buy upgrades that last through every reset. You will be back here sooner each time. It is "
-              "worth it."}}},
-        {.Title = "The Singularity", .Flag = &S::hasOpenedSingularityMenu, .Stamp = &S::SingularityOpenedTimeStamp,
+              "worth it.", "reset-simulation/data-cubes"}}},
+        {.Title = "The Singularity", .InMenu = Menu::Singularity,
+         .Flag = &S::hasOpenedSingularityMenu, .Stamp = &S::SingularityOpenedTimeStamp,
          .Pages = {
              {"The Singularity crushes Data Cubes into Singularity Cubes, and those charge prisms."},
              {"It also moves you to a new universe. There is no need to pack."},
@@ -121,23 +131,26 @@ const TutorialRows& Tutorials() {
               "Upgrades and the Infinity Multipliers. But a charged prism comes with you, to spend on a perk."},
              {"Go as soon as you can. Tap the vortex; it doesn't hurt for long."}},
          .Ready = [](const S& state) { return state.hasOpenedSimResetMenu; }},
-        {.Title = "Talents", .Flag = &S::hasOpenedTalentMenu, .Stamp = &S::TalentsOpenedTimeStamp,
+        {.Title = "Talents", .InMenu = Menu::Talents,
+         .Flag = &S::hasOpenedTalentMenu, .Stamp = &S::TalentsOpenedTimeStamp,
          .Pages = {
              {"From now on each level gives you Level Points to spend on talents. We knew you had some."},
              {"There are two trees. Each opens row by row, as you spend points in it."},
              {"If you regret a choice, Refund LP takes them all back. Once per simulation, at most."}}},
-        {.Title = "The Gamma Corporation", .Flag = &S::hasOpenedGCorp, .Stamp = &S::GCorpOpenedTimeStamp,
+        {.Title = "The Gamma Corporation", .InMenu = Menu::GCorp,
+         .Flag = &S::hasOpenedGCorp, .Stamp = &S::GCorpOpenedTimeStamp,
          .Pages = {
              {"The Gamma Corporation converts Gamma Cores into G-Points. It has three upgrades, and no comment."},
              {"This one adds G-Points to each conversion: one more per upgrade, at first.", "gcorp/base"},
              {"This one multiplies them, by 50% more per upgrade.", "gcorp/multiplier"},
              {"And this one shortens the time between conversions.", "gcorp/interval"},
              {"Spend G-Points in the G-Point Shop, on companions and modules."}}},
-        {.Title = "The Fenix Institute", .Flag = &S::hasOpenedFenixInstitute, .Stamp = &S::InstOpenedTimeStamp,
+        {.Title = "The Fenix Institute", .InMenu = Menu::Inst,
+         .Flag = &S::hasOpenedFenixInstitute, .Stamp = &S::InstOpenedTimeStamp,
          .Pages = {
              {"The institute uses Fenix particles to improve Ceti's output. It works like the Archive and the Lab, and "
               "has burned down twice."}}},
-        {.Title = "Perks", .Flag = &S::hasOpenedPerkTree, .Stamp = &S::PerksTimeStamp,
+        {.Title = "Perks", .InMenu = Menu::PerkTree, .Flag = &S::hasOpenedPerkTree, .Stamp = &S::PerksTimeStamp,
          .Pages = {
              {"You have a charged prism. Spend it on a perk. Perks survive every Simulation Reset."},
              {"The paths go by colour: red for Alpha and research, blue for Beta and the Lab, white for a bit of "
@@ -146,7 +159,8 @@ const TutorialRows& Tutorials() {
              {"Respec takes your perks back at any time, so no choice is for ever."},
              {"Experiment. If you forget this advice, it is in the Logbook, in the Player Menu."}},
          .Ready = [](const S& state) { return state.ChargedPrisms >= 1; }},
-        {.Title = "Companions", .Flag = &S::hasOpenedCompanionsMenu, .Stamp = &S::CompsTimeStamp,
+        {.Title = "Companions", .InMenu = Menu::Companions,
+         .Flag = &S::hasOpenedCompanionsMenu, .Stamp = &S::CompsTimeStamp,
          .Pages = {
              {"Companions work for G-Points. Friendship is extra."},
              {"Each wants a high enough Gamma Rank. Spending G-Points raises it."},

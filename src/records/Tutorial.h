@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "core/state/GameState.h"
+#include "ui/Menu.h"
 
 namespace orvak {
 
@@ -53,6 +55,10 @@ struct TutorialRow {
     };
 
     std::string_view Title;
+
+    // The menu whose first opening starts it. Until that menu is built its sequence waits; a sequence without one is
+    // started by its feature.
+    std::optional<Menu> InMenu;
 
     // Written by the last step. The flag keeps the sequence from showing again, and opens its logbook entry.
     bool GameState::*Flag;

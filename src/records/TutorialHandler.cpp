@@ -1,5 +1,8 @@
 #include "records/TutorialHandler.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "core/MaxBuyCircle.h"
@@ -38,6 +41,7 @@ TutorialHandler::TutorialHandler(MM& mm, const TutorialWidgets& widgets) : Manag
 
 void TutorialHandler::CheckEverything() {
     if (mm.HardResetsDone > 0) ActivateStopButtons();
+    if (TutorialIsOpen()) Restore();
     Close();
 }
 
@@ -51,8 +55,15 @@ void TutorialHandler::Step1(Tutorial sequence) {
     mm.Log->OnCooldown = true;
     Open(sequence);
 
-    // The camera's sequence is about the particles, so they play on.
-    if (sequence != Tutorial::Camera) mm.RM->PauseRendering();
+    // The camera's sequence is about the particles, so they play on. Over a menu, the menu has seen to them.
+    pausedRendering = sequence != Tutorial::Camera && !mm.MN->fullScreenMenuIsOpen();
+    if (pausedRendering) mm.RM->PauseRendering();
+}
+
+void TutorialHandler::MenuOpened(Menu menu) {
+    const TutorialRows& rows = Tutorials();
+    const auto row = std::ranges::find(rows, std::optional(menu), &TutorialRow::InMenu);
+    if (row != rows.end()) Step1(static_cast<Tutorial>(row - rows.begin()));
 }
 
 void TutorialHandler::Open(Tutorial sequence) {
@@ -106,9 +117,8 @@ void TutorialHandler::ShowPage(std::size_t index) {
 
 void TutorialHandler::Finish() {
     const Tutorial sequence = *current;
+    Restore();
     Close();
-    mm.BS->SetFrameRate();
-    mm.RM->UnPauseRendering();
     mm.*Tutorials()[sequence].Stamp = mm.OI->UnixNow();
     mm.*Tutorials()[sequence].Flag = true;
     mm.Log->NewLogEntryCreated(true);
@@ -119,6 +129,11 @@ void TutorialHandler::Finish() {
         mm.Main->SetMainScreenButtonStates();
         mm.CUST->CheckAccess();
     }
+}
+
+void TutorialHandler::Restore() {
+    mm.BS->SetFrameRate();
+    if (std::exchange(pausedRendering, false)) mm.RM->UnPauseRendering();
 }
 
 void TutorialHandler::Close() {

@@ -41,6 +41,9 @@ public:
     // Starts the sequence, unless it has been seen, isn't due yet, or another is open.
     void Step1(Tutorial sequence);
 
+    // A built menu has opened: its sequence starts, if it has one.
+    void MenuOpened(Menu menu);
+
     // Starts a new game's sequence, unless it has been seen.
     void FirstTimeOpened();
 
@@ -54,6 +57,7 @@ private:
     void NextPage();
     void ShowPage(std::size_t index);
     void Finish();
+    void Restore();  // the frame rate and the particles, as they were before the sequence
     void Close();
 
     // The first sequence builds up the main screen as it goes.
@@ -65,6 +69,7 @@ private:
     std::optional<Tutorial> current;
     std::size_t page = 0;
     bool hurried = false;
+    bool pausedRendering = false;
 };
 
 }  // namespace orvak

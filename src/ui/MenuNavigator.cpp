@@ -13,6 +13,7 @@
 #include "loop/StartGameSetter.h"
 #include "particles/ParticleManager.h"
 #include "progression/PlayerManager.h"
+#include "records/TutorialHandler.h"
 #include "reset/ResetSteps.h"
 #include "shops/AdManager.h"
 #include "tasks/TimeSkips.h"
@@ -49,6 +50,7 @@ void MenuNavigator::Open(Menu menu) {
     if (const auto owner = owners.find(menu); owner != owners.end()) {
         owner->second.Opened();
         owner->second.Widgets.Panel->Show();
+        mm.TUT->MenuOpened(menu);
     }
     ShowNotBuilt();
 }

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "effects/BatterySettings.h"
+#include "effects/VFXManager.h"
 #include "harness/TestGame.h"
+#include "progression/PlayerManager.h"
 #include "records/TutorialHandler.h"
+#include "save/SaveSystem.h"
 #include "support/BDMatchers.h"
+#include "ui/MenuNavigator.h"
 
 namespace orvak {
 namespace {
@@ -69,7 +74,7 @@ TEST(Tutorial, QuittingOnAnyPageOfTheFirstStartsItOver) {
     }
 }
 
-TEST(Tutorial, DISABLED_AMenusSequenceShowsUntilItHasBeenReadToTheEnd) {
+TEST(Tutorial, AMenusSequenceShowsUntilItHasBeenReadToTheEnd) {
     TestGame game = TestGame::AtLevel(1);
     game.mm.hasOpenedMarket = false;
     game.Tap("main/bar/market/open");
@@ -105,7 +110,73 @@ TEST(Tutorial, ASequenceWaitsForItsGuardAndForTheOneThatIsOpen) {
     EXPECT_TRUE(mm.hasOpenedInfUltimaMenu);
 }
 
-TEST(Tutorial, DISABLED_TheShopsGiftComesOnceAndOnlyToNewcomers) {
+// Level 22's continue opens the reset menu and the Singularity's together, and each may have a sequence due.
+TEST(Tutorial, TheSingularitysContinueShowsOneSequenceAtATime) {
+    TestGame game = TestGame::AtLevel(21);
+    MM& mm = game.mm;
+    mm.hasOpenedInfExpansionMenu = mm.hasOpenedSingularityMenu = false;
+    mm.A_Amt() = 0;
+    mm.CurrentXP = mm.PM->XPNeeded();
+    game.Tap("main/sell");
+    game.Tap("level-up/continue");
+    ASSERT_TRUE(mm.MN->IsOpen(Menu::Singularity));
+    EXPECT_EQ(ReadToTheEnd(game), 1);
+    EXPECT_TRUE(mm.hasOpenedInfExpansionMenu);
+    EXPECT_FALSE(mm.hasOpenedSingularityMenu);
+}
+
+TEST(Tutorial, AMenusSequenceWaitsForTheMenuToBeBuilt) {
+    TestGame game = TestGame::AtLevel(40);
+    MM& mm = game.mm;
+    mm.TalentsP = true;
+    mm.ChargedPrisms = 1;
+    for (const TutorialRow& row : Tutorials()) {
+        if (!row.InMenu) continue;
+        mm.*row.Flag = false;
+        mm.MN->Open(*row.InMenu);
+        ASSERT_TRUE(mm.MN->IsOpen(*row.InMenu)) << row.Title;
+
+        // The page that stands in for an unbuilt menu must not use up its sequence.
+        const bool built = !game.Shows("not-built");
+        EXPECT_EQ(game.Shows("tutorial"), built) << row.Title;
+        ReadToTheEnd(game);
+        EXPECT_EQ(mm.*row.Flag, built) << row.Title;
+        mm.MN->CloseAllUpgradesMenus(true, false);
+    }
+}
+
+TEST(Tutorial, ASequenceGivesBackTheParticlesAndTheFrameRateAsItFoundThem) {
+    TestGame game = TestGame::AtLevel(40);
+    game.mm.TalentsP = true;
+    game.mm.hasOpenedTalentMenu = false;
+    const Effect& alpha = game.mm.RM->EffectOf(Particle::Alpha);
+    game.mm.MN->Open(Menu::Talents);
+    EXPECT_EQ(ReadToTheEnd(game), 3);
+    EXPECT_TRUE(alpha.IsPaused());
+    game.mm.MN->Close(Menu::Talents);
+    EXPECT_FALSE(alpha.IsPaused());
+
+    game.mm.hasOpenedMarket = false;
+    game.mm.FrameRate60 = false;
+    game.mm.FrameRate30 = true;
+    game.mm.BS->SetFrameRate();
+    game.Tap("main/bar/market/open");
+    EXPECT_TRUE(alpha.IsPaused());
+    EXPECT_EQ(game.platform.FrameRate, 60);
+    ReadToTheEnd(game);
+    EXPECT_FALSE(alpha.IsPaused());
+    EXPECT_EQ(game.platform.FrameRate, 30);
+
+    // A load closes an open sequence, which is then still to be read.
+    game.mm.hasOpenedMarket = false;
+    game.mm.TUT->Step1(Tutorial::Market);
+    EXPECT_TRUE(alpha.IsPaused());
+    game.mm.SS->CheckEverythingOnLoad();
+    EXPECT_FALSE(game.Shows("tutorial"));
+    EXPECT_FALSE(alpha.IsPaused());
+}
+
+TEST(Tutorial, TheShopsGiftComesOnceAndOnlyToNewcomers) {
     for (const auto& [hardResets, crystals] : {std::pair{0, 100}, {1, 0}}) {
         TestGame game = TestGame::AtLevel(2);
         game.mm.hasOpenedPremiumShop = false;
@@ -119,6 +190,30 @@ TEST(Tutorial, DISABLED_TheShopsGiftComesOnceAndOnlyToNewcomers) {
         EXPECT_FALSE(again.Shows("tutorial"));
         EXPECT_EQ(again.mm.Premium, crystals);
     }
+}
+
+TEST(Tutorial, OnASlowDeviceEveryPanelCanBeShownWhole) {
+    for (const auto& [framesPerSecond, stop] : {std::pair{20, true}, {27, true}, {40, false}}) {
+        TestGame game;
+        const Seconds frame = 1s / static_cast<double>(framesPerSecond);
+        while (!game.CanTap("news/continue")) game.Frame(frame);
+        game.Tap("news/continue");
+        if (game.Shows("warning")) game.Tap("warning/continue");
+        EXPECT_EQ(game.Shows("tutorial/stop"), stop) << framesPerSecond;
+    }
+}
+
+TEST(Tutorial, ANewGameTeachesTheOldHandAgainInAHurry) {
+    TestGame game = TestGame::AtLevel(10);
+    game.Tap("main/settings");
+    game.Tap("settings/new-game");
+    game.Tap("hard-reset/wipe");
+
+    TestGame again = game.Restart();
+    again.PassTitle();
+    EXPECT_TRUE(again.Shows("tutorial/stop"));
+    EXPECT_EQ(ReadToTheEnd(again), 9);
+    ExpectFreeToPlay(again);
 }
 
 TEST(Tutorial, AnOldHandCanShowATextWhole) {

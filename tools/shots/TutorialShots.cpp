@@ -1,3 +1,4 @@
+#include "progression/PlayerManager.h"
 #include "records/TutorialHandler.h"
 #include "shots/Shots.h"
 
@@ -12,12 +13,26 @@ auto FirstTutorialPage(int number) {
     };
 }
 
-auto FirstTapOn(const char* path, Tutorial sequence) {
+auto FirstTapOn(const char* path, Tutorial sequence, int level = 4, int pages = 1) {
     return [=](TestGame& game) {
-        game.SkipToLevel(4);
+        game.SkipToLevel(level);
         game.mm.*Tutorials()[sequence].Flag = false;
         game.Tap(path);
-        game.Run(1.5s);
+        for (int page = 1; page < pages; ++page) game.TurnTutorialPage();
+        game.Run(4s);
+    };
+}
+
+// The reset menu's sequences, at a level where the Infinity upgrades are open.
+auto ResetMenu(int pages, Tutorial sequence) {
+    return [=](TestGame& game) {
+        game.SkipToLevel(40);
+        game.mm.*Tutorials()[sequence].Flag = false;
+        if (sequence != Tutorial::ResetSim) game.mm.hasOpenedInfUltimaMenu = false;
+        game.mm.IUDCInfP = true;
+        game.Tap("main/bar/reset/open");
+        for (int page = 1; page < pages; ++page) game.TurnTutorialPage();
+        game.Run(4s);
     };
 }
 
@@ -34,6 +49,22 @@ const Shots shots{
     {"tutorial-market", FirstTapOn("main/bar/market/open", Tutorial::Market)},
     {"tutorial-particles", FirstTapOn("main/particles", Tutorial::ParticleMenu)},
     {"tutorial-upgrades", FirstTapOn("main/bar/upgrades/open", Tutorial::Upgrades)},
+    {"tutorial-camera-1", FirstTapOn("main/camera", Tutorial::Camera)},
+    {"tutorial-camera-2", FirstTapOn("main/camera", Tutorial::Camera, 4, 2)},
+    {"tutorial-achievements", FirstTapOn("main/achievements", Tutorial::Achievements, 5)},
+    {"tutorial-talents",
+     [](TestGame& game) {
+         game.SkipToLevel(PlayerManager::TalentLevel);
+         game.mm.PM->Claim({PlayerManager::TalentLevel});
+         game.mm.hasOpenedTalentMenu = false;
+         game.Tap("main/player");
+         game.Tap("player/talents");
+         game.Run(4s);
+     }},
+    {"tutorial-reset-1", ResetMenu(1, Tutorial::ResetSim)},
+    {"tutorial-reset-2", ResetMenu(2, Tutorial::ResetSim)},
+    {"tutorial-expansion", ResetMenu(1, Tutorial::Expansion)},
+    {"tutorial-ultima", ResetMenu(2, Tutorial::Expansion)},
 };
 
 }  // namespace
