@@ -48,8 +48,7 @@ const Way Ways[] = {
     {"player/", {"main/player"}},
     {"achievements/", {"main/achievements"}},
     {"research/", {"main/bar/upgrades/open", "main/upgrades/research", "research/*/fold"}},
-    {"data-cubes/",
-     {"main/bar/reset/open", "reset-simulation/milestones", "post-reset/milestones", "data-cubes/*/fold"}},
+    {"data-cubes/", {"main/bar/reset/open", "reset-simulation/data-cubes", "data-cubes/*/fold"}},
     {"reset-", {"main/bar/reset/open", "reset-simulation/reset"}},
 };
 
@@ -95,9 +94,14 @@ void Bot::Play(Seconds length) {
         if (session.Played() < nextTap) continue;
         if (const auto tap = NextTap(); tap && !tap->empty()) {
             if (trace) fmt::print(stderr, "{:.1f}\ttap {}\n", session.Played().count(), *tap);
+            const int before = owned;
             *tap == BackKey ? session.GetInput().Back() : session.Tap(*tap);
             nextTap = session.Played() + Session::Step;
             Notice();
+            // A purchase that the game refused is left alone for a while.
+            if (!tappedTarget.empty() && owned == before && tappedTarget.ends_with("/buy"))
+                givenUp[tappedTarget] = session.Played() + GiveUpFor;
+            tappedTarget.clear();
         }
     }
     longestWait = std::max(longestWait, session.Played() - lastPurchase);
@@ -184,6 +188,7 @@ std::optional<std::string> Bot::Errand() {
     if (!goal) {
         if (!(goal = ClaimGoal()) && !(goal = ResetGoal())) return {};
         attempts = 0;
+        tappedSteps.clear();
     }
     return Toward(*goal);
 }
@@ -192,8 +197,8 @@ std::optional<std::string> Bot::Purchase() {
     std::optional<Goal> next = CheapGoal();
     if (!next) next = PaybackGoal();
     if (!next) return {};
+    if (!goal || goal->Target != next->Target) attempts = 0, tappedSteps.clear();
     goal = std::move(next);
-    attempts = 0;
     return Toward(*goal);
 }
 
@@ -210,18 +215,31 @@ std::optional<std::string> Bot::Sale() {
 // is given up when taps lead nowhere.
 std::optional<std::string> Bot::Toward(const Goal& toward) {
     const std::string target = toward.Target;
-    if (session.CanTap(target)) {
-        goal.reset();
-        return target;
-    }
-    if (++attempts > Patience) {
+    const auto giveUp = [&] {
         givenUp[target] = session.Played() + GiveUpFor;
         goal.reset();
-        return {};
+        return std::optional<std::string>();
+    };
+    if (session.CanTap(target)) {
+        goal.reset();
+        tappedTarget = target;
+        return target;
     }
+    // In sight and out of reach: it is locked.
+    const Node* node = session.Player().scene.Root().Find(target);
+    if (++attempts > Patience || (node && node->IsVisible() && attempts > 1)) return giveUp();
+    // Each step is tapped once: a second tap on a fold or a tab would undo the first.
     for (const std::string& step : toward.Route | std::views::reverse) {
-        if (session.CanTap(step)) return step;
+        if (session.CanTap(step) && !tappedSteps.contains(step)) {
+            tappedSteps.insert(step);
+            return step;
+        }
     }
+    if (!tappedSteps.empty()
+        && std::ranges::none_of(
+            toward.Route, [&](const std::string& step) { return session.CanTap(step) && !tappedSteps.contains(step); })
+        && attempts > 1 && tappedSteps.size() == toward.Route.size())
+        return giveUp();
     return std::string(BackKey);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,8 @@ private:
     // The goal under way, how often it has been tried, and the goals given up on until a time.
     std::optional<Goal> goal;
     int attempts = 0;
+    std::set<std::string> tappedSteps;
+    std::string tappedTarget;
     std::map<std::string, Seconds> givenUp;
 
     // What a level of each line would add to the income, as of the last purchase.
