@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "particles/Market.h"
+#include "particles/Producer.h"
 #include "reset/ResetSimulation.h"
 #include "tuning/Unlocks.h"
 #include "ui/ButtonRecoloring.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr Seconds Cheap = 60s;
 // A reset is worth it once the milestones that it buys raise the income by this much.
 constexpr double ResetGain = 1.4;
+// How often it asks itself whether to reset.
+constexpr Seconds ResetLookEvery = 30s;
 // Energy is sold at least this often, for its experience too.
 constexpr Seconds SaleEvery = 5s;
 // Stands for the Back key among the paths.
@@ -68,6 +71,15 @@ std::vector<std::string> RouteTo(std::string_view target) {
     return {};
 }
 
+// A locked particle's levels earn nothing.
+bool ParticleIsUnlocked(const MM& mm, const BuyLine& line) {
+    for (const Particle particle : EveryParticle) {
+        for (int stat = 0; stat < StatCount[particle]; ++stat)
+            if (mm.Producers[particle]->Line(stat).Button == line.Button) return mm.Unlocked[particle];
+    }
+    return true;
+}
+
 std::vector<bool> Flags(auto family) {
     return {family.begin(), family.end()};
 }
@@ -85,24 +97,19 @@ Bot::Bot(Session& session, std::FILE* out, bool trace) : session(session), out(o
 
 void Bot::Play(Seconds length) {
     const Seconds end = session.Played() + length;
-    Seconds nextTap = session.Played();
     while (session.Played() < end) {
-        // Text is typed a letter a frame, so while it is, frames are as short as on a screen.
-        const Node* tutorial = session.Player().scene.Root().Find("tutorial");
-        session.Frame(tutorial && tutorial->IsVisible() ? Driver::FrameLength : Session::Step);
+        session.Pass(Session::Step);
         Notice();
-        if (session.Played() < nextTap) continue;
-        if (const auto tap = NextTap(); tap && !tap->empty()) {
-            if (trace) fmt::print(stderr, "{:.1f}\ttap {}\n", session.Played().count(), *tap);
-            const int before = owned;
-            *tap == BackKey ? session.GetInput().Back() : session.Tap(*tap);
-            nextTap = session.Played() + Session::Step;
-            Notice();
-            // A purchase that the game refused is left alone for a while.
-            if (!tappedTarget.empty() && owned == before && tappedTarget.ends_with("/buy"))
-                givenUp[tappedTarget] = session.Played() + GiveUpFor;
-            tappedTarget.clear();
-        }
+        const auto tap = NextTap();
+        if (!tap || tap->empty()) continue;
+        if (trace) fmt::print(stderr, "{:.1f}\ttap {}\n", session.Played().count(), *tap);
+        const int before = owned;
+        *tap == BackKey ? session.GetInput().Back() : session.Tap(*tap);
+        Notice();
+        // A purchase that the game refused is left alone for a while.
+        if (!tappedTarget.empty() && owned == before && tappedTarget.ends_with("/buy"))
+            givenUp[tappedTarget] = session.Played() + GiveUpFor;
+        tappedTarget.clear();
     }
     longestWait = std::max(longestWait, session.Played() - lastPurchase);
 }
@@ -261,7 +268,8 @@ std::optional<Bot::Goal> Bot::ResetGoal() {
         if (!mm().Lines->All()[line].CanAfford(1)) return {};
         return LineGoal(line);
     }
-    if (!session.CanTap("main/bar/reset/open")) return {};
+    if (!session.CanTap("main/bar/reset/open") || session.Played() < nextResetLook) return {};
+    nextResetLook = session.Played() + ResetLookEvery;
     const double income = Income();
     if (income <= 0 || income < previousRunIncome || mm().RS->DCToGain() < 1) return {};
     const Appraiser::ResetPlan plan = appraiser.AfterReset(mm().State());
@@ -332,6 +340,7 @@ void Bot::Appraise() {
     const std::deque<BuyLine>& lines = mm().Lines->All();
     for (std::size_t line = 0; line < lines.size(); ++line) {
         if (lines[line].Group != Tints::MarketAndParticles || lines[line].Currency != &mm().Cash_Amt) continue;
+        if (!ParticleIsUnlocked(mm(), lines[line])) continue;
         const BD price = lines[line].Price(1);
         if (!IsFinite(price) || !lines[line].Button) continue;
         const double gain = appraiser.IncomeAfterBuying(state, line) - before;

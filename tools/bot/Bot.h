@@ -74,7 +74,7 @@ private:
     int claimedThrough = 0;
     std::vector<std::size_t> milestonesToBuy;
     double previousRunIncome = 0;
-    Seconds lastSale{};
+    Seconds lastSale{}, nextResetLook{};
 };
 
 }  // namespace orvak

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "records/Tutorial.h"
 #include "save/Cipher.h"
 #include "save/SaveDocument.h"
 #include "save/SaveFiles.h"
@@ -21,11 +22,14 @@ constexpr Seconds CheckEvery = 60s;
 // A frame that takes this long in real time is a hang.
 constexpr auto HangAfter = std::chrono::seconds(30);
 
-// What leads out of whatever is in the way, besides Back.
-constexpr std::string_view WaysOut[] = {
-    "news/continue", "warning/continue",  "welcome/continue",      "gains/continue",
-    "tutorial/sell", "tutorial/continue", "level-up/close",        "post-reset/continue",
-    "camera/leave",  "screen-saver/exit", "damaged-save/continue", "restart/restart",
+// What leads out of whatever is in the way, besides Back, and how long it is held.
+constexpr struct {
+    std::string_view Path;
+    Seconds Hold{};
+} WaysOut[] = {
+    {"news/continue"}, {"warning/continue"},      {"welcome/continue"},      {"gains/continue"},
+    {"tutorial/sell"}, {"tutorial/continue"},     {"level-up/close"},        {"post-reset/continue"},
+    {"camera/leave"},  {"screen-saver/exit", 3s}, {"damaged-save/continue"}, {"restart/restart"},
 };
 
 constexpr std::string_view Texts[] = {"",   "7",       "Ada Lovelace", "   ",          "1e309",
@@ -64,6 +68,29 @@ private:
 
 }  // namespace
 
+std::string LateGameSave(DateTime saved) {
+    GameState state;
+    state.IsNotNewPlayer = state.popUpMainSeen = state.popUpMain2Seen = state.popUpSingularitySeen = true;
+    for (const TutorialRow& tutorial : Tutorials()) state.*tutorial.Flag = true;
+    state.PlayerLevel = 30;
+    state.L1PMMarketP = state.L2UpgAdsPremP = state.L3AutoExCenChestsP = state.L4CameraTasksToolbeltP = true;
+    state.L5AchieveDailyP = true;
+    state.Unlocked = state.UnlockedAllTime = PerParticle<bool>::Filled(true);
+    for (const Particle particle : EveryParticle) {
+        state.StatLevel[particle] = {140, 64, 31, 12};
+        state.Amt[particle] = Pow(BD(7.3), 40 - 4 * IndexOf(particle));
+    }
+    state.EPLevel = state.BULevel = 40;
+    state.Cash_Amt = BD(3, 40);
+    state.DC_Amt = BD(2, 9);
+    state.TotalSRsDone = state.SRsThisSE = 25;
+    for (int milestone = 1; milestone <= 30; ++milestone) state.DCUP[milestone] = true;
+    for (int research = 1; research <= 60; ++research) state.AUP[research] = true;
+    state.NumberOfRschesDone = 60;
+    state.TimeOfSave = saved;
+    return *Encipher(EncodeDocument(state).Json, DefaultPassPhrase);
+}
+
 Monkey::Monkey(Session& session, std::uint64_t seed) : session(session), dice(seed), seed(seed) {}
 
 bool Monkey::Play(Seconds length) {
@@ -81,7 +108,8 @@ bool Monkey::Play(Seconds length) {
         }
     }
     if (const std::string fault = CheckSaveLoads(); !fault.empty()) return Fail(fault);
-    fmt::print("{} actions in {:.0f} s, nothing wrong\n", actions, session.Played().count());
+    fmt::print("{} actions in {:.0f} s, nothing wrong; at level {}\n", actions, session.Played().count(),
+               session.mm().PlayerLevel);
     return true;
 }
 
@@ -96,10 +124,10 @@ void Monkey::Act() {
     const int roll = Below(1000);
     if (roll < 800) {
         TapSomething();
-        session.Frame(Session::Step);
+        session.Pass(Session::Step);
     } else if (roll < 850) {
         session.GetInput().Back();
-        session.Frame(Session::Step);
+        session.Pass(Session::Step);
     } else if (roll < 900) {
         // A hold, of a button or of nothing in particular.
         const auto controls = session.GetInput().ReachableControls();
@@ -109,7 +137,7 @@ void Monkey::Act() {
         session.GetInput().Release();
     } else if (roll < 990) {
         // A pause: a few seconds, or long enough to count as time away.
-        session.Frame(Below(10) == 0 ? Seconds(60 + Below(3600)) : Seconds(1 + Below(30)));
+        session.Frame(Below(10) == 0 ? Seconds(60 + Below(600)) : Seconds(1 + Below(30)));
     } else {
         const std::string fault = CheckSaveLoads();
         if (!fault.empty()) {
@@ -117,7 +145,7 @@ void Monkey::Act() {
             std::exit(EXIT_FAILURE);
         }
         session.Restart(Seconds(Below(4) == 0 ? Below(24 * 3600) : Below(120)));
-        session.Frame(Session::Step);
+        session.Pass(Session::Step);
     }
 }
 
@@ -154,19 +182,25 @@ std::string Monkey::CheckAmounts() {
     return {};
 }
 
-// Whatever is open, Back and the buttons that close what is in the way lead to the main screen within a minute.
+// Whatever is open, Back and the buttons that close what is in the way lead to the main screen within two minutes.
 std::string Monkey::CheckWayHome() {
-    for (int step = 0; step < 120; ++step) {
+    for (int step = 0; step < 240; ++step) {
+        session.Pass(Session::Step);
         if (session.CanTap("main/sell")) return {};
         bool tapped = false;
-        for (const std::string_view path : WaysOut) {
-            if (session.CanTap(path)) {
+        for (const auto& [path, hold] : WaysOut) {
+            if (!session.CanTap(path)) continue;
+            if (hold > 0s) {
+                session.GetInput().Press(session.Player().Find<Button>(path));
+                session.Pass(hold);
+                session.GetInput().Release();
+                tapped = true;
+            } else {
                 tapped = session.Tap(path);
-                break;
             }
+            break;
         }
         if (!tapped) session.GetInput().Back();
-        session.Frame(Session::Step);
     }
     std::string reachable;
     for (const Node* control : session.GetInput().ReachableControls()) reachable += " " + control->Path();

@@ -2,11 +2,16 @@
 
 #include <chrono>
 
+#include <fmt/format.h>
+
+#ifdef ORVAK_BOT_FOLDERS
 #include "frontend/FileStore.h"
-#include "frontend/QtTypes.h"
+#endif
 
 namespace orvak {
 namespace {
+
+#ifdef ORVAK_BOT_FOLDERS
 
 // A fake machine, but for its files, which are those of a real folder.
 class FolderMachine : public FakePlatform {
@@ -23,6 +28,7 @@ public:
 private:
     FileStore store;
 };
+#endif
 
 }  // namespace
 
@@ -60,6 +66,14 @@ bool Session::Tap(std::string_view path) {
 void Session::Frame(Seconds length) {
     driver->Frame(length);
     played += length;
+}
+
+void Session::Pass(Seconds length) {
+    const Seconds end = played + length;
+    while (end - played > 1e-9s) {
+        const Node* tutorial = game->GetScene().Root().Find("tutorial");
+        Frame(tutorial && tutorial->IsVisible() ? Driver::FrameLength : std::min(Step, end - played));
+    }
 }
 
 void Session::Restart(Seconds away) {

@@ -34,6 +34,10 @@ public:
 
     void Frame(Seconds length = Step);
 
+    // Frames of a step each; but text is typed a letter a frame, so while the tutorial types, frames are as short as on
+    // a screen.
+    void Pass(Seconds length);
+
     // Quits, lets the time pass and launches again, on the title screen.
     void Restart(Seconds away);
 

@@ -1,5 +1,6 @@
 // orvak-bot --hours H [--seed N] [--data DIR] [--monkey] plays the game headless, by taps alone, and prints when it
-// reached each milestone of a game; with --monkey, it taps at random and checks that nothing breaks.
+// reached each milestone of a game; with --monkey, it taps at random and checks that nothing breaks, from a new game
+// for an odd seed and from a late one for an even seed.
 
 #include <chrono>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include "Bot.h"
 #include "Monkey.h"
+#include "save/SaveFiles.h"
 
 namespace {
 
@@ -54,6 +56,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto machine = MachineFor(options->Seed, options->Data);
+    // Half the monkey's runs begin late in a game.
+    if (options->Monkey && options->Seed % 2 == 0 && !machine->FileExists(MainFile))
+        (void)machine->WriteFile(MainFile, LateGameSave(machine->Clock));
     const Seconds length = options->Hours * 3600s;
     const auto began = std::chrono::steady_clock::now();
 
