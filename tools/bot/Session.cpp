@@ -17,6 +17,7 @@ namespace {
 class FolderMachine : public FakePlatform {
 public:
     explicit FolderMachine(const std::string& folder) : store(QString::fromStdString(folder)) {
+        if (!QDir().mkpath(QString::fromStdString(folder))) throw std::runtime_error("can't make the folder " + folder);
         Clock = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
     }
 

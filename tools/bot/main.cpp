@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,7 +57,13 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "Usage: orvak-bot --hours H [--seed N] [--data DIR] [--monkey]\n");
         return 2;
     }
-    const auto machine = MachineFor(options->Seed, options->Data);
+    std::unique_ptr<FakePlatform> machine;
+    try {
+        machine = MachineFor(options->Seed, options->Data);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "orvak-bot: {}\n", error.what());
+        return 2;
+    }
     // Half the monkey's runs begin late in a game.
     if (options->Monkey && options->Seed % 2 == 0 && !machine->FileExists(MainFile))
         (void)machine->WriteFile(MainFile, LateGameSave(machine->Clock));
