@@ -81,7 +81,7 @@ bool ParticleIsUnlocked(const MM& mm, const BuyLine& line) {
 }
 
 std::vector<bool> Flags(auto family) {
-    return {family.begin(), family.end()};
+    return std::vector<bool>(family.begin(), family.end());
 }
 
 }  // namespace
