@@ -34,8 +34,14 @@ private:
 }  // namespace
 
 std::unique_ptr<FakePlatform> MachineFor(std::uint64_t seed, const std::optional<std::string>& folder) {
-    std::unique_ptr<FakePlatform> machine =
-        folder ? std::make_unique<FolderMachine>(*folder) : std::make_unique<FakePlatform>();
+    std::unique_ptr<FakePlatform> machine;
+#ifdef ORVAK_BOT_FOLDERS
+    if (folder) machine = std::make_unique<FolderMachine>(*folder);
+#else
+    // The file store is the desktop's, which comes with Qt.
+    if (folder) throw std::runtime_error("built without the window, it can't keep its files in a folder");
+#endif
+    if (!machine) machine = std::make_unique<FakePlatform>();
     machine->Dice.seed(seed);
     return machine;
 }
