@@ -119,7 +119,8 @@ void Bot::Print(const std::string& event) const {
     std::fflush(out);
 }
 
-// What the player would see change: each milestone of a game is printed once, when it happens.
+// What the player would see change: each milestone of a game is printed once, when it is first reached. A research
+// done again after a reset is no new one.
 void Bot::Notice() {
     MM& state = mm();
     if (const int now = Owned(); now != owned) {
@@ -134,15 +135,18 @@ void Bot::Notice() {
     level = state.PlayerLevel;
     for (const Particle particle : EveryParticle) {
         if (state.Unlocked[particle] && !unlocked[IndexOf(particle)])
-            Print(fmt::format("unlock {}", ParticleName[particle]));
-        unlocked[IndexOf(particle)] = state.Unlocked[particle];
+            Print(fmt::format("unlock {}", ParticleName[particle])), unlocked[IndexOf(particle)] = true;
     }
-    for (; resets < state.TotalSRsDone; ++resets) Print(fmt::format("reset {}", resets + 1));
+    for (; resets < state.TotalSRsDone; ++resets) Print(fmt::format("reset {}", resets + 1)), regained = false;
+    if (trace && resets > 0 && !regained && Income() >= previousRunIncome) {
+        regained = true;
+        fmt::print(stderr, "{:.0f}\tback at the last run's {:.3g} Cash a second\n", session.Played().count(),
+                   previousRunIncome);
+    }
     const auto owns = [&](auto& family, std::vector<bool>& seen, std::string_view name, int first) {
         for (std::size_t n = 0; n < seen.size(); ++n) {
             const bool has = family.Members[n];
-            if (has && !seen[n]) Print(fmt::format("{} {}", name, n + first));
-            seen[n] = has;
+            if (has && !seen[n]) Print(fmt::format("{} {}", name, n + first)), seen[n] = true;
         }
     };
     owns(state.DCUP, milestones, "milestone", 1);

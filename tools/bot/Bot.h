@@ -56,7 +56,7 @@ private:
 
     // What the bot last saw, to tell what changed.
     int owned = 0, level = 0, resets = 0;
-    bool bought = false;
+    bool bought = false, regained = false;
     std::vector<bool> unlocked, milestones, researches;
     Seconds lastPurchase{}, longestWait{};
 
