@@ -153,6 +153,8 @@ void Monkey::TapSomething() {
     const auto controls = session.GetInput().ReachableControls();
     if (controls.empty()) return;
     Node& control = *controls[Below(int(controls.size()))];
+    // A new game now and then, but not so often that no game grows old.
+    if (control.Name == "wipe" && Below(20) != 0) return;
     Input& input = session.GetInput();
     if (auto* field = dynamic_cast<TextField*>(&control)) {
         input.Type(*field, Texts[Below(int(std::size(Texts)))]);
