@@ -246,12 +246,14 @@ std::optional<std::string> Bot::Toward(const Goal& toward) {
             return step;
         }
     }
-    if (!tappedSteps.empty()
-        && std::ranges::none_of(
-            toward.Route, [&](const std::string& step) { return session.CanTap(step) && !tappedSteps.contains(step); })
-        && attempts > 1 && tappedSteps.size() == toward.Route.size())
-        return giveUp();
+    // Every step taken, and still out of reach.
+    if (tappedSteps.size() == toward.Route.size()) return giveUp();
     return std::string(BackKey);
+}
+
+bool Bot::GivenUp(const std::string& target) const {
+    const auto until = givenUp.find(target);
+    return until != givenUp.end() && until->second > session.Played();
 }
 
 // After a level, its reward.
@@ -283,30 +285,22 @@ std::optional<Bot::Goal> Bot::ResetGoal() {
     return Goal{"reset-confirm/confirm", RouteTo("reset-confirm/confirm")};
 }
 
-BD CheapPrice(double income) {
-    return income * Cheap.count();
-}
-
 // An unlock or a research that costs under a minute's income.
 std::optional<Bot::Goal> Bot::CheapGoal() {
-    const BD cheap = CheapPrice(Income());
-    const auto open = [&](const std::string& path) {
-        const auto until = givenUp.find(path);
-        return until == givenUp.end() || until->second <= session.Played();
-    };
+    const BD cheap = Income() * Cheap.count();
     const PerParticle<BD> unlockCosts = tuning::ParticleUnlockCosts();
     for (const Particle particle : EveryParticle) {
         if (mm().Unlocked[particle] || unlockCosts[particle] > cheap || mm().Cash_Amt < unlockCosts[particle]) continue;
         std::string name(ParticleName[particle]);
         std::ranges::transform(name, name.begin(), [](char c) { return static_cast<char>(std::tolower(c)); });
         const std::string target = "particles/" + name + "/lock/buy";
-        if (open(target)) return Goal{target, RouteTo(target)};
+        if (!GivenUp(target)) return Goal{target, RouteTo(target)};
     }
     const std::deque<BuyLine>& lines = mm().Lines->All();
     for (std::size_t line = 0; line < lines.size(); ++line) {
         if (lines[line].Group != Tints::Research || !lines[line].CanAfford(1)) continue;
         if (lines[line].Price(1) > cheap) continue;
-        if (Goal next = LineGoal(line); open(next.Target)) return next;
+        if (Goal next = LineGoal(line); !GivenUp(next.Target)) return next;
     }
     return {};
 }
@@ -319,9 +313,7 @@ std::optional<Bot::Goal> Bot::PaybackGoal() {
     std::optional<std::size_t> best;
     double soonest = 0;
     for (const auto& [gain, line] : gains) {
-        const Goal next = LineGoal(line);
-        if (const auto until = givenUp.find(next.Target); until != givenUp.end() && until->second > session.Played())
-            continue;
+        if (GivenUp(LineGoal(line).Target)) continue;
         const double price = lines[line].Price(1).ToDouble();
         const double payback = std::max(0.0, price - spendable) / income + price / gain;
         if (!best || payback < soonest) best = line, soonest = payback;

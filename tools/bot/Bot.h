@@ -34,6 +34,7 @@ private:
     std::optional<std::string> Purchase();
     std::optional<std::string> Sale();
     std::optional<std::string> Toward(const Goal& goal);
+    bool GivenUp(const std::string& target) const;
 
     std::optional<Goal> ClaimGoal();
     std::optional<Goal> ResetGoal();
