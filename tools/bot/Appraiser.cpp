@@ -1,0 +1,63 @@
+#include "Appraiser.h"
+
+#include "particles/Market.h"
+#include "reset/ResetSimulation.h"
+#include "save/SaveSystem.h"
+#include "ui/ButtonRecoloring.h"
+#include "ui/BuyLines.h"
+
+namespace orvak {
+namespace {
+
+double CashPerSecond(const MM& mm) {
+    const double income = mm.MarketMan->CashPerSecCalculation().ToDouble();
+    return std::isfinite(income) ? income : 0;
+}
+
+}  // namespace
+
+Appraiser::Appraiser() {
+    Load({});
+}
+
+MM& Appraiser::Load(const GameState& state) {
+    MM& mm = game.GetMM();
+    mm.State() = state;
+    mm.SS->CheckEverythingOnLoad();
+    return mm;
+}
+
+double Appraiser::Income(const GameState& state) {
+    return CashPerSecond(Load(state));
+}
+
+double Appraiser::IncomeAfterBuying(const GameState& state, std::size_t line) {
+    MM& mm = Load(state);
+    const BuyLine& bought = mm.Lines->All()[line];
+    if (bought.Currency == &mm.Cash_Amt) mm.Cash_Amt = bought.Price(1);
+    bought.Buy(1);
+    return CashPerSecond(mm);
+}
+
+Appraiser::ResetPlan Appraiser::AfterReset(const GameState& state) {
+    MM& mm = Load(state);
+    mm.DC_Amt += mm.RS->DCToGain();
+    ResetPlan plan;
+    const std::deque<BuyLine>& lines = mm.Lines->All();
+    for (;;) {
+        std::optional<std::size_t> cheapest;
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            if (lines[line].Group != Tints::DCMilestones || !lines[line].CanAfford(1)) continue;
+            if (!cheapest || lines[line].Price(1) < lines[*cheapest].Price(1)) cheapest = line;
+        }
+        if (!cheapest) break;
+        const BD before = mm.DC_Amt;
+        lines[*cheapest].Buy(1);
+        if (mm.DC_Amt >= before) break;  // refused
+        plan.Buys.push_back(*cheapest);
+    }
+    plan.Income = CashPerSecond(mm);
+    return plan;
+}
+
+}  // namespace orvak

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "app/Game.h"
+#include "harness/FakePlatform.h"
+
+namespace orvak {
+
+// A second game, out of sight, in which the bot tries a purchase on a copy of its state to see what it would earn.
+// Nothing done here reaches the game being played.
+class Appraiser {
+public:
+    Appraiser();
+
+    // Cash a second with the state as it is, and after one more level of the buy line numbered so in BuyLines.
+    double Income(const GameState& state);
+    double IncomeAfterBuying(const GameState& state, std::size_t line);
+
+    struct ResetPlan {
+        double Income = 0;              // with the milestones, at this run's levels
+        std::vector<std::size_t> Buys;  // the milestones' buy lines, in the order bought
+    };
+
+    // A reset now, and the cheapest milestones bought with what it pays, one after another while any is affordable.
+    ResetPlan AfterReset(const GameState& state);
+
+private:
+    MM& Load(const GameState& state);
+
+    FakePlatform machine;
+    Game game{machine};
+};
+
+}  // namespace orvak

@@ -1,0 +1,353 @@
+#include "Bot.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <ranges>
+
+#include <fmt/format.h>
+
+#include "particles/Market.h"
+#include "particles/Producer.h"
+#include "reset/ResetSimulation.h"
+#include "tuning/Unlocks.h"
+#include "ui/ButtonRecoloring.h"
+#include "ui/BuyLines.h"
+
+namespace orvak {
+namespace {
+
+// A purchase that costs less than this much of the income is bought at once.
+constexpr Seconds Cheap = 60s;
+// A reset is worth it once the milestones that it buys raise the income by this much.
+constexpr double ResetGain = 1.4;
+// How often it asks itself whether to reset.
+constexpr Seconds ResetLookEvery = 30s;
+// Energy is sold at least this often, for its experience too.
+constexpr Seconds SaleEvery = 5s;
+// Stands for the Back key among the paths.
+constexpr std::string_view BackKey = "<back>";
+
+// A goal that taps lead nowhere is left alone for a while.
+constexpr int Patience = 6;
+constexpr Seconds GiveUpFor = 120s;
+
+// Whatever stands between the player and the game, and the button that clears it.
+constexpr std::string_view Dialogs[] = {
+    "news/continue",     "warning/continue", "welcome/continue",    "gains/continue",        "tutorial/sell",
+    "tutorial/continue", "level-up/close",   "post-reset/continue", "damaged-save/continue",
+};
+
+// The buttons that lead from the main screen to those whose path begins so, in order. Any may be missing or hidden:
+// the bot taps the last one it can reach. "*" stands for the part of the path after the prefix, up to its next '/'.
+struct Way {
+    std::string_view Prefix;
+    std::vector<std::string_view> Route;
+};
+const Way Ways[] = {
+    {"main/market/", {"main/bar/market/open"}},
+    {"main/", {"main/particles", "particles/*", "main/bar/*/open"}},
+    {"particles/", {"main/particles"}},
+    {"player/", {"main/player"}},
+    {"achievements/", {"main/achievements"}},
+    {"research/", {"main/bar/upgrades/open", "main/upgrades/research", "research/*/fold"}},
+    {"data-cubes/", {"main/bar/reset/open", "reset-simulation/data-cubes", "data-cubes/*/fold"}},
+    {"reset-", {"main/bar/reset/open", "reset-simulation/reset"}},
+};
+
+std::vector<std::string> RouteTo(std::string_view target) {
+    for (const Way& way : Ways) {
+        if (!target.starts_with(way.Prefix)) continue;
+        const std::string_view rest = target.substr(way.Prefix.size());
+        const std::string_view part = rest.substr(0, rest.find('/'));
+        std::vector<std::string> route;
+        for (const std::string_view step : way.Route) {
+            std::string path(step);
+            if (const auto star = path.find('*'); star != std::string::npos) path.replace(star, 1, part);
+            route.push_back(std::move(path));
+        }
+        return route;
+    }
+    return {};
+}
+
+// A locked particle's levels earn nothing.
+bool ParticleIsUnlocked(const MM& mm, const BuyLine& line) {
+    for (const Particle particle : EveryParticle) {
+        for (int stat = 0; stat < StatCount[particle]; ++stat)
+            if (mm.Producers[particle]->Line(stat).Button == line.Button) return mm.Unlocked[particle];
+    }
+    return true;
+}
+
+std::vector<bool> Flags(auto family) {
+    return std::vector<bool>(family.begin(), family.end());
+}
+
+}  // namespace
+
+Bot::Bot(Session& session, std::FILE* out, bool trace) : session(session), out(out), trace(trace) {
+    unlocked = Flags(mm().Unlocked);
+    milestones = Flags(mm().DCUP);
+    researches = Flags(mm().AUP);
+    owned = Owned();
+    level = mm().PlayerLevel;
+    resets = mm().TotalSRsDone;
+}
+
+void Bot::Play(Seconds length) {
+    const Seconds end = session.Played() + length;
+    while (session.Played() < end) {
+        session.Pass(Session::Step);
+        Notice();
+        const auto tap = NextTap();
+        if (!tap || tap->empty()) continue;
+        if (trace) fmt::print(stderr, "{:.1f}\ttap {}\n", session.Played().count(), *tap);
+        const int before = owned;
+        *tap == BackKey ? session.GetInput().Back() : session.Tap(*tap);
+        Notice();
+        // A purchase that the game refused is left alone for a while.
+        if (!tappedTarget.empty() && owned == before && tappedTarget.ends_with("/buy"))
+            givenUp[tappedTarget] = session.Played() + GiveUpFor;
+        tappedTarget.clear();
+    }
+    longestWait = std::max(longestWait, session.Played() - lastPurchase);
+}
+
+void Bot::Print(const std::string& event) const {
+    fmt::print(out, "{:.0f}\t{}\n", session.Played().count(), event);
+    std::fflush(out);
+}
+
+// What the player would see change: each milestone of a game is printed once, when it is first reached. A research
+// done again after a reset is no new one.
+void Bot::Notice() {
+    MM& state = mm();
+    if (const int now = Owned(); now != owned) {
+        if (now > owned && !bought) Print("first purchase"), bought = true;
+        if (now > owned) {
+            longestWait = std::max(longestWait, session.Played() - lastPurchase);
+            lastPurchase = session.Played();
+        }
+        owned = now;
+    }
+    for (; level < state.PlayerLevel; ++level) Print(fmt::format("level {}", level + 1));
+    level = state.PlayerLevel;
+    for (const Particle particle : EveryParticle) {
+        if (state.Unlocked[particle] && !unlocked[IndexOf(particle)])
+            Print(fmt::format("unlock {}", ParticleName[particle])), unlocked[IndexOf(particle)] = true;
+    }
+    for (; resets < state.TotalSRsDone; ++resets) Print(fmt::format("reset {}", resets + 1)), regained = false;
+    if (trace && resets > 0 && !regained && Income() >= previousRunIncome) {
+        regained = true;
+        fmt::print(stderr, "{:.0f}\tback at the last run's {:.3g} Cash a second\n", session.Played().count(),
+                   previousRunIncome);
+    }
+    const auto owns = [&](auto& family, std::vector<bool>& seen, std::string_view name, int first) {
+        for (std::size_t n = 0; n < seen.size(); ++n) {
+            const bool has = family.Members[n];
+            if (has && !seen[n]) Print(fmt::format("{} {}", name, n + first)), seen[n] = true;
+        }
+    };
+    owns(state.DCUP, milestones, "milestone", 1);
+    owns(state.AUP, researches, "research", 1);
+}
+
+// Everything bought that the bot counts as a purchase: levels, researches, milestones and unlocks.
+int Bot::Owned() const {
+    const MM& state = mm();
+    int count = state.EPLevel + state.BULevel;
+    for (const Particle particle : EveryParticle) {
+        count += state.Unlocked[particle];
+        for (int stat = 0; stat < StatCount[particle]; ++stat) count += state.StatLevel[particle][stat];
+    }
+    count += static_cast<int>(std::ranges::count(state.DCUP, true));
+    count += static_cast<int>(std::ranges::count(state.AUP, true));
+    return count;
+}
+
+double Bot::Income() const {
+    const double income = mm().MarketMan->CashPerSecCalculation().ToDouble();
+    return std::isfinite(income) ? income : 0;
+}
+
+// The Cash on hand and what a sale would add.
+BD Bot::Spendable() const {
+    return mm().Cash_Amt + mm().MarketMan->FinalSellEnergyValue();
+}
+
+// The rules, in order: the first that wants a tap has it.
+std::optional<std::string> Bot::NextTap() {
+    if (auto tap = Dialog()) return tap;
+    if (auto tap = Errand()) return tap;
+    if (auto tap = Purchase()) return tap;
+    return Sale();
+}
+
+std::optional<std::string> Bot::Dialog() {
+    for (const std::string_view path : Dialogs) {
+        if (session.CanTap(path)) return std::string(path);
+    }
+    // A page still being typed is read to its end.
+    const Node* tutorial = session.Player().scene.Root().Find("tutorial");
+    if (tutorial && tutorial->IsVisible()) return std::string();
+    return {};
+}
+
+// A goal under way goes on until it is reached or given up.
+std::optional<std::string> Bot::Errand() {
+    if (!goal) {
+        if (!(goal = ClaimGoal()) && !(goal = ResetGoal())) return {};
+        attempts = 0;
+        tappedSteps.clear();
+    }
+    return Toward(*goal);
+}
+
+std::optional<std::string> Bot::Purchase() {
+    std::optional<Goal> next = CheapGoal();
+    if (!next) next = PaybackGoal();
+    if (!next) return {};
+    if (!goal || goal->Target != next->Target) attempts = 0, tappedSteps.clear();
+    goal = std::move(next);
+    return Toward(*goal);
+}
+
+// Otherwise it goes back to the main screen, and sells now and then.
+std::optional<std::string> Bot::Sale() {
+    if (!session.CanTap("main/sell")) return std::string(BackKey);
+    if (session.Played() - lastSale < SaleEvery) return {};
+    if (mm().MarketMan->FinalSellEnergyValue() <= 0) return {};
+    lastSale = session.Played();
+    return "main/sell";
+}
+
+// The last reachable button on the way to the goal; Back when none is. The goal ends when its button is tapped, or
+// is given up when taps lead nowhere.
+std::optional<std::string> Bot::Toward(const Goal& toward) {
+    const std::string target = toward.Target;
+    const auto giveUp = [&] {
+        givenUp[target] = session.Played() + GiveUpFor;
+        goal.reset();
+        return std::optional<std::string>();
+    };
+    if (session.CanTap(target)) {
+        goal.reset();
+        tappedTarget = target;
+        return target;
+    }
+    // In sight and out of reach: it is locked.
+    const Node* node = session.Player().scene.Root().Find(target);
+    if (++attempts > Patience || (node && node->IsVisible() && attempts > 1)) return giveUp();
+    // Each step is tapped once: a second tap on a fold or a tab would undo the first.
+    for (const std::string& step : toward.Route | std::views::reverse) {
+        if (session.CanTap(step) && !tappedSteps.contains(step)) {
+            tappedSteps.insert(step);
+            return step;
+        }
+    }
+    // Every step taken, and still out of reach.
+    if (tappedSteps.size() == toward.Route.size()) return giveUp();
+    return std::string(BackKey);
+}
+
+bool Bot::GivenUp(const std::string& target) const {
+    const auto until = givenUp.find(target);
+    return until != givenUp.end() && until->second > session.Played();
+}
+
+// After a level, its reward.
+std::optional<Bot::Goal> Bot::ClaimGoal() {
+    while (claimedThrough < mm().PlayerLevel) {
+        const std::string target = fmt::format("player/{}/claim", ++claimedThrough);
+        Driver& player = session.Player();
+        if (player.scene.Root().Find(target)) return Goal{target, RouteTo(target)};
+    }
+    return {};
+}
+
+// The reset, and then the milestones that it was for.
+std::optional<Bot::Goal> Bot::ResetGoal() {
+    if (!milestonesToBuy.empty()) {
+        const std::size_t line = milestonesToBuy.front();
+        milestonesToBuy.erase(milestonesToBuy.begin());
+        if (!mm().Lines->All()[line].CanAfford(1)) return {};
+        return LineGoal(line);
+    }
+    if (!session.CanTap("main/bar/reset/open") || session.Played() < nextResetLook) return {};
+    nextResetLook = session.Played() + ResetLookEvery;
+    const double income = Income();
+    if (income <= 0 || income < previousRunIncome || mm().RS->DCToGain() < 1) return {};
+    const Appraiser::ResetPlan plan = appraiser.AfterReset(mm().State());
+    if (plan.Buys.empty() || plan.Income < ResetGain * appraiser.Income(mm().State())) return {};
+    previousRunIncome = income;
+    milestonesToBuy = plan.Buys;
+    return Goal{"reset-confirm/confirm", RouteTo("reset-confirm/confirm")};
+}
+
+// An unlock or a research that costs under a minute's income.
+std::optional<Bot::Goal> Bot::CheapGoal() {
+    const BD cheap = Income() * Cheap.count();
+    const PerParticle<BD> unlockCosts = tuning::ParticleUnlockCosts();
+    for (const Particle particle : EveryParticle) {
+        if (mm().Unlocked[particle] || unlockCosts[particle] > cheap || mm().Cash_Amt < unlockCosts[particle]) continue;
+        std::string name(ParticleName[particle]);
+        std::ranges::transform(name, name.begin(), [](char c) { return static_cast<char>(std::tolower(c)); });
+        const std::string target = "particles/" + name + "/lock/buy";
+        if (!GivenUp(target)) return Goal{target, RouteTo(target)};
+    }
+    const std::deque<BuyLine>& lines = mm().Lines->All();
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        if (lines[line].Group != Tints::Research || !lines[line].CanAfford(1)) continue;
+        if (lines[line].Price(1) > cheap) continue;
+        if (Goal next = LineGoal(line); !GivenUp(next.Target)) return next;
+    }
+    return {};
+}
+
+// The level that pays for itself soonest, counting the time to save up for it.
+std::optional<Bot::Goal> Bot::PaybackGoal() {
+    if (appraisedAt != owned) Appraise();
+    const std::deque<BuyLine>& lines = mm().Lines->All();
+    const double income = Income(), spendable = Spendable().ToDouble();
+    std::optional<std::size_t> best;
+    double soonest = 0;
+    for (const auto& [gain, line] : gains) {
+        if (GivenUp(LineGoal(line).Target)) continue;
+        const double price = lines[line].Price(1).ToDouble();
+        const double payback = std::max(0.0, price - spendable) / income + price / gain;
+        if (!best || payback < soonest) best = line, soonest = payback;
+    }
+    if (!best) return {};
+    if (lines[*best].CanAfford(1)) return LineGoal(*best);
+    if (BuyLine::Covers(Spendable(), lines[*best].Price(1)) && session.CanTap("main/sell")) {
+        lastSale = session.Played();
+        return Goal{"main/sell", {}};
+    }
+    return {};  // saving up for it
+}
+
+void Bot::Appraise() {
+    appraisedAt = owned;
+    gains.clear();
+    const GameState& state = mm().State();
+    const double before = appraiser.Income(state);
+    if (before <= 0) return;
+    const std::deque<BuyLine>& lines = mm().Lines->All();
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        if (lines[line].Group != Tints::MarketAndParticles || lines[line].Currency != &mm().Cash_Amt) continue;
+        if (!ParticleIsUnlocked(mm(), lines[line])) continue;
+        const BD price = lines[line].Price(1);
+        if (!IsFinite(price) || !lines[line].Button) continue;
+        const double gain = appraiser.IncomeAfterBuying(state, line) - before;
+        if (gain > 0) gains.emplace_back(gain, line);
+        if (trace) fmt::print(stderr, "\t\t{} pays back in {:.0f} s\n", LineGoal(line).Target, price.ToDouble() / gain);
+    }
+}
+
+Bot::Goal Bot::LineGoal(std::size_t line) const {
+    const std::string target = mm().Lines->All()[line].Button->Path();
+    return {target, RouteTo(target)};
+}
+
+}  // namespace orvak

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Appraiser.h"
+#include "Session.h"
+
+namespace orvak {
+
+// Plays as a patient player would, by taps alone, and says when it reached each milestone of a game.
+class Bot {
+public:
+    Bot(Session& session, std::FILE* out, bool trace = false);
+
+    void Play(Seconds length);
+
+    Seconds LongestWait() const { return longestWait; }
+
+private:
+    // A button to tap, and the buttons that lead to it from the main screen.
+    struct Goal {
+        std::string Target;
+        std::vector<std::string> Route;
+    };
+
+    std::optional<std::string> NextTap();
+    std::optional<std::string> Dialog();
+    std::optional<std::string> Errand();
+    std::optional<std::string> Purchase();
+    std::optional<std::string> Sale();
+    std::optional<std::string> Toward(const Goal& goal);
+    bool GivenUp(const std::string& target) const;
+
+    std::optional<Goal> ClaimGoal();
+    std::optional<Goal> ResetGoal();
+    std::optional<Goal> CheapGoal();
+    std::optional<Goal> PaybackGoal();
+    Goal LineGoal(std::size_t line) const;
+
+    void Notice();
+    void Print(const std::string& event) const;
+    double Income() const;
+    int Owned() const;
+    BD Spendable() const;
+    void Appraise();
+
+    Session& session;
+    MM& mm() const { return session.mm(); }
+    std::FILE* out;
+    bool trace;
+    Appraiser appraiser;
+
+    // What the bot last saw, to tell what changed.
+    int owned = 0, level = 0, resets = 0;
+    bool bought = false, regained = false;
+    std::vector<bool> unlocked, milestones, researches;
+    Seconds lastPurchase{}, longestWait{};
+
+    // The goal under way, how often it has been tried, and the goals given up on until a time.
+    std::optional<Goal> goal;
+    int attempts = 0;
+    std::set<std::string> tappedSteps;
+    std::string tappedTarget;
+    std::map<std::string, Seconds> givenUp;
+
+    // What a level of each line would add to the income, as of the last purchase.
+    std::vector<std::pair<double, std::size_t>> gains;
+    int appraisedAt = -1;
+
+    int claimedThrough = 0;
+    std::vector<std::size_t> milestonesToBuy;
+    double previousRunIncome = 0;
+    Seconds lastSale{}, nextResetLook{};
+};
+
+}  // namespace orvak

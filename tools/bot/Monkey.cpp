@@ -1,0 +1,224 @@
+#include "Monkey.h"
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "records/Tutorial.h"
+#include "save/Cipher.h"
+#include "save/SaveDocument.h"
+#include "save/SaveFiles.h"
+#include "save/document/Bindings.h"
+
+namespace orvak {
+namespace {
+
+// How often, in game time, the monkey stops to check that the way home is open and every amount is sound.
+constexpr Seconds CheckEvery = 60s;
+
+// A frame that takes this long in real time is a hang.
+constexpr auto HangAfter = std::chrono::seconds(30);
+
+// What leads out of whatever is in the way, besides Back, and how long it is held.
+constexpr struct {
+    std::string_view Path;
+    Seconds Hold{};
+} WaysOut[] = {
+    {"news/continue"}, {"warning/continue"},      {"welcome/continue"},      {"gains/continue"},
+    {"tutorial/sell"}, {"tutorial/continue"},     {"level-up/close"},        {"post-reset/continue"},
+    {"camera/leave"},  {"screen-saver/exit", 3s}, {"damaged-save/continue"}, {"restart/restart"},
+};
+
+constexpr std::string_view Texts[] = {"",   "7",       "Ada Lovelace", "   ",          "1e309",
+                                      "-1", "ÆØÅ名前", "<b>x</b>",     "0000000000000"};
+
+// Stops the process if the game stops moving.
+class Watchdog {
+public:
+    Watchdog() : thread([this] { Watch(); }) {}
+    ~Watchdog() {
+        done = true;
+        thread.join();
+    }
+    void Moved() { ++moves; }
+
+private:
+    void Watch() {
+        long seen = -1;
+        auto since = std::chrono::steady_clock::now();
+        while (!done) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (const long now = moves; now != seen) {
+                seen = now;
+                since = std::chrono::steady_clock::now();
+            } else if (std::chrono::steady_clock::now() - since > HangAfter) {
+                fmt::print(stderr, "The game hangs: no frame in {} s\n", HangAfter.count());
+                std::_Exit(EXIT_FAILURE);
+            }
+        }
+    }
+
+    std::atomic<long> moves = 0;
+    std::atomic<bool> done = false;
+    std::thread thread;
+};
+
+}  // namespace
+
+std::string LateGameSave(DateTime saved) {
+    GameState state;
+    state.IsNotNewPlayer = state.popUpMainSeen = state.popUpMain2Seen = state.popUpSingularitySeen = true;
+    for (const TutorialRow& tutorial : Tutorials()) state.*tutorial.Flag = true;
+    state.PlayerLevel = 30;
+    state.L1PMMarketP = state.L2UpgAdsPremP = state.L3AutoExCenChestsP = state.L4CameraTasksToolbeltP = true;
+    state.L5AchieveDailyP = true;
+    state.Unlocked = state.UnlockedAllTime = PerParticle<bool>::Filled(true);
+    for (const Particle particle : EveryParticle) {
+        state.StatLevel[particle] = {140, 64, 31, 12};
+        state.Amt[particle] = Pow(BD(7.3), 40 - 4 * IndexOf(particle));
+    }
+    state.EPLevel = state.BULevel = 40;
+    state.Cash_Amt = BD(3, 40);
+    state.DC_Amt = BD(2, 9);
+    state.TotalSRsDone = state.SRsThisSE = 25;
+    for (int milestone = 1; milestone <= 30; ++milestone) state.DCUP[milestone] = true;
+    for (int research = 1; research <= 60; ++research) state.AUP[research] = true;
+    state.NumberOfRschesDone = 60;
+    state.TimeOfSave = saved;
+    return *Encipher(EncodeDocument(state).Json, DefaultPassPhrase);
+}
+
+Monkey::Monkey(Session& session, std::uint64_t seed) : session(session), dice(seed), seed(seed) {}
+
+bool Monkey::Play(Seconds length) {
+    Watchdog watchdog;
+    const Seconds end = session.Played() + length;
+    Seconds nextCheck = session.Played() + CheckEvery;
+    while (session.Played() < end) {
+        Act();
+        ++actions;
+        watchdog.Moved();
+        if (session.Played() < nextCheck) continue;
+        nextCheck = session.Played() + CheckEvery;
+        for (const auto check : {&Monkey::CheckAmounts, &Monkey::CheckWayHome}) {
+            if (const std::string fault = (this->*check)(); !fault.empty()) return Fail(fault);
+        }
+    }
+    if (const std::string fault = CheckSaveLoads(); !fault.empty()) return Fail(fault);
+    fmt::print("{} actions in {:.0f} s, nothing wrong; at level {}\n", actions, session.Played().count(),
+               session.mm().PlayerLevel);
+    return true;
+}
+
+bool Monkey::Fail(const std::string& what) const {
+    fmt::print(stderr, "Seed {}, after {} actions at {:.1f} s of game time: {}\n", seed, actions,
+               session.Played().count(), what);
+    return false;
+}
+
+// Mostly taps, now and then something else.
+void Monkey::Act() {
+    const int roll = Below(1000);
+    if (roll < 800) {
+        TapSomething();
+        session.Pass(Session::Step);
+    } else if (roll < 850) {
+        session.GetInput().Back();
+        session.Pass(Session::Step);
+    } else if (roll < 900) {
+        // A hold, of a button or of nothing in particular.
+        const auto controls = session.GetInput().ReachableControls();
+        auto* button = controls.empty() ? nullptr : dynamic_cast<Button*>(controls[Below(int(controls.size()))]);
+        if (button) session.GetInput().Press(*button);
+        for (int frames = 1 + Below(240); frames > 0; --frames) session.Frame(Driver::FrameLength);
+        session.GetInput().Release();
+    } else if (roll < 990) {
+        // A pause: a few seconds, or long enough to count as time away.
+        session.Frame(Below(10) == 0 ? Seconds(60 + Below(600)) : Seconds(1 + Below(30)));
+    } else {
+        const std::string fault = CheckSaveLoads();
+        if (!fault.empty()) {
+            Fail(fault);
+            std::exit(EXIT_FAILURE);
+        }
+        session.Restart(Seconds(Below(4) == 0 ? Below(24 * 3600) : Below(120)));
+        session.Pass(Session::Step);
+    }
+}
+
+void Monkey::TapSomething() {
+    const auto controls = session.GetInput().ReachableControls();
+    if (controls.empty()) return;
+    Node& control = *controls[Below(int(controls.size()))];
+    // A new game now and then, but not so often that no game grows old.
+    if (control.Name == "wipe" && Below(20) != 0) return;
+    Input& input = session.GetInput();
+    if (auto* field = dynamic_cast<TextField*>(&control)) {
+        input.Type(*field, Texts[Below(int(std::size(Texts)))]);
+        if (Below(2)) input.Submit(*field);
+    } else if (auto* slider = dynamic_cast<Slider*>(&control)) {
+        const auto& range = slider->GetRange();
+        input.Slide(*slider, range.Min + (range.Max - range.Min) * Below(101) / 100.0);
+    } else if (auto* pad = dynamic_cast<TouchPad*>(&control)) {
+        Below(2) ? input.Drag(*pad, {float(Below(200) - 100), float(Below(200) - 100)})
+                 : input.Zoom(*pad, 0.5f + Below(100) / 100.0f);
+    } else if (auto* button = dynamic_cast<Button*>(&control)) {
+        input.Tap(*button);
+    }
+}
+
+// No amount of the state is NaN or below zero.
+std::string Monkey::CheckAmounts() {
+    GameState state = session.mm().State();
+    const document::Bindings bindings(state);
+    for (const document::Binding& field : bindings.InRecords) {
+        const auto amount = std::get_if<BD*>(&field.Field);
+        if (!amount) continue;
+        const BD value = **amount;
+        if (std::isnan(value.m)) return field.Where.Name() + " is not a number";
+        if (value.m < 0) return fmt::format("{} is below zero: {}e{}", field.Where.Name(), value.m, value.e);
+    }
+    return {};
+}
+
+// Whatever is open, Back and the buttons that close what is in the way lead to the main screen within two minutes.
+std::string Monkey::CheckWayHome() {
+    for (int step = 0; step < 240; ++step) {
+        session.Pass(Session::Step);
+        if (session.CanTap("main/sell")) return {};
+        bool tapped = false;
+        for (const auto& [path, hold] : WaysOut) {
+            if (!session.CanTap(path)) continue;
+            if (hold > 0s) {
+                session.GetInput().Press(session.Player().Find<Button>(path));
+                session.Pass(hold);
+                session.GetInput().Release();
+                tapped = true;
+            } else {
+                tapped = session.Tap(path);
+            }
+            break;
+        }
+        if (!tapped) session.GetInput().Back();
+    }
+    std::string reachable;
+    for (const Node* control : session.GetInput().ReachableControls()) reachable += " " + control->Path();
+    return "the main screen can't be reached; what can is:" + reachable;
+}
+
+// The save on the machine, if there is one, loads.
+std::string Monkey::CheckSaveLoads() {
+    session.Player().Frame(0s);
+    const auto text = session.Player().platform.ReadFile(MainFile);
+    if (!text) return text.Failure().Missing ? std::string() : "the save can't be read: " + text.Failure().Message;
+    const auto json = Decipher(*text, DefaultPassPhrase);
+    if (!json) return "the save can't be deciphered: " + json.Failure().Message;
+    const auto loaded = DecodeDocument(*json, {});
+    if (!loaded) return "the save doesn't load: " + loaded.Failure().Message;
+    return {};
+}
+
+}  // namespace orvak

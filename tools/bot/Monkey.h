@@ -1,0 +1,38 @@
+#pragma once
+
+#include <random>
+#include <string>
+
+#include "Session.h"
+
+namespace orvak {
+
+// The text of a save well into the game, at level 30 with every particle and many levels, milestones and researches.
+std::string LateGameSave(DateTime saved);
+
+// Taps, holds, types, pauses and restarts at random, and stops at the first sign of a broken game: an amount that is
+// not a number or below zero, a main screen that can't be got back to, or a save that doesn't load.
+class Monkey {
+public:
+    Monkey(Session& session, std::uint64_t seed);
+
+    // Whether the whole length passed with nothing wrong; what was wrong goes to stderr.
+    bool Play(Seconds length);
+
+private:
+    void Act();
+    void TapSomething();
+    std::string CheckAmounts();
+    std::string CheckWayHome();
+    std::string CheckSaveLoads();
+    bool Fail(const std::string& what) const;
+
+    int Below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(dice); }
+
+    Session& session;
+    std::mt19937_64 dice;
+    std::uint64_t seed;
+    long actions = 0;
+};
+
+}  // namespace orvak
