@@ -109,8 +109,9 @@ void OpenEveryMenu(benchmark::State& state) {
 }
 BENCHMARK(OpenEveryMenu)->Iterations(4)->Apply(InWindow);
 
-// Holds Alpha's spawn rate with more Cash than it can ever spend, for five seconds of frames in the window, and reports
-// the longest frame.
+// Holds Alpha's spawn rate with more Cash than it can ever spend, for five seconds of frames in the window. The
+// counters are the longest frame, the longest of the game's own part of a frame, before Qt draws it, and for comparison
+// the longest of as many frames without the hold.
 void HoldWithEndlessCash(benchmark::State& state, bool buyMax) {
     TestGame game = TestGame::AtLevel(400);
     OpenEverything(game);
@@ -118,16 +119,22 @@ void HoldWithEndlessCash(benchmark::State& state, bool buyMax) {
     Viewer viewer(game);
     game.mm.BMH->OpenActiveParticleUpgrade();
     viewer.Run(0.4s);
-    double longest = 0;
-    int longestAt = 0;
+    double longest = 0, longestStep = 0, longestIdle = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        const Clock::time_point start = Clock::now();
+        viewer.Frame();
+        longestIdle = std::max(longestIdle, Milliseconds(Clock::now() - start));
+    }
     for (auto _ : state) {
         game.mm.Cash_Amt = BD(1, 1000);
         game.Press("main/alpha/spawn-rate/buy");
         for (int frame = 0; frame < 300; ++frame) {
             const Clock::time_point start = Clock::now();
-            viewer.Frame();
-            if (const double length = Milliseconds(Clock::now() - start); length > longest)
-                longest = length, longestAt = frame;
+            game.Frame();
+            viewer.window.Update();
+            longestStep = std::max(longestStep, Milliseconds(Clock::now() - start));
+            viewer.Draw();
+            longest = std::max(longest, Milliseconds(Clock::now() - start));
         }
         game.Release();
         state.PauseTiming();
@@ -136,7 +143,8 @@ void HoldWithEndlessCash(benchmark::State& state, bool buyMax) {
         state.ResumeTiming();
     }
     state.counters["longest ms"] = longest;
-    state.counters["at frame"] = longestAt;
+    state.counters["longest step ms"] = longestStep;
+    state.counters["longest idle ms"] = longestIdle;
 }
 BENCHMARK_CAPTURE(HoldWithEndlessCash, Hold, false)->Iterations(3)->Apply(InWindow);
 BENCHMARK_CAPTURE(HoldWithEndlessCash, BuyMax, true)->Iterations(3)->Apply(InWindow);

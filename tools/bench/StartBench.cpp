@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <string>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,6 +36,15 @@ void AnnounceFirstFrame(QQuickWindow& window) {
         std::fflush(stdout);
         QTimer::singleShot(AfterTheFirstFrame, [] { QCoreApplication::quit(); });
     });
+}
+
+// The largest resident size since this program began, in KiB, which the end of a run prints after "drawn".
+void SayPeak() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) std::fputs(line.mid(6).trimmed().chopped(3).append('\n').constData(), stdout);
+    }
 }
 
 int ShowEmptyWindow() {
@@ -96,22 +105,24 @@ Start Launch(const char* which) {
     ::close(pipe[1]);
 
     Start result;
-    char line[16] = {};
-    if (::read(pipe[0], line, sizeof line - 1) > 0)
-        result.FirstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    std::string said;
+    char bytes[64];
+    for (ssize_t count = 0; (count = ::read(pipe[0], bytes, sizeof bytes)) > 0;) {
+        if (said.empty()) result.FirstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        said.append(bytes, static_cast<std::size_t>(count));
+    }
     ::close(pipe[0]);
 
     int status = 0;
-    rusage usage{};
-    ::wait4(child, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || result.FirstFrameMs == 0)
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !said.starts_with("drawn\n"))
         throw std::runtime_error(std::string("The ") + which + " didn't draw a frame and end well");
-    result.PeakMiB = static_cast<double>(usage.ru_maxrss) / 1024;
+    result.PeakMiB = std::stod(said.substr(6)) / 1024;
     return result;
 }
 
 // Each iteration starts both, one after the other, as separate programs: the time to the first frame is counted from
-// the start of the program, and the peak is its largest resident size.
+// the start of the program, and the peak is its largest resident size, as the program itself reads it at its end.
 void StartAgainstAnEmptyWindow(benchmark::State& state) {
     Start empty, game;
     double iterations = 0;
@@ -136,7 +147,9 @@ int ShowFirstFrame(int& argc, char** argv) {
     const std::string which = argc > 2 ? argv[2] : "";
     const QGuiApplication application(argc, argv);
     Window::ChooseGraphics();
-    return which == "game" ? ShowGame() : ShowEmptyWindow();
+    const int result = which == "game" ? ShowGame() : ShowEmptyWindow();
+    SayPeak();
+    return result;
 }
 
 }  // namespace orvak
