@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     const QGuiApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName("orvak");  // where a Wayland desktop finds the icon
     Window::ChooseGraphics();
 
     DesktopPlatform platform(DesktopPlatform::Folders::OfUser());

@@ -1,7 +1,10 @@
 #include "frontend/Window.h"
 
+#include <QIcon>
 #include <QOpenGLContext>
 #include <QScreen>
+
+#include "frontend/Pictures.h"
 
 namespace orvak {
 namespace {
@@ -9,6 +12,7 @@ namespace {
 constexpr QSize UsualSize{450, 900}, SmallestSize{360, 640};
 constexpr QRgb Backdrop = 0x060912;
 constexpr double WheelNotch = 120;
+constexpr int IconSides[] = {16, 24, 32, 48, 64, 128, 256};
 
 Seconds TimeOf(const QInputEvent& event) {
     return std::chrono::milliseconds(event.timestamp());
@@ -29,6 +33,9 @@ void Window::ChooseGraphics() {
 
 Window::Window() {
     setTitle("Orvak");
+    QIcon icon;
+    for (const int side : IconSides) icon.addPixmap(QPixmap::fromImage(DrawPicture("orvak", {side, side}, White)));
+    setIcon(icon);
     setColor(Backdrop);
     const QSize room = screen()->availableSize() * 0.92;
     setMinimumSize(SmallestSize.boundedTo(room));

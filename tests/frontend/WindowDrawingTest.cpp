@@ -12,6 +12,17 @@ View Words(std::string_view text, const TextStyle& style = {}) {
     return label;
 }
 
+// The station's own picture: a dark rounded square with a white core in the middle.
+TEST_F(WindowDrawing, TheWindowHasTheGamesNameAndIcon) {
+    EXPECT_EQ(window.title(), "Orvak");
+    const QImage icon = window.icon().pixmap(32).toImage();  // larger on a screen with more pixels to a point
+    const int side = icon.width();
+    ASSERT_GE(side, 32);
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+    EXPECT_GT(qGray(icon.pixel(side / 2, side / 2)), 200);
+    EXPECT_LT(qGray(icon.pixel(side / 8, side * 3 / 4)), 40);
+}
+
 TEST_F(WindowDrawing, BrokenOrHostileMarkupIsDrawnAsItIsWritten) {
     auto& label = static_cast<Label&>(Add(Words("")));
     const QImage blank = Picture();

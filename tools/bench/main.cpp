@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include "StartBench.h"
 #include "viewer/Viewer.h"
 
 int main(int argc, char** argv) {
+    if (argc > 1 && argv[1] == orvak::FirstFrameFlag) return orvak::ShowFirstFrame(argc, argv);
+
     const orvak::ViewerApp app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;

@@ -42,12 +42,13 @@ public:
 
     int FramesDrawn() const { return framesDrawn; }
 
+    // Returns when Qt has drawn what the last updates changed.
+    void Draw();
+
     Driver& driver;
     Window window;
 
 private:
-    void Draw();
-
     int framesDrawn = 0;
 };
 

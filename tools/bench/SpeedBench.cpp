@@ -1,0 +1,153 @@
+#include <chrono>
+#include <functional>
+
+#include "Allocations.h"
+#include "TimeTap.h"
+#include "harness/TestGame.h"
+#include "ui/BottomMenuHandler.h"
+#include "ui/Menu.h"
+#include "ui/MenuNavigator.h"
+
+namespace orvak {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration length) {
+    return std::chrono::duration<double, std::milli>(length).count();
+}
+
+// Left alone on the main screen, a frame may allocate only if a deadline passes or a routine wakes in it. The
+// counters are game time over real time, the share of frames that allocated, the share that had a production tick (in
+// which the Energy grows), and the share that allocated without one.
+void PlayHeadless(benchmark::State& state, TestGame (*start)()) {
+    TestGame game = start();
+    game.Run(10s);
+    long long frames = 0, allocating = 0, ticking = 0, others = 0;
+    for (auto _ : state) {
+        const long long before = Allocations::Now().Count;
+        const BD energy = game.mm.A_Amt();
+        game.Frame();
+        const bool allocated = Allocations::Now().Count != before, ticked = game.mm.A_Amt() != energy;
+        allocating += allocated, ticking += ticked, others += allocated && !ticked;
+        ++frames;
+    }
+    const auto share = [frames](long long count) { return static_cast<double>(count) / static_cast<double>(frames); };
+    state.counters["speed"] =
+        benchmark::Counter(static_cast<double>(frames) * Driver::FrameLength.count(), benchmark::Counter::kIsRate);
+    state.counters["allocating"] = share(allocating);
+    state.counters["ticking"] = share(ticking);
+    state.counters["others"] = share(others);
+}
+BENCHMARK_CAPTURE(PlayHeadless, NewGame, [] { return TestGame::AfterTutorial(); })->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PlayHeadless, Level12, [] { return TestGame::AtLevel(12); })->Unit(benchmark::kMicrosecond);
+
+// The fake machine's files are in memory, and the backups among them appear over the hours.
+std::size_t OnTheFakeDisk(const FakePlatform& machine) {
+    std::size_t bytes = 0;
+    for (const auto& [name, content] : machine.Files) bytes += name.capacity() + content.capacity();
+    return bytes;
+}
+
+// A game day, headless, with a sale every minute: what is alive on the heap after the first hour and after the last,
+// and the most at any minute.
+void MemoryOverAGameDay(benchmark::State& state) {
+    for (auto _ : state) {
+        TestGame game = TestGame::AtLevel(5);
+        std::size_t afterAnHour = 0, highest = 0;
+        for (int minute = 1; minute <= 24 * 60; ++minute) {
+            game.Run(1min);
+            game.Tap("main/sell");
+            game.platform.LogLines.clear();  // the fake machine keeps its log in memory, the real one in a file
+            const std::size_t live = Allocations::Now().LiveBytes - OnTheFakeDisk(game.platform);
+            highest = std::max(highest, live);
+            if (minute == 60) afterAnHour = live;
+        }
+        const std::size_t atTheEnd = Allocations::Now().LiveBytes - OnTheFakeDisk(game.platform);
+        state.counters["hour1 KiB"] = static_cast<double>(afterAnHour) / 1024;
+        state.counters["hour24 KiB"] = static_cast<double>(atTheEnd) / 1024;
+        state.counters["highest KiB"] = static_cast<double>(highest) / 1024;
+    }
+}
+BENCHMARK(MemoryOverAGameDay)->Iterations(1)->Unit(benchmark::kSecond);
+
+// With every menu allowed to open.
+void OpenEverything(TestGame& game) {
+    game.mm.UnlockedAllTime = PerParticle<bool>::Filled(true);
+    game.mm.MainScreenTalents = game.mm.TalentsP = game.mm.CBadgesP = game.mm.OuroborosP = true;
+}
+
+// Opens each menu of the table in turn, each inside its parent, up to the frame that shows it; the label names the
+// slowest.
+void OpenEveryMenu(benchmark::State& state) {
+    TestGame game = TestGame::AtLevel(400);
+    OpenEverything(game);
+    Viewer viewer(game);
+    MenuNavigator& navigator = *game.mm.MN;
+    std::vector<double> slowest(MenuRows().size());
+    bool warm = false;
+    for (auto _ : state) {
+        for (const MenuRow& row : MenuRows()) {
+            state.PauseTiming();
+            navigator.CloseAllUpgradesMenus(true, false);
+            viewer.Run(0.4s);
+            if (row.Parent) navigator.Open(*row.Parent), viewer.Run(0.4s);
+            state.ResumeTiming();
+
+            const Clock::time_point start = Clock::now();
+            navigator.Open(row.Id);
+            viewer.Frame();
+            const double length = Milliseconds(Clock::now() - start);
+            if (warm)
+                slowest[static_cast<std::size_t>(row.Id)] = std::max(slowest[static_cast<std::size_t>(row.Id)], length);
+        }
+        warm = true;
+    }
+    const auto worst = std::ranges::max_element(slowest);
+    state.counters["slowest ms"] = *worst;
+    state.SetLabel(std::string(MenuRows()[static_cast<std::size_t>(worst - slowest.begin())].Title));
+}
+BENCHMARK(OpenEveryMenu)->Iterations(4)->Apply(InWindow);
+
+// Holds Alpha's spawn rate with more Cash than it can ever spend, for five seconds of frames in the window. The
+// counters are the longest frame, the longest of the game's own part of a frame, before Qt draws it, and for comparison
+// the longest of as many frames without the hold.
+void HoldWithEndlessCash(benchmark::State& state, bool buyMax) {
+    TestGame game = TestGame::AtLevel(400);
+    OpenEverything(game);
+    game.mm.PItem[15] = buyMax;
+    Viewer viewer(game);
+    game.mm.BMH->OpenActiveParticleUpgrade();
+    viewer.Run(0.4s);
+    double longest = 0, longestStep = 0, longestIdle = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        const Clock::time_point start = Clock::now();
+        viewer.Frame();
+        longestIdle = std::max(longestIdle, Milliseconds(Clock::now() - start));
+    }
+    for (auto _ : state) {
+        game.mm.Cash_Amt = BD(1, 1000);
+        game.Press("main/alpha/spawn-rate/buy");
+        for (int frame = 0; frame < 300; ++frame) {
+            const Clock::time_point start = Clock::now();
+            game.Frame();
+            viewer.window.Update();
+            longestStep = std::max(longestStep, Milliseconds(Clock::now() - start));
+            viewer.Draw();
+            longest = std::max(longest, Milliseconds(Clock::now() - start));
+        }
+        game.Release();
+        state.PauseTiming();
+        game.mm.A_SRLevel() = 0;
+        viewer.Run(0.4s);
+        state.ResumeTiming();
+    }
+    state.counters["longest ms"] = longest;
+    state.counters["longest step ms"] = longestStep;
+    state.counters["longest idle ms"] = longestIdle;
+}
+BENCHMARK_CAPTURE(HoldWithEndlessCash, Hold, false)->Iterations(3)->Apply(InWindow);
+BENCHMARK_CAPTURE(HoldWithEndlessCash, BuyMax, true)->Iterations(3)->Apply(InWindow);
+
+}  // namespace
+}  // namespace orvak
