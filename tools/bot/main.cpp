@@ -1,7 +1,7 @@
 // orvak-bot --hours H [--seed N] [--data DIR] [--monkey] plays the game headless, by taps alone, and prints when it
 // reached each milestone of a game; with --monkey, it taps at random and checks that nothing breaks, from a new game
-// for an odd seed and from a late one for an even seed. --trace also lists every tap, and what the bot thinks each level
-// would pay back, on stderr. docs/architecture.md says how it decides.
+// for an odd seed and from a late one for an even seed. --trace also lists every tap, and what the bot thinks each
+// level would pay back, on stderr. docs/architecture.md says how it decides.
 
 #include <chrono>
 #include <cstdlib>
