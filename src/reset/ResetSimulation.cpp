@@ -6,6 +6,7 @@
 #include "core/TimeText.h"
 #include "core/TimedRoutines.h"
 #include "effects/VFXManager.h"
+#include "kit/Theme.h"
 #include "loop/OfflineIncome.h"
 #include "loop/StartGameSetter.h"
 #include "loop/TickHandler.h"
@@ -476,6 +477,8 @@ void ResetSimulation::DataCubesResourceBoxesUpdater() {
 
 void ResetSimulation::SetConfirmSRButtonReminders() {
     const bool singularityInstead = DCToGain() >= mm.Sing->DCGoalBattery1() && mm.PlayerLevel >= SingularityLevel;
+    widgets.ConfirmSRCard->SetColor(singularityInstead ? theme::Text : theme::Panel);
+    widgets.ConfirmSRText->SetInk(singularityInstead ? theme::Backdrop : theme::Text);
     widgets.ConfirmSRText->SetText(
         singularityInstead ? "<size=100>RESET SIMULATION</size>\n\n<size=50><color=#000000>ARE YOU SURE? YOU COULD "
                              "PERFORM A SINGULARITY EVENT INSTEAD!</color></size>"

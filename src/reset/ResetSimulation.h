@@ -42,6 +42,7 @@ struct ResetSimWidgets {
     // The confirmation, with its mascot and the reminders of what a reset keeps.
     Node* ResetSimConfirm = nullptr;
     Label* ConfirmSRText = nullptr;
+    Image* ConfirmSRCard = nullptr;
     Node* SimbotNormal = nullptr;
     Node* SimbotHappy = nullptr;
     Node* ReminderIcon_Ege = nullptr;

@@ -107,7 +107,11 @@ View Confirmation(ResetSimWidgets& widgets) {
                             .AlignX(Align::Center);
     const Views body{
         mascot,
-        Paragraph().Named("question").TextAlign(Align::Center).Bind(widgets.ConfirmSRText),
+        // A warning written in black needs a light card under it.
+        Box(Surface{.Base = White, .Corner = theme::Corner},
+            {Paragraph().Named("question").TextAlign(Align::Center).Bind(widgets.ConfirmSRText)})
+            .Padding(theme::Gap)
+            .Bind(widgets.ConfirmSRCard),
         Paragraph("Levels, Cash, particle amounts, the facilities and this run's researches start again. Data Cubes, "
                   "milestones, unlocks, your level and talents stay."),
         TimeSinceLastReset(widgets),

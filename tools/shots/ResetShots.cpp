@@ -24,6 +24,13 @@ const Shots shots{
          game.Tap("main/bar/reset/open");
      }},
     {"reset-confirm", [](TestGame& game) { Menu(game), game.Tap("reset-simulation/reset"); }},
+    {"reset-confirm-singularity",
+     [](TestGame& game) {
+         game.SkipToLevel(22);
+         game.mm.Gained[Particle::Alpha].ThisSR = 1e30;
+         game.Tap("main/bar/reset/open");
+         game.Tap("reset-simulation/reset");
+     }},
     {"reset-respec",
      [](TestGame& game) {
          game.mm.TalentsP = true;
