@@ -53,6 +53,7 @@ const Way Ways[] = {
     {"research/", {"main/bar/upgrades/open", "main/upgrades/research", "research/*/fold"}},
     {"data-cubes/", {"main/bar/reset/open", "reset-simulation/data-cubes", "data-cubes/*/fold"}},
     {"reset-", {"main/bar/reset/open", "reset-simulation/reset"}},
+    {"automation/", {"main/automations"}},
 };
 
 std::vector<std::string> RouteTo(std::string_view target) {
@@ -69,6 +70,18 @@ std::vector<std::string> RouteTo(std::string_view target) {
         return route;
     }
     return {};
+}
+
+constexpr std::string_view ParticleAutomations = "automation/particles/";
+
+// The switch of an automation row of the particles' tab.
+std::string SwitchOf(AutoRow row) {
+    const int particle = static_cast<int>(row) - static_cast<int>(AutoRow::Alpha);
+    std::string name = row == AutoRow::Sales    ? "sales"
+                       : row == AutoRow::Market ? "market"
+                                                : std::string(ParticleName[EveryParticle[particle]]);
+    std::ranges::transform(name, name.begin(), [](char c) { return static_cast<char>(std::tolower(c)); });
+    return std::string(ParticleAutomations) + name + "/settings/switch";
 }
 
 // A locked particle's levels earn nothing.
@@ -301,6 +314,17 @@ std::optional<Bot::Goal> Bot::CheapGoal() {
         if (lines[line].Group != Tints::Research || !lines[line].CanAfford(1)) continue;
         if (lines[line].Price(1) > cheap) continue;
         if (Goal next = LineGoal(line); !GivenUp(next.Target)) return next;
+    }
+    // The automations of the particles' tab: bought like a line, then switched on.
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        if (lines[line].Group != Tints::Automations || !lines[line].CanAfford(1)) continue;
+        if (lines[line].Price(1) > cheap) continue;
+        if (Goal next = LineGoal(line); next.Target.starts_with(ParticleAutomations) && !GivenUp(next.Target))
+            return next;
+    }
+    for (AutoRow row = AutoRow::Sales; row <= AutoRow::Juno; row = static_cast<AutoRow>(static_cast<int>(row) + 1)) {
+        if (mm().AutoLvl[row] == 0 || mm().Sit[row]) continue;
+        if (const std::string target = SwitchOf(row); !GivenUp(target)) return Goal{target, RouteTo(target)};
     }
     return {};
 }
