@@ -93,18 +93,20 @@ Research::Research(MM& mm, const ResearchWidgets& widgets, const ResearchTuning&
 void Research::Start() {
     mm.MN->Attach(Menu::Research, {.Widgets = widgets.Panel, .Opened = [this] { OpenResearchMenuBatcher(); }});
     for (int research = 1; research <= ResearchCount; ++research) {
-        mm.Lines->Add({.Group = Tints::Research,
-                       .Button = widgets.Rows[research].Card.Buy,
-                       .Currency = &mm.Cash_Amt,
-                       .Price = [this, research](int) { return Price(research); },
-                       .Buy = [this, research](int) { BuyResearch(research); }});
+        mm.Lines->Add(
+            {.Group = Tints::Research,
+             .Button = widgets.Rows[research].Card.Buy,
+             .Currency = &mm.Cash_Amt,
+             // Like every line that is bought once, a done research has no price.
+             .Price = [this, research](int) { return mm.AUP[research] ? BD::PositiveInfinity : Price(research); },
+             .Buy = [this, research](int) { BuyResearch(research); }});
     }
     for (int tier = 1; tier <= ResearchTierCount; ++tier) {
         const ResearchTierWidgets& parts = widgets.Tiers[tier];
         mm.Lines->Add({.Group = Tints::Research,
                        .Button = parts.BuyAllButton,
                        .Currency = &mm.Cash_Amt,
-                       .Price = [this, tier](int) { return TierCost(tier); },
+                       .Price = [this, tier](int) { return TierBought(tier) ? BD::PositiveInfinity : TierCost(tier); },
                        .Buy = [this, tier](int) { MultiBuy_Tier(tier); }});
         // The whole tier's button is there only while the whole tier can be paid for.
         mm.BR->Add(

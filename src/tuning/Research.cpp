@@ -5,29 +5,31 @@
 namespace orvak::tuning {
 namespace {
 
-// Research n costs FirstPrice x PriceGrowth^(n - 1) Cash: each tier costs 32 times the one before.
-constexpr double FirstPrice = 20'000;
-constexpr double PriceGrowth = 2;
+// Research n costs FirstPrice x PriceGrowth^(n - 1) Cash: each tier about 19 times the one before. The researches
+// are the engine of the middle hours, so their prices grow more slowly than the dearer levels'.
+constexpr double FirstPrice = 10'000;
+constexpr double PriceGrowth = 1.8;
 
-// A of each research's rule, five to a line: percents, dividers, factors, as its row says.
+// A of each research's rule, five to a line: percents, dividers, factors, as its row says. Those that grow with a
+// count (researches done, levels) give 3 % or divide by 3 for each, so that every research done raises many outputs.
 // clang-format off
 constexpr Numbered<double, 1, ResearchCount> Amounts = {{
-        5, 1, 5, 2, 2,  // tier 1
-        10, 10, 3, 10, 1,  // tier 2
-        1, 15, 3, 1, 15,  // tier 3
-        20, 20, 1, 20, 1,  // tier 4
-        5, 25, 25, 1, 1,  // tier 5
-        3, 0.5, 1, 0.5, 20,  // tier 6
-        35, 10, 35, 35, 1,  // tier 7
-        1, 1, 1, 1, 1,  // tier 8
-        45, 1, 1, 1, 20,  // tier 9
-        2, 1, 2, 1, 1,  // tier 10
-        1, 1, 1, 1, 1,  // tier 11
-        1, 60, 60, 60, 60,  // tier 12
-        1, 65, 65, 1, 1,  // tier 13
-        1, 70, 1, 70, 70,  // tier 14
-        1, 75, 75, 1, 1,  // tier 15
-        1, 50, 1, 1, 10,  // tier 16
+        5, 3, 5, 2, 2,  // tier 1
+        10, 10, 3, 10, 3,  // tier 2
+        3, 15, 3, 3, 15,  // tier 3
+        20, 20, 3, 20, 3,  // tier 4
+        5, 25, 25, 3, 3,  // tier 5
+        3, 1.5, 3, 0.5, 20,  // tier 6
+        35, 10, 35, 35, 3,  // tier 7
+        3, 3, 3, 3, 3,  // tier 8
+        45, 3, 3, 3, 20,  // tier 9
+        2, 3, 2, 3, 3,  // tier 10
+        1, 3, 3, 3, 3,  // tier 11
+        3, 60, 60, 60, 60,  // tier 12
+        3, 65, 65, 3, 3,  // tier 13
+        3, 70, 3, 70, 70,  // tier 14
+        3, 75, 75, 3, 3,  // tier 15
+        3, 50, 3, 3, 10,  // tier 16
         5, 85, 5, 5, 10,  // tier 17
         2, 6, 6, 6, 10,  // tier 18
         8, 8, 8, 8, 10,  // tier 19
@@ -46,7 +48,7 @@ constexpr Numbered<double, 1, ResearchCount> Amounts = {{
 // clang-format on
 
 // While its red perk is owned, each of the first seven is twice as strong.
-constexpr Numbered<double, 1, 7> PerkAmounts = {{10, 2, 10, 4, 4, 20, 20}};
+constexpr Numbered<double, 1, 7> PerkAmounts = {{10, 6, 10, 4, 4, 20, 20}};
 
 }  // namespace
 

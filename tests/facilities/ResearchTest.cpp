@@ -8,8 +8,8 @@
 #include "particles/ProducerDefinition.h"
 #include "support/BDMatchers.h"
 
-// Research n costs 20,000 x 2^(n - 1) Cash; research 1 gives +5 % Alpha output, research 2 +1 % for each research done,
-// research 80 +10 % researches done.
+// Research 1 costs 20,000 Cash and each after it more; research 1 gives +5 % Alpha output, research 2 +3 % for each
+// research done, research 80 +10 % researches done.
 
 namespace orvak {
 namespace {
@@ -25,17 +25,25 @@ struct Researches : testing::Test {
         return "research/tier-" + std::to_string(tier) + "/research-" + std::to_string(research) + "/buy";
     }
 
+    // What researches first to last cost one by one.
+    BD Sum(int first, int last) const {
+        double sum = 0;
+        for (int research = first; research <= last; ++research) sum += mm.Rsch->Price(research).ToDouble();
+        return sum;
+    }
+
     TestGame game = TestGame::AtLevel(3);
     MM& mm = game.mm;
 };
 
 TEST_F(Researches, OneIsBoughtForExactlyItsPriceAndOnlyOnce) {
-    EXPECT_EQ(game.Text(Buy(1)), "20,000.00");
-    mm.Cash_Amt = 19'999;
+    const BD price = mm.Rsch->Price(1);
+    EXPECT_EQ(game.Text(Buy(1)), mm.Numbers.NumberToString(price, TwoDecimals));
+    mm.Cash_Amt = price - 1;
     game.Tap(Buy(1));
     EXPECT_FALSE(mm.AUP[1]);
 
-    mm.Cash_Amt = 20'000;
+    mm.Cash_Amt = price;
     game.Tap(Buy(1));
     EXPECT_TRUE(mm.AUP[1]);
     EXPECT_EQ(mm.Cash_Amt, 0);
@@ -43,34 +51,34 @@ TEST_F(Researches, OneIsBoughtForExactlyItsPriceAndOnlyOnce) {
     EXPECT_EQ(mm.Rsch->AUBonus(1).ToDouble(), 5);
     EXPECT_FALSE(game.Shows(Buy(1))) << "a done research has no button left";
 
-    mm.Cash_Amt = 20'000;
+    mm.Cash_Amt = price;
     mm.Rsch->BuyResearch(1);
     mm.Rsch->BuyResearch(0);
     mm.Rsch->BuyResearch(151);
-    EXPECT_EQ(mm.Cash_Amt, 20'000);
+    EXPECT_EQ(mm.Cash_Amt, price);
     EXPECT_EQ(mm.NumberOfRschesDone, 1);
 }
 
 TEST_F(Researches, TheirButtonsAreBrightExactlyWhileCashCoversThePrice) {
-    mm.Cash_Amt = 39'999;
+    mm.Cash_Amt = Sum(2, 2) - 1;
     game.Run(1s);
     EXPECT_EQ(game.Find<Image>(Buy(2)).Tint(), theme::Unaffordable);
-    mm.Cash_Amt = 40'000;
+    mm.Cash_Amt = Sum(2, 2);
     game.Run(1s);
     EXPECT_EQ(game.Find<Image>(Buy(2)).Tint(), theme::Affordable);
 }
 
-// Tier 2 is researches 6 to 10: 20,000 x (32 + 64 + 128 + 256 + 512) = 19,840,000.
+// Tier 2 is researches 6 to 10.
 TEST_F(Researches, AWholeTierIsBoughtWithExactlyItsPriceAndFolds) {
     game.Tap("research/tier-2/fold");
     EXPECT_TRUE(mm.TierOpenState_RSCH[2]);
-    mm.Cash_Amt = 19'839'999;
+    mm.Cash_Amt = Sum(6, 10) - 1;
     game.Run(1s);
     EXPECT_FALSE(game.CanTap("research/tier-2/buy-tier/buy"));
 
-    mm.Cash_Amt = 19'840'000;
+    mm.Cash_Amt = Sum(6, 10);
     game.Run(1s);
-    EXPECT_EQ(game.Text("research/tier-2/buy-tier/buy"), "19.84m");
+    EXPECT_EQ(game.Text("research/tier-2/buy-tier/buy"), mm.Numbers.NumberToString(Sum(6, 10), TwoDecimals));
     game.Tap("research/tier-2/buy-tier/buy");
     for (int research = 6; research <= 10; ++research) EXPECT_TRUE(mm.AUP[research]) << research;
     EXPECT_EQ(mm.Cash_Amt, 0);
@@ -79,9 +87,9 @@ TEST_F(Researches, AWholeTierIsBoughtWithExactlyItsPriceAndFolds) {
     EXPECT_FALSE(game.Shows("research/tier-2/research-6"));
 }
 
-// Tier 10 costs 20,000 x 31 x 2^45, whose last research a big number's rounding would leave just out of reach.
+// A big number's rounding could leave the last research of a tier paid for at once just out of reach.
 TEST_F(Researches, AWholeTierPaidForLeavesNoneOfItBehind) {
-    mm.Cash_Amt = 21'814'310'695'075'840'000.0;
+    mm.Cash_Amt = mm.Rsch->TierCost(10);
     mm.Rsch->MultiBuy_Tier(10);
     for (int research = 46; research <= 50; ++research) EXPECT_TRUE(mm.AUP[research]) << research;
     EXPECT_EQ(mm.Cash_Amt, 0);
@@ -89,18 +97,18 @@ TEST_F(Researches, AWholeTierPaidForLeavesNoneOfItBehind) {
 
 TEST_F(Researches, ATierWithSomeDoneStillNeedsTheWholeTiersPrice) {
     mm.AUP[6] = mm.AUP[7] = true;
-    mm.Cash_Amt = 17'920'000;  // 2.56m + 5.12m + 10.24m for the other three
+    mm.Cash_Amt = Sum(8, 10);  // the other three
     game.Tap("research/tier-2/fold");
     game.Run(1s);
     EXPECT_FALSE(game.Shows("research/tier-2/buy-tier"));
     mm.Rsch->MultiBuy_Tier(2);
     EXPECT_FALSE(mm.AUP[8]);
 
-    mm.Cash_Amt = 19'840'000;
+    mm.Cash_Amt = Sum(6, 10);
     game.Run(1s);
     game.Tap("research/tier-2/buy-tier/buy");
     EXPECT_TRUE(mm.AUP[8] && mm.AUP[9] && mm.AUP[10]);
-    EXPECT_EQ(mm.Cash_Amt, 1'920'000);
+    EXPECT_EQ(mm.Cash_Amt, Sum(6, 10) - Sum(8, 10));
 }
 
 TEST_F(Researches, TheirBonusesMultiplyTheOutputsTheyImprove) {
@@ -108,30 +116,32 @@ TEST_F(Researches, TheirBonusesMultiplyTheOutputsTheyImprove) {
     mm.Cash_Amt = 60'000;
     game.Tap(Buy(1));
     game.Tap(Buy(2));
-    // +5 %, and +1 % for each of the two researches done; a whole percent is taken in single precision.
-    EXPECT_THAT(Product(DefinitionOf[Particle::Alpha]->Output(mm)), IsAbout(before * 1.05 * 1.02, 1e-7));
+    // +5 %, and +3 % for each of the two researches done; a whole percent is taken in single precision.
+    EXPECT_THAT(Product(DefinitionOf[Particle::Alpha]->Output(mm)), IsAbout(before * 1.05 * 1.06, 1e-7));
 }
 
-// Bought, research 80 is in the total that every bonus bought with it sees: 2 x 1.10 = 2.2 researches done.
+// Bought, research 80 is in the total that every bonus bought with it sees: 2 x 1.10 = 2.2 researches done, which
+// research 2 turns into 3 % each.
 TEST_F(Researches, AMultiplierOfTheResearchesDoneCountsAtOnceThoughAPassUsesThePreviousOne) {
     mm.Cash_Amt = 40'000;
     game.Tap(Buy(2));
     mm.Cash_Amt = mm.Rsch->Price(80);
     mm.Rsch->BuyResearch(80);
     EXPECT_THAT(mm.Rsch->TotalRsches(), IsAbout(2.2, 1e-12));
-    EXPECT_THAT(mm.Rsch->AUBonus(2).ToBD(), IsAbout(2.2, 1e-12));
+    EXPECT_THAT(mm.Rsch->AUBonus(2).ToBD(), IsAbout(3 * 2.2, 1e-12));
 
     mm.AUP[81] = true;  // as a load would have it, +5 %
     mm.NumberOfRschesDone = 3;
     mm.Rsch->SetAllResearchBonuses();
-    EXPECT_THAT(mm.Rsch->AUBonus(2).ToBD(), IsAbout(3 * 1.10, 1e-12));
+    EXPECT_THAT(mm.Rsch->AUBonus(2).ToBD(), IsAbout(3 * 3 * 1.10, 1e-12));
     mm.Rsch->SetAllResearchBonuses();
-    EXPECT_THAT(mm.Rsch->AUBonus(2).ToBD(), IsAbout(3 * 1.10 * 1.05, 1e-12));
+    EXPECT_THAT(mm.Rsch->AUBonus(2).ToBD(), IsAbout(3 * 3 * 1.10 * 1.05, 1e-12));
 }
 
 TEST_F(Researches, TheLastTiersAreOutOfReachAsAWhole) {
-    // Research 121 alone costs 20,000 x 2^120, about 2.66e40; tier 25 at once (x + 1e300) x 1e2100.
-    EXPECT_THAT(mm.Rsch->Price(121), IsAbout(2.6584559915698e40, 1e-12));
+    // Research 121 alone is on the curve of the others; tier 25 at once costs (x + 1e300) x 1e2100.
+    const BD growth = mm.Rsch->Price(2) / mm.Rsch->Price(1);
+    EXPECT_THAT(mm.Rsch->Price(121), IsAbout(mm.Rsch->Price(1) * Pow(growth, 120), 1e-12));
     EXPECT_THAT(mm.Rsch->TierCost(25), IsAbout(BD(1, 2400), 1e-12));
     EXPECT_THAT(mm.Rsch->Price(131), IsAbout(BD(1, 2100), 1e-12));
     mm.Cash_Amt = BD(1, 100);
@@ -150,13 +160,13 @@ TEST(ResearchBonuses, FollowTheirRules) {
         double Bonus;
     };
     const Case cases[] = {
-        {2, 40, [](MM&) {}, 40},                                               // 1 % a research done
-        {2, 40, [](MM& mm) { mm.Perk_R[2] = true; }, 80},                      // 2 % with perk R2
+        {2, 40, [](MM&) {}, 120},                                              // 3 % a research done
+        {2, 40, [](MM& mm) { mm.Perk_R[2] = true; }, 240},                     // 6 % with perk R2
         {102, 400, [](MM&) {}, 1},                                             // 2 a thousand, but at least 1
         {102, 1500, [](MM&) {}, 3},                                            //
         {104, 2500, [](MM&) {}, 2.5},                                          // 5 each 5000, with no floor
         {105, 2500, [](MM&) {}, 1},                                            // 2 each 5000, at least 1
-        {75, 1, [](MM& mm) { mm.PlayerLevel = 150; }, 150},                    // 1 % a player level
+        {75, 1, [](MM& mm) { mm.PlayerLevel = 150; }, 450},                    // 3 % a player level
         {29, 1, [](MM& mm) { mm.A_SRLevel() = 7; }, 3.5},                      // 0.5 % a level of Alpha spawn rate
         {30, 1, [](MM& mm) { mm.B_SZLevel() = 7; }, 140},                      // 20 % a level of Beta sphere size
         {30, 1, [](MM& mm) { mm.B_SZLevel() = 200'000'000; }, 2'147'483'647},  // beyond an int, the largest

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "harness/TestGame.h"
@@ -18,6 +20,12 @@ using enum Particle;
 // The value of each milestone, as the game is tuned.
 const PerDCMilestone<double> I = tuning::DCMilestones().Value;
 
+// What milestone n costs: a geometric ladder, as the game is tuned.
+double Cost(int milestone) {
+    const DCMilestoneTuning tuning = tuning::DCMilestones();
+    return tuning.FirstCost * std::pow(tuning.CostGrowth, milestone - 1);
+}
+
 std::string Row(int milestone) {
     return fmt::format("data-cubes/tier-{}/milestone-{}", TierOf(milestone), milestone);
 }
@@ -31,17 +39,18 @@ void OpenWith(TestGame& game, BD dataCubes) {
 
 TEST(DCMilestones, ATapBuysAtTheExactPriceAndAlphaProducesFaster) {
     TestGame game = TestGame::AtLevel(6);
-    OpenWith(game, 4 + 16);
+    OpenWith(game, Cost(1) + Cost(2));
     MM& mm = game.mm;
-    EXPECT_EQ(mm.DCU->CostFinal(1), 4);
-    EXPECT_EQ(mm.DCU->CostFinal(2), 16);
-    EXPECT_EQ(game.Text(Row(1) + "/buy"), "4.00") << "the first price has two decimals";
-    EXPECT_EQ(game.Text(Row(3) + "/buy"), "64");
+    EXPECT_EQ(mm.DCU->CostFinal(1), Cost(1));
+    EXPECT_EQ(mm.DCU->CostFinal(2), Cost(2));
+    EXPECT_EQ(game.Text(Row(1) + "/buy"), mm.Numbers.NumberToString(Cost(1), TwoDecimals))
+        << "the first price has two decimals";
+    EXPECT_EQ(game.Text(Row(3) + "/buy"), mm.Numbers.NumberToString(Cost(3)));
 
     mm.Producers[Alpha]->OutputTick();
     const BD before = mm.Producers[Alpha]->OutputPerSec;
     game.Tap(Row(1) + "/buy");
-    EXPECT_EQ(mm.DC_Amt, 16);
+    EXPECT_EQ(mm.DC_Amt, Cost(2));
     EXPECT_THAT(mm.Producers[Alpha]->OutputPerSec, IsAbout(before * (1 + I[1] / 100)));
     EXPECT_FALSE(game.CanTap(Row(1) + "/buy"));
     EXPECT_TRUE(game.Shows(Row(1) + "/owned"));
@@ -75,10 +84,10 @@ TEST(DCMilestones, AnyMilestoneCanBeBoughtInAnyOrderAndARefusalChangesNothing) {
 
 TEST(DCMilestones, ATierButtonWantsTheWholeTierAndPaysOnlyForWhatIsMissing) {
     TestGame game = TestGame::AtLevel(6);
-    OpenWith(game, 256);
+    OpenWith(game, Cost(4));
     MM& mm = game.mm;
     game.Tap(Row(4) + "/buy");
-    const BD tier = 256 + 1024 + 4096;  // 4^4 + 4^5 + 4^6
+    const BD tier = Cost(4) + Cost(5) + Cost(6);
     EXPECT_EQ(mm.DCU->TierCost(2), tier) << "milestone 4 is counted, although it is owned";
 
     mm.DC_Amt = tier - 1;  // milestones 5 and 6 alone would be affordable
@@ -89,10 +98,10 @@ TEST(DCMilestones, ATierButtonWantsTheWholeTierAndPaysOnlyForWhatIsMissing) {
 
     mm.DC_Amt = tier + 7;
     mm.DCU->DCMUpgradeBatcher();
-    EXPECT_EQ(game.Text("data-cubes/tier-2/fold/buy-all"), "5,376");
+    EXPECT_EQ(game.Text("data-cubes/tier-2/fold/buy-all"), mm.Numbers.NumberToString(tier));
     game.Tap("data-cubes/tier-2/fold/buy-all");
     EXPECT_TRUE(mm.DCUP[5] && mm.DCUP[6]);
-    EXPECT_EQ(mm.DC_Amt, 256 + 7);
+    EXPECT_EQ(mm.DC_Amt, Cost(4) + 7);
     EXPECT_EQ(mm.DCMsPurchased, 3);
     EXPECT_FALSE(mm.TierOpenState_DCM[2]) << "a bought tier folds";
     EXPECT_TRUE(game.Shows("data-cubes/tier-2/fold/complete"));
@@ -113,13 +122,13 @@ TEST(DCMilestones, TheLastTierIsOutOfReach) {
 
 TEST(DCMilestones, ButtonsAreTintedByTheirOwnPriceAndOnlyWhileTheMenuShows) {
     TestGame game = TestGame::AtLevel(6);
-    OpenWith(game, 64);
+    OpenWith(game, Cost(3));
     MM& mm = game.mm;
     const auto& button = [&](int milestone) -> Image& { return game.Find<Image>(Row(milestone) + "/buy"); };
     EXPECT_EQ(button(3).Tint(), theme::Affordable) << "exactly its price";
     EXPECT_EQ(button(4).Tint(), theme::Unaffordable);
 
-    game.Tap(Row(1) + "/buy");  // 60 left
+    game.Tap(Row(1) + "/buy");  // less than milestone 3's price left
     EXPECT_EQ(button(3).Tint(), theme::Unaffordable);
     EXPECT_EQ(button(1).Tint(), theme::Affordable) << "an owned button keeps its last tint";
 
@@ -271,7 +280,7 @@ TEST(DCMilestones, AHoldBuysAMilestoneOnceAndEnds) {
     TestGame game = TestGame::AtLevel(6);
     OpenWith(game, 1000);
     game.Hold(Row(3) + "/buy", 3s);
-    EXPECT_EQ(game.mm.DC_Amt, 1000 - 64);
+    EXPECT_EQ(game.mm.DC_Amt, 1000 - Cost(3));
     EXPECT_EQ(game.mm.DCMsPurchased, 1);
     EXPECT_FALSE(game.Shows("hold"));
 }

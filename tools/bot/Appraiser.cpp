@@ -56,7 +56,8 @@ Appraiser::ResetPlan Appraiser::AfterReset(const GameState& state) {
         if (mm.DC_Amt >= before) break;  // refused
         plan.Buys.push_back(*cheapest);
     }
-    plan.Income = CashPerSecond(mm);
+    // Most milestones reach the outputs at the clock's next recomputation, which a load does at once.
+    plan.Income = Income(GameState(mm.State()));
     return plan;
 }
 

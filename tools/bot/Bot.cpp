@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "facilities/Research.h"
 #include "particles/Market.h"
 #include "particles/Producer.h"
 #include "reset/ResetSimulation.h"
@@ -19,12 +20,16 @@ namespace {
 
 // A purchase that costs less than this much of the income is bought at once.
 constexpr Seconds Cheap = 60s;
+// A research is weighed against the levels once it costs less than this much income on top of the Cash at hand.
+constexpr Seconds ResearchHorizon = 600s;
 // A reset is worth it once the milestones that it buys raise the income by this much.
 constexpr double ResetGain = 1.4;
 // How often it asks itself whether to reset.
 constexpr Seconds ResetLookEvery = 30s;
 // Energy is sold at least this often, for its experience too.
 constexpr Seconds SaleEvery = 5s;
+// How often the trace tells the income.
+constexpr Seconds IncomeLineEvery = 60s;
 // Stands for the Back key among the paths.
 constexpr std::string_view BackKey = "<back>";
 
@@ -39,7 +44,8 @@ constexpr std::string_view Dialogs[] = {
 };
 
 // The buttons that lead from the main screen to those whose path begins so, in order. Any may be missing or hidden:
-// the bot taps the last one it can reach. "*" stands for the part of the path after the prefix, up to its next '/'.
+// the bot taps the last one it can reach. "*" stands for the part of the path after the prefix, up to its next '/', and
+// "#" for the group of research tiers that this part names.
 struct Way {
     std::string_view Prefix;
     std::vector<std::string_view> Route;
@@ -50,11 +56,17 @@ const Way Ways[] = {
     {"particles/", {"main/particles"}},
     {"player/", {"main/player"}},
     {"achievements/", {"main/achievements"}},
-    {"research/", {"main/bar/upgrades/open", "main/upgrades/research", "research/*/fold"}},
+    {"research/", {"main/bar/upgrades/open", "main/upgrades/research", "research/tabs/group-#", "research/*/fold"}},
     {"data-cubes/", {"main/bar/reset/open", "reset-simulation/data-cubes", "data-cubes/*/fold"}},
     {"reset-", {"main/bar/reset/open", "reset-simulation/reset"}},
-    {"automation/", {"main/automations"}},
+    {"automation/", {"main/player", "player/automation"}},
 };
+
+// "tier-12" is in the second group.
+std::string ResearchGroupOf(std::string_view tier) {
+    const int number = std::atoi(std::string(tier.substr(tier.find('-') + 1)).c_str());
+    return std::to_string((number - 1) / ResearchTiersPerGroup + 1);
+}
 
 std::vector<std::string> RouteTo(std::string_view target) {
     for (const Way& way : Ways) {
@@ -65,6 +77,8 @@ std::vector<std::string> RouteTo(std::string_view target) {
         for (const std::string_view step : way.Route) {
             std::string path(step);
             if (const auto star = path.find('*'); star != std::string::npos) path.replace(star, 1, part);
+            if (const auto hash = path.find('#'); hash != std::string::npos)
+                path.replace(hash, 1, ResearchGroupOf(part));
             route.push_back(std::move(path));
         }
         return route;
@@ -93,6 +107,10 @@ bool ParticleIsUnlocked(const MM& mm, const BuyLine& line) {
     return true;
 }
 
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
 std::vector<bool> Flags(auto family) {
     return std::vector<bool>(family.begin(), family.end());
 }
@@ -113,6 +131,10 @@ void Bot::Play(Seconds length) {
     while (session.Played() < end) {
         session.Pass(Session::Step);
         Notice();
+        if (trace && session.Played() >= nextIncomeLine) {
+            fmt::print(stderr, "{:.0f}\tincome {:.4g}\n", session.Played().count(), Income());
+            nextIncomeLine += IncomeLineEvery;
+        }
         const auto tap = NextTap();
         if (!tap || tap->empty()) continue;
         if (trace) fmt::print(stderr, "{:.1f}\ttap {}\n", session.Played().count(), *tap);
@@ -141,6 +163,7 @@ void Bot::Notice() {
         if (now > owned) {
             longestWait = std::max(longestWait, session.Played() - lastPurchase);
             lastPurchase = session.Played();
+            if (trace) fmt::print(stderr, "{:.1f}\tpurchase\n", lastPurchase.count());
         }
         owned = now;
     }
@@ -198,12 +221,17 @@ std::optional<std::string> Bot::NextTap() {
 }
 
 std::optional<std::string> Bot::Dialog() {
+    Node& root = session.Player().scene.Root();
+    bool waiting = false;
     for (const std::string_view path : Dialogs) {
         if (session.CanTap(path)) return std::string(path);
+        // One that shows and can't be tapped yet is still coming in.
+        const Node* button = root.Find(path);
+        waiting = waiting || (button && button->IsVisible());
     }
     // A page still being typed is read to its end.
-    const Node* tutorial = session.Player().scene.Root().Find("tutorial");
-    if (tutorial && tutorial->IsVisible()) return std::string();
+    const Node* tutorial = root.Find("tutorial");
+    if (waiting || (tutorial && tutorial->IsVisible())) return std::string();
     return {};
 }
 
@@ -222,6 +250,7 @@ std::optional<std::string> Bot::Purchase() {
     if (!next) next = PaybackGoal();
     if (!next) return {};
     if (!goal || goal->Target != next->Target) attempts = 0, tappedSteps.clear();
+    if (trace && (!goal || goal->Target != next->Target)) fmt::print(stderr, "\t\tgoal {}\n", next->Target);
     goal = std::move(next);
     return Toward(*goal);
 }
@@ -240,6 +269,10 @@ std::optional<std::string> Bot::Sale() {
 std::optional<std::string> Bot::Toward(const Goal& toward) {
     const std::string target = toward.Target;
     const auto giveUp = [&] {
+        if (trace) {
+            const Node* at = session.Player().scene.Root().Find(target);
+            fmt::print(stderr, "\t\tgive up {} (shows {}, attempts {})\n", target, at && at->IsVisible(), attempts);
+        }
         givenUp[target] = session.Played() + GiveUpFor;
         goal.reset();
         return std::optional<std::string>();
@@ -252,15 +285,20 @@ std::optional<std::string> Bot::Toward(const Goal& toward) {
     // In sight and out of reach: it is locked.
     const Node* node = session.Player().scene.Root().Find(target);
     if (++attempts > Patience || (node && node->IsVisible() && attempts > 1)) return giveUp();
-    // Each step is tapped once: a second tap on a fold or a tab would undo the first.
+    // Each step is tapped once, as a second tap on a tab would undo the first; but a fold may have been open already,
+    // and the first tap closed it.
+    const bool shows = node && node->IsVisible();
+    const auto allowed = [](const std::string& step) { return step.ends_with("/fold") ? 2 : 1; };
     for (const std::string& step : toward.Route | std::views::reverse) {
-        if (session.CanTap(step) && !tappedSteps.contains(step)) {
-            tappedSteps.insert(step);
+        if (shows && step.ends_with("/fold")) continue;
+        if (session.CanTap(step) && tappedSteps[step] < allowed(step)) {
+            ++tappedSteps[step];
             return step;
         }
     }
     // Every step taken, and still out of reach.
-    if (tappedSteps.size() == toward.Route.size()) return giveUp();
+    if (std::ranges::all_of(toward.Route, [&](const std::string& step) { return tappedSteps[step] > 0; }))
+        return giveUp();
     return std::string(BackKey);
 }
 
@@ -292,6 +330,9 @@ std::optional<Bot::Goal> Bot::ResetGoal() {
     const double income = Income();
     if (income <= 0 || income < previousRunIncome || mm().RS->DCToGain() < 1) return {};
     const Appraiser::ResetPlan plan = appraiser.AfterReset(mm().State());
+    if (trace)
+        fmt::print(stderr, "\t\treset would pay {:.3g} Data Cubes, buy {} milestones and earn {:.3g} for {:.3g}\n",
+                   mm().RS->DCToGain().ToDouble(), plan.Buys.size(), plan.Income, appraiser.Income(mm().State()));
     if (plan.Buys.empty() || plan.Income < ResetGain * appraiser.Income(mm().State())) return {};
     previousRunIncome = income;
     milestonesToBuy = plan.Buys;
@@ -357,12 +398,18 @@ void Bot::Appraise() {
     const GameState& state = mm().State();
     const double before = appraiser.Income(state);
     if (before <= 0) return;
+    // Trying every research would be slow: those out of reach for a while are left for later.
+    const BD reach = Spendable() + Income() * ResearchHorizon.count();
     const std::deque<BuyLine>& lines = mm().Lines->All();
     for (std::size_t line = 0; line < lines.size(); ++line) {
-        if (lines[line].Group != Tints::MarketAndParticles || lines[line].Currency != &mm().Cash_Amt) continue;
+        const bool priced = lines[line].Group == Tints::MarketAndParticles || lines[line].Group == Tints::Research;
+        if (!priced || lines[line].Currency != &mm().Cash_Amt) continue;
         if (!ParticleIsUnlocked(mm(), lines[line])) continue;
         const BD price = lines[line].Price(1);
         if (!IsFinite(price) || !lines[line].Button) continue;
+        // A whole tier at once is its researches one by one.
+        if (lines[line].Group == Tints::Research && (price > reach || Contains(LineGoal(line).Target, "buy-tier")))
+            continue;
         const double gain = appraiser.IncomeAfterBuying(state, line) - before;
         if (gain > 0) gains.emplace_back(gain, line);
         if (trace) fmt::print(stderr, "\t\t{} pays back in {:.0f} s\n", LineGoal(line).Target, price.ToDouble() / gain);

@@ -64,7 +64,7 @@ private:
     // The goal under way, how often it has been tried, and the goals given up on until a time.
     std::optional<Goal> goal;
     int attempts = 0;
-    std::set<std::string> tappedSteps;
+    std::map<std::string, int> tappedSteps;  // how often each step of the goal's route was tapped
     std::string tappedTarget;
     std::map<std::string, Seconds> givenUp;
 
@@ -75,7 +75,7 @@ private:
     int claimedThrough = 0;
     std::vector<std::size_t> milestonesToBuy;
     double previousRunIncome = 0;
-    Seconds lastSale{}, nextResetLook{};
+    Seconds lastSale{}, nextResetLook{}, nextIncomeLine{};
 };
 
 }  // namespace orvak

@@ -79,7 +79,7 @@ void Session::Pass(Seconds length) {
     const Seconds end = played + length;
     while (end - played > 1e-9s) {
         const Node* tutorial = game->GetScene().Root().Find("tutorial");
-        Frame(tutorial && tutorial->IsVisible() ? Driver::FrameLength : std::min(Step, end - played));
+        Frame(tutorial && tutorial->IsVisible() ? Driver::FrameLength : std::min(LongestFrame, end - played));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/Game.h"
 #include "harness/Driver.h"
+#include "tuning/Display.h"
 
 namespace orvak {
 
@@ -17,8 +18,11 @@ std::unique_ptr<FakePlatform> MachineFor(std::uint64_t seed, const std::optional
 // game time of every launch.
 class Session {
 public:
-    // Frames of half a second: the bot taps at most once in each.
+    // The bot taps at most once in each step of half a second.
     static constexpr Seconds Step = 0.5s;
+    // A frame runs at most one production tick, so no frame is longer than those of the slowest frame rate a player
+    // can choose; a longer one would lose Energy.
+    static constexpr Seconds LongestFrame = Seconds(1) / tuning::Display.FrameRates.front();
 
     explicit Session(FakePlatform& machine);
     ~Session();
@@ -32,9 +36,9 @@ public:
     bool CanTap(std::string_view path) const;
     bool Tap(std::string_view path);
 
-    void Frame(Seconds length = Step);
+    void Frame(Seconds length = LongestFrame);
 
-    // Frames of a step each; but text is typed a letter a frame, so while the tutorial types, frames are as short as on
+    // In the longest frames; but text is typed a letter a frame, so while the tutorial types, frames are as short as on
     // a screen.
     void Pass(Seconds length);
 
