@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "loop/OfflineIncome.h"
 #include "particles/ProducerDefinition.h"
 #include "support/BDMatchers.h"
+#include "ui/BuyLines.h"
 
 // Research 1 costs 20,000 Cash and each after it more; research 1 gives +5 % Alpha output, research 2 +3 % for each
 // research done, research 80 +10 % researches done.
@@ -50,6 +52,11 @@ TEST_F(Researches, OneIsBoughtForExactlyItsPriceAndOnlyOnce) {
     EXPECT_EQ(mm.NumberOfRschesDone, 1);
     EXPECT_EQ(mm.Rsch->AUBonus(1).ToDouble(), 5);
     EXPECT_FALSE(game.Shows(Buy(1))) << "a done research has no button left";
+    mm.Cash_Amt = 10 * price;
+    const SolidButton* button = &game.Find<SolidButton>(Buy(1));
+    const auto line = std::ranges::find_if(mm.Lines->All(), [&](const BuyLine& each) { return each.Button == button; });
+    ASSERT_NE(line, mm.Lines->All().end());
+    EXPECT_FALSE(line->CanAfford(1)) << "nor a price";
 
     mm.Cash_Amt = price;
     mm.Rsch->BuyResearch(1);
