@@ -75,6 +75,11 @@ View RightSide(Widgets& widgets) {
         .Padding({0, theme::SmallGap, theme::Margin, 0})
         .Gap(theme::SmallGap)
         .AlignY(Align::Start)
+        // Wide, the dock beside the stage leaves it too short for one column of buttons.
+        .WhenWide([](Layout& layout) {
+            layout.Arrange = Flow::Grid;
+            layout.Columns = 2;
+        })
         .Bind(widgets.Navigator.RightSideMenuCanvasGroup);
 }
 
