@@ -135,16 +135,24 @@ View Sheets(Widgets& widgets) {
     return sheets.Bind(widgets.Custom.ParticleUpgMenusRect);
 }
 
+// Wide, it is a column at the right that lies over the stage's lower part, and leaves the resources the whole height.
 View Dock(Widgets& widgets) {
-    return AsDocked(Column({
-        ParticlePickerPanel("quick", 5, widgets.Particles.QC).MaxWidth(theme::DialogWidth),
-        SellRow(widgets),
-        Sheets(widgets),
-        UpgradeSelectionSheet(widgets.Upgrades)
-            .Bind(widgets.Bar.UpgradeSelection)
-            .Bind(widgets.Custom.UpgSelectionMenuRect),
-        ParticlePickerPanel("ribbon", EveryParticle.size(), widgets.Particles.ParticleRibbon),
-    }));
+    const auto docked = [](Layout& layout) {
+        layout.Width = theme::ColumnWidth;
+        layout.AlignX = Align::End;
+        layout.AlignY = Align::End;
+        layout.Floating = true;
+    };
+    return Column({
+                      ParticlePickerPanel("quick", 5, widgets.Particles.QC).MaxWidth(theme::DialogWidth),
+                      SellRow(widgets),
+                      Sheets(widgets),
+                      UpgradeSelectionSheet(widgets.Upgrades)
+                          .Bind(widgets.Bar.UpgradeSelection)
+                          .Bind(widgets.Custom.UpgSelectionMenuRect),
+                      ParticlePickerPanel("ribbon", EveryParticle.size(), widgets.Particles.ParticleRibbon),
+                  })
+        .WhenWide(docked);
 }
 
 View TickBar(Widgets& widgets) {
@@ -162,7 +170,7 @@ View TickBar(Widgets& widgets) {
 
 View MainScreenView(Widgets& widgets) {
     const View bar = BottomMenuScreen(widgets.Bar).With({TickBar(widgets)});
-    const View screen = Column({ExperienceBar(widgets), Stage(widgets), Dock(widgets),
+    const View screen = Column({ExperienceBar(widgets), Column({Stage(widgets), Dock(widgets)}).Grow(),
                                 bar.Bind(widgets.Navigator.BottomMenuCanvasGroup)})
                             .Named("main")
                             .Bind(widgets.Navigator.Canvas1Group);
