@@ -135,24 +135,18 @@ View Sheets(Widgets& widgets) {
     return sheets.Bind(widgets.Custom.ParticleUpgMenusRect);
 }
 
-// Wide, it is a column at the right that lies over the stage's lower part, and leaves the resources the whole height.
+// Wide, it lies over the stage's lower right, and leaves the resources the whole height.
 View Dock(Widgets& widgets) {
-    const auto docked = [](Layout& layout) {
-        layout.Width = theme::ColumnWidth;
-        layout.AlignX = Align::End;
-        layout.AlignY = Align::End;
-        layout.Floating = true;
-    };
-    return Column({
-                      ParticlePickerPanel("quick", 5, widgets.Particles.QC).MaxWidth(theme::DialogWidth),
-                      SellRow(widgets),
-                      Sheets(widgets),
-                      UpgradeSelectionSheet(widgets.Upgrades)
-                          .Bind(widgets.Bar.UpgradeSelection)
-                          .Bind(widgets.Custom.UpgSelectionMenuRect),
-                      ParticlePickerPanel("ribbon", EveryParticle.size(), widgets.Particles.ParticleRibbon),
-                  })
-        .WhenWide(docked);
+    return AsDocked(Column({
+                        ParticlePickerPanel("quick", 5, widgets.Particles.QC).MaxWidth(theme::DialogWidth),
+                        SellRow(widgets),
+                        Sheets(widgets),
+                        UpgradeSelectionSheet(widgets.Upgrades)
+                            .Bind(widgets.Bar.UpgradeSelection)
+                            .Bind(widgets.Custom.UpgSelectionMenuRect),
+                        ParticlePickerPanel("ribbon", EveryParticle.size(), widgets.Particles.ParticleRibbon),
+                    }),
+                    true);
 }
 
 View TickBar(Widgets& widgets) {

@@ -130,10 +130,11 @@ void SetAvailable(Node& node, bool available) {
     node.SetAlpha(available ? 1 : 0.45f);
 }
 
-View AsDocked(const View& view) {
-    return view.WhenWide([](Layout& layout) {
+View AsDocked(const View& view, bool floating) {
+    return view.WhenWide([floating](Layout& layout) {
         layout.Width = theme::ColumnWidth;
         layout.AlignX = Align::End;
+        if (floating) layout.AlignY = Align::End, layout.Floating = true;
     });
 }
 

@@ -54,8 +54,9 @@ View Dot();
 // What isn't available is faint, and takes no input.
 void SetAvailable(Node& node, bool available);
 
-// In a wide window it stands at the right, out of the particles' way.
-View AsDocked(const View& view);
+// In a wide window it stands at the right, out of the particles' way; a floating one lies over its parent's lower
+// right and takes no room from its neighbours.
+View AsDocked(const View& view, bool floating = false);
 
 // "City of Tomorrow" as a node's name, "city-of-tomorrow", and as a title.
 std::string NodeName(std::string_view text);
