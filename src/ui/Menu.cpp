@@ -70,7 +70,7 @@ constexpr MenuRow Rows[] = {
     {.Id = Menu::Achievements, .Title = "Achievements", .Look = theme::Trophies},
     {.Id = Menu::Settings, .Title = "Settings", .Look = Plain("settings")},
     {.Id = Menu::DailyRewards, .Title = "Daily rewards", .Look = Plain("event_available")},
-    {.Id = Menu::TaskRewards, .Title = "Task rewards", .Look = Plain("task_alt"), .ClosedByLoad = true},
+    {.Id = Menu::TaskRewards, .Title = "Task center", .Look = Plain("task_alt"), .ClosedByLoad = true},
 
     {.Id = Menu::ResetSim, .Title = "Simulation", .Look = theme::DataCubes},
     {.Id = Menu::Singularity, .Title = "Singularity", .Look = Plain("trip_origin"), .ReturnsTo = Menu::ResetSim,
