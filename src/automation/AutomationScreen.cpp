@@ -28,13 +28,13 @@ RowLook LookOf(AutoRow row) {
                     theme::Archive};
         case AutoRow::Inst:
             return {"institute", "Fenix Institute", "Buys the institute's lines.",
-                    "Opens once the Fenix institute has been built", theme::Institute};
+                    "Opens once the Fenix Institute has been built", theme::Institute};
         case AutoRow::Ege:
             return {"egetuarium", "Egetuarium", "Buys artifacts and trades.",
                     "Opens once the Egetuarium has been built", theme::Egetuarium};
         case AutoRow::CoT:
             return {"cot", "City of Tomorrow", "Invests in solutions.",
-                    "Opens once the city of tomorrow has been built", theme::CoT};
+                    "Opens once the City of Tomorrow has been built", theme::CoT};
         case AutoRow::GCorp:
             return {"gcorp", "G-Corp", "Buys the Gamma Corporation's upgrades.",
                     "Opens once the Gamma Corporation has been founded", theme::GCorp};
