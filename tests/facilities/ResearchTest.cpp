@@ -10,8 +10,8 @@
 #include "support/BDMatchers.h"
 #include "ui/BuyLines.h"
 
-// Research 1 costs 20,000 Cash and each after it more; research 1 gives +5 % Alpha output, research 2 +3 % for each
-// research done, research 80 +10 % researches done.
+// Research 1 costs 10,000 Cash and each after it 1.8 times more; research 1 gives +5 % Alpha output, research 2 +3 %
+// for each research done, research 80 +10 % researches done.
 
 namespace orvak {
 namespace {
