@@ -126,7 +126,7 @@ View RowCard(AutoRow row, AutomationWidgets& widgets) {
             if (AutomationLines()[line].Row == row)
                 lines.push_back(LineSwitch(AutomationLines()[line], widgets.Lines[line]));
         if (row == AutoRow::Research) settings.push_back(Quiet("Researches, by number"));
-        settings.push_back(Grid(2, lines).Gap(theme::SmallGap).Named("lines"));
+        settings.push_back(Grid(2, lines).Gap(theme::Gap).Named("lines"));
     }
     const View card = Card({heading, Small(look.Description).Named("description").Wrapping().Bind(shown.Description),
                             Column(settings).Gap(theme::SmallGap).Named("settings").Hidden().Bind(shown.Settings)})
