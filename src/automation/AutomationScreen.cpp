@@ -18,8 +18,9 @@ RowLook LookOf(AutoRow row) {
             return {"market", "Market", "Buys buyers, then the energy price.", "Opens with the market, at level 1",
                     theme::Cash};
         case AutoRow::Research:
-            return {"research", "Research", "Buys one research a firing, the first undone of the groups switched on.",
-                    "Opens with the first singularity item", theme::Research};
+            return {"research", "Research",
+                    "Buys one research each time it runs: the first not yet done in the groups switched on.",
+                    "Opens with the first Singularity item", theme::Research};
         case AutoRow::Lab:
             return {"lab", "Laboratory", "Buys the laboratory's lines.", "Opens once the laboratory has been built",
                     theme::Laboratory};
@@ -42,7 +43,7 @@ RowLook LookOf(AutoRow row) {
             return {"corvus-1", "Corvus", "Buys extractions, radar and beacon.", "Opens once Corvus has been reached",
                     theme::Corvus};
         case AutoRow::Corvus2:
-            return {"corvus-2", "Corvus projects", "Funds one group of projects a firing.",
+            return {"corvus-2", "Corvus projects", "Funds one group of projects each time it runs.",
                     "Opens once Corvus has been reached", theme::Corvus};
         case AutoRow::Tiberius1:
             return {"tiberius-1", "Tiberius emblems", "Buys emblems.",
