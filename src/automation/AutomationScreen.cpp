@@ -15,20 +15,20 @@ RowLook LookOf(AutoRow row) {
     switch (row) {
         case AutoRow::Sales: return {"sales", "Auto Sell", "Sells all the banked Energy for Cash.", {}, theme::Cash};
         case AutoRow::Market:
-            return {"market", "Market", "Buys buyers, then the energy price.", "Opens with the market, at level 1",
+            return {"market", "Market", "Buys buyers, then the energy price.", "Opens with the Market, at level 1",
                     theme::Cash};
         case AutoRow::Research:
             return {"research", "Research",
                     "Buys one research each time it runs: the first not yet done in the groups switched on.",
                     "Opens with the first Singularity item", theme::Research};
         case AutoRow::Lab:
-            return {"lab", "Laboratory", "Buys the laboratory's lines.", "Opens once the laboratory has been built",
+            return {"lab", "Laboratory", "Buys the Laboratory's lines.", "Opens once the Laboratory has been built",
                     theme::Laboratory};
         case AutoRow::Archive:
-            return {"archive", "Archive", "Buys the archive's lines.", "Opens once the archive has been built",
+            return {"archive", "Archive", "Buys the Archive's lines.", "Opens once the Archive has been built",
                     theme::Archive};
         case AutoRow::Inst:
-            return {"institute", "Fenix Institute", "Buys the institute's lines.",
+            return {"institute", "Fenix Institute", "Buys the Institute's lines.",
                     "Opens once the Fenix Institute has been built", theme::Institute};
         case AutoRow::Ege:
             return {"egetuarium", "Egetuarium", "Buys artifacts and trades.",
