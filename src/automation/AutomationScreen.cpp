@@ -15,26 +15,27 @@ RowLook LookOf(AutoRow row) {
     switch (row) {
         case AutoRow::Sales: return {"sales", "Auto Sell", "Sells all the banked Energy for Cash.", {}, theme::Cash};
         case AutoRow::Market:
-            return {"market", "Market", "Buys buyers, then the energy price.", "Opens with the market, at level 1",
+            return {"market", "Market", "Buys buyers, then the energy price.", "Opens with the Market, at level 1",
                     theme::Cash};
         case AutoRow::Research:
-            return {"research", "Research", "Buys one research a firing, the first undone of the groups switched on.",
-                    "Opens with the first singularity item", theme::Research};
+            return {"research", "Research",
+                    "Buys one research each time it runs: the first not yet done in the groups switched on.",
+                    "Opens with the first Singularity item", theme::Research};
         case AutoRow::Lab:
-            return {"lab", "Laboratory", "Buys the laboratory's lines.", "Opens once the laboratory has been built",
+            return {"lab", "Laboratory", "Buys the Laboratory's lines.", "Opens once the Laboratory has been built",
                     theme::Laboratory};
         case AutoRow::Archive:
-            return {"archive", "Archive", "Buys the archive's lines.", "Opens once the archive has been built",
+            return {"archive", "Archive", "Buys the Archive's lines.", "Opens once the Archive has been built",
                     theme::Archive};
         case AutoRow::Inst:
-            return {"institute", "Fenix Institute", "Buys the institute's lines.",
-                    "Opens once the Fenix institute has been built", theme::Institute};
+            return {"institute", "Fenix Institute", "Buys the Institute's lines.",
+                    "Opens once the Fenix Institute has been built", theme::Institute};
         case AutoRow::Ege:
             return {"egetuarium", "Egetuarium", "Buys artifacts and trades.",
                     "Opens once the Egetuarium has been built", theme::Egetuarium};
         case AutoRow::CoT:
             return {"cot", "City of Tomorrow", "Invests in solutions.",
-                    "Opens once the city of tomorrow has been built", theme::CoT};
+                    "Opens once the City of Tomorrow has been built", theme::CoT};
         case AutoRow::GCorp:
             return {"gcorp", "G-Corp", "Buys the Gamma Corporation's upgrades.",
                     "Opens once the Gamma Corporation has been founded", theme::GCorp};
@@ -42,7 +43,7 @@ RowLook LookOf(AutoRow row) {
             return {"corvus-1", "Corvus", "Buys extractions, radar and beacon.", "Opens once Corvus has been reached",
                     theme::Corvus};
         case AutoRow::Corvus2:
-            return {"corvus-2", "Corvus projects", "Funds one group of projects a firing.",
+            return {"corvus-2", "Corvus projects", "Funds one group of projects each time it runs.",
                     "Opens once Corvus has been reached", theme::Corvus};
         case AutoRow::Tiberius1:
             return {"tiberius-1", "Tiberius emblems", "Buys emblems.",
@@ -126,7 +127,7 @@ View RowCard(AutoRow row, AutomationWidgets& widgets) {
             if (AutomationLines()[line].Row == row)
                 lines.push_back(LineSwitch(AutomationLines()[line], widgets.Lines[line]));
         if (row == AutoRow::Research) settings.push_back(Quiet("Researches, by number"));
-        settings.push_back(Grid(2, lines).Gap(theme::SmallGap).Named("lines"));
+        settings.push_back(Grid(2, lines).Gap(theme::Gap).Named("lines"));
     }
     const View card = Card({heading, Small(look.Description).Named("description").Wrapping().Bind(shown.Description),
                             Column(settings).Gap(theme::SmallGap).Named("settings").Hidden().Bind(shown.Settings)})

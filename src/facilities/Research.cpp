@@ -35,6 +35,9 @@ constexpr int FirstReservedTier = 25;  // whole tiers out of reach
 constexpr int FirstReserved = 131;     // researches out of reach
 const BD Far{1, 300};
 
+// Research prices are whole Cash: one below 100,000 shows no cents.
+constexpr NumberStyle WholeCash{};
+
 // The researches whose bonus multiplies the researches done.
 constexpr int Multipliers[] = {80, 81, 83, 84, 87, 88, 89, 91, 92, 93, 94};
 
@@ -99,7 +102,8 @@ void Research::Start() {
              .Currency = &mm.Cash_Amt,
              // Like every line that is bought once, a done research has no price.
              .Price = [this, research](int) { return mm.AUP[research] ? BD::PositiveInfinity : Price(research); },
-             .Buy = [this, research](int) { BuyResearch(research); }});
+             .Buy = [this, research](int) { BuyResearch(research); },
+             .PriceStyle = WholeCash});
     }
     for (int tier = 1; tier <= ResearchTierCount; ++tier) {
         const ResearchTierWidgets& parts = widgets.Tiers[tier];
@@ -107,7 +111,8 @@ void Research::Start() {
                        .Button = parts.BuyAllButton,
                        .Currency = &mm.Cash_Amt,
                        .Price = [this, tier](int) { return TierBought(tier) ? BD::PositiveInfinity : TierCost(tier); },
-                       .Buy = [this, tier](int) { MultiBuy_Tier(tier); }});
+                       .Buy = [this, tier](int) { MultiBuy_Tier(tier); },
+                       .PriceStyle = WholeCash});
         // The whole tier's button is there only while the whole tier can be paid for.
         mm.BR->Add(
             Tints::Research,

@@ -120,6 +120,7 @@ void Research::SetPurchasedOverlaysAndMaxedTiers() {
             done += mm.AUP[research];
         }
         widgets.Tiers[tier].Body->SetSummary(fmt::format("{} / {}", done, ResearchesPerTier));
+        widgets.Tiers[tier].Maxed->SetActive(done == ResearchesPerTier);
     }
 }
 

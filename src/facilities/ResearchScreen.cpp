@@ -26,7 +26,8 @@ View TierOf(int tier, ResearchWidgets& widgets) {
     Views rows{buyAll};
     for (int research = FirstResearchOfTier(tier); research < FirstResearchOfTier(tier) + ResearchesPerTier; ++research)
         rows.push_back(RowOf(research, widgets.Rows[research]));
-    const View fold = FoldGroup(fmt::format("tier-{}", tier), fmt::format("TIER {}", tier), Accent, rows);
+    const View maxed = Icon("done_all", theme::Good, theme::SmallIcon).Named("complete").Hidden().Bind(parts.Maxed);
+    const View fold = FoldGroup(fmt::format("tier-{}", tier), fmt::format("TIER {}", tier), Accent, rows, {maxed});
     parts.Body = &fold.As<Fold>();
     return fold;
 }

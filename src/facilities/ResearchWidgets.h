@@ -16,6 +16,7 @@ struct ResearchTierWidgets {
     Fold* Body = nullptr;
     Node* BuyAll = nullptr;  // shown while the whole tier can be paid for
     SolidButton* BuyAllButton = nullptr;
+    Node* Maxed = nullptr;  // a double tick on the heading of a tier that is done
 };
 
 struct ResearchWidgets {

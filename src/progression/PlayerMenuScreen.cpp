@@ -37,7 +37,8 @@ View QuestDot() {
     return Dot().Named("quest").AlignX(Align::Start).Hidden();
 }
 
-// A menu that opens over this one needs only a line here.
+// A menu that opens over this one needs only a line here. A door that a level reward opens is named as that reward is
+// in the list below, since reaching the level alone doesn't open it.
 View Links(PlayerMenuWidgets& widgets) {
     constexpr struct {
         Menu Leads;
@@ -45,8 +46,8 @@ View Links(PlayerMenuWidgets& widgets) {
         std::string_view WhatOpensIt;
     } Destinations[] = {
         {Menu::Automation, &GameState::L3AutoExCenChestsP, "Automation\nlevel 3"},
-        {Menu::Talents, &GameState::TalentsP, "Talents\nlevel 50"},
-        {Menu::Badges, &GameState::CBadgesP, "Badges\nlevel 300"},
+        {Menu::Talents, &GameState::TalentsP, "Talents\nlevel 50 unlock"},
+        {Menu::Badges, &GameState::CBadgesP, "Badges\nlevel 300 unlock"},
         {Menu::Logbook, nullptr, ""},
     };
 

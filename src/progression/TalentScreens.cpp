@@ -22,12 +22,13 @@ View TreeMenu(TalentWidgets& widgets) {
         TextButton("summary", "Summary", "summarize").Grow().Bind(widgets.OpenSummary),
         SmallButton("refund", {}, White).Grow().Bind(widgets.OpenRefund),
     });
-    return FullMenu("talents",
-                    {.Title = "TALENTS",
-                     .Header = {AmountChip("Level points", theme::LevelPoints, widgets.CurrentLPText)},
-                     .Body = {tabs, totals.Padding(theme::SmallGap, 0).Gap(theme::Gap),
-                              List({pp, ic}).Padding(0, theme::Gap).Grow(), actions.Gap(theme::Gap)}},
-                    widgets.Panel);
+    return FullMenu(
+        "talents",
+        {.Title = "TALENTS",
+         .Header = {AmountChip("Level points", theme::LevelPoints, widgets.CurrentLPText)},
+         .Body = {tabs, totals.Padding(theme::SmallGap, 0).Gap(theme::Gap),
+                  List({pp, ic}).Padding(0, theme::Gap).Justify(Align::Center).Grow(), actions.Gap(theme::Gap)}},
+        widgets.Panel);
 }
 
 View Tooltip(TalentTooltipWidgets& widgets) {

@@ -10,6 +10,9 @@ constexpr Point BoxSize{theme::BuyWidth, theme::RowHeight};
 constexpr Point Pitch{BoxSize.X + 2 * theme::Corner, BoxSize.Y + theme::IconSize};
 constexpr Point TreeSize{Pitch.X * (TalentColumns - 1) + BoxSize.X, Pitch.Y*(TalentRows - 1) + BoxSize.Y};
 constexpr float Stroke = 2 * theme::Hairline;
+// The level line sits at the same height in every box, so that a row reads straight across even where a bonus takes
+// two lines: high enough for those to fit, low enough to look centred over one.
+constexpr float FaceTop = 2 * theme::SmallGap;
 
 Point CentreOf(const Talent& talent) {
     return {BoxSize.X / 2 + Pitch.X * static_cast<float>(talent.Column),
@@ -56,8 +59,7 @@ View BoxOf(const Talent& talent, TalentBox& box) {
     return Tappable(NodeName(fmt::format("{}{}", TreeCode[talent.In], talent.Number)), OutlinedSurface(theme::Card),
                     {face.Gap(theme::SmallGap).Bind(box.Face), mark("lock", theme::QuietText).Bind(box.Lock),
                      mark("star", theme::Trophies.Accent).Bind(box.MaxStar)})
-        .Justify(Align::Center)
-        .Padding(theme::SmallGap, 0)
+        .Padding({theme::SmallGap, FaceTop, theme::SmallGap, 0})
         .Width(BoxSize.X)
         .Height(BoxSize.Y)
         .Bind(box.Open);

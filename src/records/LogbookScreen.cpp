@@ -62,8 +62,9 @@ View LogbookScreen(LogbookWidgets& widgets, Node* dot, Node* questDot) {
     const View shown = Row({SmallSwitch("tutorials", "Tutorials").Bind(widgets.TutsOn),
                             SmallSwitch("notes", "Notes").Bind(widgets.PersOn),
                             SmallSwitch("conversations", "Conversations").Bind(widgets.EventsOn)})
-                           .Gap(theme::Gap);
-    const View folding = Row({Heading("ENTRIES", Accent), Spacer(),
+                           .Gap(theme::Gap)
+                           .Padding(theme::SmallGap, 0);
+    const View folding = Row({Heading("ENTRIES", Accent).Padding(theme::SmallGap, 0), Spacer(),
                               TextButton("open-all", "Open all", "unfold_more").Bind(widgets.OpenAll),
                               TextButton("close-all", "Close all", "unfold_less").Bind(widgets.CloseAll)})
                              .Gap(theme::SmallGap);

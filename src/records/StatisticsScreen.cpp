@@ -33,11 +33,16 @@ View RowOf(const StatisticRow& row, StatisticRowWidgets& widgets) {
         .Bind(widgets.Box);
 }
 
+// A heading over a part of the list, set in from the cards' edge like the other lists' headings.
+View Section(std::string_view title) {
+    return Row({Heading(title, Accent)}).Padding(theme::SmallGap, theme::Gap);
+}
+
 }  // namespace
 
 View StatisticsScreen(StatisticsWidgets& widgets) {
     const View list = List().Gap(theme::SmallGap);
-    list.With({Heading("RESOURCES", Accent)});
+    list.With({Section("RESOURCES")});
     widgets.Rows.resize(StatisticRows().size());
     for (std::size_t index = 0; index < widgets.Rows.size(); ++index)
         list.With({RowOf(StatisticRows()[index], widgets.Rows[index])});
@@ -49,7 +54,7 @@ View StatisticsScreen(StatisticsWidgets& widgets) {
         counters.push_back(Fact(std::string(counter.Name), counter.Title, widgets.Counters[index].Text)
                                .Bind(widgets.Counters[index].Box));
     }
-    list.With({Heading("REWARDS AND TASKS", Accent), FactList(counters), Heading("TIME", Accent),
+    list.With({Section("REWARDS AND TASKS"), FactList(counters), Section("TIME"),
                FactList({Fact("since-new-game", "Since the game began", widgets.TimeSinceNewGameText),
                          Fact("time-played", "Time played", widgets.TotalTimePlayedText)})});
     return FullMenu("statistics", {.Title = "STATISTICS", .Body = {list.Grow()}}, widgets.Panel);

@@ -23,7 +23,7 @@ View TierGroup(int tier, DCUWidgets& widgets) {
         rows.push_back(MilestoneRow(milestone, widgets.Rows[milestone]));
 
     const View buyAll = BuyButton("buy-all", theme::DataCubes, theme::Good)
-                            .Width(theme::NarrowBuyWidth)
+                            .Width(theme::BuyWidth)
                             .Height(theme::Touch - theme::Gap)
                             .Hidden()
                             .Bind(shown.BuyAll);

@@ -10,8 +10,8 @@
 #include "support/BDMatchers.h"
 #include "ui/BuyLines.h"
 
-// Research 1 costs 20,000 Cash and each after it more; research 1 gives +5 % Alpha output, research 2 +3 % for each
-// research done, research 80 +10 % researches done.
+// Research 1 costs 10,000 Cash and each after it 1.8 times more; research 1 gives +5 % Alpha output, research 2 +3 %
+// for each research done, research 80 +10 % researches done.
 
 namespace orvak {
 namespace {
@@ -40,7 +40,7 @@ struct Researches : testing::Test {
 
 TEST_F(Researches, OneIsBoughtForExactlyItsPriceAndOnlyOnce) {
     const BD price = mm.Rsch->Price(1);
-    EXPECT_EQ(game.Text(Buy(1)), mm.Numbers.NumberToString(price, TwoDecimals));
+    EXPECT_EQ(game.Text(Buy(4)), "58,320") << "prices are whole Cash, 10,000 x 1.8^3 for the fourth";
     mm.Cash_Amt = price - 1;
     game.Tap(Buy(1));
     EXPECT_FALSE(mm.AUP[1]);
@@ -85,13 +85,15 @@ TEST_F(Researches, AWholeTierIsBoughtWithExactlyItsPriceAndFolds) {
 
     mm.Cash_Amt = Sum(6, 10);
     game.Run(1s);
-    EXPECT_EQ(game.Text("research/tier-2/buy-tier/buy"), mm.Numbers.NumberToString(Sum(6, 10), TwoDecimals));
+    EXPECT_EQ(game.Text("research/tier-2/buy-tier/buy"), mm.Numbers.NumberToString(Sum(6, 10)));
+    EXPECT_FALSE(game.Shows("research/tier-2/fold/complete"));
     game.Tap("research/tier-2/buy-tier/buy");
     for (int research = 6; research <= 10; ++research) EXPECT_TRUE(mm.AUP[research]) << research;
     EXPECT_EQ(mm.Cash_Amt, 0);
     EXPECT_EQ(mm.NumberOfRschesDone, 5);
     EXPECT_FALSE(mm.TierOpenState_RSCH[2]);
     EXPECT_FALSE(game.Shows("research/tier-2/research-6"));
+    EXPECT_TRUE(game.Shows("research/tier-2/fold/complete")) << "a done tier is marked on its heading";
 }
 
 // A big number's rounding could leave the last research of a tier paid for at once just out of reach.

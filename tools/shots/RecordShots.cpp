@@ -1,5 +1,6 @@
 // The statistics, the badges and the logbook.
 
+#include "loop/OfflineIncome.h"
 #include "records/Logbook.h"
 #include "records/Tutorial.h"
 #include "shots/Shots.h"
@@ -18,6 +19,7 @@ void Early(TestGame& game) {
     mm.TaskTickets = 4;
     mm.BaseTasksDone = 9;
     mm.TicksAllTime = 3 * 86400 + 5 * 3600;
+    mm.TimeofNewGame = mm.OI->UnixNow() - (9 * 86400 + 14 * 3600);  // begun nine days ago, played for three of them
 }
 
 // Notes and tutorials of a few days, one note still unread.

@@ -22,7 +22,7 @@ void Late(TestGame& game) {
     mm.ResearchGroup3P = true;
     for (int research = 1; research <= 87; ++research) mm.AUP[research] = true;
     mm.NumberOfRschesDone = 87;
-    mm.Cash_Amt = BD(1, 31);  // researches 88 and 89, but not 90 nor the whole of tier 18
+    mm.Cash_Amt = BD(4, 26);  // researches 88 and 89, but not 90 nor the whole of tier 18
     for (const int tier : {18, 21, 27}) mm.TierOpenState_RSCH[tier] = true;
 }
 
