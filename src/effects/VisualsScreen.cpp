@@ -54,7 +54,7 @@ View BlockGroup(EffectBlock block, VisualsWidgets& widgets) {
         const View cover = LockCover(fmt::format("Ultra opens at {} Singularity Events", UltraModeEvents(*block)));
         content.push_back(SwitchRow("ultra", "Ultra", "").With({cover.Bind(shown.UltraBox)}).Bind(shown.Ultra));
     }
-    return FoldGroup(NodeName(name), Capitals(name), accent, content).Bind(shown.Group);
+    return FoldGroup(NodeName(name), name, accent, content).Bind(shown.Group);
 }
 
 // The rates' units are written large, so their numbers must be larger still.

@@ -57,7 +57,7 @@ View Tabs(const std::vector<Segments::Choice>& tabs, Color accent) {
 }
 
 Fold::Fold(std::string_view title, Color accent, const Views& content, const Views& aside) {
-    Views header{Heading(title, accent).Grow()};
+    Views header{Heading(Capitals(title), accent).Grow()};
     header.insert(header.end(), aside.begin(), aside.end());
     header.push_back(Quiet().Bind(summary));
     header.push_back(Icon("expand_less", theme::QuietText).Bind(arrow));

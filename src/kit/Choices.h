@@ -47,7 +47,8 @@ private:
 // Segments that light themselves and show their pages.
 View Tabs(const std::vector<Segments::Choice>& tabs, Color accent = theme::Accent);
 
-// A heading that shows and hides what is under it when tapped. What is aside stays in the heading, folded or not.
+// A heading, in capitals like every other, that shows and hides what is under it when tapped. What is aside stays in
+// the heading, folded or not.
 class Fold : public Node {
 public:
     Fold(std::string_view title, Color accent, const Views& content, const Views& aside = {});

@@ -46,7 +46,7 @@ std::vector<ChangelogSO> PatchNotes(std::string_view appVersion) {
         ComposeNotes(
             "v0.8.0",
             {
-                {.Text = "Simulation resets.", .NewLine = false, .Size = Headline, .Ink = theme::DataCubes.Accent},
+                {.Text = "Simulation Resets.", .NewLine = false, .Size = Headline, .Ink = theme::DataCubes.Accent},
                 GroupHeading("\nNew"),
                 Line("- Reset the simulation for Data Cubes. Everything else starts over; the cubes stay."),
                 Line("- Data Cube milestones, bought with the cubes, which keep their bonuses through every reset."),

@@ -16,7 +16,7 @@ constexpr Answer GeneralAnswers[] = {
     {"Does it run while I'm away?",
      "Yes. Close the game and production carries on, up to the offline cap. The welcome screen tells you what it "
      "paid."},
-    {"What is a simulation reset?",
+    {"What is a Simulation Reset?",
      "Starting the run over for Data Cubes. The more Energy this run made, the more cubes it pays, and the cubes buy "
      "milestones that outlast every reset."},
     {"Is my game saved?", "Every 30 seconds, with backups. Save slots and export keep copies of your own."},
@@ -26,7 +26,7 @@ constexpr Answer GeneralAnswers[] = {
 constexpr std::string_view ParticleAnswers[FAQWidgets::Entries] = {
     "Makes Energy, which the market turns into Cash. Spawn rate, lifetime and velocity decide how much.",
     "Makes Goo. Its attraction and size pull the cloud together; spawn rate and lifetime fill it.",
-    "Makes Sparks. Intensity and trail lifetime make each one count for more.",
+    "Makes Sparks. Intensity and trail life make each one count for more.",
     "Makes Orbs. It has only spawn rate and lifetime, so every level goes straight into output.",
     "Makes Diamonds in bursts: burst rate, duration and burst size set how often and how many.",
     "Makes Fires. A wider horizon keeps more of them burning at once.",

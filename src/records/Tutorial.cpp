@@ -110,18 +110,18 @@ const TutorialRows& Tutorials() {
               "main/camera", true}}},
         {.Title = "The Expansion Series", .Flag = &S::hasOpenedInfExpansionMenu, .Stamp = &S::InfExpIsOpenedTimeStamp,
          .Pages = {{"The Expansion Series is now open, under Infinity Upgrades. Infinity needed the room.",
-                    "reset-simulation/infinity"}},
+                    "reset-simulation/infinity", true}},
          .Ready = [](const S& state) { return state.PlayerLevel >= 18 && state.hasOpenedSimResetMenu; }},
         {.Title = "The Ultima Series", .Flag = &S::hasOpenedInfUltimaMenu, .Stamp = &S::InfUltimaIsOpenedTimeStamp,
          .Pages = {{"The Ultima Series is now open, under Infinity Upgrades. It is the last, until the next.",
-                    "reset-simulation/infinity"}},
+                    "reset-simulation/infinity", true}},
          .Ready = [](const S& state) { return state.PlayerLevel >= 36 && state.hasOpenedInfExpansionMenu; }},
         {.Title = "The Simulation Reset", .Flag = &S::hasOpenedSimResetMenu, .Stamp = &S::ResetSimOpenedTimeStamp,
          .Pages = {
              {"I should mention that this is a simulation. A Simulation Reset wipes its progress, and presses what you "
               "have learned into Data Cubes.", "reset-simulation/gain"},
              {"Data Cubes buy upgrades that last through every reset. You will be back here sooner each time. It is "
-              "worth it.", "reset-simulation/data-cubes"}}},
+              "worth it.", "reset-simulation/data-cubes", true}}},
         {.Title = "The Singularity", .InMenu = Menu::Singularity,
          .Flag = &S::hasOpenedSingularityMenu, .Stamp = &S::SingularityOpenedTimeStamp,
          .Pages = {

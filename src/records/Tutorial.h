@@ -45,7 +45,7 @@ enum class Tutorial {
 struct TutorialPage {
     std::string_view Text;
     std::string_view PointsAt;  // the path of the node to ring
-    bool High = false;          // the panel stands clear of an open sheet
+    bool High = false;          // the panel stands high, clear of an open sheet or a ring low down
 };
 
 struct TutorialRow {

@@ -47,6 +47,7 @@ const Shots shots{
     {"tutorial-8", FirstTutorialPage(8)},
     {"tutorial-9", FirstTutorialPage(9)},
     {"tutorial-market", FirstTapOn("main/bar/market/open", Tutorial::Market)},
+    {"tutorial-market-2", FirstTapOn("main/bar/market/open", Tutorial::Market, 4, 2)},
     {"tutorial-particles", FirstTapOn("main/particles", Tutorial::ParticleMenu)},
     {"tutorial-upgrades", FirstTapOn("main/bar/upgrades/open", Tutorial::Upgrades)},
     {"tutorial-camera-1", FirstTapOn("main/camera", Tutorial::Camera)},
