@@ -74,7 +74,7 @@ void TalentTrees::RespecIfRequested() {
 
 void TalentTrees::CheckRespecToggle() {
     widgets.Refunds.Respec->SetOn(mm.RespecTalents);
-    widgets.OpenRefund->SetCaption(mm.RespecTalents ? "Refund pending" : "Refund");
+    widgets.OpenRefund->SetCaption(mm.RespecTalents ? "Refund pending" : "Refund LP");
 }
 
 void TalentTrees::OpenLPRefundPanel() {
