@@ -105,24 +105,30 @@ View Confirmation(ResetSimWidgets& widgets) {
                                    .Named("simbot-happy")
                                    .Bind(widgets.SimbotHappy)})
                             .AlignX(Align::Center);
-    const Views body{
-        mascot,
-        // A warning written in black needs a light card under it.
-        Box(Surface{.Base = White, .Corner = theme::Corner},
-            {Paragraph().Named("question").TextAlign(Align::Center).Bind(widgets.ConfirmSRText)})
-            .Padding(theme::Gap)
-            .Bind(widgets.ConfirmSRCard),
-        Paragraph("Levels, Cash, particle amounts, the facilities and this run's researches start again. Data Cubes, "
-                  "milestones, unlocks, your level and talents stay."),
-        TimeSinceLastReset(widgets),
-        Row({Quiet("Resets since the last Singularity").Grow(),
-             Strong().Named("resets").Bind(widgets.SRsThisUniverseText)}),
-        Reminders(widgets),
-    };
+    const View body =
+        Column(
+            {
+                mascot,
+                // The dialog's title, and the warning under it; a warning written in black needs a light card under it.
+                Box(Surface{.Base = theme::Panel, .Corner = theme::Corner},
+                    {Title().Named("question").Wrapping().TextAlign(Align::Center).Bind(widgets.ConfirmSRText)})
+                    .Padding(theme::Gap)
+                    .Bind(widgets.ConfirmSRCard),
+                Paragraph(
+                    "Levels, Cash, particle amounts, the facilities and this run's researches start again. Data Cubes, "
+                    "milestones, unlocks, your level and talents stay."),
+                TimeSinceLastReset(widgets),
+                Row({Quiet("Resets since the last Singularity").Grow(),
+                     Strong().Named("resets").Bind(widgets.SRsThisUniverseText)}),
+                Reminders(widgets),
+            })
+            .Gap(theme::Inset);
     const View confirm = ActionButton("confirm", "RESET", Accent).Bind(widgets.ConfirmButton);
-    return Dialog("reset-confirm",
-                  {.Accent = Accent, .Body = body, .Buttons = {CancelButton().Bind(widgets.ConfirmCancel), confirm}})
-        .Bind(widgets.ResetSimConfirm);
+    const View dialog =
+        Dialog("reset-confirm",
+               {.Accent = Accent, .Body = {body}, .Buttons = {CancelButton().Bind(widgets.ConfirmCancel), confirm}});
+    dialog.As().Find("title")->Hide();  // the question is the title
+    return dialog.Bind(widgets.ResetSimConfirm);
 }
 
 View RespecQuestion(ResetSimWidgets& widgets) {
