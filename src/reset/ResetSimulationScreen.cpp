@@ -1,5 +1,6 @@
 #include "kit/Kit.h"
 #include "reset/ResetSimulation.h"
+#include "ui/UpgradeMenuUnlocker.h"
 
 namespace orvak {
 namespace {
@@ -17,9 +18,10 @@ View Yield(ResetSimWidgets& widgets) {
     });
 }
 
-// A way on that is locked until bought, or until a level.
-View Locked(View link, std::string_view title, const Motif& currency, UnlockCover& cover) {
-    const View lock = PriceCover({Icon("lock", theme::QuietText, theme::SmallIcon), Note(title).Grow(),
+// A way on that is locked until bought, or until a level: its button shows the price or the level.
+View Locked(View link, std::string_view title, UnlockCover& cover) {
+    const Motif currency = CurrencyOf(cover.Opens);
+    const View lock = PriceCover({Icon("lock", theme::QuietText), Strong(title).Ink(theme::QuietText).Grow(),
                                   BuyButton("unlock", currency, currency.Accent).Bind(cover.Buy)});
     return link.With({lock.Bind(cover.Overlay)});
 }
@@ -41,11 +43,10 @@ View Links(ResetSimWidgets& widgets) {
     const View singularity =
         LinkRow("singularity", "Singularity", "The layer above the simulation.", theme::SingularityCubes)
             .Bind(widgets.OpenSingularity);
-    return Column(
-               {LinkRow("data-cubes", "Data Cube upgrades", "Milestones and multipliers.", theme::DataCubes)
-                    .Bind(widgets.OpenDataCubes),
-                Locked(infinity, "Infinity upgrades", theme::Particles[IndexOf(Particle::Beta)], widgets.InfinityCover),
-                Locked(singularity, "Singularity", theme::SingularityCubes, widgets.SingularityCover), replicator})
+    return Column({LinkRow("data-cubes", "Data Cube upgrades", "Milestones and multipliers.", theme::DataCubes)
+                       .Bind(widgets.OpenDataCubes),
+                   Locked(infinity, "Infinity upgrades", widgets.InfinityCover),
+                   Locked(singularity, "Singularity", widgets.SingularityCover), replicator})
         .Gap(theme::SmallGap);
 }
 
