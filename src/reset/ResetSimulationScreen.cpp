@@ -164,7 +164,10 @@ View AfterReset(ResetSimWidgets& widgets, const View& resetEffect) {
     });
     return FullPage("post-reset",
                     {
-                        Title("SIMULATION RESET"),
+                        // Where a menu's title stands, though this page has no close button beside it.
+                        Row({Title("SIMULATION RESET")})
+                            .Padding({theme::SmallGap, 0, 0, theme::SmallGap})
+                            .Height(theme::Touch),
                         resetEffect.Grow(),
                         summary.Gap(theme::SmallGap),
                         shortcuts.Gap(theme::SmallGap),
