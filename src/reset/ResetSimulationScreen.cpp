@@ -22,7 +22,9 @@ View Yield(ResetSimWidgets& widgets) {
 View Locked(View link, std::string_view title, UnlockCover& cover) {
     const Motif currency = CurrencyOf(cover.Opens);
     const View lock = PriceCover({Icon("lock", theme::QuietText), Strong(title).Ink(theme::QuietText).Grow(),
-                                  BuyButton("unlock", currency, currency.Accent).Bind(cover.Buy)});
+                                  BuyButton("unlock", currency, currency.Accent).Bind(cover.Buy)})
+                          .Padding({theme::Inset, 0, theme::SmallGap, 0})  // its title in line with the other rows'
+                          .Gap(theme::Margin);
     return link.With({lock.Bind(cover.Overlay)});
 }
 
