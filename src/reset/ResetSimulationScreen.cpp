@@ -14,7 +14,7 @@ View Yield(ResetSimWidgets& widgets) {
         Fact("base", "Base Data Cubes", widgets.StatsBaseDataCubesText),
         Fact("replicator-bonus", "Replicator", widgets.DCReplicatorBonusText),
         Fact("multiplier", "Total multiplier", widgets.TotalDCMultiText),
-        Stack({rate, LockCover("Level 8").Bind(widgets.ExtraInfoOverlay)}),
+        Stack({rate, LockCover("Data Cube rate: level 8").Bind(widgets.ExtraInfoOverlay)}),
     });
 }
 
