@@ -477,7 +477,7 @@ void ResetSimulation::DataCubesResourceBoxesUpdater() {
 
 void ResetSimulation::SetConfirmSRButtonReminders() {
     const bool singularityInstead = DCToGain() >= mm.Sing->DCGoalBattery1() && mm.PlayerLevel >= SingularityLevel;
-    widgets.ConfirmSRCard->SetColor(singularityInstead ? theme::Text : theme::Panel);
+    widgets.ConfirmSRCard->SetColor(singularityInstead ? theme::SingularityCubes.Accent : theme::Panel);
     widgets.ConfirmSRText->SetInk(singularityInstead ? theme::Backdrop : theme::Text);
     widgets.ConfirmSRText->SetText(
         singularityInstead ? "<size=100>RESET SIMULATION</size>\n\n<size=50><color=#000000>ARE YOU SURE? YOU COULD "

@@ -1,5 +1,6 @@
 #include "kit/Kit.h"
 #include "reset/ResetSimulation.h"
+#include "ui/UpgradeMenuUnlocker.h"
 
 namespace orvak {
 namespace {
@@ -13,14 +14,17 @@ View Yield(ResetSimWidgets& widgets) {
         Fact("base", "Base Data Cubes", widgets.StatsBaseDataCubesText),
         Fact("replicator-bonus", "Replicator", widgets.DCReplicatorBonusText),
         Fact("multiplier", "Total multiplier", widgets.TotalDCMultiText),
-        Stack({rate, LockCover("Level 8").Bind(widgets.ExtraInfoOverlay)}),
+        Stack({rate, LockCover("Data Cube rate: level 8").Bind(widgets.ExtraInfoOverlay)}),
     });
 }
 
-// A way on that is locked until bought, or until a level.
-View Locked(View link, std::string_view title, const Motif& currency, UnlockCover& cover) {
-    const View lock = PriceCover({Icon("lock", theme::QuietText, theme::SmallIcon), Note(title).Grow(),
-                                  BuyButton("unlock", currency, currency.Accent).Bind(cover.Buy)});
+// A way on that is locked until bought, or until a level: its button shows the price or the level.
+View Locked(View link, std::string_view title, UnlockCover& cover) {
+    const Motif currency = CurrencyOf(cover.Opens);
+    const View lock = PriceCover({Icon("lock", theme::QuietText), Strong(title).Ink(theme::QuietText).Grow(),
+                                  BuyButton("unlock", currency, currency.Accent).Bind(cover.Buy)})
+                          .Padding({theme::Inset, 0, theme::SmallGap, 0})  // its title in line with the other rows'
+                          .Gap(theme::Margin);
     return link.With({lock.Bind(cover.Overlay)});
 }
 
@@ -41,11 +45,10 @@ View Links(ResetSimWidgets& widgets) {
     const View singularity =
         LinkRow("singularity", "Singularity", "The layer above the simulation.", theme::SingularityCubes)
             .Bind(widgets.OpenSingularity);
-    return Column(
-               {LinkRow("data-cubes", "Data Cube upgrades", "Milestones and multipliers.", theme::DataCubes)
-                    .Bind(widgets.OpenDataCubes),
-                Locked(infinity, "Infinity upgrades", theme::Particles[IndexOf(Particle::Beta)], widgets.InfinityCover),
-                Locked(singularity, "Singularity", theme::SingularityCubes, widgets.SingularityCover), replicator})
+    return Column({LinkRow("data-cubes", "Data Cube upgrades", "Milestones and multipliers.", theme::DataCubes)
+                       .Bind(widgets.OpenDataCubes),
+                   Locked(infinity, "Infinity upgrades", widgets.InfinityCover),
+                   Locked(singularity, "Singularity", widgets.SingularityCover), replicator})
         .Gap(theme::SmallGap);
 }
 
@@ -105,24 +108,30 @@ View Confirmation(ResetSimWidgets& widgets) {
                                    .Named("simbot-happy")
                                    .Bind(widgets.SimbotHappy)})
                             .AlignX(Align::Center);
-    const Views body{
-        mascot,
-        // A warning written in black needs a light card under it.
-        Box(Surface{.Base = White, .Corner = theme::Corner},
-            {Paragraph().Named("question").TextAlign(Align::Center).Bind(widgets.ConfirmSRText)})
-            .Padding(theme::Gap)
-            .Bind(widgets.ConfirmSRCard),
-        Paragraph("Levels, Cash, particle amounts, the facilities and this run's researches start again. Data Cubes, "
-                  "milestones, unlocks, your level and talents stay."),
-        TimeSinceLastReset(widgets),
-        Row({Quiet("Resets since the last Singularity").Grow(),
-             Strong().Named("resets").Bind(widgets.SRsThisUniverseText)}),
-        Reminders(widgets),
-    };
+    const View body =
+        Column(
+            {
+                mascot,
+                // The dialog's title, and the warning under it; a warning written in black needs a light card under it.
+                Box(Surface{.Base = theme::Panel, .Corner = theme::Corner},
+                    {Title().Named("question").Wrapping().TextAlign(Align::Center).Bind(widgets.ConfirmSRText)})
+                    .Padding(theme::Gap)
+                    .Bind(widgets.ConfirmSRCard),
+                Paragraph(
+                    "Levels, Cash, particle amounts, the facilities and this run's researches start again. Data Cubes, "
+                    "milestones, unlocks, your level and talents stay."),
+                TimeSinceLastReset(widgets),
+                Row({Quiet("Resets since the last Singularity").Grow(),
+                     Strong().Named("resets").Bind(widgets.SRsThisUniverseText)}),
+                Reminders(widgets),
+            })
+            .Gap(theme::Inset);
     const View confirm = ActionButton("confirm", "RESET", Accent).Bind(widgets.ConfirmButton);
-    return Dialog("reset-confirm",
-                  {.Accent = Accent, .Body = body, .Buttons = {CancelButton().Bind(widgets.ConfirmCancel), confirm}})
-        .Bind(widgets.ResetSimConfirm);
+    const View dialog =
+        Dialog("reset-confirm",
+               {.Accent = Accent, .Body = {body}, .Buttons = {CancelButton().Bind(widgets.ConfirmCancel), confirm}});
+    dialog.As().Find("title")->Hide();  // the question is the title
+    return dialog.Bind(widgets.ResetSimConfirm);
 }
 
 View RespecQuestion(ResetSimWidgets& widgets) {
@@ -157,7 +166,10 @@ View AfterReset(ResetSimWidgets& widgets, const View& resetEffect) {
     });
     return FullPage("post-reset",
                     {
-                        Title("SIMULATION RESET"),
+                        // Where a menu's title stands, though this page has no close button beside it.
+                        Row({Title("SIMULATION RESET")})
+                            .Padding({theme::SmallGap, 0, 0, theme::SmallGap})
+                            .Height(theme::Touch),
                         resetEffect.Grow(),
                         summary.Gap(theme::SmallGap),
                         shortcuts.Gap(theme::SmallGap),

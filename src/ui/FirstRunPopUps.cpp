@@ -28,7 +28,7 @@ View PopUpsScreen(PopUpWidgets& widgets) {
     };
     return Stack({Notice("singularity", "THE SINGULARITY", singularity, widgets.singularityPopUp),
                   Notice("options", "NEW OPTIONS", options, widgets.secondPopUp),
-                  Notice("refit", "WELCOME BACK", saving, widgets.firstPopUp)})
+                  Notice("refit", "STATION REFIT", saving, widgets.firstPopUp)})
         .Named("notices");
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "kit/Buttons.h"
 #include "ui/Customization.h"
 #include "ui/MenuNavigator.h"
@@ -70,10 +72,14 @@ void QuickNav::Show(const QuickNavWidgets::Bar& bar) const {
         const Facility& next = Beside(*place, by);
         const MenuRow& row = RowOf(next.Leads);
         side->Title->SetText(row.Title);
-        side->LockedTitle->SetText(row.Title);
         side->Icon->SetPicture(std::string(row.Look.Icon));
         side->Icon->SetColor(theme::Legible(row.Look.Accent));
-        side->Lock->SetActive(next.Lock && !mm.UMU->IsUnlocked(*next.Lock));
+        const bool locked = next.Lock && !mm.UMU->IsUnlocked(*next.Lock);
+        side->Lock->SetActive(locked);
+        // A locked step says what opens the facility, as its tile in the upgrades does.
+        side->LockedTitle->SetText(locked ? fmt::format("{}  <icon={}> {}", row.Title, CurrencyOf(*next.Lock).Icon,
+                                                        mm.UMU->WhatOpens(*next.Lock))
+                                          : std::string(row.Title));
     }
 }
 

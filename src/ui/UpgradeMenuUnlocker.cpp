@@ -119,11 +119,14 @@ void UpgradeMenuUnlocker::CheckAllUpgradeMenuUnlocks() {
     for (const UnlockCover& cover : covers) Show(cover);
 }
 
+std::string UpgradeMenuUnlocker::WhatOpens(Unlock unlock) const {
+    const int level = Rows[unlock].FreeFromLevel;
+    return level > 0 ? fmt::format("Level {}", level) : mm.Numbers.NumberToString(Cost(unlock));
+}
+
 void UpgradeMenuUnlocker::Show(const UnlockCover& cover) const {
     cover.Overlay->SetActive(!IsUnlocked(cover.Opens));
-    if (!cover.Buy) return;
-    const int level = Rows[cover.Opens].FreeFromLevel;
-    cover.Buy->SetCaption(level > 0 ? fmt::format("Level {}", level) : mm.Numbers.NumberToString(Cost(cover.Opens)));
+    if (cover.Buy) cover.Buy->SetCaption(WhatOpens(cover.Opens));
 }
 
 void UpgradeMenuUnlocker::UpgradeMenuUnlockUpdateTick() {

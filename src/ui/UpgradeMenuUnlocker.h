@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/Manager.h"
@@ -98,6 +99,7 @@ public:
     void AddCover(const UnlockCover& cover, Tints group);
 
     BD Cost(Unlock unlock) const { return costs[unlock]; }
+    std::string WhatOpens(Unlock unlock) const;  // "Level 8", or the price in the player's notation
     bool IsUnlocked(Unlock unlock) const;
     bool CanBuy(Unlock unlock) const;
     void Buy(Unlock unlock);

@@ -70,13 +70,18 @@ TEST_F(SimulationReset, TheNextResetWaitsTwoMinutesOfPlay) {
     EXPECT_TRUE(game.CanTap("reset-simulation/reset"));
 }
 
-TEST_F(SimulationReset, TheConfirmationWarnsOfASingularityOnlyFromLevel22) {
+TEST_F(SimulationReset, TheConfirmationWarnsOfASingularityOnlyFromLevel22AndLegibly) {
     mm.Gained[Alpha].ThisSR = 1e30;  // far past the first battery's goal
     for (const auto& [level, warned] : {std::pair(21, false), std::pair(22, true)}) {
         mm.PlayerLevel = level;
         game.Tap("main/bar/reset/open");
         game.Tap("reset-simulation/reset");
         EXPECT_EQ(game.Text("reset-confirm/question").find("SINGULARITY EVENT INSTEAD") != std::string::npos, warned);
+        // The warning is written in black: every word of the question has to stand out from its card.
+        const auto& question = game.Find<Label>("reset-confirm/question");
+        const Color card = static_cast<const Image&>(*question.Parent()).ShownColor();
+        for (const TextRun& run : question.Runs())
+            EXPECT_GE(Contrast(run.Ink.value_or(question.Style().Ink), card), 4.5f) << level << ": " << run.Text;
         game.Tap("reset-confirm/cancel");
         game.Tap("reset-simulation/close");
     }

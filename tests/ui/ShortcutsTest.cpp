@@ -62,6 +62,21 @@ TEST(QuickNav, StepsRoundTheRingButNotIntoALockedFacility) {
     EXPECT_TRUE(mm.MN->IsOpen(Menu::Research));
 }
 
+TEST(QuickNav, ALockedStepSaysWhatOpensTheFacility) {
+    TestGame game = TestGame::AtLevel(3);
+    MM& mm = game.mm;
+    mm.PItem[4] = mm.LabP = true;
+    // Beside the Laboratory, the Egetuarium waits for a level; beside the Egetuarium, the Archive for Ceti's Sparks.
+    for (const auto& [from, opens] : {std::pair(Menu::Lab, "Level 8"), std::pair(Menu::Ege, "25,000")}) {
+        mm.MN->Open(from);
+        EXPECT_TRUE(game.Shows("not-built/nav/right/lock"));
+        EXPECT_NE(game.Text("not-built/nav/right/lock").find(opens), std::string::npos) << opens;
+    }
+    mm.ArchiveP = true;
+    mm.MN->Open(Menu::Ege);
+    EXPECT_FALSE(game.Shows("not-built/nav/right/lock"));
+}
+
 TEST(FirstRunPopUps, ShowOnlyForAnOldSaveAndTheFirstWantsBothTicks) {
     TestGame game = TestGame::AfterTutorial();
     EXPECT_EQ(game.Text("notices"), "");

@@ -9,15 +9,18 @@
 namespace orvak {
 namespace {
 
+// The widest amount the game keeps: from 1e9999 on, the sanitiser zeroes it.
+const BD Widest = BD(9.99, 9998);
+
 void LateGame(TestGame& game) {
     game.SkipToLevel(5);
     MM& mm = game.mm;
     for (const int item : {3, 4, 5, 6, 15}) mm.PItem[item] = true;
     for (const Particle particle : EveryParticle) {
         mm.Unlocked[particle] = true;
-        mm.Amt[particle] = BD(9.99, 9999);
+        mm.Amt[particle] = Widest;
     }
-    mm.Cash_Amt = BD(9.99, 9999);
+    mm.Cash_Amt = Widest;
     mm.hasUsedCameraMode = mm.LabP = mm.ArchiveP = true;
     mm.bulkBuyPresetValues = {1, 5, 10, 25, 1000};
     game.Refresh();
@@ -40,7 +43,7 @@ auto Sized(std::size_t size, const char* sheet) {
     };
 }
 
-void Widest(TestGame& game) {
+void WidestRate(TestGame& game) {
     LateGame(game);
     game.mm.CUST->Choose(Option::ResourceList, 2);
     game.scene.Pause();
@@ -90,7 +93,7 @@ const Shots shots{
     {"options-upgrades-normal", Sized(0, "upgrades")},
     {"options-upgrades-compact", Sized(1, "upgrades")},
     {"options-upgrades-mini", Sized(2, "upgrades")},
-    {"options-widest", Widest},
+    {"options-widest", WidestRate},
     {"options-rearranged", Rearranged},
     {"options-landscape-normal", Landscape(0)},
     {"options-landscape-extra", Landscape(2)},

@@ -24,6 +24,11 @@ const Shots shots{
          game.Tap("main/bar/reset/open");
      }},
     {"reset-confirm", [](TestGame& game) { Menu(game), game.Tap("reset-simulation/reset"); }},
+    {"reset-confirm-reminders",
+     [](TestGame& game) {
+         game.mm.DCUP[42] = game.mm.Perk_T[2] = true;  // kept artifacts, solutions and emblems, none levelled
+         Menu(game), game.Tap("reset-simulation/reset");
+     }},
     {"reset-confirm-singularity",
      [](TestGame& game) {
          game.SkipToLevel(22);
