@@ -22,7 +22,7 @@ void Early(TestGame& game) {
 void Late(TestGame& game) {
     game.SkipToLevel(60);
     MM& mm = game.mm;
-    mm.DC_Amt = BD(9.99, 9999);
+    mm.DC_Amt = WidestAmount;
     for (int milestone = 1; milestone <= 80; ++milestone) mm.DCU->BuyDCM(milestone);
     mm.Perk_W = Numbered<bool, 1, 15>::Filled(true);
     mm.A_SRLevel() = 12'345;
@@ -43,7 +43,7 @@ void LateEnd(TestGame& game) {
 void Details(TestGame& game) {
     Late(game);
     game.mm.Art_Gained.ThisSR = 4.2e7;
-    game.mm.Sol_Gained.ThisSR = BD(9.99, 9999);
+    game.mm.Sol_Gained.ThisSR = WidestAmount;
     game.mm.DCU->OpenDCM42DetailsPanel();
 }
 

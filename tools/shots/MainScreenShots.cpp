@@ -11,7 +11,7 @@ void EveryResourceListed(TestGame& game) {
         mm.StatLevel[particle] = {140, 64, 31, 12};
         mm.Amt[particle] = Pow(BD(7.3), 40 - 4 * IndexOf(particle));
     }
-    mm.Cash_Amt = BD(9.99, 9998);  // the widest amount below what a load repairs
+    mm.Cash_Amt = WidestAmount;
     game.SkipToLevel(30);
     game.Run(2s);
 }

@@ -9,18 +9,15 @@
 namespace orvak {
 namespace {
 
-// The widest amount the game keeps: from 1e9999 on, the sanitiser zeroes it.
-const BD Widest = BD(9.99, 9998);
-
 void LateGame(TestGame& game) {
     game.SkipToLevel(5);
     MM& mm = game.mm;
     for (const int item : {3, 4, 5, 6, 15}) mm.PItem[item] = true;
     for (const Particle particle : EveryParticle) {
         mm.Unlocked[particle] = true;
-        mm.Amt[particle] = Widest;
+        mm.Amt[particle] = WidestAmount;
     }
-    mm.Cash_Amt = Widest;
+    mm.Cash_Amt = WidestAmount;
     mm.hasUsedCameraMode = mm.LabP = mm.ArchiveP = true;
     mm.bulkBuyPresetValues = {1, 5, 10, 25, 1000};
     game.Refresh();
@@ -47,7 +44,7 @@ void WidestRate(TestGame& game) {
     LateGame(game);
     game.mm.CUST->Choose(Option::ResourceList, 2);
     game.scene.Pause();
-    game.Find<Label>("main/goo/rate").SetText("9.99e9,999/s");
+    game.Find<Label>("main/goo/rate").SetText("9.99e9,998/s");
 }
 
 void Rearranged(TestGame& game) {

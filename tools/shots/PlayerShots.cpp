@@ -50,7 +50,7 @@ void Late(TestGame& game) {
     mm.StatLevel = PerStat<int>::Filled({12'345, 4321, 2345, 1234});
     mm.AchStatLevel = PerStat<int>::Filled({120, 43, 23, 11});
     mm.AchCashThisRunLevel = 200;
-    mm.DC_AllTimeEarned() = mm.Sol_Amt = mm.Sci_Amt = BD(9.99, 9999);
+    mm.DC_AllTimeEarned() = mm.Sol_Amt = mm.Sci_Amt = WidestAmount;
     mm.LabPAT = mm.ArchivePAT = mm.CoTPAT = mm.InstPAT = mm.GCorpPAT = mm.CorvusPAT = mm.TiberiusPAT = true;
     mm.ACHUnlockLaboratory = mm.ACHUnlockArchive = mm.ME_TalentsP = true;
     mm.SciL = mm.ArchbotsL = mm.RebirthL = mm.OutpostsL = 2500;

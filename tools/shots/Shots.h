@@ -22,6 +22,9 @@ struct Shot {
 //     const Shots shots{
 //         {"market", [](TestGame& game) { game.Tap("bar/market"); }},
 //     };
+// The widest amount the game keeps: from 1e9999 on, the sanitiser zeroes it.
+inline const BD WidestAmount = BD(9.99, 9998);
+
 // All twelve resources listed, every particle levelled and every button of the main screen there.
 void EveryResourceListed(TestGame& game);
 
