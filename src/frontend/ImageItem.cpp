@@ -42,7 +42,7 @@ bool ImageItem::Refresh(Seconds) {
     };
     surface.Base = shown(surface.Base);
     if (surface.Bottom) surface.Bottom = shown(*surface.Bottom);
-    body.Show(surface, PixelBox(), canvas.PixelsPerUnit(), image.Fill());
+    body.Show(surface, PixelBox(), canvas.PixelsPerUnit(), image.Fill(), ShownPose().Scale != 1);
 
     if (image.Outline().A <= 0) {
         outline.reset();

@@ -54,7 +54,7 @@ QPainterPath Unfilled(const Surface& surface, const QRectF& box, float fill) {
 
 }  // namespace
 
-void Shape::Show(Surface surface, QRect box, float pixelsPerUnit, float fill) {
+void Shape::Show(Surface surface, QRect box, float pixelsPerUnit, float fill, bool scaled) {
     const float halfSide = static_cast<float>(std::min(box.width(), box.height())) / 2;
     surface.Corner = std::min(surface.Corner * pixelsPerUnit, halfSide);
     if (surface.LineWidth > 0)
@@ -72,20 +72,22 @@ void Shape::Show(Surface surface, QRect box, float pixelsPerUnit, float fill) {
     }
 
     QSize painted = box.size();
-    const bool stretches = isRectangle && fill >= 1;
+    const bool stretches = isRectangle && fill >= 1 && !scaled;
     if (stretches) painted = painted.boundedTo({smallest, surface.Bottom ? box.height() : smallest});
     const int across = stretches && painted.width() == smallest ? edge : 0;
     const int down = stretches && painted.height() == smallest ? edge : 0;
 
     SetBox(box);
-    if (Look next{std::move(surface), painted, fill}; next != look) {
+    if (Look next{std::move(surface), painted, fill, scaled}; next != look) {
         look = std::move(next);
         SetImage(Paint(), {across, down, across, down});
     }
 }
 
 QImage Shape::Paint() const {
-    const auto& [surface, size, fill] = look;
+    const Surface& surface = look.Is;
+    const QSize& size = look.Size;
+    const float fill = look.Fill;
     const Color bottom = surface.Bottom.value_or(surface.Base);
     if (size.isEmpty() || fill <= 0 || (surface.Base.A <= 0 && bottom.A <= 0 && !HasBorder(surface))) return {};
 

@@ -11,8 +11,9 @@ class Shape : public Sprite {
 public:
     using Sprite::Sprite;
 
-    // The box is in pixels, and the surface in canvas units.
-    void Show(Surface surface, QRect box, float pixelsPerUnit, float fill = 1);
+    // The box is in pixels, and the surface in canvas units. A shape that is drawn scaled is painted whole, as the
+    // seams of a stretched one would show.
+    void Show(Surface surface, QRect box, float pixelsPerUnit, float fill = 1, bool scaled = false);
 
 private:
     // All that the image depends on, in pixels.
@@ -20,6 +21,7 @@ private:
         Surface Is;
         QSize Size;
         float Fill = 1;
+        bool Whole = false;
         bool operator==(const Look&) const = default;
     };
     QImage Paint() const;
