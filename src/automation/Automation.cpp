@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/DecimalText.h"
 #include "core/MaxBuyCircle.h"
 #include "core/TimedRoutines.h"
 #include "engine/Scene.h"
@@ -182,8 +183,8 @@ const std::vector<AutomationLine>& LineTable() {
 }
 
 std::string IntervalText(double seconds) {
-    const double whole = std::round(seconds);
-    return std::fabs(seconds - whole) < 1e-9 ? fmt::format("{}s", whole) : fmt::format("{:.1f}s", seconds);
+    const bool whole = std::fabs(seconds - std::round(seconds)) < 1e-9;
+    return FixedText(seconds, whole ? 0 : 1) + "s";
 }
 
 }  // namespace
