@@ -45,7 +45,6 @@ DCU::DCU(MM& mm, const DCUWidgets& widgets, const DCMilestoneTuning& tuning)
     : Manager(mm), widgets(widgets), tuning(tuning) {
     for (int tier = 1; tier <= DCMTierCount; ++tier) {
         const DCMTierWidgets& shown = widgets.Tiers[tier];
-        shown.BuyAll->OnClick += [this, tier] { MultiBuy_Tier(tier); };
         shown.Group->OnToggled += [this, tier](bool open) { open ? DCUtierOpen(tier) : DCUtierClose(tier); };
     }
     widgets.OpenAllTiers->OnClick += [this] { OpenAllDCMTiers(); };
@@ -66,6 +65,22 @@ void DCU::Start() {
              .Price = [this, number](int) { return mm.DCUP[number] ? BD::PositiveInfinity : CostFinal(number); },
              .Buy = [this, number](int) { BuyDCM(number); },
              .PriceStyle = number == 1 ? TwoDecimals : NumberStyle{}});
+    }
+    for (int tier = 1; tier <= DCMTierCount; ++tier) {
+        SolidButton* buyAll = widgets.Tiers[tier].BuyAll;
+        mm.Lines->Add({.Group = Tints::DCMilestones,
+                       .Button = buyAll,
+                       .Currency = &mm.DC_Amt,
+                       .Price = [this, tier](int) { return TierBought(tier) ? BD::PositiveInfinity : TierCost(tier); },
+                       .Buy = [this, tier](int) { MultiBuy_Tier(tier); },
+                       .PriceStyle = {}});
+        // The whole tier's button is there only while the whole tier can be paid for.
+        mm.BR->Add(
+            Tints::DCMilestones,
+            {.Target = buyAll,
+             .Affordable = [this, tier] { return !TierBought(tier) && BuyLine::Covers(mm.DC_Amt, TierCost(tier)); },
+             .Gate = [this] { return DCUpgradeMenuIsOpen; },
+             .Shows = buyAll});
     }
     const auto opened = [this] {
         widgets.Tabs->Select(static_cast<std::size_t>(openingTab));
@@ -156,19 +171,12 @@ void DCU::DCMUpgradeBatcher(std::optional<Particle> sheet) {
     if (DCUpgradeMenuIsOpen) ShowDataCubes();
     UpdateDCMsAmountText(false);
     SetPurchasedOverlaysAndMaxedTiers();
-    CheckAllBulkBuyButtons();
     SetAllCostOrBonusTexts();
-    if (DCUpgradeMenuIsOpen) mm.Lines->Refresh(Tints::DCMilestones);
-    if (sheet) mm.PartMan->ParticleUpdater(*sheet);
-}
-
-void DCU::CheckAllBulkBuyButtons() {
-    if (!DCUpgradeMenuIsOpen) return;
-    for (int tier = 1; tier <= DCMTierCount; ++tier) {
-        const bool offered = !TierBought(tier) && mm.DC_Amt >= TierCost(tier);
-        widgets.Tiers[tier].BuyAll->SetActive(offered);
-        if (offered) widgets.Tiers[tier].BuyAll->SetCaption(mm.Numbers.NumberToString(TierCost(tier)));
+    if (DCUpgradeMenuIsOpen) {
+        mm.BR->SetColoredButtons(Tints::DCMilestones);
+        mm.Lines->Refresh(Tints::DCMilestones);
     }
+    if (sheet) mm.PartMan->ParticleUpdater(*sheet);
 }
 
 // The reset menu's mascot is happy when the reset alone, without the Data Cubes on hand, pays for the next milestone.
