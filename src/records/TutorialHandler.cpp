@@ -12,6 +12,7 @@
 #include "loop/MainScreen.h"
 #include "loop/OfflineIncome.h"
 #include "particles/Market.h"
+#include "progression/Payouts.h"
 #include "records/Logbook.h"
 #include "shops/CrystalShop.h"
 #include "singularity/PerksSingularity.h"
@@ -82,8 +83,7 @@ void TutorialHandler::NextPage() {
     // The shop's second page is a gift for newcomers. The flag goes with it, or quitting here would earn it again.
     if (current == Tutorial::Shop) {
         if (mm.HardResetsDone > 0 || mm.PS->SENumber() >= 2) return Finish();
-        mm.Premium += ShopGift;
-        mm.AllTimePremiumGained += ShopGift;
+        AddCrystals(mm, ShopGift);
         mm.hasOpenedPremiumShop = true;
         mm.ShopIsOpenedTimeStamp = mm.OI->UnixNow();
         mm.PU->UpdatePremiumCrystalShopTextsAndButtonColors(false);
