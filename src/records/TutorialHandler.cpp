@@ -31,13 +31,16 @@ TutorialHandler::TutorialHandler(MM& mm, const TutorialWidgets& widgets) : Manag
     widgets.Continue->OnClick += [this] { NextPage(); };
     widgets.Skip->OnClick += [this] { typewriter.skipText = true; };
     widgets.Stop->OnClick += [this] { typewriter.stopText = true; };
-    widgets.Shortcut->OnPress += [this, &mm] { mm.MBC->TUT.Start([this] { Finish(); }); };
-    widgets.Shortcut->OnRelease += [&mm] { mm.MBC->TUT.Stop(); };
     widgets.SellEnergy->OnClick += [this, &mm] {
         mm.MarketMan->SellBankedEnergy();
         mm.Main->UpdateAllMainScreenText(true, false);
         NextPage();
     };
+}
+
+void TutorialHandler::Start() {
+    mm.MBC->TUT.Bind(*widgets.Shortcut, [this] { Finish(); });
+    CheckEverything();
 }
 
 void TutorialHandler::CheckEverything() {
