@@ -278,7 +278,7 @@ void DCIM::CheckMaxOverlaysAndTierLabels() {
             levelsLeft ? fmt::format("{} / {}", Level(particle, DCIMLine::Output) + Level(particle, DCIMLine::Cost),
                                      2 * CurrentMaxLevel())
                        : "MAXED");
-        tier.BuyAll->SetInteractable(levelsLeft && mm.DC_Amt >= BuyAllCost(particle));
+        tier.BuyAll->SetInteractable(levelsLeft && BuyLine::Covers(mm.DC_Amt, BuyAllCost(particle)));
     }
 }
 

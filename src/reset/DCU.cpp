@@ -134,7 +134,7 @@ bool DCU::TierBought(int tier) const {
 void DCU::BuyDCM(int milestone) {
     if (!IsDCMilestone(milestone)) return;
     const BD price = CostFinal(milestone);
-    if (mm.DCUP[milestone] || mm.DC_Amt < price) return;
+    if (mm.DCUP[milestone] || !BuyLine::Covers(mm.DC_Amt, price)) return;
     mm.DCUP[milestone] = true;
     BuyDCMBatcher(milestone, price);
     RefreshAfterPurchase(DCMilestoneTable[milestone]);
@@ -160,7 +160,7 @@ void DCU::RefreshAfterPurchase(const DCMilestone& milestone) {
 }
 
 void DCU::MultiBuy_Tier(int tier) {
-    if (!IsDCMTier(tier) || mm.DC_Amt < TierCost(tier)) return;
+    if (!IsDCMTier(tier) || !BuyLine::Covers(mm.DC_Amt, TierCost(tier))) return;
     const int first = FirstOfTier(tier);
     for (int milestone = first; milestone < first + DCMsPerTier; ++milestone) BuyDCM(milestone);
     DCUtierClose(tier);

@@ -7,6 +7,7 @@
 #include "progression/PlayerManager.h"
 #include "ui/BottomMenuHandler.h"
 #include "ui/ButtonRecoloring.h"
+#include "ui/BuyLine.h"
 #include "ui/Customization.h"
 #include "ui/MenuNavigator.h"
 
@@ -99,7 +100,8 @@ bool UpgradeMenuUnlocker::IsUnlocked(Unlock unlock) const {
 
 bool UpgradeMenuUnlocker::CanBuy(Unlock unlock) const {
     const UnlockRow& row = Rows[unlock];
-    return row.FreeFromLevel > 0 ? mm.PlayerLevel >= row.FreeFromLevel : mm.Amt[row.PaysWith] >= Cost(unlock);
+    return row.FreeFromLevel > 0 ? mm.PlayerLevel >= row.FreeFromLevel
+                                 : BuyLine::Covers(mm.Amt[row.PaysWith], Cost(unlock));
 }
 
 void UpgradeMenuUnlocker::Buy(Unlock unlock) {
