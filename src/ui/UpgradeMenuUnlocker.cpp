@@ -74,10 +74,7 @@ UpgradeMenuUnlocker::UpgradeMenuUnlocker(MM& mm, const UpgradeSelectionWidgets& 
 void UpgradeMenuUnlocker::Start() {
     for (const UnlockCover& cover : widgets.Covers) {
         AddCover(cover);
-        mm.BR->Add(Tints::MenuUnlocks, {.Target = cover.Buy,
-                                        .Affordable = [this, unlock = cover.Opens] { return CanBuy(unlock); },
-                                        .Gate = [this] { return mm.BMH->UpgPanelIsOpen(); },
-                                        .Skip = [this, unlock = cover.Opens] { return IsUnlocked(unlock); }});
+        mm.BR->Add(Tints::MenuUnlocks, TintOf(cover, [this] { return mm.BMH->UpgPanelIsOpen(); }));
     }
 }
 
@@ -88,10 +85,14 @@ void UpgradeMenuUnlocker::AddCover(const UnlockCover& cover) {
 
 void UpgradeMenuUnlocker::AddCover(const UnlockCover& cover, Tints group) {
     AddCover(cover);
-    mm.BR->Add(group, {.Target = cover.Buy,
-                       .Affordable = [this, unlock = cover.Opens] { return CanBuy(unlock); },
-                       .Gate = [button = cover.Buy] { return button->IsVisible(); },
-                       .Skip = [this, unlock = cover.Opens] { return IsUnlocked(unlock); }});
+    mm.BR->Add(group, TintOf(cover, [button = cover.Buy] { return button->IsVisible(); }));
+}
+
+TintRow UpgradeMenuUnlocker::TintOf(const UnlockCover& cover, std::function<bool()> gate) const {
+    return {.Target = cover.Buy,
+            .Affordable = [this, unlock = cover.Opens] { return CanBuy(unlock); },
+            .Gate = std::move(gate),
+            .Skip = [this, unlock = cover.Opens] { return IsUnlocked(unlock); }};
 }
 
 bool UpgradeMenuUnlocker::IsUnlocked(Unlock unlock) const {
