@@ -135,7 +135,7 @@ void ResetSimulation::ResetSimulationEvent() {
     mm.InfQBPerformed = false;
     ShowPostResetScreen();
 
-    if (mm.PlayerLevel > 5) {
+    if (mm.PlayerLevel >= UnlockLevel) {
         ++mm.TotalSRsDone;
         ++mm.SRsThisSE;
     }
