@@ -30,15 +30,6 @@ constexpr int OutOfReachSteps = 5;
 // Up to this tier the three prices are added as doubles.
 constexpr int LastTierAddedInDouble = 23;
 
-// A whole-number percent from a perk, the crystal shop or an item becomes its factor in single precision.
-double FloatPercent(int percent) {
-    return 1.0f + static_cast<float>(percent) / 100.0f;
-}
-
-double PercentOf(BD percent) {
-    return 1 + percent.ToDouble() / 100;
-}
-
 }  // namespace
 
 DCU::DCU(MM& mm, const DCUWidgets& widgets, const DCMilestoneTuning& tuning)
@@ -197,11 +188,12 @@ int DCU::TotalBaseDCMs() const {
 }
 
 double DCU::TotalDCMMulti() const {
-    return mm.CU->TotalDCPBonus() * FloatPercent(mm.PS->DCMBonus()) * FloatPercent(mm.PU->DCMBonus())
-           * PercentOf(DCUBonus(43)) * PercentOf(DCUBonus(48)) * PercentOf(DCUBonus(52)) * PercentOf(DCUBonus(67))
-           * FloatPercent(mm.SIHandler->Si004DCMPurchasedBonus()) * FloatPercent(mm.SIHandler->Si090DCMPurchasedBonus())
-           * FloatPercent(mm.SIHandler->Si110DCMilestonesBonus()) * mm.OLT->LT15Bonus3()
-           * mm.PS->WIA1DCMPurchasedBonus() * mm.PS->WIA2DCMPurchasedBonus() * mm.PS->WIA3DCMPurchasedBonus();
+    return mm.CU->TotalDCPBonus() * Percent(mm.PS->DCMBonus()) * Percent(mm.PU->DCMBonus())
+           * Percent(DCUBonus(43).ToDouble()) * Percent(DCUBonus(48).ToDouble()) * Percent(DCUBonus(52).ToDouble())
+           * Percent(DCUBonus(67).ToDouble()) * Percent(mm.SIHandler->Si004DCMPurchasedBonus())
+           * Percent(mm.SIHandler->Si090DCMPurchasedBonus()) * Percent(mm.SIHandler->Si110DCMilestonesBonus())
+           * mm.OLT->LT15Bonus3() * mm.PS->WIA1DCMPurchasedBonus() * mm.PS->WIA2DCMPurchasedBonus()
+           * mm.PS->WIA3DCMPurchasedBonus();
 }
 
 // The bonuses.
