@@ -162,12 +162,15 @@ void DCU::DCMUpgradeBatcher(std::optional<Particle> sheet) {
     if (DCUpgradeMenuIsOpen) ShowDataCubes();
     UpdateDCMsAmountText(false);
     SetPurchasedOverlaysAndMaxedTiers();
+    CheckAllBulkBuyButtons();
     SetAllCostOrBonusTexts();
-    if (DCUpgradeMenuIsOpen) {
-        mm.BR->SetColoredButtons(Tints::DCMilestones);
-        mm.Lines->Refresh(Tints::DCMilestones);
-    }
+    if (DCUpgradeMenuIsOpen) mm.Lines->Refresh(Tints::DCMilestones);
     if (sheet) mm.PartMan->ParticleUpdater(*sheet);
+}
+
+// Shows each tier's buy-all while the whole tier can be paid for; nothing else moves them.
+void DCU::CheckAllBulkBuyButtons() {
+    if (DCUpgradeMenuIsOpen) mm.BR->SetColoredButtons(Tints::DCMilestones);
 }
 
 // The reset menu's mascot is happy when the reset alone, without the Data Cubes on hand, pays for the next milestone.

@@ -88,6 +88,7 @@ private:
 
     void BuyDCMBatcher(int milestone, BD cost);
     void RefreshAfterPurchase(const DCMilestone& milestone);
+    void CheckAllBulkBuyButtons();
 
     double ValueOf(int milestone) const;  // I or I+
     bool ImprovedByPerk(int milestone) const;
