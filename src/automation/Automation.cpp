@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/DecimalText.h"
 #include "core/MaxBuyCircle.h"
 #include "core/TimedRoutines.h"
 #include "engine/Scene.h"
@@ -182,8 +183,8 @@ const std::vector<AutomationLine>& LineTable() {
 }
 
 std::string IntervalText(double seconds) {
-    const double whole = std::round(seconds);
-    return std::fabs(seconds - whole) < 1e-9 ? fmt::format("{}s", whole) : fmt::format("{:.1f}s", seconds);
+    const bool whole = std::fabs(seconds - std::round(seconds)) < 1e-9;
+    return FixedText(seconds, whole ? 0 : 1) + "s";
 }
 
 }  // namespace
@@ -331,9 +332,7 @@ void Automation::PurchaseResearchGroup(int group) {
 
 // A row that was off counts its interval from now; Sales always does.
 void Automation::StartRow(AutoRow row) {
-    if (row >= AutoRow::Beta && row <= AutoRow::Juno
-        && !mm.UnlockedAllTime[static_cast<Particle>(static_cast<int>(row) - static_cast<int>(AutoRow::Alpha))])
-        return;
+    if (row >= AutoRow::Beta && row <= AutoRow::Juno && !mm.UnlockedAllTime[ParticleOf(row)]) return;
     if (!mm.Sit[row] || row == AutoRow::Sales) Counter[row] = 0;
     mm.Sit[row] = true;
     UpdateMainToggleStates();
@@ -440,7 +439,7 @@ void Automation::Fire(AutoRow row) {
         case AutoRow::Corvus2: return Corvus2Row();
         case AutoRow::Tiberius1: return Tiberius1Row();
         case AutoRow::Tiberius2: return Tiberius2Row();
-        default: return ParticleRow(static_cast<Particle>(static_cast<int>(row) - static_cast<int>(AutoRow::Alpha)));
+        default: return ParticleRow(ParticleOf(row));
     }
 }
 
@@ -708,7 +707,7 @@ void Automation::UpdateMainToggleStates(int) {
             return;
         }
         if (row < AutoRow::Alpha) return;
-        const Particle particle = static_cast<Particle>(static_cast<int>(row) - static_cast<int>(AutoRow::Alpha));
+        const Particle particle = ParticleOf(row);
         const std::string name = Capitals(ParticleName[particle]);
         if (particle == Particle::Alpha && !mm.Sit[row]) return;
         shown.Description->SetText(mm.Unlocked[particle]
@@ -770,8 +769,7 @@ bool Automation::Requires(AutoRow row) const {
         case AutoRow::Corvus2: return !mm.CorvusPAT;
         case AutoRow::Tiberius1:
         case AutoRow::Tiberius2: return !mm.TiberiusPAT;
-        default:
-            return !mm.UnlockedAllTime[static_cast<Particle>(static_cast<int>(row) - static_cast<int>(AutoRow::Alpha))];
+        default: return !mm.UnlockedAllTime[ParticleOf(row)];
     }
 }
 

@@ -52,7 +52,7 @@ RowLook LookOf(AutoRow row) {
             return {"tiberius-2", "Tiberius upgrades", "Buys emblem upgrades.",
                     "Opens once the Tiberius colony has been founded", theme::Tiberius};
         default: {
-            const auto particle = static_cast<Particle>(static_cast<int>(row) - static_cast<int>(AutoRow::Alpha));
+            const auto particle = ParticleOf(row);
             static const PerParticle<std::string> requirements = [] {
                 PerParticle<std::string> texts;
                 for (const Particle each : EveryParticle)

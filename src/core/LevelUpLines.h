@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/Particle.h"
-#include "engine/Color.h"
+#include "kit/Theme.h"
 
 // What the level-up box of each upgrade line says after the count, and in which column and colour.
 
@@ -27,52 +27,56 @@ struct LevelUpLines {
     constexpr LevelUpLine operator[](int number) const { return {Column, Bar, Captions[number]}; }
 };
 
-inline constexpr LevelUpLine EPLevelFX{LevelUpColumn::ParticleArea, Color::Rgb(0x6FCC78), " ENERGY PRICE"};
-inline constexpr LevelUpLine BULevelFX{LevelUpColumn::ParticleArea, Color::Rgb(0x6FCC78), " BUYERS"};
+inline constexpr LevelUpLine EPLevelFX{LevelUpColumn::ParticleArea, theme::Cash.Accent, " ENERGY PRICE"};
+inline constexpr LevelUpLine BULevelFX{LevelUpColumn::ParticleArea, theme::Cash.Accent, " BUYERS"};
 
 // [particle][stat]
 inline constexpr PerParticle<LevelUpLines<0, MaxStatCount - 1>> StatLevelFX{{
-    {LevelUpColumn::ParticleArea, Color::Rgb(0xE95972), {{" ALPHA SPAWN RATE", " ALPHA LIFETIME", " ALPHA VELOCITY"}}},
     {LevelUpColumn::ParticleArea,
-     Color::Rgb(0x3481FF),
+     theme::Particles[0].Accent,
+     {{" ALPHA SPAWN RATE", " ALPHA LIFETIME", " ALPHA VELOCITY"}}},
+    {LevelUpColumn::ParticleArea,
+     theme::Particles[1].Accent,
      {{" BETA SPAWN RATE", " BETA LIFETIME", " BETA ATTRACTION", " BETA SPHERE SIZE"}}},
     {LevelUpColumn::ParticleArea,
-     Color::Rgb(0xFFD169),
+     theme::Particles[2].Accent,
      {{" CETI SPAWN RATE", " CETI LIFETIME", " CETI INTENSITY", " CETI TRAIL LIFE"}}},
-    {LevelUpColumn::ParticleArea, Color::Rgb(0x7CFFA9), {{" DELTA SPAWN RATE", " DELTA LIFETIME"}}},
+    {LevelUpColumn::ParticleArea, theme::Particles[3].Accent, {{" DELTA SPAWN RATE", " DELTA LIFETIME"}}},
     {LevelUpColumn::ParticleArea,
-     Color::Rgb(0xAE71F8),
+     theme::Particles[4].Accent,
      {{" EPSILON BURST RATE", " EPSILON DURATION", " EPSILON BURST SIZE", " EPSILON ATTRACTION"}}},
-    {LevelUpColumn::ParticleArea, Color::Rgb(0xE06E4B), {{" FENIX SPAWN RATE", " FENIX LIFETIME", " FENIX HORIZON"}}},
-    {LevelUpColumn::ParticleArea, Color::Rgb(0x53FF72), {{" GAMMA SPAWN RATE", " GAMMA VOLATILITY"}}},
-    {LevelUpColumn::ParticleArea, Color::Rgb(0xB04275), {{" HELION SPAWN RATE", " HELION LIFETIME"}}},
     {LevelUpColumn::ParticleArea,
-     Color::Rgb(0x47CCFF),
+     theme::Particles[5].Accent,
+     {{" FENIX SPAWN RATE", " FENIX LIFETIME", " FENIX HORIZON"}}},
+    {LevelUpColumn::ParticleArea, theme::Particles[6].Accent, {{" GAMMA SPAWN RATE", " GAMMA VOLATILITY"}}},
+    {LevelUpColumn::ParticleArea, theme::Particles[7].Accent, {{" HELION SPAWN RATE", " HELION LIFETIME"}}},
+    {LevelUpColumn::ParticleArea,
+     theme::Particles[8].Accent,
      {{" IXION SPAWN RATE", " IXION LIFETIME", " IXION CONCENTRATION"}}},
     {LevelUpColumn::ParticleArea,
-     Color::Rgb(0xFF3434),
+     theme::Particles[9].Accent,
      {{" JUNO SPAWN RATE", " JUNO HORIZON SIZE", " JUNO ATTRACTION", " JUNO STABILITY"}}},
 }};
 
-inline constexpr LevelUpLines<1, 1> RSCHLevelFX{LevelUpColumn::Menus, Color::Rgb(0xCC6678), {{" RESEARCH"}}};
+inline constexpr LevelUpLines<1, 1> RSCHLevelFX{LevelUpColumn::Menus, theme::Research.Accent, {{" RESEARCH"}}};
 inline constexpr LevelUpLines<1, 3> LABLevelFX{
-    LevelUpColumn::Menus, Color::Rgb(0x6080BF), {{" SCIENTIST", " EQUIPMENT", " MORALE"}}};
+    LevelUpColumn::Menus, theme::Laboratory.Accent, {{" SCIENTIST", " EQUIPMENT", " MORALE"}}};
 inline constexpr LevelUpLines<1, 7> EGELevelFX{
     LevelUpColumn::Menus,
-    Color::Rgb(0x42A684),
+    theme::Egetuarium.Accent,
     {{" A ARTIFACT", " B ARTIFACT", " C ARTIFACT", " D ARTIFACT", " G ARTIFACT", " AP TRADE", " DC TRADE"}}};
 inline constexpr LevelUpLines<1, 3> ARCHLevelFX{
-    LevelUpColumn::Menus, Color::Rgb(0xB2B159), {{" ARCH-BOT", " TRINKET", " OUTPOST"}}};
+    LevelUpColumn::Menus, theme::Archive.Accent, {{" ARCH-BOT", " TRINKET", " OUTPOST"}}};
 inline constexpr LevelUpLines<1, 6> COTLevelFX{
     LevelUpColumn::Menus,
-    Color::Rgb(0x8448CD),
+    theme::CoT.Accent,
     {{" A SOLUTION", " B SOLUTION", " C SOLUTION", " D SOLUTION", " E SOLUTION", " F SOLUTION"}}};
 inline constexpr LevelUpLines<1, 3> INSTLevelFX{
-    LevelUpColumn::Menus, Color::Rgb(0xBF8F60), {{" R-OLOGIST", " DNA INFUSION", " FOUNDATION"}}};
+    LevelUpColumn::Menus, theme::Institute.Accent, {{" R-OLOGIST", " DNA INFUSION", " FOUNDATION"}}};
 inline constexpr LevelUpLines<1, 3> GCORPLevelFX{
-    LevelUpColumn::Menus, Color::Rgb(0x59B259), {{" G-POINT BASE", " G-POINT MULTI", " G-POINT INTERVAL"}}};
+    LevelUpColumn::Menus, theme::GCorp.Accent, {{" G-POINT BASE", " G-POINT MULTI", " G-POINT INTERVAL"}}};
 inline constexpr LevelUpLines<1, 3> CORVUSLevelFX{
-    LevelUpColumn::Menus, Color::Rgb(0xB25988), {{" EXTRACTION", " RADAR", " BEACON"}}};
+    LevelUpColumn::Menus, theme::Corvus.Accent, {{" EXTRACTION", " RADAR", " BEACON"}}};
 inline constexpr LevelUpLines<1, 18> PROJLevelFX{
     LevelUpColumn::Menus,
     Color::Rgb(0x993D6D),
@@ -80,7 +84,7 @@ inline constexpr LevelUpLines<1, 18> PROJLevelFX{
       " PROJ GOLIATH", " PROJ GANJABO", " PROJ MELA", " PROJ LEROS", " PROJ COSTAS", " PROJ TITAN", " PROJ NOVUS",
       " PROJ BELMONT", " PROJ PEGASUS", " PROJ UTOPIA", " PROJ QUINN"}}};
 inline constexpr LevelUpLines<1, 5> TIBLevelFX{
-    LevelUpColumn::Menus, Color::Rgb(0x5995B2), {{" C EMBLEM", " E EMBLEM", " F EMBLEM", " H EMBLEM", " I EMBLEM"}}};
+    LevelUpColumn::Menus, theme::Tiberius.Accent, {{" C EMBLEM", " E EMBLEM", " F EMBLEM", " H EMBLEM", " I EMBLEM"}}};
 inline constexpr LevelUpLines<1, 10> EULevelFX{
     LevelUpColumn::Menus,
     Color::Rgb(0x4C609F),

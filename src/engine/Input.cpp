@@ -32,12 +32,6 @@ std::vector<std::size_t> Address(const Node& node) {
     return address;
 }
 
-bool IsControl(const Node& node) {
-    const Kind kind = node.GetKind();
-    return kind == Kind::Button || kind == Kind::Toggle || kind == Kind::TouchPad || kind == Kind::Slider
-           || kind == Kind::TextField;
-}
-
 void CollectControls(Node& node, std::vector<Node*>& controls) {
     if (!node.IsVisible() || !node.IsInteractable()) return;
     if (IsControl(node)) controls.push_back(&node);
@@ -45,6 +39,12 @@ void CollectControls(Node& node, std::vector<Node*>& controls) {
 }
 
 }  // namespace
+
+bool IsControl(const Node& node) {
+    const Kind kind = node.GetKind();
+    return kind == Kind::Button || kind == Kind::Toggle || kind == Kind::TouchPad || kind == Kind::Slider
+           || kind == Kind::TextField;
+}
 
 bool Input::CanReach(const Node& node) const {
     if (!IsLive(node) || HasCoverAfter(node, nullptr)) return false;

@@ -8,6 +8,10 @@
 
 namespace orvak {
 
+// What a player works: a button, a toggle, a touch pad, a slider or a text field. The pointer and ReachableControls
+// both go by this.
+bool IsControl(const Node& node);
+
 // The one door by which the front end, the keyboard, the tests and the bot reach the widgets. Most locks in the game
 // are only a cover lying over a button, so it is decided here, from the tree alone, what can be reached.
 //

@@ -209,7 +209,7 @@ double Research::TotalBaseRsches() const {
 }
 
 BD Research::TotalRschMulti() const {
-    const auto percent = [](double p) { return BD(1 + p / 100); };
+    const auto percent = [](double p) { return BD(Percent(p)); };
     BD multi = mm.CU->TotalRPBonus();
     for (const int research : Multipliers) multi *= percent(bonuses[research].ToDouble());
     multi *= percent(mm.PU->RPBonus());

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/DecimalText.h"
 #include "facilities/Research.h"
 #include "loop/OfflineIncome.h"
 #include "particles/ParticleManager.h"
@@ -156,7 +157,7 @@ void Research::SetAllResearchDescTexts() {
         const double amount = AmountOf(research);
         const std::string shown =
             row.AmountDecimals == 2
-                ? fmt::format("{:.2f}", amount)
+                ? FixedText(amount, 2)
                 : mm.Numbers.NumberToString(amount, {.DecimalPlaces = row.AmountDecimals, .DecIfNeeded = 2});
         const ResearchRowWidgets& parts = widgets.Rows[research];
         parts.Card.Description->SetText(fmt::format("{}{}{}", row.Before, shown, row.After));

@@ -24,10 +24,6 @@ bool IsButton(const Node& node) {
     return node.GetKind() == Kind::Button || node.GetKind() == Kind::Toggle || node.GetKind() == Kind::TouchPad;
 }
 
-bool IsControl(const Node& node) {
-    return IsButton(node) || node.GetKind() == Kind::Slider || node.GetKind() == Kind::TextField;
-}
-
 bool StopsPointer(const Node& node) {
     if (node.GetKind() == Kind::Image) {
         const auto& image = static_cast<const Image&>(node);

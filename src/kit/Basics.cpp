@@ -127,7 +127,7 @@ View Dot() {
 
 void SetAvailable(Node& node, bool available) {
     node.SetInteractable(available);
-    node.SetAlpha(available ? 1 : 0.45f);
+    node.SetAlpha(available ? 1 : theme::GreyedAlpha);
 }
 
 View AsDocked(const View& view, bool floating) {

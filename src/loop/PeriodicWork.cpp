@@ -75,7 +75,7 @@ Routine TickHandler::RecomputeOutputs() {
         mm.Inst->FenixInstCalcTick();
         co_await Wait(Breather);
     }
-    if (mm.PlayerLevel > 5) mm.RS->DataCubeBonusCalcTick();
+    if (mm.PlayerLevel >= ResetSimulation::UnlockLevel) mm.RS->DataCubeBonusCalcTick();
     mm.AllP->AllParticlesTick();
     co_await Wait(Breather);
 

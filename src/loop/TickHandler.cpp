@@ -84,7 +84,7 @@ Routine TickHandler::TextTick() {
     if (mm.MN->isOnMainScreenCalc()) mm.Main->UpdateAllMainScreenText(false, false);
     co_await Wait(Breather);
 
-    if (mm.PlayerLevel > 5) mm.RS->ResetSimTextUpdateTick();
+    if (mm.PlayerLevel >= ResetSimulation::UnlockLevel) mm.RS->ResetSimTextUpdateTick();
     mm.Lab->LabTextUpdateTick();
     mm.Ege->EgetuariumTextUpdateTick();
     mm.Archive->ArchiveTextUpdateTick();

@@ -91,9 +91,7 @@ void Market::SellBankedEnergy() {
 void Market::AdjustResourceAndStats(BD amount) {
     mm.CurrentXP += amount * 2 * Percent(mm.PU->OTLVOutput());
     mm.Cash_Amt += amount;
-    mm.Cash_Gained.ThisSR += amount;
-    mm.Cash_Gained.ThisSE += amount;
-    mm.Cash_Gained.AllTime += amount;
+    mm.Cash_Gained.Add(amount);
     mm.A_Amt() = 0;
 }
 

@@ -13,6 +13,7 @@
 #include "records/TutorialHandler.h"
 #include "ui/BottomMenuHandler.h"
 #include "ui/ButtonRecoloring.h"
+#include "ui/BuyLine.h"
 #include "ui/Customization.h"
 #include "ui/MenuNavigator.h"
 
@@ -93,7 +94,7 @@ void ParticleManager::CheckUnlockedParticles() {
 }
 
 bool ParticleManager::CanUnlock(Particle particle) const {
-    return !mm.Unlocked[particle] && mm.Cash_Amt >= UnlockCost(particle);
+    return !mm.Unlocked[particle] && BuyLine::Covers(mm.Cash_Amt, UnlockCost(particle));
 }
 
 void ParticleManager::CheckUnlockNotification() {

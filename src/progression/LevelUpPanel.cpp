@@ -3,6 +3,7 @@
 #include "loop/CameraMode.h"
 #include "loop/StartGameSetter.h"
 #include "progression/PlayerManager.h"
+#include "reset/ResetSimulation.h"
 #include "tasks/TaskSelectorAndRewards.h"
 #include "ui/BottomMenuHandler.h"
 #include "ui/MenuNavigator.h"
@@ -30,7 +31,8 @@ constexpr LevelNews Milestones[] = {
     {3, "AUTOMATIONS MENU", "smart_toy", "OPEN AUTOMATIONS MENU",
      [](MM& mm) { OpenOverPlayerMenu(mm, Menu::Automation); }},
     {4, "TASK CENTER", "task_alt", "TASKS, YOU SAY?!", [](MM& mm) { mm.TSR->OpenTaskCenterButton(); }},
-    {6, "RESET MENU", "restart_alt", "OPEN RESET MENU", [](MM& mm) { mm.MN->Open(Menu::ResetSim); }},
+    {ResetSimulation::UnlockLevel, "RESET MENU", "restart_alt", "OPEN RESET MENU",
+     [](MM& mm) { mm.MN->Open(Menu::ResetSim); }},
     {8, "EGETUARIUM MENU", theme::Egetuarium.Icon, "OPEN EGETUARIUM MENU",
      [](MM& mm) {
          mm.UMU->Buy(Unlock::Egetuarium);

@@ -25,7 +25,7 @@ void FAQ::OpenParticles() {
 
 void FAQ::CloseParticles() {
     widgets.ParticlesBox->SetOpen(false);
-    for (Node* entry : widgets.ParticleBoxes) entry->SetActive(false);
+    for (Node* entry : widgets.ParticleBoxes) entry->Hide();
 }
 
 void FAQ::CloseEverything() {

@@ -6,18 +6,10 @@
 
 namespace orvak {
 
-// The characters who turn up with something to say. Their dialogues, greetings and chat bubbles aren't staged yet, so
-// each of these does nothing; the places that will set them off already call them.
+// The characters who turn up with something to say: their dialogues, greetings and chat bubbles.
 class NPCs : public Manager {
 public:
     using Manager::Manager;
-
-    // After the player's name is set or changed: the dialogues that speak it.
-    void SetDynamicDialogTexts_UserName() {}
-
-    // When a menu where someone may be waiting opens: the Gamma Corporation's, its shop, modules and companions, and
-    // the Singularity Event's.
-    void CheckNPC_ChatBubbles() {}
 
     // How often LoZekk has been pestered; a new game starts him afresh.
     int pesterLoZekk = 0;
@@ -28,6 +20,15 @@ public:
         "could move with the right people behind you?";
     std::string Chad_2aText = "You... you said no. Nobody says no to Chad.";
     std::string Chad_2bText = "A pleasure doing business. Chad will be in touch. Chad is always in touch.";
+
+    // Not built yet
+
+    // After the player's name is set or changed: the dialogues that speak it.
+    void SetDynamicDialogTexts_UserName() {}
+
+    // When a menu where someone may be waiting opens: the Gamma Corporation's, its shop, modules and companions, and
+    // the Singularity Event's.
+    void CheckNPC_ChatBubbles() {}
 };
 
 }  // namespace orvak

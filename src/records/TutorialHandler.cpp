@@ -12,6 +12,7 @@
 #include "loop/MainScreen.h"
 #include "loop/OfflineIncome.h"
 #include "particles/Market.h"
+#include "progression/Payouts.h"
 #include "records/Logbook.h"
 #include "shops/CrystalShop.h"
 #include "singularity/PerksSingularity.h"
@@ -30,13 +31,16 @@ TutorialHandler::TutorialHandler(MM& mm, const TutorialWidgets& widgets) : Manag
     widgets.Continue->OnClick += [this] { NextPage(); };
     widgets.Skip->OnClick += [this] { typewriter.skipText = true; };
     widgets.Stop->OnClick += [this] { typewriter.stopText = true; };
-    widgets.Shortcut->OnPress += [this, &mm] { mm.MBC->TUT.Start([this] { Finish(); }); };
-    widgets.Shortcut->OnRelease += [&mm] { mm.MBC->TUT.Stop(); };
     widgets.SellEnergy->OnClick += [this, &mm] {
         mm.MarketMan->SellBankedEnergy();
         mm.Main->UpdateAllMainScreenText(true, false);
         NextPage();
     };
+}
+
+void TutorialHandler::Start() {
+    mm.MBC->TUT.Bind(*widgets.Shortcut, [this] { Finish(); });
+    CheckEverything();
 }
 
 void TutorialHandler::CheckEverything() {
@@ -82,8 +86,7 @@ void TutorialHandler::NextPage() {
     // The shop's second page is a gift for newcomers. The flag goes with it, or quitting here would earn it again.
     if (current == Tutorial::Shop) {
         if (mm.HardResetsDone > 0 || mm.PS->SENumber() >= 2) return Finish();
-        mm.Premium += ShopGift;
-        mm.AllTimePremiumGained += ShopGift;
+        AddCrystals(mm, ShopGift);
         mm.hasOpenedPremiumShop = true;
         mm.ShopIsOpenedTimeStamp = mm.OI->UnixNow();
         mm.PU->UpdatePremiumCrystalShopTextsAndButtonColors(false);

@@ -51,7 +51,7 @@ public:
     void ActivateStopButtons() { hurried = true; }
 
 private:
-    void Start() override { CheckEverything(); }
+    void Start() override;
 
     void Open(Tutorial sequence);
     void NextPage();

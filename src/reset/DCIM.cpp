@@ -185,7 +185,7 @@ BD DCIM::BuyAllCost(Particle particle) const {
     if (outputLeft != costLeft) return outputLeft ? output : cost;
 
     // Each test weighs one price alone, so the sum of both can be asked of Data Cubes that cover each by itself.
-    const bool coversOutput = mm.DC_Amt >= output, coversCost = mm.DC_Amt >= cost;
+    const bool coversOutput = BuyLine::Covers(mm.DC_Amt, output), coversCost = BuyLine::Covers(mm.DC_Amt, cost);
     if (coversOutput && !coversCost) return output;
     if (coversCost && !coversOutput) return cost;
     return output + cost;
@@ -278,7 +278,7 @@ void DCIM::CheckMaxOverlaysAndTierLabels() {
             levelsLeft ? fmt::format("{} / {}", Level(particle, DCIMLine::Output) + Level(particle, DCIMLine::Cost),
                                      2 * CurrentMaxLevel())
                        : "MAXED");
-        tier.BuyAll->SetInteractable(levelsLeft && mm.DC_Amt >= BuyAllCost(particle));
+        tier.BuyAll->SetInteractable(levelsLeft && BuyLine::Covers(mm.DC_Amt, BuyAllCost(particle)));
     }
 }
 

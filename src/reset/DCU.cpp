@@ -30,22 +30,12 @@ constexpr int OutOfReachSteps = 5;
 // Up to this tier the three prices are added as doubles.
 constexpr int LastTierAddedInDouble = 23;
 
-// A whole-number percent from a perk, the crystal shop or an item becomes its factor in single precision.
-double FloatPercent(int percent) {
-    return 1.0f + static_cast<float>(percent) / 100.0f;
-}
-
-double PercentOf(BD percent) {
-    return 1 + percent.ToDouble() / 100;
-}
-
 }  // namespace
 
 DCU::DCU(MM& mm, const DCUWidgets& widgets, const DCMilestoneTuning& tuning)
     : Manager(mm), widgets(widgets), tuning(tuning) {
     for (int tier = 1; tier <= DCMTierCount; ++tier) {
         const DCMTierWidgets& shown = widgets.Tiers[tier];
-        shown.BuyAll->OnClick += [this, tier] { MultiBuy_Tier(tier); };
         shown.Group->OnToggled += [this, tier](bool open) { open ? DCUtierOpen(tier) : DCUtierClose(tier); };
     }
     widgets.OpenAllTiers->OnClick += [this] { OpenAllDCMTiers(); };
@@ -66,6 +56,22 @@ void DCU::Start() {
              .Price = [this, number](int) { return mm.DCUP[number] ? BD::PositiveInfinity : CostFinal(number); },
              .Buy = [this, number](int) { BuyDCM(number); },
              .PriceStyle = number == 1 ? TwoDecimals : NumberStyle{}});
+    }
+    for (int tier = 1; tier <= DCMTierCount; ++tier) {
+        SolidButton* buyAll = widgets.Tiers[tier].BuyAll;
+        mm.Lines->Add({.Group = Tints::DCMilestones,
+                       .Button = buyAll,
+                       .Currency = &mm.DC_Amt,
+                       .Price = [this, tier](int) { return TierBought(tier) ? BD::PositiveInfinity : TierCost(tier); },
+                       .Buy = [this, tier](int) { MultiBuy_Tier(tier); },
+                       .PriceStyle = {}});
+        // The whole tier's button is there only while the whole tier can be paid for.
+        mm.BR->Add(
+            Tints::DCMilestones,
+            {.Target = buyAll,
+             .Affordable = [this, tier] { return !TierBought(tier) && BuyLine::Covers(mm.DC_Amt, TierCost(tier)); },
+             .Gate = [this] { return DCUpgradeMenuIsOpen; },
+             .Shows = buyAll});
     }
     const auto opened = [this] {
         widgets.Tabs->Select(static_cast<std::size_t>(openingTab));
@@ -119,7 +125,7 @@ bool DCU::TierBought(int tier) const {
 void DCU::BuyDCM(int milestone) {
     if (!IsDCMilestone(milestone)) return;
     const BD price = CostFinal(milestone);
-    if (mm.DCUP[milestone] || mm.DC_Amt < price) return;
+    if (mm.DCUP[milestone] || !BuyLine::Covers(mm.DC_Amt, price)) return;
     mm.DCUP[milestone] = true;
     BuyDCMBatcher(milestone, price);
     RefreshAfterPurchase(DCMilestoneTable[milestone]);
@@ -145,7 +151,7 @@ void DCU::RefreshAfterPurchase(const DCMilestone& milestone) {
 }
 
 void DCU::MultiBuy_Tier(int tier) {
-    if (!IsDCMTier(tier) || mm.DC_Amt < TierCost(tier)) return;
+    if (!IsDCMTier(tier) || !BuyLine::Covers(mm.DC_Amt, TierCost(tier))) return;
     const int first = FirstOfTier(tier);
     for (int milestone = first; milestone < first + DCMsPerTier; ++milestone) BuyDCM(milestone);
     DCUtierClose(tier);
@@ -162,13 +168,9 @@ void DCU::DCMUpgradeBatcher(std::optional<Particle> sheet) {
     if (sheet) mm.PartMan->ParticleUpdater(*sheet);
 }
 
+// Shows each tier's buy-all while the whole tier can be paid for; nothing else moves them.
 void DCU::CheckAllBulkBuyButtons() {
-    if (!DCUpgradeMenuIsOpen) return;
-    for (int tier = 1; tier <= DCMTierCount; ++tier) {
-        const bool offered = !TierBought(tier) && mm.DC_Amt >= TierCost(tier);
-        widgets.Tiers[tier].BuyAll->SetActive(offered);
-        if (offered) widgets.Tiers[tier].BuyAll->SetCaption(mm.Numbers.NumberToString(TierCost(tier)));
-    }
+    if (DCUpgradeMenuIsOpen) mm.BR->SetColoredButtons(Tints::DCMilestones);
 }
 
 // The reset menu's mascot is happy when the reset alone, without the Data Cubes on hand, pays for the next milestone.
@@ -189,11 +191,12 @@ int DCU::TotalBaseDCMs() const {
 }
 
 double DCU::TotalDCMMulti() const {
-    return mm.CU->TotalDCPBonus() * FloatPercent(mm.PS->DCMBonus()) * FloatPercent(mm.PU->DCMBonus())
-           * PercentOf(DCUBonus(43)) * PercentOf(DCUBonus(48)) * PercentOf(DCUBonus(52)) * PercentOf(DCUBonus(67))
-           * FloatPercent(mm.SIHandler->Si004DCMPurchasedBonus()) * FloatPercent(mm.SIHandler->Si090DCMPurchasedBonus())
-           * FloatPercent(mm.SIHandler->Si110DCMilestonesBonus()) * mm.OLT->LT15Bonus3()
-           * mm.PS->WIA1DCMPurchasedBonus() * mm.PS->WIA2DCMPurchasedBonus() * mm.PS->WIA3DCMPurchasedBonus();
+    return mm.CU->TotalDCPBonus() * Percent(mm.PS->DCMBonus()) * Percent(mm.PU->DCMBonus())
+           * Percent(DCUBonus(43).ToDouble()) * Percent(DCUBonus(48).ToDouble()) * Percent(DCUBonus(52).ToDouble())
+           * Percent(DCUBonus(67).ToDouble()) * Percent(mm.SIHandler->Si004DCMPurchasedBonus())
+           * Percent(mm.SIHandler->Si090DCMPurchasedBonus()) * Percent(mm.SIHandler->Si110DCMilestonesBonus())
+           * mm.OLT->LT15Bonus3() * mm.PS->WIA1DCMPurchasedBonus() * mm.PS->WIA2DCMPurchasedBonus()
+           * mm.PS->WIA3DCMPurchasedBonus();
 }
 
 // The bonuses.

@@ -119,7 +119,7 @@ void DCU::SetPurchasedOverlaysAndMaxedTiers() {
 }
 
 void DCU::HideAllMaxedTierMaxeds() {
-    for (const DCMTierWidgets& shown : widgets.Tiers) shown.Maxed->SetActive(false);
+    for (const DCMTierWidgets& shown : widgets.Tiers) shown.Maxed->Hide();
 }
 
 // Folds.

@@ -124,9 +124,7 @@ BD ResetSimulation::DCPerSec() const {
 }
 
 void ResetSimulation::AddDC(BD amount) {
-    mm.DC_Gained.ThisSR += amount;
-    mm.DC_Gained.ThisSE += amount;
-    mm.DC_Gained.AllTime += amount;
+    mm.DC_Gained.Add(amount);
     mm.DC_Amt += amount;
 }
 
@@ -137,7 +135,7 @@ void ResetSimulation::ResetSimulationEvent() {
     mm.InfQBPerformed = false;
     ShowPostResetScreen();
 
-    if (mm.PlayerLevel > 5) {
+    if (mm.PlayerLevel >= UnlockLevel) {
         ++mm.TotalSRsDone;
         ++mm.SRsThisSE;
     }

@@ -8,16 +8,12 @@
 #include "particles/ParticleManager.h"
 #include "particles/Producer.h"
 #include "records/TutorialHandler.h"
+#include "reset/ResetSimulation.h"
 #include "ui/ButtonRecoloring.h"
 #include "ui/MenuNavigator.h"
 #include "ui/UpgradeMenuUnlocker.h"
 
 namespace orvak {
-namespace {
-
-constexpr int ResetSimLevel = 6;
-
-}  // namespace
 
 BottomMenuHandler::BottomMenuHandler(MM& mm, const BottomMenuWidgets& widgets) : Manager(mm), widgets(widgets) {
     for (const Particle particle : EveryParticle) {
@@ -106,14 +102,14 @@ void BottomMenuHandler::BottomMenuParticleButtonHandler() {
 }
 
 void BottomMenuHandler::SetBottomMenuButtonStates() {
-    if (mm.PlayerLevel >= ResetSimLevel) mm.ResetSimP = mm.ResetSimPAT = true;
+    if (mm.PlayerLevel >= ResetSimulation::UnlockLevel) mm.ResetSimP = mm.ResetSimPAT = true;
 
     for (const Particle particle : EveryParticle) widgets.ParticleButtons[particle].Close->SetActive(IsOpen(particle));
     widgets.Market.Close->SetActive(MarketIsOpen());
     widgets.Market.Lock->SetActive(!mm.L1PMMarketP);
     widgets.Upgrades.Close->SetActive(UpgPanelIsOpen());
     widgets.Upgrades.Lock->SetActive(!mm.L2UpgAdsPremP);
-    widgets.Reset.Lock->SetActive(mm.PlayerLevel < ResetSimLevel);
+    widgets.Reset.Lock->SetActive(mm.PlayerLevel < ResetSimulation::UnlockLevel);
 }
 
 }  // namespace orvak

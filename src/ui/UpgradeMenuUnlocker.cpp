@@ -7,6 +7,7 @@
 #include "progression/PlayerManager.h"
 #include "ui/BottomMenuHandler.h"
 #include "ui/ButtonRecoloring.h"
+#include "ui/BuyLine.h"
 #include "ui/Customization.h"
 #include "ui/MenuNavigator.h"
 
@@ -73,10 +74,7 @@ UpgradeMenuUnlocker::UpgradeMenuUnlocker(MM& mm, const UpgradeSelectionWidgets& 
 void UpgradeMenuUnlocker::Start() {
     for (const UnlockCover& cover : widgets.Covers) {
         AddCover(cover);
-        mm.BR->Add(Tints::MenuUnlocks, {.Target = cover.Buy,
-                                        .Affordable = [this, unlock = cover.Opens] { return CanBuy(unlock); },
-                                        .Gate = [this] { return mm.BMH->UpgPanelIsOpen(); },
-                                        .Skip = [this, unlock = cover.Opens] { return IsUnlocked(unlock); }});
+        mm.BR->Add(Tints::MenuUnlocks, TintOf(cover, [this] { return mm.BMH->UpgPanelIsOpen(); }));
     }
 }
 
@@ -87,10 +85,14 @@ void UpgradeMenuUnlocker::AddCover(const UnlockCover& cover) {
 
 void UpgradeMenuUnlocker::AddCover(const UnlockCover& cover, Tints group) {
     AddCover(cover);
-    mm.BR->Add(group, {.Target = cover.Buy,
-                       .Affordable = [this, unlock = cover.Opens] { return CanBuy(unlock); },
-                       .Gate = [button = cover.Buy] { return button->IsVisible(); },
-                       .Skip = [this, unlock = cover.Opens] { return IsUnlocked(unlock); }});
+    mm.BR->Add(group, TintOf(cover, [button = cover.Buy] { return button->IsVisible(); }));
+}
+
+TintRow UpgradeMenuUnlocker::TintOf(const UnlockCover& cover, std::function<bool()> gate) const {
+    return {.Target = cover.Buy,
+            .Affordable = [this, unlock = cover.Opens] { return CanBuy(unlock); },
+            .Gate = std::move(gate),
+            .Skip = [this, unlock = cover.Opens] { return IsUnlocked(unlock); }};
 }
 
 bool UpgradeMenuUnlocker::IsUnlocked(Unlock unlock) const {
@@ -99,7 +101,8 @@ bool UpgradeMenuUnlocker::IsUnlocked(Unlock unlock) const {
 
 bool UpgradeMenuUnlocker::CanBuy(Unlock unlock) const {
     const UnlockRow& row = Rows[unlock];
-    return row.FreeFromLevel > 0 ? mm.PlayerLevel >= row.FreeFromLevel : mm.Amt[row.PaysWith] >= Cost(unlock);
+    return row.FreeFromLevel > 0 ? mm.PlayerLevel >= row.FreeFromLevel
+                                 : BuyLine::Covers(mm.Amt[row.PaysWith], Cost(unlock));
 }
 
 void UpgradeMenuUnlocker::Buy(Unlock unlock) {

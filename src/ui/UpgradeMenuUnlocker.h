@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 namespace orvak {
 
 enum class Tints;
+struct TintRow;
 
 // The menus, and the panels in them, that start locked.
 enum class Unlock {
@@ -113,6 +115,7 @@ public:
 private:
     void Start() override;
     void Show(const UnlockCover& cover) const;
+    TintRow TintOf(const UnlockCover& cover, std::function<bool()> gate) const;
 
     const UpgradeSelectionWidgets widgets;
     const PerUnlock<BD> costs;

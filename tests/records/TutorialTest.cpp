@@ -189,6 +189,7 @@ TEST(Tutorial, TheShopsGiftComesOnceAndOnlyToNewcomers) {
         again.mm.TUT->Step1(Tutorial::Shop);
         EXPECT_FALSE(again.Shows("tutorial"));
         EXPECT_EQ(again.mm.Premium, crystals);
+        EXPECT_EQ(again.mm.AllTimePremiumGained, crystals) << "the statistics count the gift";
     }
 }
 

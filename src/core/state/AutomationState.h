@@ -38,6 +38,11 @@ constexpr AutoRow AutoRowOf(Particle particle) {
     return static_cast<AutoRow>(static_cast<int>(AutoRow::Alpha) + IndexOf(particle));
 }
 
+// The particle of a row from Alpha to Juno.
+constexpr Particle ParticleOf(AutoRow row) {
+    return static_cast<Particle>(static_cast<int>(row) - static_cast<int>(AutoRow::Alpha));
+}
+
 template <class T>
 using PerAutoRow = Numbered<T, AutoRow::Sales, AutoRow::Tiberius2>;
 template <class T>

@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "automation/HoldToBuy.h"
+#include "core/DecimalText.h"
 #include "core/TimedRoutines.h"
 #include "effects/VFXManager.h"
 #include "loop/MainScreen.h"
@@ -120,7 +119,7 @@ void OptionsMenu::Show(const OptionsWidgets::Card& card) {
 void OptionsMenu::ShowHoldBuyDelay() {
     const double seconds = mm.holdToBuy->holdToBuyDelay().count();
     widgets.HoldBuyDelaySlider->SetValue(seconds);
-    widgets.HoldBuyDelayValueText->SetText(fmt::format("{:.2f}s", seconds));
+    widgets.HoldBuyDelayValueText->SetText(FixedText(seconds, 2) + "s");
 }
 
 }  // namespace orvak
