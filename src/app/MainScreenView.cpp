@@ -75,10 +75,10 @@ View RightSide(Widgets& widgets) {
         .Padding({0, theme::SmallGap, theme::Margin, 0})
         .Gap(theme::SmallGap)
         .AlignY(Align::Start)
-        // Wide, the dock beside the stage leaves it too short for one column of buttons.
+        // Wide, the dock rises beside the stage as high as the particle pickers take it: the buttons keep to two rows.
         .WhenWide([](Layout& layout) {
             layout.Arrange = Flow::Grid;
-            layout.Columns = 2;
+            layout.Columns = 4;
         })
         .Bind(widgets.Navigator.RightSideMenuCanvasGroup);
 }
