@@ -22,9 +22,10 @@ View HoldIndicator(HoldToBuyWidgets& widgets) {
                           .Arranged(Flow::Row)
                           .Padding(theme::Inset, theme::Gap)
                           .Gap(theme::Gap)
-                          .Centered();
+                          .At({0.5f, 0.3f});
     pill.As().SetInteractable(false);
-    return pill.Playing(theme::FadeInLate).Hidden().Bind(widgets.HoldToBuyAnimation);
+    // High on the screen: the held button is lower down, and so is the sell button on a tall phone.
+    return Free({pill.Playing(theme::FadeInLate).Hidden().Bind(widgets.HoldToBuyAnimation)});
 }
 
 Seconds HoldToBuy::holdToBuyDelay() const {
