@@ -2,7 +2,7 @@
 
 #include "harness/TestGame.h"
 #include "loop/OfflineIncome.h"
-#include "records/FacilityLog.h"
+#include "records/LogRules.h"
 #include "records/Logbook.h"
 
 namespace orvak {
@@ -10,13 +10,13 @@ namespace {
 
 using enum LogGroup;
 
-struct FacilityLog : testing::Test {
+struct LogRules : testing::Test {
     void Unlocked(LogGroup group, int entry, std::int64_t ago) {
         mm.PersonalLog[group][entry] = {.Unlocked = true, .Read = true, .TimeStamp = now - ago};
     }
     bool Unlocks(LogGroup group, int entry) {
         mm.Log->OnCooldown = false;
-        FacilityLogUpdate(mm, group);
+        LogUpdate(mm, group);
         return mm.PersonalLog[group][entry].Unlocked;
     }
 
@@ -25,7 +25,7 @@ struct FacilityLog : testing::Test {
     const std::int64_t now = mm.OI->UnixNow();
 };
 
-TEST_F(FacilityLog, TheFirstResearchNoteWaitsTwentyMinutesAfterTheStartAndForAlphasFirst) {
+TEST_F(LogRules, TheFirstResearchNoteWaitsTwentyMinutesAfterTheStartAndForAlphasFirst) {
     mm.PlayerLevel = 20;
     mm.GameBeganTimeStamp = now - 1200;
     Unlocked(Alpha, 1, 0);
@@ -38,16 +38,16 @@ TEST_F(FacilityLog, TheFirstResearchNoteWaitsTwentyMinutesAfterTheStartAndForAlp
     EXPECT_EQ(mm.PersonalLog[Research][1].TimeStamp, now);
 }
 
-TEST_F(FacilityLog, TheThirdResearchNoteCountsFromTheFirstAndOneNoteComesAtATime) {
+TEST_F(LogRules, TheThirdResearchNoteCountsFromTheFirstAndOneNoteComesAtATime) {
     Unlocked(Research, 1, 7201);
     mm.AUP[21] = mm.AUP[91] = true;
-    FacilityLogUpdate(mm, Research);
+    LogUpdate(mm, Research);
     EXPECT_TRUE(mm.PersonalLog[Research][2].Unlocked);
     EXPECT_FALSE(mm.PersonalLog[Research][3].Unlocked) << "the second started the cooldown";
     EXPECT_TRUE(Unlocks(Research, 3));
 }
 
-TEST_F(FacilityLog, ANoteWithAStampOrWithoutItsNoteFromAnotherGroupStaysLocked) {
+TEST_F(LogRules, ANoteWithAStampOrWithoutItsNoteFromAnotherGroupStaysLocked) {
     mm.SciL = 50;
     mm.LabOpenedTimeStamp = now - 1201;
     Unlocked(Beta, 1, 0);
