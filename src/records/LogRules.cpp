@@ -38,7 +38,7 @@ struct WaitFrom {
 enum class IfStamped { StaysLocked, Unlocks };
 
 // A note unlocks when the notes it needs are unlocked, its progress holds, and strictly more than its wait has passed
-// since its stamp. Every rule also wants the note still locked.
+// since the stamp it waits from. Every rule also wants the note still locked.
 struct LogRule {
     Note Is;
     Note Needs[2];
