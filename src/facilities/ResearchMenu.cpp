@@ -6,7 +6,7 @@
 #include "facilities/Research.h"
 #include "loop/OfflineIncome.h"
 #include "particles/ParticleManager.h"
-#include "records/FacilityLog.h"
+#include "records/LogRules.h"
 #include "records/TutorialHandler.h"
 #include "ui/BuyLines.h"
 #include "ui/MenuNavigator.h"
@@ -182,7 +182,7 @@ void Research::SetAllCostAndBonusTexts() {
 
 // The three research entries of the logbook open one after another, with research and time.
 void Research::CheckLogEntryUnlocks() {
-    FacilityLogUpdate(mm, LogGroup::Research);
+    LogUpdate(mm, LogGroup::Research);
 }
 
 }  // namespace orvak

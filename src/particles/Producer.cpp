@@ -5,8 +5,8 @@
 #include "effects/VFXManager.h"
 #include "infinity/DCUInfinite.h"
 #include "particles/Market.h"
-#include "particles/ParticleLog.h"
 #include "particles/ProducerDefinition.h"
+#include "records/LogRules.h"
 #include "ui/BuyLines.h"
 #include "ui/MenuNavigator.h"
 
@@ -74,7 +74,7 @@ void Producer::UpgBatcher() {
     if (definition.AfterOutput) definition.AfterOutput(mm);
     TextUpdater(false);
     mm.MarketMan->CommonParticleMarketUpgradeBatcher();
-    LogUpdate(mm, particle);
+    LogUpdate(mm, LogGroupOf(particle));
 }
 
 void Producer::TextUpdater(bool force) {

@@ -2,7 +2,6 @@
 
 #include "harness/TestGame.h"
 #include "loop/OfflineIncome.h"
-#include "particles/ParticleLog.h"
 #include "particles/Producer.h"
 #include "records/Logbook.h"
 #include "ui/BuyLine.h"
