@@ -104,8 +104,7 @@ class Automation : public Manager {
 public:
     Automation(MM& mm, const AutomationWidgets& widgets, const AutomationTuning& tuning);
 
-    // The clock: a step of a tenth of a second at most once a frame, whatever the lateness, due from 3.1 s after
-    // launch.
+    // The clock: a step of a tenth of a second at most once a frame, whatever the lateness; the first 3.1 s in.
     static constexpr double CounterAdd = 0.1;
     Deadline TimeMax1{3.1s};
     PerAutoRow<double> Timer = PerAutoRow<double>::Filled(5);

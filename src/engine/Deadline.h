@@ -5,12 +5,12 @@
 namespace orvak {
 
 // The moment in game time at which some work falls due: work done every so many seconds, or a wait of so many seconds
-// after something happened. Whoever keeps one asks it each frame, with the scene's time, whether it has come.
+// after something happened. Whoever keeps one asks it, with the scene's time, whether it has come.
 //
-// The two ways of repeating differ only when a frame comes late, by more than a period:
-// - Passes keeps the beat. The work runs once in that frame, and each following frame runs it once more, until the
-//   deadline is ahead again. Nothing is lost, and the work never runs twice in one frame.
-// - Exceeded starts counting afresh. The work runs once, and what the late frame missed is forgotten.
+// The two ways of repeating differ in what becomes of a frame's lateness:
+// - Passes keeps the beat. The next moment is a period after this one, so the lateness is made up. After a frame later
+//   than a whole period, the work runs once a frame until the deadline is ahead again, never twice in one frame.
+// - Exceeded comes once now is beyond the moment, and counts afresh from that frame. The lateness is forgotten.
 class Deadline {
 public:
     constexpr Deadline() = default;
