@@ -248,8 +248,7 @@ void Automation::Start() {
 // The clock.
 
 void Automation::Frame(Seconds) {
-    if (scene.Now().count() < TimeMax1) return;
-    TimeMax1 += CounterAdd;
+    if (!TimeMax1.Passes(scene.Now(), Seconds{CounterAdd})) return;
     for (double& counter : Counter) counter += CounterAdd;
     const bool notPaused = AutomationsNotPaused();
     ForEachRow(AutoRow::Sales, AutoRow::Tiberius2, [this, notPaused](AutoRow row) {

@@ -6,6 +6,7 @@
 
 #include "core/Manager.h"
 #include "core/state/AutomationState.h"
+#include "engine/Deadline.h"
 #include "engine/View.h"
 #include "kit/Panels.h"
 
@@ -103,9 +104,9 @@ class Automation : public Manager {
 public:
     Automation(MM& mm, const AutomationWidgets& widgets, const AutomationTuning& tuning);
 
-    // The clock: a step of a tenth of a second at most once a frame, whatever the lateness.
+    // The clock: a step of a tenth of a second at most once a frame, whatever the lateness; the first 3.1 s in.
     static constexpr double CounterAdd = 0.1;
-    double TimeMax1 = 3.1;
+    Deadline TimeMax1{3.1s};
     PerAutoRow<double> Timer = PerAutoRow<double>::Filled(5);
     PerAutoRow<double> Counter{};
     bool AutomationsNotPaused() const;

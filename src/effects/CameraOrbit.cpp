@@ -56,11 +56,11 @@ bool CameraOrbit::IsOn() const {
 void CameraOrbit::Press() {
     if (!IsOn()) return;
     currentInertiaSpeed = 0;
-    if (lastTapTime && scene.Now() - *lastTapTime < MaxTapInterval) {
+    if (!secondTapBy.HasPassed(scene.Now())) {
         ResetRotationAndFOV();
-        lastTapTime.reset();
+        secondTapBy = {};
     } else {
-        lastTapTime = scene.Now();
+        secondTapBy.Restart(scene.Now(), MaxTapInterval);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Manager.h"
+#include "engine/Deadline.h"
 #include "engine/Widgets.h"
 
 namespace orvak {
@@ -31,7 +32,7 @@ private:
     void SetFieldOfView(float degrees);
 
     float fieldOfView;
-    std::optional<Seconds> lastTapTime;
+    Deadline secondTapBy;  // a tap before it, after a first, puts the camera back
 
     // What the pointer did in this frame, and what goes on when it stops.
     std::optional<Point> dragged;

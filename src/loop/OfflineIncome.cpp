@@ -55,7 +55,7 @@ void OfflineIncome::WarningPanelContinueButton() {
 }
 
 void OfflineIncome::OfflineHitMethod() {
-    if (scene.Now() < resumesCountFrom) return;
+    if (!resumesCount.HasPassed(scene.Now())) return;
     mm.SS->pastLoadingScreen = false;
     AskAfresh();
     mm.DR->CheckAllDailyRewardsDelayedRoutine();
@@ -65,7 +65,7 @@ void OfflineIncome::OfflineHitMethod() {
 }
 
 void OfflineIncome::IgnoreResumesFor(Seconds time) {
-    resumesCountFrom = scene.Now() + time;
+    resumesCount.Restart(scene.Now(), time);
 }
 
 void OfflineIncome::HideWelcome() {

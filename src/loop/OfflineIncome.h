@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Deadline.h"
 #include "engine/View.h"
 #include "loop/TrustedTime.h"
 
@@ -55,7 +56,7 @@ private:
     const OfflineWidgets widgets;
     const int OfflineHrsCap;
     std::chrono::seconds AwayTimeInSec{};  // capped, and not yet paid
-    Seconds resumesCountFrom{};
+    Deadline resumesCount;                 // a resume before it is not paid as time away
     RoutineHandle pass;
 };
 

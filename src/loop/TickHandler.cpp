@@ -31,12 +31,6 @@
 
 namespace orvak {
 
-bool TickHandler::Deadline::Passes(Seconds now, Seconds period) {
-    if (now < Next) return false;
-    Next += period;
-    return true;
-}
-
 void TickHandler::CheckEverything() {
     GameStartTime = scene.Now();
 }
@@ -48,8 +42,9 @@ void TickHandler::Frame(Seconds elapsed) {
         widgets.TickFill->SetFill(static_cast<float>((now - lastProduction).count()));
     }
 
-    // The deadlines move on during a reset or a load too: what is skipped then is not made up.
-    if (const Seconds due = production.Next; production.Passes(now, 1s / TickSpeed)) {
+    // Each deadline keeps its beat, so a late frame's ticks are made up one a frame. They move on during a reset or a
+    // load too: what is skipped then is not made up.
+    if (const Seconds due = production.At(); production.Passes(now, 1s / TickSpeed)) {
         lastProduction = due;
         if (mm.SGS->NotResetting()) {
             ProductionTick();

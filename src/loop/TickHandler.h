@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/Manager.h"
+#include "engine/Deadline.h"
 #include "engine/Widgets.h"
 
 namespace orvak {
@@ -32,12 +33,6 @@ public:
     void SetSessionValues1();
 
 private:
-    // Moves on by one period each time it passes, so that what a late frame missed is made up over the next ones.
-    struct Deadline {
-        Seconds Next;
-        bool Passes(Seconds now, Seconds period);
-    };
-
     void Start() override { CheckEverything(); }
     void Frame(Seconds elapsed) override;
     void MeasureFrameRate(Seconds elapsed);

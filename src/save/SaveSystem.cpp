@@ -13,18 +13,19 @@ constexpr Seconds TimeOfSavePeriod = 300s, CloudBackupPeriod = 6h;
 
 }  // namespace
 
-SaveSystem::SaveSystem(MM& mm, const SaveWidgets& widgets) : Manager(mm), Files(platform, mm), widgets(widgets) {
+SaveSystem::SaveSystem(MM& mm, const SaveWidgets& widgets)
+    : Manager(mm), Files(platform, mm), widgets(widgets), timeOfSave(TimeOfSavePeriod), cloudBackup(CloudBackupPeriod) {
     BindNotice();
 }
 
 SaveSystem::Outcome SaveSystem::SaveGame(bool overRide) {
-    if (!overRide && (!IsRunning() || scene.Now() < cooldownEnds)) return Outcome::Skipped;
+    if (!overRide && (!IsRunning() || !saveCooldown.HasPassed(scene.Now()))) return Outcome::Skipped;
     BeginSave();
     return EndSave(Files.WriteGame(MainFile));
 }
 
 void SaveSystem::BeginSave() {
-    cooldownEnds = scene.Now() + SaveCooldown;
+    saveCooldown.Restart(scene.Now(), SaveCooldown);
     UpdateTimeOfSave();
 }
 
@@ -59,12 +60,13 @@ void SaveSystem::UpdateTimeOfSave() {
 
 void SaveSystem::Frame(Seconds elapsed) {
     frameSinceSave = true;
-    if ((cloudBackupTime += elapsed) > CloudBackupPeriod) {
-        cloudBackupTime = 0s;
-        OnCheckBackupStorage();
-    }
-    if (pastLoadingScreen && (TimeOfSaveTime += elapsed) > TimeOfSavePeriod) {
-        TimeOfSaveTime = 0s;
+    const Seconds now = scene.Now();
+    if (cloudBackup.Exceeded(now, CloudBackupPeriod)) OnCheckBackupStorage();
+
+    // Only play counts: until the game runs, the time of the save waits.
+    if (!pastLoadingScreen) {
+        timeOfSave.Postpone(elapsed);
+    } else if (timeOfSave.Exceeded(now, TimeOfSavePeriod)) {
         UpdateTimeOfSave();
     }
 }
@@ -84,7 +86,7 @@ void SaveSystem::Resumed() {
     // A machine falls asleep without a pause. The trusted time still stands where play stopped, and the seconds since
     // the last autosave were played, not missed.
     if (pastLoadingScreen) UpdateTimeOfSave();
-    TimeOfSaveTime = 0s;
+    timeOfSave.Restart(scene.Now(), TimeOfSavePeriod);
     mm.OI->OfflineHitMethod();
 }
 
@@ -92,7 +94,7 @@ void SaveSystem::FocusChanged(bool focused) {
     if (!focused) {
         SaveGame(false);
     } else if (!notPixel && !LoadingImport) {
-        TimeOfSaveTime = 0s;
+        timeOfSave.Restart(scene.Now(), TimeOfSavePeriod);
         mm.OI->OfflineHitMethod();
     }
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/Manager.h"
+#include "engine/Deadline.h"
 #include "engine/View.h"
 #include "save/SaveFiles.h"
 
@@ -107,8 +108,8 @@ private:
     const SaveWidgets widgets;
     RoutineHandle shownBanner;
 
-    Seconds cooldownEnds{};
-    Seconds TimeOfSaveTime{}, cloudBackupTime{};  // since each was last seen to
+    Deadline saveCooldown;
+    Deadline timeOfSave, cloudBackup;  // when each is next seen to
     bool frameSinceSave = true;
     bool lastSaveFailed = false;
     bool foundDamagedFile = false;

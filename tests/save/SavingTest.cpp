@@ -77,6 +77,29 @@ TEST(Saving, AFailedSaveIsToldOnceAndTriedAgainWhileTheGamePlaysOn) {
     EXPECT_EQ(LevelIn(game.platform, MainFile), 4);
 }
 
+// An import under way holds up the autosaves, so that only the five-minute refresh moves the time of the save.
+TEST(Saving, TheTimeOfTheSaveIsRefreshedAfterEveryFiveMinutesOfPlay) {
+    TestGame game = TestGame::AfterTutorial();
+    game.mm.SS->LoadingImport = true;
+    const auto refreshedWithin = [&game](int seconds) {
+        const DateTime before = game.mm.TimeOfSave;
+        for (int second = 0; second < seconds; ++second) {
+            game.Frame(1s);
+            if (game.mm.TimeOfSave != before) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(refreshedWithin(301));
+    EXPECT_FALSE(refreshedWithin(299));
+    EXPECT_TRUE(refreshedWithin(2));
+
+    game.mm.SS->pastLoadingScreen = false;
+    EXPECT_FALSE(refreshedWithin(120));
+    game.mm.SS->pastLoadingScreen = true;
+    EXPECT_FALSE(refreshedWithin(299)) << "the time before the game ran again doesn't count";
+    EXPECT_TRUE(refreshedWithin(2));
+}
+
 TEST(Saving, ThePassPhraseIsASetting) {
     FakePlatform machine;
     machine.Settings["save/passphrase"] = "Something else";
