@@ -172,13 +172,12 @@ View AutomationScreen(AutomationWidgets& widgets) {
                                   SmallSwitch("slider-lock", "Lock sliders").Bind(widgets.SliderLock),
                               })
                               .Gap(theme::Gap);
-    return FullMenu("automation",
-                    {.Title = "AUTOMATION",
-                     .Body = {Row({AmountTile("Cash", theme::Cash, widgets.CashText).Grow(),
-                                   AmountTile("Data Cubes", theme::DataCubes, widgets.DCText).Grow()})
-                                  .Gap(theme::Gap),
-                              tabs, controls, CautionCard().Hidden().Bind(widgets.CautionNote), particles, menus}},
-                    widgets.Panel);
+    return FullMenu(
+        "automation",
+        {.Title = "AUTOMATION",
+         .Body = {Wallet({{"Cash", theme::Cash, widgets.CashText}, {"Data Cubes", theme::DataCubes, widgets.DCText}}),
+                  tabs, controls, CautionCard().Hidden().Bind(widgets.CautionNote), particles, menus}},
+        widgets.Panel);
 }
 
 View AutomationQuickMenuScreen(AutomationWidgets& widgets) {

@@ -107,9 +107,7 @@ Views Looks(VisualsWidgets& widgets) {
 Views Qualities(VisualsWidgets& widgets) {
     Views views{
         OptionRow("all", "Every effect", "Passes over those that you have locked.", Tiers(), widgets.AllQualities),
-        Grid(2, {TextButton("open-all", "Open all", "unfold_more").Bind(widgets.OpenAll),
-                 TextButton("close-all", "Close all", "unfold_less").Bind(widgets.CloseAll)})
-            .Gap(theme::Gap),
+        FoldAllRow(Spacer(), widgets.OpenAll, widgets.CloseAll),
     };
     for (const EffectBlock block : EveryBlock) views.push_back(BlockGroup(block, widgets));
     return views;

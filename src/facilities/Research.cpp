@@ -79,17 +79,14 @@ Bonus NotBought(Grows rule) {
 }  // namespace
 
 Research::Research(MM& mm, const ResearchWidgets& widgets, const ResearchTuning& tuning)
-    : Manager(mm), widgets(widgets), tuning(tuning) {
+    : Manager(mm),
+      widgets(widgets),
+      tuning(tuning),
+      folds(
+          ResearchTierCount, [this](int tier) -> bool& { return this->mm.TierOpenState_RSCH[tier]; },
+          [this](int tier) -> Fold& { return *this->widgets.Tiers[tier].Body; }) {
     for (int research = 1; research <= ResearchCount; ++research)
         bonuses[research] = NotBought(ResearchTable()[research].Rule);
-    for (int tier = 1; tier <= ResearchTierCount; ++tier) {
-        widgets.Tiers[tier].Body->OnToggled += [this, tier](bool open) {
-            if (open)
-                RschTierOpen(tier);
-            else
-                RschTierClose(tier);
-        };
-    }
     widgets.Groups->OnChosen += [this](std::size_t index) { SelectGroup(int(index) + 1); };
 }
 

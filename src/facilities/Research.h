@@ -5,6 +5,7 @@
 #include "core/Bonus.h"
 #include "core/Manager.h"
 #include "facilities/ResearchWidgets.h"
+#include "ui/TierFolds.h"
 
 namespace orvak {
 
@@ -77,6 +78,7 @@ private:
 
     const ResearchWidgets widgets;
     const ResearchTuning tuning;
+    TierFolds folds;
     std::vector<Bonus> bonuses = std::vector<Bonus>(ResearchCount + 1, Bonus(0));  // by number; 0 is unused
     int selectedGroup = 0;                                                         // none until the menu first opens
 };

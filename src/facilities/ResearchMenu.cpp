@@ -72,20 +72,15 @@ void Research::ShowCorrectRows() {
 }
 
 void Research::RschTierOpen(int tier) {
-    if (tier < 1 || tier > ResearchTierCount) return;
-    mm.TierOpenState_RSCH[tier] = true;
-    widgets.Tiers[tier].Body->SetOpen(true);
+    folds.Open(tier);
 }
 
 void Research::RschTierClose(int tier) {
-    if (tier < 1 || tier > ResearchTierCount) return;
-    mm.TierOpenState_RSCH[tier] = false;
-    widgets.Tiers[tier].Body->SetOpen(false);
+    folds.Close(tier);
 }
 
 void Research::SetRschTierOpenStates() {
-    for (int tier = 1; tier <= ResearchTierCount; ++tier)
-        widgets.Tiers[tier].Body->SetOpen(mm.TierOpenState_RSCH[tier]);
+    folds.ShowSaved();
 }
 
 void Research::SetRSCHTiesrNewGame() {

@@ -82,6 +82,12 @@ View FoldGroup(std::string name, std::string_view title, Color accent, const Vie
     return View::Of<Fold>(title, accent, content, aside).Named(std::move(name));
 }
 
+View FoldAllRow(const View& lead, Button*& openAll, Button*& closeAll) {
+    return Row({lead.Grow(), TextButton("open-all", "Open all", "unfold_more").Bind(openAll),
+                TextButton("close-all", "Close all", "unfold_less").Bind(closeAll)})
+        .Gap(theme::SmallGap);
+}
+
 View OptionRow(std::string name, std::string_view title, std::string_view note,
                const std::vector<Segments::Choice>& choices, Segments*& segments) {
     return Card({TitleAndNote(title, note), View::Of<Segments>(choices, theme::Accent, theme::Panel).Bind(segments)})

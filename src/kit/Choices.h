@@ -68,6 +68,9 @@ private:
 
 View FoldGroup(std::string name, std::string_view title, Color accent, const Views& content, const Views& aside = {});
 
+// What heads a list of folds: `lead`, which takes the room there is, then "Open all" and "Close all" at the end.
+View FoldAllRow(const View& lead, Button*& openAll, Button*& closeAll);
+
 // An option's card. The note, which may be empty, says what it does.
 View OptionRow(std::string name, std::string_view title, std::string_view note,
                const std::vector<Segments::Choice>& choices, Segments*& segments);

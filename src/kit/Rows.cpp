@@ -48,14 +48,19 @@ View AmountChip(std::string_view text, const Motif& resource, Label*& amount) {
         .Height(theme::Touch);
 }
 
-View AmountTile(std::string_view text, const Motif& resource, Label*& amount) {
-    const View figure = Row({Icon(resource, theme::SmallIcon), Strong().Named("amount").Bind(amount)});
-    return Box(OutlinedSurface(), {figure.Justify(Align::Center).Gap(4), Small(text).TextAlign(Align::Center)})
-        .Named(NodeName(text))
-        .Justify(Align::Center)
-        .Padding(theme::SmallGap, 0)
-        .Height(theme::Touch)
-        .Grow();
+View Wallet(std::initializer_list<WalletTile> tiles) {
+    const View wallet = Row().Gap(theme::SmallGap);
+    for (const WalletTile& tile : tiles) {
+        const View figure = Row({Icon(tile.Resource, theme::SmallIcon), Strong().Named("amount").Bind(tile.Amount)});
+        const View name = Small(tile.Text).TextAlign(Align::Center);
+        wallet.With({Box(OutlinedSurface(), {figure.Justify(Align::Center).Gap(4), name})
+                         .Named(NodeName(tile.Text))
+                         .Justify(Align::Center)
+                         .Padding(theme::SmallGap, 0)
+                         .Height(theme::Touch)
+                         .Grow()});
+    }
+    return wallet;
 }
 
 View UpgradeRow(std::string name, std::string_view title, const Motif& motif, const Motif& currency,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "kit/Buttons.h"
@@ -25,8 +26,13 @@ View ResourceChip(std::string name, std::string_view text, const Motif& resource
 // What a menu spends, for its header.
 View AmountChip(std::string_view text, const Motif& resource, Label*& amount);
 
-// One of several amounts side by side, with its name under it.
-View AmountTile(std::string_view text, const Motif& resource, Label*& amount);
+// The amounts a menu is about, side by side at its top, each with its name under it.
+struct WalletTile {
+    std::string_view Text;
+    const Motif& Resource;
+    Label*& Amount;
+};
+View Wallet(std::initializer_list<WalletTile> tiles);
 
 // A line of levels: what it is now, how far it is to the next hundred, and the price of more.
 struct UpgradeWidgets {

@@ -28,16 +28,6 @@ View RowOf(const Achievement& achievement, AchievementRow& row) {
     return box.With({card});
 }
 
-View Wallet(AchievementWidgets& widgets) {
-    return Row({
-                   AmountTile("Crystals", theme::Crystals, widgets.CrystalsText),
-                   AmountTile("Tickets", theme::TaskTickets, widgets.TaskTicketsText),
-                   AmountTile("Tokens", theme::Tokens, widgets.TokensText),
-                   AmountTile("Trophies", theme::Trophies, widgets.AchievementPointsText),
-               })
-        .Gap(theme::SmallGap);
-}
-
 }  // namespace
 
 View AchievementsScreen(AchievementWidgets& widgets, Node* mainScreenDot) {
@@ -56,7 +46,13 @@ View AchievementsScreen(AchievementWidgets& widgets, Node* mainScreenDot) {
     for (const int tier : {1, 2, 3}) widgets.Tiers->At(tier - 1).Add(Dot().Bind(widgets.NotificationDot[tier]));
 
     const View reward = Row({Quiet("Each claim pays").Grow(), Strong().Named("reward").Bind(widgets.RewardText)});
-    Views body{Wallet(widgets), tiers, reward.Padding(theme::SmallGap)};
+    const View wallet = Wallet({
+        {"Crystals", theme::Crystals, widgets.CrystalsText},
+        {"Tickets", theme::TaskTickets, widgets.TaskTicketsText},
+        {"Tokens", theme::Tokens, widgets.TokensText},
+        {"Trophies", theme::Trophies, widgets.AchievementPointsText},
+    });
+    Views body{wallet, tiers, reward.Padding(theme::SmallGap)};
     body.insert(body.end(), pages.begin(), pages.end());
     return FullMenu("achievements", {.Title = "ACHIEVEMENTS", .Body = body}, widgets.Panel);
 }

@@ -23,16 +23,6 @@ View Identity(PlayerMenuWidgets& widgets) {
         .Gap(theme::Gap);
 }
 
-View Wallet(PlayerMenuWidgets& widgets) {
-    return Row({
-                   AmountTile("Level points", theme::LevelPoints, widgets.CurrentLPText),
-                   AmountTile("Crystals", theme::Crystals, widgets.CurrentCrystalsText),
-                   AmountTile("Tokens", theme::Tokens, widgets.CurrentTokensText),
-                   AmountTile("Tickets", theme::TaskTickets, widgets.CurrentTicketsText),
-               })
-        .Gap(theme::SmallGap);
-}
-
 View QuestDot() {
     return Dot().Named("quest").AlignX(Align::Start).Hidden();
 }
@@ -87,10 +77,16 @@ View PlayerMenuScreen(PlayerMenuWidgets& widgets, Node* mainScreenDot) {
     const View title = Row({Heading("LEVEL REWARDS", Accent), Dot().Bind(widgets.PMNotificationDot)});
     const View heading = Row({title.Padding({theme::SmallGap, 0, theme::Inset, 0}), Spacer(),
                               SmallSwitch("hide-claimed", "Hide claimed").Bind(widgets.HideClaimed)});
-    return FullMenu("player",
-                    {.Title = "PLAYER",
-                     .Body = {Identity(widgets), Wallet(widgets), Links(widgets), heading, RewardList(widgets).Grow()}},
-                    widgets.Panel);
+    const View wallet = Wallet({
+        {"Level points", theme::LevelPoints, widgets.CurrentLPText},
+        {"Crystals", theme::Crystals, widgets.CurrentCrystalsText},
+        {"Tokens", theme::Tokens, widgets.CurrentTokensText},
+        {"Tickets", theme::TaskTickets, widgets.CurrentTicketsText},
+    });
+    return FullMenu(
+        "player",
+        {.Title = "PLAYER", .Body = {Identity(widgets), wallet, Links(widgets), heading, RewardList(widgets).Grow()}},
+        widgets.Panel);
 }
 
 View ChangeUsernameScreen(ChangeUsernameWidgets& widgets) {

@@ -64,10 +64,8 @@ View LogbookScreen(LogbookWidgets& widgets, Node* dot, Node* questDot) {
                             SmallSwitch("conversations", "Conversations").Bind(widgets.EventsOn)})
                            .Gap(theme::Gap)
                            .Padding(theme::SmallGap, 0);
-    const View folding = Row({Heading("ENTRIES", Accent).Padding(theme::SmallGap, 0), Spacer(),
-                              TextButton("open-all", "Open all", "unfold_more").Bind(widgets.OpenAll),
-                              TextButton("close-all", "Close all", "unfold_less").Bind(widgets.CloseAll)})
-                             .Gap(theme::SmallGap);
+    const View folding =
+        FoldAllRow(Heading("ENTRIES", Accent).Padding(theme::SmallGap, 0), widgets.OpenAll, widgets.CloseAll);
     return FullMenu("logbook", {.Title = "LOGBOOK", .Body = {shown, folding, list.Grow()}}, widgets.Panel);
 }
 

@@ -52,28 +52,22 @@ Particle TierParticle(int tier) {
     return EveryParticle[tier - 1];
 }
 
-bool IsTier(int tier) {
-    return tier >= 1 && tier <= static_cast<int>(EveryParticle.size());
-}
-
 }  // namespace
 
 DCIM::DCIM(MM& mm, const DCIMWidgets& widgets, const DCIMTuning& tuning)
-    : Manager(mm), widgets(widgets), tuning(tuning) {
+    : Manager(mm),
+      widgets(widgets),
+      tuning(tuning),
+      folds(
+          static_cast<int>(EveryParticle.size()),
+          [this](int tier) -> bool& { return this->mm.TierOpenState_DCIM[TierParticle(tier)]; },
+          [this](int tier) -> Fold& { return *this->widgets.Tiers[TierParticle(tier)].Panel; }) {
     widgets.Page->OnShown += [this] { OpenDCIM_MenuBatcher(); };
     widgets.Page->OnHidden += [this] { CloseDCIM_MenuBatcher(); };
     widgets.OpenAll->OnClick += [this] { OpenAllDCIM_Tiers(); };
     widgets.CloseAll->OnClick += [this] { CloseAllDCIM_Tiers(); };
     for (const Particle particle : EveryParticle) {
-        const DCIMWidgets::Tier& tier = widgets.Tiers[particle];
-        const int number = IndexOf(particle) + 1;
-        tier.Panel->OnToggled += [this, number](bool open) {
-            if (open)
-                DCIM_tierOpen(number);
-            else
-                DCIM_tierClose(number);
-        };
-        for (const DCIMWidgets::Line& line : tier.Lines) {
+        for (const DCIMWidgets::Line& line : widgets.Tiers[particle].Lines) {
             Node* panel = line.DescriptionPanel;
             line.Info->OnClick += [panel] { panel->SetActive(!panel->IsActive()); };
         }
@@ -205,28 +199,23 @@ void DCIM::SetDCIMTiersNewGame() {
 }
 
 void DCIM::SetDCIM_TierOpenStates() {
-    for (const Particle particle : EveryParticle)
-        widgets.Tiers[particle].Panel->SetOpen(mm.TierOpenState_DCIM[particle]);
+    folds.ShowSaved();
 }
 
 void DCIM::DCIM_tierOpen(int tier) {
-    if (!IsTier(tier)) return;
-    mm.TierOpenState_DCIM[TierParticle(tier)] = true;
-    widgets.Tiers[TierParticle(tier)].Panel->SetOpen(true);
+    folds.Open(tier);
 }
 
 void DCIM::DCIM_tierClose(int tier) {
-    if (!IsTier(tier)) return;
-    mm.TierOpenState_DCIM[TierParticle(tier)] = false;
-    widgets.Tiers[TierParticle(tier)].Panel->SetOpen(false);
+    folds.Close(tier);
 }
 
 void DCIM::OpenAllDCIM_Tiers() {
-    for (int tier = 1; tier <= 10; ++tier) DCIM_tierOpen(tier);
+    folds.OpenAll();
 }
 
 void DCIM::CloseAllDCIM_Tiers() {
-    for (int tier = 1; tier <= 10; ++tier) DCIM_tierClose(tier);
+    folds.CloseAll();
 }
 
 // The page.

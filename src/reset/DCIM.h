@@ -4,6 +4,7 @@
 
 #include "core/Manager.h"
 #include "kit/Rows.h"
+#include "ui/TierFolds.h"
 
 namespace orvak {
 
@@ -118,6 +119,7 @@ private:
 
     const DCIMWidgets widgets;
     const DCIMTuning tuning;
+    TierFolds folds;  // one tier a particle, from Alpha
 };
 
 }  // namespace orvak

@@ -70,11 +70,7 @@ View TierFold(Particle particle, DCIMWidgets::Tier& tier) {
 }  // namespace
 
 View DCIMScreen(DCIMWidgets& widgets) {
-    Views rows{
-        Grid(2, {TextButton("open-all", "Open all", "unfold_more").Bind(widgets.OpenAll),
-                 TextButton("close-all", "Close all", "unfold_less").Bind(widgets.CloseAll)})
-            .Gap(theme::Gap),
-    };
+    Views rows{FoldAllRow(Spacer(), widgets.OpenAll, widgets.CloseAll)};
     for (const Particle particle : EveryParticle) rows.push_back(TierFold(particle, widgets.Tiers[particle]));
     return List(rows).Named("dcim").Grow().Bind(widgets.Page);
 }

@@ -33,11 +33,12 @@ constexpr int LastTierAddedInDouble = 23;
 }  // namespace
 
 DCU::DCU(MM& mm, const DCUWidgets& widgets, const DCMilestoneTuning& tuning)
-    : Manager(mm), widgets(widgets), tuning(tuning) {
-    for (int tier = 1; tier <= DCMTierCount; ++tier) {
-        const DCMTierWidgets& shown = widgets.Tiers[tier];
-        shown.Group->OnToggled += [this, tier](bool open) { open ? DCUtierOpen(tier) : DCUtierClose(tier); };
-    }
+    : Manager(mm),
+      widgets(widgets),
+      tuning(tuning),
+      folds(
+          DCMTierCount, [this](int tier) -> bool& { return this->mm.TierOpenState_DCM[tier]; },
+          [this](int tier) -> Fold& { return *this->widgets.Tiers[tier].Group; }) {
     widgets.OpenAllTiers->OnClick += [this] { OpenAllDCMTiers(); };
     widgets.CloseAllTiers->OnClick += [this] { CloseAllDCMTiers(); };
     widgets.DCM42.Open->OnClick += [this] { OpenDCM42DetailsPanel(); };

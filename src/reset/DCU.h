@@ -5,6 +5,7 @@
 
 #include "core/Manager.h"
 #include "reset/DCUWidgets.h"
+#include "ui/TierFolds.h"
 
 namespace orvak {
 
@@ -101,6 +102,7 @@ private:
 
     const DCUWidgets widgets;
     const DCMilestoneTuning tuning;
+    TierFolds folds;
     PerDCMilestone<BD> kept;  // the bonuses that aren't live, as last set
     DataCubeTab openingTab = DataCubeTab::Milestones;
 };

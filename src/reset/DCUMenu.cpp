@@ -125,27 +125,23 @@ void DCU::HideAllMaxedTierMaxeds() {
 // Folds.
 
 void DCU::SetDMTierOpenStates() {
-    for (int tier = 1; tier <= DCMTierCount; ++tier) widgets.Tiers[tier].Group->SetOpen(mm.TierOpenState_DCM[tier]);
+    folds.ShowSaved();
 }
 
 void DCU::DCUtierOpen(int tier) {
-    if (!IsDCMTier(tier)) return;
-    mm.TierOpenState_DCM[tier] = true;
-    widgets.Tiers[tier].Group->SetOpen(true);
+    folds.Open(tier);
 }
 
 void DCU::DCUtierClose(int tier) {
-    if (!IsDCMTier(tier)) return;
-    mm.TierOpenState_DCM[tier] = false;
-    widgets.Tiers[tier].Group->SetOpen(false);
+    folds.Close(tier);
 }
 
 void DCU::OpenAllDCMTiers() {
-    for (int tier = 1; tier <= DCMTierCount; ++tier) DCUtierOpen(tier);
+    folds.OpenAll();
 }
 
 void DCU::CloseAllDCMTiers() {
-    for (int tier = 1; tier <= DCMTierCount; ++tier) DCUtierClose(tier);
+    folds.CloseAll();
 }
 
 // A new game and a hard reset show the first tier open. The others follow at the next load.

@@ -38,11 +38,8 @@ View MilestonesTab(DCUWidgets& widgets) {
     const View count = Row({Strong().Named("owned").Bind(widgets.CurrentTotalDCMsText),
                             Small().Named("breakdown").Bind(widgets.DCMsBreakdownText)})
                            .Gap(theme::SmallGap);
-    const View owned = Row({
-        Column({Quiet("Milestones owned"), count}).Grow(),
-        IconButton("open-all", "unfold_more").Bind(widgets.OpenAllTiers),
-        IconButton("close-all", "unfold_less").Bind(widgets.CloseAllTiers),
-    });
+    const View owned = FoldAllRow(Column({Quiet("Milestones owned"), count}).Padding(theme::SmallGap, 0),
+                                  widgets.OpenAllTiers, widgets.CloseAllTiers);
     Views tiers;
     for (int tier = 1; tier <= DCMTierCount; ++tier) tiers.push_back(TierGroup(tier, widgets));
 
@@ -51,9 +48,7 @@ View MilestonesTab(DCUWidgets& widgets) {
     Node& row = *card.Row;
     row.Move(row.Add(IconButton("details", "info_outline").Bind(widgets.DCM42.Open)), 1);
 
-    return Column({owned.Gap(theme::SmallGap).Padding(theme::SmallGap, 0), List(tiers).Gap(theme::SmallGap).Grow()})
-        .Gap(theme::SmallGap)
-        .Bind(widgets.Milestones);
+    return Column({owned, List(tiers).Gap(theme::SmallGap).Grow()}).Gap(theme::SmallGap).Bind(widgets.Milestones);
 }
 
 View InfinityTab() {

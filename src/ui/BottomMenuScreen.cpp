@@ -1,3 +1,8 @@
+#include <string>
+
+#include <fmt/format.h>
+
+#include "reset/ResetSimulation.h"
 #include "ui/BottomMenuHandler.h"
 
 namespace orvak {
@@ -11,7 +16,8 @@ View BottomMenuScreen(BottomMenuWidgets& widgets) {
     }
     buttons.push_back(BarButton("market", "Market", {theme::Cash.Accent, "storefront"}, "Level 1", widgets.Market));
     buttons.push_back(BarButton("upgrades", "Upgrades", {theme::Accent, "science"}, "Level 2", widgets.Upgrades));
-    buttons.push_back(BarButton("reset", "Reset", {theme::Accent, "restart_alt"}, "Level 6", widgets.Reset));
+    const std::string resetOpensAt = fmt::format("Level {}", ResetSimulation::UnlockLevel);
+    buttons.push_back(BarButton("reset", "Reset", {theme::Accent, "restart_alt"}, resetOpensAt, widgets.Reset));
     return BottomBar(buttons);
 }
 

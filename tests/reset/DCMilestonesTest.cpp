@@ -239,6 +239,38 @@ TEST(DCMilestones, TheFoldsOfTheTiersOutlastARestart) {
     }
 }
 
+TEST(DCMilestones, EachTabsOpenAllAndCloseAllFoldOnlyItsOwnTiers) {
+    TestGame game = TestGame::AtLevel(6);
+    OpenWith(game, 0);
+    MM& mm = game.mm;
+    const auto milestoneTiersOpen = [&mm] {
+        int open = 0;
+        for (int tier = 1; tier <= DCMTierCount; ++tier) open += mm.TierOpenState_DCM[tier];
+        return open;
+    };
+    const auto multiplierTiersOpen = [&mm] {
+        int open = 0;
+        for (const Particle particle : EveryParticle) open += mm.TierOpenState_DCIM[particle];
+        return open;
+    };
+
+    game.Tap("data-cubes/close-all");
+    EXPECT_EQ(milestoneTiersOpen(), 0);
+    EXPECT_EQ(multiplierTiersOpen(), 10);
+    EXPECT_FALSE(game.Shows(Row(1)));
+
+    game.Tap("data-cubes/tabs/multipliers");
+    game.Tap("data-cubes/dcim/close-all");
+    EXPECT_EQ(multiplierTiersOpen(), 0);
+    EXPECT_FALSE(game.Shows("data-cubes/dcim/alpha/output"));
+
+    game.Tap("data-cubes/tabs/milestones");
+    game.Tap("data-cubes/open-all");
+    EXPECT_EQ(milestoneTiersOpen(), DCMTierCount);
+    EXPECT_EQ(multiplierTiersOpen(), 0);
+    EXPECT_TRUE(game.Shows(Row(1)));
+}
+
 TEST(DCMilestones, TheBonusesAreRebuiltFromTheFlagsAtStart) {
     TestGame first = TestGame::AtLevel(6);
     for (int milestone = 1; milestone <= DCMilestoneCount; ++milestone) first.mm.DCUP[milestone] = true;

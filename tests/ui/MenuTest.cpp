@@ -1,6 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "harness/TestGame.h"
+#include "reset/ResetSimulation.h"
 #include "support/BDMatchers.h"
 #include "ui/BottomMenuHandler.h"
 #include "ui/MenuNavigator.h"
@@ -67,11 +69,14 @@ TEST(Menus, AGatedOneStaysShutUntilItsGateOpens) {
     EXPECT_THAT(OpenMenus(game), IsEmpty());
 }
 
-TEST(BottomBar, EachButtonOpensAtItsLevel) {
-    for (const auto& [level, path] :
-         {std::pair{1, "main/bar/market/open"}, {2, "main/bar/upgrades/open"}, {6, "main/bar/reset/open"}}) {
-        EXPECT_FALSE(TestGame::AtLevel(level - 1).CanTap(path)) << path;
-        EXPECT_TRUE(TestGame::AtLevel(level).CanTap(path)) << path;
+TEST(BottomBar, EachButtonOpensAtTheLevelItsLockNames) {
+    for (const auto& [level, button] : {std::pair{1, std::string("main/bar/market")},
+                                        {2, std::string("main/bar/upgrades")},
+                                        {ResetSimulation::UnlockLevel, std::string("main/bar/reset")}}) {
+        const TestGame before = TestGame::AtLevel(level - 1);
+        EXPECT_FALSE(before.CanTap(button + "/open")) << button;
+        EXPECT_EQ(before.Text(button + "/lock"), fmt::format("Level {}", level)) << button;
+        EXPECT_TRUE(TestGame::AtLevel(level).CanTap(button + "/open")) << button;
     }
 }
 
