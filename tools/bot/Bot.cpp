@@ -404,9 +404,8 @@ void Bot::Appraise() {
     for (std::size_t line = 0; line < lines.size(); ++line) {
         const bool priced = lines[line].Group == Tints::MarketAndParticles || lines[line].Group == Tints::Research;
         if (!priced || lines[line].Currency != &mm().Cash_Amt) continue;
-        if (!ParticleIsUnlocked(mm(), lines[line])) continue;
+        if (lines[line].Owned() || !ParticleIsUnlocked(mm(), lines[line])) continue;
         const BD price = lines[line].Price(1);
-        if (!IsFinite(price) || !lines[line].Button) continue;
         // A whole tier at once is its researches one by one.
         if (lines[line].Group == Tints::Research && (price > reach || Contains(LineGoal(line).Target, "buy-tier")))
             continue;
