@@ -174,7 +174,7 @@ void DCU::CheckAllBulkBuyButtons() {
 // The reset menu's mascot is happy when the reset alone, without the Data Cubes on hand, pays for the next milestone.
 std::optional<bool> DCU::NextDCMwillBeAffordable() const {
     for (int milestone = 1; milestone <= DCMilestoneCount; ++milestone) {
-        if (!mm.DCUP[milestone]) return mm.RS->DCToGain() >= CostFinal(milestone);
+        if (!mm.DCUP[milestone]) return BuyLine::Covers(mm.RS->DCToGain(), CostFinal(milestone));
     }
     return std::nullopt;
 }

@@ -344,7 +344,8 @@ std::optional<Bot::Goal> Bot::CheapGoal() {
     const BD cheap = Income() * Cheap.count();
     const PerParticle<BD> unlockCosts = tuning::ParticleUnlockCosts();
     for (const Particle particle : EveryParticle) {
-        if (mm().Unlocked[particle] || unlockCosts[particle] > cheap || mm().Cash_Amt < unlockCosts[particle]) continue;
+        if (mm().Unlocked[particle] || unlockCosts[particle] > cheap) continue;
+        if (!BuyLine::Covers(mm().Cash_Amt, unlockCosts[particle])) continue;
         std::string name(ParticleName[particle]);
         std::ranges::transform(name, name.begin(), [](char c) { return static_cast<char>(std::tolower(c)); });
         const std::string target = "particles/" + name + "/lock/buy";
