@@ -167,7 +167,7 @@ TEST(HoldToBuy, AMenuThatOpensOverAHeldButtonEndsEitherKindOfHold) {
 TEST(ButtonRecoloring, ARowKeepsItsTintWhileClosedOrSkipped) {
     Image image;
     bool open = false, owned = false;
-    const TintRow row{&image, [] { return false; }, [&] { return open; }, [&] { return owned; }, White, Black};
+    const TintRow row{&image, [] { return false; }, [&] { return open; }, [&] { return owned; }};
     row.Apply();
     open = owned = true;
     row.Apply();
@@ -175,7 +175,7 @@ TEST(ButtonRecoloring, ARowKeepsItsTintWhileClosedOrSkipped) {
 
     owned = false;
     row.Apply();
-    EXPECT_EQ(image.Tint(), Black);
+    EXPECT_EQ(image.Tint(), theme::Unaffordable);
 }
 
 }  // namespace
