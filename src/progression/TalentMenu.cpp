@@ -95,9 +95,9 @@ void TalentTrees::ShowTooltip(const Talent& talent) {
 
     const auto offer = [&](SolidButton& button, std::string_view what, int levels) {
         button.SetCaption(fmt::format("{} for {} LP", what, levels * talent.LPPerLevel()));
-        const bool reached = CanBuy(talent, levels);
-        button.SetInteractable(reached);
-        TintReached(button, reached);
+        const bool canBuy = CanBuy(talent, levels);
+        button.SetInteractable(canBuy);
+        TintReached(button, canBuy);
     };
     offer(*tooltip.BuyOne, "+1", 1);
     offer(*tooltip.BuyMany, talent.Row() == 5 ? "+10" : "Max", BulkLevels(talent));
