@@ -223,6 +223,7 @@ void Automation::Start() {
                        .Button = widgets.Rows[row].Buy,
                        .Currency = &CurrencyOf(row),
                        .Price = [this, row](int) { return NextPrice(row); },
+                       .Owned = [this, row] { return mm.AutoLvl[row] >= MaxLevel(row); },
                        .Buy = [this, row](int) { mm.AutoLvl[row] == 0 ? Purchase(row) : Upgrade(row); }});
     });
     for (std::size_t line = 0; line < widgets.Lines.size(); ++line) {
@@ -231,11 +232,8 @@ void Automation::Start() {
         mm.Lines->Add({.Group = Tints::Automations,
                        .Button = widgets.Lines[line].Buy,
                        .Currency = &mm.Cash_Amt,
-                       .Price =
-                           [this, group](int) {
-                               return mm.RschAutomationUnlocked_Sit[group] ? BD::PositiveInfinity
-                                                                           : CostUnlockResearch(group);
-                           },
+                       .Price = [this, group](int) { return CostUnlockResearch(group); },
+                       .Owned = [this, group] { return mm.RschAutomationUnlocked_Sit[group]; },
                        .Buy = [this, group](int) { PurchaseResearchGroup(group); }});
     }
     for (Button* opener : widgets.QuickMenuOpeners) mm.MBC->AQM.Bind(*opener, [this] { OpenAutomationQuickMenu(); });

@@ -93,30 +93,29 @@ Research::Research(MM& mm, const ResearchWidgets& widgets, const ResearchTuning&
 void Research::Start() {
     mm.MN->Attach(Menu::Research, {.Widgets = widgets.Panel, .Opened = [this] { OpenResearchMenuBatcher(); }});
     for (int research = 1; research <= ResearchCount; ++research) {
-        mm.Lines->Add(
-            {.Group = Tints::Research,
-             .Button = widgets.Rows[research].Card.Buy,
-             .Currency = &mm.Cash_Amt,
-             // Like every line that is bought once, a done research has no price.
-             .Price = [this, research](int) { return mm.AUP[research] ? BD::PositiveInfinity : Price(research); },
-             .Buy = [this, research](int) { BuyResearch(research); },
-             .PriceStyle = WholeCash});
+        mm.Lines->Add({.Group = Tints::Research,
+                       .Button = widgets.Rows[research].Card.Buy,
+                       .Currency = &mm.Cash_Amt,
+                       .Price = [this, research](int) { return Price(research); },
+                       .Owned = [this, research] { return mm.AUP[research]; },
+                       .Buy = [this, research](int) { BuyResearch(research); },
+                       .PriceStyle = WholeCash});
     }
     for (int tier = 1; tier <= ResearchTierCount; ++tier) {
         const ResearchTierWidgets& parts = widgets.Tiers[tier];
-        mm.Lines->Add({.Group = Tints::Research,
-                       .Button = parts.BuyAllButton,
-                       .Currency = &mm.Cash_Amt,
-                       .Price = [this, tier](int) { return TierBought(tier) ? BD::PositiveInfinity : TierCost(tier); },
-                       .Buy = [this, tier](int) { MultiBuy_Tier(tier); },
-                       .PriceStyle = WholeCash});
+        const BuyLine& whole = mm.Lines->Add({.Group = Tints::Research,
+                                              .Button = parts.BuyAllButton,
+                                              .Currency = &mm.Cash_Amt,
+                                              .Price = [this, tier](int) { return TierCost(tier); },
+                                              .Owned = [this, tier] { return TierBought(tier); },
+                                              .Buy = [this, tier](int) { MultiBuy_Tier(tier); },
+                                              .PriceStyle = WholeCash});
         // The whole tier's button is there only while the whole tier can be paid for.
-        mm.BR->Add(
-            Tints::Research,
-            {.Target = parts.BuyAllButton,
-             .Affordable = [this, tier] { return !TierBought(tier) && BuyLine::Covers(mm.Cash_Amt, TierCost(tier)); },
-             .Gate = [this, tier] { return MenuIsOpen() && GroupOfTier(tier) == selectedGroup; },
-             .Shows = parts.BuyAll});
+        mm.BR->Add(Tints::Research,
+                   {.Target = parts.BuyAllButton,
+                    .Affordable = [&whole] { return whole.CanAfford(1); },
+                    .Gate = [this, tier] { return MenuIsOpen() && GroupOfTier(tier) == selectedGroup; },
+                    .Shows = parts.BuyAll});
     }
     CheckEverything();
 }

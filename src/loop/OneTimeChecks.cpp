@@ -9,6 +9,7 @@
 #include "loop/StartGameSetter.h"
 #include "singularity/Singularity.h"
 #include "tasks/TaskSelectorAndRewards.h"
+#include "ui/BuyLine.h"
 #include "ui/FirstRunPopUps.h"
 
 namespace orvak {
@@ -46,7 +47,7 @@ void StartGameSetter::OneTimeChecks() {
     }
     if (FirstTime(mm.oneTimeSetModule0)) {
         for (int level = 0; level < MostFreeModuleLevels; ++level) {
-            if (mm.GPnts_Gained.AllTime >= mm.Mods->Module00CurrentCost(0)) ++mm.ModL[0];
+            if (BuyLine::Covers(mm.GPnts_Gained.AllTime, mm.Mods->Module00CurrentCost(0))) ++mm.ModL[0];
         }
         platform.Log(fmt::format("Module 0 level: {}", mm.ModL[0]));
     }

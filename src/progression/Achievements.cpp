@@ -6,6 +6,7 @@
 #include "engine/Saturate.h"
 #include "progression/Payouts.h"
 #include "shops/CrystalShop.h"
+#include "ui/ButtonRecoloring.h"
 #include "ui/MenuNavigator.h"
 
 namespace orvak {
@@ -94,7 +95,7 @@ void Achievements::ShowRow(const AchievementRow& row) {
     const bool met = achievement.Available(mm) && achievement.IsMet(mm);
     row.Box->SetActive(achievement.Listed(mm));
     row.Card.SetOwned(maxed);
-    row.Card.Buy->SetTint(met ? theme::Affordable : theme::Unaffordable);
+    TintReached(*row.Card.Buy, met);
     row.Checkmark->SetActive(met);
 
     if (achievement.IsOneTime()) {

@@ -4,6 +4,7 @@
 #include "progression/PlayerManager.h"
 #include "records/Logbook.h"
 #include "shops/CrystalShop.h"
+#include "ui/ButtonRecoloring.h"
 #include "ui/MenuNavigator.h"
 
 namespace orvak {
@@ -53,7 +54,7 @@ void PlayerManager::CheckLevelRewardStates() {
         const bool reached = claimed || mm.PlayerLevel >= slot.Level;
         box.Title->SetText(RewardOf(slot).Title(mm.PU->TKBonus()));
         box.SetOwned(claimed);
-        box.Buy->SetTint(reached ? theme::Affordable : theme::Unaffordable);
+        TintReached(*box.Buy, reached);
         marker->SetAlpha(reached ? 1 : theme::Faded);
         box.Row->SetActive(!(claimed && mm.LRsHideClaimed));
         anyListed |= box.Row->IsActive();

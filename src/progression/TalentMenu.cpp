@@ -7,6 +7,7 @@
 #include "progression/TalentTrees.h"
 #include "reset/ResetSimulation.h"
 #include "singularity/PerksSingularity.h"
+#include "ui/ButtonRecoloring.h"
 
 namespace orvak {
 
@@ -94,8 +95,9 @@ void TalentTrees::ShowTooltip(const Talent& talent) {
 
     const auto offer = [&](SolidButton& button, std::string_view what, int levels) {
         button.SetCaption(fmt::format("{} for {} LP", what, levels * talent.LPPerLevel()));
-        button.SetInteractable(CanBuy(talent, levels));
-        button.SetTint(button.IsInteractable() ? theme::Affordable : theme::Unaffordable);
+        const bool canBuy = CanBuy(talent, levels);
+        button.SetInteractable(canBuy);
+        TintReached(button, canBuy);
     };
     offer(*tooltip.BuyOne, "+1", 1);
     offer(*tooltip.BuyMany, talent.Row() == 5 ? "+10" : "Max", BulkLevels(talent));

@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "automation/HoldToBuy.h"
 #include "core/CostFormulas.h"
 #include "core/MaxBuyCircle.h"
 #include "core/ProgressFill.h"
@@ -86,16 +85,18 @@ void DCIM::AddLines(Particle particle) {
                        .Button = widgets.Tiers[particle].Lines[static_cast<int>(line)].Shown.Buy,
                        .Currency = &mm.DC_Amt,
                        .Price = [this, particle, line](int) { return NextLevelCost(particle, line); },
+                       .Owned = [this, particle, line] { return IsMaxed(particle, line); },
                        .Buy = [this, particle, line](int) { Upgrade(particle, line); },
                        .BuyMax = [this, particle, line] { MaxBuy(particle, line); },
                        .PriceStyle = {}});
     }
-    mm.Lines->Add({.Group = Tints::InfinityMultipliers,
-                   .Button = widgets.Tiers[particle].BuyAll,
-                   .Currency = &mm.DC_Amt,
-                   .Price = [this, particle](int) { return BuyAllCost(particle); },
-                   .Buy = [this, particle](int) { BuyAll(particle); },
-                   .PriceStyle = {}});
+    buyAllLines[particle] = &mm.Lines->Add({.Group = Tints::InfinityMultipliers,
+                                            .Button = widgets.Tiers[particle].BuyAll,
+                                            .Currency = &mm.DC_Amt,
+                                            .Price = [this, particle](int) { return BuyAllCost(particle); },
+                                            .Owned = [this, particle] { return !LevelsLeft(particle); },
+                                            .Buy = [this, particle](int) { BuyAll(particle); },
+                                            .PriceStyle = {}});
 }
 
 // The multipliers.
@@ -141,6 +142,10 @@ int DCIM::Level(Particle particle, DCIMLine line) const {
     return line == DCIMLine::Output ? mm.DCIMOLevel[particle] : mm.DCIMCLevel[particle];
 }
 
+bool DCIM::LevelsLeft(Particle particle) const {
+    return !IsMaxed(particle, DCIMLine::Output) || !IsMaxed(particle, DCIMLine::Cost);
+}
+
 int& DCIM::LevelOf(Particle particle, DCIMLine line) {
     return line == DCIMLine::Output ? mm.DCIMOLevel[particle] : mm.DCIMCLevel[particle];
 }
@@ -156,7 +161,7 @@ void DCIM::Upgrade(Particle particle, DCIMLine line) {
 }
 
 bool DCIM::Purchase(Particle particle, DCIMLine line, BD cost) {
-    if (!BuyLine::Covers(mm.DC_Amt, cost) || Delta(particle, line) < 1) return false;
+    if (!BuyLine::Covers(mm.DC_Amt, cost) || IsMaxed(particle, line)) return false;
     ++LevelOf(particle, line);
     AdjustDC(cost);
     return true;
@@ -175,7 +180,7 @@ void DCIM::MaxBuy(Particle particle, DCIMLine line) {
 // A line at its maximum adds nothing to the buy-all price, so that it can't stand in the way of the other line.
 BD DCIM::BuyAllCost(Particle particle) const {
     const BD output = NextLevelCost(particle, DCIMLine::Output), cost = NextLevelCost(particle, DCIMLine::Cost);
-    const bool outputLeft = Delta(particle, DCIMLine::Output) >= 1, costLeft = Delta(particle, DCIMLine::Cost) >= 1;
+    const bool outputLeft = !IsMaxed(particle, DCIMLine::Output), costLeft = !IsMaxed(particle, DCIMLine::Cost);
     if (outputLeft != costLeft) return outputLeft ? output : cost;
 
     // Each test weighs one price alone, so the sum of both can be asked of Data Cubes that cover each by itself.
@@ -189,7 +194,6 @@ void DCIM::BuyAll(Particle particle) {
     Upgrade(particle, DCIMLine::Output);
     Upgrade(particle, DCIMLine::Cost);
     CheckAccess();
-    if (Delta(particle, DCIMLine::Output) == 0 && Delta(particle, DCIMLine::Cost) == 0) mm.holdToBuy->StopAllHolds();
 }
 
 // The tiers' open states.
@@ -247,27 +251,22 @@ void DCIM::CheckAccess() {
         const DCIMWidgets::Tier& tier = widgets.Tiers[particle];
         const bool unlocked = mm.UnlockedAllTime[particle];
         if (tier.Lock) tier.Lock->SetActive(!unlocked);
-        const bool levelsLeft = Delta(particle, DCIMLine::Output) >= 1 || Delta(particle, DCIMLine::Cost) >= 1;
-        tier.BuyAllRow->SetActive(unlocked && levelsLeft);
+        tier.BuyAllRow->SetActive(unlocked && LevelsLeft(particle));
     }
 }
 
 void DCIM::CheckMaxOverlaysAndTierLabels() {
     for (const Particle particle : EveryParticle) {
         const DCIMWidgets::Tier& tier = widgets.Tiers[particle];
-        bool levelsLeft = false;
         for (const DCIMLine line : BothDCIMLines) {
-            const bool maxed = Delta(particle, line) < 1;
+            const bool maxed = IsMaxed(particle, line);
             const DCIMWidgets::Line& shown = tier.Lines[static_cast<int>(line)];
             shown.Maxed->SetActive(maxed);
             shown.Shown.Buy->SetActive(!maxed);
-            levelsLeft = levelsLeft || !maxed;
         }
-        tier.Panel->SetSummary(
-            levelsLeft ? fmt::format("{} / {}", Level(particle, DCIMLine::Output) + Level(particle, DCIMLine::Cost),
-                                     2 * CurrentMaxLevel())
-                       : "MAXED");
-        tier.BuyAll->SetInteractable(levelsLeft && BuyLine::Covers(mm.DC_Amt, BuyAllCost(particle)));
+        const int levels = Level(particle, DCIMLine::Output) + Level(particle, DCIMLine::Cost);
+        tier.Panel->SetSummary(LevelsLeft(particle) ? fmt::format("{} / {}", levels, 2 * CurrentMaxLevel()) : "MAXED");
+        tier.BuyAll->SetInteractable(buyAllLines[particle]->CanAfford(1));
     }
 }
 

@@ -9,6 +9,7 @@
 namespace orvak {
 
 class Fold;
+struct BuyLine;
 
 // The two lines of a tier: the output multiplier and the cost multiplier.
 enum class DCIMLine { Output, Cost };
@@ -80,6 +81,8 @@ public:
     int CurrentMaxLevel() const;
     int Level(Particle particle, DCIMLine line) const;
     int Delta(Particle particle, DCIMLine line) const { return CurrentMaxLevel() - Level(particle, line); }
+    bool IsMaxed(Particle particle, DCIMLine line) const { return Delta(particle, line) < 1; }
+    bool LevelsLeft(Particle particle) const;  // in either line of the tier
 
     // One level, if the Data Cubes cover it and the line isn't at its maximum; then the page is refreshed.
     void Upgrade(Particle particle, DCIMLine line);
@@ -119,7 +122,8 @@ private:
 
     const DCIMWidgets widgets;
     const DCIMTuning tuning;
-    TierFolds folds;  // one tier a particle, from Alpha
+    TierFolds folds;                            // one tier a particle, from Alpha
+    PerParticle<const BuyLine*> buyAllLines{};  // each tier's, whose button is pressable only while it can be bought
 };
 
 }  // namespace orvak

@@ -49,30 +49,28 @@ DCU::DCU(MM& mm, const DCUWidgets& widgets, const DCMilestoneTuning& tuning)
 void DCU::Start() {
     for (const DCMilestone& milestone : DCMilestoneTable) {
         const int number = milestone.Number;
-        // Owned, it has no price, so that a hold on its button ends with the purchase.
-        mm.Lines->Add(
-            {.Group = Tints::DCMilestones,
-             .Button = widgets.Rows[number].Card.Buy,
-             .Currency = &mm.DC_Amt,
-             .Price = [this, number](int) { return mm.DCUP[number] ? BD::PositiveInfinity : CostFinal(number); },
-             .Buy = [this, number](int) { BuyDCM(number); },
-             .PriceStyle = number == 1 ? TwoDecimals : NumberStyle{}});
+        mm.Lines->Add({.Group = Tints::DCMilestones,
+                       .Button = widgets.Rows[number].Card.Buy,
+                       .Currency = &mm.DC_Amt,
+                       .Price = [this, number](int) { return CostFinal(number); },
+                       .Owned = [this, number] { return mm.DCUP[number]; },
+                       .Buy = [this, number](int) { BuyDCM(number); },
+                       .PriceStyle = number == 1 ? TwoDecimals : NumberStyle{}});
     }
     for (int tier = 1; tier <= DCMTierCount; ++tier) {
         SolidButton* buyAll = widgets.Tiers[tier].BuyAll;
-        mm.Lines->Add({.Group = Tints::DCMilestones,
-                       .Button = buyAll,
-                       .Currency = &mm.DC_Amt,
-                       .Price = [this, tier](int) { return TierBought(tier) ? BD::PositiveInfinity : TierCost(tier); },
-                       .Buy = [this, tier](int) { MultiBuy_Tier(tier); },
-                       .PriceStyle = {}});
+        const BuyLine& whole = mm.Lines->Add({.Group = Tints::DCMilestones,
+                                              .Button = buyAll,
+                                              .Currency = &mm.DC_Amt,
+                                              .Price = [this, tier](int) { return TierCost(tier); },
+                                              .Owned = [this, tier] { return TierBought(tier); },
+                                              .Buy = [this, tier](int) { MultiBuy_Tier(tier); },
+                                              .PriceStyle = {}});
         // The whole tier's button is there only while the whole tier can be paid for.
-        mm.BR->Add(
-            Tints::DCMilestones,
-            {.Target = buyAll,
-             .Affordable = [this, tier] { return !TierBought(tier) && BuyLine::Covers(mm.DC_Amt, TierCost(tier)); },
-             .Gate = [this] { return DCUpgradeMenuIsOpen; },
-             .Shows = buyAll});
+        mm.BR->Add(Tints::DCMilestones, {.Target = buyAll,
+                                         .Affordable = [&whole] { return whole.CanAfford(1); },
+                                         .Gate = [this] { return DCUpgradeMenuIsOpen; },
+                                         .Shows = buyAll});
     }
     const auto opened = [this] {
         widgets.Tabs->Select(static_cast<std::size_t>(openingTab));
@@ -177,7 +175,7 @@ void DCU::CheckAllBulkBuyButtons() {
 // The reset menu's mascot is happy when the reset alone, without the Data Cubes on hand, pays for the next milestone.
 std::optional<bool> DCU::NextDCMwillBeAffordable() const {
     for (int milestone = 1; milestone <= DCMilestoneCount; ++milestone) {
-        if (!mm.DCUP[milestone]) return mm.RS->DCToGain() >= CostFinal(milestone);
+        if (!mm.DCUP[milestone]) return BuyLine::Covers(mm.RS->DCToGain(), CostFinal(milestone));
     }
     return std::nullopt;
 }

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/TimeText.h"
-#include "kit/Theme.h"
 #include "save/SaveSystem.h"
+#include "ui/ButtonRecoloring.h"
 
 namespace orvak {
 
@@ -13,7 +13,7 @@ void SaveSystem::BindNotice() {
     const auto update = [this](bool) {
         const bool allOn = std::ranges::all_of(widgets.Toggles, &Toggle::IsOn);
         widgets.Continue->SetInteractable(allOn);
-        widgets.Continue->SetTint(allOn ? theme::Affordable : theme::Unaffordable);
+        TintReached(*widgets.Continue, allOn);
     };
     for (Toggle* toggle : widgets.Toggles) toggle->OnToggled += update;
     update(false);

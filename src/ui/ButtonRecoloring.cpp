@@ -2,12 +2,16 @@
 
 namespace orvak {
 
+void TintReached(Image& button, bool reached) {
+    button.SetTint(reached ? theme::Affordable : theme::Unaffordable);
+}
+
 void TintRow::Apply() const {
     if (!Gate() || Skip()) return;
     if (Shows)
         Shows->SetActive(Affordable());
     else
-        Target->SetTint(Affordable() ? Bright : Dim);
+        TintReached(*Target, Affordable());
 }
 
 void ButtonRecoloring::SetColoredButtons(Tints group) const {

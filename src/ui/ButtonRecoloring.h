@@ -23,6 +23,10 @@ enum class Tints {
     Automations,
 };
 
+// The one look of a button that would go through now: bright if so, dim if not. The rows below give it to buy buttons
+// by their prices; a claim button, whose goal its owner has just checked, is given it directly, reached or not.
+void TintReached(Image& button, bool reached);
+
 struct TintRow {
     Image* Target = nullptr;
     std::function<bool()> Affordable;
@@ -30,9 +34,6 @@ struct TintRow {
     // A row keeps the tint it has while its gate is shut (its menu is closed), and while it is skipped (it is owned).
     std::function<bool()> Gate = [] { return true; };
     std::function<bool()> Skip = [] { return false; };
-
-    Color Bright = theme::Affordable;
-    Color Dim = theme::Unaffordable;
 
     // Set for a button that is there only while it can be paid for: this is shown or hidden, and nothing is tinted.
     Node* Shows = nullptr;

@@ -16,11 +16,14 @@ struct BuyLine {
     SolidButton* Button = nullptr;
     const BD* Currency = nullptr;
     std::function<BD(int count)> Price;
+    // Nothing is left to buy: a purchase made once, or the last level. Such a line is neither affordable nor offered,
+    // whatever its price reads, and its button keeps the caption and the tint it had.
+    std::function<bool()> Owned = [] { return false; };
     std::function<void(int count)> Buy;    // does nothing if it can't be paid for
     std::function<void()> BuyMax;          // empty if the line has none
     NumberStyle PriceStyle = TwoDecimals;  // on the button
 
-    bool CanAfford(int count) const { return Covers(*Currency, Price(count)); }
+    bool CanAfford(int count) const { return !Owned() && Covers(*Currency, Price(count)); }
 
     // An infinite price is out of reach, although BD's order would put it below most amounts.
     static bool Covers(BD amount, BD price) { return IsFinite(price) && amount >= price; }

@@ -61,7 +61,7 @@ void BuyLines::Refresh(Tints group) const {
 }
 
 void BuyLines::Show(const BuyLine& line) const {
-    if (!line.Button->IsVisible()) return;
+    if (!line.Button->IsVisible() || line.Owned()) return;
     line.Button->SetCaption(mm.Numbers.NumberToString(line.Price(mm.BB->BBval), line.PriceStyle));
     TintOf(line).Apply();
 }
@@ -69,7 +69,8 @@ void BuyLines::Show(const BuyLine& line) const {
 TintRow BuyLines::TintOf(const BuyLine& line) const {
     return {.Target = line.Button,
             .Affordable = [this, &line] { return line.CanAfford(mm.BB->BBval); },
-            .Gate = [&line] { return line.Button->IsVisible(); }};
+            .Gate = [&line] { return line.Button->IsVisible(); },
+            .Skip = line.Owned};
 }
 
 // One hold drives one mechanism. Singularity item 15 brings buy-max.

@@ -56,7 +56,7 @@ TEST_F(Researches, OneIsBoughtForExactlyItsPriceAndOnlyOnce) {
     const SolidButton* button = &game.Find<SolidButton>(Buy(1));
     const auto line = std::ranges::find_if(mm.Lines->All(), [&](const BuyLine& each) { return each.Button == button; });
     ASSERT_NE(line, mm.Lines->All().end());
-    EXPECT_FALSE(line->CanAfford(1)) << "nor a price";
+    EXPECT_FALSE(line->CanAfford(1)) << "nor is it on offer";
 
     mm.Cash_Amt = price;
     mm.Rsch->BuyResearch(1);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "harness/TestGame.h"
+#include "save/SaveSystem.h"
 
 namespace orvak {
 namespace {
@@ -57,6 +58,16 @@ TEST(StartUp, AnOldGameIsNotTakenForANewOne) {
     EXPECT_FALSE(game.mm.v08200);
     EXPECT_EQ(game.mm.TimeofNewGame, 1691107200);
     EXPECT_EQ(game.mm.UniqueFileID, 42);
+}
+
+// The free module levels of an older save are those its G-Points already paid for; an out-of-reach price pays for none.
+TEST(StartUp, AnOldGameGetsNoFreeModuleLevelsWhileTheirPriceIsOutOfReach) {
+    TestGame game = TestGame::AfterTutorial();
+    game.mm.oneTimeSetModule0 = false;
+    game.mm.GPnts_Gained.AllTime = 1e30;
+    game.mm.SS->CheckEverythingOnLoad();
+    EXPECT_TRUE(game.mm.oneTimeSetModule0);
+    EXPECT_EQ(game.mm.ModL[0], 0);
 }
 
 }  // namespace

@@ -80,6 +80,16 @@ TEST(Achievements, EachClaimPaysItsTierUntilTheRequirementIsOutOfReach) {
     EXPECT_TRUE(game.Shows("achievements/cash")) << "it opens on tier 1";
 }
 
+TEST(Achievements, AClaimIsBrightOnlyWhileItsGoalIsMet) {
+    TestGame game = TestGame::AtLevel(5);
+    game.mm.A_SRLevel() = 450;
+    game.Tap("main/achievements");
+    const auto tint = [&] { return game.Find<Image>("achievements/alpha-spawn-rate/claim").Tint(); };
+    EXPECT_EQ(tint(), theme::Affordable);
+    for (int press = 0; press < 5; ++press) game.Tap("achievements/alpha-spawn-rate/claim");
+    EXPECT_EQ(tint(), theme::Unaffordable) << "the next goal is 500";
+}
+
 TEST(Achievements, AFacilityThatWasEverUnlockedPaysOnce) {
     TestGame game = TestGame::AtLevel(5);
     game.mm.LabPAT = true;

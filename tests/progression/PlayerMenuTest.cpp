@@ -33,6 +33,13 @@ TEST(LevelRewards, ARewardWaitsForItsLevelIsPaidOnceAndTakesTheDotWithIt) {
     EXPECT_FALSE(game.Shows("main/player/dot"));
 }
 
+TEST(LevelRewards, AClaimIsBrightOnceItsLevelIsReached) {
+    TestGame game = TestGame::AtLevel(8);
+    game.Tap("main/player");
+    EXPECT_EQ(game.Find<Image>("player/8-2/claim").Tint(), theme::Affordable);
+    EXPECT_EQ(game.Find<Image>("player/9/claim").Tint(), theme::Unaffordable);
+}
+
 TEST(LevelRewards, AllOfThemTogetherAndWhatTheResetsTakeBack) {
     TestGame game = TestGame::AtLevel(800);
     MM& mm = game.mm;

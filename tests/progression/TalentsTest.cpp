@@ -104,6 +104,7 @@ TEST_F(Talents, AButtonBuysAllItOffersOrNothing) {
         game.Tap("talents/pp" + std::to_string(press.Number));
         const std::string button = std::string("talent/") + press.Button;
         EXPECT_EQ(game.CanTap(button), press.Gains > 0) << press.Number << " at " << press.Level;
+        EXPECT_EQ(game.Find<Image>(button).Tint(), press.Gains > 0 ? theme::Affordable : theme::Unaffordable);
         if (game.CanTap(button)) game.Tap(button);
         EXPECT_EQ(mm.PPLVL[press.Number], press.Level + press.Gains);
         EXPECT_EQ(mm.PM->LevelPointsUnspent(), press.Unspent - press.Costs);

@@ -213,8 +213,10 @@ TEST(Recovery, TheNoticeComesForABackupOverTwoHoursOldAndNeedsThreeTicks) {
     EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("Saturday, 14 March 2026 10:00"));
     for (const char* line : {"damaged-save/unread", "damaged-save/missing", "damaged-save/kept"}) {
         EXPECT_FALSE(game.CanTap("damaged-save/continue") || game.CanTap("news/continue"));
+        EXPECT_EQ(game.Find<Image>("damaged-save/continue").Tint(), theme::Unaffordable);
         game.Tap(line);
     }
+    EXPECT_EQ(game.Find<Image>("damaged-save/continue").Tint(), theme::Affordable);
     game.Tap("damaged-save/continue");
     EXPECT_TRUE(game.CanTap("news/continue"));
 }

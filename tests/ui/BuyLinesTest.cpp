@@ -68,6 +68,32 @@ TEST_F(Buying, NothingIsBoughtWithNaNOrAtAnInfinitePrice) {
     EXPECT_EQ(level, 0);
 }
 
+// A purchase made once, at the fixture's price: whatever that reads once it is made, nothing more is on offer.
+TEST_F(Buying, AnOwnedLineIsNeitherAffordableNorOfferedWhateverItsPrice) {
+    const View button = BuyButton("once", theme::Cash, White);
+    game.scene.Root().Add(button);
+    const BuyLine& once = mm.Lines->Add({.Group = Tints::MarketAndParticles,
+                                         .Button = &button.As<SolidButton>(),
+                                         .Currency = &mm.Cash_Amt,
+                                         .Price = [this](int) { return each; },
+                                         .Owned = [this] { return level > 0; },
+                                         .Buy = [this](int) { ++level; }});
+    mm.Cash_Amt = 10;
+    mm.Lines->Refresh(Tints::MarketAndParticles);
+    EXPECT_TRUE(once.CanAfford(1));
+    game.Press("once");
+    game.Run(1s);
+    EXPECT_EQ(level, 1) << "the hold ends with the purchase";
+    EXPECT_FALSE(game.Shows("hold"));
+    game.Release();
+
+    each = 0;
+    mm.Lines->Refresh(Tints::MarketAndParticles);
+    EXPECT_FALSE(once.CanAfford(1));
+    EXPECT_EQ(game.Text("once"), "1.00") << "the caption it had";
+    EXPECT_EQ(game.Find<Button>("once").Tint(), theme::Affordable) << "and the tint";
+}
+
 TEST_F(Buying, AHoldBuysInShrinkingStepsUntilTheCashRunsOut) {
     mm.Cash_Amt = 2033;
     game.Press("line");
@@ -141,7 +167,7 @@ TEST(HoldToBuy, AMenuThatOpensOverAHeldButtonEndsEitherKindOfHold) {
 TEST(ButtonRecoloring, ARowKeepsItsTintWhileClosedOrSkipped) {
     Image image;
     bool open = false, owned = false;
-    const TintRow row{&image, [] { return false; }, [&] { return open; }, [&] { return owned; }, White, Black};
+    const TintRow row{&image, [] { return false; }, [&] { return open; }, [&] { return owned; }};
     row.Apply();
     open = owned = true;
     row.Apply();
@@ -149,7 +175,7 @@ TEST(ButtonRecoloring, ARowKeepsItsTintWhileClosedOrSkipped) {
 
     owned = false;
     row.Apply();
-    EXPECT_EQ(image.Tint(), Black);
+    EXPECT_EQ(image.Tint(), theme::Unaffordable);
 }
 
 }  // namespace

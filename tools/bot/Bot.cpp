@@ -344,7 +344,8 @@ std::optional<Bot::Goal> Bot::CheapGoal() {
     const BD cheap = Income() * Cheap.count();
     const PerParticle<BD> unlockCosts = tuning::ParticleUnlockCosts();
     for (const Particle particle : EveryParticle) {
-        if (mm().Unlocked[particle] || unlockCosts[particle] > cheap || mm().Cash_Amt < unlockCosts[particle]) continue;
+        if (mm().Unlocked[particle] || unlockCosts[particle] > cheap) continue;
+        if (!BuyLine::Covers(mm().Cash_Amt, unlockCosts[particle])) continue;
         std::string name(ParticleName[particle]);
         std::ranges::transform(name, name.begin(), [](char c) { return static_cast<char>(std::tolower(c)); });
         const std::string target = "particles/" + name + "/lock/buy";
@@ -404,9 +405,8 @@ void Bot::Appraise() {
     for (std::size_t line = 0; line < lines.size(); ++line) {
         const bool priced = lines[line].Group == Tints::MarketAndParticles || lines[line].Group == Tints::Research;
         if (!priced || lines[line].Currency != &mm().Cash_Amt) continue;
-        if (!ParticleIsUnlocked(mm(), lines[line])) continue;
+        if (lines[line].Owned() || !ParticleIsUnlocked(mm(), lines[line])) continue;
         const BD price = lines[line].Price(1);
-        if (!IsFinite(price) || !lines[line].Button) continue;
         // A whole tier at once is its researches one by one.
         if (lines[line].Group == Tints::Research && (price > reach || Contains(LineGoal(line).Target, "buy-tier")))
             continue;
