@@ -25,6 +25,7 @@
 #include "particles/BulkBuy.h"
 #include "particles/Market.h"
 #include "particles/Producer.h"
+#include "progression/OpeningLevels.h"
 #include "save/SaveSystem.h"
 #include "singularity/PerksSingularity.h"
 #include "ui/BuyLines.h"
@@ -754,7 +755,7 @@ bool Automation::Requires(AutoRow row) const {
     switch (row) {
         case AutoRow::Sales: return false;
         case AutoRow::Market: return !mm.L1PMMarketP;
-        case AutoRow::Alpha: return mm.PlayerLevel < 3;
+        case AutoRow::Alpha: return mm.PlayerLevel < OpensAt.Automations;
         case AutoRow::Research: return !mm.PItem[1];
         case AutoRow::Lab: return !mm.LabPAT;
         case AutoRow::Archive: return !mm.ArchivePAT;

@@ -2,6 +2,7 @@
 
 #include "automation/Automation.h"
 #include "kit/Kit.h"
+#include "progression/OpeningLevels.h"
 
 namespace orvak {
 namespace {
@@ -14,9 +15,11 @@ struct RowLook {
 RowLook LookOf(AutoRow row) {
     switch (row) {
         case AutoRow::Sales: return {"sales", "Auto Sell", "Sells all the banked Energy for Cash.", {}, theme::Cash};
-        case AutoRow::Market:
-            return {"market", "Market", "Buys buyers, then the energy price.", "Opens with the Market, at level 1",
-                    theme::Cash};
+        case AutoRow::Market: {
+            static const std::string requirement =
+                fmt::format("Opens with the Market, at level {}", OpensAt.PlayerMenuAndMarket);
+            return {"market", "Market", "Buys buyers, then the energy price.", requirement, theme::Cash};
+        }
         case AutoRow::Research:
             return {"research", "Research",
                     "Buys one research each time it runs: the first not yet done in the groups switched on.",
@@ -57,7 +60,7 @@ RowLook LookOf(AutoRow row) {
                 PerParticle<std::string> texts;
                 for (const Particle each : EveryParticle)
                     texts[each] = each == Particle::Alpha
-                                      ? std::string("Opens at level 3")
+                                      ? fmt::format("Opens at level {}", OpensAt.Automations)
                                       : fmt::format("Opens once {} has been unlocked", ParticleName[each]);
                 return texts;
             }();

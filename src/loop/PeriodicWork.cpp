@@ -15,6 +15,7 @@
 #include "particles/ParticleManager.h"
 #include "particles/Producer.h"
 #include "progression/Achievements.h"
+#include "progression/OpeningLevels.h"
 #include "records/Logbook.h"
 #include "records/QuendalBadges.h"
 #include "records/Statistics.h"
@@ -75,7 +76,7 @@ Routine TickHandler::RecomputeOutputs() {
         mm.Inst->FenixInstCalcTick();
         co_await Wait(Breather);
     }
-    if (mm.PlayerLevel >= ResetSimulation::UnlockLevel) mm.RS->DataCubeBonusCalcTick();
+    if (mm.PlayerLevel >= OpensAt.ResetSim) mm.RS->DataCubeBonusCalcTick();
     mm.AllP->AllParticlesTick();
     co_await Wait(Breather);
 

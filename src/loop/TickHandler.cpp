@@ -21,6 +21,7 @@
 #include "particles/Market.h"
 #include "particles/ParticleManager.h"
 #include "particles/Producer.h"
+#include "progression/OpeningLevels.h"
 #include "reset/ResetSimulation.h"
 #include "save/SaveSystem.h"
 #include "shops/AdManager.h"
@@ -79,7 +80,7 @@ Routine TickHandler::TextTick() {
     if (mm.MN->isOnMainScreenCalc()) mm.Main->UpdateAllMainScreenText(false, false);
     co_await Wait(Breather);
 
-    if (mm.PlayerLevel >= ResetSimulation::UnlockLevel) mm.RS->ResetSimTextUpdateTick();
+    if (mm.PlayerLevel >= OpensAt.ResetSim) mm.RS->ResetSimTextUpdateTick();
     mm.Lab->LabTextUpdateTick();
     mm.Ege->EgetuariumTextUpdateTick();
     mm.Archive->ArchiveTextUpdateTick();

@@ -2,8 +2,8 @@
 
 #include "loop/CameraMode.h"
 #include "loop/StartGameSetter.h"
+#include "progression/OpeningLevels.h"
 #include "progression/PlayerManager.h"
-#include "reset/ResetSimulation.h"
 #include "tasks/TaskSelectorAndRewards.h"
 #include "ui/BottomMenuHandler.h"
 #include "ui/MenuNavigator.h"
@@ -26,27 +26,28 @@ void OpenOverPlayerMenu(MM& mm, Menu menu) {
 }
 
 constexpr LevelNews Milestones[] = {
-    {1, "MARKET MENU", "storefront", "OPEN MARKET MENU", [](MM& mm) { mm.BMH->OpenMarketButton(); }},
-    {2, "UPGRADES MENU", "science", "OPEN UPGRADES MENU", [](MM& mm) { mm.BMH->OpenUpgradeMenuSelectionButton(); }},
-    {3, "AUTOMATIONS MENU", "smart_toy", "OPEN AUTOMATIONS MENU",
+    {OpensAt.PlayerMenuAndMarket, "MARKET MENU", "storefront", "OPEN MARKET MENU",
+     [](MM& mm) { mm.BMH->OpenMarketButton(); }},
+    {OpensAt.Upgrades, "UPGRADES MENU", "science", "OPEN UPGRADES MENU",
+     [](MM& mm) { mm.BMH->OpenUpgradeMenuSelectionButton(); }},
+    {OpensAt.Automations, "AUTOMATIONS MENU", "smart_toy", "OPEN AUTOMATIONS MENU",
      [](MM& mm) { OpenOverPlayerMenu(mm, Menu::Automation); }},
-    {4, "TASK CENTER", "task_alt", "TASKS, YOU SAY?!", [](MM& mm) { mm.TSR->OpenTaskCenterButton(); }},
-    {ResetSimulation::UnlockLevel, "RESET MENU", "restart_alt", "OPEN RESET MENU",
-     [](MM& mm) { mm.MN->Open(Menu::ResetSim); }},
-    {8, "EGETUARIUM MENU", theme::Egetuarium.Icon, "OPEN EGETUARIUM MENU",
+    {OpensAt.TaskCenter, "TASK CENTER", "task_alt", "TASKS, YOU SAY?!", [](MM& mm) { mm.TSR->OpenTaskCenterButton(); }},
+    {OpensAt.ResetSim, "RESET MENU", "restart_alt", "OPEN RESET MENU", [](MM& mm) { mm.MN->Open(Menu::ResetSim); }},
+    {OpensAt.Egetuarium, "EGETUARIUM MENU", theme::Egetuarium.Icon, "OPEN EGETUARIUM MENU",
      [](MM& mm) {
          mm.UMU->Buy(Unlock::Egetuarium);
          mm.MN->Open(Menu::Ege);
      }},
-    {22, "SINGULARITY MENU", "trip_origin", "OPEN SINGULARITY MENU",
+    {OpensAt.Singularity, "SINGULARITY MENU", "trip_origin", "OPEN SINGULARITY MENU",
      [](MM& mm) {
          mm.UMU->Buy(Unlock::Singularity);
          mm.MN->Open(Menu::ResetSim);
          mm.MN->Open(Menu::Singularity);
      }},
-    {PlayerManager::TalentLevel, "TALENTS MENU", "account_tree", "OPEN TALENTS MENU",
+    {OpensAt.Talents, "TALENTS MENU", "account_tree", "OPEN TALENTS MENU",
      [](MM& mm) {
-         mm.PM->Claim({PlayerManager::TalentLevel});
+         mm.PM->Claim({OpensAt.Talents});
          OpenOverPlayerMenu(mm, Menu::Talents);
      }},
 };
@@ -60,7 +61,7 @@ constexpr LevelNews WithPoints{.ButtonText = "OPEN TALENTS MENU", .Continue = []
 const LevelNews& NewsOf(int level) {
     const auto* news = std::ranges::find(Milestones, level, &LevelNews::Level);
     if (news != std::end(Milestones)) return *news;
-    return level > PlayerManager::TalentLevel ? WithPoints : Ordinary;
+    return level > OpensAt.Talents ? WithPoints : Ordinary;
 }
 
 std::string Message(const LevelNews& news, int points) {
@@ -77,7 +78,7 @@ std::string Message(const LevelNews& news, int points) {
 void PlayerManager::ShowLevelUpPanel(int levelBefore) {
     const LevelUpPanelWidgets& panel = widgets.LevelUp;
     const LevelNews& news = NewsOf(mm.PlayerLevel);
-    const int points = mm.PlayerLevel - std::max(levelBefore, TalentLevel - 1);
+    const int points = mm.PlayerLevel - std::max(levelBefore, OpensAt.Talents - 1);
 
     panel.Level->SetText("LEVEL " + mm.Numbers.NumberToString(mm.PlayerLevel));
     panel.LUPMessage->SetText(Message(news, points));

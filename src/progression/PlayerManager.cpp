@@ -4,6 +4,7 @@
 #include "facilities/Research.h"
 #include "loop/MainScreen.h"
 #include "loop/StartGameSetter.h"
+#include "progression/OpeningLevels.h"
 #include "singularity/PerksSingularity.h"
 #include "tasks/TaskSelectorAndRewards.h"
 #include "ui/BottomMenuHandler.h"
@@ -63,10 +64,10 @@ void PlayerManager::LevelTracker() {
 
 void PlayerManager::LevelUnlockChecker() {
     constexpr std::pair<int, bool MM::*> Gates[] = {
-        {1, &MM::L1PMMarketP},        {2, &MM::L2UpgAdsPremP},
-        {3, &MM::L3AutoExCenChestsP}, {4, &MM::L4CameraTasksToolbeltP},
-        {5, &MM::L5AchieveDailyP},    {22, &MM::SingularityP},
-        {22, &MM::SingularityPAT},
+        {OpensAt.PlayerMenuAndMarket, &MM::L1PMMarketP}, {OpensAt.Upgrades, &MM::L2UpgAdsPremP},
+        {OpensAt.Automations, &MM::L3AutoExCenChestsP},  {OpensAt.TaskCenter, &MM::L4CameraTasksToolbeltP},
+        {OpensAt.Achievements, &MM::L5AchieveDailyP},    {OpensAt.Singularity, &MM::SingularityP},
+        {OpensAt.Singularity, &MM::SingularityPAT},
     };
     for (const auto& [level, gate] : Gates) {
         if (mm.PlayerLevel >= level) mm.*gate = true;
@@ -95,7 +96,7 @@ void PlayerManager::XPBarTextUpdater(bool force) {
 
 int PlayerManager::LevelPoints() const {
     constexpr int ToStartWith = 10, FromOneTimer = 4, PerModuleLevel = 3;
-    return std::max(mm.PlayerLevel - TalentLevel + 1, 0) + LevelRewardLP() + ToStartWith
+    return std::max(mm.PlayerLevel - OpensAt.Talents + 1, 0) + LevelRewardLP() + ToStartWith
            + (mm.OTB_LV ? FromOneTimer : 0) + mm.S_LP_Level + PerModuleLevel * mm.ModL[6];
 }
 

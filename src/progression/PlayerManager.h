@@ -14,9 +14,6 @@ struct PlayerTuning {
 // The player's experience and level, and what the levels open and reward.
 class PlayerManager : public Manager {
 public:
-    // The first level that gives a level point.
-    static constexpr int TalentLevel = 50;
-
     PlayerManager(MM& mm, const PlayerWidgets& widgets, const PlayerTuning& tuning);
 
     void CheckEverything();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "kit/Kit.h"
+#include "progression/OpeningLevels.h"
 #include "progression/PlayerWidgets.h"
 
 namespace orvak {
@@ -30,13 +31,13 @@ View QuestDot() {
 // A menu that opens over this one needs only a line here. A door that a level reward opens is named as that reward is
 // in the list below, since reaching the level alone doesn't open it.
 View Links(PlayerMenuWidgets& widgets) {
-    constexpr struct {
+    const struct {
         Menu Leads;
         bool GameState::*Gate;
-        std::string_view WhatOpensIt;
+        std::string WhatOpensIt;
     } Destinations[] = {
-        {Menu::Automation, &GameState::L3AutoExCenChestsP, "Automation\nlevel 3"},
-        {Menu::Talents, &GameState::TalentsP, "Talents\nlevel 50 unlock"},
+        {Menu::Automation, &GameState::L3AutoExCenChestsP, fmt::format("Automation\nlevel {}", OpensAt.Automations)},
+        {Menu::Talents, &GameState::TalentsP, fmt::format("Talents\nlevel {} unlock", OpensAt.Talents)},
         {Menu::Badges, &GameState::CBadgesP, "Badges\nlevel 300 unlock"},
         {Menu::Logbook, nullptr, ""},
     };

@@ -1,5 +1,7 @@
 #include "records/Tutorial.h"
 
+#include "progression/OpeningLevels.h"
+
 namespace orvak {
 
 // In the order of Tutorial. The first sequence's pages are also named in FirstTutorial.cpp.
@@ -111,11 +113,11 @@ const TutorialRows& Tutorials() {
         {.Title = "The Expansion Series", .Flag = &S::hasOpenedInfExpansionMenu, .Stamp = &S::InfExpIsOpenedTimeStamp,
          .Pages = {{"The Expansion Series is now open, under Infinity Upgrades. Infinity needed the room.",
                     "reset-simulation/infinity", true}},
-         .Ready = [](const S& state) { return state.PlayerLevel >= 18 && state.hasOpenedSimResetMenu; }},
+         .Ready = [](const S& state) { return state.PlayerLevel >= OpensAt.ExpansionSeries && state.hasOpenedSimResetMenu; }},
         {.Title = "The Ultima Series", .Flag = &S::hasOpenedInfUltimaMenu, .Stamp = &S::InfUltimaIsOpenedTimeStamp,
          .Pages = {{"The Ultima Series is now open, under Infinity Upgrades. It is the last, until the next.",
                     "reset-simulation/infinity", true}},
-         .Ready = [](const S& state) { return state.PlayerLevel >= 36 && state.hasOpenedInfExpansionMenu; }},
+         .Ready = [](const S& state) { return state.PlayerLevel >= OpensAt.UltimaSeries && state.hasOpenedInfExpansionMenu; }},
         {.Title = "The Simulation Reset", .Flag = &S::hasOpenedSimResetMenu, .Stamp = &S::ResetSimOpenedTimeStamp,
          .Pages = {
              {"I should mention that this is a simulation. A Simulation Reset wipes its progress, and presses what you "

@@ -12,6 +12,7 @@
 #include "loop/TickHandler.h"
 #include "particles/Juno.h"
 #include "particles/Producer.h"
+#include "progression/OpeningLevels.h"
 #include "progression/PlayerManager.h"
 #include "progression/TalentTrees.h"
 #include "records/NPCs.h"
@@ -37,8 +38,6 @@ namespace {
 // A reset pays one Data Cube for this much Energy made in the run, before bonuses.
 constexpr double EnergyPerDataCube = 1'200'000;
 constexpr int LockAfterReset = 120;  // seconds of play
-constexpr int SingularityLevel = 22;
-constexpr int ExtraInfoLevel = 8;
 
 // Days, hours and minutes: "3d : 4h : 5m".
 std::string SpanText(std::int64_t seconds) {
@@ -135,7 +134,7 @@ void ResetSimulation::ResetSimulationEvent() {
     mm.InfQBPerformed = false;
     ShowPostResetScreen();
 
-    if (mm.PlayerLevel >= UnlockLevel) {
+    if (mm.PlayerLevel >= OpensAt.ResetSim) {
         ++mm.TotalSRsDone;
         ++mm.SRsThisSE;
     }
@@ -442,7 +441,7 @@ void ResetSimulation::CloseResetSimMenuBatcher() {
 }
 
 void ResetSimulation::CheckAccess() {
-    widgets.ExtraInfoOverlay->SetActive(mm.PlayerLevel < ExtraInfoLevel);
+    widgets.ExtraInfoOverlay->SetActive(mm.PlayerLevel < OpensAt.DataCubeRate);
     const bool hasReplicator = mm.PItem[4];
     widgets.DCReplicatorBox->SetActive(hasReplicator);
     widgets.DCReplicatorOverlay->SetActive(!hasReplicator);
@@ -474,7 +473,7 @@ void ResetSimulation::DataCubesResourceBoxesUpdater() {
 }
 
 void ResetSimulation::SetConfirmSRButtonReminders() {
-    const bool singularityInstead = DCToGain() >= mm.Sing->DCGoalBattery1() && mm.PlayerLevel >= SingularityLevel;
+    const bool singularityInstead = DCToGain() >= mm.Sing->DCGoalBattery1() && mm.PlayerLevel >= OpensAt.Singularity;
     widgets.ConfirmSRCard->SetColor(singularityInstead ? theme::SingularityCubes.Accent : theme::Panel);
     widgets.ConfirmSRText->SetInk(singularityInstead ? theme::Backdrop : theme::Text);
     widgets.ConfirmSRText->SetText(

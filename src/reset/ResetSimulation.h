@@ -91,9 +91,6 @@ class ResetSimulation : public Manager {
 public:
     ResetSimulation(MM& mm, const ResetSimWidgets& widgets);
 
-    // The player level that opens the reset, and from which a reset counts.
-    static constexpr int UnlockLevel = 6;
-
     // Data Cubes: before bonuses, what a reset would give now, and how fast that grows.
     BD BaseDC() const;
     BD DCToGain() const;

@@ -1,4 +1,5 @@
 #include "kit/Kit.h"
+#include "progression/OpeningLevels.h"
 #include "reset/ResetSimulation.h"
 #include "ui/UpgradeMenuUnlocker.h"
 
@@ -14,7 +15,9 @@ View Yield(ResetSimWidgets& widgets) {
         Fact("base", "Base Data Cubes", widgets.StatsBaseDataCubesText),
         Fact("replicator-bonus", "Replicator", widgets.DCReplicatorBonusText),
         Fact("multiplier", "Total multiplier", widgets.TotalDCMultiText),
-        Stack({rate, LockCover("Data Cube rate: level 8").Bind(widgets.ExtraInfoOverlay)}),
+        Stack(
+            {rate,
+             LockCover(fmt::format("Data Cube rate: level {}", OpensAt.DataCubeRate)).Bind(widgets.ExtraInfoOverlay)}),
     });
 }
 
@@ -135,9 +138,10 @@ View Confirmation(ResetSimWidgets& widgets) {
 }
 
 View RespecQuestion(ResetSimWidgets& widgets) {
-    const View talents = Stack({SwitchRow("talents", "Respec talents", "Every level point comes back to spend again.")
-                                    .Bind(widgets.RespecTalentsToggle),
-                                LockCover("Talents: level 50 reward").Bind(widgets.RespecTalentsLockedOverlay)});
+    const View talents = Stack(
+        {SwitchRow("talents", "Respec talents", "Every level point comes back to spend again.")
+             .Bind(widgets.RespecTalentsToggle),
+         LockCover(fmt::format("Talents: level {} reward", OpensAt.Talents)).Bind(widgets.RespecTalentsLockedOverlay)});
     const Views body{
         Paragraph().Named("description").Bind(widgets.RespecDescription),
         talents,

@@ -7,8 +7,8 @@
 #include "particles/Market.h"
 #include "particles/ParticleManager.h"
 #include "particles/Producer.h"
+#include "progression/OpeningLevels.h"
 #include "records/TutorialHandler.h"
-#include "reset/ResetSimulation.h"
 #include "ui/ButtonRecoloring.h"
 #include "ui/MenuNavigator.h"
 #include "ui/UpgradeMenuUnlocker.h"
@@ -102,14 +102,14 @@ void BottomMenuHandler::BottomMenuParticleButtonHandler() {
 }
 
 void BottomMenuHandler::SetBottomMenuButtonStates() {
-    if (mm.PlayerLevel >= ResetSimulation::UnlockLevel) mm.ResetSimP = mm.ResetSimPAT = true;
+    if (mm.PlayerLevel >= OpensAt.ResetSim) mm.ResetSimP = mm.ResetSimPAT = true;
 
     for (const Particle particle : EveryParticle) widgets.ParticleButtons[particle].Close->SetActive(IsOpen(particle));
     widgets.Market.Close->SetActive(MarketIsOpen());
     widgets.Market.Lock->SetActive(!mm.L1PMMarketP);
     widgets.Upgrades.Close->SetActive(UpgPanelIsOpen());
     widgets.Upgrades.Lock->SetActive(!mm.L2UpgAdsPremP);
-    widgets.Reset.Lock->SetActive(mm.PlayerLevel < ResetSimulation::UnlockLevel);
+    widgets.Reset.Lock->SetActive(mm.PlayerLevel < OpensAt.ResetSim);
 }
 
 }  // namespace orvak

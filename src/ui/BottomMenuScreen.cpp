@@ -1,8 +1,4 @@
-#include <string>
-
-#include <fmt/format.h>
-
-#include "reset/ResetSimulation.h"
+#include "progression/OpeningLevels.h"
 #include "ui/BottomMenuHandler.h"
 
 namespace orvak {
@@ -14,10 +10,12 @@ View BottomMenuScreen(BottomMenuWidgets& widgets) {
         buttons.push_back(BarButton(NodeName(ParticleName[particle]), ParticleName[particle], look, {},
                                     widgets.ParticleButtons[particle]));
     }
-    buttons.push_back(BarButton("market", "Market", {theme::Cash.Accent, "storefront"}, "Level 1", widgets.Market));
-    buttons.push_back(BarButton("upgrades", "Upgrades", {theme::Accent, "science"}, "Level 2", widgets.Upgrades));
-    const std::string resetOpensAt = fmt::format("Level {}", ResetSimulation::UnlockLevel);
-    buttons.push_back(BarButton("reset", "Reset", {theme::Accent, "restart_alt"}, resetOpensAt, widgets.Reset));
+    buttons.push_back(BarButton("market", "Market", {theme::Cash.Accent, "storefront"},
+                                LevelLock(OpensAt.PlayerMenuAndMarket), widgets.Market));
+    buttons.push_back(
+        BarButton("upgrades", "Upgrades", {theme::Accent, "science"}, LevelLock(OpensAt.Upgrades), widgets.Upgrades));
+    buttons.push_back(
+        BarButton("reset", "Reset", {theme::Accent, "restart_alt"}, LevelLock(OpensAt.ResetSim), widgets.Reset));
     return BottomBar(buttons);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/FirstRunPopUps.h"
 
 #include "kit/Choices.h"
+#include "progression/OpeningLevels.h"
 
 namespace orvak {
 namespace {
@@ -14,8 +15,9 @@ View Notice(std::string name, std::string_view title, const Views& body, PanelWi
 
 View PopUpsScreen(PopUpWidgets& widgets) {
     const Views singularity{
-        Paragraph("The Singularity opens at level 22, from the Reset menu. It takes far more than a "
-                  "Simulation Reset does. Read its page before you press anything.")};
+        Paragraph(fmt::format("The Singularity opens at level {}, from the Reset menu. It takes far more than a "
+                              "Simulation Reset does. Read its page before you press anything.",
+                              OpensAt.Singularity))};
     const Views options{
         Paragraph("Lists, panels and numbers can be set to your taste under Settings, Options. More "
                   "choices appear as you unlock the things they are about.")};

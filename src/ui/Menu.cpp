@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "progression/OpeningLevels.h"
+
 namespace orvak {
 namespace {
 
@@ -12,7 +14,7 @@ constexpr Motif Plain(std::string_view icon) {
     return {theme::IconInk, icon};
 }
 
-constexpr bool PastLevel2(const GameState& state) {
+constexpr bool UpgradesOpen(const GameState& state) {
     return state.L2UpgAdsPremP;
 }
 
@@ -63,10 +65,10 @@ constexpr MenuRow Rows[] = {
 
     {.Id = Menu::TokenUpgrades, .Title = "Token upgrades", .Look = theme::Tokens, .Opening = Inside,
      .Parent = Menu::AdHub, .ClosedByLoad = true},
-    {.Id = Menu::AdHub, .Title = "Tokens", .Look = theme::Tokens, .Allowed = PastLevel2},
+    {.Id = Menu::AdHub, .Title = "Tokens", .Look = theme::Tokens, .Allowed = UpgradesOpen},
     {.Id = Menu::CrystalUpgrades, .Title = "Crystal upgrades", .Look = theme::Crystals, .Opening = Inside,
      .Parent = Menu::PremiumShop, .ClosedByLoad = true},
-    {.Id = Menu::PremiumShop, .Title = "Crystal shop", .Look = theme::Crystals, .Allowed = PastLevel2},
+    {.Id = Menu::PremiumShop, .Title = "Crystal shop", .Look = theme::Crystals, .Allowed = UpgradesOpen},
     {.Id = Menu::Achievements, .Title = "Achievements", .Look = theme::Trophies},
     {.Id = Menu::Settings, .Title = "Settings", .Look = Plain("settings")},
     {.Id = Menu::DailyRewards, .Title = "Daily rewards", .Look = Plain("event_available")},
@@ -82,7 +84,7 @@ constexpr MenuRow Rows[] = {
     {.Id = Menu::Talents, .Title = "Talents", .Look = Plain("account_tree"), .Opening = OverPlayerMenu,
      .ClosedByLoad = true, .Allowed = [](const GameState& state) { return state.TalentsP; }},
     {.Id = Menu::Player, .Title = "Player", .Look = Plain("person"),
-     .Allowed = [](const GameState& state) { return state.PlayerLevel > 0; }},
+     .Allowed = [](const GameState& state) { return state.PlayerLevel >= OpensAt.PlayerMenuAndMarket; }},
 };
 // clang-format on
 

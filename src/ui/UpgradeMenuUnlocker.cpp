@@ -1,9 +1,8 @@
 #include "ui/UpgradeMenuUnlocker.h"
 
-#include <fmt/format.h>
-
 #include "gcorp/GCorp.h"
 #include "particles/Producer.h"
+#include "progression/OpeningLevels.h"
 #include "progression/PlayerManager.h"
 #include "ui/BottomMenuHandler.h"
 #include "ui/ButtonRecoloring.h"
@@ -42,7 +41,7 @@ constexpr PerUnlock<UnlockRow> Rows{{
     {.Flag = &MM::LabP, .AllTimeFlag = &MM::LabPAT, .PaysWith = Beta, .Then = [](MM& mm) { mm.EquipL = 0; }},
     {.Flag = &MM::EquipP, .AllTimeFlag = &MM::EquipPAT, .PaysWith = Beta},
     {.Flag = &MM::MoraleP, .AllTimeFlag = &MM::MoralePAT, .PaysWith = Beta},
-    {.Flag = &MM::EgeP, .AllTimeFlag = &MM::EgePAT, .FreeFromLevel = 8, .Then = ClaimEgetuariumReward},
+    {.Flag = &MM::EgeP, .AllTimeFlag = &MM::EgePAT, .FreeFromLevel = OpensAt.Egetuarium, .Then = ClaimEgetuariumReward},
     {.Flag = &MM::EgeDCTradesP, .AllTimeFlag = &MM::EgeDCTradesPAT, .PaysWith = Beta},
     {.Flag = &MM::ArchiveP, .AllTimeFlag = &MM::ArchivePAT, .PaysWith = Ceti, .Then = [](MM& mm) { mm.TrinketsL = 0; }},
     {.Flag = &MM::TrinketsP, .AllTimeFlag = &MM::TrinketsPAT, .PaysWith = Delta},
@@ -57,7 +56,7 @@ constexpr PerUnlock<UnlockRow> Rows{{
     {.Flag = &MM::TiberiusP, .AllTimeFlag = &MM::TiberiusPAT, .PaysWith = Ixion},
     {.Flag = &MM::OuroborosP, .AllTimeFlag = &MM::OuroborosPAT, .PaysWith = Juno},
     {.Flag = &MM::IUDCInfP, .PaysWith = Beta},
-    {.Flag = &MM::SingularityP, .AllTimeFlag = &MM::SingularityPAT, .FreeFromLevel = 22},
+    {.Flag = &MM::SingularityP, .AllTimeFlag = &MM::SingularityPAT, .FreeFromLevel = OpensAt.Singularity},
 }};
 
 }  // namespace
@@ -124,7 +123,7 @@ void UpgradeMenuUnlocker::CheckAllUpgradeMenuUnlocks() {
 
 std::string UpgradeMenuUnlocker::WhatOpens(Unlock unlock) const {
     const int level = Rows[unlock].FreeFromLevel;
-    return level > 0 ? fmt::format("Level {}", level) : mm.Numbers.NumberToString(Cost(unlock));
+    return level > 0 ? LevelLock(level) : mm.Numbers.NumberToString(Cost(unlock));
 }
 
 void UpgradeMenuUnlocker::Show(const UnlockCover& cover) const {

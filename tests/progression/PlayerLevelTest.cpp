@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "harness/TestGame.h"
+#include "progression/OpeningLevels.h"
 #include "progression/PlayerManager.h"
+#include "records/TutorialHandler.h"
+#include "reset/ResetSimulation.h"
 #include "ui/MenuNavigator.h"
+#include "ui/UpgradeMenuUnlocker.h"
 
 namespace orvak {
 namespace {
@@ -108,6 +112,77 @@ TEST(PlayerLevel, ContinueLeadsToWhatTheLevelOpenedAndThePlayerGetsBack) {
         EXPECT_FALSE(game.mm.MN->fullScreenMenuIsOpen());
         EXPECT_FALSE(game.Shows("not-built"));
         EXPECT_TRUE(game.CanTap("main/sell"));
+    }
+}
+
+// Each part of the game is shut one level short of its entry and open at it, wherever the game asks for that level.
+TEST(PlayerLevel, EachPartOpensAtItsLevelAndNotOneBefore) {
+    const auto tutorialDue = [](TestGame& game, Tutorial sequence) {
+        game.mm.TUT->Step1(sequence);
+        return game.Shows("tutorial");
+    };
+    const struct {
+        int OpeningLevels::*Entry;
+        int Level;
+        std::string_view Opens;
+        std::function<bool(TestGame&)> IsOpen;
+    } parts[] = {
+        {&OpeningLevels::PlayerMenuAndMarket, 1, "the player menu and the market",
+         [](TestGame& game) { return game.CanTap("main/player") && game.CanTap("main/bar/market/open"); }},
+        {&OpeningLevels::Upgrades, 2, "the upgrades, the token hub and the crystal shop",
+         [](TestGame& game) {
+             return game.CanTap("main/bar/upgrades/open") && game.CanTap("main/tokens") && game.CanTap("main/shop");
+         }},
+        {&OpeningLevels::Automations, 3, "the automations, with Alpha's",
+         [](TestGame& game) {
+             game.Tap("main/player");
+             const bool menu = game.CanTap("player/automation");
+             game.mm.MN->Open(Menu::Automation);
+             return menu && game.CanTap("automation/particles/alpha/buy");
+         }},
+        {&OpeningLevels::TaskCenter, 4, "the camera", [](TestGame& game) { return game.CanTap("main/camera"); }},
+        {&OpeningLevels::Achievements, 5, "the achievements and the daily rewards",
+         [](TestGame& game) { return game.CanTap("main/achievements") && game.CanTap("main/daily"); }},
+        {&OpeningLevels::ResetSim, 6, "the reset menu, and a reset that counts",
+         [](TestGame& game) {
+             const bool menu = game.CanTap("main/bar/reset/open");
+             const int before = game.mm.TotalSRsDone;
+             game.mm.RS->ResetSimulationEvent();
+             return menu && game.mm.TotalSRsDone == before + 1;
+         }},
+        {&OpeningLevels::DataCubeRate, 8, "the Data Cube rate",
+         [](TestGame& game) {
+             game.mm.MN->Open(Menu::ResetSim);
+             return !game.Shows("reset-simulation/lock");
+         }},
+        {&OpeningLevels::Egetuarium, 8, "the Egetuarium, for free",
+         [](TestGame& game) { return game.mm.UMU->CanBuy(Unlock::Egetuarium); }},
+        {&OpeningLevels::ExpansionSeries, 18, "the Expansion Series' note",
+         [&](TestGame& game) {
+             game.mm.hasOpenedInfExpansionMenu = false;
+             return tutorialDue(game, Tutorial::Expansion);
+         }},
+        {&OpeningLevels::Singularity, 22, "the Singularity",
+         [](TestGame& game) { return game.mm.SingularityP && game.mm.UMU->CanBuy(Unlock::Singularity); }},
+        {&OpeningLevels::UltimaSeries, 36, "the Ultima Series' note",
+         [&](TestGame& game) {
+             game.mm.hasOpenedInfUltimaMenu = false;
+             return tutorialDue(game, Tutorial::Ultima);
+         }},
+        {&OpeningLevels::Talents, 50, "the talents and the first level point",
+         [](TestGame& game) {
+             game.mm.PM->Claim({OpensAt.Talents});
+             return game.mm.TalentsP && game.mm.PM->LevelPoints() == 11;
+         }},
+    };
+    EXPECT_EQ(std::size(parts), sizeof(OpeningLevels) / sizeof(int));
+    for (const auto& [entry, level, opens, isOpen] : parts) {
+        SCOPED_TRACE(opens);
+        EXPECT_EQ(OpensAt.*entry, level);
+        TestGame before = TestGame::AtLevel(level - 1);
+        EXPECT_FALSE(isOpen(before));
+        TestGame at = TestGame::AtLevel(level);
+        EXPECT_TRUE(isOpen(at));
     }
 }
 

@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "harness/TestGame.h"
-#include "reset/ResetSimulation.h"
+#include "progression/OpeningLevels.h"
 #include "support/BDMatchers.h"
 #include "ui/BottomMenuHandler.h"
 #include "ui/MenuNavigator.h"
@@ -72,7 +72,7 @@ TEST(Menus, AGatedOneStaysShutUntilItsGateOpens) {
 TEST(BottomBar, EachButtonOpensAtTheLevelItsLockNames) {
     for (const auto& [level, button] : {std::pair{1, std::string("main/bar/market")},
                                         {2, std::string("main/bar/upgrades")},
-                                        {ResetSimulation::UnlockLevel, std::string("main/bar/reset")}}) {
+                                        {OpensAt.ResetSim, std::string("main/bar/reset")}}) {
         const TestGame before = TestGame::AtLevel(level - 1);
         EXPECT_FALSE(before.CanTap(button + "/open")) << button;
         EXPECT_EQ(before.Text(button + "/lock"), fmt::format("Level {}", level)) << button;

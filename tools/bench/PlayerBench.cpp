@@ -1,5 +1,6 @@
 #include "TimeTap.h"
 #include "harness/TestGame.h"
+#include "progression/OpeningLevels.h"
 #include "progression/PlayerManager.h"
 
 namespace orvak {
@@ -9,7 +10,7 @@ void TimeOpening(benchmark::State& state, std::string_view button) {
     TestGame game = TestGame::AtLevel(400);
     game.mm.UnlockedAllTime = PerParticle<bool>::Filled(true);
     game.mm.MainScreenTalents = true;
-    game.mm.PM->Claim({PlayerManager::TalentLevel});
+    game.mm.PM->Claim({OpensAt.Talents});
     TimeTap(state, game, button);
 }
 BENCHMARK_CAPTURE(TimeOpening, RewardList, "main/player")->Apply(InWindow);

@@ -64,12 +64,9 @@ void TestGame::Refresh() {
 void TestGame::SkipToLevel(int level) {
     // Level 0 is where a game is found to be new, and is spared the fix-ups.
     if (Shows("news")) PassStartUp();
+    // The gates are cleared, so that the game opens again what the level opens, as it does for a loaded save.
     mm.PlayerLevel = level;
-    mm.L1PMMarketP = level >= 1;
-    mm.L2UpgAdsPremP = level >= 2;
-    mm.L3AutoExCenChestsP = level >= 3;
-    mm.L4CameraTasksToolbeltP = level >= 4;
-    mm.L5AchieveDailyP = level >= 5;
+    mm.L1PMMarketP = mm.L2UpgAdsPremP = mm.L3AutoExCenChestsP = mm.L4CameraTasksToolbeltP = mm.L5AchieveDailyP = false;
     Refresh();
 }
 

@@ -1,3 +1,4 @@
+#include "progression/OpeningLevels.h"
 #include "progression/PlayerManager.h"
 #include "records/TutorialHandler.h"
 #include "shots/Shots.h"
@@ -55,8 +56,8 @@ const Shots shots{
     {"tutorial-achievements", FirstTapOn("main/achievements", Tutorial::Achievements, 5)},
     {"tutorial-talents",
      [](TestGame& game) {
-         game.SkipToLevel(PlayerManager::TalentLevel);
-         game.mm.PM->Claim({PlayerManager::TalentLevel});
+         game.SkipToLevel(OpensAt.Talents);
+         game.mm.PM->Claim({OpensAt.Talents});
          game.mm.hasOpenedTalentMenu = false;
          game.Tap("main/player");
          game.Tap("player/talents");
