@@ -14,30 +14,15 @@ struct Case {
 };
 
 auto FirstTimePage(int number) {
-    return [number](TestGame& game) {
-        game.PassTitle();
-        for (int page = 1; page < number; ++page) game.TurnTutorialPage();
-    };
+    return [number](TestGame& game) { game.StartFirstTutorial(number); };
 }
 
 auto FirstTapOn(std::string path, Tutorial sequence, int page = 1) {
-    return [=](TestGame& game) {
-        game.SkipToLevel(4);
-        game.mm.*Tutorials()[sequence].Flag = false;
-        game.Tap(path);
-        for (int turned = 1; turned < page; ++turned) game.TurnTutorialPage();
-    };
+    return [=](TestGame& game) { game.StartTutorial(path, sequence, 4, page); };
 }
 
 auto InResetMenu(Tutorial sequence, int page = 1) {
-    return [=](TestGame& game) {
-        game.SkipToLevel(40);
-        game.mm.*Tutorials()[sequence].Flag = false;
-        if (sequence != Tutorial::ResetSim) game.mm.hasOpenedInfUltimaMenu = false;
-        game.mm.IUDCInfP = true;
-        game.Tap("main/bar/reset/open");
-        for (int turned = 1; turned < page; ++turned) game.TurnTutorialPage();
-    };
+    return [=](TestGame& game) { game.StartResetMenuTutorial(sequence, page); };
 }
 
 bool Overlap(const Rect& a, const Rect& b) {

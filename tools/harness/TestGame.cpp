@@ -41,6 +41,27 @@ void TestGame::TurnTutorialPage() {
     Tap(Shows("tutorial/sell") ? "tutorial/sell" : "tutorial/continue");
 }
 
+void TestGame::StartFirstTutorial(int page) {
+    PassTitle();
+    for (int turned = 1; turned < page; ++turned) TurnTutorialPage();
+}
+
+void TestGame::StartTutorial(std::string_view path, Tutorial sequence, int level, int page) {
+    SkipToLevel(level);
+    mm.*Tutorials()[sequence].Flag = false;
+    Tap(path);
+    for (int turned = 1; turned < page; ++turned) TurnTutorialPage();
+}
+
+void TestGame::StartResetMenuTutorial(Tutorial sequence, int page) {
+    SkipToLevel(40);
+    mm.*Tutorials()[sequence].Flag = false;
+    if (sequence != Tutorial::ResetSim) mm.hasOpenedInfUltimaMenu = false;
+    mm.IUDCInfP = true;
+    Tap("main/bar/reset/open");
+    for (int turned = 1; turned < page; ++turned) TurnTutorialPage();
+}
+
 void TestGame::PassTitle() {
     // Halfway between two ticks, no rounding can move one into the next second.
     if (scene.Now() == 0s) Run(0.05s);

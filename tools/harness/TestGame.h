@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "harness/Driver.h"
+#include "records/Tutorial.h"
 
 namespace orvak {
 
@@ -38,6 +39,15 @@ public:
 
     // Waits for the text, then does what the page asks.
     void TurnTutorialPage();
+
+    // A new player's first tutorial, turned to the page.
+    void StartFirstTutorial(int page = 1);
+
+    // At the level, a sequence not yet seen started by tapping what starts it, and turned to the page.
+    void StartTutorial(std::string_view path, Tutorial sequence, int level, int page = 1);
+
+    // A sequence of the reset menu, at a level where the Infinity upgrades are open.
+    void StartResetMenuTutorial(Tutorial sequence, int page = 1);
 
     // After poking `mm`: every manager takes it in as it would a loaded save, and the game is on the main screen again.
     // That takes two seconds, in which nothing is produced.

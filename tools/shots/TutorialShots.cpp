@@ -8,18 +8,14 @@ namespace {
 
 auto FirstTutorialPage(int number) {
     return [number](TestGame& game) {
-        game.PassTitle();
-        for (int page = 1; page < number; ++page) game.TurnTutorialPage();
+        game.StartFirstTutorial(number);
         game.Run(4s);
     };
 }
 
 auto FirstTapOn(const char* path, Tutorial sequence, int level = 4, int pages = 1) {
     return [=](TestGame& game) {
-        game.SkipToLevel(level);
-        game.mm.*Tutorials()[sequence].Flag = false;
-        game.Tap(path);
-        for (int page = 1; page < pages; ++page) game.TurnTutorialPage();
+        game.StartTutorial(path, sequence, level, pages);
         game.Run(4s);
     };
 }
@@ -27,12 +23,7 @@ auto FirstTapOn(const char* path, Tutorial sequence, int level = 4, int pages = 
 // The reset menu's sequences, at a level where the Infinity upgrades are open.
 auto ResetMenu(int pages, Tutorial sequence) {
     return [=](TestGame& game) {
-        game.SkipToLevel(40);
-        game.mm.*Tutorials()[sequence].Flag = false;
-        if (sequence != Tutorial::ResetSim) game.mm.hasOpenedInfUltimaMenu = false;
-        game.mm.IUDCInfP = true;
-        game.Tap("main/bar/reset/open");
-        for (int page = 1; page < pages; ++page) game.TurnTutorialPage();
+        game.StartResetMenuTutorial(sequence, pages);
         game.Run(4s);
     };
 }
