@@ -20,16 +20,11 @@ struct LevelNews {
     void (*Continue)(MM&);
 };
 
-void OpenOverPlayerMenu(MM& mm, Menu menu) {
-    mm.MN->Open(Menu::Player);
-    mm.MN->Open(menu);
-}
-
 constexpr LevelNews Milestones[] = {
     {1, "MARKET MENU", "storefront", "OPEN MARKET MENU", [](MM& mm) { mm.BMH->OpenMarketButton(); }},
     {2, "UPGRADES MENU", "science", "OPEN UPGRADES MENU", [](MM& mm) { mm.BMH->OpenUpgradeMenuSelectionButton(); }},
     {3, "AUTOMATIONS MENU", "smart_toy", "OPEN AUTOMATIONS MENU",
-     [](MM& mm) { OpenOverPlayerMenu(mm, Menu::Automation); }},
+     [](MM& mm) { mm.MN->OpenOverPlayerMenu(Menu::Automation); }},
     {4, "TASK CENTER", "task_alt", "TASKS, YOU SAY?!", [](MM& mm) { mm.TSR->OpenTaskCenterButton(); }},
     {ResetSimulation::UnlockLevel, "RESET MENU", "restart_alt", "OPEN RESET MENU",
      [](MM& mm) { mm.MN->Open(Menu::ResetSim); }},
@@ -47,14 +42,14 @@ constexpr LevelNews Milestones[] = {
     {PlayerManager::TalentLevel, "TALENTS MENU", "account_tree", "OPEN TALENTS MENU",
      [](MM& mm) {
          mm.PM->Claim({PlayerManager::TalentLevel});
-         OpenOverPlayerMenu(mm, Menu::Talents);
+         mm.MN->OpenOverPlayerMenu(Menu::Talents);
      }},
 };
 
 constexpr LevelNews Ordinary{.ButtonText = "OPEN PLAYER MENU", .Continue = [](MM& mm) { mm.MN->Open(Menu::Player); }};
 
 constexpr LevelNews WithPoints{.ButtonText = "OPEN TALENTS MENU", .Continue = [](MM& mm) {
-                                   if (mm.SGS->FullyInitialized) OpenOverPlayerMenu(mm, Menu::Talents);
+                                   if (mm.SGS->FullyInitialized) mm.MN->OpenOverPlayerMenu(Menu::Talents);
                                }};
 
 const LevelNews& NewsOf(int level) {
