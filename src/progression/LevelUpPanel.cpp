@@ -20,18 +20,13 @@ struct LevelNews {
     void (*Continue)(MM&);
 };
 
-void OpenOverPlayerMenu(MM& mm, Menu menu) {
-    mm.MN->Open(Menu::Player);
-    mm.MN->Open(menu);
-}
-
 constexpr LevelNews Milestones[] = {
     {OpensAt.PlayerMenuAndMarket, "MARKET MENU", "storefront", "OPEN MARKET MENU",
      [](MM& mm) { mm.BMH->OpenMarketButton(); }},
     {OpensAt.Upgrades, "UPGRADES MENU", "science", "OPEN UPGRADES MENU",
      [](MM& mm) { mm.BMH->OpenUpgradeMenuSelectionButton(); }},
     {OpensAt.Automations, "AUTOMATIONS MENU", "smart_toy", "OPEN AUTOMATIONS MENU",
-     [](MM& mm) { OpenOverPlayerMenu(mm, Menu::Automation); }},
+     [](MM& mm) { mm.MN->OpenOverPlayerMenu(Menu::Automation); }},
     {OpensAt.TaskCenter, "TASK CENTER", "task_alt", "TASKS, YOU SAY?!", [](MM& mm) { mm.TSR->OpenTaskCenterButton(); }},
     {OpensAt.ResetSim, "RESET MENU", "restart_alt", "OPEN RESET MENU", [](MM& mm) { mm.MN->Open(Menu::ResetSim); }},
     {OpensAt.Egetuarium, "EGETUARIUM MENU", theme::Egetuarium.Icon, "OPEN EGETUARIUM MENU",
@@ -48,14 +43,14 @@ constexpr LevelNews Milestones[] = {
     {OpensAt.Talents, "TALENTS MENU", "account_tree", "OPEN TALENTS MENU",
      [](MM& mm) {
          mm.PM->Claim({OpensAt.Talents});
-         OpenOverPlayerMenu(mm, Menu::Talents);
+         mm.MN->OpenOverPlayerMenu(Menu::Talents);
      }},
 };
 
 constexpr LevelNews Ordinary{.ButtonText = "OPEN PLAYER MENU", .Continue = [](MM& mm) { mm.MN->Open(Menu::Player); }};
 
 constexpr LevelNews WithPoints{.ButtonText = "OPEN TALENTS MENU", .Continue = [](MM& mm) {
-                                   if (mm.SGS->FullyInitialized) OpenOverPlayerMenu(mm, Menu::Talents);
+                                   if (mm.SGS->FullyInitialized) mm.MN->OpenOverPlayerMenu(Menu::Talents);
                                }};
 
 const LevelNews& NewsOf(int level) {

@@ -25,7 +25,7 @@ constexpr MenuRow Rows[] = {
      .ClosedByLoad = true},
     {.Id = Menu::PerkTree, .Title = "Perks", .Look = Plain("account_tree"), .Opening = Inside,
      .Parent = Menu::Singularity, .Renders = true, .ClosedByLoad = true},
-    {.Id = Menu::Options, .Title = "Options", .Look = Plain("toggle_on"), .Opening = Inside, .Parent = Menu::Settings,
+    {.Id = Menu::Options, .Title = "Options", .Look = Plain("toggle_on"), .Opening = Over, .Parent = Menu::Settings,
      .ClosedByLoad = true},
     {.Id = Menu::Visuals, .Title = "Visuals", .Look = Plain("tune"), .Opening = Inside, .Parent = Menu::Settings},
     {.Id = Menu::SaveSlots, .Title = "Save slots", .Look = Plain("save"), .Opening = Inside, .Parent = Menu::Settings,
@@ -90,6 +90,9 @@ constexpr MenuRow Rows[] = {
 
 static_assert(std::ranges::is_sorted(Rows, {}, &MenuRow::Id)
               && std::size(Rows) == static_cast<std::size_t>(Menu::Player) + 1);
+static_assert(std::ranges::all_of(Rows, [](const MenuRow& row) {
+    return row.Parent.has_value() == (row.Opening == Inside || row.Opening == Over);
+}));
 
 }  // namespace
 

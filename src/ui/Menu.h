@@ -58,9 +58,10 @@ struct MenuRow {
     enum class Lists { BulkBuy, Etc, Neither };
     enum class Opens {
         Alone,           // closes all others first
-        OverPlayerMenu,  // closes all others but that
+        OverPlayerMenu,  // closes all others but that, if it's open
         OverPanels,      // leaves the bottom bar's panels open under it
-        Inside,          // within an open menu, which has done all the work
+        Inside,          // within its parent, which opens first if it isn't open and has done all the work
+        Over,            // over whatever is open, which stays as it is, as within its parent if that is open
     };
 
     Menu Id;
@@ -68,7 +69,7 @@ struct MenuRow {
     Motif Look;
     Lists Listed = Lists::Etc;
     Opens Opening = Opens::Alone;
-    std::optional<Menu> Parent;     // closes with it
+    std::optional<Menu> Parent;     // it opens inside that, and closes with it
     std::optional<Menu> ReturnsTo;  // where its close button leads
     bool Renders = false;           // it has effects of its own, so rendering isn't paused
     bool ClosedByLoad = false;

@@ -1,6 +1,7 @@
 #include "ui/MenuNavigator.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "automation/Automation.h"
 #include "automation/HoldToBuy.h"
@@ -37,6 +38,10 @@ void MenuNavigator::Attach(Menu menu, Owner owner) {
 void MenuNavigator::Open(Menu menu) {
     const MenuRow& row = RowOf(menu);
     if (row.Allowed && !row.Allowed(mm)) return;
+    if (row.Opening == Inside && !IsOpen(*row.Parent)) {
+        Open(*row.Parent);
+        if (!IsOpen(*row.Parent)) return;
+    }
 
     const bool takesOver = TakesOverScreen(menu);
     if (takesOver && row.Opening != OverPanels) {
@@ -53,6 +58,12 @@ void MenuNavigator::Open(Menu menu) {
         mm.TUT->MenuOpened(menu);
     }
     ShowNotBuilt();
+}
+
+void MenuNavigator::OpenOverPlayerMenu(Menu menu) {
+    assert(RowOf(menu).Opening == OverPlayerMenu);
+    Open(Menu::Player);
+    Open(menu);
 }
 
 void MenuNavigator::Close(Menu menu) {
@@ -79,7 +90,8 @@ void MenuNavigator::Dismiss(Menu menu) {
 
 // After a reset the Data Cube menu lies over the reset's own screen, which must stay as it is.
 bool MenuNavigator::TakesOverScreen(Menu menu) const {
-    return RowOf(menu).Opening != Inside && !(menu == Menu::DataCubes && mm.SR_inProgress);
+    const MenuRow::Opens opening = RowOf(menu).Opening;
+    return opening != Inside && opening != Over && !(menu == Menu::DataCubes && mm.SR_inProgress);
 }
 
 void MenuNavigator::CloseAllUpgradesMenus(bool toMainScreen, bool skipPlayerMenu) {

@@ -39,7 +39,11 @@ public:
     // For a dialog or page that isn't a menu, but must not outlast a load.
     void HideOnLoad(Node& panel) { hiddenOnLoad.push_back(&panel); }
 
+    // Opens a menu, and first the one it lies inside when that isn't open, as the player's way there would.
     void Open(Menu menu);
+    // One of the player menu's own menus, with the player menu brought up under it. Opened alone, such a menu
+    // covers whatever was open, and Back leads out of it; over the player menu, Back leads there.
+    void OpenOverPlayerMenu(Menu menu);
     void Close(Menu menu);  // as by its close button
     void CloseAllUpgradesMenus(bool toMainScreen, bool skipPlayerMenu);
     void CheckEverything();

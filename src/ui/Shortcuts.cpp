@@ -17,8 +17,11 @@ void Shortcuts::Start() {
 void Shortcuts::OpenMenuAutomations() {
     if (!mm.L3AutoExCenChestsP) return;
     mm.MN->CloseAllUpgradesMenus(false, true);
-    mm.MN->Open(Menu::Player);
-    if (!mm.MBC->AQM.IsPastDelay()) mm.MN->Open(Menu::Automation);
+    if (mm.MBC->AQM.IsPastDelay()) {
+        mm.MN->Open(Menu::Player);  // a held automation button opens its quick menu, not the automations
+    } else {
+        mm.MN->OpenOverPlayerMenu(Menu::Automation);
+    }
     mm.Auto->SelectMenusRows();
 }
 

@@ -63,6 +63,64 @@ TEST(Menus, SomeCloseBackIntoTheMenuTheyCameFrom) {
     EXPECT_FALSE(game.mm.MN->isOnMainScreenCalc());
 }
 
+// From the main screen or out of another menu, one that lies inside another comes up in it, and Back leads there.
+TEST(Menus, OneInsideAnotherBringsItsParentUpUnderIt) {
+    using enum Menu;
+    const std::pair<Menu, Menu> insides[] = {
+        {GPShop, GCorp},
+        {Modules, GCorp},
+        {Companions, GCorp},
+        {CorvusProjects, Corvus},
+        {TiberiusUpgrades, Tiberius},
+        {TokenUpgrades, AdHub},
+        {CrystalUpgrades, PremiumShop},
+        {PerkTree, Singularity},
+        {Statistics, Settings},
+        {SingularityFAQ, Settings},
+    };
+    for (const std::optional<Menu> from : {std::optional<Menu>(), std::optional(Lab), std::optional(Player)}) {
+        TestGame game = TestGame::AtLevel(30);
+        for (const auto& [menu, parent] : insides) {
+            SCOPED_TRACE(fmt::format("{} from {}", RowOf(menu).Title, from ? RowOf(*from).Title : "the main screen"));
+            if (from) game.mm.MN->Open(*from);
+            game.mm.MN->Open(menu);
+            EXPECT_THAT(OpenMenus(game), ElementsAre(menu, parent));
+            EXPECT_FALSE(game.CanTap("main/sell"));
+
+            game.Back();
+            EXPECT_TRUE(game.mm.MN->IsOpen(parent));
+            EXPECT_FALSE(game.mm.MN->IsOpen(menu));
+            for (int presses = 0; presses < 3 && !OpenMenus(game).empty(); ++presses) game.Back();
+            EXPECT_TRUE(game.CanTap("main/sell"));
+        }
+    }
+}
+
+TEST(Menus, APlayerMenusOwnOneOpensAloneOrOverIt) {
+    TestGame game = TestGame::AtLevel(30);
+    game.mm.TalentsP = game.mm.CBadgesP = true;
+    for (const Menu menu : {Menu::Automation, Menu::Talents, Menu::Badges, Menu::Logbook}) {
+        SCOPED_TRACE(RowOf(menu).Title);
+        game.mm.MN->Open(Menu::Lab);
+        game.mm.MN->Open(menu);
+        EXPECT_THAT(OpenMenus(game), ElementsAre(menu));
+        game.Back();
+        EXPECT_THAT(OpenMenus(game), IsEmpty());
+        EXPECT_TRUE(game.CanTap("main/sell"));
+
+        for (const Menu from : {Menu::Lab, Menu::Player, Menu::Logbook}) {
+            game.mm.MN->Open(from);
+            game.mm.MN->OpenOverPlayerMenu(menu);
+            EXPECT_THAT(OpenMenus(game), ElementsAre(menu, Menu::Player)) << RowOf(from).Title;
+        }
+        game.Back();
+        EXPECT_THAT(OpenMenus(game), ElementsAre(Menu::Player));
+        EXPECT_FALSE(game.mm.MN->isOnMainScreenCalc());
+        game.Back();
+        EXPECT_TRUE(game.CanTap("main/sell"));
+    }
+}
+
 TEST(Menus, AGatedOneStaysShutUntilItsGateOpens) {
     TestGame game = TestGame::AfterTutorial();
     for (const Menu menu : {Menu::Player, Menu::AdHub, Menu::PremiumShop, Menu::Ouroboros}) game.mm.MN->Open(menu);
