@@ -8,8 +8,6 @@
 
 namespace orvak {
 
-struct Widgets;
-
 // One whole game: its scene with every screen and manager, started and waiting for its first frame.
 class Game {
 public:
@@ -19,11 +17,6 @@ public:
     MM& GetMM() { return mm; }
 
 private:
-    void AddManagers(const Widgets& widgets);
-
-    template <class T, class... Args>
-    void Add(T*& slot, Args&&... args);
-
     Scene scene;
     MM mm{scene};
     std::vector<std::unique_ptr<Component>> managers;

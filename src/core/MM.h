@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Converter.h"
+#include "core/Hooks.h"
 #include "core/state/GameState.h"
 
 namespace orvak {
@@ -19,6 +20,9 @@ struct MM : GameState {
 
     Scene& MainScene;
     Converter Numbers{NumbersSci};
+
+    // What the features hook into: the load, the recomputation, the clock's periodic work, resets, closing.
+    Broadcasts Hooks;
 
     // Shared services.
     class GeneralFunctionManager* GFM = nullptr;

@@ -5,6 +5,11 @@
 
 namespace orvak {
 
+class Installer;
+
+// The main screen, from every feature's part of it.
+View MainScreenView(Installer& in);
+
 struct MainScreenWidgets {
     // The resource list.
     Node* LeftSideResourceList = nullptr;

@@ -3,32 +3,16 @@
 #include <algorithm>
 #include <numeric>
 
-#include "automation/Automation.h"
 #include "engine/Saturate.h"
 #include "engine/Scene.h"
-#include "expeditions/Corvus.h"
-#include "expeditions/TiberiusColony.h"
-#include "facilities/Archive.h"
-#include "facilities/CoT.h"
-#include "facilities/Egetuarium.h"
-#include "facilities/FenixInstitute.h"
-#include "facilities/Laboratory.h"
-#include "facilities/Research.h"
-#include "gcorp/GCorp.h"
-#include "loop/MainScreen.h"
 #include "loop/StartGameSetter.h"
-#include "ouroboros/OuroborosBase.h"
 #include "particles/Market.h"
-#include "particles/ParticleManager.h"
 #include "particles/Producer.h"
-#include "progression/OpeningLevels.h"
 #include "reset/ResetSimulation.h"
 #include "save/SaveSystem.h"
-#include "shops/AdManager.h"
 #include "singularity/PerksSingularity.h"
 #include "singularity/Singularity.h"
 #include "ui/MenuNavigator.h"
-#include "ui/UpgradeMenuUnlocker.h"
 
 namespace orvak {
 
@@ -76,26 +60,11 @@ void TickHandler::ProductionTick() {
     mm.MarketMan->MarketTick();
 }
 
+// The main screen first, then, after a breather, whatever menu is open.
 Routine TickHandler::TextTick() {
-    if (mm.MN->isOnMainScreenCalc()) mm.Main->UpdateAllMainScreenText(false, false);
+    mm.Hooks.TextTick.Run(TextPhase::MainScreen, TextPhase::MainScreen);
     co_await Wait(Breather);
-
-    if (mm.PlayerLevel >= OpensAt.ResetSim) mm.RS->ResetSimTextUpdateTick();
-    mm.Lab->LabTextUpdateTick();
-    mm.Ege->EgetuariumTextUpdateTick();
-    mm.Archive->ArchiveTextUpdateTick();
-    mm.CoT->CoTTextUpdateTick();
-    mm.Inst->FenixInstTextUpdateTick();
-    mm.GC->GCorp_TextUpdater(false);
-    mm.CF->CorvusTextUpdateTick();
-    mm.TC->TiberiusTextUpdateTick();
-    mm.Sing->SingularityTick();
-    mm.Rsch->ResearchTextUpdateTick();
-    mm.UMU->UpgradeMenuUnlockUpdateTick();
-    mm.AdMan->AdManagerTextUpdateTick();
-    mm.Auto->AutomationMenuTextUpdateTick();
-    mm.PartMan->ParticleManagerTextUpdateTick();
-    mm.OB->SetJunoStonesText();
+    mm.Hooks.TextTick.Run(TextPhase::Menus, TextPhase::Menus);
 }
 
 void TickHandler::SetSessionValues1() {

@@ -32,6 +32,11 @@ public:
     // Recounts the Singularity Events and raises the records.
     void SetSessionValues1();
 
+    // The clock's own share of the five-second work: the statistics sample the outputs, and amounts that went
+    // wrong are repaired.
+    void StatisticsRoutine();
+    void RepairAmounts();
+
 private:
     void Start() override { CheckEverything(); }
     void Frame(Seconds elapsed) override;
@@ -43,7 +48,6 @@ private:
     void EverySecond();
     Routine RecomputeOutputs();
     void EveryFiveSeconds();
-    void StatisticsRoutine();
     void EveryThirtySeconds();
     void EveryFiveMinutes();
 

@@ -8,6 +8,11 @@
 
 namespace orvak {
 
+// The line of the scientist's that the settings menu shows.
+struct SettingsTipWidgets {
+    Label* Tip = nullptr;
+};
+
 // The Fact Man's tips, one of which the settings menu shows each time it opens.
 class MonologueOptionsMenu : public Manager {
 public:

@@ -152,17 +152,13 @@ void ResetSimulation::ResetSimulationEvent() {
     const BD emblems = mm.Perk_T[2] ? mm.Emb_Gained.ThisSR * mm.PS->EmblemsRetainability() / 100 : BD(0);
 
     mm.ResetTimer = LockAfterReset;
-    mm.Stats->StatisticsUpdateAndReset_SR();
-    ResetMainUgradeMenus(mm, ResetDepth::Simulation);
-    ResetResearches(mm, false);
-    ResetParticlesAndCashSimulationReset(mm);
+    mm.Hooks.Reset(ResetDepth::Simulation);
 
     mm.Art_Amt = artifacts;
     mm.Sol_Amt = solutions;
     mm.GPnts = gPoints;
     mm.Emb_Amt = emblems;
 
-    mm.Auto->SR_AutomationSetter();
     mm.SGS->UpdateVitalThings();
     DataCubesResourceBoxesUpdater();
     SetTimeOfSR();
@@ -187,18 +183,11 @@ void ResetSimulation::PostSimResetContinueButton() {
 }
 
 void ResetSimulation::SingularityEventResetBatcher() {
-    mm.Auto->DisableMenuAutomations(true);
-    ResetAllParticleAndMarketLevels(mm);
-    orvak::ResetParticleAndCashOnHandAmounts(mm);
-    ResetAllParticleUnlocks(mm);
-    ResetAllMenuUnlocks(mm);
     mm.DC_Amt = 0;
-    ResetResearches(mm, true);
-    ResetAllDCSpending(mm);
+    mm.Hooks.Reset(ResetDepth::Singularity);
     mm.SR_inProgress = true;
     mm.ResetTimer = LockAfterReset;
     mm.SRsThisSE = 0;
-    ResetMainUgradeMenus(mm, ResetDepth::Singularity);
 }
 
 // A new game, keeping what was bought with money of the player's own: crystals, tokens, tickets, the shops, the
@@ -207,38 +196,10 @@ void ResetSimulation::HardReset() {
     constexpr int MostHardResetsCounted = 30;
     mm.SS->pastLoadingScreen = false;
     mm.SR_inProgress = true;
-    ResetPlayerToLevelZero(mm);
-    ResetAllAutomationsCompletely(mm);
-    ResetAllParticleAndMarketLevels(mm);
-    orvak::ResetParticleAndCashOnHandAmounts(mm);
-    ResetAllParticleUnlocksAllTime(mm);
-    mm.PM->ResetLevelRewards();
-    ResetQuendalBadges(mm);
-    HardResetAllMenuUnlocksAllTime(mm);
-    ResetMainUgradeMenus(mm, ResetDepth::Hard);
-    ResetOuroboros(mm);
-    JunoReset(mm);
-    mm.ResearchGroup3P = false;
-    ResetResearches(mm, true);
     mm.DC_Amt = 0;
-    ResetAllDCSpending(mm);
-    mm.Stats->ResetStatisticsToZero();
+    mm.Hooks.Reset(ResetDepth::Hard);
     SetIncredibleValues();
-    ResetInfQBUnlocks(mm);
-    ResetAllTutorialsAndLogbook(mm);
-    HardReset_AllPerksCompletely(mm);
-    ResetTheDump(mm);
-    mm.SCM->ResetSCMilestones();
-    mm.CUST->ResetOptionsToDefault();
-    ResetDailyRewards(mm);
-    mm.AdMan->ResetAdButtons();
-    ResetTalentsAndLP(mm);
-    mm.IUDCInfP = false;
     mm.TimeofNewGame = mm.OI->UnixNow();
-    mm.NPC_pesterLoZekk = false;
-    mm.NPC->pesterLoZekk = 0;
-    mm.BasicChestActive = mm.RareChestActive = mm.TaskButtonActive = false;
-    mm.TaskCountdown = mm.EpicChestCountdown = mm.BasicChestCountdown = mm.RareChestCountdown = -1;
     mm.HardResetsDone = std::min(mm.HardResetsDone + 1, MostHardResetsCounted);
     mm.TH->SetSessionValues1();
     mm.SR_inProgress = false;

@@ -31,13 +31,6 @@ constexpr CardThresholds CompanionCards[] = {
 };
 // clang-format on
 
-void ResetLaboratoryArchiveInstitute(MM& mm) {
-    mm.Sci_Amt = mm.Archbot_Amt = mm.Reb_Amt = 0;
-    mm.SciL = mm.EquipL = mm.MoraleL = 0;
-    mm.ArchbotsL = mm.TrinketsL = mm.OutpostsL = 0;
-    mm.RebirthL = mm.DnaL = mm.FoundL = 0;
-}
-
 void ResetCompanions(MM& mm, ResetDepth depth) {
     if (depth == Hard) {
         mm.CL = {};
@@ -49,6 +42,27 @@ void ResetCompanions(MM& mm, ResetDepth depth) {
             if (mm.CL[card] <= threshold) mm.CL[card] = 0;
         }
     }
+}
+
+}  // namespace
+
+void ResetLaboratory(MM& mm) {
+    mm.Sci_Amt = 0;
+    mm.SciL = mm.EquipL = mm.MoraleL = 0;
+}
+
+void ResetArchive(MM& mm) {
+    mm.Archbot_Amt = 0;
+    mm.ArchbotsL = mm.TrinketsL = mm.OutpostsL = 0;
+}
+
+void ResetFenixInstitute(MM& mm) {
+    mm.Reb_Amt = 0;
+    mm.RebirthL = mm.DnaL = mm.FoundL = 0;
+}
+
+void ResetNPCMoods(MM& mm) {
+    mm.NPC_ArcheusMad = mm.NPC_ChadMad = false;
 }
 
 void ResetGCorp(MM& mm, ResetDepth depth) {
@@ -81,12 +95,12 @@ void ResetTiberius(MM& mm, ResetDepth depth) {
     if (depth != Simulation) mm.EULevel = {};
 }
 
-}  // namespace
-
 void ResetMainUgradeMenus(MM& mm, ResetDepth depth) {
-    ResetLaboratoryArchiveInstitute(mm);
+    ResetLaboratory(mm);
+    ResetArchive(mm);
+    ResetFenixInstitute(mm);
     ResetEgetuarium(mm);
-    mm.NPC_ArcheusMad = mm.NPC_ChadMad = false;
+    ResetNPCMoods(mm);
     ResetGCorp(mm, depth);
     ResetCorvus(mm, depth);
     ResetTiberius(mm, depth);

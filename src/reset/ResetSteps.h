@@ -7,14 +7,16 @@
 
 namespace orvak {
 
-enum class ResetDepth {
-    Simulation,   // the run: levels, amounts and the facilities
-    Singularity,  // and the Data Cube layer, the unlocks of the run and the G-Corp levels
-    Hard,         // a new game
-};
-
-// The facilities, the Gamma Corporation, the logbook's two moods and the expeditions, in that order.
+// The facilities, the Gamma Corporation, the logbook's two moods and the expeditions, in that order. A reset runs
+// them one by one, each from its owner's hook; this is all of them at once.
 void ResetMainUgradeMenus(MM& mm, ResetDepth depth);
+void ResetLaboratory(MM& mm);
+void ResetArchive(MM& mm);
+void ResetFenixInstitute(MM& mm);
+void ResetNPCMoods(MM& mm);
+void ResetGCorp(MM& mm, ResetDepth depth);  // with the modules and the companions
+void ResetCorvus(MM& mm, ResetDepth depth);
+void ResetTiberius(MM& mm, ResetDepth depth);
 
 // The one-time researches. With the perk that keeps them, a Simulation Reset spares the first tier.
 void ResetResearches(MM& mm, bool completely);

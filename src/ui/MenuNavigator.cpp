@@ -3,23 +3,15 @@
 #include <algorithm>
 #include <cassert>
 
-#include "automation/Automation.h"
 #include "automation/HoldToBuy.h"
 #include "core/MaxBuyCircle.h"
 #include "effects/BatterySettings.h"
 #include "effects/VFXManager.h"
-#include "facilities/Research.h"
 #include "loop/CameraMode.h"
 #include "loop/MainScreen.h"
 #include "loop/StartGameSetter.h"
-#include "particles/ParticleManager.h"
 #include "progression/PlayerManager.h"
 #include "records/TutorialHandler.h"
-#include "reset/ResetSteps.h"
-#include "shops/AdManager.h"
-#include "tasks/TimeSkips.h"
-#include "ui/BottomMenuHandler.h"
-#include "ui/UpgradeMenuUnlocker.h"
 
 namespace orvak {
 
@@ -95,17 +87,13 @@ bool MenuNavigator::TakesOverScreen(Menu menu) const {
 }
 
 void MenuNavigator::CloseAllUpgradesMenus(bool toMainScreen, bool skipPlayerMenu) {
-    mm.BMH->CloseAllMarketAndParticleUpgradePanels();
+    mm.Hooks.CloseAll.Run(ClosePhase::Sheets, ClosePhase::Sheets);
     for (const MenuRow& row : MenuRows()) {
         const bool spared = skipPlayerMenu && (row.Id == Menu::Player || row.Opening == OverPlayerMenu);
         if (!spared) Dismiss(row.Id);
     }
     if (toMainScreen && !skipPlayerMenu && !aMiscRendMenuIsOpen()) isOnMainScreenBool = true;
-
-    mm.MBC->StopMaxBuy();
-    mm.Auto->CloseAutomationQuickMenu();
-    mm.PM->DismissLevelUpPanel();
-    mm.TimeSkips->CloseToolbelt();
+    mm.Hooks.CloseAll.Run(ClosePhase::Panels, ClosePhase::Panels);
 }
 
 void MenuNavigator::CheckEverything() {
@@ -129,17 +117,7 @@ void MenuNavigator::SimulationResetUISetter() {
 
 void MenuNavigator::PostResetEventBatcher(bool singularityReset) {
     mm.SE_inProgress = mm.SR_inProgress = false;
-    if (singularityReset) {
-        ResetAllParticlesAndResources(mm);
-    } else {
-        ResetParticlesAndCashSimulationReset(mm);
-    }
-    mm.AdMan->ResetAdButtons();
-    mm.Rsch->SelectGroup(1);
-    mm.UMU->CheckAllUpgradeMenuUnlocks();
-    mm.BMH->SetBottomMenuButtonStates();
-    mm.PartMan->SetActiveParticle();
-    mm.RM->UpdateAllParticleVFX();
+    mm.Hooks.AfterReset(singularityReset ? ResetDepth::Singularity : ResetDepth::Simulation);
 }
 
 void MenuNavigator::OpenAnUpgradeMenuCanvasSetter() {

@@ -5,6 +5,9 @@
 
 namespace orvak {
 
+// The settings menu's panel.
+struct SettingsWidgets : PanelWidgets {};
+
 // A list of ways to other screens, each of which has an owner of its own.
 View SettingsScreen(PanelWidgets& widgets, Label*& tip, MM& mm);
 

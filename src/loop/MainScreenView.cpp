@@ -1,10 +1,67 @@
-// The main screen is the one that many features share, so it is put together here.
+// The main screen is the one that many features share: each fills its part of it.
 
-#include "app/Widgets.h"
+#include "core/Installer.h"
+#include "effects/CameraOrbit.h"
+#include "effects/VFXManager.h"
 #include "kit/Kit.h"
+#include "loop/CameraMode.h"
+#include "loop/MainScreen.h"
+#include "loop/TickHandler.h"
+#include "particles/BulkBuy.h"
+#include "particles/Market.h"
+#include "particles/ParticleManager.h"
+#include "particles/Producer.h"
+#include "progression/PlayerWidgets.h"
+#include "progression/TalentWidgets.h"
+#include "ui/BottomMenuHandler.h"
+#include "ui/Customization.h"
+#include "ui/Menu.h"
+#include "ui/MenuNavigator.h"
+#include "ui/Shortcuts.h"
+#include "ui/UpgradeMenuUnlocker.h"
 
 namespace orvak {
 namespace {
+
+// The widgets of every feature that has a part of the main screen.
+struct MainScreenParts {
+    explicit MainScreenParts(Installer& in)
+        : Main(in.Widgets<MainScreenWidgets>()),
+          Player(in.Widgets<PlayerWidgets>()),
+          Talents(in.Widgets<TalentWidgets>()),
+          Camera(in.Widgets<CameraModeWidgets>()),
+          Market(in.Widgets<MarketWidgets>()),
+          Producers(in.Widgets<PerParticle<ProducerWidgets>>()),
+          Bulk(in.Widgets<BulkBuyWidgets>()),
+          Particles(in.Widgets<ParticleManagerWidgets>()),
+          Custom(in.Widgets<CustomizationWidgets>()),
+          Navigator(in.Widgets<NavigatorWidgets>()),
+          Bar(in.Widgets<BottomMenuWidgets>()),
+          Upgrades(in.Widgets<UpgradeSelectionWidgets>()),
+          Holds(in.Widgets<ShortcutWidgets>()),
+          Clock(in.Widgets<ClockWidgets>()),
+          Effects(in.Widgets<EffectWidgets>()),
+          Orbit(in.Widgets<OrbitWidgets>()) {}
+
+    MainScreenWidgets& Main;
+    PlayerWidgets& Player;
+    TalentWidgets& Talents;
+    CameraModeWidgets& Camera;
+    MarketWidgets& Market;
+    PerParticle<ProducerWidgets>& Producers;
+    BulkBuyWidgets& Bulk;
+    ParticleManagerWidgets& Particles;
+    CustomizationWidgets& Custom;
+    NavigatorWidgets& Navigator;
+    BottomMenuWidgets& Bar;
+    UpgradeSelectionWidgets& Upgrades;
+    ShortcutWidgets& Holds;
+    ClockWidgets& Clock;
+    EffectWidgets& Effects;
+    OrbitWidgets& Orbit;
+};
+
+using Widgets = MainScreenParts;
 
 View ExperienceBar(Widgets& widgets) {
     ExperienceWidgets& xp = widgets.Player.Experience;
@@ -91,7 +148,7 @@ View Stage(Widgets& widgets) {
         RightSide(widgets),
     });
     const View fps = Small().Named("fps").AlignX(Align::Center).AlignY(Align::Start).Hidden();
-    const View pad = View::Of<TouchPad>().Named("tap").Bind(widgets.StagePad);
+    const View pad = View::Of<TouchPad>().Named("tap").Bind(widgets.Orbit.Stage);
     return Stack({pad.Bind(widgets.Producers[Particle::Alpha].EnergyTap),
                   sides.Padding({theme::Margin, 0, 0, 0}).Gap(theme::SmallGap),
                   fps.Bind(widgets.Clock.fpsText).Bind(widgets.Custom.FPSText)})
@@ -162,7 +219,8 @@ View TickBar(Widgets& widgets) {
 
 }  // namespace
 
-View MainScreenView(Widgets& widgets) {
+View MainScreenView(Installer& in) {
+    MainScreenParts widgets(in);
     const View bar = BottomMenuScreen(widgets.Bar).With({TickBar(widgets)});
     const View screen = Column({ExperienceBar(widgets), Column({Stage(widgets), Dock(widgets)}).Grow(),
                                 bar.Bind(widgets.Navigator.BottomMenuCanvasGroup)})

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace orvak {
+
+class Installer;
+struct DisplayTuning;
+struct JunoVisualTuning;
+
+// The particles' effects and what sets them: the battery saver, the visuals panel, the ultra modes and the camera's
+// orbit.
+void InstallEffects(Installer& in, const JunoVisualTuning& junoVisuals);
+void InstallBatterySaver(Installer& in, const DisplayTuning& tuning);
+void InstallVisuals(Installer& in);
+void InstallUltraModes(Installer& in);
+void InstallCameraOrbit(Installer& in);
+
+}  // namespace orvak

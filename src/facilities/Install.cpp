@@ -1,0 +1,84 @@
+#include "facilities/Install.h"
+
+#include "core/Installer.h"
+#include "facilities/Archive.h"
+#include "facilities/CoT.h"
+#include "facilities/Egetuarium.h"
+#include "facilities/FenixInstitute.h"
+#include "facilities/Laboratory.h"
+#include "facilities/Research.h"
+#include "reset/ResetSteps.h"
+
+namespace orvak {
+
+void InstallResearch(Installer& in, const ResearchTuning& tuning) {
+    MM& mm = in.mm;
+    ResearchWidgets& widgets = in.Widgets<ResearchWidgets>();
+    in.Screen(Layer::Menus, [&widgets] { return ResearchScreen(widgets); });
+    in.Manager(mm.Rsch, std::cref(widgets), tuning);
+
+    in.hooks.Loaded.Add(LoadPhase::Bonuses, [&mm] { mm.Rsch->CheckEverything(); });
+    in.hooks.Recompute.Add(RecomputePhase::Bonuses, [&mm] { mm.Rsch->SetAllResearchBonuses(); });
+    in.hooks.TextTick.Add(TextPhase::Menus, [&mm] { mm.Rsch->ResearchTextUpdateTick(); });
+    in.hooks.Reset.Add(ResetPhase::Clear, [&mm](ResetDepth depth) {
+        if (depth == ResetDepth::Hard) mm.ResearchGroup3P = false;
+        ResetResearches(mm, depth != ResetDepth::Simulation);
+    });
+    in.hooks.AfterReset.Add(AfterResetPhase::Unlocks, [&mm](ResetDepth) { mm.Rsch->SelectGroup(1); });
+}
+
+// The three facilities that Beta, the bots and Ceti open. Each recomputes its bonus every second, with a breather
+// after.
+void InstallLaboratory(Installer& in) {
+    MM& mm = in.mm;
+    in.Manager(mm.Lab);
+    in.hooks.Recompute.Add(RecomputePhase::Facilities, [&mm] { mm.Lab->CheckEverything(true); });
+    in.hooks.EverySecond.Add(SecondPhase::Laboratory, [&mm] {
+        if (mm.LabP) mm.Lab->LabCalcTick();
+        return mm.LabP;
+    });
+    in.hooks.TextTick.Add(TextPhase::Menus, [&mm] { mm.Lab->LabTextUpdateTick(); });
+    in.hooks.Reset.Add(ResetPhase::Clear, [&mm](ResetDepth) { ResetLaboratory(mm); });
+}
+
+void InstallArchive(Installer& in) {
+    MM& mm = in.mm;
+    in.Manager(mm.Archive);
+    in.hooks.Recompute.Add(RecomputePhase::Facilities, [&mm] { mm.Archive->CheckEverything(true); });
+    in.hooks.EverySecond.Add(SecondPhase::Archive, [&mm] {
+        if (mm.ArchiveP) mm.Archive->ArchiveCalcTick();
+        return mm.ArchiveP;
+    });
+    in.hooks.TextTick.Add(TextPhase::Menus, [&mm] { mm.Archive->ArchiveTextUpdateTick(); });
+    in.hooks.Reset.Add(ResetPhase::Clear, [&mm](ResetDepth) { ResetArchive(mm); });
+}
+
+void InstallFenixInstitute(Installer& in) {
+    MM& mm = in.mm;
+    in.Manager(mm.Inst);
+    in.hooks.Recompute.Add(RecomputePhase::Facilities, [&mm] { mm.Inst->CheckEverything(true); });
+    in.hooks.EverySecond.Add(SecondPhase::Institute, [&mm] {
+        if (mm.InstP) mm.Inst->FenixInstCalcTick();
+        return mm.InstP;
+    });
+    in.hooks.TextTick.Add(TextPhase::Menus, [&mm] { mm.Inst->FenixInstTextUpdateTick(); });
+    in.hooks.Reset.Add(ResetPhase::Clear, [&mm](ResetDepth) { ResetFenixInstitute(mm); });
+}
+
+void InstallCoT(Installer& in) {
+    MM& mm = in.mm;
+    in.Manager(mm.CoT);
+    in.hooks.Recompute.Add(RecomputePhase::Facilities, [&mm] { mm.CoT->CheckEverything(); });
+    in.hooks.TextTick.Add(TextPhase::Menus, [&mm] { mm.CoT->CoTTextUpdateTick(); });
+}
+
+// The Egetuarium's reset clears the City of Tomorrow's Solutions too.
+void InstallEgetuarium(Installer& in) {
+    MM& mm = in.mm;
+    in.Manager(mm.Ege);
+    in.hooks.Recompute.Add(RecomputePhase::Facilities, [&mm] { mm.Ege->CheckEverything(); });
+    in.hooks.TextTick.Add(TextPhase::Menus, [&mm] { mm.Ege->EgetuariumTextUpdateTick(); });
+    in.hooks.Reset.Add(ResetPhase::Clear, [&mm](ResetDepth) { ResetEgetuarium(mm); });
+}
+
+}  // namespace orvak

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace orvak {
+
+class Installer;
+struct ResearchTuning;
+
+// Research and the station's facilities, each with its menu and the work it does on the game's beats.
+void InstallResearch(Installer& in, const ResearchTuning& tuning);
+void InstallLaboratory(Installer& in);
+void InstallArchive(Installer& in);
+void InstallFenixInstitute(Installer& in);
+void InstallCoT(Installer& in);
+void InstallEgetuarium(Installer& in);
+
+}  // namespace orvak

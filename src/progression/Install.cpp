@@ -1,0 +1,79 @@
+#include "progression/Install.h"
+
+#include "core/Installer.h"
+#include "engine/Platform.h"
+#include "engine/Scene.h"
+#include "loop/MainScreen.h"
+#include "progression/AchievementWidgets.h"
+#include "progression/Achievements.h"
+#include "progression/LoadoutsHandler.h"
+#include "progression/PlayerManager.h"
+#include "progression/PlayerWidgets.h"
+#include "progression/TalentTrees.h"
+#include "progression/TalentWidgets.h"
+#include "reset/ResetSteps.h"
+
+namespace orvak {
+namespace {
+
+// One second in four million is lucky, and earns an achievement.
+constexpr int LuckyOdds = 4'000'000, LuckyNumber = 23;
+
+}  // namespace
+
+// The player menu is installed before the menus that open over it.
+void InstallPlayer(Installer& in, const PlayerTuning& tuning) {
+    MM& mm = in.mm;
+    PlayerWidgets& widgets = in.Widgets<PlayerWidgets>();
+    MainScreenWidgets& main = in.Widgets<MainScreenWidgets>();
+    in.Screen(Layer::Menus, [&widgets, &main] { return PlayerMenuScreen(widgets.PlayerMenu, main.PlayerMenu.Dot); });
+    in.Screen(Layer::Menus, [&widgets] { return ChangeUsernameScreen(widgets.Rename); });
+    in.Screen(Layer::PopUps, [&widgets] { return LevelUpScreen(widgets.LevelUp); });
+    in.Manager(mm.PM, std::cref(widgets), tuning);
+
+    in.hooks.Loaded.Add(LoadPhase::Features, [&mm] { mm.PM->CheckEverything(); });
+    in.hooks.CloseAll.Add(ClosePhase::Panels, [&mm] { mm.PM->DismissLevelUpPanel(); });
+    in.hooks.Reset.Add(ResetPhase::Clear, [&mm](ResetDepth depth) {
+        if (depth != ResetDepth::Hard) return;
+        ResetPlayerToLevelZero(mm);
+        mm.PM->ResetLevelRewards();
+    });
+}
+
+void InstallAchievements(Installer& in) {
+    MM& mm = in.mm;
+    AchievementWidgets& widgets = in.Widgets<AchievementWidgets>();
+    MainScreenWidgets& main = in.Widgets<MainScreenWidgets>();
+    in.Screen(Layer::Menus, [&widgets, &main] { return AchievementsScreen(widgets, main.Achievements.Dot); });
+    in.Manager(mm.ACH, std::cref(widgets));
+
+    in.hooks.Loaded.Add(LoadPhase::Bonuses, [&mm] { mm.ACH->CheckEverything(); });
+    in.hooks.EverySecond.Add(SecondPhase::ResetAccess, [&mm] {
+        if (!mm.ACHLucky) mm.ACHLucky = mm.MainScene.GetPlatform().RandomInt(1, LuckyOdds + 1) == LuckyNumber;
+        return false;
+    });
+    in.hooks.EveryThirtySeconds.Add(PeriodicPhase::Checks, [&mm] { mm.ACH->CheckAchievementNotificationDots(); });
+}
+
+// Its screens carry dots on the main screen's talent button and on the player menu's link.
+void InstallTalents(Installer& in, const TalentTuning& tuning) {
+    MM& mm = in.mm;
+    TalentWidgets& widgets = in.Widgets<TalentWidgets>();
+    MainScreenWidgets& main = in.Widgets<MainScreenWidgets>();
+    PlayerWidgets& player = in.Widgets<PlayerWidgets>();
+    in.Screen(Layer::Menus, [&widgets, &mm, &main, &player] {
+        return TalentScreens(widgets, mm, {main.Talents.Dot, player.PlayerMenu.LinkTo(Menu::Talents).Dot});
+    });
+    in.Manager(mm.TT, std::cref(widgets), tuning);
+
+    in.hooks.Loaded.Add(LoadPhase::Features, [&mm] { mm.TT->CheckEverything(); });
+    in.hooks.Reset.Add(ResetPhase::Clear, [&mm](ResetDepth depth) {
+        if (depth == ResetDepth::Hard) ResetTalentsAndLP(mm);
+    });
+}
+
+void InstallLoadouts(Installer& in) {
+    in.Manager(in.mm.Loadouts);
+}
+
+}  // namespace orvak

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace orvak {
+
+class Installer;
+
+// The shops and the bot hub: crystals, tokens, the advertised boosts and chests, and the daily rewards.
+void InstallCrystalShop(Installer& in);
+void InstallTokenShop(Installer& in);
+void InstallBotHub(Installer& in);
+void InstallDailyRewards(Installer& in);
+
+}  // namespace orvak
