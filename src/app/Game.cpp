@@ -34,11 +34,9 @@
 namespace orvak {
 namespace {
 
-using Install = void (*)(Installer&);
-
 // Every feature of the game, with its tuning. Their managers start, and get their frames, in this order; their screens
 // are drawn in the order of their layers and, within a layer, in this order.
-constexpr Install Features[] = {
+constexpr Feature Features[] = {
     // What the others lean on.
     InstallLevelUpBoxes,
     InstallMaxBuyCircle,
@@ -130,10 +128,13 @@ constexpr Install Features[] = {
 
 }  // namespace
 
-Game::Game(Platform& platform) : scene(platform) {
+Game::Game(Platform& platform) : Game(platform, {}) {}
+
+Game::Game(Platform& platform, std::span<const Feature> more) : scene(platform) {
     Installer in(mm);
     in.Screen(Layer::Backdrop, [] { return Backdrop(); });
-    for (const Install install : Features) install(in);
+    for (const Feature install : Features) install(in);
+    for (const Feature install : more) install(in);
     in.Finish(scene.Root(), managers);
     mm.SS->LoadGame();
     scene.Start();

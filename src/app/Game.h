@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
+#include "core/Installer.h"
 #include "core/MM.h"
 #include "engine/Scene.h"
 
@@ -12,6 +14,9 @@ namespace orvak {
 class Game {
 public:
     explicit Game(Platform& platform);
+
+    // With more features after the game's own: a tool's probe of what the game broadcasts.
+    Game(Platform& platform, std::span<const Feature> more);
 
     Scene& GetScene() { return scene; }
     MM& GetMM() { return mm; }

@@ -85,13 +85,12 @@ enum class PeriodicPhase {
     Save,    // last, so that the save holds all of the above
 };
 
-// A reset clears each feature's share of the state. The reset's own bookkeeping reads what it needs first, the
-// features clear their fields (each writes only its own, so their order is free), then what the reset keeps is written
-// over the cleared amounts.
+// A reset clears each feature's share of the state; each writes only its own fields. The reset itself reads what it
+// keeps before it broadcasts, and writes it back after.
 enum class ResetPhase {
-    Before,  // counts and shares read before anything is cleared
-    Clear,   // each feature clears what the depth takes
-    Kept,    // what the reset keeps is put back
+    Statistics,  // the run's figures roll over before the features clear the counts they are taken from
+    Player,      // the player's level goes before the rest, which shows it as it clears
+    Clear,       // each feature clears what the depth takes
 };
 
 // Every menu and panel closes for a full-screen menu, a reset or the main screen.

@@ -91,4 +91,7 @@ private:
     std::vector<std::function<std::unique_ptr<Component>(MM&)>> makers;
 };
 
+// How a feature joins a game: one function in its folder that installs its screens, its manager and its hooks.
+using Feature = void (*)(Installer&);
+
 }  // namespace orvak

@@ -33,10 +33,11 @@ void InstallPlayer(Installer& in, const PlayerTuning& tuning) {
 
     in.hooks.Loaded.Add(LoadPhase::Features, [&mm] { mm.PM->CheckEverything(); });
     in.hooks.CloseAll.Add(ClosePhase::Panels, [&mm] { mm.PM->DismissLevelUpPanel(); });
+    in.hooks.Reset.Add(ResetPhase::Player, [&mm](ResetDepth depth) {
+        if (depth == ResetDepth::Hard) ResetPlayerToLevelZero(mm);
+    });
     in.hooks.Reset.Add(ResetPhase::Clear, [&mm](ResetDepth depth) {
-        if (depth != ResetDepth::Hard) return;
-        ResetPlayerToLevelZero(mm);
-        mm.PM->ResetLevelRewards();
+        if (depth == ResetDepth::Hard) mm.PM->ResetLevelRewards();
     });
 }
 

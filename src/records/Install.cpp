@@ -26,7 +26,7 @@ void InstallStatistics(Installer& in) {
     in.hooks.EveryFiveSeconds.Add(PeriodicPhase::Checks, [&mm] {
         if (mm.Stats->StatisticsMenuIsOpen) mm.Stats->UpdateAllMainStatisticsTexts();
     });
-    in.hooks.Reset.Add(ResetPhase::Clear, [&mm](ResetDepth depth) {
+    in.hooks.Reset.Add(ResetPhase::Statistics, [&mm](ResetDepth depth) {
         if (depth == ResetDepth::Simulation) mm.Stats->StatisticsUpdateAndReset_SR();
         if (depth == ResetDepth::Hard) mm.Stats->ResetStatisticsToZero();
     });

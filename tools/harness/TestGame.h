@@ -10,7 +10,8 @@ namespace orvak {
 
 // What a TestGame drives; a base, so that it is there before the driver is.
 struct RunningGame {
-    explicit RunningGame(FakePlatform machine) : Machine(std::move(machine)), Whole(Machine) {}
+    explicit RunningGame(FakePlatform machine, std::span<const Feature> more = {})
+        : Machine(std::move(machine)), Whole(Machine, more) {}
 
     FakePlatform Machine;
     Game Whole;
@@ -20,7 +21,11 @@ struct RunningGame {
 class TestGame : private RunningGame, public Driver {
 public:
     // Just launched, on the title screen.
-    explicit TestGame(FakePlatform machine = {}) : RunningGame(std::move(machine)), Driver(Machine, Whole.GetScene()) {}
+    explicit TestGame(FakePlatform machine = {}) : TestGame(std::move(machine), std::span<const Feature>{}) {}
+
+    // With more features after the game's own, such as a probe.
+    TestGame(FakePlatform machine, std::span<const Feature> more)
+        : RunningGame(std::move(machine), more), Driver(Machine, Whole.GetScene()) {}
 
     // On the main screen, with nothing in the way and nothing produced yet. Every whole second from here has exactly
     // `TickSpeed` production ticks.
