@@ -22,9 +22,8 @@ void InstallStatistics(Installer& in) {
     in.Screen(Layer::Menus, [&widgets] { return StatisticsScreen(widgets); });
     in.Manager(mm.Stats, std::cref(widgets));
 
-    in.hooks.Loaded.Add(LoadPhase::Preamble, [&mm] { mm.Stats->StatisticsMenuIsOpen = false; });
     in.hooks.EveryFiveSeconds.Add(PeriodicPhase::Checks, [&mm] {
-        if (mm.Stats->StatisticsMenuIsOpen) mm.Stats->UpdateAllMainStatisticsTexts();
+        if (mm.Stats->StatisticsMenuIsOpen()) mm.Stats->UpdateAllMainStatisticsTexts();
     });
     in.hooks.Reset.Add(ResetPhase::Statistics, [&mm](ResetDepth depth) {
         if (depth == ResetDepth::Simulation) mm.Stats->StatisticsUpdateAndReset_SR();

@@ -76,7 +76,7 @@ public:
     void ResetStatisticsToZero();
 
     // The menu. The clock refreshes it while it is open; the previous runs are written as it opens.
-    bool StatisticsMenuIsOpen = false;
+    bool StatisticsMenuIsOpen() const;
     void UpdateAllMainStatisticsTexts();
     void SetAllPreviousStatTexts();
     void CloseAllSubbars();

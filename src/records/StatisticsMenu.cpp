@@ -104,8 +104,7 @@ std::string StatisticsDuration(std::int64_t seconds) {
 }
 
 void Statistics::Start() {
-    mm.MN->Attach(Menu::Statistics,
-                  {widgets.Panel, [this] { OpenStatisticsMenu(); }, [this] { StatisticsMenuIsOpen = false; }});
+    mm.MN->Attach(Menu::Statistics, {widgets.Panel, [this] { OpenStatisticsMenu(); }, [] {}});
     for (std::size_t row = 0; row < widgets.Rows.size(); ++row) {
         widgets.Rows[row].SubbarsButton->OnClick += [this, row] {
             if (widgets.Rows[row].BoxLastSim->IsActive()) {
@@ -117,8 +116,11 @@ void Statistics::Start() {
     }
 }
 
+bool Statistics::StatisticsMenuIsOpen() const {
+    return mm.MN->IsOpen(Menu::Statistics);
+}
+
 void Statistics::OpenStatisticsMenu() {
-    StatisticsMenuIsOpen = true;
     widgets.Rows[RowNamed("stones")].Box->SetActive(mm.Gained[Particle::Juno].AllTime > 0);
     widgets.Rows[RowNamed("penrose")].Box->SetActive(mm.OuroCycles > 0);
     for (std::size_t row = 0; row < widgets.Rows.size(); ++row) {
@@ -133,7 +135,7 @@ void Statistics::OpenStatisticsMenu() {
 }
 
 void Statistics::UpdateAllMainStatisticsTexts() {
-    if (!StatisticsMenuIsOpen) return;
+    if (!StatisticsMenuIsOpen()) return;
     const Converter& numbers = mm.Numbers;
     for (std::size_t index = 0; index < widgets.Rows.size(); ++index) {
         const StatisticRow& row = StatisticRows()[index];
@@ -185,7 +187,7 @@ void Statistics::UpdateAllMainStatisticsTexts() {
 }
 
 void Statistics::SetAllPreviousStatTexts() {
-    if (!StatisticsMenuIsOpen) return;
+    if (!StatisticsMenuIsOpen()) return;
     for (std::size_t index = 0; index < widgets.Rows.size(); ++index) {
         const StatisticRow& row = StatisticRows()[index];
         const StatisticRowWidgets& texts = widgets.Rows[index];

@@ -85,21 +85,17 @@ ResetSimulation::ResetSimulation(MM& mm, const ResetSimWidgets& widgets) : Manag
 }
 
 void ResetSimulation::Start() {
-    ResetSimMenuIsOpen = false;
-    const auto opened = [this] {
-        ResetSimMenuIsOpen = true;
-        OpenResetSimMenuBatcher();
-    };
-    const auto closed = [this] {
-        ResetSimMenuIsOpen = false;
-        CloseResetSimMenuBatcher();
-    };
-    mm.MN->Attach(Menu::ResetSim, {widgets.Menu, opened, closed});
+    mm.MN->Attach(Menu::ResetSim,
+                  {widgets.Menu, [this] { OpenResetSimMenuBatcher(); }, [this] { CloseResetSimMenuBatcher(); }});
     mm.UMU->AddCover(widgets.InfinityCover, Tints::ResetMenu);
     mm.UMU->AddCover(widgets.SingularityCover, Tints::ResetMenu);
     mm.MN->HideOnLoad(*widgets.ResetSimConfirm);
     mm.MN->HideOnLoad(*widgets.RespecPopUp);
     CheckEverything();
+}
+
+bool ResetSimulation::ResetSimMenuIsOpen() const {
+    return mm.MN->IsOpen(Menu::ResetSim);
 }
 
 void ResetSimulation::CheckEverything() {
@@ -361,16 +357,16 @@ void ResetSimulation::SetIncredibleValues() {
 // The clock's hooks.
 
 void ResetSimulation::CheckSimResetAccess() {
-    if (ResetSimMenuIsOpen) SetSimResetTimerStuff();
+    if (ResetSimMenuIsOpen()) SetSimResetTimerStuff();
 }
 
 void ResetSimulation::ResetSimTextUpdateTick() {
-    if (ResetSimMenuIsOpen) {
+    if (ResetSimMenuIsOpen()) {
         ResetSimMenuTextUpdater();
         UpdateDCPerMinDetailsTexts(mm, widgets.Multiplier, PanelRefresh::Partial);
         mm.BR->SetColoredButtons(Tints::ResetMenu);
     }
-    if (ResetSimMenuIsOpen || mm.MN->IsOpen(Menu::DataCubes) || mm.SR_inProgress) DataCubesResourceBoxesUpdater();
+    if (ResetSimMenuIsOpen() || mm.MN->IsOpen(Menu::DataCubes) || mm.SR_inProgress) DataCubesResourceBoxesUpdater();
 }
 
 void ResetSimulation::DataCubeBonusCalcTick() {
@@ -409,7 +405,7 @@ void ResetSimulation::CheckAccess() {
 }
 
 void ResetSimulation::ResetSimMenuTextUpdater() {
-    if (!ResetSimMenuIsOpen) return;
+    if (!ResetSimMenuIsOpen()) return;
     const Converter& numbers = mm.Numbers;
     widgets.RSResourceEnergy->SetText(numbers.NumberToString(mm.Gained[Particle::Alpha].ThisSR, TwoDecimals));
     widgets.StatsBaseDataCubesText->SetText(numbers.NumberToString(BaseDC(), TwoDecimals));
@@ -426,7 +422,7 @@ void ResetSimulation::ResetSimMenuTextUpdater() {
 }
 
 void ResetSimulation::DataCubesResourceBoxesUpdater() {
-    if (!ResetSimMenuIsOpen && !mm.MN->IsOpen(Menu::DataCubes) && !mm.SR_inProgress) return;
+    if (!ResetSimMenuIsOpen() && !mm.MN->IsOpen(Menu::DataCubes) && !mm.SR_inProgress) return;
     const std::string onHand = mm.Numbers.NumberToString(mm.DC_Amt, TwoDecimals);
     widgets.RSResourceDataCubes->SetText(onHand);
     widgets.PostRSResourceDataCubes->SetText(onHand);
@@ -455,7 +451,7 @@ void ResetSimulation::SetConfirmSRButtonReminders() {
 }
 
 void ResetSimulation::SetSimResetTimerStuff() {
-    if (!ResetSimMenuIsOpen) return;
+    if (!ResetSimMenuIsOpen()) return;
     widgets.ResetButtonOverlay->SetActive(mm.ResetTimer > 0);
     if (mm.ResetTimer > 0) widgets.TimeLeftToAccessResetText->SetText(std::to_string(mm.ResetTimer));
 }

@@ -140,7 +140,7 @@ public:
     void ResetSimMenuTextUpdater();
     void DataCubesResourceBoxesUpdater();
 
-    bool ResetSimMenuIsOpen = false;
+    bool ResetSimMenuIsOpen() const;
     bool SimbotIsHappy = false;
     std::int64_t SecondsSinceSR = 0;
     std::int64_t TicksSinceSR = 0;

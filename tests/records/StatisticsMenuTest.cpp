@@ -62,7 +62,7 @@ TEST(StatisticsMenu, ShowsThePeriodsTheCountersAndTheTimes) {
     EXPECT_EQ(game.Text("statistics/cash/last/last-sim"), "2.00");
     EXPECT_TRUE(game.Shows("statistics/cash/last"));
     game.Back();
-    EXPECT_FALSE(mm.Stats->StatisticsMenuIsOpen);
+    EXPECT_FALSE(mm.Stats->StatisticsMenuIsOpen());
     game.Tap("settings/statistics");
     EXPECT_FALSE(game.Shows("statistics/cash/last")) << "every opening folds them";
     EXPECT_EQ(game.Text("statistics/cash/last/last-sim"), "9.00");
