@@ -45,6 +45,7 @@ public:
     Broadcasts& hooks;
 
     // The one set of widgets of this kind in the game, made empty on first use. A screen fills it; a manager copies it.
+    // A kind belongs to one feature: one that two features would fill apart is a struct of its own (`SettingsWidgets`).
     template <class W>
     W& Widgets() {
         std::shared_ptr<void>& slot = widgets[std::type_index(typeid(W))];
