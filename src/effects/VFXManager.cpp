@@ -67,7 +67,7 @@ void VFXManager::SetPaused(bool paused) {
 }
 
 bool VFXManager::StaysInViewBesideMenus() const {
-    return !mm.TSR->TaskCenterIsOpen && IsWide() && mm.CUST->MenusAreAColumn() && !mm.LSM_BgVFXOff;
+    return !mm.TSR->TaskCenterIsOpen() && IsWide() && mm.CUST->MenusAreAColumn() && !mm.LSM_BgVFXOff;
 }
 
 bool VFXManager::IsWide() const {

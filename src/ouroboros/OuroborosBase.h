@@ -13,7 +13,7 @@ public:
     void SetJunoStonesText() {}
     BD Bonus1() const { return 1; }
     BD Bonus3() const { return 1; }
-    bool OuroIsOpen = false;
+    bool OuroIsOpen() const;
     void Initializer() {}
     BD Bonus2() const { return 1; }
 };

@@ -85,7 +85,7 @@ void Market::SellBankedEnergy() {
     mm.BR->SetColoredButtons(Tints::Research);
     mm.PM->LevelTracker();
     mm.PartMan->CheckUnlockNotification();
-    if (mm.OB->OuroIsOpen) mm.OB->Initializer();
+    if (mm.OB->OuroIsOpen()) mm.OB->Initializer();
 }
 
 void Market::AdjustResourceAndStats(BD amount) {

@@ -21,7 +21,7 @@ public:
     void CheckToolbeltButton() {}
     BD TotalTasksMulti() const { return 2; }  // each task done counts twice
     BD TotalCurrentTasks() const { return BD(mm.BaseTasksDone) * TotalTasksMulti(); }
-    bool TaskCenterIsOpen = false;
+    bool TaskCenterIsOpen() const;
     void UpdateTaskTicketTexts() {}
     int TRBonus(int /*reward*/) const { return 0; }
 };
