@@ -25,8 +25,8 @@ struct BuyLine {
 
     bool CanAfford(int count) const { return !Owned() && Covers(*Currency, Price(count)); }
 
-    // An infinite price is out of reach, although BD's order would put it below most amounts.
-    static bool Covers(BD amount, BD price) { return IsFinite(price) && amount >= price; }
+    // Whether an amount pays for a price: BD's own order, in which an infinite price is beyond every amount.
+    static bool Covers(BD amount, BD price) { return amount >= price; }
 };
 
 }  // namespace orvak
