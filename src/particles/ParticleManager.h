@@ -5,6 +5,7 @@
 
 namespace orvak {
 
+struct Quote;
 struct UltraModeWidgets;
 
 // A button for each particle, of which the unlocked ones show and the selected one is lit.
@@ -68,6 +69,7 @@ private:
     void Start() override;
     void BindMainScreenButtons();
     void CheckUnlockedParticles();
+    Quote UnlockQuote(Particle particle) const;
     bool CanUnlock(Particle particle) const;
 
     const ParticleManagerWidgets widgets;

@@ -19,7 +19,9 @@ struct BuyLine {
     // Nothing is left to buy: a purchase made once, or the last level. Such a line is neither affordable nor offered,
     // whatever its price reads, and its button keeps the caption and the tint it had.
     std::function<bool()> Owned = [] { return false; };
-    std::function<void(int count)> Buy;    // does nothing if it can't be paid for
+    // Pays through `Pay` (core/Payment.h), asking the same price and Owned, and so does nothing that the button
+    // wouldn't offer.
+    std::function<void(int count)> Buy;
     std::function<void()> BuyMax;          // empty if the line has none
     NumberStyle PriceStyle = TwoDecimals;  // on the button
 
