@@ -171,13 +171,7 @@ void Research::Bought(int research) {
 
     const ResearchRow& row = ResearchTable()[research];
     ResearchUpgradeBatcher(row.Shows);
-    RunBatches(row.Updates);
-}
-
-void Research::RunBatches(Batches batches) {
-    for (const Particle particle : EveryParticle)
-        if (batches & (1 << IndexOf(particle))) mm.Producers[particle]->UpgBatcher();
-    if (batches & MarketBatch) mm.MarketMan->Market_UpgBatcher();
+    mm.PartMan->RunBatches(row.Updates);
 }
 
 // Bonuses.

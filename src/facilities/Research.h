@@ -64,7 +64,6 @@ private:
     Bonus BoughtBonus(int research, BD rsches) const;
     double AmountOf(int research) const;
     void Bought(int research);
-    void RunBatches(Batches batches);
 
     void OpenResearchMenuBatcher();
     void CheckAccess();

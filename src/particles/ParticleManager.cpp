@@ -150,6 +150,12 @@ void ParticleManager::ParticleManagerTextUpdateTick() {
     mm.BR->SetColoredButtons(Tints::ParticleUnlocks);
 }
 
+void ParticleManager::RunBatches(Batches batches) const {
+    for (const Particle particle : EveryParticle)
+        if (batches.Has(particle)) mm.Producers[particle]->UpgBatcher();
+    if (batches.HasMarket()) mm.MarketMan->Market_UpgBatcher();
+}
+
 void ParticleManager::ParticleUpdater(Particle particle) {
     if (particle != mm.ParticleSelected) return;
     mm.Producers[particle]->TextUpdater(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Batches.h"
 #include "core/Manager.h"
 #include "kit/Panels.h"
 
@@ -58,6 +59,9 @@ public:
     void ParticleManagerTextUpdateTick();
     void ParticleUpgradeBatcher() { ParticleManagerTextUpdateTick(); }
     void ParticleUpdater(Particle particle);  // after a bonus to it has changed
+
+    // The batch updates that a purchase names, in their order.
+    void RunBatches(Batches batches) const;
 
     // The two shortcuts of singularity item 3.
     void OpenParticleQuickChangePanel();

@@ -128,13 +128,7 @@ void DCU::Bought(int milestone) {
     mm.DCUP[milestone] = true;
     mm.DCMsPurchased = Saturate<int>(std::int64_t{mm.DCMsPurchased} + 1);
     DCMUpgradeBatcher(row.Sheet);
-    for (const char letter : row.Refreshes) {
-        if (letter == 'M') {
-            mm.MarketMan->Market_UpgBatcher();
-        } else {
-            mm.Producers[EveryParticle[letter - LetterOf(Particle::Alpha)]]->UpgBatcher();
-        }
-    }
+    mm.PartMan->RunBatches(row.Updates);
     // It raises the count that the bonuses were just set with.
     if (milestone == 48) SetAllDCUBonuses();
 }
