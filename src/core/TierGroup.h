@@ -1,28 +1,37 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "core/BD.h"
 #include "core/Payment.h"
 
 namespace orvak {
 
-// A list of one-time purchases shown in tiers of equal size, numbered from 1, of which a whole tier can also be bought
-// with one press: the researches and the Data Cube milestones. The owner says what a member costs, whether it is
-// owned and what buying it does; the prices of the tiers and both kinds of purchase follow alike for every list.
-//
-// A tier costs all its members, owned or not, so a tier that is partly bought still asks the whole price. Once the
-// currency covers that, every missing member is bought in order, each as its own purchase would be, and none is left
-// behind by a big number's rounding (see PayPart).
+// A list of purchases shown in tiers, numbered from 1 as their members are, of which a whole tier can also be bought
+// with one press: the researches and the Data Cube milestones, and the infinity rows after them. The owner says what
+// a member costs, whether it is owned (bought once, or at its last level) and what buying it does; the prices of the
+// tiers and both kinds of purchase then follow alike for every list.
 class TierGroup {
 public:
+    // How a whole tier is priced and bought.
+    enum class WholeTier {
+        // It costs all its members, owned or not, so a tier that is partly bought still asks the whole price. Once the
+        // currency covers that, every missing member is bought in order, and none is left behind by a big number's
+        // rounding (see PayPart).
+        AllOrNothing,
+        // It costs those of its members still to buy that the currency covers, each weighed alone, or all of them if
+        // it covers none; it buys in order each that what is left still covers.
+        WhatIsCovered,
+    };
+
     struct Rules {
-        int Tiers = 0;
-        int PerTier = 0;
+        std::vector<int> TierSizes;  // the members of tier 1, tier 2, ...
         BD* Currency = nullptr;
-        std::function<BD(int member)> Price;  // of one alone
+        std::function<BD(int member, int count)> Price;  // of `count` levels, or of the one purchase
         std::function<bool(int member)> Owned;
-        std::function<void(int member)> Apply;  // once it has been paid for
+        std::function<void(int member, int count)> Apply;  // once it has been paid for
+        WholeTier Whole = WholeTier::AllOrNothing;
 
         // Up to this tier the members' prices are added as doubles, which rounds differently from BD and has always
         // priced those tiers; beyond it they are added as BD.
@@ -33,25 +42,33 @@ public:
         std::function<BD(int tier, BD sum)> TierPrice;
     };
 
-    explicit TierGroup(Rules rules) : rules(std::move(rules)) {}
+    // `tiers` tiers of `size` members each.
+    static std::vector<int> Even(int tiers, int size) { return std::vector<int>(tiers, size); }
 
-    bool IsMember(int member) const { return member >= 1 && member <= rules.Tiers * rules.PerTier; }
-    bool IsTier(int tier) const { return tier >= 1 && tier <= rules.Tiers; }
-    int FirstOf(int tier) const { return rules.PerTier * (tier - 1) + 1; }
-    int TierOf(int member) const { return (member + rules.PerTier - 1) / rules.PerTier; }
+    explicit TierGroup(Rules rules);
 
-    // One member: not one of the list, or owned, is not allowed; its price is infinite if it isn't one of the list.
-    [[nodiscard]] Quote QuoteFor(int member) const;
-    [[nodiscard]] bool Buy(int member);
+    int Tiers() const { return static_cast<int>(firsts.size()) - 1; }
+    bool IsTier(int tier) const { return tier >= 1 && tier <= Tiers(); }
+    bool IsMember(int member) const { return member >= 1 && member < firsts.back(); }
+    int FirstOf(int tier) const { return firsts[tier - 1]; }
+    int EndOf(int tier) const { return firsts[tier]; }  // one past its last member
 
-    // A tier: infinite for a number outside the list, which is never owned.
-    BD TierPrice(int tier) const;
+    // One member. One outside the list is not allowed, at an infinite price, and one that is owned is not allowed.
+    [[nodiscard]] Quote QuoteFor(int member, int count = 1) const;
+    [[nodiscard]] bool Buy(int member, int count = 1);
+
+    // A tier. One outside the list costs an infinite price and is never owned.
+    BD TierPrice(int tier, int count = 1) const;
     bool TierOwned(int tier) const;
-    // Whatever is missing of the tier, if the currency covers the whole tier's price. Says whether it did.
-    [[nodiscard]] bool BuyTier(int tier);
+    // Says whether it bought: for AllOrNothing, whether the whole price was covered; for WhatIsCovered, whether any
+    // member was bought.
+    [[nodiscard]] bool BuyTier(int tier, int count = 1);
 
 private:
+    BD SumOf(int tier) const;
+
     Rules rules;
+    std::vector<int> firsts;  // the first member of each tier, and one past the last member
 };
 
 }  // namespace orvak

@@ -81,12 +81,11 @@ Research::Research(MM& mm, const ResearchWidgets& widgets, const ResearchTuning&
       folds(
           ResearchTierCount, [this](int tier) -> bool& { return this->mm.TierOpenState_RSCH[tier]; },
           [this](int tier) -> Fold& { return *this->widgets.Tiers[tier].Body; }),
-      tiers({.Tiers = ResearchTierCount,
-             .PerTier = ResearchesPerTier,
+      tiers({.TierSizes = TierGroup::Even(ResearchTierCount, ResearchesPerTier),
              .Currency = &mm.Cash_Amt,
-             .Price = [this](int research) { return Price(research); },
+             .Price = [this](int research, int) { return Price(research); },
              .Owned = [this](int research) { return this->mm.AUP[research]; },
-             .Apply = [this](int research) { Bought(research); },
+             .Apply = [this](int research, int) { Bought(research); },
              .LastTierSummedInDoubles = FirstDoubleTier - 1,
              // The reserved researches add their listed prices, and their tiers are then put out of reach as a whole.
              .TierShare = [this](int research) { return this->tuning.Price[research]; },

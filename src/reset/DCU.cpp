@@ -39,12 +39,11 @@ DCU::DCU(MM& mm, const DCUWidgets& widgets, const DCMilestoneTuning& tuning)
       folds(
           DCMTierCount, [this](int tier) -> bool& { return this->mm.TierOpenState_DCM[tier]; },
           [this](int tier) -> Fold& { return *this->widgets.Tiers[tier].Group; }),
-      tiers({.Tiers = DCMTierCount,
-             .PerTier = DCMsPerTier,
+      tiers({.TierSizes = TierGroup::Even(DCMTierCount, DCMsPerTier),
              .Currency = &mm.DC_Amt,
-             .Price = [this](int milestone) { return CostFinal(milestone); },
+             .Price = [this](int milestone, int) { return CostFinal(milestone); },
              .Owned = [this](int milestone) { return this->mm.DCUP[milestone]; },
-             .Apply = [this](int milestone) { Bought(milestone); },
+             .Apply = [this](int milestone, int) { Bought(milestone); },
              .LastTierSummedInDoubles = LastTierAddedInDouble}) {
     widgets.OpenAllTiers->OnClick += [this] { OpenAllDCMTiers(); };
     widgets.CloseAllTiers->OnClick += [this] { CloseAllDCMTiers(); };
