@@ -6,6 +6,7 @@
 
 #include "core/DecimalText.h"
 #include "core/MaxBuyCircle.h"
+#include "core/Payment.h"
 #include "core/TimedRoutines.h"
 #include "engine/Scene.h"
 #include "expeditions/Corvus.h"
@@ -303,27 +304,25 @@ BD& Automation::CurrencyOf(AutoRow row) const {
 
 // Only an unbought row is bought, so that its start price buys no second level.
 void Automation::Purchase(AutoRow row) {
-    if (mm.AutoLvl[row] != 0 || !BuyLine::Covers(CurrencyOf(row), StartCost(row))) return;
-    CurrencyOf(row) -= StartCost(row);
-    mm.AutoLvl[row] = 1;
-    mm.AutomationValue[row] = IsMenuRow(row) ? 5 : 1;
-    PurchaseAndUpgradeBatcher();
+    const Quote quote{.Currency = &CurrencyOf(row), .Price = StartCost(row), .Allowed = mm.AutoLvl[row] == 0};
+    if (Pay(quote, [this, row] {
+            mm.AutoLvl[row] = 1;
+            mm.AutomationValue[row] = IsMenuRow(row) ? 5 : 1;
+        }))
+        PurchaseAndUpgradeBatcher();
 }
 
 void Automation::Upgrade(AutoRow row) {
-    if (mm.AutoLvl[row] < 1 || mm.AutoLvl[row] >= MaxLevel(row)) return;
-    const BD cost = UpgradeCost(row);
-    if (!BuyLine::Covers(CurrencyOf(row), cost)) return;
-    CurrencyOf(row) -= cost;
-    ++mm.AutoLvl[row];
-    PurchaseAndUpgradeBatcher();
+    const Quote quote{.Currency = &CurrencyOf(row),
+                      .Price = UpgradeCost(row),
+                      .Allowed = mm.AutoLvl[row] >= 1 && mm.AutoLvl[row] < MaxLevel(row)};
+    if (Pay(quote, [this, row] { ++mm.AutoLvl[row]; })) PurchaseAndUpgradeBatcher();
 }
 
 void Automation::PurchaseResearchGroup(int group) {
-    if (mm.RschAutomationUnlocked_Sit[group] || !BuyLine::Covers(mm.Cash_Amt, CostUnlockResearch(group))) return;
-    mm.Cash_Amt -= CostUnlockResearch(group);
-    mm.RschAutomationUnlocked_Sit[group] = true;
-    PurchaseAndUpgradeBatcher();
+    const Quote quote{
+        .Currency = &mm.Cash_Amt, .Price = CostUnlockResearch(group), .Allowed = !mm.RschAutomationUnlocked_Sit[group]};
+    if (Pay(quote, [this, group] { mm.RschAutomationUnlocked_Sit[group] = true; })) PurchaseAndUpgradeBatcher();
 }
 
 // Switches and sliders.

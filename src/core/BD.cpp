@@ -78,19 +78,22 @@ double BD::ToDouble() const {
     return e >= 0 && std::abs(whole - value) < 1e-10 ? whole : value;
 }
 
+// The casts clamp what is finite. An infinity passes through, as it always has: it stays infinite as a double or a
+// float, and an int takes it to its lowest value.
+
 BD::operator double() const {
     constexpr double Largest = std::numeric_limits<double>::max();
-    return *this > Largest ? Largest : ToDouble();
+    return IsFinite(*this) && *this > Largest ? Largest : ToDouble();
 }
 
 BD::operator float() const {
     constexpr float Largest = std::numeric_limits<float>::max();
-    return *this > Largest ? Largest : static_cast<float>(ToDouble());
+    return IsFinite(*this) && *this > Largest ? Largest : static_cast<float>(ToDouble());
 }
 
 BD::operator int() const {
     using Limits = std::numeric_limits<int>;
-    if (*this > Limits::max()) return Limits::max();
+    if (IsFinite(*this) && *this > Limits::max()) return Limits::max();
     return IsInfinity(*this) ? Limits::min() : Saturate<int>(ToDouble());
 }
 
@@ -117,6 +120,8 @@ bool operator==(BD left, BD right) {
 }
 
 bool operator<(BD left, BD right) {
+    // An infinity's exponent says nothing, and NaN is below nothing.
+    if (!std::isfinite(left.m) || !std::isfinite(right.m)) return left.m < right.m;
     if (left.m > 0 && right.m > 0 && left.e != right.e) return left.e < right.e;
     if (left.m < 0 && right.m < 0 && left.e != right.e) return left.e > right.e;
     return left.m < right.m;

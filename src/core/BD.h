@@ -129,8 +129,9 @@ inline BD& operator--(BD& value) {
     return value -= BD::One;
 }
 
-// Comparison. Each is false when either side is NaN, so a NaN amount buys nothing. The order takes exponents at face
-// value, even an infinity's; only equality has a tolerance.
+// Comparison. Each is false when either side is NaN, so a NaN amount buys nothing. An infinity lies beyond every
+// finite value, whatever its exponent, and finite values are ordered by their exponents at face value; only equality
+// has a tolerance.
 
 bool operator==(BD left, BD right);
 bool operator<(BD left, BD right);

@@ -49,10 +49,6 @@ bool Valid(int research) {
     return research >= 1 && research <= ResearchCount;
 }
 
-bool ValidTier(int tier) {
-    return tier >= 1 && tier <= ResearchTierCount;
-}
-
 BD OutOfReach(BD price, int times) {
     price += Far;
     for (int i = 0; i < times; ++i) price *= Far;
@@ -84,7 +80,16 @@ Research::Research(MM& mm, const ResearchWidgets& widgets, const ResearchTuning&
       tuning(tuning),
       folds(
           ResearchTierCount, [this](int tier) -> bool& { return this->mm.TierOpenState_RSCH[tier]; },
-          [this](int tier) -> Fold& { return *this->widgets.Tiers[tier].Body; }) {
+          [this](int tier) -> Fold& { return *this->widgets.Tiers[tier].Body; }),
+      tiers({.TierSizes = TierGroup::Even(ResearchTierCount, ResearchesPerTier),
+             .Currency = &mm.Cash_Amt,
+             .Price = [this](int research, int) { return Price(research); },
+             .Owned = [this](int research) { return this->mm.AUP[research]; },
+             .Apply = [this](int research, int) { Bought(research); },
+             .LastTierSummedInDoubles = FirstDoubleTier - 1,
+             // The reserved researches add their listed prices, and their tiers are then put out of reach as a whole.
+             .TierShare = [this](int research) { return this->tuning.Price[research]; },
+             .TierPrice = [](int tier, BD sum) { return tier >= FirstReservedTier ? OutOfReach(sum, 7) : sum; }}) {
     for (int research = 1; research <= ResearchCount; ++research)
         bonuses[research] = NotBought(ResearchTable()[research].Rule);
     widgets.Groups->OnChosen += [this](std::size_t index) { SelectGroup(int(index) + 1); };
@@ -133,25 +138,11 @@ BD Research::Price(int research) const {
 }
 
 BD Research::TierCost(int tier) const {
-    if (!ValidTier(tier)) return BD::PositiveInfinity;
-    const int first = FirstResearchOfTier(tier);
-    if (tier < FirstDoubleTier) {
-        double sum = 0;
-        for (int research = first; research < first + ResearchesPerTier; ++research)
-            sum += tuning.Price[research].ToDouble();
-        return sum;
-    }
-    BD sum = 0;
-    for (int research = first; research < first + ResearchesPerTier; ++research) sum += tuning.Price[research];
-    return tier >= FirstReservedTier ? OutOfReach(sum, 7) : sum;
+    return tiers.TierPrice(tier);
 }
 
 bool Research::TierBought(int tier) const {
-    if (!ValidTier(tier)) return false;
-    const int first = FirstResearchOfTier(tier);
-    for (int research = first; research < first + ResearchesPerTier; ++research)
-        if (!mm.AUP[research]) return false;
-    return true;
+    return tiers.TierOwned(tier);
 }
 
 bool Research::GroupIsMaxed(int group) const {
@@ -161,39 +152,25 @@ bool Research::GroupIsMaxed(int group) const {
 }
 
 void Research::BuyResearch(int research) {
-    if (!Valid(research) || mm.AUP[research]) return;
-    const BD price = Price(research);
-    if (!BuyLine::Covers(mm.Cash_Amt, price)) return;
-    Pay(research, price);
+    (void)tiers.Buy(research);
 }
 
 void Research::MultiBuy_Tier(int tier) {
-    if (!ValidTier(tier) || !BuyLine::Covers(mm.Cash_Amt, TierCost(tier))) return;
-    // The whole tier has been paid for, so none of it is left behind by a rounding.
-    const int first = FirstResearchOfTier(tier);
-    for (int research = first; research < first + ResearchesPerTier; ++research)
-        if (!mm.AUP[research]) Pay(research, Price(research));
-    RschTierClose(tier);
+    if (tiers.BuyTier(tier)) RschTierClose(tier);
 }
 
-void Research::Pay(int research, BD price) {
+// Once it is paid for.
+void Research::Bought(int research) {
     mm.AUP[research] = true;
     // A multiplier of the researches done is put in place first, so that every bonus worked out below includes it.
     if (IsMultiplier(research)) SetTierBonuses(TierOfResearch(research), TotalRsches());
 
-    mm.Cash_Amt = std::max(mm.Cash_Amt - price, BD::Zero);
     ++mm.NumberOfRschesDone;
     mm.GFM->LevelFX(RSCHLevelFX[1], 1);
 
     const ResearchRow& row = ResearchTable()[research];
     ResearchUpgradeBatcher(row.Shows);
-    RunBatches(row.Updates);
-}
-
-void Research::RunBatches(Batches batches) {
-    for (const Particle particle : EveryParticle)
-        if (batches & (1 << IndexOf(particle))) mm.Producers[particle]->UpgBatcher();
-    if (batches & MarketBatch) mm.MarketMan->Market_UpgBatcher();
+    mm.PartMan->RunBatches(row.Updates);
 }
 
 // Bonuses.

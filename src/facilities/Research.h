@@ -4,6 +4,7 @@
 
 #include "core/Bonus.h"
 #include "core/Manager.h"
+#include "core/TierGroup.h"
 #include "facilities/ResearchWidgets.h"
 #include "ui/TierFolds.h"
 
@@ -62,8 +63,7 @@ private:
     void SetBonus(int research, BD rsches);
     Bonus BoughtBonus(int research, BD rsches) const;
     double AmountOf(int research) const;
-    void Pay(int research, BD price);
-    void RunBatches(Batches batches);
+    void Bought(int research);
 
     void OpenResearchMenuBatcher();
     void CheckAccess();
@@ -79,6 +79,7 @@ private:
     const ResearchWidgets widgets;
     const ResearchTuning tuning;
     TierFolds folds;
+    TierGroup tiers;
     std::vector<Bonus> bonuses = std::vector<Bonus>(ResearchCount + 1, Bonus(0));  // by number; 0 is unused
     int selectedGroup = 0;                                                         // none until the menu first opens
 };

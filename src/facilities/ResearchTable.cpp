@@ -7,19 +7,6 @@ using enum Grows;
 using enum Refreshes;
 using enum Particle;
 
-struct MarketTag {};
-constexpr MarketTag Market;
-
-constexpr Batches Bit(Particle particle) {
-    return static_cast<Batches>(1 << IndexOf(particle));
-}
-constexpr Batches Bit(MarketTag) {
-    return MarketBatch;
-}
-constexpr Batches Of(auto... owners) {
-    return static_cast<Batches>((Bit(owners) | ...));
-}
-
 // clang-format off
 constexpr Numbered<ResearchRow, 1, ResearchCount> Rows = {{
     // Tier 1
@@ -30,7 +17,7 @@ constexpr Numbered<ResearchRow, 1, ResearchCount> Rows = {{
     {FlatDivider, NoView, {}, "Reduces Alpha Velocity Upgrade cost by /", "", 0, {"/", "  ", 0}},
     // Tier 2
     {Flat, NoView, Of(Beta), "Beta output is increased by ", "%", 0, {"+", "%", 0}},
-    {Flat, NoView, Of(Market), "Energy Price is increased by ", "%", 0, {"+", "%", 0}},
+    {Flat, NoView, Of(EnergyMarket), "Energy Price is increased by ", "%", 0, {"+", "%", 0}},
     {FlatDivider, NoView, {}, "Reduces Beta Sphere Size Upgrade cost by /", "", 0, {"/", "", 0}},
     {Flat, BetaView, Of(Beta), "Increases Beta Attraction and Sphere Size by ", "%", 0, {"+", "%", 0}},
     {PerResearch, NoView, Of(Alpha), "Alpha output is increased by ", "% for each Research done", 0, {"+", "%  ", 0}},
@@ -54,13 +41,13 @@ constexpr Numbered<ResearchRow, 1, ResearchCount> Rows = {{
     {PerResearch, NoView, Of(Epsilon), "Epsilon output is increased by ", "% for each Research done", 0, {"+", "%  ", 0}},
     // Tier 6
     {FlatDivider, NoView, {}, "Reduces Egetuarium Artifact costs by /", "", 0, {"/", "", 0}},
-    {PerResearch, NoView, Of(Market), "Energy Price is increased by ", "% for each Research done", 0, {"+", "%", 0}},
+    {PerResearch, NoView, Of(EnergyMarket), "Energy Price is increased by ", "% for each Research done", 0, {"+", "%", 0}},
     {PerResearch, NoView, Of(Ceti, Delta), "Ceti & Delta outputs are increased by ", "% for each Research done", 0, {" +", "%", 0}},
     {AlphaSpawnRate, NoView, Of(Alpha), "Every level in Alpha Spawn Rate increases total Alpha output by ", "%", 1, {"+", "%", 1}},
-    {BetaSphereSize, NoView, Of(Market), "Every level in Beta Sphere Size increases total Energy Price by ", "%", 0, {"+", "%  ", 0}},
+    {BetaSphereSize, NoView, Of(EnergyMarket), "Every level in Beta Sphere Size increases total Energy Price by ", "%", 0, {"+", "%  ", 0}},
     // Tier 7
     {Flat, NoView, Of(Beta), "Beta output is increased by ", "%", 0, {"+", "%", 0}},
-    {Flat, NoView, Of(Market), "Buyers amount is increased by ", "%", 0, {"+", "%", 0}},
+    {Flat, NoView, Of(EnergyMarket), "Buyers amount is increased by ", "%", 0, {"+", "%", 0}},
     {Flat, NoView, {}, "Laboratory Equipment is ", "% more effective", 0, {"+", "%", 0}},
     {Flat, NoView, {}, "Archive Trinkets are ", "% more effective", 0, {"+", "%", 0}},
     {PerResearch, NoView, {}, "All Particles outputs are increased by ", "% for each Research done", 0, {"+", "%  ", 0}},
@@ -75,7 +62,7 @@ constexpr Numbered<ResearchRow, 1, ResearchCount> Rows = {{
     {DividerPerResearch, NoView, {}, "Divides Equipment, Arch-Bot, & Rebirthologist costs by ", " for each Research done", 0, {"/", "", 0}},
     {DividerPerResearch, NoView, {}, "Divides Morale, Trinket, & DNA Infusion costs by ", " for each Research done", 0, {"/", "", 0}},
     {DividerPerResearch, NoView, {}, "Divides Outpost & Foundation costs by ", " for each Research done", 0, {"/", "", 0}},
-    {Flat, NoView, Of(Market), "Buyers amount is increased by ", "%", 0, {"+", "%  ", 0}},
+    {Flat, NoView, Of(EnergyMarket), "Buyers amount is increased by ", "%", 0, {"+", "%  ", 0}},
     // Tier 10
     {PerUnit, NoView, Of(Gamma), "Gamma output is increased by ", "% for each active Cool Scientist, Archive Expert, and Regenesist <size=35>(unlocked by Perks B2, Y1, & O1)</size>", 0, {"+", "%", 0}},
     {PerResearch, NoView, Of(Gamma), "Gamma output is increased by ", "% for each Research done", 0, {"+", "%", 0}},

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/Batches.h"
 #include "core/Family.h"
 #include "core/Particle.h"
 
@@ -56,10 +57,6 @@ enum class Refreshes : std::uint8_t {
     BCDF,
     BCDFG
 };
-
-// Whose bonuses a purchase works out again: a bit for each particle, and one for the market.
-using Batches = std::uint16_t;
-inline constexpr Batches MarketBatch = 1 << EveryParticle.size();
 
 // How the bonus of a done research is written: Pre, the bonus with its decimals, Post.
 struct BonusLabel {

@@ -4,6 +4,7 @@
 
 #include "automation/Automation.h"
 #include "core/MaxBuyCircle.h"
+#include "core/Payment.h"
 #include "effects/UltraModes.h"
 #include "effects/VFXManager.h"
 #include "loop/CameraMode.h"
@@ -93,8 +94,12 @@ void ParticleManager::CheckUnlockedParticles() {
     mm.CUST->ResourceListSetter();
 }
 
+Quote ParticleManager::UnlockQuote(Particle particle) const {
+    return {.Currency = &mm.Cash_Amt, .Price = UnlockCost(particle), .Allowed = !mm.Unlocked[particle]};
+}
+
 bool ParticleManager::CanUnlock(Particle particle) const {
-    return !mm.Unlocked[particle] && BuyLine::Covers(mm.Cash_Amt, UnlockCost(particle));
+    return UnlockQuote(particle).Affordable();
 }
 
 void ParticleManager::CheckUnlockNotification() {
@@ -103,10 +108,11 @@ void ParticleManager::CheckUnlockNotification() {
 }
 
 void ParticleManager::PurchaseParticle(Particle particle) {
-    if (!CanUnlock(particle)) return;
-    mm.Unlocked[particle] = mm.UnlockedAllTime[particle] = true;
-    mm.Cash_Amt -= UnlockCost(particle);
-    mm.StatLevel[particle] = {};
+    const bool bought = Pay(UnlockQuote(particle), [this, particle] {
+        mm.Unlocked[particle] = mm.UnlockedAllTime[particle] = true;
+        mm.StatLevel[particle] = {};
+    });
+    if (!bought) return;
 
     CheckEverything();
     mm.Main->ShowResourceBars();
@@ -142,6 +148,12 @@ void ParticleManager::ParticleManagerTextUpdateTick() {
         }
     }
     mm.BR->SetColoredButtons(Tints::ParticleUnlocks);
+}
+
+void ParticleManager::RunBatches(Batches batches) const {
+    for (const Particle particle : EveryParticle)
+        if (batches.Has(particle)) mm.Producers[particle]->UpgBatcher();
+    if (batches.HasMarket()) mm.MarketMan->Market_UpgBatcher();
 }
 
 void ParticleManager::ParticleUpdater(Particle particle) {

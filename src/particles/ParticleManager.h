@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/Batches.h"
 #include "core/Manager.h"
 #include "kit/Panels.h"
 
 namespace orvak {
 
+struct Quote;
 struct UltraModeWidgets;
 
 // A button for each particle, of which the unlocked ones show and the selected one is lit.
@@ -58,6 +60,9 @@ public:
     void ParticleUpgradeBatcher() { ParticleManagerTextUpdateTick(); }
     void ParticleUpdater(Particle particle);  // after a bonus to it has changed
 
+    // The batch updates that a purchase names, in their order.
+    void RunBatches(Batches batches) const;
+
     // The two shortcuts of singularity item 3.
     void OpenParticleQuickChangePanel();
     void CloseParticleQuickChangePanel();
@@ -68,6 +73,7 @@ private:
     void Start() override;
     void BindMainScreenButtons();
     void CheckUnlockedParticles();
+    Quote UnlockQuote(Particle particle) const;
     bool CanUnlock(Particle particle) const;
 
     const ParticleManagerWidgets widgets;

@@ -7,6 +7,7 @@
 
 #include "core/CostFormulas.h"
 #include "core/MaxBuyCircle.h"
+#include "core/Payment.h"
 #include "core/ProgressFill.h"
 #include "kit/Choices.h"
 #include "reset/DCU.h"
@@ -152,27 +153,23 @@ int& DCIM::LevelOf(Particle particle, DCIMLine line) {
 
 // Buying.
 
+Quote DCIM::NextLevel(Particle particle, DCIMLine line) {
+    return {.Currency = &mm.DC_Amt, .Price = NextLevelCost(particle, line), .Allowed = !IsMaxed(particle, line)};
+}
+
+bool DCIM::Purchase(Particle particle, DCIMLine line) {
+    return Pay(NextLevel(particle, line), [this, particle, line] { ++LevelOf(particle, line); });
+}
+
 void DCIM::Upgrade(Particle particle, DCIMLine line) {
     if (mm.MBC->MBCDelay()) return;  // the release that ends a long press
-    const BD cost = NextLevelCost(particle, line);
-    if (!BuyLine::Covers(mm.DC_Amt, cost)) return;
-    Purchase(particle, line, cost);
-    GeneralOpenAndUpgradeBatcher();
-}
-
-bool DCIM::Purchase(Particle particle, DCIMLine line, BD cost) {
-    if (!BuyLine::Covers(mm.DC_Amt, cost) || IsMaxed(particle, line)) return false;
-    ++LevelOf(particle, line);
-    AdjustDC(cost);
-    return true;
-}
-
-void DCIM::AdjustDC(BD cost) {
-    mm.DC_Amt -= cost;
+    // Data Cubes that cover the price refresh the page, also on a line at its maximum, which takes nothing.
+    const bool covered = mm.DC_Amt >= NextLevelCost(particle, line);
+    if (Purchase(particle, line) || covered) GeneralOpenAndUpgradeBatcher();
 }
 
 void DCIM::MaxBuy(Particle particle, DCIMLine line) {
-    while (Purchase(particle, line, NextLevelCost(particle, line))) {
+    while (Purchase(particle, line)) {
     }
     GeneralOpenAndUpgradeBatcher();
 }
@@ -184,7 +181,7 @@ BD DCIM::BuyAllCost(Particle particle) const {
     if (outputLeft != costLeft) return outputLeft ? output : cost;
 
     // Each test weighs one price alone, so the sum of both can be asked of Data Cubes that cover each by itself.
-    const bool coversOutput = BuyLine::Covers(mm.DC_Amt, output), coversCost = BuyLine::Covers(mm.DC_Amt, cost);
+    const bool coversOutput = mm.DC_Amt >= output, coversCost = mm.DC_Amt >= cost;
     if (coversOutput && !coversCost) return output;
     if (coversCost && !coversOutput) return cost;
     return output + cost;

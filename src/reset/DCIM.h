@@ -10,6 +10,7 @@ namespace orvak {
 
 class Fold;
 struct BuyLine;
+struct Quote;
 
 // The two lines of a tier: the output multiplier and the cost multiplier.
 enum class DCIMLine { Output, Cost };
@@ -108,9 +109,9 @@ private:
     void AddLines(Particle particle);
 
     int& LevelOf(Particle particle, DCIMLine line);
-    bool Purchase(Particle particle, DCIMLine line, BD cost);
+    Quote NextLevel(Particle particle, DCIMLine line);
+    [[nodiscard]] bool Purchase(Particle particle, DCIMLine line);  // one level
     void MaxBuy(Particle particle, DCIMLine line);
-    void AdjustDC(BD cost);
 
     void OpenDCIM_MenuBatcher();
     void CloseDCIM_MenuBatcher();

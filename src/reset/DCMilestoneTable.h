@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/Batches.h"
 #include "core/MM.h"
 
 // The ninety Data Cube milestones, balance aside: what each one does, what it grows with, and how it reads.
@@ -70,8 +71,8 @@ struct DCMilestone {
     std::string_view Prefix, Suffix;
     int BonusDecimals = 0;
 
-    // What is brought up to date at once when it is bought, in this order: a letter for a particle, M for the market.
-    std::string_view Refreshes;
+    // Whose outputs are worked out again at once when it is bought.
+    Batches Updates;
     // The particle whose sheet shows a stat that it changes.
     std::optional<Particle> Sheet;
 

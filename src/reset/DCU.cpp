@@ -27,7 +27,7 @@ constexpr int FirstOutOfReach = 88;
 constexpr double OutOfReach = 1e300;
 constexpr int OutOfReachSteps = 5;
 
-// Up to this tier the three prices are added as doubles.
+// Up to this tier the three prices of a tier are added as doubles.
 constexpr int LastTierAddedInDouble = 23;
 
 }  // namespace
@@ -38,7 +38,13 @@ DCU::DCU(MM& mm, const DCUWidgets& widgets, const DCMilestoneTuning& tuning)
       tuning(tuning),
       folds(
           DCMTierCount, [this](int tier) -> bool& { return this->mm.TierOpenState_DCM[tier]; },
-          [this](int tier) -> Fold& { return *this->widgets.Tiers[tier].Group; }) {
+          [this](int tier) -> Fold& { return *this->widgets.Tiers[tier].Group; }),
+      tiers({.TierSizes = TierGroup::Even(DCMTierCount, DCMsPerTier),
+             .Currency = &mm.DC_Amt,
+             .Price = [this](int milestone, int) { return CostFinal(milestone); },
+             .Owned = [this](int milestone) { return this->mm.DCUP[milestone]; },
+             .Apply = [this](int milestone, int) { Bought(milestone); },
+             .LastTierSummedInDoubles = LastTierAddedInDouble}) {
     widgets.OpenAllTiers->OnClick += [this] { OpenAllDCMTiers(); };
     widgets.CloseAllTiers->OnClick += [this] { CloseAllDCMTiers(); };
     widgets.DCM42.Open->OnClick += [this] { OpenDCM42DetailsPanel(); };
@@ -102,58 +108,32 @@ BD DCU::CostFinal(int milestone) const {
 }
 
 BD DCU::TierCost(int tier) const {
-    const int first = FirstOfTier(tier);
-    if (tier <= LastTierAddedInDouble) {
-        double sum = CostFinal(first).ToDouble();
-        for (int milestone = first + 1; milestone < first + DCMsPerTier; ++milestone)
-            sum += CostFinal(milestone).ToDouble();
-        return sum;
-    }
-    BD sum = CostFinal(first);
-    for (int milestone = first + 1; milestone < first + DCMsPerTier; ++milestone) sum += CostFinal(milestone);
-    return sum;
+    return tiers.TierPrice(tier);
 }
 
 bool DCU::TierBought(int tier) const {
-    const int first = FirstOfTier(tier);
-    return mm.DCUP[first] && mm.DCUP[first + 1] && mm.DCUP[first + 2];
+    return tiers.TierOwned(tier);
 }
 
 // Buying.
 
 void DCU::BuyDCM(int milestone) {
-    if (!IsDCMilestone(milestone)) return;
-    const BD price = CostFinal(milestone);
-    if (mm.DCUP[milestone] || !BuyLine::Covers(mm.DC_Amt, price)) return;
+    (void)tiers.Buy(milestone);
+}
+
+// Once it is paid for.
+void DCU::Bought(int milestone) {
+    const DCMilestone& row = DCMilestoneTable[milestone];
     mm.DCUP[milestone] = true;
-    BuyDCMBatcher(milestone, price);
-    RefreshAfterPurchase(DCMilestoneTable[milestone]);
-}
-
-void DCU::BuyDCMBatcher(int milestone, BD cost) {
-    mm.DC_Amt -= cost;
     mm.DCMsPurchased = Saturate<int>(std::int64_t{mm.DCMsPurchased} + 1);
-    DCMUpgradeBatcher(DCMilestoneTable[milestone].Sheet);
-}
-
-// What a milestone changes at once; the rest follows at the clock's next recomputation.
-void DCU::RefreshAfterPurchase(const DCMilestone& milestone) {
-    for (const char letter : milestone.Refreshes) {
-        if (letter == 'M') {
-            mm.MarketMan->Market_UpgBatcher();
-        } else {
-            mm.Producers[EveryParticle[letter - LetterOf(Particle::Alpha)]]->UpgBatcher();
-        }
-    }
+    DCMUpgradeBatcher(row.Sheet);
+    mm.PartMan->RunBatches(row.Updates);
     // It raises the count that the bonuses were just set with.
-    if (milestone.Number == 48) SetAllDCUBonuses();
+    if (milestone == 48) SetAllDCUBonuses();
 }
 
 void DCU::MultiBuy_Tier(int tier) {
-    if (!IsDCMTier(tier) || !BuyLine::Covers(mm.DC_Amt, TierCost(tier))) return;
-    const int first = FirstOfTier(tier);
-    for (int milestone = first; milestone < first + DCMsPerTier; ++milestone) BuyDCM(milestone);
-    DCUtierClose(tier);
+    if (tiers.BuyTier(tier)) DCUtierClose(tier);
 }
 
 void DCU::DCMUpgradeBatcher(std::optional<Particle> sheet) {

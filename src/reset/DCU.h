@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Manager.h"
+#include "core/TierGroup.h"
 #include "reset/DCUWidgets.h"
 #include "ui/TierFolds.h"
 
@@ -87,8 +88,7 @@ public:
 private:
     void Start() override;
 
-    void BuyDCMBatcher(int milestone, BD cost);
-    void RefreshAfterPurchase(const DCMilestone& milestone);
+    void Bought(int milestone);
     void CheckAllBulkBuyButtons();
 
     double ValueOf(int milestone) const;  // I or I+
@@ -103,6 +103,7 @@ private:
     const DCUWidgets widgets;
     const DCMilestoneTuning tuning;
     TierFolds folds;
+    TierGroup tiers;
     PerDCMilestone<BD> kept;  // the bonuses that aren't live, as last set
     DataCubeTab openingTab = DataCubeTab::Milestones;
 };

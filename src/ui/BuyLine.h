@@ -19,14 +19,16 @@ struct BuyLine {
     // Nothing is left to buy: a purchase made once, or the last level. Such a line is neither affordable nor offered,
     // whatever its price reads, and its button keeps the caption and the tint it had.
     std::function<bool()> Owned = [] { return false; };
-    std::function<void(int count)> Buy;    // does nothing if it can't be paid for
+    // Pays through `Pay` (core/Payment.h), asking the same price and Owned, and so does nothing that the button
+    // wouldn't offer.
+    std::function<void(int count)> Buy;
     std::function<void()> BuyMax;          // empty if the line has none
     NumberStyle PriceStyle = TwoDecimals;  // on the button
 
     bool CanAfford(int count) const { return !Owned() && Covers(*Currency, Price(count)); }
 
-    // An infinite price is out of reach, although BD's order would put it below most amounts.
-    static bool Covers(BD amount, BD price) { return IsFinite(price) && amount >= price; }
+    // Whether an amount pays for a price: BD's own order, in which an infinite price is beyond every amount.
+    static bool Covers(BD amount, BD price) { return amount >= price; }
 };
 
 }  // namespace orvak

@@ -3,18 +3,16 @@
 #include "automation/HoldToBuy.h"
 #include "core/BuyMax.h"
 #include "core/MaxBuyCircle.h"
+#include "core/Payment.h"
 #include "kit/Buttons.h"
 #include "particles/BulkBuy.h"
 
 namespace orvak {
 namespace {
 
-bool PayFor(const LevelLine& line, int count) {
-    const BD price = line.Price(count);
-    if (!BuyLine::Covers(*line.Currency, price)) return false;
-    *line.Currency -= price;
-    *line.Level += count;
-    return true;
+bool PayFor(const LevelLine& line, int count, bool allowed = true) {
+    return Pay({.Currency = line.Currency, .Price = line.Price(count), .Allowed = allowed},
+               [&line, count] { *line.Level += count; });
 }
 
 void BuyLevelByLevel(const LevelLine& line) {
@@ -45,7 +43,7 @@ const BuyLine& BuyLines::Add(BuyLine added) {
 const BuyLine& BuyLines::AddLevels(const LevelLine& levels) {
     // The click that ends a long press buys nothing.
     const auto buy = [this, levels](int count) {
-        if (!mm.MBC->MBCDelay() && PayFor(levels, count)) levels.Batcher(count);
+        if (PayFor(levels, count, !mm.MBC->MBCDelay())) levels.Batcher(count);
     };
     return Add({.Group = levels.Group,
                 .Button = levels.Button,

@@ -1,5 +1,6 @@
 #include "ui/UpgradeMenuUnlocker.h"
 
+#include "core/Payment.h"
 #include "gcorp/GCorp.h"
 #include "particles/Producer.h"
 #include "progression/OpeningLevels.h"
@@ -98,23 +99,26 @@ bool UpgradeMenuUnlocker::IsUnlocked(Unlock unlock) const {
     return mm.*Rows[unlock].Flag;
 }
 
-bool UpgradeMenuUnlocker::CanBuy(Unlock unlock) const {
+// One that opens at a level is given once the level is reached; the others are paid for in a particle.
+Quote UpgradeMenuUnlocker::QuoteFor(Unlock unlock) const {
     const UnlockRow& row = Rows[unlock];
-    return row.FreeFromLevel > 0 ? mm.PlayerLevel >= row.FreeFromLevel
-                                 : BuyLine::Covers(mm.Amt[row.PaysWith], Cost(unlock));
+    if (row.FreeFromLevel > 0) return {.Allowed = mm.PlayerLevel >= row.FreeFromLevel};
+    return {.Currency = &mm.Amt[row.PaysWith], .Price = Cost(unlock)};
+}
+
+bool UpgradeMenuUnlocker::CanBuy(Unlock unlock) const {
+    return QuoteFor(unlock).Affordable();
 }
 
 void UpgradeMenuUnlocker::Buy(Unlock unlock) {
-    if (!CanBuy(unlock)) return;
     const UnlockRow& row = Rows[unlock];
-    mm.*row.Flag = true;
-    if (row.AllTimeFlag) mm.*row.AllTimeFlag = true;
-    if (row.FreeFromLevel == 0) {
-        mm.Amt[row.PaysWith] -= Cost(unlock);
-        mm.Producers[row.PaysWith]->TextUpdater(false);
-    }
-    if (row.Then) row.Then(mm);
-    CheckAllUpgradeMenuUnlocks();
+    const bool bought = Pay(QuoteFor(unlock), [this, &row] {
+        mm.*row.Flag = true;
+        if (row.AllTimeFlag) mm.*row.AllTimeFlag = true;
+        if (row.FreeFromLevel == 0) mm.Producers[row.PaysWith]->TextUpdater(false);
+        if (row.Then) row.Then(mm);
+    });
+    if (bought) CheckAllUpgradeMenuUnlocks();
 }
 
 void UpgradeMenuUnlocker::CheckAllUpgradeMenuUnlocks() {

@@ -11,6 +11,7 @@
 namespace orvak {
 
 enum class Tints;
+struct Quote;
 struct TintRow;
 
 // The menus, and the panels in them, that start locked.
@@ -114,6 +115,7 @@ public:
 
 private:
     void Start() override;
+    Quote QuoteFor(Unlock unlock) const;
     void Show(const UnlockCover& cover) const;
     TintRow TintOf(const UnlockCover& cover, std::function<bool()> gate) const;
 

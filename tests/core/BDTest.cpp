@@ -53,23 +53,37 @@ TEST(BD, ExtremeExponentsNeverWrap) {
     }
 }
 
+// An infinity is beyond every finite value whatever exponent it carries, as a division by zero leaves it one.
 TEST(BD, OrdersAcrossSignsAndExponents) {
-    const BD rising[] = {{-1, 400}, -30, -20, -0.5, 0, {1, -400}, 2, 3, 10, {1, 400}};
+    const BD rising[] = {BD::NegativeInfinity, {-1, 400}, -30, -20, -0.5, 0, {1, -400}, 2, 3, 10, 1e5, {1, 400},
+                         BD::PositiveInfinity};
     for (const BD& a : rising) {
         for (const BD& b : rising) {
             SCOPED_TRACE(testing::PrintToString(std::pair(a, b)));
             EXPECT_EQ(a < b, &a < &b);
+            EXPECT_EQ(a > b, &a > &b);
+            EXPECT_EQ(a <= b, &a <= &b);
             EXPECT_EQ(a >= b, &a >= &b);
+            EXPECT_EQ(a == b, &a == &b);
             EXPECT_EQ(a.CompareTo(b), (&a > &b) - (&a < &b));
             EXPECT_EQ(Max(a, b), *std::max(&a, &b));
             EXPECT_EQ(Min(a, b), *std::min(&a, &b));
         }
+        // An infinity that kept an exponent: only the infinity of its own sign is not beyond it.
+        for (const BD infinity : {BD(3, 40) / 0, BD(-1, 400) / 0}) {
+            const bool up = infinity.m > 0, same = &a == (up ? &std::end(rising)[-1] : &rising[0]);
+            SCOPED_TRACE(testing::PrintToString(std::pair(a, infinity)));
+            EXPECT_EQ(a < infinity, up && !same);
+            EXPECT_EQ(a > infinity, !up && !same);
+            EXPECT_EQ(a <= infinity, up || same);
+            EXPECT_EQ(a >= infinity, !up || same);
+        }
         const BD nan = BD::NaN;
         EXPECT_FALSE(nan < a || nan > a || nan <= a || nan >= a || nan == a || nan == nan);
+        EXPECT_FALSE(a < nan || a > nan || a <= nan || a >= nan || a == nan);
+        EXPECT_TRUE(nan != a);
         EXPECT_EQ(nan.CompareTo(a), -1);
-        EXPECT_EQ(BD::PositiveInfinity.CompareTo(a), 1);
     }
-    EXPECT_FALSE(BD::PositiveInfinity > 20);
 }
 
 TEST(BD, EqualityForgivesTheLastDigits) {

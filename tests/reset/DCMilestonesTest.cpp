@@ -109,6 +109,21 @@ TEST(DCMilestones, ATierButtonWantsTheWholeTierAndPaysOnlyForWhatIsMissing) {
     EXPECT_EQ(game.Text("data-cubes/tier-2/fold"), "TIER 2 | 3 / 3");
 }
 
+// Data Cubes that cover a tier exactly can fall a rounding short of its last milestone after paying for the others.
+TEST(DCMilestones, AWholeTierPaidForLeavesNoneOfItBehind) {
+    TestGame game = TestGame::AtLevel(6);
+    MM& mm = game.mm;
+    for (int tier = 1; tier <= DCMTierCount; ++tier) {
+        const BD price = mm.DCU->TierCost(tier);
+        mm.DC_Amt = price;
+        mm.DCU->MultiBuy_Tier(tier);
+        EXPECT_TRUE(mm.DCU->TierBought(tier)) << tier;
+        EXPECT_GE(mm.DC_Amt, 0) << tier;
+        EXPECT_LT(mm.DC_Amt, price / 1e12) << tier;
+    }
+    EXPECT_EQ(mm.DCMsPurchased, DCMilestoneCount);
+}
+
 TEST(DCMilestones, TheLastTierIsOutOfReach) {
     TestGame game = TestGame::AtLevel(6);
     OpenWith(game, BD(1, 1800));
