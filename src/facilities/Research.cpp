@@ -103,19 +103,16 @@ void Research::Start() {
     }
     for (int tier = 1; tier <= ResearchTierCount; ++tier) {
         const ResearchTierWidgets& parts = widgets.Tiers[tier];
-        const BuyLine& whole = mm.Lines->Add({.Group = Tints::Research,
-                                              .Button = parts.BuyAllButton,
-                                              .Currency = &mm.Cash_Amt,
-                                              .Price = [this, tier](int) { return TierCost(tier); },
-                                              .Owned = [this, tier] { return TierBought(tier); },
-                                              .Buy = [this, tier](int) { MultiBuy_Tier(tier); },
-                                              .PriceStyle = WholeCash});
-        // The whole tier's button is there only while the whole tier can be paid for.
-        mm.BR->Add(Tints::Research,
-                   {.Target = parts.BuyAllButton,
-                    .Affordable = [&whole] { return whole.CanAfford(1); },
-                    .Gate = [this, tier] { return MenuIsOpen() && GroupOfTier(tier) == selectedGroup; },
-                    .Shows = parts.BuyAll});
+        mm.Lines->Add({.Group = Tints::Research,
+                       .Button = parts.BuyAllButton,
+                       .Currency = &mm.Cash_Amt,
+                       .Price = [this, tier](int) { return TierCost(tier); },
+                       .Owned = [this, tier] { return TierBought(tier); },
+                       .Buy = [this, tier](int) { MultiBuy_Tier(tier); },
+                       .PriceStyle = WholeCash,
+                       .OfferedWhileAffordable = Offer{.Shows = parts.BuyAll, .While = [this, tier] {
+                                                           return MenuIsOpen() && GroupOfTier(tier) == selectedGroup;
+                                                       }}});
     }
     CheckEverything();
 }

@@ -1,14 +1,23 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "core/BD.h"
 #include "core/Converter.h"
 
 namespace orvak {
 
+class Node;
 class SolidButton;
 enum class Tints;
+
+// A button that is there only while it can be paid for, and so is never dimmed: what is shown or hidden (the button,
+// or a row around it), and when that is decided (while its menu shows it); otherwise it stays as it was.
+struct Offer {
+    Node* Shows = nullptr;
+    std::function<bool()> While = [] { return true; };
+};
 
 // Something of which the player can buy more and more. Its button, the tint, a hold and an automation all ask this.
 struct BuyLine {
@@ -22,6 +31,7 @@ struct BuyLine {
     std::function<void(int count)> Buy;    // does nothing if it can't be paid for
     std::function<void()> BuyMax;          // empty if the line has none
     NumberStyle PriceStyle = TwoDecimals;  // on the button
+    std::optional<Offer> OfferedWhileAffordable;
 
     bool CanAfford(int count) const { return !Owned() && Covers(*Currency, Price(count)); }
 

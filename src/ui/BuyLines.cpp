@@ -37,7 +37,10 @@ const BuyLine& BuyLines::Add(BuyLine added) {
     line.Button->OnPress += [this, &line] { StartHold(line); };
     line.Button->OnRelease += [this] { mm.holdToBuy->StopAllHolds(); };
     line.Button->OnShown += [this, &line] { Show(line); };
-    mm.BR->Add(line.Group, TintOf(line));
+    if (line.OfferedWhileAffordable)
+        mm.BR->Add(line.Group, [this, &line] { ShowOffer(line); });
+    else
+        mm.BR->Add(line.Group, TintOf(line));
     Show(line);
     return line;
 }
@@ -63,7 +66,12 @@ void BuyLines::Refresh(Tints group) const {
 void BuyLines::Show(const BuyLine& line) const {
     if (!line.Button->IsVisible() || line.Owned()) return;
     line.Button->SetCaption(mm.Numbers.NumberToString(line.Price(mm.BB->BBval), line.PriceStyle));
-    TintOf(line).Apply();
+    if (!line.OfferedWhileAffordable) TintOf(line).Apply();
+}
+
+void BuyLines::ShowOffer(const BuyLine& line) const {
+    const Offer& offer = *line.OfferedWhileAffordable;
+    if (offer.While()) offer.Shows->SetActive(line.CanAfford(mm.BB->BBval));
 }
 
 TintRow BuyLines::TintOf(const BuyLine& line) const {

@@ -36,6 +36,7 @@ private:
     void Start() override;
 
     void Show(const BuyLine& line) const;
+    void ShowOffer(const BuyLine& line) const;
     TintRow TintOf(const BuyLine& line) const;
     void StartHold(const BuyLine& line) const;
 
