@@ -1,5 +1,7 @@
 #include "ui/BuyLines.h"
 
+#include <algorithm>
+
 #include "automation/HoldToBuy.h"
 #include "core/BuyMax.h"
 #include "core/MaxBuyCircle.h"
@@ -41,6 +43,13 @@ const BuyLine& BuyLines::Add(BuyLine added) {
         mm.BR->Add(line.Group, [this, &line] { ShowOffer(line); });
     else
         mm.BR->Add(line.Group, TintOf(line));
+    if (line.Automated) {
+        std::vector<const BuyLine*>& row = pressedBy[line.Automated->Row];
+        const int place = line.Automated->Place;
+        row.insert(std::upper_bound(row.begin(), row.end(), place,
+                                    [](int at, const BuyLine* other) { return at < other->Automated->Place; }),
+                   &line);
+    }
     Show(line);
     return line;
 }
@@ -55,7 +64,8 @@ const BuyLine& BuyLines::AddLevels(const LevelLine& levels) {
                 .Currency = levels.Currency,
                 .Price = levels.Price,
                 .Buy = buy,
-                .BuyMax = [levels] { BuyLevelByLevel(levels); }});
+                .BuyMax = [levels] { BuyLevelByLevel(levels); },
+                .Automated = levels.Automated});
 }
 
 void BuyLines::Refresh(Tints group) const {
