@@ -9,23 +9,12 @@
 #include "core/Payment.h"
 #include "core/TimedRoutines.h"
 #include "engine/Scene.h"
-#include "expeditions/Corvus.h"
-#include "expeditions/TiberiusColony.h"
-#include "facilities/Archive.h"
-#include "facilities/CoT.h"
-#include "facilities/Egetuarium.h"
-#include "facilities/FenixInstitute.h"
-#include "facilities/Laboratory.h"
-#include "facilities/Research.h"
-#include "gcorp/Companions.h"
-#include "gcorp/GCorp.h"
 #include "kit/Basics.h"
 #include "kit/Buttons.h"
 #include "kit/Choices.h"
 #include "loop/StartGameSetter.h"
 #include "particles/BulkBuy.h"
 #include "particles/Market.h"
-#include "particles/Producer.h"
 #include "progression/OpeningLevels.h"
 #include "save/SaveSystem.h"
 #include "singularity/PerksSingularity.h"
@@ -53,12 +42,6 @@ void ForEachRow(AutoRow first, AutoRow last, Body body) {
 
 // The Research row's groups of research numbers; the first is 1 to 20.
 constexpr int ResearchGroupStarts[] = {1, 21, 36, 51, 66, 81, 101, 116, 131};
-
-int ResearchGroupOf(int research) {
-    int group = 0;
-    while (research >= ResearchGroupStarts[group + 1]) ++group;
-    return group + 1;
-}
 
 std::string GroupTitle(int group) {
     return fmt::format("{}-{}", ResearchGroupStarts[group - 1], ResearchGroupStarts[group] - 1);
@@ -184,6 +167,29 @@ const std::vector<AutomationLine>& LineTable() {
     return lines;
 }
 
+// A panel inside a facility that starts locked, and that a Singularity Event locks again. The facility's row buys
+// back the first that had been bought before, and presses its lines from the next firing on.
+struct Panel {
+    Unlock Opens;
+    bool S::*Ever;
+};
+
+std::span<const Panel> PanelsOf(AutoRow row) {
+    static constexpr Panel lab[] = {{Unlock::Equipment, &S::EquipPAT}, {Unlock::Morale, &S::MoralePAT}};
+    static constexpr Panel archive[] = {{Unlock::Trinkets, &S::TrinketsPAT}, {Unlock::Outpost, &S::OutpostPAT}};
+    static constexpr Panel inst[] = {{Unlock::Infuse, &S::DnaPAT}, {Unlock::Foundations, &S::FoundPAT}};
+    static constexpr Panel ege[] = {{Unlock::EgeDCTrades, &S::EgeDCTradesPAT}};
+    static constexpr Panel corvus[] = {{Unlock::Beacon, &S::BeaconPAT}};
+    switch (row) {
+        case AutoRow::Lab: return lab;
+        case AutoRow::Archive: return archive;
+        case AutoRow::Inst: return inst;
+        case AutoRow::Ege: return ege;
+        case AutoRow::Corvus1: return corvus;
+        default: return {};
+    }
+}
+
 std::string IntervalText(double seconds) {
     const bool whole = std::fabs(seconds - std::round(seconds)) < 1e-9;
     return FixedText(seconds, whole ? 0 : 1) + "s";
@@ -193,6 +199,13 @@ std::string IntervalText(double seconds) {
 
 std::span<const AutomationLine> AutomationLines() {
     return LineTable();
+}
+
+int AutomationGroupOf(int research) {
+    if (research < ResearchGroupStarts[0] || research >= ResearchGroupStarts[8]) return 0;
+    int group = 1;
+    while (research >= ResearchGroupStarts[group]) ++group;
+    return group;
 }
 
 Automation::Automation(MM& mm, const AutomationWidgets& widgets, const AutomationTuning& tuning)
@@ -417,219 +430,44 @@ void Automation::SetLine(std::size_t line, bool on) {
     AutomationLines()[line].Flag(mm) = on;
 }
 
-// What each row does when it fires. Every purchase goes through the owner's own buy, which checks the price.
+// What each row does when it fires. Every purchase goes through the line's own buy, which checks the price.
 
 void Automation::Fire(AutoRow row) {
+    if (row == AutoRow::Sales) {
+        if (mm.Sit[row]) mm.MarketMan->SellBankedEnergy();
+        return;
+    }
+    if (!Goes(row)) return;
+    const std::span<const BuyLine* const> lines = mm.Lines->PressedBy(row);
+    if (rules[row]) return rules[row](lines, BB);
+    for (const BuyLine* line : lines)
+        if (line->Automated->When() && !line->Owned()) line->Buy(BB);
+    BuyBackPanel(row);
+}
+
+// Its switch, a level where Cash buys the row, and what it buys in being open now.
+bool Automation::Goes(AutoRow row) const {
+    if (!mm.Sit[row]) return false;
     switch (row) {
-        case AutoRow::Sales:
-            if (mm.Sit[row]) mm.MarketMan->SellBankedEnergy();
-            return;
-        case AutoRow::Market: return MarketRow();
-        case AutoRow::Research: return ResearchRow();
-        case AutoRow::Lab:
-        case AutoRow::Archive:
-        case AutoRow::Inst: return FacilityRow(row);
-        case AutoRow::Ege: return EgeRow();
-        case AutoRow::CoT: return CoTRow();
-        case AutoRow::GCorp: return GCorpRow();
-        case AutoRow::Corvus1: return Corvus1Row();
-        case AutoRow::Corvus2: return Corvus2Row();
-        case AutoRow::Tiberius1: return Tiberius1Row();
-        case AutoRow::Tiberius2: return Tiberius2Row();
-        default: return ParticleRow(ParticleOf(row));
+        case AutoRow::Market: return mm.AutoLvl[row] > 0 && mm.L1PMMarketP;
+        case AutoRow::Research: return true;
+        case AutoRow::Lab: return mm.LabP;
+        case AutoRow::Archive: return mm.ArchiveP;
+        case AutoRow::Inst: return mm.InstP;
+        case AutoRow::Ege: return mm.EgeP;
+        case AutoRow::CoT: return mm.CoTP;
+        case AutoRow::GCorp: return mm.GCorpP && mm.Unlocked[Particle::Gamma];
+        case AutoRow::Corvus1:
+        case AutoRow::Corvus2: return mm.CorvusP;
+        case AutoRow::Tiberius1:
+        case AutoRow::Tiberius2: return mm.TiberiusP;
+        default: return mm.AutoLvl[row] > 0 && mm.Unlocked[ParticleOf(row)];
     }
 }
 
-// The buyers first: a price line bought first would leave less Cash for them.
-void Automation::MarketRow() {
-    if (mm.AutoLvl[AutoRow::Market] <= 0 || !mm.L1PMMarketP || !mm.Sit[AutoRow::Market]) return;
-    mm.MarketMan->BuyersLine().Buy(BB);
-    mm.MarketMan->EnergyPriceLine().Buy(BB);
-}
-
-void Automation::ParticleRow(Particle particle) {
-    const AutoRow row = AutoRowOf(particle);
-    if (mm.AutoLvl[row] <= 0 || !mm.Unlocked[particle] || !mm.Sit[row]) return;
-    for (int stat = 0; stat < StatCount[particle]; ++stat) mm.Producers[particle]->Line(stat).Buy(BB);
-}
-
-// One research a firing: the first undone one of the groups switched on. One that is too dear holds up the rest.
-int Automation::NextResearch() const {
-    if (mm.Rsch_Sit[1]) {
-        for (int research = 1; research < ResearchGroupStarts[1]; ++research)
-            if (!mm.AUP[research]) return research;
-    } else if (std::none_of(mm.Rsch_Sit.begin() + 1, mm.Rsch_Sit.end(), [](bool on) { return on; })) {
-        return -1;
-    }
-    for (int research = ResearchGroupStarts[1]; research < ResearchGroupStarts[8]; ++research)
-        if (!mm.AUP[research] && mm.Rsch_Sit[ResearchGroupOf(research)]) return research;
-    return 0;
-}
-
-void Automation::ResearchRow() {
-    if (!mm.Sit[AutoRow::Research]) return;
-    const int research = NextResearch();
-    if (research < 0) return;
-    if (research > 0) mm.Rsch->BuyResearch(research);
-    mm.Rsch->UpdateResearchesAmountText(false);
-}
-
-// Three lines, of which the second and third must be unlocked; one that was unlocked before a Singularity Event is
-// bought back, one a firing.
-void Automation::FacilityRow(AutoRow row) {
-    struct Facility {
-        bool Open, On;
-        std::array<bool, 3> Lines;
-        std::array<bool, 2> Unlocked, Ever;
-        std::array<Unlock, 2> Unlocks;
-        std::function<void(int)> Buy[3];
-    };
-    const Facility facility = [this, row]() -> Facility {
-        switch (row) {
-            case AutoRow::Lab:
-                return {mm.LabP,
-                        mm.Sit[row],
-                        {mm.ScientistSit, mm.EquipmentSit, mm.MoraleSit},
-                        {mm.EquipP, mm.MoraleP},
-                        {mm.EquipPAT, mm.MoralePAT},
-                        {Unlock::Equipment, Unlock::Morale},
-                        {[this](int n) { mm.Lab->LABScientist(n); }, [this](int n) { mm.Lab->LABEquipment(n); },
-                         [this](int n) { mm.Lab->LABMorale(n); }}};
-            case AutoRow::Archive:
-                return {
-                    mm.ArchiveP,
-                    mm.Sit[row],
-                    {mm.ArchbotSit, mm.TrinketSit, mm.OutpostSit},
-                    {mm.TrinketsP, mm.OutpostP},
-                    {mm.TrinketsPAT, mm.OutpostPAT},
-                    {Unlock::Trinkets, Unlock::Outpost},
-                    {[this](int n) { mm.Archive->ARCHArcheologists(n); },
-                     [this](int n) { mm.Archive->ARCHTrinkets(n); }, [this](int n) { mm.Archive->ARCHOutposts(n); }}};
-            default:
-                return {
-                    mm.InstP,
-                    mm.Sit[row],
-                    {mm.RebirthologistSit, mm.DNAInfuseSit, mm.FoundationsSit},
-                    {mm.DnaP, mm.FoundP},
-                    {mm.DnaPAT, mm.FoundPAT},
-                    {Unlock::Infuse, Unlock::Foundations},
-                    {[this](int n) { mm.Inst->BuyFIRebirthologists(n); }, [this](int n) { mm.Inst->BuyFIDNAInfuse(n); },
-                     [this](int n) { mm.Inst->BuyFIFoundations(n); }}};
-        }
-    }();
-    if (!facility.Open || !facility.On) return;
-    if (facility.Lines[0]) facility.Buy[0](BB);
-    for (int sub = 0; sub < 2; ++sub)
-        if (facility.Lines[sub + 1] && facility.Unlocked[sub]) facility.Buy[sub + 1](BB);
-    for (int sub = 0; sub < 2; ++sub) {
-        if (facility.Ever[sub] && !facility.Unlocked[sub]) return mm.UMU->Buy(facility.Unlocks[sub]);
-    }
-}
-
-void Automation::EgeRow() {
-    if (!mm.Sit[AutoRow::Ege] || !mm.EgeP || mm.Ege->FastBuyOn()) return;
-    Egetuarium& ege = *mm.Ege;
-    if (mm.Art_Sit[Particle::Alpha]) ege.EgeArtifact(Particle::Alpha, BB);
-    if (mm.Art_Sit[Particle::Beta] && mm.Unlocked[Particle::Beta]) ege.EgeArtifact(Particle::Beta, BB);
-    if (mm.Art_Sit[Particle::Ceti] && mm.Unlocked[Particle::Ceti]) ege.EgeArtifact(Particle::Ceti, BB);
-    if (mm.Art_Sit[Particle::Delta] && mm.Perk_L[1] && mm.Unlocked[Particle::Delta])
-        ege.EgeArtifact(Particle::Delta, BB);
-
-    const bool dc = mm.DCTradeSit && mm.EgeDCTradesP, ap = mm.APTradeSit;
-    const auto apTrade = [&] { ege.EgeAP(BB, false); };
-    const auto dcTrade = [&] { ege.EgeDC(BB, false); };
-    const bool ratioMode =
-        mm.PItem[6] && ap && dc && mm.FBTradesBool && mm.FBAPBool && mm.FBDCBool && mm.EgeFBRatioAutoOn;
-    if (ratioMode) {
-        const double ratio = mm.EgeDCTradesLevel > 0 ? (mm.EgeAPTradesLevel / mm.EgeDCTradesLevel).ToDouble() : 999.9;
-        const double wanted = mm.CUST->FBRatio();
-        if (ratio <= wanted) apTrade();
-        if (ratio >= wanted) dcTrade();
-    } else if (ap && dc) {
-        if (mm.EgeDCTradesLevel > 0 && mm.EgeAPTradesLevel / mm.EgeDCTradesLevel <= 1) {
-            apTrade();
-            dcTrade();
-        } else {
-            dcTrade();
-            apTrade();
-        }
-    } else {
-        if (dc) dcTrade();
-        if (ap) apTrade();
-    }
-    if (mm.EgeDCTradesPAT && !mm.EgeDCTradesP) mm.UMU->Buy(Unlock::EgeDCTrades);
-    ege.EgeGeneralUpgBatcher(false, false);
-}
-
-void Automation::CoTRow() {
-    if (!mm.CoTP || !mm.Sit[AutoRow::CoT]) return;
-    // The perks that open the first four investments.
-    const PerSolution<bool> open = {
-        {mm.Perk_P[4], mm.Unlocked[Particle::Beta] && mm.Perk_P[5], mm.Unlocked[Particle::Ceti] && mm.Perk_P[6],
-         mm.Unlocked[Particle::Delta] && mm.Perk_P[2], mm.Unlocked[Particle::Epsilon], mm.Unlocked[Particle::Fenix]}};
-    for (Particle particle = Particle::Alpha; particle <= Particle::Fenix;
-         particle = static_cast<Particle>(static_cast<int>(particle) + 1))
-        if (mm.CoT_Sit[particle] && open[particle]) mm.CoT->CoTSolution(particle, BB);
-}
-
-void Automation::GCorpRow() {
-    if (!mm.GCorpP || !mm.Unlocked[Particle::Gamma] || !mm.Sit[AutoRow::GCorp]) return;
-    if (mm.GCorp_Sit[1]) mm.GC->UpgradeGP(BB);
-    if (mm.GCorp_Sit[2]) mm.GC->UpgradeCM(BB);
-    if (mm.GCorp_Sit[3]) mm.GC->UpgradeCT(BB);
-}
-
-void Automation::Corvus1Row() {
-    if (!mm.CorvusP || !mm.Sit[AutoRow::Corvus1]) return;
-    if (mm.Corvus_Sit[1]) mm.CF->CFExtractions(BB);
-    if (mm.Corvus_Sit[2]) mm.CF->CFRadar(BB);
-    if (mm.Corvus_Sit[3] && mm.BeaconP) mm.CF->CFBeacon(BB);
-    if (mm.BeaconPAT && !mm.BeaconP) mm.UMU->Buy(Unlock::Beacon);
-}
-
-// One group of three projects a firing: the first switched on with a project that can be paid for.
-void Automation::Corvus2Row() {
-    if (!mm.CorvusP || !mm.Sit[AutoRow::Corvus2]) return;
-    Corvus& corvus = *mm.CF;
-    const bool debounceClear = !mm.MBC->MBCDelay();
-    const auto buyable = [&](int project) {
-        return corvus.ProjOpen(project) && corvus.ProjDelta(project) >= 1
-               && BuyLine::Covers(mm.H_Amt(), corvus.PROJ(project, BB));
-    };
-    int chosen = 0;
-    for (int group = 1; group <= 6 && chosen == 0; ++group) {
-        if (!mm.Proj_Sit[group] || !debounceClear) continue;
-        for (int project = 3 * group - 2; project <= 3 * group; ++project)
-            if (buyable(project)) {
-                chosen = group;
-                break;
-            }
-    }
-    if (chosen == 0) return;
-    for (int round = 0; round < (mm.Perk_Bu[5] ? 2 : 1); ++round)
-        for (int project = 3 * chosen - 2; project <= 3 * chosen; ++project) corvus.P(project, BB);
-    corvus.CorvProjUpgBatcher();
-    mm.CU->OpenAndUpgradeBatcher();
-}
-
-void Automation::Tiberius1Row() {
-    if (!mm.TiberiusP || !mm.Sit[AutoRow::Tiberius1]) return;
-    TiberiusColony& colony = *mm.TC;
-    if (mm.T_Sit[Particle::Ceti] && mm.Unlocked[Particle::Ceti]) colony.Emblem(Particle::Ceti, BB);
-    if (mm.T_Sit[Particle::Epsilon] && mm.Unlocked[Particle::Epsilon] && mm.Perk_T[5])
-        colony.Emblem(Particle::Epsilon, BB);
-    if (mm.T_Sit[Particle::Fenix] && mm.Unlocked[Particle::Fenix] && mm.Perk_T[6]) colony.Emblem(Particle::Fenix, BB);
-    if (mm.T_Sit[Particle::Ixion] && mm.Unlocked[Particle::Ixion]) colony.Emblem(Particle::Ixion, BB);
-}
-
-// Each emblem upgrade is paid with a particle of its own; the ninth with Alpha.
-void Automation::Tiberius2Row() {
-    if (!mm.TiberiusP || !mm.Sit[AutoRow::Tiberius2]) return;
-    constexpr Particle PaidWith[] = {Particle::Ixion, Particle::Beta,    Particle::Ceti,
-                                     Particle::Delta, Particle::Epsilon, Particle::Fenix,
-                                     Particle::Gamma, Particle::Helion,  Particle::Alpha};
-    for (int upgrade = 1; upgrade <= 9; ++upgrade)
-        if (mm.EU_Sit[upgrade] && mm.Unlocked[PaidWith[upgrade - 1]]) mm.TC->PurchaseEU(upgrade, BB);
+void Automation::BuyBackPanel(AutoRow row) {
+    for (const Panel& panel : PanelsOf(row))
+        if (mm.*panel.Ever && !mm.UMU->IsUnlocked(panel.Opens)) return mm.UMU->Buy(panel.Opens);
 }
 
 // The menu.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 
 namespace orvak {
 
+struct BuyLine;
 class Segments;
 class Slider;
 class SolidButton;
@@ -34,6 +36,9 @@ struct AutomationLine {
     int ResearchGroup = 0;                        // for the Research row's groups
 };
 std::span<const AutomationLine> AutomationLines();
+
+// The Research row's group of a research, each with a switch of its own; 0 for one that the row never buys.
+int AutomationGroupOf(int research);
 
 struct AutomationRowWidgets {
     Node* Row = nullptr;
@@ -147,8 +152,13 @@ public:
     AfterReset AfterResetOf(AutoRow row) const;
     void SR_AutomationSetter();  // after a Simulation Reset, each bought menu row as the player chose
 
-    // What the Research row would buy next: 0 for nothing, -1 for nothing and no refresh either.
-    int NextResearch() const;
+    // A row goes ahead when it fires only with its switch on and what it buys open. It then presses the buy lines
+    // that name it, in their order, each that its switch allows and that isn't owned, and buys a panel back. For a
+    // row that buys otherwise, the owner of its lines gives it a rule, which does all of that instead with the lines
+    // and the amount to buy.
+    using RowRule = std::function<void(std::span<const BuyLine* const> lines, int count)>;
+    void SetRowRule(AutoRow row, RowRule rule) { rules[row] = std::move(rule); }
+    void BuyBackPanel(AutoRow row);  // one a firing that a Singularity Event has locked again
 
     // A line's switch, by its place in AutomationLines().
     void SetLine(std::size_t line, bool on);
@@ -179,17 +189,7 @@ private:
     void Frame(Seconds elapsed) override;
 
     void Fire(AutoRow row);
-    void MarketRow();
-    void ParticleRow(Particle particle);
-    void ResearchRow();
-    void FacilityRow(AutoRow row);
-    void EgeRow();
-    void CoTRow();
-    void GCorpRow();
-    void Corvus1Row();
-    void Corvus2Row();
-    void Tiberius1Row();
-    void Tiberius2Row();
+    bool Goes(AutoRow row) const;
 
     bool Requires(AutoRow row) const;  // what the row automates isn't there yet
     void OpenAutomationsMenu();
@@ -204,6 +204,7 @@ private:
     const AutomationWidgets widgets;
     const AutomationTuning tuning;
     RoutineHandle overlayFlash;
+    PerAutoRow<RowRule> rules;
 };
 
 }  // namespace orvak

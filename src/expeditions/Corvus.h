@@ -10,15 +10,6 @@ public:
     using Manager::Manager;
 
     // Not built yet
-    void CFExtractions(int /*count*/) {}
-    void CFRadar(int /*count*/) {}
-    void CFBeacon(int /*count*/) {}
-    bool ProjMenuIsOpen = false;
-    bool ProjOpen(int /*project*/) const { return false; }
-    int ProjDelta(int /*project*/) const { return 0; }  // stages left
-    BD PROJ(int /*project*/, int /*count*/) const { return BD::PositiveInfinity; }
-    void P(int /*project*/, int /*count*/) {}
-    void CorvProjUpgBatcher() {}
     void CheckProjOptions() {}
     double ExtractionsPerOp() const { return 1.5; }
     double CurrentExtractionsDone() const { return mm.ExtractionOps * ExtractionsPerOp(); }

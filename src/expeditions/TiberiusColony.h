@@ -11,8 +11,6 @@ public:
 
     // Not built yet
     double ActualMilestones() const { return 0; }  // emblem milestones, with their bonuses
-    void Emblem(Particle, int /*count*/) {}
-    void PurchaseEU(int /*upgrade*/, int /*count*/) {}
     void CheckEM11Options() {}
     void CheckEverything() {}
     void TiberiusTextUpdateTick() {}

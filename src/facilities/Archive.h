@@ -11,9 +11,6 @@ public:
 
     // Not built yet
     int AE_Quantity = 0;  // active archive experts
-    void ARCHArcheologists(int /*count*/) {}
-    void ARCHTrinkets(int /*count*/) {}
-    void ARCHOutposts(int /*count*/) {}
     void CheckEverything(bool /*force*/) {}
     void ArchiveCalcTick() {}
     void ArchiveTextUpdateTick() {}

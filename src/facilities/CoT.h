@@ -10,7 +10,6 @@ public:
     using Manager::Manager;
 
     // Not built yet
-    void CoTSolution(Particle, int /*count*/) {}
     void CheckEverything() {}
     void CoTTextUpdateTick() {}
     BD OutputBonus(Particle) const { return 0; }

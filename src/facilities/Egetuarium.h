@@ -10,11 +10,6 @@ public:
     using Manager::Manager;
 
     // Not built yet
-    void EgeArtifact(Particle, int /*count*/) {}
-    void EgeAP(int /*count*/, bool /*refresh*/) {}
-    void EgeDC(int /*count*/, bool /*refresh*/) {}
-    void EgeGeneralUpgBatcher(bool /*levelFX*/, bool /*force*/) {}
-    bool FastBuyOn() const { return false; }
     void CheckEverything() {}
     void EgetuariumTextUpdateTick() {}
     BD APBonus() const { return 0; }

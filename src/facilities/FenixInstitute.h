@@ -11,9 +11,6 @@ public:
 
     // Not built yet
     int RG_Quantity = 0;  // active ReGenesists
-    void BuyFIRebirthologists(int /*count*/) {}
-    void BuyFIDNAInfuse(int /*count*/) {}
-    void BuyFIFoundations(int /*count*/) {}
     void CheckEverything(bool /*force*/) {}
     void FenixInstCalcTick() {}
     void FenixInstTextUpdateTick() {}

@@ -11,9 +11,6 @@ public:
 
     // Not built yet
     int CS_Quantity = 0;  // active cool scientists
-    void LABScientist(int /*count*/) {}
-    void LABEquipment(int /*count*/) {}
-    void LABMorale(int /*count*/) {}
     void CheckEverything(bool /*force*/) {}
     void LabCalcTick() {}
     void LabTextUpdateTick() {}

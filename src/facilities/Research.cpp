@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "automation/Automation.h"
 #include "core/GeneralFunctionManager.h"
 #include "engine/Saturate.h"
 #include "expeditions/TiberiusColony.h"
@@ -98,29 +99,38 @@ Research::Research(MM& mm, const ResearchWidgets& widgets, const ResearchTuning&
 void Research::Start() {
     mm.MN->Attach(Menu::Research, {.Widgets = widgets.Panel, .Opened = [this] { OpenResearchMenuBatcher(); }});
     for (int research = 1; research <= ResearchCount; ++research) {
-        mm.Lines->Add({.Group = Tints::Research,
-                       .Button = widgets.Rows[research].Card.Buy,
-                       .Currency = &mm.Cash_Amt,
-                       .Price = [this, research](int) { return Price(research); },
-                       .Owned = [this, research] { return mm.AUP[research]; },
-                       .Buy = [this, research](int) { BuyResearch(research); },
-                       .PriceStyle = WholeCash});
+        // The automations' Research row buys researches by their groups, each group with a switch of its own.
+        std::optional<AutoPress> automated;
+        if (const int group = AutomationGroupOf(research); group > 0)
+            automated = AutoPress{.Row = AutoRow::Research, .When = [this, group] { return mm.Rsch_Sit[group]; }};
+        lines[research] = &mm.Lines->Add({.Group = Tints::Research,
+                                          .Button = widgets.Rows[research].Card.Buy,
+                                          .Currency = &mm.Cash_Amt,
+                                          .Price = [this, research](int) { return Price(research); },
+                                          .Owned = [this, research] { return mm.AUP[research]; },
+                                          .Buy = [this, research](int) { BuyResearch(research); },
+                                          .PriceStyle = WholeCash,
+                                          .Automated = std::move(automated)});
     }
+    // One research a firing, and the count of those done is shown again.
+    mm.Auto->SetRowRule(AutoRow::Research, [this](auto, int count) {
+        const int research = NextAutomated();
+        if (research < 0) return;
+        if (research > 0) lines[research]->Buy(count);
+        UpdateResearchesAmountText(false);
+    });
     for (int tier = 1; tier <= ResearchTierCount; ++tier) {
         const ResearchTierWidgets& parts = widgets.Tiers[tier];
-        const BuyLine& whole = mm.Lines->Add({.Group = Tints::Research,
-                                              .Button = parts.BuyAllButton,
-                                              .Currency = &mm.Cash_Amt,
-                                              .Price = [this, tier](int) { return TierCost(tier); },
-                                              .Owned = [this, tier] { return TierBought(tier); },
-                                              .Buy = [this, tier](int) { MultiBuy_Tier(tier); },
-                                              .PriceStyle = WholeCash});
-        // The whole tier's button is there only while the whole tier can be paid for.
-        mm.BR->Add(Tints::Research,
-                   {.Target = parts.BuyAllButton,
-                    .Affordable = [&whole] { return whole.CanAfford(1); },
-                    .Gate = [this, tier] { return MenuIsOpen() && GroupOfTier(tier) == selectedGroup; },
-                    .Shows = parts.BuyAll});
+        mm.Lines->Add({.Group = Tints::Research,
+                       .Button = parts.BuyAllButton,
+                       .Currency = &mm.Cash_Amt,
+                       .Price = [this, tier](int) { return TierCost(tier); },
+                       .Owned = [this, tier] { return TierBought(tier); },
+                       .Buy = [this, tier](int) { MultiBuy_Tier(tier); },
+                       .PriceStyle = WholeCash,
+                       .OfferedWhileAffordable = Offer{.Shows = parts.BuyAll, .While = [this, tier] {
+                                                           return MenuIsOpen() && GroupOfTier(tier) == selectedGroup;
+                                                       }}});
     }
     CheckEverything();
 }
@@ -153,6 +163,18 @@ bool Research::GroupIsMaxed(int group) const {
 
 void Research::BuyResearch(int research) {
     (void)tiers.Buy(research);
+}
+
+// The first undone research of the groups switched on, also one that is too dear.
+int Research::NextAutomated() const {
+    bool anyOn = false;
+    for (int research = 1; research <= ResearchCount; ++research) {
+        const BuyLine& line = *lines[research];
+        if (!line.Automated || !line.Automated->When()) continue;
+        if (!line.Owned()) return research;
+        anyOn = true;
+    }
+    return anyOn ? 0 : -1;
 }
 
 void Research::MultiBuy_Tier(int tier) {

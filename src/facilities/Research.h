@@ -10,6 +10,8 @@
 
 namespace orvak {
 
+struct BuyLine;
+
 struct ResearchTuning {
     Numbered<double, 1, ResearchCount> Amount{};  // A of each research's rule, and what its description shows
     Numbered<double, 1, 7> PerkAmount{};          // A of researches 1 to 7 while their red perk is owned
@@ -28,6 +30,10 @@ public:
     bool GroupIsMaxed(int group) const;
     void BuyResearch(int research);
     void MultiBuy_Tier(int tier);
+
+    // The automations' Research row buys one research a firing, and one that is too dear holds up the rest. This is
+    // the one it buys next: 0 for none, and -1 for none and no refresh either, while none of its groups is on.
+    int NextAutomated() const;
 
     // What research n gives now: 0 or 1 while it isn't done, so that it changes nothing.
     Bonus AUBonus(int research) const { return bonuses[research]; }
@@ -80,6 +86,7 @@ private:
     const ResearchTuning tuning;
     TierFolds folds;
     TierGroup tiers;
+    Numbered<const BuyLine*, 1, ResearchCount> lines{};
     std::vector<Bonus> bonuses = std::vector<Bonus>(ResearchCount + 1, Bonus(0));  // by number; 0 is unused
     int selectedGroup = 0;                                                         // none until the menu first opens
 };

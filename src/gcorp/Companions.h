@@ -11,7 +11,6 @@ public:
 
     // Not built yet
     BD TotalRPBonus() const { return 1; }  // multiplies the researches done
-    void OpenAndUpgradeBatcher() {}
     void CheckEverything() {}
     BD TotalOutput(Particle) const { return 1; }
     BD TotalCostDivider(Particle) const { return 1; }

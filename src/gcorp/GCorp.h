@@ -14,9 +14,6 @@ public:
     void GCorpConversionCompletedUpdater(bool force);
 
     // Not built yet
-    void UpgradeGP(int /*count*/) {}
-    void UpgradeCM(int /*count*/) {}
-    void UpgradeCT(int /*count*/) {}
     void TotalGpsPanelText() {}
     void CheckEverything() {}
     BD TotalGpsOutput() const { return 0; }

@@ -23,21 +23,24 @@ Market::Market(MM& mm, const MarketWidgets& widgets, const MarketTuning& tuning)
 }
 
 void Market::Start() {
-    energyPriceLine = &mm.Lines->AddLevels({
+    mm.Lines->AddLevels({
         .Group = Tints::MarketAndParticles,
         .Button = widgets.EnergyPrice.Buy,
         .Currency = &mm.Cash_Amt,
         .Level = &mm.EPLevel,
         .Price = [this](int count) { return MARKET_EP(count); },
         .Batcher = [this](int count) { EnergyPriceBatcher(count); },
+        // After the buyers: a price level bought first would leave less Cash for them.
+        .Automated = AutoPress{.Row = AutoRow::Market, .Place = 1},
     });
-    buyersLine = &mm.Lines->AddLevels({
+    mm.Lines->AddLevels({
         .Group = Tints::MarketAndParticles,
         .Button = widgets.Buyers.Buy,
         .Currency = &mm.Cash_Amt,
         .Level = &mm.BULevel,
         .Price = [this](int count) { return MARKET_BU(count); },
         .Batcher = [this](int count) { BuyersBatcher(count); },
+        .Automated = AutoPress{.Row = AutoRow::Market},
     });
     widgets.EnergyPrice.Value->OnShown += [this] { SetSheetTexts(); };
     CheckEverything();

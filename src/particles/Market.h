@@ -8,7 +8,6 @@
 namespace orvak {
 
 struct BulkBuyWidgets;
-struct BuyLine;
 
 struct MarketWidgets {
     ChipWidgets Cash;
@@ -55,9 +54,6 @@ public:
 
     void SellBankedEnergy();
 
-    const BuyLine& EnergyPriceLine() const { return *energyPriceLine; }
-    const BuyLine& BuyersLine() const { return *buyersLine; }
-
     void CashBankedTextUpdater(bool force);
     void MarketTextUpdater(bool force);
 
@@ -83,8 +79,6 @@ private:
 
     const MarketWidgets widgets;
     const MarketTuning tuning;
-    const BuyLine* energyPriceLine = nullptr;
-    const BuyLine* buyersLine = nullptr;
     BD SellEnergyAmt;  // on the sell button
 };
 

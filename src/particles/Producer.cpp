@@ -26,6 +26,7 @@ void Producer::Start() {
             .Level = &mm.StatLevel[particle][stat],
             .Price = [this, stat](int count) { return Price(stat, count); },
             .Batcher = [this, stat](int count) { StatBatcher(stat, count); },
+            .Automated = AutoPress{.Row = AutoRowOf(particle)},
         });
     }
     widgets.Hint->OnShown += [this] { SetSheetTexts(); };

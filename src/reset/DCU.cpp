@@ -65,18 +65,15 @@ void DCU::Start() {
     }
     for (int tier = 1; tier <= DCMTierCount; ++tier) {
         SolidButton* buyAll = widgets.Tiers[tier].BuyAll;
-        const BuyLine& whole = mm.Lines->Add({.Group = Tints::DCMilestones,
-                                              .Button = buyAll,
-                                              .Currency = &mm.DC_Amt,
-                                              .Price = [this, tier](int) { return TierCost(tier); },
-                                              .Owned = [this, tier] { return TierBought(tier); },
-                                              .Buy = [this, tier](int) { MultiBuy_Tier(tier); },
-                                              .PriceStyle = {}});
-        // The whole tier's button is there only while the whole tier can be paid for.
-        mm.BR->Add(Tints::DCMilestones, {.Target = buyAll,
-                                         .Affordable = [&whole] { return whole.CanAfford(1); },
-                                         .Gate = [this] { return DCUpgradeMenuIsOpen; },
-                                         .Shows = buyAll});
+        mm.Lines->Add(
+            {.Group = Tints::DCMilestones,
+             .Button = buyAll,
+             .Currency = &mm.DC_Amt,
+             .Price = [this, tier](int) { return TierCost(tier); },
+             .Owned = [this, tier] { return TierBought(tier); },
+             .Buy = [this, tier](int) { MultiBuy_Tier(tier); },
+             .PriceStyle = {},
+             .OfferedWhileAffordable = Offer{.Shows = buyAll, .While = [this] { return DCUpgradeMenuIsOpen; }}});
     }
     const auto opened = [this] {
         widgets.Tabs->Select(static_cast<std::size_t>(openingTab));

@@ -7,17 +7,17 @@ void TintReached(Image& button, bool reached) {
 }
 
 void TintRow::Apply() const {
-    if (!Gate() || Skip()) return;
-    if (Shows)
-        Shows->SetActive(Affordable());
-    else
-        TintReached(*Target, Affordable());
+    if (Gate() && !Skip()) TintReached(*Target, Affordable());
+}
+
+void ButtonRecoloring::Add(Tints group, TintRow row) {
+    Add(group, [row = std::move(row)] { row.Apply(); });
 }
 
 void ButtonRecoloring::SetColoredButtons(Tints group) const {
     const auto rows = groups.find(group);
     if (rows == groups.end()) return;
-    for (const TintRow& row : rows->second) row.Apply();
+    for (const auto& row : rows->second) row();
 }
 
 }  // namespace orvak

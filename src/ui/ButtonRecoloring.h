@@ -35,9 +35,6 @@ struct TintRow {
     std::function<bool()> Gate = [] { return true; };
     std::function<bool()> Skip = [] { return false; };
 
-    // Set for a button that is there only while it can be paid for: this is shown or hidden, and nothing is tinted.
-    Node* Shows = nullptr;
-
     void Apply() const;
 };
 
@@ -47,11 +44,13 @@ class ButtonRecoloring : public Manager {
 public:
     using Manager::Manager;
 
-    void Add(Tints group, TintRow row) { groups[group].push_back(std::move(row)); }
+    void Add(Tints group, TintRow row);
+    // What else follows whether a group's buttons can be paid for: a buy line's button that is there only while it can.
+    void Add(Tints group, std::function<void()> follow) { groups[group].push_back(std::move(follow)); }
     void SetColoredButtons(Tints group) const;
 
 private:
-    std::map<Tints, std::vector<TintRow>> groups;
+    std::map<Tints, std::vector<std::function<void()>>> groups;
 };
 
 }  // namespace orvak

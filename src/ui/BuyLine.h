@@ -1,14 +1,33 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "core/BD.h"
 #include "core/Converter.h"
 
 namespace orvak {
 
+class Node;
 class SolidButton;
+enum class AutoRow;
 enum class Tints;
+
+// Which automation row presses a line, and when it may: the line's switch in the automation menu and whatever else it
+// waits for, such as its particle. A row presses its lines by their place, lowest first, and those of one place in
+// the order they were added.
+struct AutoPress {
+    AutoRow Row;
+    std::function<bool()> When = [] { return true; };
+    int Place = 0;
+};
+
+// A button that is there only while it can be paid for, and so is never dimmed: what is shown or hidden (the button,
+// or a row around it), and when that is decided (while its menu shows it); otherwise it stays as it was.
+struct Offer {
+    Node* Shows = nullptr;
+    std::function<bool()> While = [] { return true; };
+};
 
 // Something of which the player can buy more and more. Its button, the tint, a hold and an automation all ask this.
 struct BuyLine {
@@ -24,6 +43,8 @@ struct BuyLine {
     std::function<void(int count)> Buy;
     std::function<void()> BuyMax;          // empty if the line has none
     NumberStyle PriceStyle = TwoDecimals;  // on the button
+    std::optional<AutoPress> Automated;    // pressed by no automation if empty
+    std::optional<Offer> OfferedWhileAffordable;
 
     bool CanAfford(int count) const { return !Owned() && Covers(*Currency, Price(count)); }
 

@@ -1,5 +1,7 @@
 #include "ui/BuyLines.h"
 
+#include <algorithm>
+
 #include "automation/HoldToBuy.h"
 #include "core/BuyMax.h"
 #include "core/MaxBuyCircle.h"
@@ -35,7 +37,17 @@ const BuyLine& BuyLines::Add(BuyLine added) {
     line.Button->OnPress += [this, &line] { StartHold(line); };
     line.Button->OnRelease += [this] { mm.holdToBuy->StopAllHolds(); };
     line.Button->OnShown += [this, &line] { Show(line); };
-    mm.BR->Add(line.Group, TintOf(line));
+    if (line.OfferedWhileAffordable)
+        mm.BR->Add(line.Group, [this, &line] { ShowOffer(line); });
+    else
+        mm.BR->Add(line.Group, TintOf(line));
+    if (line.Automated) {
+        std::vector<const BuyLine*>& row = pressedBy[line.Automated->Row];
+        const int place = line.Automated->Place;
+        row.insert(std::upper_bound(row.begin(), row.end(), place,
+                                    [](int at, const BuyLine* other) { return at < other->Automated->Place; }),
+                   &line);
+    }
     Show(line);
     return line;
 }
@@ -50,7 +62,8 @@ const BuyLine& BuyLines::AddLevels(const LevelLine& levels) {
                 .Currency = levels.Currency,
                 .Price = levels.Price,
                 .Buy = buy,
-                .BuyMax = [levels] { BuyLevelByLevel(levels); }});
+                .BuyMax = [levels] { BuyLevelByLevel(levels); },
+                .Automated = levels.Automated});
 }
 
 void BuyLines::Refresh(Tints group) const {
@@ -61,7 +74,12 @@ void BuyLines::Refresh(Tints group) const {
 void BuyLines::Show(const BuyLine& line) const {
     if (!line.Button->IsVisible() || line.Owned()) return;
     line.Button->SetCaption(mm.Numbers.NumberToString(line.Price(mm.BB->BBval), line.PriceStyle));
-    TintOf(line).Apply();
+    if (!line.OfferedWhileAffordable) TintOf(line).Apply();
+}
+
+void BuyLines::ShowOffer(const BuyLine& line) const {
+    const Offer& offer = *line.OfferedWhileAffordable;
+    if (offer.While()) offer.Shows->SetActive(line.CanAfford(mm.BB->BBval));
 }
 
 TintRow BuyLines::TintOf(const BuyLine& line) const {

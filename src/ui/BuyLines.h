@@ -1,8 +1,11 @@
 #pragma once
 
 #include <deque>
+#include <span>
+#include <vector>
 
 #include "core/Manager.h"
+#include "core/state/AutomationState.h"
 #include "ui/ButtonRecoloring.h"
 #include "ui/BuyLine.h"
 
@@ -16,10 +19,12 @@ struct LevelLine {
     int* Level = nullptr;
     std::function<BD(int count)> Price;
     std::function<void(int count)> Batcher;  // once the levels are paid for and added
+    std::optional<AutoPress> Automated;
 };
 
 // Every buy line of the game. An owner adds its lines when it starts; from then on their buttons buy the bulk amount
-// when tapped and more when held, and come into view with the right price and tint.
+// when tapped and more when held, and come into view with the right price and tint, and the automation row that a
+// line names presses it.
 class BuyLines : public Manager {
 public:
     using Manager::Manager;
@@ -29,6 +34,9 @@ public:
 
     const std::deque<BuyLine>& All() const { return lines; }
 
+    // The lines that an automation row presses, in its order.
+    std::span<const BuyLine* const> PressedBy(AutoRow row) const { return pressedBy[row]; }
+
     // The prices and the tints of those that are in view.
     void Refresh(Tints group) const;
 
@@ -36,10 +44,12 @@ private:
     void Start() override;
 
     void Show(const BuyLine& line) const;
+    void ShowOffer(const BuyLine& line) const;
     TintRow TintOf(const BuyLine& line) const;
     void StartHold(const BuyLine& line) const;
 
     std::deque<BuyLine> lines;
+    PerAutoRow<std::vector<const BuyLine*>> pressedBy;
 };
 
 }  // namespace orvak

@@ -4,11 +4,13 @@
 #include "core/MaxBuyCircle.h"
 #include "facilities/Research.h"
 #include "harness/TestGame.h"
+#include "kit/Buttons.h"
 #include "kit/Theme.h"
 #include "particles/BulkBuy.h"
 #include "particles/Producer.h"
 #include "reset/ResetSimulation.h"
 #include "support/BDMatchers.h"
+#include "ui/BuyLines.h"
 #include "ui/MenuNavigator.h"
 
 namespace orvak {
@@ -185,22 +187,134 @@ TEST(Automation, AParticleRowWaitsForItsParticle) {
     EXPECT_EQ(StatLevels(mm, Particle::Beta), 4);
 }
 
+// Lines that the laboratory's row presses, standing in for a facility that isn't built yet. Each is paid for in Data
+// Cubes, a cube a level unless it says otherwise, and notes its name when it is.
+struct PressedLines : testing::Test {
+    PressedLines() {
+        mm.LabP = true;
+        mm.AutoLvl[AutoRow::Lab] = 1;
+        mm.Auto->StartRow(AutoRow::Lab);
+    }
+
+    void Add(
+        std::string name, AutoPress press, std::function<bool()> owned = [] { return false; }, int each = 1) {
+        const View button = BuyButton(name, theme::DataCubes, White);
+        game.scene.Root().Add(button);
+        mm.Lines->Add({.Group = Tints::Automations,
+                       .Button = &button.As<SolidButton>(),
+                       .Currency = &mm.DC_Amt,
+                       .Price = [each](int count) { return BD(each * count); },
+                       .Owned = std::move(owned),
+                       .Buy =
+                           [this, name, each](int count) {
+                               if (!BuyLine::Covers(mm.DC_Amt, each * count)) return;
+                               mm.DC_Amt -= each * count;
+                               bought.push_back(name);
+                           },
+                       .Automated = std::move(press)});
+    }
+
+    // The next step of the automations' clock fires the row, and the one after doesn't.
+    void FireOnce() {
+        mm.Auto->Counter[AutoRow::Lab] = mm.Auto->Timer[AutoRow::Lab] - 0.05;
+        game.Run(0.15s);
+    }
+
+    TestGame game = TestGame::AtLevel(10);
+    MM& mm = game.mm;
+    std::vector<std::string> bought;
+};
+
+TEST_F(PressedLines, ARowPressesItsLinesByTheirPlaceAndPassesOverThoseOwnedOffOrTooDear) {
+    mm.BB->BBval = 2;
+    mm.BB->OnChanged();
+    const auto never = [] { return false; };
+    Add("scientists", {.Row = AutoRow::Lab});
+    Add("owned", {.Row = AutoRow::Lab}, [] { return true; });
+    Add("switched-off", {.Row = AutoRow::Lab, .When = never});
+    Add("last", {.Row = AutoRow::Lab, .Place = 1});
+    Add("first", {.Row = AutoRow::Lab, .Place = -1});
+    Add("equipment", {.Row = AutoRow::Lab});
+    Add("morale", {.Row = AutoRow::Lab}, never, 3);
+    Add("archive", {.Row = AutoRow::Archive});
+
+    mm.DC_Amt = 5;  // two levels for each of the first two, and one cube left over
+    FireOnce();
+    EXPECT_EQ(bought, (std::vector<std::string>{"first", "scientists"}));
+    EXPECT_EQ(mm.DC_Amt, 1);
+
+    bought.clear();
+    mm.DC_Amt = 9;  // 2 + 2 + 2, not the 6 of morale, and 2 for the last
+    FireOnce();
+    EXPECT_EQ(bought, (std::vector<std::string>{"first", "scientists", "equipment", "last"}))
+        << "a line too dear doesn't stop the next";
+    EXPECT_EQ(mm.DC_Amt, 1);
+
+    bought.clear();
+    mm.DC_Amt = 100;
+    mm.Sit[AutoRow::Lab] = false;
+    FireOnce();
+    EXPECT_TRUE(bought.empty()) << "switched off";
+}
+
+TEST_F(PressedLines, ARuleRegisteredForARowReplacesAllThatItDoes) {
+    for (const std::string name : {"a", "b", "c"}) Add(name, {.Row = AutoRow::Lab});
+    Add("archive", {.Row = AutoRow::Archive});
+    // Without the rule, the row would also buy back the equipment panel.
+    mm.EquipPAT = true;
+    mm.Amt[Particle::Beta] = BD(1e300);
+    int handed = 0, amount = 0;
+    mm.Auto->SetRowRule(AutoRow::Lab, [&](std::span<const BuyLine* const> lines, int count) {
+        handed = int(lines.size());
+        amount = count;
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line) (*line)->Buy(count);
+    });
+    mm.BB->BBval = 3;
+    mm.BB->OnChanged();
+    mm.DC_Amt = 100;
+    FireOnce();
+    EXPECT_EQ(bought, (std::vector<std::string>{"c", "b", "a"}));
+    EXPECT_EQ(handed, 3);
+    EXPECT_EQ(amount, 3);
+    EXPECT_FALSE(mm.EquipP);
+
+    mm.Sit[AutoRow::Lab] = false;
+    FireOnce();
+    EXPECT_EQ(bought.size(), 3u) << "the rule runs only for a row that goes";
+}
+
+// One panel comes back a firing, and its lines are pressed from the next.
+TEST_F(PressedLines, AFacilityRowBuysBackThePanelsASingularityEventLockedOneAFiring) {
+    Add("scientists", {.Row = AutoRow::Lab});
+    Add("equipment", {.Row = AutoRow::Lab, .When = [this] { return mm.EquipP; }});
+    mm.EquipPAT = mm.MoralePAT = true;
+    mm.Amt[Particle::Beta] = BD(1e300);
+    mm.DC_Amt = 100;
+    FireOnce();
+    EXPECT_TRUE(mm.EquipP);
+    EXPECT_FALSE(mm.MoraleP);
+    EXPECT_EQ(bought, std::vector<std::string>{"scientists"});
+    FireOnce();
+    EXPECT_TRUE(mm.MoraleP);
+    EXPECT_EQ(bought, (std::vector<std::string>{"scientists", "scientists", "equipment"}));
+}
+
 TEST(Automation, TheResearchRowTakesTheFirstUndoneResearchOfTheGroupsSwitchedOn) {
     TestGame game = TestGame::AtLevel(10);
     MM& mm = game.mm;
-    EXPECT_EQ(mm.Auto->NextResearch(), -1) << "no group on";
+    EXPECT_EQ(mm.Rsch->NextAutomated(), -1) << "no group on";
     mm.Rsch_Sit[1] = mm.Rsch_Sit[3] = true;
     mm.AUP[1] = mm.AUP[2] = true;
-    EXPECT_EQ(mm.Auto->NextResearch(), 3);
+    EXPECT_EQ(mm.Rsch->NextAutomated(), 3);
     for (int research = 1; research <= 20; ++research) mm.AUP[research] = true;
-    EXPECT_EQ(mm.Auto->NextResearch(), 36) << "group 2 is off";
+    EXPECT_EQ(mm.Rsch->NextAutomated(), 36) << "group 2 is off";
     mm.Rsch_Sit[3] = false;
-    EXPECT_EQ(mm.Auto->NextResearch(), 0) << "group 1 done, nothing else on";
+    EXPECT_EQ(mm.Rsch->NextAutomated(), 0) << "group 1 done, nothing else on";
     mm.Rsch_Sit[8] = true;
     for (int research = 116; research <= 129; ++research) mm.AUP[research] = true;
-    EXPECT_EQ(mm.Auto->NextResearch(), 130);
+    EXPECT_EQ(mm.Rsch->NextAutomated(), 130);
     mm.AUP[130] = true;
-    EXPECT_EQ(mm.Auto->NextResearch(), 0) << "131 and on are never bought";
+    EXPECT_EQ(mm.Rsch->NextAutomated(), 0) << "131 and on are never bought";
 }
 
 TEST(Automation, TheMenusTabSellsTheResearchRowAndItsGroupsOnceTheFirstItemIsClaimed) {

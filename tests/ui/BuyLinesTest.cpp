@@ -94,6 +94,44 @@ TEST_F(Buying, AnOwnedLineIsNeitherAffordableNorOfferedWhateverItsPrice) {
     EXPECT_EQ(game.Find<Button>("once").Tint(), theme::Affordable) << "and the tint";
 }
 
+// As a whole tier's purchase, in a row of its own, is offered in its menu.
+TEST_F(Buying, ALineOfferedOnlyWhileAffordableComesAndGoesWhileItsMenuShowsItAndIsNeverDimmed) {
+    const View whole = BuyButton("whole", theme::Cash, White);
+    const View offer = View::Of<Node>().Named("offer").Hidden().With({whole});
+    game.scene.Root().Add(offer);
+    bool menuOpen = true, bought = false;
+    mm.Lines->Add({.Group = Tints::MarketAndParticles,
+                   .Button = &whole.As<SolidButton>(),
+                   .Currency = &mm.Cash_Amt,
+                   .Price = [](int) { return BD(5); },
+                   .Owned = [&] { return bought; },
+                   .Buy = [&](int) { bought = true; },
+                   .OfferedWhileAffordable = Offer{.Shows = &offer.As<Node>(), .While = [&] { return menuOpen; }}});
+    const auto recolor = [this] { mm.BR->SetColoredButtons(Tints::MarketAndParticles); };
+
+    mm.Cash_Amt = 5;
+    recolor();
+    EXPECT_TRUE(game.Shows("offer/whole"));
+    EXPECT_EQ(game.Text("offer/whole"), "5.00");
+    mm.Cash_Amt = 4.99;
+    mm.Lines->Refresh(Tints::MarketAndParticles);
+    EXPECT_EQ(game.Find<Button>("offer/whole").Tint(), theme::Affordable) << "never dimmed";
+    recolor();
+    EXPECT_FALSE(game.Shows("offer"));
+
+    menuOpen = false;
+    mm.Cash_Amt = 5;
+    recolor();
+    EXPECT_FALSE(game.Shows("offer")) << "decided only while its menu shows it";
+    menuOpen = true;
+    recolor();
+    EXPECT_TRUE(game.Shows("offer"));
+
+    bought = true;
+    recolor();
+    EXPECT_FALSE(game.Shows("offer")) << "owned, so not offered";
+}
+
 TEST_F(Buying, AHoldBuysInShrinkingStepsUntilTheCashRunsOut) {
     mm.Cash_Amt = 2033;
     game.Press("line");
