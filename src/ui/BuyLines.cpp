@@ -35,7 +35,10 @@ const BuyLine& BuyLines::Add(BuyLine added) {
     const BuyLine& line = lines.emplace_back(std::move(added));
     line.Button->OnClick += [this, &line] { line.Buy(mm.BB->BBval); };
     line.Button->OnPress += [this, &line] { StartHold(line); };
-    line.Button->OnRelease += [this] { mm.holdToBuy->StopAllHolds(); };
+    line.Button->OnRelease += [this, &line] {
+        mm.holdToBuy->StopHoldToBuy(line);
+        mm.MBC->StopMaxBuy();
+    };
     line.Button->OnShown += [this, &line] { Show(line); };
     mm.BR->Add(line.Group, TintOf(line));
     Show(line);

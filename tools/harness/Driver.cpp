@@ -42,12 +42,12 @@ void Driver::Tap(std::string_view path) {
     Release();
 }
 
-void Driver::Press(std::string_view path) {
-    Require(scene.GetInput().Press(Find<Button>(path)), path);
+void Driver::Press(std::string_view path, int finger) {
+    Require(scene.GetInput().Press(Find<Button>(path), finger), path);
 }
 
-void Driver::Release() {
-    scene.GetInput().Release();
+void Driver::Release(int finger) {
+    scene.GetInput().Release(finger);
 }
 
 void Driver::Hold(std::string_view path, Seconds length) {
