@@ -218,6 +218,39 @@ TEST(HoldToBuy, AMenuThatOpensOverAHeldButtonEndsEitherKindOfHold) {
     }
 }
 
+// A sale would pay for the levels that the hold is after, so none is made while a buy button is held, whether or not
+// the hold can end in a buy-max. The sale that the Sales automation had due in the hold is lost.
+TEST(HoldToBuy, NothingIsSoldWhileABuyButtonIsHeld) {
+    for (bool hasBuyMax : {false, true}) {
+        for (bool automated : {false, true}) {
+            TestGame game = TestGame::AtLevel(3);
+            MM& mm = game.mm;
+            mm.PItem[15] = hasBuyMax;
+            if (automated) {
+                mm.MN->Open(Menu::Automation);
+                mm.Cash_Amt = 500;  // the row's start price
+                game.Tap("automation/particles/sales/buy");
+                game.Tap("automation/particles/sales/settings/switch");
+                game.Run(9.5s);  // the first sale is due 10 s after the switch
+            }
+            mm.A_Amt() = 100;
+            mm.BMH->OpenActiveParticleUpgrade();
+            game.Press("main/alpha/spawn-rate/buy");
+            game.Run(0.3s);
+            if (!automated) game.Tap("main/sell", 1);
+            game.Run(0.4s);
+            game.Release();
+            EXPECT_EQ(mm.Cash_Amt, 0) << "buy-max " << hasBuyMax << ", automated " << automated;
+
+            if (automated)
+                game.Run(10s);
+            else
+                game.Tap("main/sell");
+            EXPECT_GT(mm.Cash_Amt, 0) << "sales go on once it is let go";
+        }
+    }
+}
+
 TEST(ButtonRecoloring, ARowKeepsItsTintWhileClosedOrSkipped) {
     Image image;
     bool open = false, owned = false;

@@ -37,9 +37,9 @@ std::string Driver::Text(std::string_view path) const {
     return text;
 }
 
-void Driver::Tap(std::string_view path) {
-    Press(path);
-    Release();
+void Driver::Tap(std::string_view path, int finger) {
+    Press(path, finger);
+    Release(finger);
 }
 
 void Driver::Press(std::string_view path, int finger) {

@@ -33,8 +33,8 @@ public:
     // The words of the active labels at or below the path, without tags, joined by " | ".
     std::string Text(std::string_view path) const;
 
-    void Tap(std::string_view path);
     // With the first finger, unless another is named: several fingers can hold several buttons.
+    void Tap(std::string_view path, int finger = 0);
     void Press(std::string_view path, int finger = 0);
     void Release(int finger = 0);
     void Hold(std::string_view path, Seconds length);
