@@ -24,6 +24,7 @@
 #include "singularity/SingularityItemHandler.h"
 #include "ui/BuyLines.h"
 #include "ui/MenuNavigator.h"
+#include "ui/QuickNav.h"
 
 namespace orvak {
 namespace {
@@ -92,6 +93,7 @@ Research::Research(MM& mm, const ResearchWidgets& widgets, const ResearchTuning&
 
 void Research::Start() {
     mm.MN->Attach(Menu::Research, {.Widgets = widgets.Panel, .Opened = [this] { OpenResearchMenuBatcher(); }});
+    mm.Ring->Attach(widgets.Ring);
     for (int research = 1; research <= ResearchCount; ++research) {
         mm.Lines->Add({.Group = Tints::Research,
                        .Button = widgets.Rows[research].Card.Buy,
