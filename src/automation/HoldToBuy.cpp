@@ -33,12 +33,21 @@ Seconds HoldToBuy::holdToBuyDelay() const {
 }
 
 void HoldToBuy::StartHoldToBuy(const BuyLine& line) {
-    hold.Stop();
-    hold = Run(DynamicHoldToBuy(line));
+    holds[&line].Stop();
+    holds[&line] = Run(DynamicHoldToBuy(line));
+}
+
+void HoldToBuy::StopHoldToBuy(const BuyLine& line) {
+    if (const auto hold = holds.find(&line); hold != holds.end()) {
+        hold->second.Stop();
+        holds.erase(hold);
+    }
+    widgets.HoldToBuyAnimation->Hide();
 }
 
 void HoldToBuy::StopAllHolds() {
-    hold.Stop();
+    for (auto& [line, hold] : holds) hold.Stop();
+    holds.clear();
     widgets.HoldToBuyAnimation->Hide();
     mm.MBC->StopMaxBuy();
 }
@@ -52,7 +61,9 @@ Routine HoldToBuy::DynamicHoldToBuy(const BuyLine& line) {
             co_await NextFrame();
         }
     }
-    widgets.HoldToBuyAnimation->Hide();
+    // The currency ran short or the line was maxed.
+    holds.erase(&line);
+    if (holds.empty()) widgets.HoldToBuyAnimation->Hide();
 }
 
 }  // namespace orvak

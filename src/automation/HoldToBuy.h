@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "core/Manager.h"
 #include "engine/View.h"
 
@@ -22,17 +24,20 @@ public:
     // How long a press lasts before it starts buying; an option.
     Seconds holdToBuyDelay() const;
 
-    // One button is held at a time, so this ends any hold before it.
+    // Several lines can be held at once, by several fingers, each hold with a routine of its own.
     void StartHoldToBuy(const BuyLine& line);
 
-    // Ends a buy-max hold too. Also for whatever takes the button from under the finger, such as a menu that opens.
+    // The release of the line's button. Like any stop it hides the indicator at once, even while another line is held.
+    void StopHoldToBuy(const BuyLine& line);
+
+    // Ends a buy-max hold too. For whatever takes the buttons from under the fingers, such as a menu that opens.
     void StopAllHolds();
 
 private:
     Routine DynamicHoldToBuy(const BuyLine& line);
 
     const HoldToBuyWidgets widgets;
-    RoutineHandle hold;
+    std::map<const BuyLine*, RoutineHandle> holds;
 };
 
 }  // namespace orvak

@@ -37,7 +37,8 @@ public:
     void StartMaxBuy(std::function<void()> buyMax) { MBC.Start(std::move(buyMax)); }
     void StopMaxBuy() { MBC.Stop(); }
 
-    // A buy button is being held, so nothing is sold; it has been held so long that no tap may buy.
+    // A buy button is being held, with or without item 15, so nothing is sold; it has been held so long that no tap may
+    // buy.
     bool MBCBool() const { return MBC.IsRunning(); }
     bool MBCDelay() const { return MBC.IsPastDelay(); }
 

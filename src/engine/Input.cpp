@@ -62,31 +62,38 @@ std::vector<Node*> Input::ReachableControls() const {
     return controls;
 }
 
-bool Input::Press(Button& button) {
+bool Input::Press(Button& button, int finger) {
     const auto pressed = std::static_pointer_cast<Button>(button.shared_from_this());
-    Cancel();
-    if (!CanReach(button)) return false;
-    held = pressed;
+    Cancel(finger);
+    if (!CanReach(button) || std::ranges::any_of(holds, [&](const Hold& hold) { return hold.Held == pressed; }))
+        return false;
+    holds.push_back({finger, pressed});
     button.SetPressed(true);
     button.OnPress();
     return true;
 }
 
-void Input::Release() {
-    const std::shared_ptr<Button> button = LetGo();
+void Input::Release(int finger) {
+    const std::shared_ptr<Button> button = LetGo(finger);
     if (button && CanReach(*button)) button->OnClick();
 }
 
-void Input::Cancel() {
-    LetGo();
+void Input::Cancel(int finger) {
+    LetGo(finger);
 }
 
-std::shared_ptr<Button> Input::LetGo() {
-    std::shared_ptr<Button> button = std::exchange(held, nullptr);
-    if (button) {
-        button->SetPressed(false);
-        button->OnRelease();
-    }
+void Input::CancelAll() {
+    while (!holds.empty()) Cancel(holds.back().Finger);
+}
+
+// The hold is forgotten before its button hears of it, which may press another.
+std::shared_ptr<Button> Input::LetGo(int finger) {
+    const auto hold = std::ranges::find(holds, finger, &Hold::Finger);
+    if (hold == holds.end()) return nullptr;
+    std::shared_ptr<Button> button = std::move(hold->Held);
+    holds.erase(hold);
+    button->SetPressed(false);
+    button->OnRelease();
     return button;
 }
 
@@ -147,7 +154,8 @@ bool Input::Reorder(Node& list, std::size_t from, std::size_t to) {
 }
 
 void Input::LetGoOf(const Node& node) {
-    if (held.get() == &node) Cancel();
+    const auto hold = std::ranges::find_if(holds, [&](const Hold& hold) { return hold.Held.get() == &node; });
+    if (hold != holds.end()) Cancel(hold->Finger);
 }
 
 void Input::TrackModal(const Node& node) {

@@ -24,10 +24,13 @@ public:
     bool CanReach(const Node& node) const;
     std::vector<Node*> ReachableControls() const;
 
-    // One button is held at a time: a new press cancels the old.
-    bool Press(Button& button);
-    void Release();
-    void Cancel();  // a release without a click: the pointer left, a drag began or the window lost focus
+    // A press is made with a finger: the mouse, the keyboard, the tests and the bot use the first, 0. A finger holds
+    // one button at a time, so its new press cancels its old one, while the other fingers hold on to theirs. A button
+    // that one finger holds can't be pressed by another.
+    bool Press(Button& button, int finger = 0);
+    void Release(int finger = 0);
+    void Cancel(int finger = 0);  // a release without a click: the finger left the button or began a drag
+    void CancelAll();             // the window lost focus, the game paused or quit
     bool Tap(Button& button);
     bool Back();
 
@@ -45,11 +48,15 @@ private:
     // A held button that is hidden or removed is released there and then, so that no hold goes on acting for it.
     void LetGoOf(const Node& node);
 
-    std::shared_ptr<Button> LetGo();
+    std::shared_ptr<Button> LetGo(int finger);
 
     Node& root;
     std::vector<const Node*> shownModals;
-    std::shared_ptr<Button> held;
+    struct Hold {
+        int Finger;
+        std::shared_ptr<Button> Held;
+    };
+    std::vector<Hold> holds;
 };
 
 }  // namespace orvak

@@ -51,7 +51,7 @@ void Scene::Frame(Seconds elapsed) {
 
 void Scene::Pause() {
     if (std::exchange(paused, true)) return;
-    input.Cancel();
+    input.CancelAll();
     ForEachStarted([](Component& component) { component.Paused(); });
 }
 
@@ -61,13 +61,13 @@ void Scene::Resume() {
 }
 
 void Scene::SetFocus(bool focused) {
-    if (!focused) input.Cancel();
+    if (!focused) input.CancelAll();
     ForEachStarted([focused](Component& component) { component.FocusChanged(focused); });
 }
 
 void Scene::Quit() {
     if (std::exchange(quit, true)) return;
-    input.Cancel();
+    input.CancelAll();
     ForEachStarted([](Component& component) { component.Quitting(); });
 }
 

@@ -25,6 +25,7 @@
 #include "singularity/SingularityItemHandler.h"
 #include "ui/BuyLines.h"
 #include "ui/MenuNavigator.h"
+#include "ui/QuickNav.h"
 
 namespace orvak {
 namespace {
@@ -98,6 +99,7 @@ Research::Research(MM& mm, const ResearchWidgets& widgets, const ResearchTuning&
 
 void Research::Start() {
     mm.MN->Attach(Menu::Research, {.Widgets = widgets.Panel, .Opened = [this] { OpenResearchMenuBatcher(); }});
+    mm.Ring->Attach(widgets.Ring);
     for (int research = 1; research <= ResearchCount; ++research) {
         // The automations' Research row buys researches by their groups, each group with a switch of its own.
         std::optional<AutoPress> automated;

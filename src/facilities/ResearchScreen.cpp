@@ -55,6 +55,7 @@ View ResearchScreen(ResearchWidgets& widgets) {
                              .Padding(theme::SmallGap);
     Views body{groups, counter};
     body.insert(body.end(), pages.begin(), pages.end());
+    body.push_back(QuickNavBar(widgets.Ring));
     return FullMenu("research",
                     {.Title = "RESEARCH", .Header = {AmountChip("Cash", theme::Cash, widgets.Cash)}, .Body = body},
                     widgets.Panel);

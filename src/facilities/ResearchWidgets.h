@@ -4,6 +4,7 @@
 #include "kit/Choices.h"
 #include "kit/Panels.h"
 #include "kit/Rows.h"
+#include "ui/QuickNavBar.h"
 
 namespace orvak {
 
@@ -30,10 +31,12 @@ struct ResearchWidgets {
     Numbered<Node*, 1, 3> GroupMaxed{};  // a tick on the tab of a group that is done
     Numbered<ResearchTierWidgets, 1, ResearchTierCount> Tiers{};
     Numbered<ResearchRowWidgets, 1, ResearchCount> Rows{};
+
+    QuickNavBarWidgets Ring;  // the steps to the facilities beside it
 };
 
 // "research", with its groups "research/group-2", its tiers "research/tier-12" and its rows
-// "research/tier-12/research-58/buy".
+// "research/tier-12/research-58/buy", and at its foot the steps "research/nav/left" and "research/nav/right".
 View ResearchScreen(ResearchWidgets& widgets);
 
 }  // namespace orvak

@@ -178,6 +178,15 @@ void Pointer::Cancel() {
     input.Cancel();
 }
 
+void Pointer::PressAnother(int finger, QPointF point) {
+    Node* under = ReachableControl(NodeAt(point));
+    if (under && under->GetKind() == Kind::Button) input.Press(static_cast<Button&>(*under), finger);
+}
+
+void Pointer::ReleaseAnother(int finger) {
+    input.Release(finger);
+}
+
 Qt::CursorShape Pointer::Hover(std::optional<QPointF> point) {
     const bool dragging = IsDown() && gesture != Gesture::Pressing;
     const auto over = Held(point && !dragging ? ReachableControl(NodeAt(*point)) : nullptr);

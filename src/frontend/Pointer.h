@@ -22,6 +22,12 @@ public:
     void Move(QPointF point, Seconds time);
     void Release(QPointF point, Seconds time);
     void Cancel();
+
+    // A finger that comes down beside the first only holds the button under it, so that two lines can be bought by
+    // holding at once. The fingers' numbers are the front end's own, none of them 0.
+    void PressAnother(int finger, QPointF point);
+    void ReleaseAnother(int finger);
+
     bool IsDown() const { return gesture != Gesture::None; }
     bool IsEditing() const { return gesture == Gesture::Editing; }
 

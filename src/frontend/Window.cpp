@@ -86,7 +86,10 @@ bool Window::Handle(QEvent& event) {
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd: HandleTouch(static_cast<QTouchEvent&>(event)); return true;
-        case QEvent::TouchCancel: pointer->Cancel(); return true;
+        case QEvent::TouchCancel:
+            pointer->Cancel();
+            scene.GetInput().CancelAll();
+            return true;
         case QEvent::Wheel: {
             const auto& wheel = static_cast<QWheelEvent&>(event);
             pointer->Wheel(wheel.position(), QPointF(wheel.angleDelta()) / WheelNotch);
@@ -148,7 +151,13 @@ void Window::HandleTouch(QTouchEvent& event) {
     if (spread > 0) pointer->Pinch(fingers[0].position(), before > 0 ? static_cast<float>(spread / before) : 1);
 
     for (const QEventPoint& finger : fingers) {
-        if (finger.id() != firstFinger || !pointer->IsDown()) continue;
+        if (finger.id() != firstFinger) {
+            const int another = finger.id() + 1;  // never 0, which is the first finger's
+            if (finger.state() == QEventPoint::Pressed) pointer->PressAnother(another, finger.position());
+            if (finger.state() == QEventPoint::Released) pointer->ReleaseAnother(another);
+            continue;
+        }
+        if (!pointer->IsDown()) continue;
         if (finger.state() == QEventPoint::Updated) pointer->Move(finger.position(), TimeOf(event));
         if (finger.state() == QEventPoint::Released) pointer->Release(finger.position(), TimeOf(event));
     }

@@ -2,14 +2,23 @@
 
 #include <algorithm>
 
+#include "core/MaxBuyCircle.h"
 #include "engine/Platform.h"
 #include "loop/OfflineIncome.h"
+#include "loop/StartGameSetter.h"
+#include "shops/AdManager.h"
 
 namespace orvak {
 namespace {
 
 // 2023-08-04 00:00 UTC, from which a save counts its times.
 constexpr std::int64_t EarliestNewGame = 1691107200;
+
+// What the timer reset leaves of a wait, in seconds.
+constexpr int CutCooldown = 5;
+
+constexpr int GiftCrystals = 1000;
+constexpr double GiftTokens = 100;
 
 }  // namespace
 
@@ -60,6 +69,32 @@ bool EventHandler::FreshGameChecks() {
     mm.v08200 = mm.v08207CrystalCostRefundCheck = mm.v08209 = mm.v08209a = mm.v08211 = true;
     mm.v08212c = mm.v08212m = mm.v08212o = mm.v08213 = mm.v08213a = true;
     return true;
+}
+
+void EventHandler::StartResetCooldownsTrigger() {
+    mm.MBC->RCDs.Start([this] { CutCooldownsShort(); });
+}
+
+void EventHandler::StopResetCooldownsTrigger() {
+    mm.MBC->RCDs.Stop();
+}
+
+// A wait already shorter, or already over, stays as it is.
+void EventHandler::CutCooldownsShort() {
+    mm.SGS->ShowGeneralMessage("Timers Reset!", 0.4s);
+    for (int* countdown : {&mm.TaskCountdown, &mm.BasicChestCountdown, &mm.RareChestCountdown, &mm.EpicChestCountdown,
+                           &mm.SupplyBotCooldownLeftAmt, &mm.BBBotTimeLeftAmt})
+        *countdown = std::min(*countdown, CutCooldown);
+    mm.AdMan->SetSupplyBBBotTimerTickTexts();
+}
+
+void EventHandler::BonusGiftFunction() {
+    if (mm.GotSpecialBonusGift) return;
+    mm.Premium += GiftCrystals;
+    mm.AllTimePremiumGained += GiftCrystals;
+    mm.Tokens += GiftTokens;
+    mm.AllTimeTokensGained += GiftTokens;
+    mm.GotSpecialBonusGift = true;
 }
 
 }  // namespace orvak

@@ -127,4 +127,10 @@ void StartGameSetter::PostResetEventBatcher() {
     UpdateVitalThings();
 }
 
+void StartGameSetter::ShowGeneralMessage(std::string message, Seconds length) {
+    widgets.GeneralMsgText->SetText(std::move(message));
+    generalMessage.Stop();
+    generalMessage = Run(TempEnableGameObjectWithQueue(*widgets.GeneralMsgOverlay, length, {.ForceOff = true}));
+}
+
 }  // namespace orvak

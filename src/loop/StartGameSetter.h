@@ -20,8 +20,13 @@ struct StartWidgets {
 
     Node* WarningPanel = nullptr;
     Button* WarningPanelContinueButton = nullptr;
+
+    // A word or two over whatever is on screen, such as "Timers Reset!".
+    Node* GeneralMsgOverlay = nullptr;
+    Label* GeneralMsgText = nullptr;
 };
 
+// The title screen and the warning, and "message", the general message that shows over any screen.
 View StartScreen(StartWidgets& widgets, const View& loadScreenParticle);
 
 // Start-up, from the first launch's defaults to the moment the game runs: at launch, and again after every load.
@@ -41,6 +46,9 @@ public:
     void OpenChangeLog();
     std::string VersionText() const;
 
+    // Shows the general message for a while; a new one takes the place of one still shown.
+    void ShowGeneralMessage(std::string message, Seconds length);
+
     // Works out every bonus and output afresh.
     void UpdateVitalThings();
 
@@ -56,7 +64,7 @@ private:
     int CheckForLowFPS();
 
     const StartWidgets widgets;
-    RoutineHandle continueDelay;
+    RoutineHandle continueDelay, generalMessage;
     bool TryFPSAgain = false;
 };
 

@@ -89,10 +89,14 @@ View WarningPanel(StartWidgets& widgets, const View& loadScreenParticle) {
 }  // namespace
 
 View StartScreen(StartWidgets& widgets, const View& loadScreenParticle) {
-    return Backdrop()
-        .With({NewsPanel(widgets), WarningPanel(widgets, loadScreenParticle)})
-        .Blocking(Blocks::Everything)
-        .Bind(widgets.NewsAndWarningCanvas);
+    const View startPanels = Backdrop()
+                                 .With({NewsPanel(widgets), WarningPanel(widgets, loadScreenParticle)})
+                                 .Blocking(Blocks::Everything)
+                                 .Bind(widgets.NewsAndWarningCanvas);
+    // Mid-screen, over the particle rather than the amounts at the top, where the save's messages show.
+    const View message =
+        TimedMessage("message", {theme::Accent, "info"}, widgets.GeneralMsgText).Bind(widgets.GeneralMsgOverlay);
+    return Stack({startPanels, Column({message}).Justify(Align::Center)});
 }
 
 }  // namespace orvak

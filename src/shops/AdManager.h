@@ -18,6 +18,7 @@ public:
     void SupplyBBBotChestCountdownTick() {}
     void ChestSpawnTick() {}
     void CheckCollectibles_SSM() {}
+    void SetSupplyBBBotTimerTickTexts() {}
     double OutputBonus(Particle) const { return 0; }
     double CashBonus() const { return 0; }
     int AdDCBonus() const { return 0; }

@@ -35,7 +35,10 @@ const BuyLine& BuyLines::Add(BuyLine added) {
     const BuyLine& line = lines.emplace_back(std::move(added));
     line.Button->OnClick += [this, &line] { line.Buy(mm.BB->BBval); };
     line.Button->OnPress += [this, &line] { StartHold(line); };
-    line.Button->OnRelease += [this] { mm.holdToBuy->StopAllHolds(); };
+    line.Button->OnRelease += [this, &line] {
+        mm.holdToBuy->StopHoldToBuy(line);
+        mm.MBC->StopMaxBuy();
+    };
     line.Button->OnShown += [this, &line] { Show(line); };
     if (line.OfferedWhileAffordable)
         mm.BR->Add(line.Group, [this, &line] { ShowOffer(line); });
@@ -89,12 +92,11 @@ TintRow BuyLines::TintOf(const BuyLine& line) const {
             .Skip = line.Owned};
 }
 
-// One hold drives one mechanism. Singularity item 15 brings buy-max.
+// Every press of a line that has a buy-max starts its timer, which only counts with singularity item 15, so that
+// nothing is sold while the button is down. One hold drives one mechanism: with the item, buy-max.
 void BuyLines::StartHold(const BuyLine& line) const {
-    if (line.BuyMax && mm.PItem[15])
-        mm.MBC->StartMaxBuy(line.BuyMax);
-    else
-        mm.holdToBuy->StartHoldToBuy(line);
+    if (line.BuyMax) mm.MBC->StartMaxBuy(line.BuyMax);
+    if (!line.BuyMax || !mm.PItem[15]) mm.holdToBuy->StartHoldToBuy(line);
 }
 
 }  // namespace orvak

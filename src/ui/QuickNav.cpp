@@ -1,10 +1,9 @@
 #include "ui/QuickNav.h"
 
-#include <algorithm>
+#include <iterator>
 
 #include <fmt/format.h>
 
-#include "kit/Buttons.h"
 #include "ui/Customization.h"
 #include "ui/MenuNavigator.h"
 #include "ui/UpgradeMenuUnlocker.h"
@@ -18,38 +17,17 @@ const Facility& Beside(int place, int by) {
     return Facilities[(place + by + RingSize) % RingSize];
 }
 
-View SideButton(bool left, QuickNavWidgets::Side& side) {
-    const Align align = left ? Align::Start : Align::End;
-    Views face{Icon(left ? "chevron_left" : "chevron_right", theme::QuietText),
-               Icon({}, theme::IconInk, theme::SmallIcon).Bind(side.Icon),
-               Body().TextAlign(align).Grow().Bind(side.Title)};
-    if (!left) std::ranges::reverse(face);
-    const View lock = PriceCover({Icon("lock", theme::QuietText, theme::SmallIcon), Small().Bind(side.LockedTitle)});
-    return Tappable(left ? "left" : "right", OutlinedSurface(theme::Card), face)
-        .With({lock.Bind(side.Lock)})
-        .Arranged(Flow::Row)
-        .Padding(theme::SmallGap, 0)
-        .Gap(theme::SmallGap)
-        .Height(theme::SmallTouch)
-        .Grow()
-        .Bind(side.Step);
-}
-
 }  // namespace
 
-View QuickNavBar(QuickNavWidgets& widgets) {
-    QuickNavWidgets::Bar& bar = widgets.Bars.emplace_back();
-    const View buttons = Row({SideButton(true, bar.Left), SideButton(false, bar.Right)}).Named("nav").Gap(theme::Gap);
-    return Column({buttons.Hidden().Bind(bar.Buttons)}).Bind(bar.Place);
+void QuickNav::Start() {
+    for (const QuickNavBarWidgets& bar : widgets.Bars) Attach(bar);
 }
 
-void QuickNav::Start() {
-    for (const QuickNavWidgets::Bar& bar : widgets.Bars) {
-        bar.Left.Step->OnClick += [this] { Step(-1); };
-        bar.Right.Step->OnClick += [this] { Step(1); };
-        bar.Place->OnShown += [this, &bar] { Show(bar); };
-        mm.CUST->OnChanged += [this, &bar] { Show(bar); };
-    }
+void QuickNav::Attach(const QuickNavBarWidgets& bar) {
+    bar.Left.Step->OnClick += [this] { Step(-1); };
+    bar.Right.Step->OnClick += [this] { Step(1); };
+    bar.Place->OnShown += [this, &bar] { Show(bar); };
+    mm.CUST->OnChanged += [this, &bar] { Show(bar); };
 }
 
 std::optional<int> QuickNav::OpenFacility() const {
@@ -63,7 +41,7 @@ void QuickNav::Step(int by) {
     if (const std::optional<int> place = OpenFacility()) mm.MN->Open(Beside(*place, by).Leads);
 }
 
-void QuickNav::Show(const QuickNavWidgets::Bar& bar) const {
+void QuickNav::Show(const QuickNavBarWidgets& bar) const {
     const std::optional<int> place = OpenFacility();
     bar.Buttons->SetActive(place && mm.PItem[4] && !mm.QuickNav_Disabled);
     if (!place) return;

@@ -47,6 +47,26 @@ TEST_F(InputOrder, AnInterruptedPressIsReleasedAtOnceAndNeverClicks) {
     }
 }
 
+TEST(Input, EachFingerHoldsItsOwnButton) {
+    TestScene ui;
+    std::string events;
+    for (const char* name : {"a", "b", "c"}) {
+        auto& button = static_cast<Button&>(ui.Add(Key(name)));
+        button.OnPress += [&events, name] { events += std::string("+") + name; };
+        button.OnRelease += [&events, name] { events += std::string("-") + name; };
+        button.OnClick += [&events, name] { events += std::string("!") + name; };
+    }
+    ui.Press("a", 0);
+    ui.Press("b", 1);
+    EXPECT_FALSE(ui.scene.GetInput().Press(ui.Find<Button>("a"), 2)) << "a is held already";
+    ui.Press("c", 1);  // the second finger moves on, the first holds on
+    ui.Release(0);
+    ui.Press("b", 0);
+    ui.scene.SetFocus(false);
+    ui.Release(1);
+    EXPECT_EQ(events, "+a+b-b+c-a!a+b-b-c");
+}
+
 TEST(Input, ACoverBlocksItsParentAndWhatLiesBeforeIt) {
     TestScene ui;
     const View cover = Column({Key("unlock")}).Blocking(Blocks::Siblings);

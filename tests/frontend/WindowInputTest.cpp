@@ -30,6 +30,17 @@ TEST_F(WindowInput, ATapReachesItsButtonAsPressReleaseClick) {
     EXPECT_EQ(std::ranges::count(Heard(), "buy click"), 2);
 }
 
+// So that two buy lines can be held at once.
+TEST_F(WindowInput, ASecondFingerHoldsAButtonOfItsOwn) {
+    Add(Column({Noting("a"), Noting("b")}));
+    QTest::touchEvent(&window, TouchScreen()).press(0, At("a"));
+    QTest::touchEvent(&window, TouchScreen()).stationary(0).press(1, At("b"));
+    EXPECT_THAT(Heard(), ElementsAre("a press", "b press"));
+    QTest::touchEvent(&window, TouchScreen()).release(0, At("a")).stationary(1);
+    QTest::touchEvent(&window, TouchScreen()).release(1, At("b"));
+    EXPECT_THAT(Heard(), ElementsAre("a release", "a click", "b release", "b click"));
+}
+
 TEST_F(WindowInput, WhatLiesOverAButtonDecidesWhetherItIsReached) {
     const auto image = [](Color color) { return View::Of<Image>(Surface{.Base = color}); };
     const View disabledGroup = Stack({image(Red)});

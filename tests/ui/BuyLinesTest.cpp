@@ -187,6 +187,60 @@ TEST_F(Buying, WithItsItemAHoldBuysTheMostAtOnceAndTheReleaseNothing) {
     EXPECT_EQ(purchases, (std::vector{7, 100'000}));
 }
 
+// A line of levels at 1 Cash each, up to its last, on top of the game.
+struct CappedLine {
+    CappedLine(TestGame& game, const std::string& name) {
+        const View button = BuyButton(name, theme::Cash, White);
+        game.scene.Root().Add(button);
+        game.mm.Lines->Add({.Group = Tints::MarketAndParticles,
+                            .Button = &button.As<SolidButton>(),
+                            .Currency = &game.mm.Cash_Amt,
+                            .Price = [](int count) { return BD(count); },
+                            .Owned = [this] { return Level >= Last; },
+                            .Buy =
+                                [this, &cash = game.mm.Cash_Amt](int count) {
+                                    if (!BuyLine::Covers(cash, count)) return;
+                                    cash -= count;
+                                    Level += count;
+                                }});
+    }
+
+    int Level = 0;
+    int Last = 1'000'000;
+};
+
+TEST(HoldToBuy, TwoLinesHeldAtOnceBuyUntilEachOnesOwnHoldEnds) {
+    struct Ending {
+        const char* what;
+        std::function<void(TestGame&, CappedLine&)> end;
+        bool secondGoesOn;
+    };
+    const Ending endings[] = {
+        {"its button is released", [](TestGame& game, CappedLine&) { game.Release(0); }, true},
+        {"its button is hidden", [](TestGame& game, CappedLine&) { game.Find("first").Hide(); }, true},
+        {"its line is maxed", [](TestGame&, CappedLine& first) { first.Last = first.Level; }, true},
+        {"a menu opens", [](TestGame& game, CappedLine&) { game.mm.MN->Open(Menu::Settings); }, false},
+    };
+    for (const Ending& ending : endings) {
+        TestGame game = TestGame::AfterTutorial();
+        CappedLine first(game, "first"), second(game, "second");
+        game.mm.Cash_Amt = 1e9;
+        game.Press("first", 0);
+        game.Run(0.25s);
+        game.Press("second", 1);
+        game.Run(0.5s);
+        EXPECT_GT(first.Level, 0) << "the second press left the first hold alone";
+        EXPECT_GT(second.Level, 0);
+
+        ending.end(game, first);
+        game.Frame();
+        const int firstBefore = first.Level, secondBefore = second.Level;
+        game.Run(0.5s);
+        EXPECT_EQ(first.Level, firstBefore) << ending.what;
+        EXPECT_EQ(second.Level > secondBefore, ending.secondGoesOn) << ending.what;
+    }
+}
+
 TEST(HoldToBuy, AMenuThatOpensOverAHeldButtonEndsEitherKindOfHold) {
     for (bool hasBuyMax : {false, true}) {
         TestGame game = TestGame::AfterTutorial();
@@ -199,6 +253,39 @@ TEST(HoldToBuy, AMenuThatOpensOverAHeldButtonEndsEitherKindOfHold) {
         game.Run(2s);
         EXPECT_EQ(game.mm.A_SRLevel(), 0) << hasBuyMax;
         EXPECT_FALSE(game.Shows("hold"));
+    }
+}
+
+// A sale would pay for the levels that the hold is after, so none is made while a buy button is held, whether or not
+// the hold can end in a buy-max. The sale that the Sales automation had due in the hold is lost.
+TEST(HoldToBuy, NothingIsSoldWhileABuyButtonIsHeld) {
+    for (bool hasBuyMax : {false, true}) {
+        for (bool automated : {false, true}) {
+            TestGame game = TestGame::AtLevel(3);
+            MM& mm = game.mm;
+            mm.PItem[15] = hasBuyMax;
+            if (automated) {
+                mm.MN->Open(Menu::Automation);
+                mm.Cash_Amt = 500;  // the row's start price
+                game.Tap("automation/particles/sales/buy");
+                game.Tap("automation/particles/sales/settings/switch");
+                game.Run(9.5s);  // the first sale is due 10 s after the switch
+            }
+            mm.A_Amt() = 100;
+            mm.BMH->OpenActiveParticleUpgrade();
+            game.Press("main/alpha/spawn-rate/buy");
+            game.Run(0.3s);
+            if (!automated) game.Tap("main/sell", 1);
+            game.Run(0.4s);
+            game.Release();
+            EXPECT_EQ(mm.Cash_Amt, 0) << "buy-max " << hasBuyMax << ", automated " << automated;
+
+            if (automated)
+                game.Run(10s);
+            else
+                game.Tap("main/sell");
+            EXPECT_GT(mm.Cash_Amt, 0) << "sales go on once it is let go";
+        }
     }
 }
 

@@ -77,6 +77,30 @@ TEST(QuickNav, ALockedStepSaysWhatOpensTheFacility) {
     EXPECT_FALSE(game.Shows("not-built/nav/right/lock"));
 }
 
+// The menu's own bar, beside Ouroboros on the left and the Laboratory on the right.
+TEST(QuickNav, TheResearchMenuCarriesTheRingWithItsLocks) {
+    TestGame game = TestGame::AtLevel(3);
+    MM& mm = game.mm;
+    mm.MN->Open(Menu::Research);
+    EXPECT_FALSE(game.Shows("research/nav")) << "not before the item";
+
+    mm.PItem[4] = true;
+    mm.MN->Open(Menu::Research);
+    for (const char* side : {"research/nav/left", "research/nav/right"}) {
+        EXPECT_FALSE(game.CanTap(side)) << side;
+        EXPECT_TRUE(game.Shows(std::string(side) + "/lock")) << side;
+    }
+    EXPECT_NE(game.Text("research/nav/right/lock").find("Laboratory"), std::string::npos);
+
+    mm.LabP = true;
+    mm.MN->Open(Menu::Research);
+    game.Tap("research/nav/right");
+    EXPECT_TRUE(mm.MN->IsOpen(Menu::Lab));
+    EXPECT_FALSE(mm.MN->IsOpen(Menu::Research));
+    game.Tap("not-built/nav/left");
+    EXPECT_TRUE(mm.MN->IsOpen(Menu::Research));
+}
+
 TEST(FirstRunPopUps, ShowOnlyForAnOldSaveAndTheFirstWantsBothTicks) {
     TestGame game = TestGame::AfterTutorial();
     EXPECT_EQ(game.Text("notices"), "");

@@ -37,17 +37,17 @@ std::string Driver::Text(std::string_view path) const {
     return text;
 }
 
-void Driver::Tap(std::string_view path) {
-    Press(path);
-    Release();
+void Driver::Tap(std::string_view path, int finger) {
+    Press(path, finger);
+    Release(finger);
 }
 
-void Driver::Press(std::string_view path) {
-    Require(scene.GetInput().Press(Find<Button>(path)), path);
+void Driver::Press(std::string_view path, int finger) {
+    Require(scene.GetInput().Press(Find<Button>(path), finger), path);
 }
 
-void Driver::Release() {
-    scene.GetInput().Release();
+void Driver::Release(int finger) {
+    scene.GetInput().Release(finger);
 }
 
 void Driver::Hold(std::string_view path, Seconds length) {

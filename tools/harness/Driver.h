@@ -33,9 +33,10 @@ public:
     // The words of the active labels at or below the path, without tags, joined by " | ".
     std::string Text(std::string_view path) const;
 
-    void Tap(std::string_view path);
-    void Press(std::string_view path);
-    void Release();
+    // With the first finger, unless another is named: several fingers can hold several buttons.
+    void Tap(std::string_view path, int finger = 0);
+    void Press(std::string_view path, int finger = 0);
+    void Release(int finger = 0);
     void Hold(std::string_view path, Seconds length);
     void Back();
     void Type(std::string_view path, std::string_view text);

@@ -1,11 +1,11 @@
-// The research menu, early in a game and near its end.
+// The research menu, early in a game and near its end, and with the steps to the facilities beside it.
 
 #include "shots/Shots.h"
 
 namespace orvak {
 namespace {
 
-using Setup = void (*)(TestGame&);
+using Setup = std::function<void(TestGame&)>;
 
 void Early(TestGame& game) {
     MM& mm = game.mm;
@@ -33,6 +33,15 @@ void Reserved(TestGame& game) {
     game.mm.TierOpenState_RSCH[27] = true;
 }
 
+// The ring's steps, to a locked Ouroboros on the left and to the Laboratory, open or not, on the right.
+auto WithRing(bool labOpen) {
+    return [=](TestGame& game) {
+        Early(game);
+        game.mm.PItem[4] = true;
+        game.mm.LabP = labOpen;
+    };
+}
+
 auto After(Setup setup, std::vector<std::string> taps) {
     return [=](TestGame& game) {
         game.PassStartUp();
@@ -50,6 +59,8 @@ const Shots shots{
     {"research-late-group-2", After(Late, {"research/tabs/group-2"})},
     {"research-late-group-3", After(Late, {"research/tabs/group-3"})},
     {"research-reserved", After(Reserved, {"research/tabs/group-3"})},
+    {"research-ring", After(WithRing(true), {})},
+    {"research-ring-locked", After(WithRing(false), {})},
 };
 
 }  // namespace
