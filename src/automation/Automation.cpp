@@ -252,9 +252,8 @@ void Automation::Start() {
                        .Buy = [this, group](int) { PurchaseResearchGroup(group); }});
     }
     for (Button* opener : widgets.QuickMenuOpeners) mm.MBC->AQM.Bind(*opener, [this] { OpenAutomationQuickMenu(); });
-    mm.MN->Attach(Menu::Automation, {.Widgets = widgets.Panel,
-                                     .Opened = [this] { OpenAutomationsMenu(); },
-                                     .Closed = [this] { AutoIsOpen = false; }});
+    mm.MN->Attach(Menu::Automation,
+                  {.Widgets = widgets.Panel, .Opened = [this] { OpenAutomationsMenu(); }, .Closed = [] {}});
     CheckEverything();
 }
 
@@ -472,8 +471,11 @@ void Automation::BuyBackPanel(AutoRow row) {
 
 // The menu.
 
+bool Automation::AutoIsOpen() const {
+    return mm.MN->IsOpen(Menu::Automation);
+}
+
 void Automation::OpenAutomationsMenu() {
-    AutoIsOpen = true;
     ShowCorrectRows();
 }
 
@@ -530,7 +532,7 @@ void Automation::PurchaseAndUpgradeBatcher() {
 }
 
 void Automation::UpdateMainToggleStates(int) {
-    if (!AutoIsOpen) return;
+    if (!AutoIsOpen()) return;
     ForEachRow(AutoRow::Sales, AutoRow::Tiberius2, [this](AutoRow row) {
         const AutomationRowWidgets& shown = widgets.Rows[row];
         if (IsMenuRow(row) != MenusSelected) return;
@@ -582,7 +584,7 @@ void Automation::LockSlidersDisabled() {
 
 void Automation::UpdateAllIntervalTexts() {
     SetAutomationIntervalTimes();
-    if (!AutoIsOpen) return;
+    if (!AutoIsOpen()) return;
     ForEachRow(AutoRow::Sales, AutoRow::Tiberius2, [this](AutoRow row) {
         if (IsMenuRow(row) == MenusSelected) widgets.Rows[row].Interval->SetText(IntervalText(Timer[row]));
     });
@@ -609,7 +611,7 @@ bool Automation::Requires(AutoRow row) const {
 }
 
 void Automation::SetUpgradeCostTextsAndOverlays() {
-    if (!AutoIsOpen) return;
+    if (!AutoIsOpen()) return;
     ForEachRow(AutoRow::Sales, AutoRow::Tiberius2, [this](AutoRow row) {
         if (IsMenuRow(row) != MenusSelected) return;
         const AutomationRowWidgets& shown = widgets.Rows[row];
@@ -636,13 +638,13 @@ void Automation::SetUpgradeCostTextsAndOverlays() {
 }
 
 void Automation::UpdateResourcesText() {
-    if (!AutoIsOpen) return;
+    if (!AutoIsOpen()) return;
     widgets.CashText->SetText(mm.Numbers.NumberToString(mm.Cash_Amt, TwoDecimals));
     widgets.DCText->SetText(mm.Numbers.NumberToString(mm.DC_Amt, TwoDecimals));
 }
 
 void Automation::AutomationMenuTextUpdateTick() {
-    if (!AutoIsOpen) return;
+    if (!AutoIsOpen()) return;
     UpdateResourcesText();
     mm.BR->SetColoredButtons(Tints::Automations);
 }
@@ -650,12 +652,10 @@ void Automation::AutomationMenuTextUpdateTick() {
 // The quick menu.
 
 void Automation::OpenAutomationQuickMenu() {
-    AutomationQuickMenuIsOpen = true;
     widgets.QuickMenu->Show();
 }
 
 void Automation::CloseAutomationQuickMenu() {
-    AutomationQuickMenuIsOpen = false;
     widgets.QuickMenu->Hide();
 }
 

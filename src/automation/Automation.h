@@ -164,7 +164,7 @@ public:
     void SetLine(std::size_t line, bool on);
 
     // The menu.
-    bool AutoIsOpen = false;
+    bool AutoIsOpen() const;
     bool MenusSelected = false;
     void SelectParticlesRows();
     void SelectMenusRows();
@@ -178,7 +178,7 @@ public:
     void ShowMenuAutomationCautionTooltip();
 
     // The quick menu.
-    bool AutomationQuickMenuIsOpen = false;
+    bool AutomationQuickMenuIsOpen() const { return widgets.QuickMenu->IsActive(); }
     void OpenAutomationQuickMenu();
     void CloseAutomationQuickMenu();
     void QuickMenuEnableAllAutomations();

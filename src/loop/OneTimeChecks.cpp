@@ -9,7 +9,6 @@
 #include "loop/StartGameSetter.h"
 #include "singularity/Singularity.h"
 #include "tasks/TaskSelectorAndRewards.h"
-#include "ui/BuyLine.h"
 #include "ui/FirstRunPopUps.h"
 
 namespace orvak {
@@ -47,7 +46,7 @@ void StartGameSetter::OneTimeChecks() {
     }
     if (FirstTime(mm.oneTimeSetModule0)) {
         for (int level = 0; level < MostFreeModuleLevels; ++level) {
-            if (BuyLine::Covers(mm.GPnts_Gained.AllTime, mm.Mods->Module00CurrentCost(0))) ++mm.ModL[0];
+            if (mm.GPnts_Gained.AllTime >= mm.Mods->Module00CurrentCost(0)) ++mm.ModL[0];
         }
         platform.Log(fmt::format("Module 0 level: {}", mm.ModL[0]));
     }

@@ -221,8 +221,11 @@ void DCIM::CloseAllDCIM_Tiers() {
 
 // The page.
 
+bool DCIM::DCIMIsOpen() const {
+    return widgets.Page->IsVisible();
+}
+
 void DCIM::OpenDCIM_MenuBatcher() {
-    DCIMIsOpen = true;
     for (const Particle particle : EveryParticle)
         for (const DCIMWidgets::Line& line : widgets.Tiers[particle].Lines) line.DescriptionPanel->Hide();
     SetDescriptionTexts();
@@ -230,12 +233,10 @@ void DCIM::OpenDCIM_MenuBatcher() {
     GeneralOpenAndUpgradeBatcher();
 }
 
-void DCIM::CloseDCIM_MenuBatcher() {
-    DCIMIsOpen = false;
-}
+void DCIM::CloseDCIM_MenuBatcher() {}
 
 void DCIM::GeneralOpenAndUpgradeBatcher() {
-    if (!DCIMIsOpen) return;
+    if (!DCIMIsOpen()) return;
     CheckMaxOverlaysAndTierLabels();
     UpdateProgressBars();
     SetAllBonusAndCostTexts();
@@ -275,7 +276,7 @@ void DCIM::UpdateProgressBars() {
 }
 
 void DCIM::SetAllBonusAndCostTexts() {
-    if (!DCIMIsOpen) return;
+    if (!DCIMIsOpen()) return;
     const std::string maximum = fmt::format(" / {}", CurrentMaxLevel());
     for (const Particle particle : EveryParticle) {
         for (const DCIMLine line : BothDCIMLines) {

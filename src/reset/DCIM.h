@@ -68,7 +68,7 @@ public:
     static constexpr int LargestSavedLevel = 63;
 
     // The page is in view: only then is it refreshed.
-    bool DCIMIsOpen = false;
+    bool DCIMIsOpen() const;  // its tab of the Data Cube menu shows
 
     // Worked out from the levels at every read, never below 1.
     BD OutputMultiplier(Particle particle) const;

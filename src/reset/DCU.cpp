@@ -73,7 +73,7 @@ void DCU::Start() {
              .Owned = [this, tier] { return TierBought(tier); },
              .Buy = [this, tier](int) { MultiBuy_Tier(tier); },
              .PriceStyle = {},
-             .OfferedWhileAffordable = Offer{.Shows = buyAll, .While = [this] { return DCUpgradeMenuIsOpen; }}});
+             .OfferedWhileAffordable = Offer{.Shows = buyAll, .While = [this] { return DCUpgradeMenuIsOpen(); }}});
     }
     const auto opened = [this] {
         widgets.Tabs->Select(static_cast<std::size_t>(openingTab));
@@ -81,7 +81,6 @@ void DCU::Start() {
         openingTab = DataCubeTab::Milestones;
     };
     const auto closed = [this] {
-        DCUpgradeMenuIsOpen = false;
         widgets.DCM42.Panel->Hide();
         SetAllDCUBonuses();
     };
@@ -135,24 +134,24 @@ void DCU::MultiBuy_Tier(int tier) {
 
 void DCU::DCMUpgradeBatcher(std::optional<Particle> sheet) {
     SetAllDCUBonuses();
-    if (DCUpgradeMenuIsOpen) ShowDataCubes();
+    if (DCUpgradeMenuIsOpen()) ShowDataCubes();
     UpdateDCMsAmountText(false);
     SetPurchasedOverlaysAndMaxedTiers();
     CheckAllBulkBuyButtons();
     SetAllCostOrBonusTexts();
-    if (DCUpgradeMenuIsOpen) mm.Lines->Refresh(Tints::DCMilestones);
+    if (DCUpgradeMenuIsOpen()) mm.Lines->Refresh(Tints::DCMilestones);
     if (sheet) mm.PartMan->ParticleUpdater(*sheet);
 }
 
 // Shows each tier's buy-all while the whole tier can be paid for; nothing else moves them.
 void DCU::CheckAllBulkBuyButtons() {
-    if (DCUpgradeMenuIsOpen) mm.BR->SetColoredButtons(Tints::DCMilestones);
+    if (DCUpgradeMenuIsOpen()) mm.BR->SetColoredButtons(Tints::DCMilestones);
 }
 
 // The reset menu's mascot is happy when the reset alone, without the Data Cubes on hand, pays for the next milestone.
 std::optional<bool> DCU::NextDCMwillBeAffordable() const {
     for (int milestone = 1; milestone <= DCMilestoneCount; ++milestone) {
-        if (!mm.DCUP[milestone]) return BuyLine::Covers(mm.RS->DCToGain(), CostFinal(milestone));
+        if (!mm.DCUP[milestone]) return mm.RS->DCToGain() >= CostFinal(milestone);
     }
     return std::nullopt;
 }

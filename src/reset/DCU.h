@@ -69,7 +69,7 @@ public:
     void ShowDataCubes();  // in the menu's header, whichever tab is shown
 
     // The milestone tab is shown. It is drawn when it opens and after each purchase, and not in between.
-    bool DCUpgradeMenuIsOpen = false;
+    bool DCUpgradeMenuIsOpen() const;  // the Data Cube menu is open at its milestones
     void OpenDCU_MenuBatcher();
 
     // The tiers' folds, which are saved.

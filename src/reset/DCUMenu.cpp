@@ -27,10 +27,14 @@ void DCU::OpenMenu(DataCubeTab tab) {
     mm.MN->Open(Menu::DataCubes);
 }
 
+bool DCU::DCUpgradeMenuIsOpen() const {
+    return mm.MN->IsOpen(Menu::DataCubes)
+           && widgets.Tabs->Selected() == static_cast<std::size_t>(DataCubeTab::Milestones);
+}
+
 void DCU::ShowTab(DataCubeTab tab) {
     ShowDataCubes();
-    DCUpgradeMenuIsOpen = tab == DataCubeTab::Milestones;
-    if (DCUpgradeMenuIsOpen) OpenDCU_MenuBatcher();
+    if (tab == DataCubeTab::Milestones) OpenDCU_MenuBatcher();
 }
 
 void DCU::ShowDataCubes() {
@@ -78,7 +82,7 @@ void DCU::SetAllDescTexts() {
 
 // While a milestone isn't owned its price is on its button.
 void DCU::SetAllCostOrBonusTexts() {
-    if (!DCUpgradeMenuIsOpen) return;
+    if (!DCUpgradeMenuIsOpen()) return;
     for (const DCMilestone& row : DCMilestoneTable) {
         Label& bonus = *widgets.Rows[row.Number].Bonus;
         const bool owned = mm.DCUP[row.Number] && row.Effect != DCMilestone::Gives::Nothing;
@@ -88,7 +92,7 @@ void DCU::SetAllCostOrBonusTexts() {
 }
 
 void DCU::UpdateDCMsAmountText(bool forced) {
-    if (!forced && !DCUpgradeMenuIsOpen) return;
+    if (!forced && !DCUpgradeMenuIsOpen()) return;
     const double multi = TotalDCMMulti();
     const int base = TotalBaseDCMs();
     const double total = multi * base;
@@ -106,7 +110,7 @@ void DCU::UpdateDCMsAmountText(bool forced) {
 
 // Owned rows are calm, and a complete tier is marked in its heading.
 void DCU::SetPurchasedOverlaysAndMaxedTiers() {
-    if (!DCUpgradeMenuIsOpen) return;
+    if (!DCUpgradeMenuIsOpen()) return;
     for (int tier = 1; tier <= DCMTierCount; ++tier) {
         const DCMTierWidgets& shown = widgets.Tiers[tier];
         shown.Maxed->SetActive(TierBought(tier));

@@ -46,7 +46,7 @@ struct BuyLine {
     std::optional<AutoPress> Automated;    // pressed by no automation if empty
     std::optional<Offer> OfferedWhileAffordable;
 
-    bool CanAfford(int count) const { return !Owned() && Covers(*Currency, Price(count)); }
+    bool CanAfford(int count) const { return !Owned() && *Currency >= Price(count); }
 
     // Whether an amount pays for a price: BD's own order, in which an infinite price is beyond every amount.
     static bool Covers(BD amount, BD price) { return amount >= price; }

@@ -207,7 +207,7 @@ struct PressedLines : testing::Test {
                        .Owned = std::move(owned),
                        .Buy =
                            [this, name, each](int count) {
-                               if (!BuyLine::Covers(mm.DC_Amt, each * count)) return;
+                               if (!(mm.DC_Amt >= each * count)) return;
                                mm.DC_Amt -= each * count;
                                bought.push_back(name);
                            },

@@ -199,7 +199,7 @@ struct CappedLine {
                             .Owned = [this] { return Level >= Last; },
                             .Buy =
                                 [this, &cash = game.mm.Cash_Amt](int count) {
-                                    if (!BuyLine::Covers(cash, count)) return;
+                                    if (!(cash >= count)) return;
                                     cash -= count;
                                     Level += count;
                                 }});
