@@ -95,6 +95,8 @@ void ResetSimulation::Start() {
         CloseResetSimMenuBatcher();
     };
     mm.MN->Attach(Menu::ResetSim, {widgets.Menu, opened, closed});
+    mm.MN->Leads(*widgets.OpenDataCubes, Menu::DataCubes);
+    mm.MN->Leads(*widgets.OpenSingularity, Menu::Singularity);
     mm.UMU->AddCover(widgets.InfinityCover, Tints::ResetMenu);
     mm.UMU->AddCover(widgets.SingularityCover, Tints::ResetMenu);
     mm.MN->HideOnLoad(*widgets.ResetSimConfirm);
