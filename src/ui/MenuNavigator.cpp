@@ -42,14 +42,6 @@ void MenuNavigator::Opens(Button& button, Menu menu, std::function<bool()> unles
     Leads(button, menu);
 }
 
-std::optional<Menu> MenuNavigator::MenuHolding(const Node& node) const {
-    for (const Node* at = &node; at; at = at->Parent()) {
-        for (const auto& [menu, owner] : owners)
-            if (owner.Widgets.Panel == at) return menu;
-    }
-    return std::nullopt;
-}
-
 const Node* MenuNavigator::PanelOf(Menu menu) const {
     const auto owner = owners.find(menu);
     return owner == owners.end() ? nullptr : owner->second.Widgets.Panel;

@@ -49,9 +49,7 @@ public:
     void Leads(Button& button, Menu menu) { signposts.push_back({&button, menu, nullptr}); }
     void Leads(Button& button, Node& shown) { signposts.push_back({&button, std::nullopt, &shown}); }
     const std::vector<Signpost>& Signposts() const { return signposts; }
-    // The menu whose panel holds the node, if any; and a menu's panel, if it is built.
-    std::optional<Menu> MenuHolding(const Node& node) const;
-    const Node* PanelOf(Menu menu) const;
+    const Node* PanelOf(Menu menu) const;  // null for a menu that isn't built
 
     // For a dialog or page that isn't a menu, but must not outlast a load.
     void HideOnLoad(Node& panel) { hiddenOnLoad.push_back(&panel); }

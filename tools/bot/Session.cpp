@@ -55,9 +55,11 @@ Session::~Session() {
 }
 
 void Session::Launch() {
+    routes.reset();
     driver.reset();
     game = std::make_unique<Game>(machine);
     driver = std::make_unique<Driver>(machine, game->GetScene());
+    routes = std::make_unique<Routes>(game->GetScene().Root(), *game->GetMM().MN);
 }
 
 bool Session::CanTap(std::string_view path) const {
@@ -86,6 +88,7 @@ void Session::Pass(Seconds length) {
 void Session::Restart(Seconds away) {
     driver->Frame(0s);  // a quit in the very frame of a save writes nothing
     game->GetScene().Quit();
+    routes.reset();
     driver.reset();
     game.reset();
     machine.Clock += std::chrono::round<DateTime::duration>(away);

@@ -7,6 +7,7 @@
 
 #include "app/Game.h"
 #include "harness/Driver.h"
+#include "harness/Routes.h"
 #include "tuning/Display.h"
 
 namespace orvak {
@@ -30,6 +31,7 @@ public:
     MM& mm() { return game->GetMM(); }
     Driver& Player() { return *driver; }
     Input& GetInput() { return game->GetScene().GetInput(); }
+    const Routes& Ways() const { return *routes; }
     Seconds Played() const { return played; }
 
     // Whether a player could tap it now; a path that names no button can't be.
@@ -51,6 +53,7 @@ private:
     FakePlatform& machine;
     std::unique_ptr<Game> game;
     std::unique_ptr<Driver> driver;
+    std::unique_ptr<Routes> routes;
     Seconds played{};
 };
 

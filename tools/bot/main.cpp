@@ -80,7 +80,12 @@ int main(int argc, char** argv) {
             outcome = monkey.Play(length) ? EXIT_SUCCESS : EXIT_FAILURE;
         } else {
             Bot bot(session, stdout, options->Trace);
-            bot.Play(length);
+            try {
+                bot.Play(length);
+            } catch (const BrokenRoute& broken) {
+                fmt::print(stderr, "orvak-bot: at {:.1f} s, {}\n", session.Played().count(), broken.what());
+                return EXIT_FAILURE;
+            }
             fmt::print("longest wait {:.0f}\n", bot.LongestWait().count());
         }
         played = session.Played();
