@@ -323,14 +323,14 @@ std::optional<Bot::Goal> Bot::CheapGoal() {
     for (std::size_t line = 0; line < lines.size(); ++line) {
         if (lines[line].Group != Tints::Research || !lines[line].CanAfford(1)) continue;
         if (lines[line].Price(1) > cheap) continue;
-        if (Goal next = LineGoal(line); !GivenUp(next.Target)) return next;
+        if (!GivenUp(PathOf(line))) return LineGoal(line);
     }
     // The automations of the particles' tab: bought like a line, then switched on.
     for (std::size_t line = 0; line < lines.size(); ++line) {
         if (lines[line].Group != Tints::Automations || !lines[line].CanAfford(1)) continue;
         if (lines[line].Price(1) > cheap) continue;
-        if (Goal next = LineGoal(line); next.Target.starts_with(ParticleAutomations) && !GivenUp(next.Target))
-            return next;
+        if (const std::string target = PathOf(line); target.starts_with(ParticleAutomations) && !GivenUp(target))
+            return GoalOf(target);
     }
     for (AutoRow row = AutoRow::Sales; row <= AutoRow::Juno; row = static_cast<AutoRow>(static_cast<int>(row) + 1)) {
         if (mm().AutoLvl[row] == 0 || mm().Sit[row]) continue;
@@ -347,7 +347,7 @@ std::optional<Bot::Goal> Bot::PaybackGoal() {
     std::optional<std::size_t> best;
     double soonest = 0;
     for (const auto& [gain, line] : gains) {
-        if (GivenUp(LineGoal(line).Target)) continue;
+        if (GivenUp(PathOf(line))) continue;
         const double price = lines[line].Price(1).ToDouble();
         const double payback = std::max(0.0, price - spendable) / income + price / gain;
         if (!best || payback < soonest) best = line, soonest = payback;
@@ -376,16 +376,19 @@ void Bot::Appraise() {
         if (lines[line].Owned() || !ParticleIsUnlocked(mm(), lines[line])) continue;
         const BD price = lines[line].Price(1);
         // A whole tier at once is its researches one by one.
-        if (lines[line].Group == Tints::Research && (price > reach || Contains(LineGoal(line).Target, "buy-tier")))
-            continue;
+        if (lines[line].Group == Tints::Research && (price > reach || Contains(PathOf(line), "buy-tier"))) continue;
         const double gain = appraiser.IncomeAfterBuying(state, line) - before;
         if (gain > 0) gains.emplace_back(gain, line);
-        if (trace) fmt::print(stderr, "\t\t{} pays back in {:.0f} s\n", LineGoal(line).Target, price.ToDouble() / gain);
+        if (trace) fmt::print(stderr, "\t\t{} pays back in {:.0f} s\n", PathOf(line), price.ToDouble() / gain);
     }
 }
 
 Bot::Goal Bot::LineGoal(std::size_t line) const {
-    return GoalOf(mm().Lines->All()[line].Button->Path());
+    return GoalOf(PathOf(line));
+}
+
+std::string Bot::PathOf(std::size_t line) const {
+    return mm().Lines->All()[line].Button->Path();
 }
 
 }  // namespace orvak

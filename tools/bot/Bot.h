@@ -41,6 +41,7 @@ private:
     std::optional<Goal> CheapGoal();
     std::optional<Goal> PaybackGoal();
     Goal LineGoal(std::size_t line) const;
+    std::string PathOf(std::size_t line) const;  // its button's
     Goal GoalOf(const std::string& target) const { return {target, session.Ways().To(target)}; }
 
     void Notice();

@@ -35,6 +35,8 @@ const Node* HeadingOf(const Fold& fold) {
 
 Routes::Routes(Node& root, const MenuNavigator& navigator) : root(root), navigator(navigator) {
     FindTabs(root, tabs);
+    for (const MenuRow& row : MenuRows())
+        if (const Node* panel = navigator.PanelOf(row.Id)) panels[panel] = row.Id;
 }
 
 std::vector<Routes::Route> Routes::To(std::string_view path) const {
@@ -65,8 +67,7 @@ std::vector<Routes::Route> Routes::Reveal(const Node& node, int depth) const {
             for (Route& way : Through(*sign.From, depth)) ways.push_back(std::move(way));
         }
         if (!ways.empty()) return then(std::move(ways));
-        for (const MenuRow& row : MenuRows())
-            if (navigator.PanelOf(row.Id) == at) return then(Into(row.Id, depth));
+        if (const auto panel = panels.find(at); panel != panels.end()) return then(Into(panel->second, depth));
     }
     return {inside};  // on the main screen
 }

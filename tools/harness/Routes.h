@@ -24,7 +24,7 @@ public:
     // The buttons to tap in turn, the outermost first.
     using Route = std::vector<std::string>;
 
-    // The tabs are found once, so make it once the screens are built.
+    // The tabs and the menus' panels are found once, so make it once the game has started.
     Routes(Node& root, const MenuNavigator& navigator);
 
     // Every way to the button from the main screen: more than one where a menu on the way has several openers, in the
@@ -44,6 +44,7 @@ private:
     Node& root;
     const MenuNavigator& navigator;
     std::map<const Node*, const Button*> tabs;  // the tab that shows each page
+    std::map<const Node*, Menu> panels;         // the menus that are built
 };
 
 }  // namespace orvak
