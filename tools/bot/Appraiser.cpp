@@ -22,6 +22,8 @@ Appraiser::Appraiser() {
 
 MM& Appraiser::Load(const GameState& state) {
     MM& mm = game.GetMM();
+    // What the last load started waits for frames that never come.
+    game.GetScene().StopAllRoutines();
     mm.State() = state;
     mm.SS->CheckEverythingOnLoad();
     return mm;
