@@ -1,5 +1,7 @@
 // Claiming the level rewards, and what the claimed ones are worth.
 
+#include <map>
+
 #include "infinity/DCUInfinite.h"
 #include "progression/Payouts.h"
 #include "progression/PlayerManager.h"
@@ -53,13 +55,19 @@ void PlayerManager::ResetAllPlayerLevelRewards() {
     ResetLevelRewards();
 }
 
+// The products of bonuses ask for these all the time: each is found in the table once.
 Bonus PlayerManager::RewardBonus(Boost boost, int level) const {
-    for (const auto& [slot, reward] : LevelRewards()) {
-        if (reward.Raises != boost || slot.Level != level) continue;
-        const double value = mm.LVLRewardClaimed[slot] ? reward.Value : reward.Is == Reward::Kind::Factor ? 1 : 0;
-        return reward.Is == Reward::Kind::Percent ? Bonus(static_cast<int>(value)) : Bonus(value);
-    }
-    std::abort();  // That level has no such reward.
+    const auto key = [](Boost raises, int at) { return std::pair(static_cast<int>(raises), at); };
+    static const std::map<std::pair<int, int>, const LevelReward*> rows = [&] {
+        std::map<std::pair<int, int>, const LevelReward*> found;
+        for (const LevelReward& row : LevelRewards()) found.emplace(key(row.Gives.Raises, row.Slot.Level), &row);
+        return found;
+    }();
+    const auto row = rows.find(key(boost, level));
+    if (row == rows.end()) std::abort();  // That level has no such reward.
+    const auto& [slot, reward] = *row->second;
+    const double value = mm.LVLRewardClaimed[slot] ? reward.Value : reward.Is == Reward::Kind::Factor ? 1 : 0;
+    return reward.Is == Reward::Kind::Percent ? Bonus(static_cast<int>(value)) : Bonus(value);
 }
 
 int PlayerManager::LevelRewardLP() const {
