@@ -17,6 +17,8 @@ double CashPerSecond(const MM& mm) {
 }  // namespace
 
 Appraiser::Appraiser() {
+    // Out of sight, so that what only a player would see is left undone.
+    game.GetScene().Root().Hide();
     Load({});
 }
 
