@@ -108,7 +108,7 @@ void Bot::Play(Seconds length) {
 }
 
 void Bot::Print(const std::string& event) const {
-    fmt::print(out, "{:.0f}\t{}\n", session.Played().count(), event);
+    fmt::print(out, "{:.0f}\t{}\n", session.Clock().count(), event);
     std::fflush(out);
 }
 

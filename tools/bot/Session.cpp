@@ -92,6 +92,7 @@ void Session::Restart(Seconds away) {
     driver.reset();
     game.reset();
     machine.Clock += std::chrono::round<DateTime::duration>(away);
+    timeAway += away;
     machine.Requests.clear();
     machine.WantsToQuit = false;
     Launch();

@@ -33,6 +33,7 @@ public:
     Input& GetInput() { return game->GetScene().GetInput(); }
     const Routes& Ways() const { return *routes; }
     Seconds Played() const { return played; }
+    Seconds Clock() const { return played + timeAway; }  // the time played and the time away
 
     // Whether a player could tap it now; a path that names no button can't be.
     bool CanTap(std::string_view path) const;
@@ -54,7 +55,7 @@ private:
     std::unique_ptr<Game> game;
     std::unique_ptr<Driver> driver;
     std::unique_ptr<Routes> routes;
-    Seconds played{};
+    Seconds played{}, timeAway{};
 };
 
 }  // namespace orvak
