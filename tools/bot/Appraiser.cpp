@@ -1,5 +1,9 @@
 #include "Appraiser.h"
 
+#include <algorithm>
+#include <future>
+#include <thread>
+
 #include "particles/Market.h"
 #include "reset/ResetSimulation.h"
 #include "save/SaveSystem.h"
@@ -13,6 +17,9 @@ double CashPerSecond(const MM& mm) {
     const double income = mm.MarketMan->CashPerSecCalculation().ToDouble();
     return std::isfinite(income) ? income : 0;
 }
+
+// A thread each, and one more for the caller's own game.
+constexpr unsigned MostHelpers = 3;
 
 }  // namespace
 
@@ -41,6 +48,26 @@ double Appraiser::IncomeAfterBuying(const GameState& state, std::size_t line) {
     if (bought.Currency == &mm.Cash_Amt) mm.Cash_Amt = bought.Price(1);
     bought.Buy(1);
     return CashPerSecond(mm);
+}
+
+std::vector<double> Appraiser::IncomesAfterBuying(const GameState& state, std::span<const std::size_t> lines) {
+    if (helpers.empty()) {
+        const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+        for (unsigned helper = 0; helper < std::min(cores - 1, MostHelpers); ++helper)
+            helpers.push_back(std::make_unique<Appraiser>());
+    }
+    std::vector<double> incomes(lines.size());
+    const std::size_t games = helpers.size() + 1;
+    const auto share = [&](Appraiser& appraiser, std::size_t first) {
+        for (std::size_t i = first; i < lines.size(); i += games)
+            incomes[i] = appraiser.IncomeAfterBuying(state, lines[i]);
+    };
+    std::vector<std::future<void>> running;
+    for (std::size_t helper = 0; helper < helpers.size() && helper + 1 < lines.size(); ++helper)
+        running.push_back(std::async(std::launch::async, share, std::ref(*helpers[helper]), helper + 1));
+    share(*this, 0);
+    for (std::future<void>& done : running) done.get();
+    return incomes;
 }
 
 Appraiser::ResetPlan Appraiser::AfterReset(const GameState& state) {

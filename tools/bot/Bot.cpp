@@ -370,6 +370,7 @@ void Bot::Appraise() {
     // Trying every research would be slow: those out of reach for a while are left for later.
     const BD reach = Spendable() + Income() * ResearchHorizon.count();
     const std::deque<BuyLine>& lines = mm().Lines->All();
+    std::vector<std::size_t> tried;
     for (std::size_t line = 0; line < lines.size(); ++line) {
         const bool priced = lines[line].Group == Tints::MarketAndParticles || lines[line].Group == Tints::Research;
         if (!priced || lines[line].Currency != &mm().Cash_Amt) continue;
@@ -377,9 +378,15 @@ void Bot::Appraise() {
         const BD price = lines[line].Price(1);
         // A whole tier at once is its researches one by one.
         if (lines[line].Group == Tints::Research && (price > reach || Contains(PathOf(line), "buy-tier"))) continue;
-        const double gain = appraiser.IncomeAfterBuying(state, line) - before;
-        if (gain > 0) gains.emplace_back(gain, line);
-        if (trace) fmt::print(stderr, "\t\t{} pays back in {:.0f} s\n", PathOf(line), price.ToDouble() / gain);
+        tried.push_back(line);
+    }
+    const std::vector<double> incomes = appraiser.IncomesAfterBuying(state, tried);
+    for (std::size_t i = 0; i < tried.size(); ++i) {
+        const double gain = incomes[i] - before;
+        if (gain > 0) gains.emplace_back(gain, tried[i]);
+        if (trace)
+            fmt::print(stderr, "\t\t{} pays back in {:.0f} s\n", PathOf(tried[i]),
+                       lines[tried[i]].Price(1).ToDouble() / gain);
     }
 }
 
