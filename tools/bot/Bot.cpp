@@ -179,16 +179,15 @@ std::optional<std::string> Bot::NextTap() {
 }
 
 std::optional<std::string> Bot::Dialog() {
-    Node& root = session.Player().scene.Root();
     bool waiting = false;
     for (const std::string_view path : Dialogs) {
         if (session.CanTap(path)) return std::string(path);
         // One that shows and can't be tapped yet is still coming in.
-        const Node* button = root.Find(path);
+        const Node* button = session.Find(path);
         waiting = waiting || (button && button->IsVisible());
     }
     // A page still being typed is read to its end.
-    const Node* tutorial = root.Find("tutorial");
+    const Node* tutorial = session.Find("tutorial");
     if (waiting || (tutorial && tutorial->IsVisible())) return std::string();
     return {};
 }
@@ -228,7 +227,7 @@ std::optional<std::string> Bot::Toward(const Goal& toward) {
     const std::string target = toward.Target;
     const auto giveUp = [&] {
         if (trace) {
-            const Node* at = session.Player().scene.Root().Find(target);
+            const Node* at = session.Find(target);
             fmt::print(stderr, "\t\tgive up {} (shows {}, attempts {})\n", target, at && at->IsVisible(), attempts);
         }
         givenUp[target] = session.Played() + GiveUpFor;
@@ -241,7 +240,7 @@ std::optional<std::string> Bot::Toward(const Goal& toward) {
         return target;
     }
     // In sight and out of reach: it is locked.
-    const Node* node = session.Player().scene.Root().Find(target);
+    const Node* node = session.Find(target);
     if (++attempts > Patience || (node && node->IsVisible() && attempts > 1)) return giveUp();
     // Each step is tapped once, as a second tap on a tab would undo the first; but a fold may have been open already,
     // and the first tap closed it. Of the ways there, the first that has a step to take is taken.
@@ -274,8 +273,7 @@ bool Bot::GivenUp(const std::string& target) const {
 std::optional<Bot::Goal> Bot::ClaimGoal() {
     while (claimedThrough < mm().PlayerLevel) {
         const std::string target = fmt::format("player/{}/claim", ++claimedThrough);
-        Driver& player = session.Player();
-        if (player.scene.Root().Find(target)) return GoalOf(target);
+        if (session.Find(target)) return GoalOf(target);
     }
     return {};
 }

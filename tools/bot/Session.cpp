@@ -55,6 +55,7 @@ Session::~Session() {
 }
 
 void Session::Launch() {
+    found.clear();
     routes.reset();
     driver.reset();
     game = std::make_unique<Game>(machine);
@@ -62,13 +63,23 @@ void Session::Launch() {
     routes = std::make_unique<Routes>(game->GetScene().Root(), *game->GetMM().MN);
 }
 
-bool Session::CanTap(std::string_view path) const {
-    const auto* button = dynamic_cast<const Button*>(game->GetScene().Root().Find(path));
+Node* Session::Find(std::string_view path) {
+    const auto known = found.find(path);
+    if (known != found.end()) {
+        if (const std::shared_ptr<Node> node = known->second.lock(); node && node->Path() == path) return node.get();
+    }
+    Node* node = game->GetScene().Root().Find(path);
+    found.insert_or_assign(std::string(path), node ? node->weak_from_this() : std::weak_ptr<Node>());
+    return node;
+}
+
+bool Session::CanTap(std::string_view path) {
+    const auto* button = dynamic_cast<const Button*>(Find(path));
     return button && game->GetScene().GetInput().CanReach(*button);
 }
 
 bool Session::Tap(std::string_view path) {
-    auto* button = dynamic_cast<Button*>(game->GetScene().Root().Find(path));
+    auto* button = dynamic_cast<Button*>(Find(path));
     return button && GetInput().Tap(*button);
 }
 
@@ -80,7 +91,7 @@ void Session::Frame(Seconds length) {
 void Session::Pass(Seconds length) {
     const Seconds end = played + length;
     while (end - played > 1e-9s) {
-        const Node* tutorial = game->GetScene().Root().Find("tutorial");
+        const Node* tutorial = Find("tutorial");
         Frame(tutorial && tutorial->IsVisible() ? Driver::FrameLength : std::min(LongestFrame, end - played));
     }
 }

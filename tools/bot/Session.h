@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,8 +36,12 @@ public:
     Seconds Played() const { return played; }
     Seconds Clock() const { return played + timeAway; }  // the time played and the time away
 
+    // What the path names now, or null. The bot asks for the same few paths all the time, so each is looked up once a
+    // launch and checked by its path after that.
+    Node* Find(std::string_view path);
+
     // Whether a player could tap it now; a path that names no button can't be.
-    bool CanTap(std::string_view path) const;
+    bool CanTap(std::string_view path);
     bool Tap(std::string_view path);
 
     void Frame(Seconds length = LongestFrame);
@@ -55,6 +60,7 @@ private:
     std::unique_ptr<Game> game;
     std::unique_ptr<Driver> driver;
     std::unique_ptr<Routes> routes;
+    std::map<std::string, std::weak_ptr<Node>, std::less<>> found;
     Seconds played{}, timeAway{};
 };
 
