@@ -79,7 +79,7 @@ TEST(Routes, FailLoudlyWhereTheGameKnowsNoWay) {
     Node& root = game.scene.Root();
 
     // A built menu with no button recorded as opening it.
-    auto& panel = dynamic_cast<Node&>(root.Add(std::make_shared<Node>()));
+    Node& panel = root.Add(std::make_shared<Node>());
     panel.Name = "lonely";
     auto& close = dynamic_cast<Button&>(panel.Add(std::make_shared<Button>()));
     close.Name = "close";
