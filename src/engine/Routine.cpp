@@ -2,7 +2,9 @@
 
 namespace orvak {
 
-// A stopped routine is only marked, since it may be the one that is running; it is freed at the end of a frame.
+// A stopped routine is only marked, since it may be the one that is running; it is freed once none is running, at the
+// end of a frame or at once. A scene that never steps a frame, such as one that only works things out, frees its
+// routines too.
 struct RunningRoutine {
     Routine Body;
     const void* Owner;
@@ -27,11 +29,22 @@ RoutineHandle Scheduler::Start(Routine routine, const void* owner) {
     running->Progress.Innermost = running->Body.handle;
     routines.push_back(running);
     Resume(*running);
+    FreeEnded();
     return RoutineHandle(running);
 }
 
 void Scheduler::StopAll(const void* owner) {
     for (const auto& routine : routines) routine->Ended |= routine->Owner == owner;
+    FreeEnded();
+}
+
+void Scheduler::StopEvery() {
+    for (const auto& routine : routines) routine->Ended = true;
+    FreeEnded();
+}
+
+void Scheduler::FreeEnded() {
+    if (resuming == 0) std::erase_if(routines, [](const auto& routine) { return routine->Ended; });
 }
 
 void Scheduler::BeginFrame(Seconds time) {
@@ -47,12 +60,14 @@ void Scheduler::ResumeDue() {
         RunningRoutine& routine = *routines[i];
         if (!routine.Ended && routine.LastFrame != frame && now + Slack >= routine.WakesAt) Resume(routine);
     }
-    std::erase_if(routines, [](const auto& routine) { return routine->Ended; });
+    FreeEnded();
 }
 
-void Scheduler::Resume(RunningRoutine& routine) const {
+void Scheduler::Resume(RunningRoutine& routine) {
     routine.LastFrame = frame;
+    ++resuming;
     routine.Progress.Innermost.resume();
+    --resuming;
     routine.WakesAt = now + routine.Progress.Waiting;
     routine.Ended |= routine.Body.handle.done();
 }

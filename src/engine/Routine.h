@@ -95,14 +95,17 @@ public:
     // Runs the routine up to its first wait.
     RoutineHandle Start(Routine routine, const void* owner);
     void StopAll(const void* owner);
+    void StopEvery();
 
     void BeginFrame(Seconds time);
     void ResumeDue();
 
 private:
-    void Resume(RunningRoutine& routine) const;
+    void Resume(RunningRoutine& routine);
+    void FreeEnded();
 
     std::vector<std::shared_ptr<RunningRoutine>> routines;
+    int resuming = 0;  // how many routines are running, one inside another
     Seconds now{};
     long long frame = 0;
 };

@@ -59,6 +59,9 @@ public:
     void SetFocus(bool focused);
     void Quit();
 
+    // Ends every routine, for a scene that only works things out: it never steps a frame, so their waits never end.
+    void StopAllRoutines() { scheduler.StopEvery(); }
+
 private:
     friend class Component;
     void Forget(const Component& component);

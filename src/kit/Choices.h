@@ -30,6 +30,7 @@ public:
     // For adding a dot or a lock to one, or hiding it.
     Button& At(std::size_t index) const { return *segments[index].Tab; }
     Label& CaptionAt(std::size_t index) const { return *segments[index].Caption; }
+    Node* PageAt(std::size_t index) const { return segments[index].Page; }
     std::size_t Count() const { return segments.size(); }
 
 private:

@@ -15,6 +15,15 @@
 namespace orvak {
 
 MainScreen::MainScreen(MM& mm, const MainScreenWidgets& widgets) : Manager(mm), widgets(widgets) {
+    for (Button* button : {widgets.CollapsibleHide, widgets.CollapsibleExpand}) {
+        button->OnClick += [this, &mm] {
+            mm.ResourceListCollapsed = !mm.ResourceListCollapsed;
+            CheckCollapsibleResourceList();
+        };
+    }
+}
+
+void MainScreen::Start() {
     const std::pair<Button*, Menu> openers[] = {
         {widgets.Settings.Open, Menu::Settings},
         {widgets.PlayerMenu.Open, Menu::Player},
@@ -25,18 +34,9 @@ MainScreen::MainScreen(MM& mm, const MainScreenWidgets& widgets) : Manager(mm), 
         {widgets.Automations.Open, Menu::Automation},
         {widgets.Talents.Open, Menu::Talents},
     };
-    for (const auto& [button, menu] : openers) {
-        button->OnClick += [&mm, menu = menu] {
-            if (menu != Menu::Automation || !mm.MBC->AQM.IsPastDelay()) mm.MN->Open(menu);  // a long press is no tap
-        };
-    }
-
-    for (Button* button : {widgets.CollapsibleHide, widgets.CollapsibleExpand}) {
-        button->OnClick += [this, &mm] {
-            mm.ResourceListCollapsed = !mm.ResourceListCollapsed;
-            CheckCollapsibleResourceList();
-        };
-    }
+    const auto heldLong = [this] { return mm.MBC->AQM.IsPastDelay(); };  // a long press is no tap
+    for (const auto& [button, menu] : openers)
+        mm.MN->Opens(*button, menu, menu == Menu::Automation ? std::function<bool()>(heldLong) : nullptr);
 }
 
 void MainScreen::UpdateAllMainScreenText(bool force, bool vfxUpdate) {

@@ -36,6 +36,7 @@ struct MainScreenWidgets {
 class MainScreen : public Manager {
 public:
     MainScreen(MM& mm, const MainScreenWidgets& widgets);
+    void Start() override;
 
     void UpdateAllMainScreenText(bool force, bool vfxUpdate);
     void SetMainScreenButtonStates();

@@ -57,6 +57,9 @@ void ParticleManager::BindMainScreenButtons() {
         if (mm.hasOpenedPartSelMenu) mm.MBC->PSM.Start([this] { mm.MN->Open(Menu::ParticleSelection); });
     };
     menu.OnRelease += [this] { mm.MBC->PSM.Stop(); };
+    mm.MN->Leads(menu, Menu::ParticleSelection);
+    for (const Particle particle : EveryParticle)
+        mm.MN->Leads(*widgets.Cards[particle].Select, mm.BMH->OpenerOf(particle));
     menu.OnClick += [this] {
         if (mm.MBC->PSM.IsPastDelay()) return;
         if (ParticleQCPanelIsOpen && !mm.PQCPLocked) return CloseParticleQuickChangePanel();

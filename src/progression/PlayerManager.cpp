@@ -26,6 +26,7 @@ void PlayerManager::Start() {
                                  .Opened = [this] { OpenPlayerMenuBatcher(); },
                                  .Closed = [this] { widgets.Rename.Panel->Hide(); }});
     mm.MN->HideOnLoad(*widgets.Rename.Panel);
+    HookUpPlayerMenuLinks();
     CheckEverything();
 }
 

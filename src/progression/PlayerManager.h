@@ -68,6 +68,7 @@ private:
     void LevelUpPanelContinueButton();
 
     void HookUpPlayerMenu();
+    void HookUpPlayerMenuLinks();  // once the navigator stands
     void OpenPlayerMenuBatcher();
     void CheckAccess();
     void CheckLevelRewardStates();

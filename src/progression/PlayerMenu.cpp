@@ -11,16 +11,17 @@ namespace orvak {
 
 void PlayerManager::HookUpPlayerMenu() {
     const PlayerMenuWidgets& menu = widgets.PlayerMenu;
-    for (const PlayerLink& link : menu.Links) {
-        link.Open->OnClick += [this, &link] {
-            if (link.Leads != Menu::Automation || !mm.MBC->AQM.IsPastDelay()) mm.MN->Open(link.Leads);
-        };
-    }
     for (const RewardBox& reward : menu.Rewards) reward.Box.Buy->OnClick += [this, &reward] { Claim(reward.Slot); };
     menu.HideClaimed->OnToggled += [this](bool on) {
         mm.LRsHideClaimed = on;
         CheckLevelRewardStates();
     };
+}
+
+void PlayerManager::HookUpPlayerMenuLinks() {
+    const std::function<bool()> heldLong = [this] { return mm.MBC->AQM.IsPastDelay(); };  // a long press is no tap
+    for (const PlayerLink& link : widgets.PlayerMenu.Links)
+        mm.MN->Opens(*link.Open, link.Leads, link.Leads == Menu::Automation ? heldLong : nullptr);
 }
 
 void PlayerManager::OpenPlayerMenuBatcher() {

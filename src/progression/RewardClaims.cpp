@@ -1,5 +1,8 @@
 // Claiming the level rewards, and what the claimed ones are worth.
 
+#include <algorithm>
+#include <map>
+
 #include "infinity/DCUInfinite.h"
 #include "progression/Payouts.h"
 #include "progression/PlayerManager.h"
@@ -53,13 +56,28 @@ void PlayerManager::ResetAllPlayerLevelRewards() {
     ResetLevelRewards();
 }
 
+// The products of bonuses ask for these all the time: each is found in the table once, with its place among the
+// claimed flags.
 Bonus PlayerManager::RewardBonus(Boost boost, int level) const {
-    for (const auto& [slot, reward] : LevelRewards()) {
-        if (reward.Raises != boost || slot.Level != level) continue;
-        const double value = mm.LVLRewardClaimed[slot] ? reward.Value : reward.Is == Reward::Kind::Factor ? 1 : 0;
-        return reward.Is == Reward::Kind::Percent ? Bonus(static_cast<int>(value)) : Bonus(value);
-    }
-    std::abort();  // That level has no such reward.
+    struct Found {
+        const Reward* Gives;
+        std::size_t Claim;
+    };
+    const auto key = [](Boost raises, int at) { return std::pair(static_cast<int>(raises), at); };
+    static const std::map<std::pair<int, int>, Found> rows = [&] {
+        std::map<std::pair<int, int>, Found> found;
+        for (const auto& [slot, reward] : LevelRewards()) {
+            const auto claim = static_cast<std::size_t>(std::ranges::find(RewardSlots, slot) - std::begin(RewardSlots));
+            found.emplace(key(reward.Raises, slot.Level), Found{&reward, claim});
+        }
+        return found;
+    }();
+    const auto row = rows.find(key(boost, level));
+    if (row == rows.end()) std::abort();  // That level has no such reward.
+    const Reward& reward = *row->second.Gives;
+    const bool claimed = mm.LVLRewardClaimed.Members[row->second.Claim];
+    const double value = claimed ? reward.Value : reward.Is == Reward::Kind::Factor ? 1 : 0;
+    return reward.Is == Reward::Kind::Percent ? Bonus(static_cast<int>(value)) : Bonus(value);
 }
 
 int PlayerManager::LevelRewardLP() const {

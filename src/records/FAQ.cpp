@@ -8,10 +8,10 @@ FAQ::FAQ(MM& mm, const FAQWidgets& widgets) : Manager(mm), widgets(widgets) {
     widgets.FAQBox->OnToggled += [this](bool open) { open ? OpenFAQ() : CloseFAQ(); };
     widgets.ParticlesBox->OnToggled += [this](bool open) { open ? OpenParticles() : CloseParticles(); };
     widgets.MarketBox->OnToggled += [this](bool open) { open ? OpenMarket() : CloseMarket(); };
-    widgets.SingularityLink->OnClick += [this] { this->mm.MN->Open(Menu::SingularityFAQ); };
 }
 
 void FAQ::Start() {
+    mm.MN->Opens(*widgets.SingularityLink, Menu::SingularityFAQ);
     CloseEverything();
     mm.MN->Attach(Menu::FAQ, {.Widgets = widgets.Panel, .Closed = [this] { CloseEverything(); }});
 }

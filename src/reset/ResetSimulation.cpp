@@ -87,6 +87,8 @@ ResetSimulation::ResetSimulation(MM& mm, const ResetSimWidgets& widgets) : Manag
 void ResetSimulation::Start() {
     mm.MN->Attach(Menu::ResetSim,
                   {widgets.Menu, [this] { OpenResetSimMenuBatcher(); }, [this] { CloseResetSimMenuBatcher(); }});
+    mm.MN->Leads(*widgets.OpenDataCubes, Menu::DataCubes);
+    mm.MN->Leads(*widgets.OpenSingularity, Menu::Singularity);
     mm.UMU->AddCover(widgets.InfinityCover, Tints::ResetMenu);
     mm.UMU->AddCover(widgets.SingularityCover, Tints::ResetMenu);
     mm.MN->HideOnLoad(*widgets.ResetSimConfirm);

@@ -31,6 +31,15 @@ BottomMenuHandler::BottomMenuHandler(MM& mm, const BottomMenuWidgets& widgets) :
     };
 }
 
+void BottomMenuHandler::Start() {
+    for (const Particle particle : EveryParticle)
+        mm.MN->Leads(*widgets.ParticleButtons[particle].Open, *widgets.ParticleSheets[particle]);
+    mm.MN->Leads(*widgets.Market.Open, *widgets.MarketSheet);
+    mm.MN->Leads(*widgets.Upgrades.Open, *widgets.UpgradeSelection);
+    mm.MN->Leads(*widgets.Reset.Open, Menu::ResetSim);
+    CheckEverything();
+}
+
 bool BottomMenuHandler::aParticleUpgradeIsOpen() const {
     return MarketIsOpen() || std::ranges::any_of(widgets.ParticleSheets, &Node::IsActive);
 }

@@ -25,6 +25,7 @@ public:
     bool IsOpen(Particle particle) const { return widgets.ParticleSheets[particle]->IsActive(); }
     bool MarketIsOpen() const { return widgets.MarketSheet->IsActive(); }
     bool UpgPanelIsOpen() const { return widgets.UpgradeSelection->IsActive(); }
+    Button& OpenerOf(Particle particle) const { return *widgets.ParticleButtons[particle].Open; }
 
     // The market's sheet counts too.
     bool aParticleUpgradeIsOpen() const;
@@ -41,7 +42,7 @@ public:
     void BottomMenuParticleButtonHandler();
 
 private:
-    void Start() override { CheckEverything(); }
+    void Start() override;
     void OpenUpgradePanel(Particle particle);
     void ClosePanel(Node& sheet);
     void OpenMarketAndParticleUpgradePanelsBatcher();

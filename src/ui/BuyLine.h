@@ -47,9 +47,6 @@ struct BuyLine {
     std::optional<Offer> OfferedWhileAffordable;
 
     bool CanAfford(int count) const { return !Owned() && *Currency >= Price(count); }
-
-    // Whether an amount pays for a price: BD's own order, in which an infinite price is beyond every amount.
-    static bool Covers(BD amount, BD price) { return amount >= price; }
 };
 
 }  // namespace orvak

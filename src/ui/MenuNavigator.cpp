@@ -27,6 +27,18 @@ void MenuNavigator::Attach(Menu menu, Owner owner) {
     owners.emplace(menu, std::move(owner));
 }
 
+void MenuNavigator::Opens(Button& button, Menu menu, std::function<bool()> unless) {
+    button.OnClick += [this, menu, unless = std::move(unless)] {
+        if (!unless || !unless()) Open(menu);
+    };
+    Leads(button, menu);
+}
+
+const Node* MenuNavigator::PanelOf(Menu menu) const {
+    const auto owner = owners.find(menu);
+    return owner == owners.end() ? nullptr : owner->second.Widgets.Panel;
+}
+
 void MenuNavigator::Open(Menu menu) {
     const MenuRow& row = RowOf(menu);
     if (row.Allowed && !row.Allowed(mm)) return;

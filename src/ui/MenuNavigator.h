@@ -36,6 +36,21 @@ public:
     };
     void Attach(Menu menu, Owner owner);
 
+    // The buttons that lead somewhere, recorded so that a tool can find its way by taps. A button that only opens a
+    // menu is hooked up by `Opens`, which runs unless `unless` says the tap was something else (a long press). `Leads`
+    // records a button hooked up by its owner, because its tap does more, or because it brings up what isn't a menu: a
+    // sheet, a dialog, a button that was hidden. Call them from `Start`.
+    struct Signpost {
+        Button* From = nullptr;
+        std::optional<Menu> ToMenu;
+        Node* ToNode = nullptr;
+    };
+    void Opens(Button& button, Menu menu, std::function<bool()> unless = nullptr);
+    void Leads(Button& button, Menu menu) { signposts.push_back({&button, menu, nullptr}); }
+    void Leads(Button& button, Node& shown) { signposts.push_back({&button, std::nullopt, &shown}); }
+    const std::vector<Signpost>& Signposts() const { return signposts; }
+    const Node* PanelOf(Menu menu) const;  // null for a menu that isn't built
+
     // For a dialog or page that isn't a menu, but must not outlast a load.
     void HideOnLoad(Node& panel) { hiddenOnLoad.push_back(&panel); }
 
@@ -87,6 +102,7 @@ private:
     const NavigatorWidgets widgets;
     std::map<Menu, Owner> owners;
     std::vector<Node*> hiddenOnLoad;
+    std::vector<Signpost> signposts;
     Numbered<bool, Menu::ParticleSelection, Menu::Player> open;
     std::optional<float> menuWidth;
     bool RendMenuPreOpen = false;  // a menu with effects of its own is about to open

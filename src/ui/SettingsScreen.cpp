@@ -11,23 +11,31 @@
 namespace orvak {
 namespace {
 
-View Entry(MM& mm, Menu menu, std::string name, std::string_view note) {
-    const MenuRow& row = RowOf(menu);
-    return LinkRow(std::move(name), row.Title, note, row.Look).OnClick([&mm, menu] { mm.MN->Open(menu); });
-}
+// The menus that open from the settings, each by the row of that name.
+struct Entry {
+    Menu Leads;
+    std::string_view Name, Note;
+};
+constexpr Entry Entries[] = {
+    {Menu::Options, "options", "Layout, numbers and buying."},
+    {Menu::Visuals, "visuals", "Frame rate, brightness and the effects."},
+    {Menu::SaveSlots, "slots", "Keep up to six copies of your game."},
+    {Menu::ImportExport, "transfer", "Move your game as a piece of text."},
+    {Menu::FAQ, "faq", "What the station, its particles and the market are for."},
+    {Menu::Changelog, "changelog", "What changed, version by version."},
+    {Menu::Statistics, "statistics", "All you have made, this run and ever."},
+};
 
 }  // namespace
 
 View SettingsScreen(PanelWidgets& widgets, Label*& tip, MM& mm) {
     Platform& platform = mm.MainScene.GetPlatform();
-    const View entries = List({
-        Entry(mm, Menu::Options, "options", "Layout, numbers and buying."),
-        Entry(mm, Menu::Visuals, "visuals", "Frame rate, brightness and the effects."),
-        Entry(mm, Menu::SaveSlots, "slots", "Keep up to six copies of your game."),
-        Entry(mm, Menu::ImportExport, "transfer", "Move your game as a piece of text."),
-        Entry(mm, Menu::FAQ, "faq", "What the station, its particles and the market are for."),
-        Entry(mm, Menu::Changelog, "changelog", "What changed, version by version."),
-        Entry(mm, Menu::Statistics, "statistics", "All you have made, this run and ever."),
+    Views rows;
+    for (const Entry& entry : Entries) {
+        const MenuRow& row = RowOf(entry.Leads);
+        rows.push_back(LinkRow(std::string(entry.Name), row.Title, entry.Note, row.Look));
+    }
+    const View entries = List(rows).With({
         LinkRow("news", "News", "Orvak v" + platform.Device().AppVersion, {theme::IconInk, "campaign"}).OnClick([&mm] {
             mm.SGS->OpenChangeLog();
         }),
@@ -49,6 +57,8 @@ View SettingsScreen(PanelWidgets& widgets, Label*& tip, MM& mm) {
 
 void SettingsMenu::Start() {
     mm.MN->Attach(Menu::Settings, {widgets, [this] { mm.monologueInOptionsMenu->Initialize(); }});
+    for (const Entry& entry : Entries)
+        mm.MN->Opens(dynamic_cast<Button&>(*widgets.Panel->Find(entry.Name)), entry.Leads);
 }
 
 }  // namespace orvak

@@ -67,11 +67,10 @@ Motif CurrencyOf(Unlock unlock) {
 }
 
 UpgradeMenuUnlocker::UpgradeMenuUnlocker(MM& mm, const UpgradeSelectionWidgets& widgets, const PerUnlock<BD>& costs)
-    : Manager(mm), widgets(widgets), costs(costs) {
-    for (const auto& tile : widgets.Tiles) tile.Open->OnClick += [&mm, menu = tile.Leads] { mm.MN->Open(menu); };
-}
+    : Manager(mm), widgets(widgets), costs(costs) {}
 
 void UpgradeMenuUnlocker::Start() {
+    for (const auto& tile : widgets.Tiles) mm.MN->Opens(*tile.Open, tile.Leads);
     for (const UnlockCover& cover : widgets.Covers) {
         AddCover(cover);
         mm.BR->Add(Tints::MenuUnlocks, TintOf(cover, [this] { return mm.BMH->UpgPanelIsOpen(); }));

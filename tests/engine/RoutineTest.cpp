@@ -23,6 +23,22 @@ Routine HideThenCount(Node& host, int& steps) {
     co_await Count(steps, 0s);
 }
 
+// Says when the routine that holds it is freed.
+struct Sentinel {
+    bool& Freed;
+    ~Sentinel() { Freed = true; }
+};
+
+Routine Hold(bool& freed, Seconds wait) {
+    const Sentinel sentinel{freed};
+    co_await Wait(wait);
+}
+
+Routine Brief(bool& freed) {
+    const Sentinel sentinel{freed};
+    co_return;
+}
+
 struct Witness : Component {
     using Component::Component;
     void Start() override { Events += "start "; }
@@ -90,6 +106,31 @@ TEST(Routine, EndsByItsHandleOrWithItsComponentOrItsHost) {
     host.Show();
     ui.Run(1s);
     EXPECT_EQ(std::tuple(stopped, destroyed, hidden), std::tuple(1, 1, 1));
+}
+
+// A scene that never steps a frame, such as one that only works something out, keeps no routine that has ended.
+TEST(Routine, OneThatEndedIsFreedWithoutAFrame) {
+    TestScene ui;
+    Component owner(ui.scene);
+    bool stopped = false, done = false, byHandle = false;
+    owner.Run(Hold(stopped, 1h));
+    owner.StopAllRoutines();
+    owner.Run(Brief(done));
+    owner.Run(Hold(byHandle, 1h)).Stop();
+    EXPECT_TRUE(stopped && done);
+    EXPECT_FALSE(byHandle);
+
+    bool next = false;
+    owner.Run(Hold(next, 1h));  // the next start frees what was stopped by its handle
+    EXPECT_TRUE(byHandle);
+    EXPECT_FALSE(next);
+
+    // The scene ends them all, whoever they belong to.
+    Component other(ui.scene);
+    bool others = false;
+    other.Run(Hold(others, 1h));
+    ui.scene.StopAllRoutines();
+    EXPECT_TRUE(next && others);
 }
 
 TEST(Scene, SleepArrivesAsAResumeAndSuspensionStopsTime) {

@@ -1,5 +1,9 @@
 #include "Appraiser.h"
 
+#include <algorithm>
+#include <future>
+#include <thread>
+
 #include "particles/Market.h"
 #include "reset/ResetSimulation.h"
 #include "save/SaveSystem.h"
@@ -14,14 +18,21 @@ double CashPerSecond(const MM& mm) {
     return std::isfinite(income) ? income : 0;
 }
 
+// A thread each, and one more for the caller's own game.
+constexpr unsigned MostSideGames = 3;
+
 }  // namespace
 
 Appraiser::Appraiser() {
+    // Out of sight, so that what only a player would see is left undone.
+    game.GetScene().Root().Hide();
     Load({});
 }
 
 MM& Appraiser::Load(const GameState& state) {
     MM& mm = game.GetMM();
+    // What the last load started waits for frames that never come.
+    game.GetScene().StopAllRoutines();
     mm.State() = state;
     mm.SS->CheckEverythingOnLoad();
     return mm;
@@ -37,6 +48,26 @@ double Appraiser::IncomeAfterBuying(const GameState& state, std::size_t line) {
     if (bought.Currency == &mm.Cash_Amt) mm.Cash_Amt = bought.Price(1);
     bought.Buy(1);
     return CashPerSecond(mm);
+}
+
+std::vector<double> Appraiser::IncomesAfterBuying(const GameState& state, std::span<const std::size_t> lines) {
+    if (sideGames.empty()) {
+        const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+        for (unsigned side = 0; side < std::min(cores - 1, MostSideGames); ++side)
+            sideGames.push_back(std::make_unique<Appraiser>());
+    }
+    std::vector<double> incomes(lines.size());
+    const std::size_t games = sideGames.size() + 1;
+    const auto share = [&](Appraiser& appraiser, std::size_t first) {
+        for (std::size_t i = first; i < lines.size(); i += games)
+            incomes[i] = appraiser.IncomeAfterBuying(state, lines[i]);
+    };
+    std::vector<std::future<void>> running;
+    for (std::size_t side = 0; side < sideGames.size() && side + 1 < lines.size(); ++side)
+        running.push_back(std::async(std::launch::async, share, std::ref(*sideGames[side]), side + 1));
+    share(*this, 0);
+    for (std::future<void>& done : running) done.get();
+    return incomes;
 }
 
 Appraiser::ResetPlan Appraiser::AfterReset(const GameState& state) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "app/Game.h"
@@ -17,6 +19,10 @@ public:
     double Income(const GameState& state);
     double IncomeAfterBuying(const GameState& state, std::size_t line);
 
+    // The same for each of the lines, in their order. They are shared out among games of its own that run side by side,
+    // so each is worked out on a game that had the same state loaded.
+    std::vector<double> IncomesAfterBuying(const GameState& state, std::span<const std::size_t> lines);
+
     struct ResetPlan {
         double Income = 0;              // with the milestones, at this run's levels
         std::vector<std::size_t> Buys;  // the milestones' buy lines, in the order bought
@@ -30,6 +36,7 @@ private:
 
     FakePlatform machine;
     Game game{machine};
+    std::vector<std::unique_ptr<Appraiser>> sideGames;
 };
 
 }  // namespace orvak

@@ -43,49 +43,6 @@ constexpr std::string_view Dialogs[] = {
     "tutorial/continue", "level-up/close",   "post-reset/continue", "damaged-save/continue",
 };
 
-// The buttons that lead from the main screen to those whose path begins so, in order. Any may be missing or hidden:
-// the bot taps the last one it can reach. "*" stands for the part of the path after the prefix, up to its next '/', and
-// "#" for the group of research tiers that this part names.
-struct Way {
-    std::string_view Prefix;
-    std::vector<std::string_view> Route;
-};
-const Way Ways[] = {
-    {"main/market/", {"main/bar/market/open"}},
-    {"main/", {"main/particles", "particles/*", "main/bar/*/open"}},
-    {"particles/", {"main/particles"}},
-    {"player/", {"main/player"}},
-    {"achievements/", {"main/achievements"}},
-    {"research/", {"main/bar/upgrades/open", "main/upgrades/research", "research/tabs/group-#", "research/*/fold"}},
-    {"data-cubes/", {"main/bar/reset/open", "reset-simulation/data-cubes", "data-cubes/*/fold"}},
-    {"reset-", {"main/bar/reset/open", "reset-simulation/reset"}},
-    {"automation/", {"main/player", "player/automation"}},
-};
-
-// "tier-12" is in the second group.
-std::string ResearchGroupOf(std::string_view tier) {
-    const int number = std::atoi(std::string(tier.substr(tier.find('-') + 1)).c_str());
-    return std::to_string((number - 1) / ResearchTiersPerGroup + 1);
-}
-
-std::vector<std::string> RouteTo(std::string_view target) {
-    for (const Way& way : Ways) {
-        if (!target.starts_with(way.Prefix)) continue;
-        const std::string_view rest = target.substr(way.Prefix.size());
-        const std::string_view part = rest.substr(0, rest.find('/'));
-        std::vector<std::string> route;
-        for (const std::string_view step : way.Route) {
-            std::string path(step);
-            if (const auto star = path.find('*'); star != std::string::npos) path.replace(star, 1, part);
-            if (const auto hash = path.find('#'); hash != std::string::npos)
-                path.replace(hash, 1, ResearchGroupOf(part));
-            route.push_back(std::move(path));
-        }
-        return route;
-    }
-    return {};
-}
-
 constexpr std::string_view ParticleAutomations = "automation/particles/";
 
 // The switch of an automation row of the particles' tab.
@@ -140,6 +97,7 @@ void Bot::Play(Seconds length) {
         if (trace) fmt::print(stderr, "{:.1f}\ttap {}\n", session.Played().count(), *tap);
         const int before = owned;
         *tap == BackKey ? session.GetInput().Back() : session.Tap(*tap);
+        if (!tappedStep.empty()) session.Ways().CheckArrived(std::exchange(tappedStep, {}));
         Notice();
         // A purchase that the game refused is left alone for a while.
         if (!tappedTarget.empty() && owned == before && tappedTarget.ends_with("/buy"))
@@ -150,7 +108,7 @@ void Bot::Play(Seconds length) {
 }
 
 void Bot::Print(const std::string& event) const {
-    fmt::print(out, "{:.0f}\t{}\n", session.Played().count(), event);
+    fmt::print(out, "{:.0f}\t{}\n", session.Clock().count(), event);
     std::fflush(out);
 }
 
@@ -221,16 +179,15 @@ std::optional<std::string> Bot::NextTap() {
 }
 
 std::optional<std::string> Bot::Dialog() {
-    Node& root = session.Player().scene.Root();
     bool waiting = false;
     for (const std::string_view path : Dialogs) {
         if (session.CanTap(path)) return std::string(path);
         // One that shows and can't be tapped yet is still coming in.
-        const Node* button = root.Find(path);
+        const Node* button = session.Find(path);
         waiting = waiting || (button && button->IsVisible());
     }
     // A page still being typed is read to its end.
-    const Node* tutorial = root.Find("tutorial");
+    const Node* tutorial = session.Find("tutorial");
     if (waiting || (tutorial && tutorial->IsVisible())) return std::string();
     return {};
 }
@@ -270,7 +227,7 @@ std::optional<std::string> Bot::Toward(const Goal& toward) {
     const std::string target = toward.Target;
     const auto giveUp = [&] {
         if (trace) {
-            const Node* at = session.Player().scene.Root().Find(target);
+            const Node* at = session.Find(target);
             fmt::print(stderr, "\t\tgive up {} (shows {}, attempts {})\n", target, at && at->IsVisible(), attempts);
         }
         givenUp[target] = session.Played() + GiveUpFor;
@@ -283,22 +240,27 @@ std::optional<std::string> Bot::Toward(const Goal& toward) {
         return target;
     }
     // In sight and out of reach: it is locked.
-    const Node* node = session.Player().scene.Root().Find(target);
+    const Node* node = session.Find(target);
     if (++attempts > Patience || (node && node->IsVisible() && attempts > 1)) return giveUp();
     // Each step is tapped once, as a second tap on a tab would undo the first; but a fold may have been open already,
-    // and the first tap closed it.
+    // and the first tap closed it. Of the ways there, the first that has a step to take is taken.
     const bool shows = node && node->IsVisible();
     const auto allowed = [](const std::string& step) { return step.ends_with("/fold") ? 2 : 1; };
-    for (const std::string& step : toward.Route | std::views::reverse) {
-        if (shows && step.ends_with("/fold")) continue;
-        if (session.CanTap(step) && tappedSteps[step] < allowed(step)) {
-            ++tappedSteps[step];
-            return step;
+    for (const Routes::Route& way : toward.Ways) {
+        for (const std::string& step : way | std::views::reverse) {
+            if (shows && step.ends_with("/fold")) continue;
+            if (session.CanTap(step) && tappedSteps[step] < allowed(step)) {
+                ++tappedSteps[step];
+                tappedStep = step;
+                return step;
+            }
         }
     }
-    // Every step taken, and still out of reach.
-    if (std::ranges::all_of(toward.Route, [&](const std::string& step) { return tappedSteps[step] > 0; }))
-        return giveUp();
+    // Every step of a way taken, and still out of reach.
+    const auto taken = [&](const Routes::Route& way) {
+        return std::ranges::all_of(way, [&](const std::string& step) { return tappedSteps[step] > 0; });
+    };
+    if (std::ranges::any_of(toward.Ways, taken)) return giveUp();
     return std::string(BackKey);
 }
 
@@ -311,8 +273,7 @@ bool Bot::GivenUp(const std::string& target) const {
 std::optional<Bot::Goal> Bot::ClaimGoal() {
     while (claimedThrough < mm().PlayerLevel) {
         const std::string target = fmt::format("player/{}/claim", ++claimedThrough);
-        Driver& player = session.Player();
-        if (player.scene.Root().Find(target)) return Goal{target, RouteTo(target)};
+        if (session.Find(target)) return GoalOf(target);
     }
     return {};
 }
@@ -336,7 +297,12 @@ std::optional<Bot::Goal> Bot::ResetGoal() {
     if (plan.Buys.empty() || plan.Income < ResetGain * appraiser.Income(mm().State())) return {};
     previousRunIncome = income;
     milestonesToBuy = plan.Buys;
-    return Goal{"reset-confirm/confirm", RouteTo("reset-confirm/confirm")};
+    // The reset button asks to confirm.
+    constexpr std::string_view ResetButton = "reset-simulation/reset";
+    Goal reset = GoalOf(std::string(ResetButton));
+    for (Routes::Route& way : reset.Ways) way.emplace_back(ResetButton);
+    reset.Target = "reset-confirm/confirm";
+    return reset;
 }
 
 // An unlock or a research that costs under a minute's income.
@@ -345,28 +311,28 @@ std::optional<Bot::Goal> Bot::CheapGoal() {
     const PerParticle<BD> unlockCosts = tuning::ParticleUnlockCosts();
     for (const Particle particle : EveryParticle) {
         if (mm().Unlocked[particle] || unlockCosts[particle] > cheap) continue;
-        if (!BuyLine::Covers(mm().Cash_Amt, unlockCosts[particle])) continue;
+        if (!(mm().Cash_Amt >= unlockCosts[particle])) continue;
         std::string name(ParticleName[particle]);
         std::ranges::transform(name, name.begin(), [](char c) { return static_cast<char>(std::tolower(c)); });
         const std::string target = "particles/" + name + "/lock/buy";
-        if (!GivenUp(target)) return Goal{target, RouteTo(target)};
+        if (!GivenUp(target)) return GoalOf(target);
     }
     const std::deque<BuyLine>& lines = mm().Lines->All();
     for (std::size_t line = 0; line < lines.size(); ++line) {
         if (lines[line].Group != Tints::Research || !lines[line].CanAfford(1)) continue;
         if (lines[line].Price(1) > cheap) continue;
-        if (Goal next = LineGoal(line); !GivenUp(next.Target)) return next;
+        if (!GivenUp(PathOf(line))) return LineGoal(line);
     }
     // The automations of the particles' tab: bought like a line, then switched on.
     for (std::size_t line = 0; line < lines.size(); ++line) {
         if (lines[line].Group != Tints::Automations || !lines[line].CanAfford(1)) continue;
         if (lines[line].Price(1) > cheap) continue;
-        if (Goal next = LineGoal(line); next.Target.starts_with(ParticleAutomations) && !GivenUp(next.Target))
-            return next;
+        if (const std::string target = PathOf(line); target.starts_with(ParticleAutomations) && !GivenUp(target))
+            return GoalOf(target);
     }
     for (AutoRow row = AutoRow::Sales; row <= AutoRow::Juno; row = static_cast<AutoRow>(static_cast<int>(row) + 1)) {
         if (mm().AutoLvl[row] == 0 || mm().Sit[row]) continue;
-        if (const std::string target = SwitchOf(row); !GivenUp(target)) return Goal{target, RouteTo(target)};
+        if (const std::string target = SwitchOf(row); !GivenUp(target)) return GoalOf(target);
     }
     return {};
 }
@@ -379,14 +345,14 @@ std::optional<Bot::Goal> Bot::PaybackGoal() {
     std::optional<std::size_t> best;
     double soonest = 0;
     for (const auto& [gain, line] : gains) {
-        if (GivenUp(LineGoal(line).Target)) continue;
+        if (GivenUp(PathOf(line))) continue;
         const double price = lines[line].Price(1).ToDouble();
         const double payback = std::max(0.0, price - spendable) / income + price / gain;
         if (!best || payback < soonest) best = line, soonest = payback;
     }
     if (!best) return {};
     if (lines[*best].CanAfford(1)) return LineGoal(*best);
-    if (BuyLine::Covers(Spendable(), lines[*best].Price(1)) && session.CanTap("main/sell")) {
+    if (Spendable() >= lines[*best].Price(1) && session.CanTap("main/sell")) {
         lastSale = session.Played();
         return Goal{"main/sell", {}};
     }
@@ -402,23 +368,32 @@ void Bot::Appraise() {
     // Trying every research would be slow: those out of reach for a while are left for later.
     const BD reach = Spendable() + Income() * ResearchHorizon.count();
     const std::deque<BuyLine>& lines = mm().Lines->All();
+    std::vector<std::size_t> tried;
     for (std::size_t line = 0; line < lines.size(); ++line) {
         const bool priced = lines[line].Group == Tints::MarketAndParticles || lines[line].Group == Tints::Research;
         if (!priced || lines[line].Currency != &mm().Cash_Amt) continue;
         if (lines[line].Owned() || !ParticleIsUnlocked(mm(), lines[line])) continue;
         const BD price = lines[line].Price(1);
         // A whole tier at once is its researches one by one.
-        if (lines[line].Group == Tints::Research && (price > reach || Contains(LineGoal(line).Target, "buy-tier")))
-            continue;
-        const double gain = appraiser.IncomeAfterBuying(state, line) - before;
-        if (gain > 0) gains.emplace_back(gain, line);
-        if (trace) fmt::print(stderr, "\t\t{} pays back in {:.0f} s\n", LineGoal(line).Target, price.ToDouble() / gain);
+        if (lines[line].Group == Tints::Research && (price > reach || Contains(PathOf(line), "buy-tier"))) continue;
+        tried.push_back(line);
+    }
+    const std::vector<double> incomes = appraiser.IncomesAfterBuying(state, tried);
+    for (std::size_t i = 0; i < tried.size(); ++i) {
+        const double gain = incomes[i] - before;
+        if (gain > 0) gains.emplace_back(gain, tried[i]);
+        if (trace)
+            fmt::print(stderr, "\t\t{} pays back in {:.0f} s\n", PathOf(tried[i]),
+                       lines[tried[i]].Price(1).ToDouble() / gain);
     }
 }
 
 Bot::Goal Bot::LineGoal(std::size_t line) const {
-    const std::string target = mm().Lines->All()[line].Button->Path();
-    return {target, RouteTo(target)};
+    return GoalOf(PathOf(line));
+}
+
+std::string Bot::PathOf(std::size_t line) const {
+    return mm().Lines->All()[line].Button->Path();
 }
 
 }  // namespace orvak

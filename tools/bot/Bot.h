@@ -22,10 +22,10 @@ public:
     Seconds LongestWait() const { return longestWait; }
 
 private:
-    // A button to tap, and the buttons that lead to it from the main screen.
+    // A button to tap, and the ways that lead to it from the main screen.
     struct Goal {
         std::string Target;
-        std::vector<std::string> Route;
+        std::vector<Routes::Route> Ways;
     };
 
     std::optional<std::string> NextTap();
@@ -41,6 +41,8 @@ private:
     std::optional<Goal> CheapGoal();
     std::optional<Goal> PaybackGoal();
     Goal LineGoal(std::size_t line) const;
+    std::string PathOf(std::size_t line) const;  // its button's
+    Goal GoalOf(const std::string& target) const { return {target, session.Ways().To(target)}; }
 
     void Notice();
     void Print(const std::string& event) const;
@@ -65,7 +67,7 @@ private:
     std::optional<Goal> goal;
     int attempts = 0;
     std::map<std::string, int> tappedSteps;  // how often each step of the goal's route was tapped
-    std::string tappedTarget;
+    std::string tappedTarget, tappedStep;
     std::map<std::string, Seconds> givenUp;
 
     // What a level of each line would add to the income, as of the last purchase.

@@ -55,18 +55,31 @@ Session::~Session() {
 }
 
 void Session::Launch() {
+    found.clear();
+    routes.reset();
     driver.reset();
     game = std::make_unique<Game>(machine);
     driver = std::make_unique<Driver>(machine, game->GetScene());
+    routes = std::make_unique<Routes>(game->GetScene().Root(), *game->GetMM().MN);
 }
 
-bool Session::CanTap(std::string_view path) const {
-    const auto* button = dynamic_cast<const Button*>(game->GetScene().Root().Find(path));
+Node* Session::Find(std::string_view path) {
+    const auto known = found.find(path);
+    if (known != found.end()) {
+        if (const std::shared_ptr<Node> node = known->second.lock(); node && node->Path() == path) return node.get();
+    }
+    Node* node = game->GetScene().Root().Find(path);
+    found.insert_or_assign(std::string(path), node ? node->weak_from_this() : std::weak_ptr<Node>());
+    return node;
+}
+
+bool Session::CanTap(std::string_view path) {
+    const auto* button = dynamic_cast<const Button*>(Find(path));
     return button && game->GetScene().GetInput().CanReach(*button);
 }
 
 bool Session::Tap(std::string_view path) {
-    auto* button = dynamic_cast<Button*>(game->GetScene().Root().Find(path));
+    auto* button = dynamic_cast<Button*>(Find(path));
     return button && GetInput().Tap(*button);
 }
 
@@ -78,7 +91,7 @@ void Session::Frame(Seconds length) {
 void Session::Pass(Seconds length) {
     const Seconds end = played + length;
     while (end - played > 1e-9s) {
-        const Node* tutorial = game->GetScene().Root().Find("tutorial");
+        const Node* tutorial = Find("tutorial");
         Frame(tutorial && tutorial->IsVisible() ? Driver::FrameLength : std::min(LongestFrame, end - played));
     }
 }
@@ -86,9 +99,11 @@ void Session::Pass(Seconds length) {
 void Session::Restart(Seconds away) {
     driver->Frame(0s);  // a quit in the very frame of a save writes nothing
     game->GetScene().Quit();
+    routes.reset();
     driver.reset();
     game.reset();
     machine.Clock += std::chrono::round<DateTime::duration>(away);
+    timeAway += away;
     machine.Requests.clear();
     machine.WantsToQuit = false;
     Launch();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "app/Game.h"
 #include "harness/Driver.h"
+#include "harness/Routes.h"
 #include "tuning/Display.h"
 
 namespace orvak {
@@ -30,10 +32,16 @@ public:
     MM& mm() { return game->GetMM(); }
     Driver& Player() { return *driver; }
     Input& GetInput() { return game->GetScene().GetInput(); }
+    const Routes& Ways() const { return *routes; }
     Seconds Played() const { return played; }
+    Seconds Clock() const { return played + timeAway; }  // the time played and the time away
+
+    // What the path names now, or null. The bot asks for the same few paths all the time, so each is looked up once a
+    // launch and checked by its path after that.
+    Node* Find(std::string_view path);
 
     // Whether a player could tap it now; a path that names no button can't be.
-    bool CanTap(std::string_view path) const;
+    bool CanTap(std::string_view path);
     bool Tap(std::string_view path);
 
     void Frame(Seconds length = LongestFrame);
@@ -51,7 +59,9 @@ private:
     FakePlatform& machine;
     std::unique_ptr<Game> game;
     std::unique_ptr<Driver> driver;
-    Seconds played{};
+    std::unique_ptr<Routes> routes;
+    std::map<std::string, std::weak_ptr<Node>, std::less<>> found;
+    Seconds played{}, timeAway{};
 };
 
 }  // namespace orvak

@@ -1,7 +1,8 @@
 // orvak-bot --hours H [--seed N] [--data DIR] [--monkey] plays the game headless, by taps alone, and prints when it
 // reached each milestone of a game; with --monkey, it taps at random and checks that nothing breaks, from a new game
-// for an odd seed and from a late one for an even seed. --trace also lists every tap, and what the bot thinks each
-// level would pay back, on stderr. docs/architecture.md says how it decides.
+// for an odd seed and from a late one for an even seed. With --sessions --days N it plays a few short visits a day
+// instead, and is paid for the hours between them as time away. --trace also lists every tap, and what the bot thinks
+// each level would pay back, on stderr. docs/architecture.md says how it decides.
 
 #include <chrono>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 
 #include "Bot.h"
 #include "Monkey.h"
+#include "Visits.h"
 #include "save/SaveFiles.h"
 
 namespace {
@@ -25,6 +27,7 @@ struct Options {
     std::optional<std::string> Data;
     bool Monkey = false;
     bool Trace = false;
+    int Days = 0;  // of visits; none plays straight through
 };
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -42,10 +45,14 @@ std::optional<Options> Parse(int argc, char** argv) {
             options.Monkey = true;
         else if (arg == "--trace")
             options.Trace = true;
+        else if (arg == "--sessions")
+            options.Days = std::max(options.Days, 1);
+        else if (arg == "--days" && hasValue)
+            options.Days = std::atoi(argv[++i]);
         else
             return {};
     }
-    if (!(options.Hours > 0)) return {};
+    if (!(options.Hours > 0) || options.Days < 0) return {};
     return options;
 }
 
@@ -55,7 +62,7 @@ int main(int argc, char** argv) {
     using namespace orvak;
     const auto options = Parse(argc, argv);
     if (!options) {
-        fmt::print(stderr, "Usage: orvak-bot --hours H [--seed N] [--data DIR] [--monkey]\n");
+        fmt::print(stderr, "Usage: orvak-bot --hours H [--seed N] [--data DIR] [--monkey] [--sessions --days N]\n");
         return 2;
     }
     std::unique_ptr<FakePlatform> machine;
@@ -80,7 +87,12 @@ int main(int argc, char** argv) {
             outcome = monkey.Play(length) ? EXIT_SUCCESS : EXIT_FAILURE;
         } else {
             Bot bot(session, stdout, options->Trace);
-            bot.Play(length);
+            try {
+                options->Days > 0 ? Visits(session, bot, stdout).Play(options->Days) : bot.Play(length);
+            } catch (const std::runtime_error& broken) {  // a route, or the pay for time away
+                fmt::print(stderr, "orvak-bot: at {:.1f} s, {}\n", session.Clock().count(), broken.what());
+                return EXIT_FAILURE;
+            }
             fmt::print("longest wait {:.0f}\n", bot.LongestWait().count());
         }
         played = session.Played();

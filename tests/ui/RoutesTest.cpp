@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include "harness/Routes.h"
+#include "harness/TestGame.h"
+#include "kit/Panels.h"
+
+namespace orvak {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Route = Routes::Route;
+
+Routes RoutesOf(TestGame& game) {
+    return Routes(game.scene.Root(), *game.mm.MN);
+}
+
+void BackToMainScreen(TestGame& game) {
+    for (int presses = 0; presses < 4 && !game.CanTap("main/sell"); ++presses) game.Back();
+    game.mm.MN->CloseAllUpgradesMenus(true, false);
+}
+
+}  // namespace
+
+// The taps worked out from the game's own openers, tabs and folds: a sheet of the bottom bar, a particle's sheet behind
+// the selection menu, a research behind its group's tab and its tier's fold, a milestone two menus in.
+TEST(Routes, LeadThroughTheOpenersTabsAndFoldsOnTheWay) {
+    TestGame game = TestGame::AtLevel(30);
+    const Routes routes = RoutesOf(game);
+    const struct {
+        std::string_view Target;
+        Route Way;
+    } cases[] = {
+        {"main/market/buyers/buy", {"main/bar/market/open"}},
+        {"main/beta/spawn-rate/buy", {"main/particles", "particles/beta", "main/bar/beta/open"}},
+        {"research/tier-1/research-1/buy",
+         {"main/bar/upgrades/open", "main/upgrades/research", "research/tabs/group-1", "research/tier-1/fold"}},
+        // The fold's own heading needs no fold opened; tier 12 is in the second group of ten.
+        {"research/tier-12/fold", {"main/bar/upgrades/open", "main/upgrades/research", "research/tabs/group-2"}},
+        {"data-cubes/tier-1/milestone-1/buy",
+         {"main/bar/reset/open", "reset-simulation/data-cubes", "data-cubes/tabs/milestones",
+          "data-cubes/tier-1/fold"}},
+        {"main/sell", {}},
+    };
+    for (const auto& [target, way] : cases) EXPECT_THAT(routes.To(target), ElementsAre(way)) << target;
+
+    // The automations open from the player menu, and from the main screen's own button where the player has one.
+    EXPECT_THAT(routes.To("automation/particles/alpha/settings/switch"),
+                ElementsAre(Route{"main/player", "player/automation"}, Route{"main/automations"}));
+}
+
+// A menu that the game builds is reached by the taps of its route alone, and each tap gets where it was recorded to.
+TEST(Routes, OpenEveryBuiltMenu) {
+    TestGame game = TestGame::AtLevel(30);
+    game.mm.TalentsP = game.mm.CBadgesP = game.mm.SingularityP = true;
+    game.Refresh();
+    const Routes routes = RoutesOf(game);
+    int built = 0;
+    for (const MenuRow& row : MenuRows()) {
+        const Node* panel = game.mm.MN->PanelOf(row.Id);
+        if (!panel) continue;
+        SCOPED_TRACE(row.Title);
+        ++built;
+        BackToMainScreen(game);
+        const std::vector<Route> ways = routes.To(panel->Path());
+        ASSERT_FALSE(ways.empty());
+        for (const std::string& step : ways.front()) {
+            game.Tap(step);
+            EXPECT_NO_THROW(routes.CheckArrived(step)) << step;
+        }
+        EXPECT_TRUE(game.mm.MN->IsOpen(row.Id));
+    }
+    EXPECT_GE(built, 18);
+}
+
+TEST(Routes, FailLoudlyWhereTheGameKnowsNoWay) {
+    TestGame game = TestGame::AtLevel(30);
+    Node& root = game.scene.Root();
+
+    // A built menu with no button recorded as opening it.
+    Node& panel = root.Add(std::make_shared<Node>());
+    panel.Name = "lonely";
+    auto& close = dynamic_cast<Button&>(panel.Add(std::make_shared<Button>()));
+    close.Name = "close";
+    panel.Hide();
+    game.mm.MN->Attach(Menu::TaskRewards, {.Widgets = {&panel, &close}});
+
+    // A button recorded as opening a menu, whose tap does nothing.
+    auto& dud = dynamic_cast<Button&>(root.Add(std::make_shared<Button>()));
+    dud.Name = "dud";
+    game.mm.MN->Leads(dud, Menu::Achievements);
+
+    const Routes routes = RoutesOf(game);
+    EXPECT_THROW((void)routes.To("lonely/close"), BrokenRoute);
+    EXPECT_THROW((void)routes.To("no/such/button"), BrokenRoute);
+    game.Tap("dud");
+    EXPECT_THROW(routes.CheckArrived("dud"), BrokenRoute);
+    EXPECT_NO_THROW(routes.CheckArrived("main/sell"));  // leads nowhere in particular
+}
+
+}  // namespace orvak
