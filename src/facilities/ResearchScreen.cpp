@@ -9,10 +9,8 @@ namespace {
 constexpr Color Accent = theme::Research.Accent;
 
 View RowOf(int research, ResearchRowWidgets& row) {
-    const View card = PurchaseRow(fmt::format("research-{}", research), fmt::format("Research {}", research),
-                                  BuyButton("buy", theme::Cash, theme::Good), row.Card);
-    row.Card.Description->Parent()->Add(Small().Ink(theme::Good).Named("bonus").Hidden().Bind(row.Bonus));
-    return card;
+    return PurchaseRow(fmt::format("research-{}", research), fmt::format("Research {}", research),
+                       BuyButton("buy", theme::Cash, theme::Good), row.Card);
 }
 
 View TierOf(int tier, ResearchWidgets& widgets) {

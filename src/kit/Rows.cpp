@@ -90,16 +90,22 @@ void PurchaseWidgets::SetOwned(bool owned) const {
 }
 
 View PurchaseRow(std::string name, std::string_view title, const View& button, PurchaseWidgets& widgets) {
-    return AsRowCard(Card({
-                         Column({Strong(title).Named("title").Bind(widgets.Title),
-                                 Note().Named("description").Bind(widgets.Description)})
-                             .Gap(4)
-                             .Grow(),
-                         Stack({button.Bind(widgets.Buy),
-                                Icon("check", theme::Good).Named("owned").Hidden().Bind(widgets.Tick)})
-                             .Width(theme::BuyWidth)
-                             .Height(theme::Touch),
-                     }))
+    return AsRowCard(
+               Card({
+                   Column({Strong(title).Named("title").Bind(widgets.Title),
+                           Note().Named("description").Bind(widgets.Description)})
+                       .Gap(4)
+                       .Grow(),
+                   Stack({button.Bind(widgets.Buy),
+                          Column({Icon("check", theme::Good, theme::SmallIcon),
+                                  Small().Named("now").Ink(theme::Good).TextAlign(Align::Center).Bind(widgets.Now)})
+                              .Named("owned")
+                              .Justify(Align::Center)
+                              .Hidden()
+                              .Bind(widgets.Tick)})
+                       .Width(theme::BuyWidth)
+                       .Height(theme::Touch),
+               }))
         .Named(std::move(name))
         .Bind(widgets.Row);
 }

@@ -47,13 +47,15 @@ View UpgradeRow(std::string name, std::string_view title, const Motif& motif, co
 // For a row in a sheet: it gets tighter before the sheet has to scroll.
 View SharingHeight(const View& row);
 
-// A thing to buy or claim once. Owned, it is calm: no button is left to press.
+// A thing to buy or claim once. Owned, it is calm: no button is left to press, and a tick with what it gives now
+// (`Now`, empty if it says nothing) stands in the button's place, so the row keeps its height and nothing below moves.
 struct PurchaseWidgets {
     Image* Row = nullptr;
     Label* Title = nullptr;
     Label* Description = nullptr;
     SolidButton* Buy = nullptr;
     Node* Tick = nullptr;
+    Label* Now = nullptr;
 
     void SetOwned(bool owned) const;
 };
