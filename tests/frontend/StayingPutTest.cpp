@@ -90,8 +90,9 @@ auto OpenSheet(std::string name) {
 
 // At each size, every control below the row is where it was before the purchase, and so is the row's foot.
 TEST(StayingPut, ABuyInARowMovesNoButtonBelowIt) {
+    // Rows whose words are taller than their buttons: a line more would show.
     const Purchase purchases[] = {
-        {"research", OpenResearch, "research/tier-1/research-1", "buy"},
+        {"research", OpenResearch, "research/tier-1/research-2", "buy"},
         {"milestone", OpenMilestones, "data-cubes/tier-2/milestone-4", "buy"},
         {"automation bought", OpenAutomations, "automation/particles/beta", "buy"},
         {"automation switched on", OpenAutomations, "automation/particles/alpha", "settings/switch"},
@@ -122,8 +123,9 @@ TEST(StayingPut, ABuyInARowMovesNoButtonBelowIt) {
                 if (place.Y < before.Y + before.Height || !placesAfter.contains(control)) continue;
                 ++below;
                 const Rect moved = placesAfter.at(control);
-                EXPECT_TRUE(moved == place)
-                    << where << ": " << control->Path() << " went from " << place.Y << " to " << moved.Y;
+                if (moved == place) continue;
+                ADD_FAILURE() << where << ": " << control->Path() << " went from " << place.Y << " to " << moved.Y;
+                break;  // the first is enough to tell
             }
             EXPECT_GT(below, 0) << where << ": nothing lay below the row";
         }
