@@ -180,7 +180,9 @@ TEST(StayingPut, ContinueStaysFromPageToPage) {
                 if (game.Shows("tutorial/continue")) {
                     const QRectF at = viewer.Locate("tutorial/continue");
                     const auto [first, isFirst] = continueAt.try_emplace(pages[page].High, at);
-                    if (!isFirst) EXPECT_EQ(at, first->second) << where;
+                    if (!isFirst) {
+                        EXPECT_EQ(at, first->second) << where;
+                    }
                 }
                 if (page + 1 < pages.size()) game.TurnTutorialPage();
             }
