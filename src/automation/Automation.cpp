@@ -12,6 +12,7 @@
 #include "kit/Basics.h"
 #include "kit/Buttons.h"
 #include "kit/Choices.h"
+#include "kit/Rows.h"
 #include "loop/StartGameSetter.h"
 #include "particles/BulkBuy.h"
 #include "particles/Market.h"
@@ -30,6 +31,21 @@ using S = GameState;
 using L = AutomationLineState;
 
 constexpr const char* MenuRowDescription = "SELECT WHICH PARTS TO AUTOMATE BY CLICKING THE TOGGLES BELOW";
+
+// What a particle's row says once the particle is unlocked, and before.
+std::string ReadyDescription(AutoRow row) {
+    return fmt::format("{} PARTICLE WILL UPGRADE AUTOMATICALLY WHEN ENABLED", Capitals(ParticleName[ParticleOf(row)]));
+}
+std::string WaitingDescription(AutoRow row) {
+    return fmt::format("< YOU MUST UNLOCK {} PARTICLE TO ENABLE >", Capitals(ParticleName[ParticleOf(row)]));
+}
+
+// Every text that a row's description shows in turn: the screen's first.
+std::vector<std::string> DescriptionsOf(AutoRow row, const std::string& first) {
+    if (IsMenuRow(row)) return {first, MenuRowDescription};
+    if (row < AutoRow::Alpha) return {first};
+    return {first, ReadyDescription(row), WaitingDescription(row)};
+}
 
 constexpr AutoRow Next(AutoRow row) {
     return static_cast<AutoRow>(static_cast<int>(row) + 1);
@@ -214,6 +230,8 @@ Automation::Automation(MM& mm, const AutomationWidgets& widgets, const Automatio
         const AutomationRowWidgets& shown = this->widgets.Rows[row];
         shown.Switch->OnToggled += [this, row](bool on) { on ? StartRow(row) : StopRow(row); };
         shown.IntervalSlider->OnSlid += [this, row](double value) { ChangeSliderValue(row, value); };
+        // Switching a row on changes its words: they have the room of the longest, or the switch would move.
+        KeepRoomFor(*shown.Description, DescriptionsOf(row, shown.Description->Text()));
         if (!IsMenuRow(row)) return;
         shown.Lock->OnToggled += [this, row](bool locked) { SetLocked(row, locked); };
         shown.AfterReset->OnChosen += [this, row](std::size_t state) { SetAfterReset(row, AfterReset(state)); };
@@ -545,11 +563,8 @@ void Automation::UpdateMainToggleStates(int) {
         }
         if (row < AutoRow::Alpha) return;
         const Particle particle = ParticleOf(row);
-        const std::string name = Capitals(ParticleName[particle]);
         if (particle == Particle::Alpha && !mm.Sit[row]) return;
-        shown.Description->SetText(mm.Unlocked[particle]
-                                       ? fmt::format("{} PARTICLE WILL UPGRADE AUTOMATICALLY WHEN ENABLED", name)
-                                       : fmt::format("< YOU MUST UNLOCK {} PARTICLE TO ENABLE >", name));
+        shown.Description->SetText(mm.Unlocked[particle] ? ReadyDescription(row) : WaitingDescription(row));
     });
 }
 
@@ -619,7 +634,7 @@ void Automation::SetUpgradeCostTextsAndOverlays() {
         const bool bought = level >= 1 && (!IsMenuRow(row) || mm.PItem[1]);
         const bool maxed = level >= MaxLevel(row);
         if (shown.Requirement) shown.Requirement->SetActive(Requires(row));
-        shown.Settings->SetActive(bought);
+        UseInPlace(*shown.Settings, bought);
         shown.Maxed->SetActive(maxed);
         shown.Buy->SetActive(!maxed && (level == 0 ? !IsMenuRow(row) || mm.PItem[1] : bought));
         shown.Level->SetText(level == 0 ? std::string("Not bought")

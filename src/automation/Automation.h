@@ -50,7 +50,7 @@ struct AutomationRowWidgets {
     SolidButton* Buy = nullptr;  // the first level while unbought, then the next
     Node* Maxed = nullptr;
     Node* Requirement = nullptr;  // over the row until what it automates is there
-    Node* Settings = nullptr;     // the slider, switch and lines, once bought
+    Node* Settings = nullptr;     // the slider, switch and lines: in reach once bought
 
     // Menu rows only.
     Toggle* Lock = nullptr;

@@ -132,8 +132,10 @@ View RowCard(AutoRow row, AutomationWidgets& widgets) {
         if (row == AutoRow::Research) settings.push_back(Quiet("Researches, by number"));
         settings.push_back(Grid(2, lines).Gap(theme::Gap).Named("lines"));
     }
-    const View card = Card({heading, Small(look.Description).Named("description").Wrapping().Bind(shown.Description),
-                            Column(settings).Gap(theme::SmallGap).Named("settings").Hidden().Bind(shown.Settings)})
+    // Not bought yet, it shows its settings dimmed: buying a level then moves nothing.
+    const View description = Small(look.Description).Named("description").Wrapping().Bind(shown.Description);
+    const View card = Card({heading, InRoomOf(description, {std::string(look.Description)}),
+                            Column(settings).Gap(theme::SmallGap).Named("settings").Bind(shown.Settings)})
                           .Gap(theme::SmallGap)
                           .Named(std::string(NodeName(look.Name)))
                           .Bind(shown.Row);

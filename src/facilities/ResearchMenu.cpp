@@ -167,10 +167,9 @@ void Research::SetAllCostAndBonusTexts() {
     for (int research = 1; research <= ResearchCount; ++research) {
         if (GroupOfTier(TierOfResearch(research)) != selectedGroup) continue;
         const ResearchRowWidgets& parts = widgets.Rows[research];
-        parts.Bonus->SetActive(mm.AUP[research]);
         if (!mm.AUP[research]) continue;
         const BonusLabel& now = ResearchTable()[research].Now;
-        parts.Bonus->SetText(
+        parts.Card.Now->SetText(
             fmt::format("Now {}{}{}", now.Pre, Amount(mm.Numbers, AUBonus(research), now.Decimals), now.Post));
     }
 }

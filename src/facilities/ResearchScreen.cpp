@@ -9,25 +9,25 @@ namespace {
 constexpr Color Accent = theme::Research.Accent;
 
 View RowOf(int research, ResearchRowWidgets& row) {
-    const View card = PurchaseRow(fmt::format("research-{}", research), fmt::format("Research {}", research),
-                                  BuyButton("buy", theme::Cash, theme::Good), row.Card);
-    row.Card.Description->Parent()->Add(Small().Ink(theme::Good).Named("bonus").Hidden().Bind(row.Bonus));
-    return card;
+    return PurchaseRow(fmt::format("research-{}", research), fmt::format("Research {}", research),
+                       BuyButton("buy", theme::Cash, theme::Good), row.Card);
 }
 
 View TierOf(int tier, ResearchWidgets& widgets) {
     ResearchTierWidgets& parts = widgets.Tiers[tier];
-    const View buyAll =
-        Row({Quiet("The whole tier").Grow(), BuyButton("buy", theme::Cash, theme::Good).Bind(parts.BuyAllButton)})
-            .Named("buy-tier")
-            .Padding(theme::SmallGap, 0)
-            .Hidden()
-            .Bind(parts.BuyAll);
-    Views rows{buyAll};
+    // On the heading, where its coming and going moves no row.
+    const View buyAll = BuyButton("buy-tier", theme::Cash, theme::Good)
+                            .Width(theme::BuyWidth)
+                            .Height(theme::Touch - theme::Gap)
+                            .Hidden()
+                            .Bind(parts.BuyAllButton)
+                            .Bind(parts.BuyAll);
+    Views rows;
     for (int research = FirstResearchOfTier(tier); research < FirstResearchOfTier(tier) + ResearchesPerTier; ++research)
         rows.push_back(RowOf(research, widgets.Rows[research]));
     const View maxed = Icon("done_all", theme::Good, theme::SmallIcon).Named("complete").Hidden().Bind(parts.Maxed);
-    const View fold = FoldGroup(fmt::format("tier-{}", tier), fmt::format("TIER {}", tier), Accent, rows, {maxed});
+    const View fold =
+        FoldGroup(fmt::format("tier-{}", tier), fmt::format("TIER {}", tier), Accent, rows, {buyAll, maxed});
     parts.Body = &fold.As<Fold>();
     return fold;
 }

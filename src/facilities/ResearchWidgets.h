@@ -9,8 +9,7 @@
 namespace orvak {
 
 struct ResearchRowWidgets {
-    PurchaseWidgets Card;
-    Label* Bonus = nullptr;  // what it gives now, once it is done
+    PurchaseWidgets Card;  // once it is done, its `Now` says what it gives
 };
 
 struct ResearchTierWidgets {

@@ -79,6 +79,27 @@ View UpgradeRow(std::string name, std::string_view title, const Motif& motif, co
         .Named(std::move(name));
 }
 
+View InRoomOf(const View& label, const std::vector<std::string>& texts) {
+    const View room = Stack({label.AlignY(Align::Start)});
+    KeepRoomFor(label.As<Label>(), texts);
+    return room;
+}
+
+void KeepRoomFor(Label& label, const std::vector<std::string>& texts) {
+    Node& room = *label.Parent();
+    while (room.Children().size() > 1) room.Remove(*room.Children().front());
+    for (const std::string& text : texts) {
+        const View unseen = View::Of<Label>(label.Style()).Posed({.Alpha = 0});
+        unseen.As<Label>().SetText(text);
+        room.Move(room.Add(unseen), 0);
+    }
+}
+
+void UseInPlace(Node& part, bool used) {
+    part.SetAlpha(used ? 1 : theme::Faded);
+    part.SetInteractable(used);
+}
+
 View SharingHeight(const View& row) {
     return row.Height(0).MaxHeight(theme::RowHeight).Grow();
 }
@@ -90,16 +111,22 @@ void PurchaseWidgets::SetOwned(bool owned) const {
 }
 
 View PurchaseRow(std::string name, std::string_view title, const View& button, PurchaseWidgets& widgets) {
-    return AsRowCard(Card({
-                         Column({Strong(title).Named("title").Bind(widgets.Title),
-                                 Note().Named("description").Bind(widgets.Description)})
-                             .Gap(4)
-                             .Grow(),
-                         Stack({button.Bind(widgets.Buy),
-                                Icon("check", theme::Good).Named("owned").Hidden().Bind(widgets.Tick)})
-                             .Width(theme::BuyWidth)
-                             .Height(theme::Touch),
-                     }))
+    return AsRowCard(
+               Card({
+                   Column({Strong(title).Named("title").Bind(widgets.Title),
+                           Note().Named("description").Bind(widgets.Description)})
+                       .Gap(4)
+                       .Grow(),
+                   Stack({button.Bind(widgets.Buy),
+                          Column({Icon("check", theme::Good, theme::SmallIcon),
+                                  Small().Named("now").Ink(theme::Good).TextAlign(Align::Center).Bind(widgets.Now)})
+                              .Named("owned")
+                              .Justify(Align::Center)
+                              .Hidden()
+                              .Bind(widgets.Tick)})
+                       .Width(theme::BuyWidth)
+                       .Height(theme::Touch),
+               }))
         .Named(std::move(name))
         .Bind(widgets.Row);
 }

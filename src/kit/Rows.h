@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "kit/Buttons.h"
 
@@ -44,16 +45,27 @@ struct UpgradeWidgets {
 View UpgradeRow(std::string name, std::string_view title, const Motif& motif, const Motif& currency,
                 UpgradeWidgets& widgets);
 
+// A label laid out in the room of the tallest of the texts that it shows in turn, so that nothing around it moves as
+// its text changes. `KeepRoomFor` gives it other texts to make room for.
+View InRoomOf(const View& label, const std::vector<std::string>& texts);
+void KeepRoomFor(Label& label, const std::vector<std::string>& texts);
+
+// A part of a row that only some of its states use, such as the settings of what is not bought yet. Unused, it keeps
+// its room, dimmed and out of reach, so that the row keeps its height whatever state it is in.
+void UseInPlace(Node& part, bool used);
+
 // For a row in a sheet: it gets tighter before the sheet has to scroll.
 View SharingHeight(const View& row);
 
-// A thing to buy or claim once. Owned, it is calm: no button is left to press.
+// A thing to buy or claim once. Owned, it is calm: no button is left to press, and a tick with what it gives now
+// (`Now`, empty if it says nothing) stands in the button's place, so the row keeps its height and nothing below moves.
 struct PurchaseWidgets {
     Image* Row = nullptr;
     Label* Title = nullptr;
     Label* Description = nullptr;
     SolidButton* Buy = nullptr;
     Node* Tick = nullptr;
+    Label* Now = nullptr;
 
     void SetOwned(bool owned) const;
 };

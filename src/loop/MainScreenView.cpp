@@ -192,16 +192,17 @@ View Sheets(Widgets& widgets) {
     return sheets.Bind(widgets.Custom.ParticleUpgMenusRect);
 }
 
-// Wide, it lies over the stage's lower right, and leaves the resources the whole height.
+// Wide, it lies over the stage's lower right, and leaves the resources the whole height. The sell row is its foot,
+// so that Sell Energy stays where it is whichever sheet opens above it.
 View Dock(Widgets& widgets) {
     return AsDocked(Column({
-                        ParticlePickerPanel("quick", 5, widgets.Particles.QC).MaxWidth(theme::DialogWidth),
-                        SellRow(widgets),
                         Sheets(widgets),
                         UpgradeSelectionSheet(widgets.Upgrades)
                             .Bind(widgets.Bar.UpgradeSelection)
                             .Bind(widgets.Custom.UpgSelectionMenuRect),
                         ParticlePickerPanel("ribbon", EveryParticle.size(), widgets.Particles.ParticleRibbon),
+                        ParticlePickerPanel("quick", 5, widgets.Particles.QC).MaxWidth(theme::DialogWidth),
+                        SellRow(widgets),
                     }),
                     true);
 }

@@ -9,6 +9,7 @@
 #include "effects/BatterySettings.h"
 #include "effects/VFXManager.h"
 #include "engine/Scene.h"
+#include "kit/Rows.h"
 #include "loop/MainScreen.h"
 #include "loop/OfflineIncome.h"
 #include "particles/Market.h"
@@ -75,6 +76,9 @@ void TutorialHandler::Open(Tutorial sequence) {
     mm.BS->TempSetFPStoAtLeast60();
     widgets.Speaker->SetText(Tutorials()[sequence].Speaker.Name);
     widgets.Portrait->SetPicture(std::string(Tutorials()[sequence].Speaker.Picture));
+    std::vector<std::string> texts;
+    for (const TutorialPage& each : Tutorials()[sequence].Pages) texts.emplace_back(each.Text);
+    KeepRoomFor(*widgets.Text, texts);
     widgets.Scrim->SetActive(mm.MN->fullScreenMenuIsOpen());
     widgets.TutorialCanvas->Show();
     ShowPage(0);
@@ -98,7 +102,6 @@ void TutorialHandler::ShowPage(std::size_t index) {
     const std::vector<TutorialPage>& pages = Tutorials()[*current].Pages;
     const TutorialPage& shown = pages[page = index];
     widgets.PageNumber->SetText(pages.size() > 1 ? fmt::format("{} / {}", page + 1, pages.size()) : "");
-    widgets.WholeText->SetText(shown.Text);
 
     Layout place = widgets.Panel->GetLayout();
     place.AlignY = shown.High ? Align::Start : Align::End;

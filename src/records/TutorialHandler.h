@@ -16,8 +16,7 @@ struct TutorialWidgets {
     Image* Portrait = nullptr;
     Label* Speaker = nullptr;
     Label* PageNumber = nullptr;
-    Label* Text = nullptr;
-    Label* WholeText = nullptr;  // unseen: it gives the panel its final height before the typing starts
+    Label* Text = nullptr;  // typed into the room of the sequence's longest page, so that Continue stays put
 
     Button* Continue = nullptr;
     Button* Skip = nullptr;      // types faster

@@ -7,8 +7,7 @@ namespace {
 View Panel(TutorialWidgets& widgets) {
     const View header = Row({Icon("assistant", White, theme::Touch).Bind(widgets.Portrait),
                              Heading().Grow().Bind(widgets.Speaker), Small().Named("page").Bind(widgets.PageNumber)});
-    const View text = Stack({Paragraph().Plain().Posed({.Alpha = 0}).Bind(widgets.WholeText),
-                             Paragraph().Named("text").Plain().AlignY(Align::Start).Bind(widgets.Text)});
+    const View text = InRoomOf(Paragraph().Named("text").Plain().Bind(widgets.Text), {});
     const View buttons = Row({
         Tappable("shortcut", CardSurface(Clear), {Small("Hold to skip the tutorial")})
             .Arranged(Flow::Row)

@@ -84,10 +84,8 @@ void DCU::SetAllDescTexts() {
 void DCU::SetAllCostOrBonusTexts() {
     if (!DCUpgradeMenuIsOpen()) return;
     for (const DCMilestone& row : DCMilestoneTable) {
-        Label& bonus = *widgets.Rows[row.Number].Bonus;
-        const bool owned = mm.DCUP[row.Number] && row.Effect != DCMilestone::Gives::Nothing;
-        bonus.SetActive(owned);
-        if (owned) bonus.SetText(Trimmed(BonusText(row.Number)));
+        const bool gives = mm.DCUP[row.Number] && row.Effect != DCMilestone::Gives::Nothing;
+        widgets.Rows[row.Number].Card.Now->SetText(gives ? Trimmed(BonusText(row.Number)) : std::string());
     }
 }
 

@@ -14,10 +14,9 @@ struct DCMTierWidgets {
     Node* Maxed = nullptr;
 };
 
-// "Milestone 7", what it does, and its price or, once it is owned, its bonus.
+// "Milestone 7", what it does, and its price or, once it is owned, its bonus in the button's place.
 struct DCMilestoneRowWidgets {
     PurchaseWidgets Card;
-    Label* Bonus = nullptr;
 };
 
 // What milestone 42 carries into the next simulation.

@@ -11,9 +11,7 @@ constexpr Color Accent = theme::DataCubes.Accent;
 
 View MilestoneRow(int number, DCMilestoneRowWidgets& row) {
     const View buy = BuyButton("buy", theme::DataCubes, theme::Good);
-    const View card = PurchaseRow(fmt::format("milestone-{}", number), {}, buy, row.Card);
-    row.Card.Description->Parent()->Add(Small().Named("bonus").Ink(theme::Good).Hidden().Bind(row.Bonus));
-    return card;
+    return PurchaseRow(fmt::format("milestone-{}", number), {}, buy, row.Card);
 }
 
 View TierGroup(int tier, DCUWidgets& widgets) {

@@ -81,13 +81,13 @@ TEST_F(Researches, AWholeTierIsBoughtWithExactlyItsPriceAndFolds) {
     EXPECT_TRUE(mm.TierOpenState_RSCH[2]);
     mm.Cash_Amt = Sum(6, 10) - 1;
     game.Run(1s);
-    EXPECT_FALSE(game.CanTap("research/tier-2/buy-tier/buy"));
+    EXPECT_FALSE(game.CanTap("research/tier-2/fold/buy-tier"));
 
     mm.Cash_Amt = Sum(6, 10);
     game.Run(1s);
-    EXPECT_EQ(game.Text("research/tier-2/buy-tier/buy"), mm.Numbers.NumberToString(Sum(6, 10)));
+    EXPECT_EQ(game.Text("research/tier-2/fold/buy-tier"), mm.Numbers.NumberToString(Sum(6, 10)));
     EXPECT_FALSE(game.Shows("research/tier-2/fold/complete"));
-    game.Tap("research/tier-2/buy-tier/buy");
+    game.Tap("research/tier-2/fold/buy-tier");
     for (int research = 6; research <= 10; ++research) EXPECT_TRUE(mm.AUP[research]) << research;
     EXPECT_EQ(mm.Cash_Amt, 0);
     EXPECT_EQ(mm.NumberOfRschesDone, 5);
@@ -109,13 +109,13 @@ TEST_F(Researches, ATierWithSomeDoneStillNeedsTheWholeTiersPrice) {
     mm.Cash_Amt = Sum(8, 10);  // the other three
     game.Tap("research/tier-2/fold");
     game.Run(1s);
-    EXPECT_FALSE(game.Shows("research/tier-2/buy-tier"));
+    EXPECT_FALSE(game.Shows("research/tier-2/fold/buy-tier"));
     mm.Rsch->MultiBuy_Tier(2);
     EXPECT_FALSE(mm.AUP[8]);
 
     mm.Cash_Amt = Sum(6, 10);
     game.Run(1s);
-    game.Tap("research/tier-2/buy-tier/buy");
+    game.Tap("research/tier-2/fold/buy-tier");
     EXPECT_TRUE(mm.AUP[8] && mm.AUP[9] && mm.AUP[10]);
     EXPECT_EQ(mm.Cash_Amt, Sum(6, 10) - Sum(8, 10));
 }

@@ -54,7 +54,7 @@ TEST(DCMilestones, ATapBuysAtTheExactPriceAndAlphaProducesFaster) {
     EXPECT_THAT(mm.Producers[Alpha]->OutputPerSec, IsAbout(before * (1 + I[1] / 100)));
     EXPECT_FALSE(game.CanTap(Row(1) + "/buy"));
     EXPECT_TRUE(game.Shows(Row(1) + "/owned"));
-    EXPECT_EQ(game.Text(Row(1) + "/bonus"), fmt::format("+{}%", I[1]));
+    EXPECT_EQ(game.Text(Row(1) + "/owned/now"), fmt::format("+{}%", I[1]));
 
     game.Tap(Row(2) + "/buy");
     game.Tap(Row(3) + "/buy");

@@ -55,7 +55,7 @@ auto After(Setup setup, std::vector<std::string> taps) {
 
 const Shots shots{
     {"research-early", After(Early, {})},
-    {"research-early-tier-bought", After(Early, {"research/tier-1/buy-tier/buy"})},
+    {"research-early-tier-bought", After(Early, {"research/tier-1/fold/buy-tier"})},
     {"research-late-group-2", After(Late, {"research/tabs/group-2"})},
     {"research-late-group-3", After(Late, {"research/tabs/group-3"})},
     {"research-reserved", After(Reserved, {"research/tabs/group-3"})},
