@@ -22,7 +22,8 @@ namespace orvak {
 void InstallLevelUpBoxes(Installer& in) {
     MM& mm = in.mm;
     LevelUpWidgets& widgets = in.Widgets<LevelUpWidgets>();
-    in.Screen(Layer::OverMenus, [&widgets] { return LevelUpBoxesScreen(widgets); });
+    in.Screen(Layer::OverMainScreen, [&widgets] { return ParticleAreaLevelUpBoxes(widgets); });
+    in.Screen(Layer::OverMenus, [&widgets] { return MenuLevelUpBoxes(widgets); });
     in.Manager(mm.GFM, std::cref(widgets), std::function<bool()>([&mm] { return mm.MN->isOnMainScreenCalc(); }));
 }
 
