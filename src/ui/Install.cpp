@@ -11,6 +11,7 @@
 #include "ui/Customization.h"
 #include "ui/FirstRunPopUps.h"
 #include "ui/MenuNavigator.h"
+#include "ui/PanelQueue.h"
 #include "ui/QuickNav.h"
 #include "ui/SettingsMenu.h"
 #include "ui/Shortcuts.h"
@@ -113,6 +114,10 @@ void InstallShortcuts(Installer& in) {
 
 void InstallQuickNav(Installer& in) {
     in.Manager(in.mm.Ring, std::cref(in.Widgets<QuickNavWidgets>()));
+}
+
+void InstallPanelQueue(Installer& in) {
+    in.Manager(in.mm.Panels);
 }
 
 void InstallFirstRunPopUps(Installer& in) {
