@@ -81,6 +81,24 @@ TEST(PanelQueue, ThePanelsTheGameOpensComeOneAtATimeWelcomeFirst) {
     EXPECT_EQ(PanelsStanding(game), 1);
 }
 
+// An old save's notice is up from start-up on, under the title, so the welcome waits for it.
+TEST(PanelQueue, AnOldSavesNoticeStandsBeforeTheWelcome) {
+    TestGame before = TestGame::AtLevel(5);
+    before.mm.popUpMain2Seen = false;
+    TestGame game = before.Restart(3h);
+    game.Run(2.05s);
+    game.Tap("news/continue");
+    game.Tap("warning/continue");
+    game.Run(1s);
+    EXPECT_TRUE(game.Shows("notices/options"));
+    EXPECT_FALSE(game.Shows("welcome"));
+
+    game.Tap("notices/options/ok");
+    game.Frame();
+    EXPECT_TRUE(game.Shows("welcome"));
+    EXPECT_FALSE(game.Shows("notices"));
+}
+
 // Closing every menu drops a level-up panel as it stands or while it waits.
 TEST(PanelQueue, ClosingEveryMenuDropsAWaitingLevelUpPanel) {
     TestGame game = TestGame::AtLevel(3);

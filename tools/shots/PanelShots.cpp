@@ -5,6 +5,7 @@
 #include "progression/PlayerManager.h"
 #include "shots/Shots.h"
 #include "ui/BottomMenuHandler.h"
+#include "ui/FirstRunPopUps.h"
 #include "ui/MenuNavigator.h"
 
 namespace orvak {
@@ -67,6 +68,15 @@ void LevelUpAfterGains(TestGame& game) {
     game.Frame();
 }
 
+// An old save's notice is up when the player comes back after three hours: the welcome waits for it.
+void NoticeThenWelcome(TestGame& game) {
+    game.SkipToLevel(5);
+    game.mm.popUpMain2Seen = false;
+    game.mm.PopUps->CheckIfPopUpsSeen();
+    game.Frame(3h);
+    game.Run(1s);
+}
+
 const Shots shots{
     {"panels-boxes-main", OnMainScreen},
     {"panels-boxes-player-menu", UnderPlayerMenu},
@@ -75,6 +85,9 @@ const Shots shots{
     {"panels-level-up-during-slide", LevelUpDuringASlide},
     {"panels-level-up-after-welcome", LevelUpAfterWelcome},
     {"panels-level-up-after-gains", LevelUpAfterGains},
+    {"panels-notice-then-welcome", NoticeThenWelcome},
+    {"panels-welcome-after-notice",
+     [](TestGame& game) { NoticeThenWelcome(game), game.Tap("notices/options/ok"), game.Frame(); }},
 };
 
 }  // namespace
