@@ -39,6 +39,7 @@ namespace {
 constexpr Feature Features[] = {
     // What the others lean on.
     InstallLevelUpBoxes,
+    InstallPanelQueue,
     InstallMaxBuyCircle,
     InstallHoldToBuy,
     InstallButtonTints,

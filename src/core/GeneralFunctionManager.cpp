@@ -1,5 +1,7 @@
 #include "core/GeneralFunctionManager.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "kit/Basics.h"
@@ -34,18 +36,22 @@ View BoxColumn(std::string name, LevelUpWidgets::Boxes& boxes) {
     return column;
 }
 
+// Clear of the bottom bar, and of the sell button that rides on the panel.
+View ClearOfTheBar(std::string name, View column) {
+    const View screen = Stack({column.AlignY(Align::End)});
+    screen.As().SetInteractable(false);
+    return screen.Named(std::move(name)).Padding(0, 2 * theme::BarHeight + theme::Touch);
+}
+
 }  // namespace
 
-View LevelUpBoxesScreen(LevelUpWidgets& widgets) {
-    const View canvas = Stack({
-        Column({BoxColumn("particles", widgets.ParticleArea), Column().Bind(widgets.LUBAnchorPanel)})
-            .AlignY(Align::End),
-        BoxColumn("menus", widgets.Menus).AlignY(Align::End),
-    });
-    canvas.As().SetInteractable(false);
+View ParticleAreaLevelUpBoxes(LevelUpWidgets& widgets) {
+    return ClearOfTheBar("level-ups",
+                         Column({BoxColumn("particles", widgets.ParticleArea), Column().Bind(widgets.LUBAnchorPanel)}));
+}
 
-    // Clear of the bottom bar, and of the sell button that rides on the panel.
-    return canvas.Named("level-ups").Padding(0, 2 * theme::BarHeight + theme::Touch).Bind(widgets.LUBCanvas);
+View MenuLevelUpBoxes(LevelUpWidgets& widgets) {
+    return ClearOfTheBar("menu-level-ups", BoxColumn("menus", widgets.Menus));
 }
 
 const GeneralFunctionManager::Style GeneralFunctionManager::Parked{&ParkedBox, {0.06s, 0.03s, 0.02s}, 0.5s};
@@ -55,10 +61,9 @@ const GeneralFunctionManager::Style GeneralFunctionManager::ScrollingTall{&TallB
 GeneralFunctionManager::GeneralFunctionManager(MM& mm, const LevelUpWidgets& widgets,
                                                std::function<bool()> isOnMainScreen)
     : Manager(mm),
-      canvas(*widgets.LUBCanvas),
       anchorPanel(*widgets.LUBAnchorPanel),
-      particleArea{widgets.ParticleArea, Scrolling},
-      menus{widgets.Menus, Scrolling},
+      particleArea{widgets.ParticleArea, Scrolling, true},
+      menus{widgets.Menus, Scrolling, false},
       isOnMainScreen(std::move(isOnMainScreen)) {}
 
 void GeneralFunctionManager::LevelFX(const LevelUpLine& line, std::int64_t upCount) {
@@ -70,10 +75,14 @@ void GeneralFunctionManager::LevelFX(const LevelUpLine& line, std::int64_t upCou
 
 Routine GeneralFunctionManager::Place(const Column& column, Color bar, std::string message) {
     constexpr int Passes = 5;
+    bool wasCovered = false;
     for (int pass = 0; pass < Passes; ++pass) {
         for (std::size_t i = 0; i < column.Boxes.All.size(); ++i) {
+            // Under a menu every box is busy; once it closes, the message looks from the top again.
+            const bool covered = column.OnMainScreen && !isOnMainScreen();
+            if (std::exchange(wasCovered, covered) && !covered) i = 0;
             const LevelUpWidgets::Box& box = column.Boxes.All[i];
-            if (!box.LUBox->IsActive()) {
+            if (!covered && !box.LUBox->IsActive()) {
                 box.Text->SetText(message);
                 box.Bar->SetColor(bar);
                 box.LUBox->Play(column.Pace.Movement);
@@ -92,7 +101,6 @@ Routine GeneralFunctionManager::Place(const Column& column, Color bar, std::stri
 }
 
 void GeneralFunctionManager::SetLUB_Condition() {
-    canvas.SetActive(!mm.LUBp_Disabled || mm.LUBm_Enabled);
     particleArea.Boxes.Container->SetActive(!mm.LUBp_Disabled);
     menus.Boxes.Container->SetActive(mm.LUBm_Enabled);
 

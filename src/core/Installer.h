@@ -20,10 +20,11 @@ enum class Layer {
     Backdrop,
     Particles,  // the effects on the stage
     MainScreen,
+    OverMainScreen,  // over the main screen and under every menu: the particle area's level-up boxes
     CameraMode,
     Menus,      // the full-screen menus
     MenusOver,  // the pages that open over whatever menu is open
-    OverMenus,  // what shows over any menu: level-up boxes, the buy-max circle, the hold indicator
+    OverMenus,  // what shows over any menu: the menus' level-up boxes, the buy-max circle, the hold indicator
     ScreenSaver,
     PopUps,  // the level-up panel, the hard reset's confirmation, the tutorial
     FirstRunPopUps,

@@ -57,6 +57,7 @@ struct MM : GameState {
     class Shortcuts* Holds = nullptr;
     class QuickNav* Ring = nullptr;
     class FirstRunPopUps* PopUps = nullptr;
+    class PanelQueue* Panels = nullptr;
 
     // The player.
     class PlayerManager* PM = nullptr;

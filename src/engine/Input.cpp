@@ -84,6 +84,7 @@ void Input::Cancel(int finger) {
 
 void Input::CancelAll() {
     while (!holds.empty()) Cancel(holds.back().Finger);
+    touching.clear();
 }
 
 // The hold is forgotten before its button hears of it, which may press another.
@@ -101,6 +102,14 @@ bool Input::Tap(Button& button) {
     if (!Press(button)) return false;
     Release();
     return true;
+}
+
+void Input::Touch(int finger) {
+    if (std::ranges::find(touching, finger) == touching.end()) touching.push_back(finger);
+}
+
+void Input::Lift(int finger) {
+    std::erase(touching, finger);
 }
 
 bool Input::Back() {

@@ -34,6 +34,13 @@ public:
     bool Tap(Button& button);
     bool Back();
 
+    // A finger is on the window, from the moment it lands until it lifts, whether it presses, slides, scrolls or pans:
+    // the front end says so, since a slide or a scroll is no press. What the game would open by itself waits until the
+    // hands are free, so that nothing comes up under a finger and takes its gesture.
+    void Touch(int finger = 0);
+    void Lift(int finger = 0);
+    bool HandsFree() const { return holds.empty() && touching.empty(); }
+
     bool Slide(Slider& slider, double value);
     bool Type(TextField& field, std::string_view wholeText);
     bool Submit(TextField& field);
@@ -57,6 +64,7 @@ private:
         std::shared_ptr<Button> Held;
     };
     std::vector<Hold> holds;
+    std::vector<int> touching;  // the fingers on the window
 };
 
 }  // namespace orvak

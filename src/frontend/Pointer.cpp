@@ -82,6 +82,7 @@ Item* Pointer::ItemOf(const std::shared_ptr<Node>& node) const {
 
 void Pointer::Press(QPointF point, Seconds time) {
     Cancel();
+    input.Touch();
     touched = Held(NodeAt(point));
     control = Held(ReachableControl(touched.get()));
     start = last = canvas.ToUnits(point);
@@ -176,6 +177,7 @@ void Pointer::Cancel() {
     reordering.reset();
     touched = control = scrolled = nullptr;
     input.Cancel();
+    input.Lift();
 }
 
 void Pointer::PressAnother(int finger, QPointF point) {

@@ -18,6 +18,7 @@
 #include "singularity/PerksSingularity.h"
 #include "tasks/TaskSelectorAndRewards.h"
 #include "tasks/TimeSkips.h"
+#include "ui/PanelQueue.h"
 
 namespace orvak {
 namespace {
@@ -39,8 +40,7 @@ std::string AwayTimeTextCrafter(seconds away, bool noSec) {
 OfflineIncome::OfflineIncome(MM& mm, const OfflineWidgets& widgets, int offlineHrsCap)
     : TrustedTime(mm), widgets(widgets), OfflineHrsCap(offlineHrsCap) {
     widgets.WelcomeBackButton->OnClick += [this] { WelcomeBackPanelContinueButton(); };
-    widgets.OfflineGainsPanelContinueButton->OnClick +=
-        [panel = widgets.OfflineGainsCalculationsPanel] { panel->Hide(); };
+    widgets.OfflineGainsPanelContinueButton->OnClick += [&mm] { mm.Panels->Close(OwnPanel::OfflineGains); };
 }
 
 void OfflineIncome::WarningPanelContinueButton() {
@@ -71,8 +71,8 @@ void OfflineIncome::IgnoreResumesFor(Seconds time) {
 void OfflineIncome::HideWelcome() {
     pass.Stop();
     AwayTimeInSec = 0s;
-    widgets.WelcomeBackPanel->Hide();
-    widgets.OfflineGainsCalculationsPanel->Hide();
+    mm.Panels->Close(OwnPanel::Welcome);
+    mm.Panels->Close(OwnPanel::OfflineGains);
 }
 
 void OfflineIncome::BeginPass(Return kind) {
@@ -122,7 +122,7 @@ void OfflineIncome::CalculateTimeAway(Return kind) {
             "CALCULATE OFFLINE INCOME");
         mm.TSR->HaulerMineOfflineCalc(AwayTimeInSec, cap);
         return;
-    } else if (kind == Return::Launch || widgets.WelcomeBackPanel->IsActive()) {
+    } else if (kind == Return::Launch || mm.Panels->IsDue(OwnPanel::Welcome)) {
         ShowWelcome(AwayFor, "< 1 minute",
                     "Unfortunately, your simulation didn't have enough time to switch into Offline mode!", "CONTINUE");
     }
@@ -135,8 +135,8 @@ void OfflineIncome::ShowWelcome(std::string_view lead, std::string_view time, st
     widgets.OfflineTimeText->SetText(time);
     widgets.WelcomeBackMsg->SetText(message);
     widgets.WelcomeBackButton->SetCaption(button);
-    widgets.OfflineGainsCalculationsPanel->Hide();
-    widgets.WelcomeBackPanel->Show();
+    mm.Panels->Close(OwnPanel::OfflineGains);
+    mm.Panels->Open(OwnPanel::Welcome, *widgets.WelcomeBackPanel);
     mm.Cam->UnhideCanvasFunction();
 }
 
@@ -146,7 +146,7 @@ void OfflineIncome::WelcomeBackPanelContinueButton() {
 
     // The game has stood still under the panel, so that time is paid too.
     AwayTimeRecalc();
-    widgets.WelcomeBackPanel->Hide();
+    mm.Panels->Close(OwnPanel::Welcome);
     if (AwayTimeInSec >= ShortestPaidAbsence) {
         ShowGains();
         SetAndApplyParticleGains();
@@ -165,7 +165,7 @@ void OfflineIncome::ShowGains() {
     const BD gPoints = mm.TimeSkips->GPointsFor(AwayTimeInSec, true);
     widgets.GPnts.Box->SetActive(mm.GCorpP && mm.ModL[1] > 0);
     widgets.GPnts.Text->SetText(mm.Numbers.NumberToString(gPoints, TwoDecimalsIfNeeded));
-    widgets.OfflineGainsCalculationsPanel->Show();
+    mm.Panels->Open(OwnPanel::OfflineGains, *widgets.OfflineGainsCalculationsPanel);
 }
 
 void OfflineIncome::SetAndApplyParticleGains() {

@@ -7,6 +7,7 @@
 #include "tasks/TaskSelectorAndRewards.h"
 #include "ui/BottomMenuHandler.h"
 #include "ui/MenuNavigator.h"
+#include "ui/PanelQueue.h"
 #include "ui/UpgradeMenuUnlocker.h"
 
 namespace orvak {
@@ -82,7 +83,12 @@ void PlayerManager::ShowLevelUpPanel(int levelBefore) {
     panel.ExtraLUIcon->SetActive(!news.Opens.empty());
     panel.Points->SetText(fmt::format("+{} LP", points));
     panel.LUPRewardBox->SetActive(points > 0);
-    panel.LevelUpPanel->Show();
+    mm.Panels->Open(OwnPanel::LevelUp, *panel.LevelUpPanel);
+}
+
+// Also one that still waits for its turn: closing every menu drops it.
+void PlayerManager::DismissLevelUpPanel() {
+    mm.Panels->Close(OwnPanel::LevelUp);
 }
 
 void PlayerManager::LevelUpPanelContinueButton() {

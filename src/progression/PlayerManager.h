@@ -23,7 +23,7 @@ public:
     void LevelTracker();
     void LevelUnlockChecker();
     void XPBarTextUpdater(bool force);
-    void DismissLevelUpPanel() { widgets.LevelUp.LevelUpPanel->Hide(); }
+    void DismissLevelUpPanel();
 
     // Level points, which buy talents.
     int LevelPoints() const;

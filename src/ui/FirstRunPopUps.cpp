@@ -2,6 +2,7 @@
 
 #include "kit/Choices.h"
 #include "progression/OpeningLevels.h"
+#include "ui/PanelQueue.h"
 
 namespace orvak {
 namespace {
@@ -31,7 +32,9 @@ View PopUpsScreen(PopUpWidgets& widgets) {
     return Stack({Notice("singularity", "THE SINGULARITY", singularity, widgets.singularityPopUp),
                   Notice("options", "NEW OPTIONS", options, widgets.secondPopUp),
                   Notice("refit", "STATION REFIT", saving, widgets.firstPopUp)})
-        .Named("notices");
+        .Named("notices")
+        .Hidden()
+        .Bind(widgets.Notices);
 }
 
 FirstRunPopUps::FirstRunPopUps(MM& mm, const PopUpWidgets& widgets) : Manager(mm), widgets(widgets) {
@@ -58,6 +61,11 @@ void FirstRunPopUps::CheckIfPopUpsSeen() {
     widgets.firstPopUp.Close->SetInteractable(checkedToggle[0] && checkedToggle[1]);
     widgets.secondPopUp.Panel->SetActive(mm.popUpMainSeen && !mm.popUpMain2Seen);
     widgets.singularityPopUp.Panel->SetActive(mm.popUpMainSeen && mm.popUpMain2Seen && !mm.popUpSingularitySeen);
+    if (mm.popUpMainSeen && mm.popUpMain2Seen && mm.popUpSingularitySeen) {
+        mm.Panels->Close(OwnPanel::Notices);
+    } else {
+        mm.Panels->Open(OwnPanel::Notices, *widgets.Notices);
+    }
 }
 
 }  // namespace orvak

@@ -8,6 +8,7 @@
 namespace orvak {
 
 struct PopUpWidgets {
+    Node* Notices = nullptr;  // the three together
     PanelWidgets firstPopUp, secondPopUp, singularityPopUp;
     std::array<Toggle*, 2> firstPopUpToggles{};
 };

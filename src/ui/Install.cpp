@@ -11,6 +11,7 @@
 #include "ui/Customization.h"
 #include "ui/FirstRunPopUps.h"
 #include "ui/MenuNavigator.h"
+#include "ui/PanelQueue.h"
 #include "ui/QuickNav.h"
 #include "ui/SettingsMenu.h"
 #include "ui/Shortcuts.h"
@@ -22,7 +23,8 @@ namespace orvak {
 void InstallLevelUpBoxes(Installer& in) {
     MM& mm = in.mm;
     LevelUpWidgets& widgets = in.Widgets<LevelUpWidgets>();
-    in.Screen(Layer::OverMenus, [&widgets] { return LevelUpBoxesScreen(widgets); });
+    in.Screen(Layer::OverMainScreen, [&widgets] { return ParticleAreaLevelUpBoxes(widgets); });
+    in.Screen(Layer::OverMenus, [&widgets] { return MenuLevelUpBoxes(widgets); });
     in.Manager(mm.GFM, std::cref(widgets), std::function<bool()>([&mm] { return mm.MN->isOnMainScreenCalc(); }));
 }
 
@@ -112,6 +114,10 @@ void InstallShortcuts(Installer& in) {
 
 void InstallQuickNav(Installer& in) {
     in.Manager(in.mm.Ring, std::cref(in.Widgets<QuickNavWidgets>()));
+}
+
+void InstallPanelQueue(Installer& in) {
+    in.Manager(in.mm.Panels);
 }
 
 void InstallFirstRunPopUps(Installer& in) {

@@ -6,8 +6,10 @@ namespace orvak {
 
 class Installer;
 
-// The shared services that every screen leans on: level-up boxes, buy-max, tints and buy lines.
+// The shared services that every screen leans on: level-up boxes, the panels that the game opens by itself, buy-max,
+// tints and buy lines.
 void InstallLevelUpBoxes(Installer& in);
+void InstallPanelQueue(Installer& in);
 void InstallMaxBuyCircle(Installer& in);
 void InstallButtonTints(Installer& in);
 void InstallBuyLines(Installer& in);

@@ -71,7 +71,8 @@ TEST_F(Services, AHoldEndsWhenItsButtonGoesAndMayHaveNothingToDo) {
 
 TEST_F(Services, LevelUpBoxesFillTheirColumnFromTheTopAndFollowTheOptions) {
     LevelUpWidgets widgets;
-    ui.Add(LevelUpBoxesScreen(widgets));
+    ui.Add(ParticleAreaLevelUpBoxes(widgets));
+    ui.Add(MenuLevelUpBoxes(widgets));
     GeneralFunctionManager boxes(mm, widgets, [] { return true; });
     mm.LUB_AnchorAuto = mm.ParticlePanelNormal = true;
     boxes.SetLUB_Condition();
@@ -84,11 +85,44 @@ TEST_F(Services, LevelUpBoxesFillTheirColumnFromTheTopAndFollowTheOptions) {
     EXPECT_EQ(ui.Text("level-ups"), "+1,234 BUYERS");
     ui.Run(0.1s);
     EXPECT_EQ(ui.Text("level-ups"), "+1,234 BUYERS | +5 BETA SPHERE SIZE");
-    EXPECT_EQ(ui.Text("level-ups/menus"), "");
+    EXPECT_EQ(ui.Text("menu-level-ups"), "");
 
     // A flood is dropped rather than queued.
     for (int i = 0; i < 500; ++i) boxes.LevelFX(EPLevelFX, 1);
     ui.Run(3s);
+    EXPECT_EQ(ui.Text("level-ups"), "");
+}
+
+// The particle area's boxes belong to the main screen: a menu over it holds them back, the menus' own come at once.
+TEST_F(Services, LevelUpBoxesWaitUnderAMenuAndAreDroppedIfItStays) {
+    LevelUpWidgets widgets;
+    ui.Add(ParticleAreaLevelUpBoxes(widgets));
+    ui.Add(MenuLevelUpBoxes(widgets));
+    bool onMainScreen = true;
+    GeneralFunctionManager boxes(mm, widgets, [&] { return onMainScreen; });
+    mm.LUBm_Enabled = true;
+    boxes.SetLUB_Condition();
+
+    onMainScreen = false;
+    boxes.LevelFX(BULevelFX, 2);
+    boxes.LevelFX(LABLevelFX[1], 1);
+    ui.Run(0.4s);
+    EXPECT_EQ(ui.Text("level-ups"), "");
+    EXPECT_EQ(ui.Text("menu-level-ups"), "+1 SCIENTIST");
+
+    // Closed in time: the box is the top one, as if it had never waited.
+    onMainScreen = true;
+    ui.Run(0.1s);
+    EXPECT_EQ(ui.Text("level-ups"), "+2 BUYERS");
+    EXPECT_TRUE(widgets.ParticleArea.All[0].LUBox->IsActive());
+
+    // A menu that stays open outlasts the five passes, and the message is gone when it closes.
+    ui.Run(1s);
+    onMainScreen = false;
+    boxes.LevelFX(EPLevelFX, 3);
+    ui.Run(3s);
+    onMainScreen = true;
+    ui.Run(0.5s);
     EXPECT_EQ(ui.Text("level-ups"), "");
 }
 

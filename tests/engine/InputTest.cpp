@@ -67,6 +67,30 @@ TEST(Input, EachFingerHoldsItsOwnButton) {
     EXPECT_EQ(events, "+a+b-b+c-a!a+b-b-c");
 }
 
+// The hands are free once every finger has lifted and no button is held; losing the window lifts them all.
+TEST(Input, TheHandsAreFreeOnlyWithNoFingerDownAndNoButtonHeld) {
+    TestScene ui;
+    ui.Add(Key("buy"));
+    Input& input = ui.scene.GetInput();
+    EXPECT_TRUE(input.HandsFree());
+
+    input.Touch(0);
+    input.Touch(1);
+    input.Lift(0);
+    EXPECT_FALSE(input.HandsFree()) << "one finger is still sliding";
+    input.Lift(1);
+    EXPECT_TRUE(input.HandsFree());
+
+    ui.Press("buy");
+    EXPECT_FALSE(input.HandsFree()) << "a button is held";
+    ui.Release();
+    EXPECT_TRUE(input.HandsFree());
+
+    input.Touch(2);
+    ui.scene.SetFocus(false);
+    EXPECT_TRUE(input.HandsFree());
+}
+
 TEST(Input, ACoverBlocksItsParentAndWhatLiesBeforeIt) {
     TestScene ui;
     const View cover = Column({Key("unlock")}).Blocking(Blocks::Siblings);

@@ -42,6 +42,10 @@ public:
     void Type(std::string_view path, std::string_view text);
     void Slide(std::string_view path, double value);
 
+    // A finger lands on the window and stays, as in the middle of a slide or a scroll, and lifts again.
+    void Touch(int finger = 0) { scene.GetInput().Touch(finger); }
+    void Lift(int finger = 0) { scene.GetInput().Lift(finger); }
+
     // The device clock moves with game time.
     void Frame(Seconds length = FrameLength);
     void Run(Seconds length);

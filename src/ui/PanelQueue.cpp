@@ -1,0 +1,41 @@
+#include "ui/PanelQueue.h"
+
+#include <algorithm>
+
+#include "engine/Scene.h"
+
+namespace orvak {
+
+void PanelQueue::Open(OwnPanel which, Node& panel) {
+    panels[Index(which)] = &panel;
+    if (panel.IsActive()) return;
+    waiting[Index(which)] = true;
+    ShowNext();
+}
+
+void PanelQueue::Close(OwnPanel which) {
+    waiting[Index(which)] = false;
+    if (Node* panel = panels[Index(which)]) panel->Hide();
+}
+
+bool PanelQueue::IsDue(OwnPanel which) const {
+    const Node* panel = panels[Index(which)];
+    return waiting[Index(which)] || (panel && panel->IsActive());
+}
+
+// What waits comes up in the frame after the hands are free and the last panel closed: not at once, so that a panel's
+// button can put up the one it leads to (the welcome's, its gains) before any other.
+void PanelQueue::Frame(Seconds) {
+    if (std::ranges::find(waiting, true) != waiting.end()) ShowNext();
+}
+
+void PanelQueue::ShowNext() {
+    if (!scene.GetInput().HandsFree()) return;
+    if (std::ranges::any_of(panels, [](const Node* panel) { return panel && panel->IsActive(); })) return;
+    const auto next = std::ranges::find(waiting, true);
+    if (next == waiting.end()) return;
+    *next = false;
+    panels[static_cast<std::size_t>(next - waiting.begin())]->Show();
+}
+
+}  // namespace orvak

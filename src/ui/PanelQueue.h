@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "core/Manager.h"
+
+namespace orvak {
+
+// The panels that the game opens by itself, in the order they come when several are due: the welcome back pays the
+// time away before anything else is said and its gains follow from its button; then an old save's notices, and a
+// level reached on that income is announced last. (The notices are put up at start-up, under the title, so they stand
+// before a welcome is due, which then waits for them.)
+enum class OwnPanel { Welcome, OfflineGains, Notices, LevelUp };
+inline constexpr std::size_t OwnPanelCount = 4;
+
+// Puts up those panels one at a time, and only while the player's hands are free: a panel due during a press or a
+// drag waits for the release, so that it neither lands under the finger nor swallows the drag, and one due while
+// another stands waits for that one to close.
+class PanelQueue : public Manager {
+public:
+    explicit PanelQueue(MM& mm) : Manager(mm) {}
+
+    // Shows the panel now if it may, or as soon as it may. One that already stands stays as it is. The owner shows its
+    // panel only this way, so the queue knows every panel that can stand.
+    void Open(OwnPanel which, Node& panel);
+
+    // Hides the panel, or takes it from the queue if it is still waiting.
+    void Close(OwnPanel which);
+
+    // It stands, or waits to.
+    bool IsDue(OwnPanel which) const;
+
+    void Frame(Seconds elapsed) override;
+
+private:
+    static std::size_t Index(OwnPanel which) { return static_cast<std::size_t>(which); }
+    void ShowNext();
+
+    std::array<Node*, OwnPanelCount> panels{};
+    std::array<bool, OwnPanelCount> waiting{};
+};
+
+}  // namespace orvak
