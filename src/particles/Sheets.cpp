@@ -29,15 +29,14 @@ View ParticleSheet(Particle particle, ProducerWidgets& widgets, BulkBuyWidgets& 
 
 View MarketSheet(MarketWidgets& widgets, BulkBuyWidgets& bulk) {
     const Color accent = theme::Cash.Accent;
-    return Sheet("market", "MARKET", accent,
-                 {
-                     CashRow("Energy price", {accent, "sell"}, widgets.EnergyPrice),
-                     CashRow("Buyers", {accent, "groups"}, widgets.Buyers),
-                     Note("Every buyer pays the full price for the same Energy. Nobody has complained yet.")
-                         .TextAlign(Align::Center)
-                         .Padding(theme::Touch, theme::Inset),
-                 },
-                 {BulkAmountPill(bulk)});
+    return Sheet(
+        "market", "MARKET", accent,
+        {
+            CashRow("Energy price", {accent, "sell"}, widgets.EnergyPrice),
+            CashRow("Buyers", {accent, "groups"}, widgets.Buyers),
+            Note().Named("sale").TextAlign(Align::Center).Bind(widgets.SaleNote).Padding(theme::Touch, theme::Inset),
+        },
+        {BulkAmountPill(bulk)});
 }
 
 View SellButton(MarketWidgets& widgets) {
