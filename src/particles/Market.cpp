@@ -6,6 +6,7 @@
 #include "core/MaxBuyCircle.h"
 #include "core/ResourceTexts.h"
 #include "core/TimedRoutines.h"
+#include "loop/StartGameSetter.h"
 #include "ouroboros/OuroborosBase.h"
 #include "particles/ParticleManager.h"
 #include "particles/Producer.h"
@@ -155,7 +156,8 @@ void Market::CashBankedTextUpdater(bool force) {
 
 void Market::MarketTextUpdater(bool force) {
     CashBankedTextUpdater(force);
-    if (force || !mm.MainScreenGainsDisabled) widgets.Cash.Rate->SetText(RateText(mm, CashPerSecCalculation()));
+    if (force || !mm.MainScreenGainsDisabled)
+        widgets.Cash.Rate->SetText(ProductionRateText(mm, CashPerSecCalculation(), mm.SGS->NotResetting()));
     SetSellText();
     if (widgets.EnergyPrice.Value->IsVisible()) SetSheetTexts();
 }
