@@ -56,6 +56,31 @@ TEST_F(SimulationReset, PaysForTheRunsEnergyAndStartsTheNextRunAfterItsScreen) {
     EXPECT_GT(mm.A_Amt(), 0);
 }
 
+// Both chips show the Data Cubes on hand the moment a milestone is bought, on the way there and back.
+TEST_F(SimulationReset, TheDataCubeChipsFollowAPurchaseAtOnce) {
+    mm.DC_Amt = 1000;
+    game.Tap("main/bar/reset/open");
+    EXPECT_EQ(game.Text("reset-simulation/amount"), "1,000.00");
+    game.Tap("reset-simulation/data-cubes");
+    game.Tap("data-cubes/tier-1/milestone-1/buy");
+    const std::string left = mm.Numbers.NumberToString(mm.DC_Amt, TwoDecimals);
+    ASSERT_LT(mm.DC_Amt, 1000);
+    EXPECT_EQ(game.Text("data-cubes/amount"), left);
+    game.Back();
+    EXPECT_EQ(game.Text("reset-simulation/amount"), left);
+    game.Back();
+
+    Reset();
+    game.Run(5.1s);
+    const std::string gained = mm.Numbers.NumberToString(mm.DC_Amt, TwoDecimals);
+    EXPECT_EQ(game.Text("post-reset/amount"), gained);
+    game.Tap("post-reset/milestones");
+    game.Tap("data-cubes/tier-1/milestone-2/buy");
+    ASSERT_NE(mm.Numbers.NumberToString(mm.DC_Amt, TwoDecimals), gained);
+    game.Back();
+    EXPECT_EQ(game.Text("post-reset/amount"), mm.Numbers.NumberToString(mm.DC_Amt, TwoDecimals));
+}
+
 TEST_F(SimulationReset, TheNextResetWaitsTwoMinutesOfPlay) {
     Reset();
     game.Run(5.1s);
