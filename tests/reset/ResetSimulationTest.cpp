@@ -81,6 +81,31 @@ TEST_F(SimulationReset, TheDataCubeChipsFollowAPurchaseAtOnce) {
     EXPECT_EQ(game.Text("post-reset/amount"), mm.Numbers.NumberToString(mm.DC_Amt, TwoDecimals));
 }
 
+TEST_F(SimulationReset, TheHeldContinueButtonCountsDownTheSecondsItWaits) {
+    const struct {
+        bool EffectsOff;
+        std::vector<std::pair<Seconds, std::string>> Captions;
+    } cases[] = {
+        {false, {{0s, "NEW SIMULATION IN 5"}, {1.2s, "NEW SIMULATION IN 4"}, {3.5s, "NEW SIMULATION IN 1"}}},
+        {true, {{0s, "NEW SIMULATION IN 2"}, {1.2s, "NEW SIMULATION IN 1"}}},
+    };
+    for (const auto& [effectsOff, captions] : cases) {
+        TestGame played = TestGame::AtLevel(7);
+        played.mm.BatteryALLCompleteDisable = effectsOff;
+        played.Tap("main/bar/reset/open");
+        played.Tap("reset-simulation/reset");
+        played.Tap("reset-confirm/confirm");
+        for (const auto& [after, caption] : captions) {
+            played.Run(after);
+            EXPECT_EQ(played.Text("post-reset/continue"), caption) << effectsOff;
+            EXPECT_FALSE(played.CanTap("post-reset/continue"));
+        }
+        played.Run(2s);
+        EXPECT_EQ(played.Text("post-reset/continue"), "NEW SIMULATION");
+        EXPECT_TRUE(played.CanTap("post-reset/continue"));
+    }
+}
+
 TEST_F(SimulationReset, TheNextResetWaitsTwoMinutesOfPlay) {
     Reset();
     game.Run(5.1s);
