@@ -172,10 +172,9 @@ void Market::SetSheetTexts() {
                                        + "$");
     widgets.Buyers.Value->SetText(mm.Numbers.NumberToString(Buyers, TwoDecimalsIfNeeded) + " Buyer(s)");
     // The line above rounds the price to two decimals; a player adding up a sale needs the rest of it.
-    widgets.SaleNote->SetText(fmt::format(
-        "Each Energy sells for {} Cash, every buyer and bonus counted. A sale "
-        "sells all the banked Energy: now {} Cash.",
-        PreciseText(mm.Numbers, FinalEnergyPrice()), mm.Numbers.NumberToString(SellEnergyAmt, TwoDecimals)));
+    widgets.SaleNote->SetText(fmt::format("One Energy sells for {} Cash, so selling now pays {}.",
+                                          PreciseText(mm.Numbers, FinalEnergyPrice()),
+                                          mm.Numbers.NumberToString(SellEnergyAmt, TwoDecimals)));
     ShowLevel(mm, widgets.EnergyPrice, mm.EPLevel);
     ShowLevel(mm, widgets.Buyers, mm.BULevel);
 }

@@ -29,14 +29,17 @@ View ParticleSheet(Particle particle, ProducerWidgets& widgets, BulkBuyWidgets& 
 
 View MarketSheet(MarketWidgets& widgets, BulkBuyWidgets& bulk) {
     const Color accent = theme::Cash.Accent;
-    return Sheet(
-        "market", "MARKET", accent,
-        {
-            CashRow("Energy price", {accent, "sell"}, widgets.EnergyPrice),
-            CashRow("Buyers", {accent, "groups"}, widgets.Buyers),
-            Note().Named("sale").TextAlign(Align::Center).Bind(widgets.SaleNote).Padding(theme::Touch, theme::Inset),
-        },
-        {BulkAmountPill(bulk)});
+    return Sheet("market", "MARKET", accent,
+                 {
+                     CashRow("Energy price", {accent, "sell"}, widgets.EnergyPrice),
+                     CashRow("Buyers", {accent, "groups"}, widgets.Buyers),
+                     // Its room is kept whatever its numbers, so that the rows and the sell button above them stay put.
+                     Column({Note().Named("sale").TextAlign(Align::Center).Bind(widgets.SaleNote)})
+                         .Justify(Align::Center)
+                         .Height(theme::Touch)
+                         .Padding(theme::Touch, 0),
+                 },
+                 {BulkAmountPill(bulk)});
 }
 
 View SellButton(MarketWidgets& widgets) {

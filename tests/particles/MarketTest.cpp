@@ -68,10 +68,10 @@ TEST(Market, TheNoteUnderTheLinesSaysWhatASalePays) {
     game.mm.BMH->OpenMarketButton();
     EXPECT_EQ(game.Text("main/market/energy-price"), "Energy price | lvl. 0 | 1 Energy = 0.01$ | 30.00");
     const std::string sale = game.Text("main/market/sale");
-    EXPECT_NE(sale.find("Each Energy sells for 0.012 Cash"), std::string::npos) << sale;
+    EXPECT_NE(sale.find("One Energy sells for 0.012 Cash"), std::string::npos) << sale;
 
     game.Tap("main/sell");
-    EXPECT_NE(game.Text("main/market/sale").find("now 0.00 Cash"), std::string::npos);
+    EXPECT_NE(game.Text("main/market/sale").find("selling now pays 0.00."), std::string::npos);
 }
 
 TEST(Market, RatesAreShownInTheChosenUnit) {
