@@ -12,6 +12,10 @@ std::string RateText(const MM& mm, BD perSecond) {
     return mm.Numbers.NumberToString(perSecond, TwoDecimals) + "/s";
 }
 
+std::string ProductionRateText(const MM& mm, BD perSecond, bool clockRuns) {
+    return clockRuns ? RateText(mm, perSecond) : "waiting";
+}
+
 void ShowLevel(const MM& mm, const UpgradeWidgets& row, int level) {
     row.Level->SetText("lvl. " + mm.Numbers.NumberToString(level));
     row.Progress->SetFill(FillLevelBar(level));

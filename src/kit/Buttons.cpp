@@ -113,8 +113,7 @@ View BarButton(std::string name, std::string_view text, const Motif& motif, std:
                          .Blocking(Blocks::Siblings)
                          .Hidden()
                          .Bind(slot.Close),
-                     BarFace(Box(ground), "lock", whatOpensIt, theme::QuietText, Clear)
-                         .Named("lock")
+                     BarFace(Tappable("lock", ground), "lock", whatOpensIt, theme::QuietText, Clear)
                          .Blocking(Blocks::Siblings)
                          .Hidden()
                          .Bind(slot.Lock),

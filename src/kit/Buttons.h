@@ -52,7 +52,7 @@ struct BarSlot {
     Node* Slot = nullptr;
     Button* Open = nullptr;
     Button* Close = nullptr;
-    Node* Lock = nullptr;
+    Button* Lock = nullptr;  // a tap on it asks what opens it
 };
 View BarButton(std::string name, std::string_view text, const Motif& motif, std::string_view whatOpensIt,
                BarSlot& slot);

@@ -151,7 +151,7 @@ View Stage(Widgets& widgets) {
     const View pad = View::Of<TouchPad>().Named("tap").Bind(widgets.Orbit.Stage);
     return Stack({pad.Bind(widgets.Producers[Particle::Alpha].EnergyTap),
                   sides.Padding({theme::Margin, 0, 0, 0}).Gap(theme::SmallGap),
-                  fps.Bind(widgets.Clock.fpsText).Bind(widgets.Custom.FPSText)})
+                  fps.Bind(widgets.Clock.fpsText).Bind(widgets.Custom.FPSText), BottomBarHint(widgets.Bar)})
         .Grow()
         .Bind(widgets.Effects.Stage);
 }

@@ -1,9 +1,12 @@
 #include "particles/Market.h"
 
+#include <fmt/format.h>
+
 #include "core/GeneralFunctionManager.h"
 #include "core/MaxBuyCircle.h"
 #include "core/ResourceTexts.h"
 #include "core/TimedRoutines.h"
+#include "loop/StartGameSetter.h"
 #include "ouroboros/OuroborosBase.h"
 #include "particles/ParticleManager.h"
 #include "particles/Producer.h"
@@ -14,6 +17,17 @@
 #include "ui/MenuNavigator.h"
 
 namespace orvak {
+namespace {
+
+// Below one, four decimals, of which the zeros at the end beyond the second are dropped: "0.012".
+std::string PreciseText(const Converter& numbers, BD value) {
+    if (!(value < 1)) return numbers.NumberToString(value, TwoDecimals);
+    std::string text = numbers.NumberToString(value, {.DecimalPlaces = 4});
+    while (text.size() > 4 && text.back() == '0' && text[text.size() - 3] != '.') text.pop_back();
+    return text;
+}
+
+}  // namespace
 
 Market::Market(MM& mm, const MarketWidgets& widgets, const MarketTuning& tuning)
     : Manager(mm), widgets(widgets), tuning(tuning) {
@@ -80,6 +94,7 @@ void Market::SellBankedEnergy() {
         AdjustResourceAndStats(value);
         SellEnergyAmt = 0;
         SetSellText();
+        if (widgets.SaleNote->IsVisible()) SetSheetTexts();
     }
     if (!(mm.Cash_Amt > 0)) mm.Cash_Amt = 0;  // NaN too
 
@@ -141,7 +156,8 @@ void Market::CashBankedTextUpdater(bool force) {
 
 void Market::MarketTextUpdater(bool force) {
     CashBankedTextUpdater(force);
-    if (force || !mm.MainScreenGainsDisabled) widgets.Cash.Rate->SetText(RateText(mm, CashPerSecCalculation()));
+    if (force || !mm.MainScreenGainsDisabled)
+        widgets.Cash.Rate->SetText(ProductionRateText(mm, CashPerSecCalculation(), mm.SGS->NotResetting()));
     SetSellText();
     if (widgets.EnergyPrice.Value->IsVisible()) SetSheetTexts();
 }
@@ -154,7 +170,11 @@ void Market::SetSellText() {
 void Market::SetSheetTexts() {
     widgets.EnergyPrice.Value->SetText("1 Energy = " + mm.Numbers.NumberToString(FinalEnergyPrice(), TwoDecimals)
                                        + "$");
-    widgets.Buyers.Value->SetText(mm.Numbers.NumberToString(Buyers, TwoDecimals) + " Buyer(s)");
+    widgets.Buyers.Value->SetText(mm.Numbers.NumberToString(Buyers, TwoDecimalsIfNeeded) + " Buyer(s)");
+    // The line above rounds the price to two decimals; a player adding up a sale needs the rest of it.
+    widgets.SaleNote->SetText(fmt::format("One Energy sells for {} Cash, so selling now pays {}.",
+                                          PreciseText(mm.Numbers, FinalEnergyPrice()),
+                                          mm.Numbers.NumberToString(SellEnergyAmt, TwoDecimals)));
     ShowLevel(mm, widgets.EnergyPrice, mm.EPLevel);
     ShowLevel(mm, widgets.Buyers, mm.BULevel);
 }

@@ -88,7 +88,8 @@ void ParticleManager::CheckUnlockedParticles() {
         card.SelectedMark->SetActive(particle == mm.ParticleSelected);
         if (!card.Overlay) continue;
         card.Overlay->SetActive(!mm.Unlocked[particle]);
-        card.Unlock->SetCaption(mm.Numbers.NumberToString(UnlockCost(particle)));
+        // Juno's price is past the suffixes, so the whole list is written as it is.
+        card.Unlock->SetCaption(mm.Numbers.NumberToString(UnlockCost(particle), {.Scientific = true}));
         if (!mm.Unlocked[particle]) continue;
         mm.RM->UpdateAll(particle);
         mm.Producers[particle]->TextUpdater(false);

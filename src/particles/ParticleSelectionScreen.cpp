@@ -14,8 +14,9 @@ View ParticleCard(Particle particle, ParticleManagerWidgets::Card& card, UltraMo
 
     const View levels = Grid(2).Gap(theme::SmallGap);
     for (int stat = 0; stat < StatCount[particle]; ++stat) {
-        levels.With({Row({Small(StatTitle(particle, stat)), Small().Ink(theme::Text).Bind(card.Levels[stat])})
-                         .Gap(theme::SmallGap)});
+        // Levels, as on the sheet, not the values that the panel shows.
+        const std::string title = fmt::format("{} lvl.", StatTitle(particle, stat));
+        levels.With({Row({Small(title), Small().Ink(theme::Text).Bind(card.Levels[stat])}).Gap(theme::SmallGap)});
     }
     const View title = Row({Heading(Capitals(ParticleName[particle]), look.Accent), Small(makes)}).Gap(theme::Gap);
     const View view = AsRowCard(Tappable(NodeName(ParticleName[particle]), CardSurface(),

@@ -4,6 +4,7 @@
 #include "core/ResourceTexts.h"
 #include "effects/VFXManager.h"
 #include "infinity/DCUInfinite.h"
+#include "loop/StartGameSetter.h"
 #include "particles/Market.h"
 #include "particles/ProducerDefinition.h"
 #include "records/LogRules.h"
@@ -80,7 +81,8 @@ void Producer::UpgBatcher() {
 
 void Producer::TextUpdater(bool force) {
     if (!force && !mm.MN->isOnMainScreenCalc()) return;
-    if (!mm.MainScreenGainsDisabled) widgets.Resource.Rate->SetText(RateText(mm, OutputPerSec));
+    if (!mm.MainScreenGainsDisabled)
+        widgets.Resource.Rate->SetText(ProductionRateText(mm, OutputPerSec, mm.SGS->NotResetting()));
     widgets.Resource.Amount->SetText(mm.Numbers.NumberToString(mm.Amt[particle], TwoDecimals));
     if (widgets.Hint->IsVisible()) SetSheetTexts();
 }

@@ -33,9 +33,11 @@ View MarketSheet(MarketWidgets& widgets, BulkBuyWidgets& bulk) {
                  {
                      CashRow("Energy price", {accent, "sell"}, widgets.EnergyPrice),
                      CashRow("Buyers", {accent, "groups"}, widgets.Buyers),
-                     Note("Every buyer pays the full price for the same Energy. Nobody has complained yet.")
-                         .TextAlign(Align::Center)
-                         .Padding(theme::Touch, theme::Inset),
+                     // Its room is kept whatever its numbers, so that the rows and the sell button above them stay put.
+                     Column({Note().Named("sale").TextAlign(Align::Center).Bind(widgets.SaleNote)})
+                         .Justify(Align::Center)
+                         .Height(theme::Touch)
+                         .Padding(theme::Touch, 0),
                  },
                  {BulkAmountPill(bulk)});
 }

@@ -1,5 +1,7 @@
 // The player menu: its amounts, its links and the list of rewards.
 
+#include <fmt/format.h>
+
 #include "core/MaxBuyCircle.h"
 #include "progression/PlayerManager.h"
 #include "records/Logbook.h"
@@ -56,6 +58,8 @@ void PlayerManager::CheckLevelRewardStates() {
         box.Title->SetText(RewardOf(slot).Title(mm.PU->TKBonus()));
         box.SetOwned(claimed);
         TintReached(*box.Buy, reached);
+        // Out of reach, the button names the level it waits for.
+        box.Buy->SetCaption(reached ? "Claim" : fmt::format("Level {}", slot.Level));
         marker->SetAlpha(reached ? 1 : theme::Faded);
         box.Row->SetActive(!(claimed && mm.LRsHideClaimed));
         anyListed |= box.Row->IsActive();

@@ -31,6 +31,7 @@ void TutorialHandler::StageFirstTimePage(Ending& afterTyping) {
             // The Energy made so far is what the player sells; from here the clock waits for the tutorial.
             mm.SS->pastLoadingScreen = false;
             mm.Main->ShowSelling();
+            mm.Main->UpdateAllMainScreenText(true, false);  // the rates say that the clock waits
             break;
         case SellSome:
             mm.Main->ShowExperience();

@@ -11,6 +11,7 @@
 #include "core/ProgressFill.h"
 #include "kit/Choices.h"
 #include "reset/DCU.h"
+#include "reset/ResetSimulation.h"
 #include "shops/CrystalShop.h"
 #include "singularity/PerksSingularity.h"
 #include "singularity/SingularityItemHandler.h"
@@ -237,6 +238,7 @@ void DCIM::CloseDCIM_MenuBatcher() {}
 
 void DCIM::GeneralOpenAndUpgradeBatcher() {
     if (!DCIMIsOpen()) return;
+    mm.RS->DataCubesResourceBoxesUpdater();
     CheckMaxOverlaysAndTierLabels();
     UpdateProgressBars();
     SetAllBonusAndCostTexts();

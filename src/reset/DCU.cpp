@@ -134,7 +134,7 @@ void DCU::MultiBuy_Tier(int tier) {
 
 void DCU::DCMUpgradeBatcher(std::optional<Particle> sheet) {
     SetAllDCUBonuses();
-    if (DCUpgradeMenuIsOpen()) ShowDataCubes();
+    mm.RS->DataCubesResourceBoxesUpdater();  // every chip that shows them, this menu's among them
     UpdateDCMsAmountText(false);
     SetPurchasedOverlaysAndMaxedTiers();
     CheckAllBulkBuyButtons();

@@ -1,11 +1,15 @@
 #include "reset/ResetSimulation.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "automation/Automation.h"
 #include "core/TimeText.h"
 #include "core/TimedRoutines.h"
 #include "effects/VFXManager.h"
+#include "engine/Deadline.h"
+#include "engine/Scene.h"
 #include "kit/Theme.h"
 #include "loop/OfflineIncome.h"
 #include "loop/StartGameSetter.h"
@@ -297,10 +301,26 @@ void ResetSimulation::ShowPostResetScreen() {
     widgets.ResetSimConfirm->Hide();
     widgets.RespecPopUp->Hide();
     const bool effectsOff = mm.BatteryEtcCompleteDisable || mm.BatteryALLCompleteDisable;
-    Run(TempDisableButtons(effectsOff ? 2s : 5s, {widgets.PostSRButtonDCU, widgets.PostSRButtonInf,
-                                                  widgets.PostSRButtonDCIM, widgets.PostSRButtonContinue}));
+    const Seconds hold = effectsOff ? 2s : 5s;
+    Run(TempDisableButtons(hold, {widgets.PostSRButtonDCU, widgets.PostSRButtonInf, widgets.PostSRButtonDCIM,
+                                  widgets.PostSRButtonContinue}));
+    Run(CountDownToContinue(hold));
     widgets.PostRSGainText->SetText("+" + mm.Numbers.NumberToString(DCToGain(), TwoDecimals));
     widgets.SR_PostResetMenu->Show();
+}
+
+// A grey button says how long it stays so. It counts whole seconds up, and follows the button, which the hold above
+// gives back.
+Routine ResetSimulation::CountDownToContinue(Seconds hold) {
+    constexpr Seconds Step = 0.1s;
+    SolidButton& button = *widgets.PostSRButtonContinue;
+    const Deadline end(scene.Now() + hold);
+    while (!button.IsInteractable()) {
+        const auto left = static_cast<int>(std::ceil((end.At() - scene.Now()) / 1s));
+        button.SetCaption(fmt::format("{} IN {}", ContinueCaption, std::max(left, 1)));
+        co_await Wait(Step);
+    }
+    button.SetCaption(ContinueCaption);
 }
 
 // The sanitiser.

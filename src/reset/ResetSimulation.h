@@ -2,12 +2,15 @@
 
 #include "core/Manager.h"
 #include "engine/Widgets.h"
+#include "kit/Buttons.h"
 #include "kit/Panels.h"
 #include "reset/DCReplicator.h"
 #include "reset/DataCubeMultiplier.h"
 #include "ui/UpgradeMenuUnlocker.h"
 
 namespace orvak {
+
+inline constexpr std::string_view ContinueCaption = "NEW SIMULATION";
 
 struct ResetSimWidgets {
     // The reset menu: what this run would yield.
@@ -72,7 +75,7 @@ struct ResetSimWidgets {
     Button* PostSRButtonDCU = nullptr;
     Button* PostSRButtonInf = nullptr;
     Button* PostSRButtonDCIM = nullptr;
-    Button* PostSRButtonContinue = nullptr;
+    SolidButton* PostSRButtonContinue = nullptr;  // ContinueCaption, and a countdown while it is held
 
     // The hard reset: a warning, and the page that the new game starts from.
     Node* HardResetConfirm = nullptr;
@@ -160,6 +163,7 @@ private:
     void OpenRespecPopUp();
     void SetTimeOfSR();
     void ShowPostResetScreen();
+    Routine CountDownToContinue(Seconds hold);
 
     const ResetSimWidgets widgets;
 };

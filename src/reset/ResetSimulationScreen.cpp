@@ -177,7 +177,7 @@ View AfterReset(ResetSimWidgets& widgets, const View& resetEffect) {
                         resetEffect.Grow(),
                         summary.Gap(theme::SmallGap),
                         shortcuts.Gap(theme::SmallGap),
-                        ActionButton("continue", "NEW SIMULATION", Accent).Bind(widgets.PostSRButtonContinue),
+                        ActionButton("continue", ContinueCaption, Accent).Bind(widgets.PostSRButtonContinue),
                     })
         .Bind(widgets.SR_PostResetMenu);
 }

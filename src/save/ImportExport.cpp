@@ -19,18 +19,33 @@ ImportExport::ImportExport(MM& mm, const ImportExportWidgets& widgets) : Manager
 }
 
 void ImportExport::Start() {
-    mm.MN->Attach(Menu::ImportExport,
-                  {.Widgets = widgets.ImportExportPanel, .Closed = [this] { ClearImportInputField(); }});
+    mm.MN->Attach(Menu::ImportExport, {.Widgets = widgets.ImportExportPanel, .Closed = [this] {
+                                           ClearImportInputField();
+                                           Explain({});
+                                       }});
 }
 
 Routine ImportExport::ImportSaveDataFromText() {
     constexpr Seconds MessageTime = 1.5s;
-    if (widgets.ImportData->Text().empty()) co_return;
+    if (widgets.ImportData->Text().empty()) {
+        Explain("Paste an exported text into the field first.");
+        co_return;
+    }
+    Explain({});
     co_await mm.SS->ImportSaveDataCoroutine(widgets.ImportData->Text(), MessageTime);
+    // The banner's two words are soon gone; the reason stays beside the offer, and in the log.
+    if (mm.SS->ImportRefused) Explain("That text is not a saved game. Nothing was changed.");
 
     // A load has closed the whole menu by now; a refusal leaves the panel for as long as it is being explained.
     co_await Wait(MessageTime);
     ClearImportInputField();
+}
+
+void ImportExport::Explain(std::string_view why) {
+    for (Label* label : {widgets.Status, widgets.Refusal}) {
+        label->SetText(std::string(why));
+        label->SetActive(!why.empty());
+    }
 }
 
 void ImportExport::ClearImportInputField() {

@@ -15,6 +15,8 @@ struct ImportExportWidgets {
     Button* Paste = nullptr;
     Button* Import = nullptr;
     Button* Cancel = nullptr;
+    Label* Status = nullptr;   // in the paste panel: why nothing was loaded
+    Label* Refusal = nullptr;  // in the menu, for once the panel has closed
 };
 
 View ImportExportScreen(ImportExportWidgets& widgets);
@@ -28,6 +30,7 @@ private:
     void Start() override;
     Routine ImportSaveDataFromText();
     void ClearImportInputField();
+    void Explain(std::string_view why);
 
     const ImportExportWidgets widgets;
     RoutineHandle importing;

@@ -8,6 +8,11 @@ View Offer(const Motif& motif, std::string_view title, std::string_view note, co
     return Card({Row({Badge(motif), TitleAndNote(title, note).Grow()}).Gap(theme::Margin), button}).Gap(theme::Margin);
 }
 
+// Why an import loaded nothing, in the danger colour.
+View Refusal(std::string name, Label*& label) {
+    return Paragraph().Named(std::move(name)).Plain().Ink(theme::Danger).TextAlign(Align::Center).Hidden().Bind(label);
+}
+
 View ImportPanel(ImportExportWidgets& widgets) {
     const Views body{
         Paragraph("The game you are playing will be replaced. To keep it, save it to a slot first.")
@@ -16,6 +21,8 @@ View ImportPanel(ImportExportWidgets& widgets) {
              SmallButton("paste", "Paste").Bind(widgets.Paste)})
             .Padding({0, theme::Gap, 0, 0})
             .Gap(theme::Gap),
+        // Its room is kept, so that the buttons stay under the finger that tapped them.
+        Column({Refusal("status", widgets.Status)}).Justify(Align::Center).Height(theme::Touch),
     };
     const Views buttons{CancelButton().Bind(widgets.Cancel),
                         ActionButton("load", "IMPORT", theme::Notice).Bind(widgets.Import)};
@@ -31,7 +38,9 @@ View ImportExportScreen(ImportExportWidgets& widgets) {
               "Puts your whole game on the clipboard as one long text. Paste it somewhere safe.",
               ActionButton("export", "COPY TO CLIPBOARD").Bind(widgets.Export)),
         Offer({theme::Notice, "file_download"}, "Import", "Loads an exported text, from this device or another.",
-              TextButton("import", "Paste a text", "content_paste").Bind(widgets.OpenImport)),
+              Column({TextButton("import", "Paste a text", "content_paste").Bind(widgets.OpenImport),
+                      Refusal("refusal", widgets.Refusal)})
+                  .Gap(theme::Gap)),
     });
     return Stack({
         FullMenu("import-export", {.Title = "IMPORT AND EXPORT", .Body = {offers.Grow()}}, widgets.ImportExportPanel),

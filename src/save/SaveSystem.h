@@ -60,6 +60,8 @@ public:
     void ExportSaveGame();
     void SaveToSlot(int slot);
     Routine ImportSaveDataCoroutine(std::string text, Seconds bannerTime);
+    // Whether the last import's text was no save at all, which the paste panel puts in words.
+    bool ImportRefused = false;
 
     // Takes a document without the cipher, and leaves the files alone.
     Result<> LoadByCloud(std::string_view data);

@@ -64,6 +64,7 @@ Routine SaveSystem::ImportSaveDataCoroutine(std::string text, Seconds bannerTime
 // The game is touched last, when nothing more can fail.
 bool SaveSystem::LoadFromDataImport(const std::string& text, Seconds bannerTime) {
     const Result<DecodedDocument> document = Files.DecryptSaveString(text);
+    ImportRefused = !document;
     if (!document) {
         platform.Log("The import was refused: " + document.Failure().Message);
         Tell(widgets.Failure, "Error / Invalid Data!", bannerTime);

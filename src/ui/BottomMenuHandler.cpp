@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "automation/HoldToBuy.h"
 #include "core/MaxBuyCircle.h"
+#include "core/TimedRoutines.h"
 #include "particles/Market.h"
 #include "particles/ParticleManager.h"
 #include "particles/Producer.h"
@@ -14,6 +17,11 @@
 #include "ui/UpgradeMenuUnlocker.h"
 
 namespace orvak {
+namespace {
+
+constexpr Seconds HintTime = 3s;
+
+}  // namespace
 
 BottomMenuHandler::BottomMenuHandler(MM& mm, const BottomMenuWidgets& widgets) : Manager(mm), widgets(widgets) {
     for (const Particle particle : EveryParticle) {
@@ -29,6 +37,20 @@ BottomMenuHandler::BottomMenuHandler(MM& mm, const BottomMenuWidgets& widgets) :
         CloseUpgradeMenuSelection();
         mm.MN->Open(Menu::ResetSim);
     };
+
+    const std::pair<Button*, std::string> locks[] = {
+        {widgets.Market.Lock, fmt::format("The market opens at level {}.", OpensAt.PlayerMenuAndMarket)},
+        {widgets.Upgrades.Lock, fmt::format("The upgrades open at level {}.", OpensAt.Upgrades)},
+        {widgets.Reset.Lock, fmt::format("The simulation reset opens at level {}.", OpensAt.ResetSim)},
+    };
+    for (const auto& [lock, opens] : locks) {
+        // Selling is the only source of experience, so the hint also says how to get there.
+        lock->OnClick += [this, text = opens + " Selling Energy raises your level."] {
+            hint.Stop();
+            this->widgets.Hint->Hide();
+            hint = Run(ShowNotification(*this->widgets.HintText, text, *this->widgets.Hint, HintTime));
+        };
+    }
 }
 
 void BottomMenuHandler::Start() {

@@ -13,9 +13,14 @@ struct BottomMenuWidgets {
     PerParticle<Node*> ParticleSheets;
     Node* MarketSheet = nullptr;
     Node* UpgradeSelection = nullptr;
+
+    // Over the bar, for a moment after a locked button is tapped: what opens it.
+    Node* Hint = nullptr;
+    Label* HintText = nullptr;
 };
 
 View BottomMenuScreen(BottomMenuWidgets& widgets);
+View BottomBarHint(BottomMenuWidgets& widgets);  // at the foot of the stage, clear of the dock and the bar
 
 // The bottom bar, and the sheets that rise from it over the main screen, one at a time.
 class BottomMenuHandler : public Manager {
@@ -48,6 +53,7 @@ private:
     void OpenMarketAndParticleUpgradePanelsBatcher();
 
     const BottomMenuWidgets widgets;
+    RoutineHandle hint;
 };
 
 }  // namespace orvak

@@ -19,4 +19,17 @@ View BottomMenuScreen(BottomMenuWidgets& widgets) {
     return BottomBar(buttons);
 }
 
+View BottomBarHint(BottomMenuWidgets& widgets) {
+    const View card = Box(OutlinedSurface(theme::Raised), {Icon("lock", theme::QuietText, theme::SmallIcon),
+                                                           Paragraph().Plain().Bind(widgets.HintText)})
+                          .Arranged(Flow::Row)
+                          .Padding(theme::Inset, theme::Margin)
+                          .Gap(theme::Gap)
+                          .MaxWidth(theme::DialogWidth)
+                          .AlignX(Align::Center);
+    const View hint = Column({card}).Named("bar-hint").Justify(Align::End).Padding(theme::Margin, theme::Gap);
+    hint.As().SetInteractable(false);
+    return hint.Floating().Playing(theme::SlideUp).Hidden().Bind(widgets.Hint);
+}
+
 }  // namespace orvak

@@ -4,6 +4,7 @@
 #include "effects/VFXManager.h"
 #include "harness/TestGame.h"
 #include "loop/CameraMode.h"
+#include "records/Tutorial.h"
 
 namespace orvak {
 namespace {
@@ -73,6 +74,22 @@ TEST_F(CameraModeTest, ADragTurnsTheParticleWhichSpinsOnUntilADoubleTap) {
     mm.particleRotationEnabled = false;
     Drag("main/tap", {50, 25});
     EXPECT_EQ(eye, Camera{});
+}
+
+// The tutorial says that a finger held still leaves: a tap doesn't, and the view comes back as it was turned.
+TEST_F(CameraModeTest, AFingerHeldStillLeavesAndKeepsTheViewAsItWasTurned) {
+    EXPECT_NE(Tutorials()[Tutorial::Camera].Pages[0].Text.find("hold a finger still"), std::string::npos);
+    Tap("main/camera");
+    Drag("camera/orbit", {50, 25});
+    Tap("camera/orbit");
+    Run(0.5s);
+    EXPECT_TRUE(Shows("camera"));
+    const Camera turned = eye;
+    EXPECT_NE(turned, Camera{});
+
+    Hold("camera/orbit", 1.1s);
+    EXPECT_TRUE(CanTap("main/camera"));
+    EXPECT_EQ(eye, turned);
 }
 
 TEST_F(CameraModeTest, ZoomStaysBetweenFifteenAndNinetyDegrees) {

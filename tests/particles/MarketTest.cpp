@@ -57,7 +57,21 @@ TEST(Market, BothLinesRaiseThePrice) {
     }
     EXPECT_THAT(game.mm.MarketMan->CashPerSecCalculation(), IsAbout(30 * 0.012 * 1.5 * 3));
     EXPECT_EQ(game.Text("main/market/energy-price"), "Energy price | lvl. 2 | 1 Energy = 0.05$ | 270.00");
-    EXPECT_EQ(game.Text("main/market/buyers"), "Buyers | lvl. 2 | 6.00 Buyer(s) | 1,600.00");
+    EXPECT_EQ(game.Text("main/market/buyers"), "Buyers | lvl. 2 | 6 Buyer(s) | 1,600.00");
+}
+
+// The line rounds the price of one Energy; the note under it gives what a sale pays.
+TEST(Market, TheNoteUnderTheLinesSaysWhatASalePays) {
+    TestGame game = TestGame::AfterTutorial();
+    game.mm.A_Amt() = 500;
+    game.Run(1s);
+    game.mm.BMH->OpenMarketButton();
+    EXPECT_EQ(game.Text("main/market/energy-price"), "Energy price | lvl. 0 | 1 Energy = 0.01$ | 30.00");
+    const std::string sale = game.Text("main/market/sale");
+    EXPECT_NE(sale.find("One Energy sells for 0.012 Cash"), std::string::npos) << sale;
+
+    game.Tap("main/sell");
+    EXPECT_NE(game.Text("main/market/sale").find("selling now pays 0.00."), std::string::npos);
 }
 
 TEST(Market, RatesAreShownInTheChosenUnit) {

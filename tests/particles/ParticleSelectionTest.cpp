@@ -30,6 +30,17 @@ TEST(ParticleSelection, AnUnlockTakesItsPriceAndLeavesAlphaSelected) {
     EXPECT_FALSE(game.Shows("main/particles/dot"));
 }
 
+TEST(ParticleSelection, TheListShowsLevelsAndItsPricesInOneNotation) {
+    TestGame game = TestGame::AtLevel(2);
+    game.mm.StatLevel[Particle::Alpha] = {12, 3, 4};
+    game.Tap("main/particles");
+    const std::string alpha = game.Text("particles/alpha");
+    EXPECT_NE(alpha.find("Spawn rate lvl. | 12"), std::string::npos) << alpha;
+    EXPECT_EQ(game.Text("particles/beta/lock/buy"), "30,000");
+    EXPECT_EQ(game.Text("particles/ceti/lock/buy"), "3.00e8");
+    EXPECT_EQ(game.Text("particles/juno/lock/buy"), "3.00e92");
+}
+
 TEST(ParticleSelection, ChoosingSwapsAnOpenSheetAndOpensNoneOtherwise) {
     TestGame game = TestGame::AtLevel(2);
     game.mm.Unlocked[Particle::Ceti] = true;

@@ -33,11 +33,20 @@ TEST(LevelRewards, ARewardWaitsForItsLevelIsPaidOnceAndTakesTheDotWithIt) {
     EXPECT_FALSE(game.Shows("main/player/dot"));
 }
 
-TEST(LevelRewards, AClaimIsBrightOnceItsLevelIsReached) {
-    TestGame game = TestGame::AtLevel(8);
-    game.Tap("main/player");
-    EXPECT_EQ(game.Find<Image>("player/8-2/claim").Tint(), theme::Affordable);
-    EXPECT_EQ(game.Find<Image>("player/9/claim").Tint(), theme::Unaffordable);
+TEST(LevelRewards, AClaimIsBrightOnceItsLevelIsReachedAndNamesTheLevelTillThen) {
+    const struct {
+        int Level;
+        Color Tint;
+        std::string Caption;
+    } cases[] = {{8, theme::Unaffordable, "Level 9"}, {9, theme::Affordable, "Claim"}};
+    for (const auto& [level, tint, caption] : cases) {
+        TestGame game = TestGame::AtLevel(level);
+        game.Tap("main/player");
+        EXPECT_EQ(game.Find<Image>("player/8-2/claim").Tint(), theme::Affordable);
+        EXPECT_EQ(game.Text("player/8-2/claim"), "Claim");
+        EXPECT_EQ(game.Find<Image>("player/9/claim").Tint(), tint) << level;
+        EXPECT_EQ(game.Text("player/9/claim"), caption) << level;
+    }
 }
 
 TEST(LevelRewards, AllOfThemTogetherAndWhatTheResetsTakeBack) {

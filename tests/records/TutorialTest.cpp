@@ -21,6 +21,7 @@ void ExpectFreeToPlay(TestGame& game) {
     const BD energy = game.mm.A_Amt();
     game.Run(1s);
     EXPECT_GT(game.mm.A_Amt(), energy);
+    EXPECT_EQ(game.Text("main/energy/rate"), "30.00/s");
 }
 
 int ReadToTheEnd(TestGame& game) {
@@ -41,6 +42,7 @@ TEST(Tutorial, TheFirstBuildsUpTheScreenAndEndsWithASale) {
     const BD energy = game.mm.A_Amt();
     game.Run(5s);
     EXPECT_EQ(game.mm.A_Amt(), energy);
+    EXPECT_EQ(game.Text("main/energy/rate"), "waiting") << "the screen says so while the clock waits";
     EXPECT_FALSE(game.CanTap("tutorial/continue") || game.CanTap("main/sell"));
     game.Tap("tutorial/sell");
     EXPECT_GT(game.mm.Cash_Amt, 0);

@@ -41,6 +41,7 @@ TEST_F(InfinityMultipliers, ATapBuysOneLevelWhateverTheBulkAmountAndCanSpendTheL
     EXPECT_EQ(mm.DCIMOLevel[Alpha], 1);
     EXPECT_EQ(mm.DC_Amt, 5e4);
     EXPECT_EQ(Text("alpha/output/buy"), "50,000");
+    EXPECT_EQ(game.Text("data-cubes/amount"), "50,000.00") << "the chip above follows at once";
 
     Tap("alpha/output/buy");
     EXPECT_EQ(mm.DCIMOLevel[Alpha], 2);

@@ -56,6 +56,56 @@ TEST_F(SimulationReset, PaysForTheRunsEnergyAndStartsTheNextRunAfterItsScreen) {
     EXPECT_GT(mm.A_Amt(), 0);
 }
 
+// Both chips show the Data Cubes on hand the moment a milestone is bought, on the way there and back.
+TEST_F(SimulationReset, TheDataCubeChipsFollowAPurchaseAtOnce) {
+    mm.DC_Amt = 1000;
+    game.Tap("main/bar/reset/open");
+    EXPECT_EQ(game.Text("reset-simulation/amount"), "1,000.00");
+    game.Tap("reset-simulation/data-cubes");
+    game.Tap("data-cubes/tier-1/milestone-1/buy");
+    const std::string left = mm.Numbers.NumberToString(mm.DC_Amt, TwoDecimals);
+    ASSERT_LT(mm.DC_Amt, 1000);
+    EXPECT_EQ(game.Text("data-cubes/amount"), left);
+    game.Back();
+    EXPECT_EQ(game.Text("reset-simulation/amount"), left);
+    game.Back();
+
+    Reset();
+    game.Run(5.1s);
+    const std::string gained = mm.Numbers.NumberToString(mm.DC_Amt, TwoDecimals);
+    EXPECT_EQ(game.Text("post-reset/amount"), gained);
+    game.Tap("post-reset/milestones");
+    game.Tap("data-cubes/tier-1/milestone-2/buy");
+    ASSERT_NE(mm.Numbers.NumberToString(mm.DC_Amt, TwoDecimals), gained);
+    game.Back();
+    EXPECT_EQ(game.Text("post-reset/amount"), mm.Numbers.NumberToString(mm.DC_Amt, TwoDecimals));
+}
+
+TEST_F(SimulationReset, TheHeldContinueButtonCountsDownTheSecondsItWaits) {
+    const struct {
+        bool EffectsOff;
+        std::vector<std::pair<Seconds, std::string>> Captions;
+    } cases[] = {
+        {false, {{0s, "NEW SIMULATION IN 5"}, {1.2s, "NEW SIMULATION IN 4"}, {3.5s, "NEW SIMULATION IN 1"}}},
+        {true, {{0s, "NEW SIMULATION IN 2"}, {1.2s, "NEW SIMULATION IN 1"}}},
+    };
+    for (const auto& [effectsOff, captions] : cases) {
+        TestGame played = TestGame::AtLevel(7);
+        played.mm.BatteryALLCompleteDisable = effectsOff;
+        played.Tap("main/bar/reset/open");
+        played.Tap("reset-simulation/reset");
+        played.Tap("reset-confirm/confirm");
+        for (const auto& [after, caption] : captions) {
+            played.Run(after);
+            EXPECT_EQ(played.Text("post-reset/continue"), caption) << effectsOff;
+            EXPECT_FALSE(played.CanTap("post-reset/continue"));
+        }
+        played.Run(2s);
+        EXPECT_EQ(played.Text("post-reset/continue"), "NEW SIMULATION");
+        EXPECT_TRUE(played.CanTap("post-reset/continue"));
+    }
+}
+
 TEST_F(SimulationReset, TheNextResetWaitsTwoMinutesOfPlay) {
     Reset();
     game.Run(5.1s);

@@ -64,6 +64,30 @@ TEST_F(Transfers, ARefusedImportChangesNothing) {
     }
 }
 
+TEST_F(Transfers, AnEmptyFieldOrATextThatIsNoSaveIsAnsweredInWords) {
+    Open("settings/transfer");
+    game.Tap("import-export/import");
+    game.Tap("paste-save/load");
+    EXPECT_EQ(game.Text("paste-save/status"), "Paste an exported text into the field first.");
+    EXPECT_TRUE(game.Shows("paste-save"));
+    EXPECT_FALSE(game.Shows("loading"));
+
+    game.Type("paste-save/text", "my save, I think");
+    game.Tap("paste-save/load");
+    EXPECT_FALSE(game.Shows("paste-save/status")) << "the old answer goes as the new import begins";
+    game.Run(1s);
+    EXPECT_TRUE(game.Shows("save-failure"));
+    EXPECT_THAT(game.Text("paste-save/status"), testing::StartsWith("That text is not a saved game"));
+    game.Run(2s);
+    EXPECT_FALSE(game.Shows("paste-save") || game.Shows("save-failure"));
+    EXPECT_THAT(game.Text("import-export/refusal"), testing::StartsWith("That text is not a saved game"));
+    EXPECT_THAT(game.platform.LogLines, testing::Contains(testing::StartsWith("The import was refused: ")));
+
+    game.Back();
+    game.Tap("settings/transfer");
+    EXPECT_FALSE(game.Shows("import-export/refusal")) << "a menu opened afresh has nothing to explain";
+}
+
 TEST_F(Transfers, WithAFullDiskAnExportStillFillsTheClipboard) {
     Open("settings/transfer");
     game.platform.FailsToWrite = [](std::string_view) { return true; };

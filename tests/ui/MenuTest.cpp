@@ -138,6 +138,18 @@ TEST(BottomBar, EachButtonOpensAtTheLevelItsLockNames) {
     }
 }
 
+TEST(BottomBar, ATapOnALockSaysWhatOpensItForAWhile) {
+    TestGame game = TestGame::AtLevel(OpensAt.ResetSim - 1);
+    EXPECT_FALSE(game.Shows("main/bar-hint"));
+    game.Tap("main/bar/reset/lock");
+    EXPECT_EQ(
+        game.Text("main/bar-hint"),
+        fmt::format("The simulation reset opens at level {}. Selling Energy raises your level.", OpensAt.ResetSim));
+    EXPECT_TRUE(game.CanTap("main/sell")) << "the hint covers nothing that takes a tap";
+    game.Run(3.5s);
+    EXPECT_FALSE(game.Shows("main/bar-hint"));
+}
+
 TEST(BottomBar, OneSheetIsOpenAtATime) {
     TestGame game = TestGame::AtLevel(2);
     for (const std::string opened : {"alpha", "market", "upgrades", "alpha"}) {

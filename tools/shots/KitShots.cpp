@@ -54,7 +54,8 @@ void ShowSheet(TestGame& game) {
     const View bar = BottomBar({BarButton("", "Alpha", theme::Particles[0], "", alpha),
                                 BarButton("", "Market", {theme::Cash.Accent, "storefront"}, "Level 1", market),
                                 BarButton("", "Reset", theme::DataCubes, "Level 6", reset)});
-    for (Node* node : {&dot.As(), &sheet.As(), static_cast<Node*>(alpha.Close), reset.Lock}) node->Show();
+    for (Node* node : {&dot.As(), &sheet.As(), static_cast<Node*>(alpha.Close), static_cast<Node*>(reset.Lock)})
+        node->Show();
     const View top = Row({chips.Gap(theme::SmallGap).AlignY(Align::Start), Spacer(), icons.Gap(theme::Gap)});
     Open(game, Backdrop().With({Column({top.Padding(theme::Margin), Spacer(), sheet, bar})}));
 }

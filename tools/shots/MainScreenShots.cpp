@@ -26,6 +26,7 @@ void Early(TestGame& game) {
 
 const Shots shots{
     {"main-early", Early},
+    {"main-locked-tab", [](TestGame& game) { Early(game), game.Tap("main/bar/reset/lock"); }},
     {"main-late", [](TestGame& game) { EveryResourceListed(game), game.Tap("main/bar/alpha/open"); }},
     {"main-quick-change", [](TestGame& game) { EveryResourceListed(game), game.Hold("main/quick-change", 1s); }},
     {"upgrades-early", [](TestGame& game) { Early(game), game.Tap("main/bar/upgrades/open"); }},

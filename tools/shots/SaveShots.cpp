@@ -26,6 +26,16 @@ void Paste(TestGame& game) {
     game.Tap("paste-save/paste");
 }
 
+// A text that is no save, and no text at all: both are answered in the paste panel.
+void Refused(TestGame& game, std::string text, Seconds after) {
+    Open(game, "settings/transfer");
+    game.Tap("import-export/import");
+    game.platform.ClipboardText = std::move(text);
+    game.Tap("paste-save/paste");
+    game.Tap("paste-save/load");
+    game.Run(after);
+}
+
 void Damaged(TestGame& game, bool withBackup) {
     game.PassStartUp();
     if (withBackup) game.platform.Files["ORVAKBACKUP.text"] = game.platform.Files["ORVAKDATA.text"];
@@ -62,6 +72,9 @@ const Shots shots{
     {"save-transfer", [](TestGame& game) { Open(game, "settings/transfer"); }},
     {"save-paste", Paste},
     {"save-loading", [](TestGame& game) { Paste(game), game.Tap("paste-save/load"), game.Run(1s); }},
+    {"save-import-refused", [](TestGame& game) { Refused(game, "my save, I think", 1.2s); }},
+    {"save-import-refused-after", [](TestGame& game) { Refused(game, "my save, I think", 3s); }},
+    {"save-import-empty", [](TestGame& game) { Refused(game, "", 0.2s); }},
     {"save-damaged", [](TestGame& game) { Damaged(game, true); }, WithSupport()},
     {"save-damaged-all", [](TestGame& game) { Damaged(game, false); }},
     {"save-failed", FullDisk},
