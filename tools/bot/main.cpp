@@ -1,7 +1,9 @@
 // orvak-bot --hours H [--seed N] [--data DIR] [--monkey] plays the game headless, by taps alone, and prints when it
 // reached each milestone of a game; with --monkey, it taps at random and checks that nothing breaks, from a new game
 // for an odd seed and from a late one for an even seed. --trace also lists every tap, and what the bot thinks each
-// level would pay back, on stderr. docs/architecture.md says how it decides.
+// level would pay back, on stderr. --all-automations buys each automation of the particles' tab as soon as it can pay
+// for it, switches it on, and leaves the lines that a switched-on automation presses to it. docs/architecture.md says
+// how it decides.
 
 #include <chrono>
 #include <cstdlib>
@@ -25,6 +27,7 @@ struct Options {
     std::optional<std::string> Data;
     bool Monkey = false;
     bool Trace = false;
+    bool AllAutomations = false;
 };
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -42,6 +45,8 @@ std::optional<Options> Parse(int argc, char** argv) {
             options.Monkey = true;
         else if (arg == "--trace")
             options.Trace = true;
+        else if (arg == "--all-automations")
+            options.AllAutomations = true;
         else
             return {};
     }
@@ -55,7 +60,7 @@ int main(int argc, char** argv) {
     using namespace orvak;
     const auto options = Parse(argc, argv);
     if (!options) {
-        fmt::print(stderr, "Usage: orvak-bot --hours H [--seed N] [--data DIR] [--monkey]\n");
+        fmt::print(stderr, "Usage: orvak-bot --hours H [--seed N] [--data DIR] [--monkey] [--all-automations]\n");
         return 2;
     }
     std::unique_ptr<FakePlatform> machine;
@@ -79,7 +84,7 @@ int main(int argc, char** argv) {
             Monkey monkey(session, options->Seed);
             outcome = monkey.Play(length) ? EXIT_SUCCESS : EXIT_FAILURE;
         } else {
-            Bot bot(session, stdout, options->Trace);
+            Bot bot(session, stdout, options->Trace, options->AllAutomations);
             bot.Play(length);
             fmt::print("longest wait {:.0f}\n", bot.LongestWait().count());
         }
