@@ -79,7 +79,8 @@ struct Geometry::Share {
 };
 
 void Geometry::SetCanvasSize(Point size) {
-    if ((size.X > size.Y) != (canvas.X > canvas.Y)) {
+    const auto shape = [](Point canvas) { return canvas.X > canvas.Y ? 2 : canvas.Y < 2 * canvas.X ? 1 : 0; };
+    if (shape(size) != shape(canvas)) {
         for (auto& [node, box] : boxes) box = {.Scroll = box.Scroll};
     }
     canvas = size;

@@ -134,5 +134,26 @@ TEST_F(GeometryTest, TheWideLayoutHoldsWhileTheCanvasIsWiderThanTall) {
     EXPECT_EQ(Places(pair), "0 100 100 0, 100 100 100 0");
 }
 
+// A small phone is under twice as tall as wide; a tall one keeps the usual layout, and a wide canvas the wide one.
+TEST_F(GeometryTest, TheShortLayoutHoldsOnlyWhileTheCanvasIsUprightAndUnderTwiceAsTallAsWide) {
+    const Node& pair = Add(Column({Spacer(), Spacer()})
+                               .Size(200)
+                               .WhenShort([](Layout& stubby) { stubby.Arrange = Flow::Row; })
+                               .WhenWide([](Layout& wide) { wide.Columns = 2, wide.Arrange = Flow::Grid; }));
+    const struct {
+        Point Canvas;
+        std::string Places;
+    } cases[] = {
+        {{1080, 2280}, "0 0 200 100, 0 100 200 100"}, {{1080, 1920}, "0 100 100 0, 100 100 100 0"},
+        {{1080, 1080}, "0 100 100 0, 100 100 100 0"}, {{1080, 2160}, "0 0 200 100, 0 100 200 100"},
+        {{1920, 1080}, "0 0 100 0, 100 0 100 0"},  // a grid's row is as tall as its cells' content {{1080, 1920}, "0
+                                                   // 100 100 0, 100 100 100 0"},
+    };
+    for (const auto& [canvas, places] : cases) {
+        geometry.SetCanvasSize(canvas);
+        EXPECT_EQ(Places(pair), places) << canvas.X << "x" << canvas.Y;
+    }
+}
+
 }  // namespace
 }  // namespace orvak
