@@ -99,6 +99,7 @@ private:
     // The part of the cell that the node takes; `usual` stands in for Align::Auto.
     Rect FitAcross(const Node& node, Rect cell, Align usual);
     Rect FitDown(const Node& node, Rect cell, Align usual);
+    float WholeChildren(const Node& list, float width, float room);
     Rect Fit(const Node& node, Rect cell, Align usual = Align::Stretch);
 
     static std::vector<float> Divide(const std::vector<Share>& shares, float room);

@@ -85,6 +85,9 @@ TEST_F(GeometryTest, ChildrenArePlacedByTheLayoutRules) {
         {"what floats takes no room and ignores padding", Column({Column().Floating(), Letters(1)}).Padding(30),
          "0 0 600 400, 30 30 540 50"},
         {"a list gives way", Column({Letters(1), List(9), Letters(1)}), "0 0 600 50, 0 50 600 300, 0 350 600 50"},
+        {"a list that its row cuts short ends after its last whole row, 100 + 10 + 100 + 10 + 100",
+         Row({List(9).Gap(10).Width(200).AlignY(Align::Start), List(9).Width(200).AlignY(Align::Stretch)}),
+         "0 0 200 320, 200 0 200 400"},
     };
     for (const auto& [rule, parent, places] : cases)
         EXPECT_EQ(Places(Add(parent.Width(600).Height(400))), places) << rule;
