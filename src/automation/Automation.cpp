@@ -652,8 +652,26 @@ void Automation::SetUpgradeCostTextsAndOverlays() {
     }
 }
 
+// What a switched-on row of the particles' tab buys in a round, if Cash covers all of it, so that a player who is
+// saving up sees what it would take from him.
+BD Automation::RoundSpend(AutoRow row) const {
+    BD total = 0;
+    for (const BuyLine* line : mm.Lines->PressedBy(row))
+        if (line->Automated->When() && !line->Owned()) total = total + line->Price(BB);
+    return total;
+}
+
+void Automation::UpdateSpendTexts() {
+    if (!AutoIsOpen() || MenusSelected) return;
+    ForEachRow(AutoRow::Market, AutoRow::Juno, [this](AutoRow row) {
+        widgets.Rows[row].Spend->SetText(fmt::format("Spends up to {} Cash a round. Saving up? Switch it off.",
+                                                     mm.Numbers.NumberToString(RoundSpend(row), TwoDecimals)));
+    });
+}
+
 void Automation::UpdateResourcesText() {
     if (!AutoIsOpen()) return;
+    UpdateSpendTexts();
     widgets.CashText->SetText(mm.Numbers.NumberToString(mm.Cash_Amt, TwoDecimals));
     widgets.DCText->SetText(mm.Numbers.NumberToString(mm.DC_Amt, TwoDecimals));
 }

@@ -51,6 +51,7 @@ struct AutomationRowWidgets {
     Node* Maxed = nullptr;
     Node* Requirement = nullptr;  // over the row until what it automates is there
     Node* Settings = nullptr;     // the slider, switch and lines: in reach once bought
+    Label* Spend = nullptr;       // what a round would buy, on the rows that spend Cash
 
     // Menu rows only.
     Toggle* Lock = nullptr;
@@ -128,6 +129,7 @@ public:
     BD UpgradeCost(AutoRow row) const;  // the next level's
     BD NextPrice(AutoRow row) const;    // what the row's button costs now
     BD& CurrencyOf(AutoRow row) const;
+    BD RoundSpend(AutoRow row) const;  // the prices of what a round of the row would buy
     void Purchase(AutoRow row);
     void Upgrade(AutoRow row);
     void PurchaseResearchGroup(int group);
@@ -199,6 +201,7 @@ private:
     void UpdateAllIntervalTexts();
     void SetUpgradeCostTextsAndOverlays();
     void UpdateResourcesText();
+    void UpdateSpendTexts();
     void FlashOverlay(Node* overlay);
 
     const AutomationWidgets widgets;

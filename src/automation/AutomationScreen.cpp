@@ -116,6 +116,8 @@ View RowCard(AutoRow row, AutomationWidgets& widgets) {
             .Gap(theme::Gap),
         View::Of<Slider>(Slider::Range{0, 0, 1}, colors).Named("slider").Height(64).Bind(shown.IntervalSlider),
     };
+    if (!IsMenuRow(row) && row != AutoRow::Sales)
+        settings.push_back(Small().Named("spend").Ink(theme::Legible(theme::Cash.Accent)).Wrapping().Bind(shown.Spend));
     if (IsMenuRow(row)) {
         settings.push_back(
             Row({SmallSwitch("lock", "Lock").Bind(shown.Lock), Quiet("After a reset").Grow(),

@@ -74,10 +74,15 @@ public:
     // With a listener here, the player can drag the children into another order; the listener does the moving.
     Hook<std::size_t /*from*/, std::size_t /*to*/> OnReorder;
 
-    // Layout. The wide one, if there is one, holds while the canvas is wider than tall.
-    const Layout& GetLayout(bool wide = false) const { return wide && wideLayout ? *wideLayout : layout; }
+    // Layout. The wide one, if there is one, holds while the canvas is wider than tall; the short one while it is
+    // taller than wide, but less than twice as tall, as on a small phone.
+    const Layout& GetLayout(bool wide = false, bool stubby = false) const {
+        if (wide && wideLayout) return *wideLayout;
+        return stubby && shortLayout ? *shortLayout : layout;
+    }
     void SetLayout(const Layout& value) { Set(layout, value, Change::Size); }
     void SetWideLayout(const std::optional<Layout>& value) { Set(wideLayout, value, Change::Size); }
+    void SetShortLayout(const std::optional<Layout>& value) { Set(shortLayout, value, Change::Size); }
     void SetSize(Point size);
 
     // An anchored node takes no room: it lies over its anchor, wherever that is, as if it floated in it.
@@ -127,7 +132,7 @@ private:
     Blocks blocks = Blocks::Nothing;
 
     Layout layout;
-    std::optional<Layout> wideLayout;
+    std::optional<Layout> wideLayout, shortLayout;
     std::weak_ptr<const Node> anchor;
 
     Pose pose;

@@ -131,6 +131,13 @@ View View::WhenWide(const std::function<void(Layout&)>& change) const {
     return *this;
 }
 
+View View::WhenShort(const std::function<void(Layout&)>& change) const {
+    Layout stubby = node->GetLayout();
+    change(stubby);
+    node->SetShortLayout(stubby);
+    return *this;
+}
+
 View View::Ink(Color ink) const {
     return Set(&TextStyle::Ink, ink);
 }

@@ -66,6 +66,8 @@ public:
 
     // The layout on a wide canvas: the one so far, with these changes.
     View WhenWide(const std::function<void(Layout&)>& change) const;
+    // The layout on a short upright canvas, under twice as tall as wide: the one so far, with these changes.
+    View WhenShort(const std::function<void(Layout&)>& change) const;
 
     // Labels only.
     View Ink(Color ink) const;

@@ -79,7 +79,8 @@ struct Geometry::Share {
 };
 
 void Geometry::SetCanvasSize(Point size) {
-    if ((size.X > size.Y) != (canvas.X > canvas.Y)) {
+    const auto shape = [](Point canvas) { return canvas.X > canvas.Y ? 2 : canvas.Y < 2 * canvas.X ? 1 : 0; };
+    if (shape(size) != shape(canvas)) {
         for (auto& [node, box] : boxes) box = {.Scroll = box.Scroll};
     }
     canvas = size;
@@ -365,9 +366,26 @@ Rect Geometry::FitAcross(const Node& node, Rect cell, Align usual) {
 
 Rect Geometry::FitDown(const Node& node, Rect cell, Align usual) {
     const Align align = Or(LayoutOf(node).AlignY, usual);
-    const float height = align == Align::Stretch ? Limits::Down(LayoutOf(node)).Clamp(cell.Height)
-                                                 : Height(node, cell.Width).Within(cell.Height);
+    float height = align == Align::Stretch ? Limits::Down(LayoutOf(node)).Clamp(cell.Height)
+                                           : Height(node, cell.Width).Within(cell.Height);
+    const bool column = node.GetKind() == Kind::ScrollList && LayoutOf(node).Arrange == Flow::Column;
+    if (column && align != Align::Stretch && Height(node, cell.Width).Wanted > height)
+        height = WholeChildren(node, cell.Width, height);
     return {cell.X, cell.Y + Lead(align, cell.Height - height), cell.Width, height};
+}
+
+// A list as tall as its content, cut short by the room it has, ends after its last whole child: what lies past it
+// is more to scroll to, not a row cut in half.
+float Geometry::WholeChildren(const Node& list, float width, float room) {
+    const Layout& layout = LayoutOf(list);
+    const float inner = InnerWidth(list, width);
+    float end = layout.Padding.Top, fits = 0;
+    for (const Node* child : FlowChildren(list)) {
+        end += (end > layout.Padding.Top ? layout.Gap : 0) + Height(*child, inner).Wanted;
+        if (end + layout.Padding.Bottom > room) break;
+        fits = end + layout.Padding.Bottom;
+    }
+    return fits > 0 ? fits : room;
 }
 
 Rect Geometry::Fit(const Node& node, Rect cell, Align usual) {

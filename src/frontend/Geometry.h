@@ -44,7 +44,7 @@ public:
     void Changed(const Node& node, Change change);
     void Forget(const Node& node) { boxes.erase(&node); }
 
-    const Layout& LayoutOf(const Node& node) const { return node.GetLayout(canvas.X > canvas.Y); }
+    const Layout& LayoutOf(const Node& node) const { return node.GetLayout(canvas.X > canvas.Y, IsShort()); }
     const std::vector<Node*>& ActiveChildren(const Node& node);
 
     // Whether it takes room among its siblings. Only what does is scrolled by a list.
@@ -99,9 +99,11 @@ private:
     // The part of the cell that the node takes; `usual` stands in for Align::Auto.
     Rect FitAcross(const Node& node, Rect cell, Align usual);
     Rect FitDown(const Node& node, Rect cell, Align usual);
+    float WholeChildren(const Node& list, float width, float room);
     Rect Fit(const Node& node, Rect cell, Align usual = Align::Stretch);
 
     static std::vector<float> Divide(const std::vector<Share>& shares, float room);
+    bool IsShort() const { return canvas.X <= canvas.Y && canvas.Y < 2 * canvas.X; }
 
     TextMeasure& text;
     Point canvas = SmallestCanvas;

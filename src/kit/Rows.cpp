@@ -11,6 +11,14 @@ View TitleAndNote(std::string_view title, std::string_view note) {
     return note.empty() ? column : column.With({Note(note).Named("note")});
 }
 
+// A particle's chip leaves its amount and rate 310 wide between them. At these sizes the widest of each, "999.99Qu"
+// and "99,999.99/s", fit side by side, so that no figure shrinks as it ticks over to more digits.
+namespace {
+
+constexpr float ChipAmountSize = 33, ChipRateSize = 25;
+
+}  // namespace
+
 View ResourceChip(std::string name, std::string_view text, const Motif& resource, ChipWidgets& widgets) {
     return Box(OutlinedSurface(theme::Glass, 24),
                {
@@ -21,8 +29,11 @@ View ResourceChip(std::string name, std::string_view text, const Motif& resource
                        .Width(36)
                        .Hidden()
                        .Bind(widgets.Name),
-                   Strong().Named("amount").Grow().Bind(widgets.Amount),
-                   Small()
+                   View::Of<Label>(TextStyle{.Heft = Weight::SemiBold, .Size = ChipAmountSize, .Ink = theme::Text})
+                       .Named("amount")
+                       .Grow()
+                       .Bind(widgets.Amount),
+                   View::Of<Label>(TextStyle{.Size = ChipRateSize, .Ink = theme::QuietText})
                        .Named("rate")
                        .TextAlign(Align::End)
                        .Padding({theme::SmallGap, 0, 0, 0})

@@ -132,6 +132,11 @@ View RightSide(Widgets& widgets) {
         .Padding({0, theme::SmallGap, theme::Margin, 0})
         .Gap(theme::SmallGap)
         .AlignY(Align::Start)
+        // Short, the stage has room for four buttons down: they go two abreast.
+        .WhenShort([](Layout& layout) {
+            layout.Arrange = Flow::Grid;
+            layout.Columns = 2;
+        })
         // Wide, the dock rises beside the stage as high as the particle pickers take it: the buttons keep to two rows.
         .WhenWide([](Layout& layout) {
             layout.Arrange = Flow::Grid;

@@ -9,6 +9,8 @@ namespace orvak {
 namespace {
 
 constexpr int LowFrameRate = 15;
+// The token menu's hauler mine isn't built yet: until it is, its tip would send the player to nothing.
+constexpr bool HaulerMineBuilt = false;
 
 }  // namespace
 
@@ -34,14 +36,14 @@ void MonologueOptionsMenu::InitializeClasses() {
         {"HELLO! I'm the Fact Man, i will give you tips and reminders on your way to greatness, and that's a fact.",
          true},
         {fmt::format("Wow, SE {}, impressive. And that's a fact!", events), events > 49},
-        {"New here? Reset the simulation in the Simulation menu once you can: the Data Cubes it pays buy the "
-         "upgrades that matter. And that's a fact!",
+        {"New here? Reset the simulation from the Reset menu once it opens: the Data Cubes it pays buy upgrades "
+         "that outlast every reset. And that's a fact!",
          events < 1},
         {"I don't have that much to say at the moment, i think im in beta. BUT, there will be more! And that's a fact!",
          true},
         {"Short of Crystals, Tokens or Time Skips? The hauler mine in the Token menu is the place to farm them. And "
          "that's a fact!",
-         events < 5},
+         HaulerMineBuilt && events < 5},
     };
     InitializeAvailableStrings();
 }

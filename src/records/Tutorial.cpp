@@ -43,8 +43,8 @@ const TutorialRows& Tutorials() {
          .Pages = {
              {"The Automation Hub: pay Cash, and a machine does your job. Start with Auto Sell. It sells your Energy "
               "at every interval."},
-             {"More automations unlock as you go, and each can be upgraded. The sliders set their timing. Try not to "
-              "feel replaced."}}},
+             {"More automations unlock as you go, and each can be upgraded. The sliders set their timing. Those that "
+              "buy spend what Cash they can, so switch them off to save up. Try not to feel replaced."}}},
         {.Title = "Tasks", .InMenu = Menu::TaskRewards, .Flag = &S::hasOpenedTasks, .Stamp = &S::TasksOpenedTimeStamp,
          .Pages = {
              {"Tasker4000, maintenance. I have four thousand tasks and two arms. Lend me yours."},

@@ -9,6 +9,9 @@ namespace {
 // are the engine of the middle hours, so their prices grow more slowly than the dearer levels'.
 constexpr double FirstPrice = 10'000;
 constexpr double PriceGrowth = 1.8;
+// Except the first, which is a taste of the menu: a few minutes' income when it opens, where the curve's price would
+// be half an hour's.
+constexpr double FirstResearchPrice = 2'000;
 
 // A of each research's rule, five to a line: percents, dividers, factors, as its row says. Those that grow with a
 // count (researches done, levels) give 3 % or divide by 3 for each, so that every research done raises many outputs.
@@ -56,6 +59,7 @@ ResearchTuning Researches() {
     ResearchTuning tuning{.Amount = Amounts, .PerkAmount = PerkAmounts};
     for (int research = 1; research <= ResearchCount; ++research)
         tuning.Price[research] = FirstPrice * std::pow(PriceGrowth, research - 1);
+    tuning.Price[1] = FirstResearchPrice;
     return tuning;
 }
 

@@ -451,6 +451,29 @@ TEST(Automation, TenMinutesWithSellingAndAlphaAutomatedRaiseCashLevelsAndOutput)
     EXPECT_GT(mm.Producers[Particle::Alpha]->OutputPerSec, outputBefore);
 }
 
+// A player saving up reads what a round would take: the next level of each line the row presses, at the bulk
+// amount, whether or not Cash covers it now.
+TEST(Automation, ARowSaysWhatARoundWouldSpendAndFollowsThePrices) {
+    TestGame game = TestGame::AtLevel(3);
+    MM& mm = game.mm;
+    mm.AutoLvl[AutoRow::Alpha] = mm.AutoLvl[AutoRow::Market] = 1;
+    OpenMenu(game);
+    const auto spend = [&game](std::string_view row) { return game.Text(At(row, "settings/spend")); };
+    // Alpha: spawn rate 5, lifetime 10, velocity 50; the market: buyers 100, the energy price 30.
+    EXPECT_EQ(spend(Alpha), "Spends up to 65.00 Cash a round. Saving up? Switch it off.");
+    EXPECT_THAT(spend("automation/particles/market"), testing::HasSubstr(" 130.00 Cash"));
+    // A level of spawn rate later it is 5 x 1.1 = 5.50 more. Ten levels at once: 5 x (1.1^10 - 1) / 0.1 = 79.69,
+    // 10 x (1.4^10 - 1) / 0.4 = 698.14 and 50 x (2^10 - 1) = 51,150.
+    mm.StatLevel[Particle::Alpha][0] = 1;
+    mm.Auto->AutomationMenuTextUpdateTick();
+    EXPECT_THAT(spend(Alpha), testing::HasSubstr(" 65.50 Cash"));
+    mm.StatLevel[Particle::Alpha][0] = 0;
+    mm.BB->BBval = 10;
+    mm.BB->OnChanged();
+    mm.Auto->AutomationMenuTextUpdateTick();
+    EXPECT_THAT(spend(Alpha), testing::HasSubstr(" 51,927.82 Cash"));
+}
+
 // The tint of the shown tab's buttons follows the currency at every text tick.
 TEST(Automation, ARowsButtonIsBrightExactlyWhenItsCurrencyCoversTheNextStep) {
     TestGame game = TestGame::AtLevel(3);

@@ -148,9 +148,10 @@ TEST_F(Researches, AMultiplierOfTheResearchesDoneCountsAtOnceThoughAPassUsesTheP
 }
 
 TEST_F(Researches, TheLastTiersAreOutOfReachAsAWhole) {
-    // Research 121 alone is on the curve of the others; tier 25 at once costs (x + 1e300) x 1e2100.
-    const BD growth = mm.Rsch->Price(2) / mm.Rsch->Price(1);
-    EXPECT_THAT(mm.Rsch->Price(121), IsAbout(mm.Rsch->Price(1) * Pow(growth, 120), 1e-12));
+    // Research 121 alone is on the curve of the others (the first, a taste, is off it); tier 25 at once costs
+    // (x + 1e300) x 1e2100.
+    const BD growth = mm.Rsch->Price(3) / mm.Rsch->Price(2);
+    EXPECT_THAT(mm.Rsch->Price(121), IsAbout(mm.Rsch->Price(2) * Pow(growth, 119), 1e-12));
     EXPECT_THAT(mm.Rsch->TierCost(25), IsAbout(BD(1, 2400), 1e-12));
     EXPECT_THAT(mm.Rsch->Price(131), IsAbout(BD(1, 2100), 1e-12));
     mm.Cash_Amt = BD(1, 100);

@@ -85,6 +85,9 @@ TEST_F(GeometryTest, ChildrenArePlacedByTheLayoutRules) {
         {"what floats takes no room and ignores padding", Column({Column().Floating(), Letters(1)}).Padding(30),
          "0 0 600 400, 30 30 540 50"},
         {"a list gives way", Column({Letters(1), List(9), Letters(1)}), "0 0 600 50, 0 50 600 300, 0 350 600 50"},
+        {"a list that its row cuts short ends after its last whole row, 100 + 10 + 100 + 10 + 100",
+         Row({List(9).Gap(10).Width(200).AlignY(Align::Start), List(9).Width(200).AlignY(Align::Stretch)}),
+         "0 0 200 320, 200 0 200 400"},
     };
     for (const auto& [rule, parent, places] : cases)
         EXPECT_EQ(Places(Add(parent.Width(600).Height(400))), places) << rule;
@@ -132,6 +135,27 @@ TEST_F(GeometryTest, TheWideLayoutHoldsWhileTheCanvasIsWiderThanTall) {
     EXPECT_EQ(Places(pair), "0 0 200 100, 0 100 200 100");
     geometry.SetCanvasSize({3000, 1920});
     EXPECT_EQ(Places(pair), "0 100 100 0, 100 100 100 0");
+}
+
+// A small phone is under twice as tall as wide; a tall one keeps the usual layout, and a wide canvas the wide one.
+TEST_F(GeometryTest, TheShortLayoutHoldsOnlyWhileTheCanvasIsUprightAndUnderTwiceAsTallAsWide) {
+    const Node& pair = Add(Column({Spacer(), Spacer()})
+                               .Size(200)
+                               .WhenShort([](Layout& stubby) { stubby.Arrange = Flow::Row; })
+                               .WhenWide([](Layout& wide) { wide.Columns = 2, wide.Arrange = Flow::Grid; }));
+    const struct {
+        Point Canvas;
+        std::string Places;
+    } cases[] = {
+        {{1080, 2280}, "0 0 200 100, 0 100 200 100"}, {{1080, 1920}, "0 100 100 0, 100 100 100 0"},
+        {{1080, 1080}, "0 100 100 0, 100 100 100 0"}, {{1080, 2160}, "0 0 200 100, 0 100 200 100"},
+        {{1920, 1080}, "0 0 100 0, 100 0 100 0"},  // a grid's row is as tall as its cells' content {{1080, 1920}, "0
+                                                   // 100 100 0, 100 100 100 0"},
+    };
+    for (const auto& [canvas, places] : cases) {
+        geometry.SetCanvasSize(canvas);
+        EXPECT_EQ(Places(pair), places) << canvas.X << "x" << canvas.Y;
+    }
 }
 
 }  // namespace

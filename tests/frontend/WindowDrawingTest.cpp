@@ -1,5 +1,8 @@
 #include "frontend/NodeItem.h"
+#include "frontend/TextBlock.h"
 #include "frontend/WindowFixture.h"
+#include "kit/Rows.h"
+#include "kit/Theme.h"
 
 namespace orvak {
 namespace {
@@ -48,6 +51,27 @@ TEST_F(WindowDrawing, ATextShrinksToFitAndIsOnlyThenCutShort) {
         EXPECT_LT(block.Inked().Width, width * share + 20) << share;
     }
     EXPECT_FLOAT_EQ(TextRuler().Height(Words("").As<Label>(), 100), 35 * LineSpacing);
+}
+
+// The widest figures of each size of the main screen's resource list fit at their own size: a chip's texts keep
+// one size as the figures tick.
+TEST_F(WindowDrawing, AResourceChipsWidestFiguresFitWithoutShrinking) {
+    ChipWidgets chip;
+    Add(Column({ResourceChip("chip", "A", theme::Cash, chip)}).AlignX(Align::Start));
+    Geometry& geometry = window.GetCanvas().GetGeometry();
+    for (const Point size : {Point{455, 75}, {390, 60}, {390, 55}, {390, 45}}) {
+        chip.Chip->SetSize(size);
+        for (const auto& [amount, rate] : {std::pair{"999.99Qu", "99,999.99/s"}, {"524.50Qu", "999,999/s"}}) {
+            chip.Amount->SetText(amount);
+            chip.Rate->SetText(rate);
+            viewer.Frame();
+            for (const Label* label : {chip.Amount, chip.Rate}) {
+                TextBlock block(*label);
+                block.FitInto(geometry.Place(*label).Inset(geometry.LayoutOf(*label).Padding).Size());
+                EXPECT_EQ(block.Shrink(), 1) << label->Text() << " at " << size.X << "x" << size.Y;
+            }
+        }
+    }
 }
 
 TEST_F(WindowDrawing, EachDigitHasItsOwnFigureAndMovesNothingAfterIt) {

@@ -55,6 +55,15 @@ std::string SwitchOf(AutoRow row) {
     return std::string(ParticleAutomations) + name + "/settings/switch";
 }
 
+// Whether the row whose buy button this is has been bought.
+bool Owns(const MM& mm, std::string_view buy) {
+    for (AutoRow row = AutoRow::Sales; row <= AutoRow::Juno; row = static_cast<AutoRow>(static_cast<int>(row) + 1)) {
+        const std::string settings = SwitchOf(row);
+        if (buy.substr(0, buy.rfind('/')) == settings.substr(0, settings.find("/settings"))) return mm.AutoLvl[row] > 0;
+    }
+    return true;
+}
+
 // A locked particle's levels earn nothing.
 bool ParticleIsUnlocked(const MM& mm, const BuyLine& line) {
     for (const Particle particle : EveryParticle) {
@@ -74,7 +83,8 @@ std::vector<bool> Flags(auto family) {
 
 }  // namespace
 
-Bot::Bot(Session& session, std::FILE* out, bool trace) : session(session), out(out), trace(trace) {
+Bot::Bot(Session& session, std::FILE* out, bool trace, bool allAutomations)
+    : session(session), out(out), trace(trace), allAutomations(allAutomations) {
     unlocked = Flags(mm().Unlocked);
     milestones = Flags(mm().DCUP);
     researches = Flags(mm().AUP);
@@ -326,9 +336,9 @@ std::optional<Bot::Goal> Bot::CheapGoal() {
     // The automations of the particles' tab: bought like a line, then switched on.
     for (std::size_t line = 0; line < lines.size(); ++line) {
         if (lines[line].Group != Tints::Automations || !lines[line].CanAfford(1)) continue;
-        if (lines[line].Price(1) > cheap) continue;
-        if (const std::string target = PathOf(line); target.starts_with(ParticleAutomations) && !GivenUp(target))
-            return GoalOf(target);
+        const std::string target = PathOf(line);
+        if (!target.starts_with(ParticleAutomations) || GivenUp(target)) continue;
+        if (lines[line].Price(1) <= cheap || (allAutomations && !Owns(mm(), target))) return GoalOf(target);
     }
     for (AutoRow row = AutoRow::Sales; row <= AutoRow::Juno; row = static_cast<AutoRow>(static_cast<int>(row) + 1)) {
         if (mm().AutoLvl[row] == 0 || mm().Sit[row]) continue;
@@ -373,6 +383,8 @@ void Bot::Appraise() {
         const bool priced = lines[line].Group == Tints::MarketAndParticles || lines[line].Group == Tints::Research;
         if (!priced || lines[line].Currency != &mm().Cash_Amt) continue;
         if (lines[line].Owned() || !ParticleIsUnlocked(mm(), lines[line])) continue;
+        // Left to the automation that presses it, as a player who has switched them all on would.
+        if (allAutomations && lines[line].Automated && mm().Sit[lines[line].Automated->Row]) continue;
         const BD price = lines[line].Price(1);
         // A whole tier at once is its researches one by one.
         if (lines[line].Group == Tints::Research && (price > reach || Contains(PathOf(line), "buy-tier"))) continue;

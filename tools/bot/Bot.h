@@ -15,7 +15,7 @@ namespace orvak {
 // Plays as a patient player would, by taps alone, and says when it reached each milestone of a game.
 class Bot {
 public:
-    Bot(Session& session, std::FILE* out, bool trace = false);
+    Bot(Session& session, std::FILE* out, bool trace = false, bool allAutomations = false);
 
     void Play(Seconds length);
 
@@ -55,6 +55,7 @@ private:
     MM& mm() const { return session.mm(); }
     std::FILE* out;
     bool trace;
+    bool allAutomations;  // buys every automation it can pay for, however dear
     Appraiser appraiser;
 
     // What the bot last saw, to tell what changed.

@@ -2,7 +2,9 @@
 // reached each milestone of a game; with --monkey, it taps at random and checks that nothing breaks, from a new game
 // for an odd seed and from a late one for an even seed. With --sessions --days N it plays a few short visits a day
 // instead, and is paid for the hours between them as time away. --trace also lists every tap, and what the bot thinks
-// each level would pay back, on stderr. docs/architecture.md says how it decides.
+// each level would pay back, on stderr. --all-automations buys each automation of the particles' tab as soon as it can
+// pay for it, switches it on, and leaves the lines that a switched-on automation presses to it. docs/architecture.md
+// says how it decides.
 
 #include <chrono>
 #include <cstdlib>
@@ -28,6 +30,7 @@ struct Options {
     bool Monkey = false;
     bool Trace = false;
     int Days = 0;  // of visits; none plays straight through
+    bool AllAutomations = false;
 };
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -49,6 +52,8 @@ std::optional<Options> Parse(int argc, char** argv) {
             options.Days = std::max(options.Days, 1);
         else if (arg == "--days" && hasValue)
             options.Days = std::atoi(argv[++i]);
+        else if (arg == "--all-automations")
+            options.AllAutomations = true;
         else
             return {};
     }
@@ -62,7 +67,9 @@ int main(int argc, char** argv) {
     using namespace orvak;
     const auto options = Parse(argc, argv);
     if (!options) {
-        fmt::print(stderr, "Usage: orvak-bot --hours H [--seed N] [--data DIR] [--monkey] [--sessions --days N]\n");
+        fmt::print(stderr,
+                   "Usage: orvak-bot --hours H [--seed N] [--data DIR] [--monkey] [--sessions --days N] "
+                   "[--all-automations]\n");
         return 2;
     }
     std::unique_ptr<FakePlatform> machine;
@@ -86,7 +93,7 @@ int main(int argc, char** argv) {
             Monkey monkey(session, options->Seed);
             outcome = monkey.Play(length) ? EXIT_SUCCESS : EXIT_FAILURE;
         } else {
-            Bot bot(session, stdout, options->Trace);
+            Bot bot(session, stdout, options->Trace, options->AllAutomations);
             try {
                 options->Days > 0 ? Visits(session, bot, stdout).Play(options->Days) : bot.Play(length);
             } catch (const std::runtime_error& broken) {  // a route, or the pay for time away

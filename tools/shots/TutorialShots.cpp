@@ -41,6 +41,13 @@ const Shots shots{
     {"tutorial-market", FirstTapOn("main/bar/market/open", Tutorial::Market)},
     {"tutorial-market-2", FirstTapOn("main/bar/market/open", Tutorial::Market, 4, 2)},
     {"tutorial-particles", FirstTapOn("main/particles", Tutorial::ParticleMenu)},
+    {"tutorial-automation-2",
+     [](TestGame& game) {
+         game.SkipToLevel(4);
+         game.Tap("main/player");
+         game.StartTutorial("player/automation", Tutorial::Automation, 4, 2);
+         game.Run(4s);
+     }},
     {"tutorial-upgrades", FirstTapOn("main/bar/upgrades/open", Tutorial::Upgrades)},
     {"tutorial-camera-1", FirstTapOn("main/camera", Tutorial::Camera)},
     {"tutorial-camera-2", FirstTapOn("main/camera", Tutorial::Camera, 4, 2)},
