@@ -10,6 +10,9 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    BD ArchbotCostRedux() const { return 1; }
+    BD TrinketsCostRedux() const { return 1; }
+    BD OutpostCostRedux() const { return 1; }
     int AE_Quantity = 0;  // active archive experts
     void CheckEverything(bool /*force*/) {}
     void ArchiveCalcTick() {}

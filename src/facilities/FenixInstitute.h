@@ -10,6 +10,9 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    BD RebirthologistCostRedux() const { return 1; }
+    BD DNAInfuseCostRedux() const { return 1; }
+    BD FoundationsCostRedux() const { return 1; }
     int RG_Quantity = 0;  // active ReGenesists
     void CheckEverything(bool /*force*/) {}
     void FenixInstCalcTick() {}

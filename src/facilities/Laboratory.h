@@ -10,6 +10,9 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    BD ScientistCostRedux() const { return 1; }
+    BD EquipmentCostRedux() const { return 1; }
+    BD MoraleCostRedux() const { return 1; }
     int CS_Quantity = 0;  // active cool scientists
     void CheckEverything(bool /*force*/) {}
     void LabCalcTick() {}
