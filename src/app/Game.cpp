@@ -23,6 +23,7 @@
 #include "tuning/Automations.h"
 #include "tuning/DataCubes.h"
 #include "tuning/Display.h"
+#include "tuning/Facilities.h"
 #include "tuning/InfinityMultipliers.h"
 #include "tuning/Production.h"
 #include "tuning/Progression.h"
@@ -61,7 +62,7 @@ constexpr Feature Features[] = {
     [](Installer& in) { InstallInfinityMultipliers(in, tuning::InfinityMultipliers()); },
     InstallInfinityUpgrades,
     [](Installer& in) { InstallResearch(in, tuning::Researches()); },
-    InstallLaboratory,
+    [](Installer& in) { InstallLaboratory(in, tuning::Facilities()); },
     InstallArchive,
     InstallFenixInstitute,
     InstallCoT,

@@ -37,6 +37,9 @@ struct FacilityCurve {
 struct FacilityTuning {
     PerFacilityLine<FacilityCurve> Curves;
     BD LowestCost = 1;  // the laboratory's and the archive's floor under a divided start cost
+    // The laboratory's bonus to the Data Cube gain, with perk B7: (its bonus to Alpha / Divider)^Exponent percent.
+    double LabDCBonusDivider = 1;
+    double LabDCBonusExponent = 0.1;
 };
 
 // One line: what pays for it, where its level and staff are kept, and how its price grows.

@@ -4,12 +4,35 @@
 #include "facilities/Archive.h"
 #include "facilities/CoT.h"
 #include "facilities/Egetuarium.h"
+#include "facilities/FacilityWidgets.h"
 #include "facilities/FenixInstitute.h"
 #include "facilities/Laboratory.h"
 #include "facilities/Research.h"
 #include "reset/ResetSteps.h"
 
 namespace orvak {
+namespace {
+
+constexpr FacilityLook LaboratoryLook{
+    .Name = "lab",
+    .Title = "LABORATORY",
+    .Look = theme::Laboratory,
+    .LineTitles = {{"Scientists", "Equipment", "Morale"}},
+    .Pays = {{Particle::Beta, Particle::Beta, Particle::Beta}},
+    .Unlocks = {{std::nullopt, Unlock::Equipment, Unlock::Morale}},
+    .UnitTitle = "Cool scientists",
+    .Help = {{
+        "Every scientist you hire works on Alpha: the more of them, the more Energy each Alpha particle brings.",
+        "Equipment makes each scientist count for more. Five percent comes with the room; every level adds to it.",
+        "Morale multiplies all of that again. Happy scientists are productive scientists.",
+        "A reset sends the scientists home, and you hire them again from that run's Goo. Equipment and morale stay "
+        "open once you have paid for them.",
+        "Cool scientists come with the right perks: one for every ten thousand scientists, each adding to the whole "
+        "laboratory's output.",
+    }},
+};
+
+}  // namespace
 
 void InstallResearch(Installer& in, const ResearchTuning& tuning) {
     MM& mm = in.mm;
@@ -29,16 +52,21 @@ void InstallResearch(Installer& in, const ResearchTuning& tuning) {
 
 // The three facilities that Beta, the bots and Ceti open. Each recomputes its bonus every second, with a breather
 // after.
-void InstallLaboratory(Installer& in) {
+void InstallLaboratory(Installer& in, const FacilityTuning& tuning) {
     MM& mm = in.mm;
-    in.Manager(mm.Lab);
+    LaboratoryWidgets& widgets = in.Widgets<LaboratoryWidgets>();
+    in.Screen(Layer::Menus, [&widgets] { return FacilityScreen(LaboratoryLook, widgets); });
+    in.Manager(mm.Lab, std::cref<FacilityWidgets>(widgets), tuning);
     in.hooks.Recompute.Add(RecomputePhase::Facilities, [&mm] { mm.Lab->CheckEverything(true); });
     in.hooks.EverySecond.Add(SecondPhase::Laboratory, [&mm] {
         if (mm.LabP) mm.Lab->LabCalcTick();
         return mm.LabP;
     });
     in.hooks.TextTick.Add(TextPhase::Menus, [&mm] { mm.Lab->LabTextUpdateTick(); });
-    in.hooks.Reset.Add(ResetPhase::Clear, [&mm](ResetDepth) { ResetLaboratory(mm); });
+    in.hooks.Reset.Add(ResetPhase::Clear, [&mm](ResetDepth) {
+        ResetLaboratory(mm);
+        mm.Lab->ClearBonus();
+    });
 }
 
 void InstallArchive(Installer& in) {

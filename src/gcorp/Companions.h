@@ -10,6 +10,12 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    double TotalScientistsBonus() const { return 1; }
+    double TotalEquipmentBonus() const { return 1; }
+    double TotalMoraleBonus() const { return 1; }
+    BD TotalScientistsCostDivider() const { return 1; }
+    BD TotalEquipmentCostDivider() const { return 1; }
+    BD TotalMoraleCostDivider() const { return 1; }
     BD TotalRPBonus() const { return 1; }  // multiplies the researches done
     void CheckEverything() {}
     BD TotalOutput(Particle) const { return 1; }

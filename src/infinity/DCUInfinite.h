@@ -19,6 +19,11 @@ public:
     BD CostBonus(Particle particle, int stat) const;
 
     // Not built yet
+    void CalcTotalInfinityUpgrades() {}
+    BD LabCostDivider1() const { return 1; }
+    BD LabCostDivider2() const { return 1; }
+    BD LabCostDivider3() const { return 1; }
+    int TotalSciBonus() const { return 0; }  // scientists a level
     void SetDUITiersNewGame() {}
     double TotalInfinityUpgrades = 0;
     void CheckEverything() {}

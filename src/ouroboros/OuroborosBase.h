@@ -10,6 +10,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    BD Bonus4() const { return 1; }  // scientists a level
     void SetJunoStonesText() {}
     BD Bonus1() const { return 1; }
     BD Bonus3() const { return 1; }

@@ -10,7 +10,9 @@ public:
     using Manager::Manager;
 
     // Not built yet
-    int RPBonus() const { return 0; }  // percent more researches done
+    int LabBonus() const { return 0; }       // scientists a level
+    double OTLOOutput() const { return 0; }  // percent of the laboratory's output
+    int RPBonus() const { return 0; }        // percent more researches done
     void CommonCrystalUpgradeBatcher() {}
     void SetOTTiersNewGame() {}
     void CheckEverything() {}

@@ -21,6 +21,25 @@ public:
     double BURGUNDY4_4() const { return mm.Perk_Bu[4] ? 0.75 : 1; }
 
     // Not built yet
+    // The laboratory's.
+    double ScientistCost() const { return 1; }
+    double ScientistCost2() const { return 1; }
+    double EquipmentCost() const { return 1; }
+    double MoraleCost() const { return 1; }
+    double MoraleCost2() const { return 1; }
+    BD InfLaboratoryCostDivider() const { return 1; }
+    double ScientistBonus() const { return 0; }  // percent
+    int BaseEquipment() const { return 0; }
+    int BaseMorale() const { return 0; }
+    double BLUE6_3() const { return 0; }     // percent
+    double O3LabBonus() const { return 0; }  // percent
+    BD TotalLabOutputBonus() const { return 1; }
+    double BIA1LabOutputBonus() const { return 1; }
+    double BIA2LabOutputBonus() const { return 1; }
+    double BIA3LabOutputBonus() const { return 1; }
+    double CoolScientistsOutputBonus() const { return 0; }   // percent for each cool scientist
+    double CoolScientistsOutputBonus2() const { return 0; }  // percent for each cool scientist
+    int OrangeBonusCSAE() const { return 0; }                // cool scientists and archive experts
     BD RIAResearchesDoneBonus(int /*tier*/) const { return 1; }
     double InfResearchesPurchased() const { return 1; }  // multiplies the researches done
     double ChevronsBonus() const { return 0; }           // percent more researches done

@@ -17,6 +17,9 @@ public:
     }
 
     // Not built yet
+    double Si045SpecialistBonus() const { return 0; }  // percent
+    double Si003LabBonus() const { return 0; }         // percent
+    int Si100CoolScientistBonus() const { return 0; }
     double ResearchesBonus(int /*item*/) const { return 0; }  // percent more researches done
     void SetSingularityItemsOnStart() {}
     int Si018DeltaOutputBonus() const { return 0; }
