@@ -63,7 +63,7 @@ constexpr Feature Features[] = {
     InstallInfinityUpgrades,
     [](Installer& in) { InstallResearch(in, tuning::Researches()); },
     [](Installer& in) { InstallLaboratory(in, tuning::Facilities()); },
-    InstallArchive,
+    [](Installer& in) { InstallArchive(in, tuning::Facilities()); },
     InstallFenixInstitute,
     InstallCoT,
     InstallEgetuarium,

@@ -36,6 +36,7 @@ struct FacilityWidgets {
 
 // Each facility's own set.
 struct LaboratoryWidgets : FacilityWidgets {};
+struct ArchiveWidgets : FacilityWidgets {};
 
 // What differs between the three.
 struct FacilityLook {

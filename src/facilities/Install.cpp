@@ -32,6 +32,24 @@ constexpr FacilityLook LaboratoryLook{
     }},
 };
 
+constexpr FacilityLook ArchiveLook{
+    .Name = "archive",
+    .Title = "ARCHIVE",
+    .Look = theme::Archive,
+    .LineTitles = {{"Arch-bots", "Trinkets", "Outposts"}},
+    .Pays = {{Particle::Ceti, Particle::Delta, Particle::Epsilon}},
+    .Unlocks = {{std::nullopt, Unlock::Trinkets, Unlock::Outpost}},
+    .UnitTitle = "Archive experts",
+    .Help = {{
+        "Arch-bots dig through the station's records, and whatever they find feeds Beta: more bots, more Goo.",
+        "Trinkets make every arch-bot count for more. Five percent comes with the shelves; every level adds to it.",
+        "Outposts multiply all of that again, out where nobody has dug before.",
+        "Each line stops somewhere in the tens of thousands of levels. Past that, the bots have nothing left to find.",
+        "Archive experts come with the right perks: one for every 25,000 arch-bots, each adding to the whole "
+        "archive's output.",
+    }},
+};
+
 }  // namespace
 
 void InstallResearch(Installer& in, const ResearchTuning& tuning) {
@@ -69,16 +87,21 @@ void InstallLaboratory(Installer& in, const FacilityTuning& tuning) {
     });
 }
 
-void InstallArchive(Installer& in) {
+void InstallArchive(Installer& in, const FacilityTuning& tuning) {
     MM& mm = in.mm;
-    in.Manager(mm.Archive);
+    ArchiveWidgets& widgets = in.Widgets<ArchiveWidgets>();
+    in.Screen(Layer::Menus, [&widgets] { return FacilityScreen(ArchiveLook, widgets); });
+    in.Manager(mm.Archive, std::cref<FacilityWidgets>(widgets), tuning);
     in.hooks.Recompute.Add(RecomputePhase::Facilities, [&mm] { mm.Archive->CheckEverything(true); });
     in.hooks.EverySecond.Add(SecondPhase::Archive, [&mm] {
         if (mm.ArchiveP) mm.Archive->ArchiveCalcTick();
         return mm.ArchiveP;
     });
     in.hooks.TextTick.Add(TextPhase::Menus, [&mm] { mm.Archive->ArchiveTextUpdateTick(); });
-    in.hooks.Reset.Add(ResetPhase::Clear, [&mm](ResetDepth) { ResetArchive(mm); });
+    in.hooks.Reset.Add(ResetPhase::Clear, [&mm](ResetDepth) {
+        ResetArchive(mm);
+        mm.Archive->ClearBonus();
+    });
 }
 
 void InstallFenixInstitute(Installer& in) {

@@ -6,14 +6,11 @@
 #include <fmt/format.h>
 
 #include "core/Factors.h"
-#include "core/GeneralFunctionManager.h"
-#include "core/MaxBuyCircle.h"
 #include "expeditions/Corvus.h"
 #include "facilities/Research.h"
 #include "gcorp/Companions.h"
 #include "gcorp/Modules.h"
 #include "infinity/DCUInfinite.h"
-#include "kit/Buttons.h"
 #include "loop/StartGameSetter.h"
 #include "ouroboros/OuroborosBase.h"
 #include "ouroboros/OuroborosLoopTech.h"
@@ -36,73 +33,22 @@ namespace {
 
 using enum FacilityLineName;
 
-constexpr int Scientists_ = 1, Equipment_ = 2, Morale_ = 3;
-
 }  // namespace
 
 Laboratory::Laboratory(MM& mm, const FacilityWidgets& widgets, const FacilityTuning& tuning)
-    : Manager(mm), widgets(widgets), tuning(tuning) {
-    const PerFacilityLine<FacilityLine> all = FacilityLines(tuning);
-    lines = {{all[Scientists], all[Equipment], all[Morale]}};
-}
+    : FacilityManager(mm, widgets, tuning,
+                      {.Opens = Menu::Lab,
+                       .PressedBy = AutoRow::Lab,
+                       .Lines = {{Scientists, Equipment, Morale}},
+                       .Switches = {{
+                           [](const MM& mm) { return mm.ScientistSit; },
+                           [](const MM& mm) { return mm.EquipmentSit && mm.EquipP; },
+                           [](const MM& mm) { return mm.MoraleSit && mm.MoraleP; },
+                       }}}) {}
 
 void Laboratory::Start() {
-    mm.MN->Attach(Menu::Lab, {.Widgets = widgets.Panel, .Opened = [this] { OpenLabMenuBatcher(); }});
-    mm.Ring->Attach(widgets.Ring);
-    constexpr bool (*Switch[])(const MM&) = {
-        nullptr,
-        [](const MM& mm) { return mm.ScientistSit; },
-        [](const MM& mm) { return mm.EquipmentSit && mm.EquipP; },
-        [](const MM& mm) { return mm.MoraleSit && mm.MoraleP; },
-    };
-    for (int line = 1; line <= 3; ++line) {
-        const FacilityLineWidgets& parts = widgets.Lines[line];
-        mm.Lines->Add(
-            {.Group = Tints::Facilities,
-             .Button = parts.Row.Buy,
-             .Currency = &mm.B_Amt(),
-             .Price = [this, line](int count) { return Cost(line, count); },
-             .Buy = [this, line](int count) { Buy(line, count); },
-             .Automated = AutoPress{.Row = AutoRow::Lab, .When = [this, when = Switch[line]] { return when(mm); }}});
-        if (parts.Cover) mm.UMU->AddCover(*parts.Cover, Tints::Facilities);
-    }
+    FacilityManager::Start();
     CheckEverything(false);
-}
-
-bool Laboratory::MenuIsOpen() const {
-    return mm.MN->IsOpen(Menu::Lab);
-}
-
-// Buying.
-
-BD Laboratory::Cost(int line, int count) const {
-    return Price(mm, lines[line], count);
-}
-
-// The click that ends a long press buys nothing.
-void Laboratory::Buy(int line, int count) {
-    if (mm.MBC->MBCDelay()) return;
-    const BD cost = Cost(line, count);
-    if (mm.B_Amt() < cost) return;
-    Purchase(line, cost, count);
-}
-
-void Laboratory::Purchase(int line, const BD& cost, int count) {
-    // A purchase hires the scientists of its moment.
-    const BD perLevel = line == Scientists_ ? ScientistPerLevel() : BD::Zero;
-    const std::optional<int> added = orvak::Purchase(mm, lines[line], cost, count, perLevel);
-    if (!added) return;
-    if (*added > 0) mm.GFM->LevelFX(lines[line].LevelUp, *added);
-    LabGeneralUpgradeBatcher();
-}
-
-void Laboratory::RebuildScientists() {
-    const int old = std::max(mm.SciL, 0);
-    mm.SciL = 0;
-    mm.Sci_Amt = 0;
-    const std::optional<int> added = orvak::Purchase(mm, lines[Scientists_], 0, old, ScientistPerLevel());
-    (void)added;  // free, so always made
-    LabCalcTick();
 }
 
 // What a level adds.
@@ -268,7 +214,7 @@ void Laboratory::LabGeneralUpgradeBatcher() {
 
 // The menu.
 
-void Laboratory::OpenLabMenuBatcher() {
+void Laboratory::OpenMenuBatcher() {
     CheckAccess();
     LabGeneralUpgradeBatcher();
 }
@@ -287,12 +233,6 @@ void Laboratory::ResourceTextUpdater() {
 void Laboratory::LabMainTextBatcher() {
     if (!MenuIsOpen()) return;
     const Converter& numbers = mm.Numbers;
-    Numbered<const FacilityLineWidgets*, 1, 3> rows{{&widgets.Lines[1], &widgets.Lines[2], &widgets.Lines[3]}};
-    rows[Scientists_]->Row.Value->SetText(numbers.NumberToString(mm.Sci_Amt, {.DecimalPlaces = 0}));
-    rows[Equipment_]->Row.Value->SetText(numbers.NumberToString(CurrentEquipmentBonus()) + "%");
-    rows[Morale_]->Row.Value->SetText(numbers.NumberToString(CurrentMoraleBonus()) + "%");
-    for (int line = 1; line <= 3; ++line)
-        rows[line]->Row.Level->SetText(fmt::format("Level {}", numbers.NumberToString(mm.*lines[line].Level)));
     if (mm.Perk_B[2] || CS_Quantity > 0) {
         widgets.UnitCount->SetText(fmt::format("{} / {}", CS_Quantity, MaxCoolScientistsAvailable()));
         widgets.UnitBonus->SetText(numbers.NumberToString(CurrentCSbonus()) + "%");
@@ -305,9 +245,12 @@ void Laboratory::SetAllLabBulkBuyTexts(bool all) {
     if (!all && !MenuIsOpen()) return;
     const int count = mm.BB->BBval;
     const Converter& numbers = mm.Numbers;
-    widgets.Lines[Scientists_].Gain->SetText("+" + numbers.NumberToString(ScientistPerLevel() * count));
-    widgets.Lines[Equipment_].Gain->SetText("+" + numbers.NumberToString(EquipmentPerLevel() * count) + "%");
-    widgets.Lines[Morale_].Gain->SetText("+" + numbers.NumberToString(MoralePerLevel() * count) + "%");
+    SetLineTexts(
+        {{numbers.NumberToString(mm.Sci_Amt, {.DecimalPlaces = 0}),
+          numbers.NumberToString(CurrentEquipmentBonus()) + "%", numbers.NumberToString(CurrentMoraleBonus()) + "%"}},
+        {{"+" + numbers.NumberToString(ScientistPerLevel() * count),
+          "+" + numbers.NumberToString(EquipmentPerLevel() * count) + "%",
+          "+" + numbers.NumberToString(MoralePerLevel() * count) + "%"}});
     mm.Lines->Refresh(Tints::Facilities);
 }
 

@@ -1,30 +1,18 @@
 #pragma once
 
-#include "core/Manager.h"
-#include "facilities/FacilityLine.h"
-#include "facilities/FacilityWidgets.h"
+#include "facilities/FacilityManager.h"
 
 namespace orvak {
 
-struct BuyLine;
-
 // The laboratory, where Beta's Goo hires scientists, and their equipment and morale multiply what they add to Alpha's
 // Energy. Its lines are 1 scientists, 2 equipment, 3 morale.
-class Laboratory : public Manager {
+class Laboratory : public FacilityManager {
 public:
     Laboratory(MM& mm, const FacilityWidgets& widgets, const FacilityTuning& tuning);
 
-    // Buying.
-    const FacilityLine& Line(int line) const { return lines[line]; }
-    BD Cost(int line, int count) const;
-    void Buy(int line, int count);  // the bulk amount from the button, or what a hold or the automation asks
-    // Pays `cost` for `count` levels: a purchase as the button makes it, and with a cost of 0 and the old level the
-    // rebuild of the scientists from today's amount a level.
-    void Purchase(int line, const BD& cost, int count);
-    void RebuildScientists();
-
     // What one level adds: scientists, and percent of equipment and morale.
     BD ScientistPerLevel() const;
+    BD StaffPerLevel() const override { return ScientistPerLevel(); }
     double EquipmentPerLevel() const;
     double MoralePerLevel() const;
 
@@ -52,23 +40,21 @@ public:
     void ClearBonus();  // on a reset, until the next recomputation
     void CheckEverything(bool force);
     void LabCalcTick();
+    void CalcTick() override { LabCalcTick(); }
     void LabTextUpdateTick();
     void LabGeneralUpgradeBatcher();
+    void GeneralUpgradeBatcher() override { LabGeneralUpgradeBatcher(); }
     void SetAllLabBulkBuyTexts(bool all);
 
 private:
     void Start() override;
 
-    bool MenuIsOpen() const;
-    void OpenLabMenuBatcher();
+    void OpenMenuBatcher() override;
     void CheckAccess();
     void ResourceTextUpdater();
     void LabMainTextBatcher();
     bool UnitsShown() const;
 
-    const FacilityWidgets widgets;
-    const FacilityTuning tuning;
-    Numbered<FacilityLine, 1, 3> lines;
     BD bonusToEnergy;
 };
 

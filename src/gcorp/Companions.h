@@ -10,6 +10,11 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    double TotalArchBotsBonus() const { return 1; }
+    double TotalTrinketsBonus() const { return 1; }
+    double TotalOutpostBonus() const { return 1; }
+    BD TotalTrinketsCostDivider() const { return 1; }
+    BD TotalOutpostCostDivider() const { return 1; }
     double TotalScientistsBonus() const { return 1; }
     double TotalEquipmentBonus() const { return 1; }
     double TotalMoraleBonus() const { return 1; }

@@ -19,6 +19,10 @@ public:
     BD CostBonus(Particle particle, int stat) const;
 
     // Not built yet
+    BD ArchCostDivider1() const { return 1; }
+    BD ArchCostDivider2() const { return 1; }
+    BD ArchCostDivider3() const { return 1; }
+    int TotalArchBotBonus() const { return 0; }  // arch-bots a level
     void CalcTotalInfinityUpgrades() {}
     BD LabCostDivider1() const { return 1; }
     BD LabCostDivider2() const { return 1; }

@@ -10,6 +10,8 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    int ArchBonus() const { return 0; }      // arch-bots a level
+    double OTAOOutput() const { return 0; }  // percent of the archive's output
     int LabBonus() const { return 0; }       // scientists a level
     double OTLOOutput() const { return 0; }  // percent of the laboratory's output
     int RPBonus() const { return 0; }        // percent more researches done

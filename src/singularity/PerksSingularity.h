@@ -21,6 +21,23 @@ public:
     double BURGUNDY4_4() const { return mm.Perk_Bu[4] ? 0.75 : 1; }
 
     // Not built yet
+    // The archive's.
+    double ArchbotCost() const { return 1; }
+    double TrinketCost() const { return 1; }
+    double OutpostCost1() const { return 1; }
+    double OutpostAndTrinketCostY7() const { return 1; }
+    BD InfArchBotsTrinketsOutputCostsDivider() const { return 1; }
+    int ArchbotExtraBase() const { return 0; }
+    double ArchbotBonusAmount() const { return 0; }  // percent
+    int TrinketsExtraBase() const { return 0; }
+    int OutpostsExtraBase() const { return 0; }
+    double ArchiveExpertOutputBonus() const { return 0; }  // percent for each archive expert
+    double ArchiveOutputBonus() const { return 0; }        // percent
+    double O3ArchBonus() const { return 0; }               // percent
+    double CSBonusToArchFound() const { return 0; }        // percent, from the cool scientists
+    double YIA1ArchiveBonus() const { return 1; }
+    double YIA2ArchiveBonus() const { return 1; }
+    double YIA3ArchiveBonus() const { return 1; }
     // The laboratory's.
     double ScientistCost() const { return 1; }
     double ScientistCost2() const { return 1; }

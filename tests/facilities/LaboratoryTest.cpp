@@ -115,7 +115,7 @@ TEST_F(Lab, ARebuildHiresTheOldLevelsAtTodaysAmountForNothing) {
     mm.SciL = 40;
     mm.Sci_Amt = 7;
     mm.B_Amt() = 0;
-    mm.Lab->RebuildScientists();
+    mm.Lab->RebuildStaff();
     EXPECT_EQ(mm.SciL, 40);
     EXPECT_EQ(mm.Sci_Amt, 40);
     // 40 × 5
