@@ -64,7 +64,7 @@ constexpr Feature Features[] = {
     [](Installer& in) { InstallResearch(in, tuning::Researches()); },
     [](Installer& in) { InstallLaboratory(in, tuning::Facilities()); },
     [](Installer& in) { InstallArchive(in, tuning::Facilities()); },
-    InstallFenixInstitute,
+    [](Installer& in) { InstallFenixInstitute(in, tuning::Facilities()); },
     InstallCoT,
     InstallEgetuarium,
     InstallGCorp,

@@ -19,6 +19,8 @@ public:
         Numbered<FacilityLineName, 1, 3> Lines;
         // Each line's switch in the automation menu, with what it waits for.
         Numbered<bool (*)(const MM&), 1, 3> Switches;
+        // A long press buys all it can, with singularity item 15; without it, the lines repeat the bulk amount.
+        bool BuysMax = false;
     };
 
     FacilityManager(MM& mm, const FacilityWidgets& widgets, const FacilityTuning& tuning, const Kind& kind);
@@ -30,6 +32,8 @@ public:
     void Buy(int line, int count);
     // Pays `cost` for `count` levels, if the particle covers it, and then announces them and runs the batch update.
     void Purchase(int line, const BD& cost, int count);
+    // As many levels as the particle pays for, for the facilities that have it.
+    virtual void BuyMax(int /*line*/) {}
     // Hires the staff of the first line again, from its level and today's amount a level, for nothing.
     void RebuildStaff();
 

@@ -37,6 +37,7 @@ struct FacilityWidgets {
 // Each facility's own set.
 struct LaboratoryWidgets : FacilityWidgets {};
 struct ArchiveWidgets : FacilityWidgets {};
+struct InstituteWidgets : FacilityWidgets {};
 
 // What differs between the three.
 struct FacilityLook {

@@ -50,6 +50,26 @@ constexpr FacilityLook ArchiveLook{
     }},
 };
 
+constexpr FacilityLook InstituteLook{
+    .Name = "institute",
+    .Title = "FENIX INSTITUTE",
+    .Look = theme::Institute,
+    .LineTitles = {{"Rebirthologists", "DNA infusion", "Foundations"}},
+    .Pays = {{Particle::Fenix, Particle::Fenix, Particle::Fenix}},
+    .Unlocks = {{std::nullopt, Unlock::Infuse, Unlock::Foundations}},
+    .UnitTitle = "ReGenesists",
+    .Help = {{
+        "Rebirthologists study what Fenix leaves behind when it burns out, and turn it into Ceti.",
+        "DNA infusion makes every rebirthologist count for more. Five percent comes with the labs; every level adds "
+        "to it.",
+        "Foundations multiply all of that again.",
+        "With the right singularity item, holding a button fills a circle, and then buys all that your Fenix pays "
+        "for.",
+        "ReGenesists come with the right perks: one for every 50,000 rebirthologists, each adding to the whole "
+        "institute's output.",
+    }},
+};
+
 }  // namespace
 
 void InstallResearch(Installer& in, const ResearchTuning& tuning) {
@@ -104,16 +124,21 @@ void InstallArchive(Installer& in, const FacilityTuning& tuning) {
     });
 }
 
-void InstallFenixInstitute(Installer& in) {
+void InstallFenixInstitute(Installer& in, const FacilityTuning& tuning) {
     MM& mm = in.mm;
-    in.Manager(mm.Inst);
+    InstituteWidgets& widgets = in.Widgets<InstituteWidgets>();
+    in.Screen(Layer::Menus, [&widgets] { return FacilityScreen(InstituteLook, widgets); });
+    in.Manager(mm.Inst, std::cref<FacilityWidgets>(widgets), tuning);
     in.hooks.Recompute.Add(RecomputePhase::Facilities, [&mm] { mm.Inst->CheckEverything(true); });
     in.hooks.EverySecond.Add(SecondPhase::Institute, [&mm] {
         if (mm.InstP) mm.Inst->FenixInstCalcTick();
         return mm.InstP;
     });
     in.hooks.TextTick.Add(TextPhase::Menus, [&mm] { mm.Inst->FenixInstTextUpdateTick(); });
-    in.hooks.Reset.Add(ResetPhase::Clear, [&mm](ResetDepth) { ResetFenixInstitute(mm); });
+    in.hooks.Reset.Add(ResetPhase::Clear, [&mm](ResetDepth) {
+        ResetFenixInstitute(mm);
+        mm.Inst->ClearBonus();
+    });
 }
 
 void InstallCoT(Installer& in) {

@@ -10,7 +10,7 @@ struct FacilityTuning;
 void InstallResearch(Installer& in, const ResearchTuning& tuning);
 void InstallLaboratory(Installer& in, const FacilityTuning& tuning);
 void InstallArchive(Installer& in, const FacilityTuning& tuning);
-void InstallFenixInstitute(Installer& in);
+void InstallFenixInstitute(Installer& in, const FacilityTuning& tuning);
 void InstallCoT(Installer& in);
 void InstallEgetuarium(Installer& in);
 

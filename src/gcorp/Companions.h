@@ -10,6 +10,11 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    double TotalRebirthologistsBonus() const { return 1; }
+    double TotalDNAInfusionBonus() const { return 1; }
+    double TotalInstitutesBonus() const { return 1; }
+    BD TotalDNAInfuseCostDivider() const { return 1; }
+    BD TotalFoundCostDivider() const { return 1; }
     double TotalArchBotsBonus() const { return 1; }
     double TotalTrinketsBonus() const { return 1; }
     double TotalOutpostBonus() const { return 1; }

@@ -10,6 +10,7 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    double ActualINSTBonus() const { return 0; }  // percent
     double ActualARCHBonus() const { return 0; }  // percent
     double ActualLABBonus() const { return 0; }   // percent
     void ModulesHideMaxed_Checker() {}

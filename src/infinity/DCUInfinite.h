@@ -19,6 +19,10 @@ public:
     BD CostBonus(Particle particle, int stat) const;
 
     // Not built yet
+    BD InstCostDivider1() const { return 1; }
+    BD InstCostDivider2() const { return 1; }
+    BD InstCostDivider3() const { return 1; }
+    int TotalInstOutput() const { return 0; }  // rebirthologists a level
     BD ArchCostDivider1() const { return 1; }
     BD ArchCostDivider2() const { return 1; }
     BD ArchCostDivider3() const { return 1; }

@@ -10,6 +10,8 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    int InstBonus() const { return 0; }      // rebirthologists a level
+    double OTIOOutput() const { return 0; }  // percent of the institute's output
     int ArchBonus() const { return 0; }      // arch-bots a level
     double OTAOOutput() const { return 0; }  // percent of the archive's output
     int LabBonus() const { return 0; }       // scientists a level

@@ -21,6 +21,15 @@ public:
     double BURGUNDY4_4() const { return mm.Perk_Bu[4] ? 0.75 : 1; }
 
     // Not built yet
+    // The Fenix institute's.
+    double RebirthologistCost() const { return 1; }
+    double DNAInfusionCost() const { return 1; }
+    double FoundationsCost() const { return 1; }
+    double FRebirthologistBaseBonus() const { return 0; }  // rebirthologists a level
+    double RebirthologistsBonus() const { return 0; }      // percent
+    int DNAFoundationBase() const { return 0; }
+    double DNAInfusionBonus() const { return 0; }   // percent
+    double ReGenesistsOutput() const { return 0; }  // percent for each ReGenesist
     // The archive's.
     double ArchbotCost() const { return 1; }
     double TrinketCost() const { return 1; }
