@@ -2,8 +2,10 @@
 
 #include "facilities/Archive.h"
 #include "harness/TestGame.h"
+#include "kit/Buttons.h"
 #include "particles/Producer.h"
 #include "support/BDMatchers.h"
+#include "ui/MenuNavigator.h"
 
 namespace orvak {
 namespace {
@@ -48,6 +50,22 @@ TEST_F(Archives, AtTheCapNothingIsPaidNorAnnounced) {
     EXPECT_EQ(mm.ArchbotsL, 21'000);
     EXPECT_EQ(mm.Archbot_Amt, 25);
     EXPECT_EQ(mm.C_Amt(), 70);
+}
+
+// The open menu tints its buttons on the text tick by their cost alone, so a line at its cap stays pressable.
+TEST_F(Archives, TheOpenMenuTintsItsLinesByTheirCost) {
+    const auto tint = [this] { return game.Find<Button>("archive/arch-bots/buy").Tint(); };
+    mm.C_Amt() = 0;
+    mm.MN->Open(Menu::Archive);
+    EXPECT_EQ(tint(), theme::Unaffordable);
+
+    mm.C_Amt() = BD(1, 9'000);
+    game.Run(1s);
+    EXPECT_EQ(tint(), theme::Affordable);
+    mm.ArchbotsL = 21'000;
+    game.Run(1s);
+    EXPECT_EQ(tint(), theme::Affordable);
+    EXPECT_TRUE(game.CanTap("archive/arch-bots/buy"));
 }
 
 TEST_F(Archives, ExpertsComeWithTheirPerks) {
