@@ -29,6 +29,7 @@ void FacilityManager::Start() {
                        .Price = [this, line](int count) { return Cost(line, count); },
                        .Buy = [this, line](int count) { Buy(line, count); },
                        .BuyMax = kind.BuysMax ? std::function<void()>([this, line] { BuyMax(line); }) : nullptr,
+                       .RepeatsBulk = !kind.BuysMax,
                        .Automated = AutoPress{.Row = kind.PressedBy,
                                               .When = [this, when = kind.Switches[line]] { return when(mm); }}});
         if (parts.Cover) mm.UMU->AddCover(*parts.Cover, Tints::Facilities);

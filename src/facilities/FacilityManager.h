@@ -19,7 +19,8 @@ public:
         Numbered<FacilityLineName, 1, 3> Lines;
         // Each line's switch in the automation menu, with what it waits for.
         Numbered<bool (*)(const MM&), 1, 3> Switches;
-        // A long press buys all it can, with singularity item 15; without it, the lines repeat the bulk amount.
+        // A long press buys all it can with singularity item 15, and ever smaller amounts before; or it repeats the
+        // bulk amount.
         bool BuysMax = false;
     };
 

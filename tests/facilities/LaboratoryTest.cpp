@@ -5,6 +5,7 @@
 #include "particles/Producer.h"
 #include "reset/ResetSimulation.h"
 #include "support/BDMatchers.h"
+#include "ui/MenuNavigator.h"
 
 // With nothing else owned a scientist costs 20 Goo and each after it 1.05 times more, equipment 2,000 and morale
 // 20,000. The laboratory itself costs 25,000 Goo, its equipment 500,000 and its morale 10 million.
@@ -66,6 +67,30 @@ TEST_F(Lab, IsUnlockedAndStaffedByTaps) {
 
     game.Tap("lab/scientists/buy");
     EXPECT_EQ(mm.SciL, 2) << "nothing left to pay with";
+}
+
+// A tap buys the bulk amount once; a hold buys it once a frame from a second on, and its ending click nothing.
+TEST_F(Lab, AHeldLineRepeatsItsBulkAmountAndLeavesTheOthersFree) {
+    mm.LabP = mm.EquipP = true;
+    mm.B_Amt() = 1e9;
+    mm.MN->Open(Menu::Lab);
+    game.Tap("lab/scientists/buy");
+    EXPECT_EQ(mm.SciL, 1);
+
+    game.Press("lab/scientists/buy");
+    game.Run(900ms);
+    EXPECT_EQ(mm.SciL, 1) << "not before a second";
+    game.Run(600ms);
+    const int held = mm.SciL;
+    EXPECT_GT(held, 5);
+    game.Release();
+    EXPECT_EQ(mm.SciL, held);
+
+    game.Run(400ms);
+    game.Tap("lab/equipment/buy");
+    EXPECT_EQ(mm.EquipL, 1);
+    game.Tap("lab/scientists/buy");
+    EXPECT_EQ(mm.SciL, held + 1);
 }
 
 TEST_F(Lab, CoolScientistsComeWithTheirPerks) {
