@@ -31,12 +31,13 @@ static_assert(Fits(Rebirthologists) && Fits(DnaInfusion) && Fits(Foundations));
 }  // namespace
 
 FacilityTuning Facilities() {
-    return {.Curves = {{Scientists, Equipment, Morale, Archbots, Trinkets, Outposts, Rebirthologists, DnaInfusion,
-                        Foundations}},
-            .LowestCost = 1,
-            // A bonus to Alpha of a trillion percent brings about 180 % more Data Cubes, and a thousand times that 500 %.
-            .LabDCBonusDivider = 1e-3,
-            .LabDCBonusExponent = 0.15};
+    return {
+        .Curves = {{Scientists, Equipment, Morale, Archbots, Trinkets, Outposts, Rebirthologists, DnaInfusion,
+                    Foundations}},
+        .LowestCost = 1,
+        // A bonus to Alpha of a trillion percent brings about 180 % more Data Cubes, and a thousand times that 500 %.
+        .LabDCBonusDivider = 1e-3,
+        .LabDCBonusExponent = 0.15};
 }
 
 }  // namespace orvak::tuning
