@@ -23,6 +23,7 @@
 #include "tuning/Automations.h"
 #include "tuning/DataCubes.h"
 #include "tuning/Display.h"
+#include "tuning/Facilities.h"
 #include "tuning/InfinityMultipliers.h"
 #include "tuning/Production.h"
 #include "tuning/Progression.h"
@@ -62,9 +63,9 @@ constexpr Feature Features[] = {
     [](Installer& in) { InstallInfinityMultipliers(in, tuning::InfinityMultipliers()); },
     InstallInfinityUpgrades,
     [](Installer& in) { InstallResearch(in, tuning::Researches()); },
-    InstallLaboratory,
-    InstallArchive,
-    InstallFenixInstitute,
+    [](Installer& in) { InstallLaboratory(in, tuning::Facilities()); },
+    [](Installer& in) { InstallArchive(in, tuning::Facilities()); },
+    [](Installer& in) { InstallFenixInstitute(in, tuning::Facilities()); },
     InstallCoT,
     InstallEgetuarium,
     InstallGCorp,

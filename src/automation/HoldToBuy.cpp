@@ -2,6 +2,7 @@
 
 #include "core/MaxBuyCircle.h"
 #include "kit/Basics.h"
+#include "particles/BulkBuy.h"
 #include "ui/BuyLine.h"
 
 namespace orvak {
@@ -12,6 +13,9 @@ constexpr int BuyAmounts[] = {1000, 500, 250, 100, 75, 50, 25, 20, 15, 10, 8, 6,
 // In hundredths of a second, like the option.
 constexpr int ShortestDelay = 20;
 constexpr int DefaultDelay = 50;
+
+// Before a line that repeats its bulk amount starts to.
+constexpr Seconds RepeatDelay = 1s;
 
 }  // namespace
 
@@ -33,6 +37,7 @@ Seconds HoldToBuy::holdToBuyDelay() const {
 }
 
 void HoldToBuy::StartHoldToBuy(const BuyLine& line) {
+    endingClicks.erase(&line);
     holds[&line].Stop();
     holds[&line] = Run(DynamicHoldToBuy(line));
 }
@@ -45,6 +50,10 @@ void HoldToBuy::StopHoldToBuy(const BuyLine& line) {
     widgets.HoldToBuyAnimation->Hide();
 }
 
+bool HoldToBuy::TakeEndingClick(const BuyLine& line) {
+    return endingClicks.erase(&line) > 0;
+}
+
 void HoldToBuy::StopAllHolds() {
     for (auto& [line, hold] : holds) hold.Stop();
     holds.clear();
@@ -54,11 +63,20 @@ void HoldToBuy::StopAllHolds() {
 
 Routine HoldToBuy::DynamicHoldToBuy(const BuyLine& line) {
     widgets.HoldToBuyAnimation->Show();
-    co_await Wait(holdToBuyDelay());
-    for (const int amount : BuyAmounts) {
-        while (line.CanAfford(amount)) {
-            line.Buy(amount);
+    if (line.RepeatsBulk) {
+        co_await Wait(RepeatDelay);
+        endingClicks.insert(&line);
+        while (line.CanAfford(mm.BB->BBval)) {
+            line.Buy(mm.BB->BBval);
             co_await NextFrame();
+        }
+    } else {
+        co_await Wait(holdToBuyDelay());
+        for (const int amount : BuyAmounts) {
+            while (line.CanAfford(amount)) {
+                line.Buy(amount);
+                co_await NextFrame();
+            }
         }
     }
     // The currency ran short or the line was maxed.

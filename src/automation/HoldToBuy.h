@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "core/Manager.h"
 #include "engine/View.h"
@@ -16,7 +17,8 @@ struct HoldToBuyWidgets {
 // Shows over any menu while a hold runs.
 View HoldIndicator(HoldToBuyWidgets& widgets);
 
-// Keeps buying a line for as long as its button is held: once a frame, in steps that shrink as the currency runs short.
+// Keeps buying a line for as long as its button is held: once a frame, in steps that shrink as the currency runs short,
+// or for a line that repeats its bulk amount, that amount.
 class HoldToBuy : public Manager {
 public:
     HoldToBuy(MM& mm, const HoldToBuyWidgets& widgets) : Manager(mm), widgets(widgets) {}
@@ -30,6 +32,9 @@ public:
     // The release of the line's button. Like any stop it hides the indicator at once, even while another line is held.
     void StopHoldToBuy(const BuyLine& line);
 
+    // Whether a click on the line only ends a hold that repeated its bulk amount; it is then used up.
+    bool TakeEndingClick(const BuyLine& line);
+
     // Ends a buy-max hold too. For whatever takes the buttons from under the fingers, such as a menu that opens.
     void StopAllHolds();
 
@@ -38,6 +43,7 @@ private:
 
     const HoldToBuyWidgets widgets;
     std::map<const BuyLine*, RoutineHandle> holds;
+    std::set<const BuyLine*> endingClicks;  // the repeating holds that have begun to buy
 };
 
 }  // namespace orvak

@@ -1,6 +1,8 @@
 #include "core/BuyMax.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/Saturate.h"
 
@@ -74,6 +76,29 @@ BD SoftCappedPrice(const GeometricCurve& curve, const SoftCap& softCap, int leve
         band += LevelsPerBand;
     }
     return price;
+}
+
+BD SoftCappedPrice(const GeometricCurve& curve, const SoftCap& softCap, int count, int level) {
+    const int bandCount = static_cast<int>(softCap.Surcharges.size());
+    const std::int64_t end = std::int64_t{level} + std::max(count, 0);
+    BD total = 0;
+    for (std::int64_t from = level; from < end;) {
+        // The bands in force from `from` on, and where the next one starts.
+        const std::int64_t started = from < softCap.FirstBand ? 0 : (from - softCap.FirstBand) / LevelsPerBand + 1;
+        const int inForce = static_cast<int>(std::min<std::int64_t>(started, bandCount));
+        const std::int64_t nextBand = inForce < bandCount ? softCap.FirstBand + std::int64_t{LevelsPerBand} * inForce
+                                                          : std::numeric_limits<std::int64_t>::max();
+        const std::int64_t to = std::min(end, nextBand);
+
+        // Each level of the segment costs the one before times the multiplier and every surcharged multiplier in force.
+        BD ratio = curve.Multiplier;
+        for (int band = 0; band < inForce; ++band) ratio *= curve.Multiplier + softCap.Surcharges[band];
+        const BD first = SoftCappedPrice(curve, softCap, static_cast<int>(from));
+        const double levels = static_cast<double>(to - from);
+        total += ratio == 1 ? first * levels : first * (Pow(ratio, levels) - 1) / (ratio - 1);
+        from = to;
+    }
+    return total;
 }
 
 int BuyMax(BD& resource, int& level, const GeometricCurve& curve, const SoftCap& softCap) {

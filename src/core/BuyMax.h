@@ -51,6 +51,10 @@ inline constexpr SoftCap Foundations{.FirstBand = 2'000, .Surcharges = Gentle, .
 // The price of the one level after `level`, however small.
 BD SoftCappedPrice(const GeometricCurve& curve, const SoftCap& softCap, int level);
 
+// The price of the `count` levels after `level`. Between two band starts the prices are a geometric series, so this
+// takes a few powers for each band passed however many levels it counts.
+BD SoftCappedPrice(const GeometricCurve& curve, const SoftCap& softCap, int count, int level);
+
 // Level by level. A line at or above its cap buys nothing.
 int BuyMax(BD& resource, int& level, const GeometricCurve& curve, const SoftCap& softCap);
 

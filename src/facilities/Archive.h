@@ -1,21 +1,60 @@
 #pragma once
 
-#include "core/Manager.h"
+#include "facilities/FacilityManager.h"
 
 namespace orvak {
 
-// The archive, whose archbots, trinkets and outposts dig up artifacts.
-class Archive : public Manager {
+// The archive, whose arch-bots, bought with Ceti, multiply Beta's Goo, and with them its trinkets (Delta) and outposts
+// (Epsilon). Its lines are 1 arch-bots, 2 trinkets, 3 outposts, each with a level cap.
+class Archive : public FacilityManager {
 public:
-    using Manager::Manager;
+    Archive(MM& mm, const FacilityWidgets& widgets, const FacilityTuning& tuning);
 
-    // Not built yet
-    int AE_Quantity = 0;  // active archive experts
-    void CheckEverything(bool /*force*/) {}
-    void ArchiveCalcTick() {}
-    void ArchiveTextUpdateTick() {}
-    BD ArchiveBonusToGoo() const { return 0; }
-    BD ArchiveBonusToDC() const { return 0; }
+    // What one level adds: arch-bots, and percent of trinkets and outposts.
+    BD ArcheologistsPerLevel() const;
+    BD StaffPerLevel() const override { return ArcheologistsPerLevel(); }
+    double TrinketsPerLevel() const;
+    double OutpostsPerLevel() const;
+
+    // The bonuses, in percent.
+    double CurrentTrinketsBonus() const { return 5 + mm.TrinketsL * TrinketsPerLevel(); }
+    double CurrentOutpostsBonus() const { return mm.OutpostsL * OutpostsPerLevel(); }
+    double AEBonusPerLevel() const;  // for each archive expert
+    BD EtcArchiveBonus() const;      // a factor
+    BD ArchiveBonusToGoo() const { return bonusToGoo; }
+    BD ArchiveBonusToDC() const;
+
+    // Dividers of the start costs.
+    BD ArchbotCostRedux() const;
+    BD TrinketsCostRedux() const;
+    BD OutpostCostRedux() const;
+
+    // Archive experts: one for every 25,000 arch-bots up to 20, and with perk Y6 one more for every 500,000 after.
+    int AE_Quantity = 0;
+    double CurrentArchiveExperts() const;
+    double MaxArchiveExpertsAvailable() const;
+    void SetArchiveExperts(bool force, bool skipRschRecalc);
+
+    void ArchiveBonusToGooCalc();
+    void ClearBonus();  // on a reset, until the next recomputation
+    void CheckEverything(bool force);
+    void ArchiveCalcTick();
+    void CalcTick() override { ArchiveCalcTick(); }
+    void ArchiveTextUpdateTick();
+    void ArchiveGeneralUpgradeBatcher();
+    void GeneralUpgradeBatcher() override { ArchiveGeneralUpgradeBatcher(); }
+    void SetAllArchiveBulkBuyTexts(bool force);
+
+private:
+    void Start() override;
+
+    void OpenMenuBatcher() override;
+    void CheckAccess();
+    void ResourceTextUpdater();
+    void ArchiveMainTextBatcher();
+    bool UnitsShown() const;
+
+    BD bonusToGoo;
 };
 
 }  // namespace orvak

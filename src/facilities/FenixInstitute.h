@@ -1,21 +1,66 @@
 #pragma once
 
-#include "core/Manager.h"
+#include "facilities/FacilityManager.h"
 
 namespace orvak {
 
-// The Fenix institute, with its rebirthologists, DNA and foundations.
-class FenixInstitute : public Manager {
+// The Fenix institute, whose rebirthologists, DNA infusion and foundations, all bought with Fenix, multiply Ceti. Its
+// lines are 1 rebirthologists, 2 DNA infusion, 3 foundations. Held with singularity item 15, a line buys all it can.
+class FenixInstitute : public FacilityManager {
 public:
-    using Manager::Manager;
+    FenixInstitute(MM& mm, const FacilityWidgets& widgets, const FacilityTuning& tuning);
 
-    // Not built yet
-    int RG_Quantity = 0;  // active ReGenesists
-    void CheckEverything(bool /*force*/) {}
-    void FenixInstCalcTick() {}
-    void FenixInstTextUpdateTick() {}
-    BD FenixInstBonusToCeti() const { return 0; }
-    BD FenixInstToDC() const { return 0; }
+    // What one level adds: rebirthologists, and percent of DNA infusion and foundations.
+    BD RebirthologistsPerLevel() const;
+    BD StaffPerLevel() const override { return RebirthologistsPerLevel(); }
+    double DNAInfusePerLevel() const;
+    double FoundationsPerLevel() const;
+
+    // The bonuses, in percent.
+    double CurrentDNAInfuseBonus() const { return DNAInfusePerLevel() * mm.DnaL + 5; }
+    double CurrentFoundationsBonus() const { return FoundationsPerLevel() * mm.FoundL; }
+    double ReGenesistBonusPer() const;  // for each ReGenesist
+    BD EtcFenixInstBonus() const;       // a factor
+    BD FenixInstBonusToCeti() const { return bonusToCeti; }
+    BD FenixInstToDC() const;
+
+    // Dividers of the start costs.
+    BD RebirthologistCostRedux() const;
+    BD DNAInfuseCostRedux() const;
+    BD FoundationsCostRedux() const;
+
+    // ReGenesists: one for every 50,000 rebirthologists up to 20; with perk O4 one more for every 10 million after, up
+    // to 25; with O6 as well one more for every 100 million after, up to 30.
+    int RG_Quantity = 0;
+    double CurrentReGenesists() const;
+    double MaxRegenesistsAvailable() const;
+    void SetReGenesists(bool force, bool skipRschRecalc);
+
+    // As many levels as the Fenix pays for, up to where the line's buy-max stops.
+    void BuyMax(int line);
+
+    void FenixInstBonusToCetiCalc();
+    void ClearBonus();  // on a reset, until the next recomputation
+    void CheckEverything(bool force);
+    void FenixInstCalcTick();
+    void CalcTick() override { FenixInstCalcTick(); }
+    void FenixInstTextUpdateTick();
+    void FenixInstituteGeneralUpgradeBatcher();
+    void GeneralUpgradeBatcher() override { FenixInstituteGeneralUpgradeBatcher(); }
+    void SetAllFenixInstituteBulkBuyTexts(bool all);
+
+private:
+    void Start() override;
+
+    // Rebirthologists join one level at a time, each at the amount of its moment, and the ReGenesists that every fifth
+    // brings raise the rest.
+    void Hire(int levels, const BD& perLevel) override;
+    void OpenMenuBatcher() override;
+    void CheckAccess();
+    void ResourceTextUpdater();
+    void FenixInstituteMainTextBatcher();
+
+    BD bonusToCeti;
 };
 
 }  // namespace orvak

@@ -4,12 +4,13 @@ namespace orvak {
 
 class Installer;
 struct ResearchTuning;
+struct FacilityTuning;
 
 // Research and the station's facilities, each with its menu and the work it does on the game's beats.
 void InstallResearch(Installer& in, const ResearchTuning& tuning);
-void InstallLaboratory(Installer& in);
-void InstallArchive(Installer& in);
-void InstallFenixInstitute(Installer& in);
+void InstallLaboratory(Installer& in, const FacilityTuning& tuning);
+void InstallArchive(Installer& in, const FacilityTuning& tuning);
+void InstallFenixInstitute(Installer& in, const FacilityTuning& tuning);
 void InstallCoT(Installer& in);
 void InstallEgetuarium(Installer& in);
 

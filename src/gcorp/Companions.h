@@ -10,6 +10,22 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    double TotalRebirthologistsBonus() const { return 1; }
+    double TotalDNAInfusionBonus() const { return 1; }
+    double TotalInstitutesBonus() const { return 1; }
+    BD TotalDNAInfuseCostDivider() const { return 1; }
+    BD TotalFoundCostDivider() const { return 1; }
+    double TotalArchBotsBonus() const { return 1; }
+    double TotalTrinketsBonus() const { return 1; }
+    double TotalOutpostBonus() const { return 1; }
+    BD TotalTrinketsCostDivider() const { return 1; }
+    BD TotalOutpostCostDivider() const { return 1; }
+    double TotalScientistsBonus() const { return 1; }
+    double TotalEquipmentBonus() const { return 1; }
+    double TotalMoraleBonus() const { return 1; }
+    BD TotalScientistsCostDivider() const { return 1; }
+    BD TotalEquipmentCostDivider() const { return 1; }
+    BD TotalMoraleCostDivider() const { return 1; }
     BD TotalRPBonus() const { return 1; }  // multiplies the researches done
     void CheckEverything() {}
     BD TotalOutput(Particle) const { return 1; }

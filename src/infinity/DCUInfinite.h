@@ -19,6 +19,19 @@ public:
     BD CostBonus(Particle particle, int stat) const;
 
     // Not built yet
+    BD InstCostDivider1() const { return 1; }
+    BD InstCostDivider2() const { return 1; }
+    BD InstCostDivider3() const { return 1; }
+    int TotalInstOutput() const { return 0; }  // rebirthologists a level
+    BD ArchCostDivider1() const { return 1; }
+    BD ArchCostDivider2() const { return 1; }
+    BD ArchCostDivider3() const { return 1; }
+    int TotalArchBotBonus() const { return 0; }  // arch-bots a level
+    void CalcTotalInfinityUpgrades() {}
+    BD LabCostDivider1() const { return 1; }
+    BD LabCostDivider2() const { return 1; }
+    BD LabCostDivider3() const { return 1; }
+    int TotalSciBonus() const { return 0; }  // scientists a level
     void SetDUITiersNewGame() {}
     double TotalInfinityUpgrades = 0;
     void CheckEverything() {}

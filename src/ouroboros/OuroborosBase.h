@@ -10,6 +10,9 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    BD Bonus6() const { return 1; }  // rebirthologists a level
+    BD Bonus5() const { return 1; }  // arch-bots a level
+    BD Bonus4() const { return 1; }  // scientists a level
     void SetJunoStonesText() {}
     BD Bonus1() const { return 1; }
     BD Bonus3() const { return 1; }

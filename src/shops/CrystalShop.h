@@ -10,7 +10,13 @@ public:
     using Manager::Manager;
 
     // Not built yet
-    int RPBonus() const { return 0; }  // percent more researches done
+    int InstBonus() const { return 0; }      // rebirthologists a level
+    double OTIOOutput() const { return 0; }  // percent of the institute's output
+    int ArchBonus() const { return 0; }      // arch-bots a level
+    double OTAOOutput() const { return 0; }  // percent of the archive's output
+    int LabBonus() const { return 0; }       // scientists a level
+    double OTLOOutput() const { return 0; }  // percent of the laboratory's output
+    int RPBonus() const { return 0; }        // percent more researches done
     void CommonCrystalUpgradeBatcher() {}
     void SetOTTiersNewGame() {}
     void CheckEverything() {}

@@ -21,6 +21,51 @@ public:
     double BURGUNDY4_4() const { return mm.Perk_Bu[4] ? 0.75 : 1; }
 
     // Not built yet
+    // The Fenix institute's.
+    double RebirthologistCost() const { return 1; }
+    double DNAInfusionCost() const { return 1; }
+    double FoundationsCost() const { return 1; }
+    double FRebirthologistBaseBonus() const { return 0; }  // rebirthologists a level
+    double RebirthologistsBonus() const { return 0; }      // percent
+    int DNAFoundationBase() const { return 0; }
+    double DNAInfusionBonus() const { return 0; }   // percent
+    double ReGenesistsOutput() const { return 0; }  // percent for each ReGenesist
+    // The archive's.
+    double ArchbotCost() const { return 1; }
+    double TrinketCost() const { return 1; }
+    double OutpostCost1() const { return 1; }
+    double OutpostAndTrinketCostY7() const { return 1; }
+    BD InfArchBotsTrinketsOutputCostsDivider() const { return 1; }
+    int ArchbotExtraBase() const { return 0; }
+    double ArchbotBonusAmount() const { return 0; }  // percent
+    int TrinketsExtraBase() const { return 0; }
+    int OutpostsExtraBase() const { return 0; }
+    double ArchiveExpertOutputBonus() const { return 0; }  // percent for each archive expert
+    double ArchiveOutputBonus() const { return 0; }        // percent
+    double O3ArchBonus() const { return 0; }               // percent
+    double CSBonusToArchFound() const { return 0; }        // percent, from the cool scientists
+    double YIA1ArchiveBonus() const { return 1; }
+    double YIA2ArchiveBonus() const { return 1; }
+    double YIA3ArchiveBonus() const { return 1; }
+    // The laboratory's.
+    double ScientistCost() const { return 1; }
+    double ScientistCost2() const { return 1; }
+    double EquipmentCost() const { return 1; }
+    double MoraleCost() const { return 1; }
+    double MoraleCost2() const { return 1; }
+    BD InfLaboratoryCostDivider() const { return 1; }
+    double ScientistBonus() const { return 0; }  // percent
+    int BaseEquipment() const { return 0; }
+    int BaseMorale() const { return 0; }
+    double BLUE6_3() const { return 0; }     // percent
+    double O3LabBonus() const { return 0; }  // percent
+    BD TotalLabOutputBonus() const { return 1; }
+    double BIA1LabOutputBonus() const { return 1; }
+    double BIA2LabOutputBonus() const { return 1; }
+    double BIA3LabOutputBonus() const { return 1; }
+    double CoolScientistsOutputBonus() const { return 0; }   // percent for each cool scientist
+    double CoolScientistsOutputBonus2() const { return 0; }  // percent for each cool scientist
+    int OrangeBonusCSAE() const { return 0; }                // cool scientists and archive experts
     BD RIAResearchesDoneBonus(int /*tier*/) const { return 1; }
     double InfResearchesPurchased() const { return 1; }  // multiplies the researches done
     double ChevronsBonus() const { return 0; }           // percent more researches done

@@ -17,6 +17,15 @@ public:
     }
 
     // Not built yet
+    int Si005RebirthologistAndInstutesBonus() const { return 0; }  // percent
+    int Si075RebirthDNABonus() const { return 0; }
+    double Si004FoundationsBonus() const { return 0; }  // percent
+    double Si055ArchBotsBonus() const { return 0; }     // percent
+    double Si008ArchiveBonus() const { return 0; }      // percent
+    int Si100ArcheologistExpertBonus() const { return 0; }
+    double Si045SpecialistBonus() const { return 0; }  // percent
+    double Si003LabBonus() const { return 0; }         // percent
+    int Si100CoolScientistBonus() const { return 0; }
     double ResearchesBonus(int /*item*/) const { return 0; }  // percent more researches done
     void SetSingularityItemsOnStart() {}
     int Si018DeltaOutputBonus() const { return 0; }

@@ -21,6 +21,7 @@ enum class Tints {
     ResetMenu,
     DCMilestones,
     Automations,
+    Facilities,  // the laboratory's, the archive's and the institute's lines
 };
 
 // The one look of a button that would go through now: bright if so, dim if not. The rows below give it to buy buttons

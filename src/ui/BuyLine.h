@@ -41,7 +41,10 @@ struct BuyLine {
     // Pays through `Pay` (core/Payment.h), asking the same price and Owned, and so does nothing that the button
     // wouldn't offer.
     std::function<void(int count)> Buy;
-    std::function<void()> BuyMax;          // empty if the line has none
+    std::function<void()> BuyMax;  // empty if the line has none
+    // Held for a second, it buys the bulk amount once a frame while that is affordable, rather than ever smaller
+    // amounts; the click that ends such a hold buys nothing.
+    bool RepeatsBulk = false;
     NumberStyle PriceStyle = TwoDecimals;  // on the button
     std::optional<AutoPress> Automated;    // pressed by no automation if empty
     std::optional<Offer> OfferedWhileAffordable;

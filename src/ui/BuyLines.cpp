@@ -33,7 +33,9 @@ void BuyLines::Start() {
 
 const BuyLine& BuyLines::Add(BuyLine added) {
     const BuyLine& line = lines.emplace_back(std::move(added));
-    line.Button->OnClick += [this, &line] { line.Buy(mm.BB->BBval); };
+    line.Button->OnClick += [this, &line] {
+        if (!mm.holdToBuy->TakeEndingClick(line)) line.Buy(mm.BB->BBval);
+    };
     line.Button->OnPress += [this, &line] { StartHold(line); };
     line.Button->OnRelease += [this, &line] {
         mm.holdToBuy->StopHoldToBuy(line);

@@ -274,7 +274,7 @@ TEST_F(PressedLines, ARuleRegisteredForARowReplacesAllThatItDoes) {
     mm.DC_Amt = 100;
     FireOnce();
     EXPECT_EQ(bought, (std::vector<std::string>{"c", "b", "a"}));
-    EXPECT_EQ(handed, 3);
+    EXPECT_EQ(handed, 3 + 3) << "those added and the laboratory's own";
     EXPECT_EQ(amount, 3);
     EXPECT_FALSE(mm.EquipP);
 

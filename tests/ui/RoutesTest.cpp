@@ -3,6 +3,7 @@
 #include "harness/Routes.h"
 #include "harness/TestGame.h"
 #include "kit/Panels.h"
+#include "ui/BottomMenuHandler.h"
 
 namespace orvak {
 namespace {
@@ -19,6 +20,8 @@ Routes RoutesOf(TestGame& game) {
 void BackToMainScreen(TestGame& game) {
     for (int presses = 0; presses < 4 && !game.CanTap("main/sell"); ++presses) game.Back();
     game.mm.MN->CloseAllUpgradesMenus(true, false);
+    // A facility's menu goes back to the upgrade selection, which stays up over the bar.
+    game.mm.BMH->CloseUpgradeMenuSelection();
 }
 
 }  // namespace
@@ -53,7 +56,7 @@ TEST(Routes, LeadThroughTheOpenersTabsAndFoldsOnTheWay) {
 // A menu that the game builds is reached by the taps of its route alone, and each tap gets where it was recorded to.
 TEST(Routes, OpenEveryBuiltMenu) {
     TestGame game = TestGame::AtLevel(30);
-    game.mm.TalentsP = game.mm.CBadgesP = game.mm.SingularityP = true;
+    game.mm.TalentsP = game.mm.CBadgesP = game.mm.SingularityP = game.mm.LabP = game.mm.ArchiveP = game.mm.InstP = true;
     game.Refresh();
     const Routes routes = RoutesOf(game);
     int built = 0;

@@ -67,10 +67,11 @@ TEST(QuickNav, ALockedStepSaysWhatOpensTheFacility) {
     MM& mm = game.mm;
     mm.PItem[4] = mm.LabP = true;
     // Beside the Laboratory, the Egetuarium waits for a level; beside the Egetuarium, the Archive for Ceti's Sparks.
-    for (const auto& [from, opens] : {std::pair(Menu::Lab, "Level 8"), std::pair(Menu::Ege, "25,000")}) {
+    for (const auto& [from, lock, opens] : {std::tuple(Menu::Lab, "lab/nav/right/lock", "Level 8"),
+                                            std::tuple(Menu::Ege, "not-built/nav/right/lock", "25,000")}) {
         mm.MN->Open(from);
-        EXPECT_TRUE(game.Shows("not-built/nav/right/lock"));
-        EXPECT_NE(game.Text("not-built/nav/right/lock").find(opens), std::string::npos) << opens;
+        EXPECT_TRUE(game.Shows(lock));
+        EXPECT_NE(game.Text(lock).find(opens), std::string::npos) << opens;
     }
     mm.ArchiveP = true;
     mm.MN->Open(Menu::Ege);
@@ -97,7 +98,7 @@ TEST(QuickNav, TheResearchMenuCarriesTheRingWithItsLocks) {
     game.Tap("research/nav/right");
     EXPECT_TRUE(mm.MN->IsOpen(Menu::Lab));
     EXPECT_FALSE(mm.MN->IsOpen(Menu::Research));
-    game.Tap("not-built/nav/left");
+    game.Tap("lab/nav/left");
     EXPECT_TRUE(mm.MN->IsOpen(Menu::Research));
 }
 

@@ -1,0 +1,92 @@
+#include "facilities/FacilityManager.h"
+
+#include <fmt/format.h>
+
+#include "core/GeneralFunctionManager.h"
+#include "core/MaxBuyCircle.h"
+#include "core/state/AutomationState.h"
+#include "kit/Buttons.h"
+#include "ui/BuyLines.h"
+#include "ui/MenuNavigator.h"
+#include "ui/QuickNav.h"
+
+namespace orvak {
+
+FacilityManager::FacilityManager(MM& mm, const FacilityWidgets& widgets, const FacilityTuning& tuning, const Kind& kind)
+    : Manager(mm), widgets(widgets), tuning(tuning), kind(kind) {
+    const PerFacilityLine<FacilityLine> all = FacilityLines(tuning);
+    for (int line = 1; line <= 3; ++line) lines[line] = all[kind.Lines[line]];
+}
+
+void FacilityManager::Start() {
+    mm.MN->Attach(kind.Opens, {.Widgets = widgets.Panel, .Opened = [this] { OpenMenuBatcher(); }});
+    mm.Ring->Attach(widgets.Ring);
+    for (int line = 1; line <= 3; ++line) {
+        const FacilityLineWidgets& parts = widgets.Lines[line];
+        mm.Lines->Add({.Group = Tints::Facilities,
+                       .Button = parts.Row.Buy,
+                       .Currency = &Currency(line),
+                       .Price = [this, line](int count) { return Cost(line, count); },
+                       .Buy = [this, line](int count) { Buy(line, count); },
+                       .BuyMax = kind.BuysMax ? std::function<void()>([this, line] { BuyMax(line); }) : nullptr,
+                       .RepeatsBulk = !kind.BuysMax,
+                       .Automated = AutoPress{.Row = kind.PressedBy,
+                                              .When = [this, when = kind.Switches[line]] { return when(mm); }}});
+        if (parts.Cover) mm.UMU->AddCover(*parts.Cover, Tints::Facilities);
+    }
+}
+
+bool FacilityManager::MenuIsOpen() const {
+    return mm.MN->IsOpen(kind.Opens);
+}
+
+BD FacilityManager::Cost(int line, int count) const {
+    return Price(mm, lines[line], count);
+}
+
+void FacilityManager::Buy(int line, int count) {
+    if (mm.MBC->MBCDelay()) return;
+    const BD cost = Cost(line, count);
+    if (Currency(line) < cost) return;
+    Purchase(line, cost, count);
+}
+
+std::optional<int> FacilityManager::Pay(int line, const BD& cost, int count) {
+    const BD perLevel = line == 1 ? StaffPerLevel() : BD::Zero;
+    const std::optional<int> added = orvak::Purchase(mm, lines[line], cost, count, 0);
+    if (added && line == 1) Hire(*added, perLevel);
+    return added;
+}
+
+void FacilityManager::Hire(int levels, const BD& perLevel) {
+    mm.*lines[1].Staff += perLevel * levels;
+}
+
+void FacilityManager::Purchase(int line, const BD& cost, int count) {
+    const std::optional<int> added = Pay(line, cost, count);
+    if (!added) return;
+    // A line at its cap adds nothing, and says nothing.
+    if (*added > 0) mm.GFM->LevelFX(lines[line].LevelUp, *added);
+    GeneralUpgradeBatcher();
+}
+
+void FacilityManager::RebuildStaff() {
+    int& level = mm.*lines[1].Level;
+    const int old = std::max(level, 0);
+    level = 0;
+    mm.*lines[1].Staff = 0;
+    (void)Pay(1, 0, old);  // free, so always made
+    CalcTick();
+}
+
+void FacilityManager::SetLineTexts(const Numbered<std::string, 1, 3>& values,
+                                   const Numbered<std::string, 1, 3>& gains) const {
+    for (int line = 1; line <= 3; ++line) {
+        const FacilityLineWidgets& row = widgets.Lines[line];
+        row.Row.Value->SetText(values[line]);
+        row.Row.Level->SetText(fmt::format("Level {}", mm.Numbers.NumberToString(mm.*lines[line].Level)));
+        row.Gain->SetText(gains[line]);
+    }
+}
+
+}  // namespace orvak

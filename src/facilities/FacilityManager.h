@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/Manager.h"
+#include "facilities/FacilityLine.h"
+#include "facilities/FacilityWidgets.h"
+#include "ui/Menu.h"
+
+namespace orvak {
+
+enum class AutoRow;
+
+// What the laboratory, the archive and the Fenix institute share: three lines, bought from one menu and pressed by one
+// automation row, whose first hires staff. Lines are numbered 1 to 3.
+class FacilityManager : public Manager {
+public:
+    struct Kind {
+        Menu Opens;
+        AutoRow PressedBy;
+        Numbered<FacilityLineName, 1, 3> Lines;
+        // Each line's switch in the automation menu, with what it waits for.
+        Numbered<bool (*)(const MM&), 1, 3> Switches;
+        // A long press buys all it can with singularity item 15, and ever smaller amounts before; or it repeats the
+        // bulk amount.
+        bool BuysMax = false;
+    };
+
+    FacilityManager(MM& mm, const FacilityWidgets& widgets, const FacilityTuning& tuning, const Kind& kind);
+
+    const FacilityLine& Line(int line) const { return lines[line]; }
+    BD Cost(int line, int count) const;
+    // The bulk amount from the button, or what a hold or the automation asks. The click that ends a long press buys
+    // nothing.
+    void Buy(int line, int count);
+    // Pays `cost` for `count` levels, if the particle covers it, and then announces them and runs the batch update.
+    void Purchase(int line, const BD& cost, int count);
+    // As many levels as the particle pays for, for the facilities that have it.
+    virtual void BuyMax(int /*line*/) {}
+    // Hires the staff of the first line again, from its level and today's amount a level, for nothing.
+    void RebuildStaff();
+
+    // What one level of the first line hires.
+    virtual BD StaffPerLevel() const = 0;
+    virtual void GeneralUpgradeBatcher() = 0;
+    virtual void CalcTick() = 0;
+
+protected:
+    void Start() override;
+    // The purchase alone: the levels added, if it was paid for.
+    std::optional<int> Pay(int line, const BD& cost, int count);
+    // The staff that `levels` levels of the first line hire, at `perLevel` as it was before they were added.
+    virtual void Hire(int levels, const BD& perLevel);
+    bool MenuIsOpen() const;
+    // The particle that pays for a line.
+    BD& Currency(int line) const { return mm.Amt[lines[line].Pays]; }
+    void OnOpened();
+    virtual void OpenMenuBatcher() = 0;
+    // The level texts, and the staff or percent of each line with what the bulk amount adds.
+    void SetLineTexts(const Numbered<std::string, 1, 3>& values, const Numbered<std::string, 1, 3>& gains) const;
+
+    const FacilityWidgets widgets;
+    const FacilityTuning tuning;
+    const Kind kind;
+    Numbered<FacilityLine, 1, 3> lines;
+};
+
+}  // namespace orvak
