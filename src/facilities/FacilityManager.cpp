@@ -30,6 +30,8 @@ void FacilityManager::Start() {
                        .Buy = [this, line](int count) { Buy(line, count); },
                        .BuyMax = kind.BuysMax ? std::function<void()>([this, line] { BuyMax(line); }) : nullptr,
                        .RepeatsBulk = !kind.BuysMax,
+                       // The three lines' prices lie far apart, and past the suffixes late in a run: they read alike.
+                       .PriceStyle = {.DecimalPlaces = 2, .Scientific = true},
                        .Automated = AutoPress{.Row = kind.PressedBy,
                                               .When = [this, when = kind.Switches[line]] { return when(mm); }}});
         if (parts.Cover) mm.UMU->AddCover(*parts.Cover, Tints::Facilities);

@@ -50,13 +50,19 @@ void PlaceInSheetHeader(Node& item, Align side) {
     title.SetLayout(layout);
 }
 
+// Two amounts stand beside the title; more take a row of their own under it, so that the title and the close button
+// keep their places on a narrow screen.
+constexpr std::size_t AmountsBesideTitle = 2;
+
 View FullMenu(std::string name, const MenuParts& parts, PanelWidgets& widgets) {
+    const bool beside = parts.Header.size() <= AmountsBesideTitle;
     const View header = Row({Title(parts.Title).Named("title").Grow()})
-                            .With(parts.Header)
+                            .With(beside ? parts.Header : Views{})
                             .With({CloseButton().Bind(widgets.Close)})
                             .Padding({theme::SmallGap, 0, 0, theme::SmallGap})
                             .Gap(theme::Gap);
     Views content{header};
+    if (!beside) content.push_back(Row(parts.Header).Named("amounts").Gap(theme::SmallGap));
     content.insert(content.end(), parts.Body.begin(), parts.Body.end());
     return FullPage(std::move(name), content).Bind(widgets.Panel);
 }
