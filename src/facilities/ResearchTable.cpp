@@ -61,7 +61,7 @@ constexpr Numbered<ResearchRow, 1, ResearchCount> Rows = {{
     {"Stronger DNA Infusion", Flat, NoView, {}, "Institute DNA Infusion is ", "% more effective", 0, {"+", "%", 0}},
     {"Cheaper Equipment and hires", DividerPerResearch, NoView, {}, "Divides Equipment, Arch-Bot, & Rebirthologist costs by ", " for each Research done", 0, {"/", "", 0}},
     {"Cheaper Morale and Trinkets", DividerPerResearch, NoView, {}, "Divides Morale, Trinket, & DNA Infusion costs by ", " for each Research done", 0, {"/", "", 0}},
-    {"Cheaper Outposts and Foundations", DividerPerResearch, NoView, {}, "Divides Outpost & Foundation costs by ", " for each Research done", 0, {"/", "", 0}},
+    {"Cheaper Outposts & Foundations", DividerPerResearch, NoView, {}, "Divides Outpost & Foundation costs by ", " for each Research done", 0, {"/", "", 0}},
     {"More Buyers", Flat, NoView, Of(EnergyMarket), "Buyers amount is increased by ", "%", 0, {"+", "%  ", 0}},
     // Tier 10
     {"Gamma per active expert", PerUnit, NoView, Of(Gamma), "Gamma output is increased by ", "% for each active Cool Scientist, Archive Expert, and Regenesist <size=35>(unlocked by Perks B2, Y1, & O1)</size>", 0, {"+", "%", 0}},
