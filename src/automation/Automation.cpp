@@ -250,6 +250,10 @@ Automation::Automation(MM& mm, const AutomationWidgets& widgets, const Automatio
     widgets.Caution->OnClick += [this] { ShowMenuAutomationCautionTooltip(); };
 }
 
+// The rows' prices run from hundreds past the last suffix, so the list writes all of them, and what a row spends, in
+// one notation: "1.95e5" beside "1.91e6", never "195,313" beside "1.91m".
+constexpr NumberStyle ListPrices{.DecimalPlaces = 2, .Scientific = true};
+
 void Automation::Start() {
     ForEachRow(AutoRow::Sales, AutoRow::Tiberius2, [this](AutoRow row) {
         mm.Lines->Add({.Group = Tints::Automations,
@@ -257,7 +261,8 @@ void Automation::Start() {
                        .Currency = &CurrencyOf(row),
                        .Price = [this, row](int) { return NextPrice(row); },
                        .Owned = [this, row] { return mm.AutoLvl[row] >= MaxLevel(row); },
-                       .Buy = [this, row](int) { mm.AutoLvl[row] == 0 ? Purchase(row) : Upgrade(row); }});
+                       .Buy = [this, row](int) { mm.AutoLvl[row] == 0 ? Purchase(row) : Upgrade(row); },
+                       .PriceStyle = ListPrices});
     });
     for (std::size_t line = 0; line < widgets.Lines.size(); ++line) {
         const int group = AutomationLines()[line].ResearchGroup;
@@ -267,7 +272,8 @@ void Automation::Start() {
                        .Currency = &mm.Cash_Amt,
                        .Price = [this, group](int) { return CostUnlockResearch(group); },
                        .Owned = [this, group] { return mm.RschAutomationUnlocked_Sit[group]; },
-                       .Buy = [this, group](int) { PurchaseResearchGroup(group); }});
+                       .Buy = [this, group](int) { PurchaseResearchGroup(group); },
+                       .PriceStyle = ListPrices});
     }
     for (Button* opener : widgets.QuickMenuOpeners) mm.MBC->AQM.Bind(*opener, [this] { OpenAutomationQuickMenu(); });
     mm.MN->Attach(Menu::Automation,
@@ -665,7 +671,7 @@ void Automation::UpdateSpendTexts() {
     if (!AutoIsOpen() || MenusSelected) return;
     ForEachRow(AutoRow::Market, AutoRow::Juno, [this](AutoRow row) {
         widgets.Rows[row].Spend->SetText(fmt::format("Spends up to {} Cash a round. Saving up? Switch it off.",
-                                                     mm.Numbers.NumberToString(RoundSpend(row), TwoDecimals)));
+                                                     mm.Numbers.NumberToString(RoundSpend(row), ListPrices)));
     });
 }
 

@@ -157,7 +157,7 @@ void Research::SetAllResearchDescTexts() {
         const ResearchRowWidgets& parts = widgets.Rows[research];
         parts.Card.Description->SetText(fmt::format("{}{}{}", row.Before, shown, row.After));
         const bool perk = research <= 7 && mm.Perk_R[research];
-        parts.Card.Title->SetText(fmt::format("Research {}{}", research, perk ? " +" : ""));
+        parts.Card.Title->SetText(NumberedTitle(research, row.Title) + (perk ? " +" : ""));
     }
 }
 

@@ -9,7 +9,7 @@ namespace {
 constexpr Color Accent = theme::Research.Accent;
 
 View RowOf(int research, ResearchRowWidgets& row) {
-    return PurchaseRow(fmt::format("research-{}", research), fmt::format("Research {}", research),
+    return PurchaseRow(fmt::format("research-{}", research), NumberedTitle(research, ResearchTable()[research].Title),
                        BuyButton("buy", theme::Cash, theme::Good), row.Card);
 }
 

@@ -65,6 +65,7 @@ struct BonusLabel {
 };
 
 struct ResearchRow {
+    std::string_view Title;  // what it does, in a few words
     Grows Rule;
     Refreshes Shows;
     Batches Updates;

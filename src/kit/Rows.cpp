@@ -1,5 +1,7 @@
 #include "kit/Rows.h"
 
+#include "engine/RichText.h"
+
 namespace orvak {
 
 View AsRowCard(const View& surface) {
@@ -140,6 +142,10 @@ View PurchaseRow(std::string name, std::string_view title, const View& button, P
                }))
         .Named(std::move(name))
         .Bind(widgets.Row);
+}
+
+std::string NumberedTitle(int number, std::string_view title) {
+    return Colored(theme::QuietText, std::to_string(number)) + "  " + std::string(title);
 }
 
 View ClaimRow(std::string name, const View& badge, Color accent, PurchaseWidgets& widgets) {

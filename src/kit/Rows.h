@@ -70,6 +70,8 @@ struct PurchaseWidgets {
     void SetOwned(bool owned) const;
 };
 View PurchaseRow(std::string name, std::string_view title, const View& button, PurchaseWidgets& widgets);
+// The title of a numbered row: its number, quiet, and what it does. Players and the records go by the number.
+std::string NumberedTitle(int number, std::string_view title);
 
 // A purchase row that starts with a badge and ends in "Claim".
 View ClaimRow(std::string name, const View& badge, Color accent, PurchaseWidgets& widgets);

@@ -52,6 +52,7 @@ struct DCMilestone {
     };
 
     int Number;
+    std::string_view Title;  // what it does, in a few words
     Gives Effect;
     Grows Growth = Grows::Flat;
     // The count that it grows with, given the milestones owned.

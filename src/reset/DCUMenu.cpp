@@ -75,7 +75,7 @@ std::string DCU::BonusText(int milestone) const {
 void DCU::SetAllDescTexts() {
     for (const DCMilestone& row : DCMilestoneTable) {
         const PurchaseWidgets& card = widgets.Rows[row.Number].Card;
-        card.Title->SetText(fmt::format("Milestone {}{}", row.Number, Trimmed(PlusText(row.Number))));
+        card.Title->SetText(Trimmed(NumberedTitle(row.Number, row.Title) + " " + PlusText(row.Number)));
         card.Description->SetText(DescriptionText(row.Number));
     }
 }

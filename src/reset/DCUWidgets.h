@@ -14,7 +14,7 @@ struct DCMTierWidgets {
     Node* Maxed = nullptr;
 };
 
-// "Milestone 7", what it does, and its price or, once it is owned, its bonus in the button's place.
+// Its number and title, what it does, and its price or, once it is owned, its bonus in the button's place.
 struct DCMilestoneRowWidgets {
     PurchaseWidgets Card;
 };

@@ -474,6 +474,21 @@ TEST(Automation, ARowSaysWhatARoundWouldSpendAndFollowsThePrices) {
     EXPECT_THAT(spend(Alpha), testing::HasSubstr(" 51,927.82 Cash"));
 }
 
+// Sales at level 3 costs 500 x 2.5^9 = 1,907,348.63 for the next, Alpha at level 2 5,000 x 2.5^4 = 195,312.50, and
+// Beta and the market start at 1,000,000 and 2,000.
+TEST(Automation, TheListsPricesFromAHundredThousandUpAreAllInOneNotation) {
+    TestGame game = TestGame::AtLevel(5);
+    MM& mm = game.mm;
+    mm.UnlockedAllTime[Particle::Beta] = mm.Unlocked[Particle::Beta] = true;
+    mm.AutoLvl[AutoRow::Sales] = 3;
+    mm.AutoLvl[AutoRow::Alpha] = 2;
+    OpenMenu(game);
+    EXPECT_EQ(game.Text(At(Sales, "buy")), "1.91e6");
+    EXPECT_EQ(game.Text(At(Alpha, "buy")), "1.95e5") << "not 195,313 beside 1.91m";
+    EXPECT_EQ(game.Text("automation/particles/beta/buy"), "1.00e6");
+    EXPECT_EQ(game.Text("automation/particles/market/buy"), "2,000.00");
+}
+
 // The tint of the shown tab's buttons follows the currency at every text tick.
 TEST(Automation, ARowsButtonIsBrightExactlyWhenItsCurrencyCoversTheNextStep) {
     TestGame game = TestGame::AtLevel(3);

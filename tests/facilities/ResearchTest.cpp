@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "facilities/Research.h"
+#include "facilities/ResearchTable.h"
 #include "harness/TestGame.h"
 #include "loop/OfflineIncome.h"
 #include "particles/ProducerDefinition.h"
 #include "support/BDMatchers.h"
+#include "support/Titles.h"
 #include "ui/BuyLines.h"
 
 // Research 1 costs 10,000 Cash and each after it 1.8 times more; research 1 gives +5 % Alpha output, research 2 +3 %
@@ -162,6 +164,27 @@ TEST_F(Researches, TheLastTiersAreOutOfReachAsAWhole) {
 }
 
 // With no multiplier in force the researches done are the count, which the cases set.
+TEST(ResearchTitles, SayWhatTheRowDoesInAFewWordsAndThoseNotOfferedAreReserved) {
+    for (int research = 1; research <= ResearchCount; ++research) {
+        const ResearchRow& row = ResearchTable()[research];
+        if (row.Rule == Grows::Reserved) {
+            EXPECT_EQ(row.Title, "Reserved") << research;
+            continue;
+        }
+        const std::string description = std::string(row.Before) + std::string(row.After);
+        EXPECT_EQ(TitleFault(row.Title, description), "") << "research " << research << ": " << row.Title;
+    }
+}
+
+// The number stays, set apart, since the researches are known by it; a perk that improves one marks its title.
+TEST_F(Researches, ARowIsTitledByItsNumberAndWhatItDoesAndMarkedWhenAPerkImprovesIt) {
+    EXPECT_EQ(game.Text("research/tier-1/research-4/title"), "4  Cheaper Alpha upgrades");
+    mm.Perk_R[3] = true;
+    game.Back();
+    game.Tap("main/upgrades/research");  // its texts are written as the menu opens
+    EXPECT_EQ(game.Text("research/tier-1/research-3/title"), "3  Longer Alpha lifetime +");
+}
+
 TEST(ResearchBonuses, FollowTheirRules) {
     struct Case {
         int Research;

@@ -8,6 +8,7 @@
 #include "particles/ProducerDefinition.h"
 #include "reset/DCU.h"
 #include "support/BDMatchers.h"
+#include "support/Titles.h"
 #include "tuning/DataCubes.h"
 #include "ui/Menu.h"
 #include "ui/MenuNavigator.h"
@@ -183,6 +184,26 @@ TEST(DCMilestones, EveryRowIsInItsPlaceAndWhatGrowsHasACount) {
         EXPECT_EQ(row.Number, milestone);
         EXPECT_EQ(row.Growth == DCMilestone::Grows::Flat, row.Count == nullptr) << milestone;
     }
+}
+
+TEST(DCMilestones, TitlesSayWhatTheRowDoesInAFewWordsAndTheLastThreeAreReserved) {
+    for (const DCMilestone& row : DCMilestoneTable) {
+        if (row.Effect == DCMilestone::Gives::Nothing) {
+            EXPECT_EQ(row.Title, "Reserved") << row.Number;
+            continue;
+        }
+        const std::string description = std::string(row.Before) + std::string(row.After);
+        EXPECT_EQ(TitleFault(row.Title, description), "") << "milestone " << row.Number << ": " << row.Title;
+    }
+}
+
+// Milestone 6 is improved by White perk 7, milestone 8 by none.
+TEST(DCMilestones, ARowIsTitledByItsNumberAndWhatItDoesAndMarkedWhenAPerkImprovesIt) {
+    TestGame game = TestGame::AtLevel(6);
+    game.mm.Perk_W[7] = true;
+    OpenWith(game, 0);
+    EXPECT_EQ(game.Text(Row(6) + "/title"), "6  More Buyers +");
+    EXPECT_EQ(game.Text(Row(8) + "/title"), "8  Cheaper Archeologists");
 }
 
 TEST(DCMilestones, ANewGameHasEveryBonusAtNothingEvenWithTheLastThreeOwned) {

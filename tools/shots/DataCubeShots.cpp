@@ -32,6 +32,19 @@ void Late(TestGame& game) {
     mm.DCU->OpenMenu();
 }
 
+// The longest titles, in tiers 16 and 29, which must stay on one line.
+void LongestTitles(TestGame& game) {
+    Late(game);
+    game.mm.DCU->CloseAllDCMTiers();
+    for (const int tier : {16, 29}) game.mm.TierOpenState_DCM[tier] = true;
+    game.mm.DCU->CheckEverything();
+    game.mm.DCU->OpenMenu();
+    const Node& tier = game.Find("data-cubes/tier-16");
+    Node* list = tier.Parent();
+    while (!dynamic_cast<ScrollList*>(list)) list = list->Parent();
+    static_cast<ScrollList*>(list)->ScrollTo(tier);
+}
+
 void LateEnd(TestGame& game) {
     Late(game);
     const Node& tier = game.Find("data-cubes/tier-26");
@@ -51,6 +64,7 @@ const Shots shots{
     {"data-cubes-early", Early},
     {"data-cubes-late", Late},
     {"data-cubes-late-end", LateEnd},
+    {"data-cubes-longest-titles", LongestTitles},
     {"data-cubes-milestone-42", Details},
     {"data-cubes-infinity",
      [](TestGame& game) {

@@ -33,6 +33,13 @@ void Reserved(TestGame& game) {
     game.mm.TierOpenState_RSCH[27] = true;
 }
 
+// The longest titles, in tiers 9 and 10, which must stay on one line.
+void LongestTitles(TestGame& game) {
+    Early(game);
+    game.mm.TierOpenState_RSCH = {};
+    for (const int tier : {9, 10}) game.mm.TierOpenState_RSCH[tier] = true;
+}
+
 // The ring's steps, to a locked Ouroboros on the left and to the Laboratory, open or not, on the right.
 auto WithRing(bool labOpen) {
     return [=](TestGame& game) {
@@ -58,6 +65,14 @@ const Shots shots{
     {"research-early-tier-bought", After(Early, {"research/tier-1/fold/buy-tier"})},
     {"research-late-group-2", After(Late, {"research/tabs/group-2"})},
     {"research-late-group-3", After(Late, {"research/tabs/group-3"})},
+    {"research-longest-titles",
+     [](TestGame& game) {
+         After(LongestTitles, {})(game);
+         const Node& tier = game.Find("research/tier-9");
+         Node* list = tier.Parent();
+         while (!dynamic_cast<ScrollList*>(list)) list = list->Parent();
+         static_cast<ScrollList*>(list)->ScrollTo(tier);
+     }},
     {"research-reserved", After(Reserved, {"research/tabs/group-3"})},
     {"research-ring", After(WithRing(true), {})},
     {"research-ring-locked", After(WithRing(false), {})},
