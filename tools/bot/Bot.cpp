@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "facilities/Laboratory.h"
 #include "facilities/Research.h"
 #include "particles/Market.h"
 #include "particles/Producer.h"
@@ -161,7 +162,14 @@ void Bot::Notice() {
         if (state.Unlocked[particle] && !unlocked[IndexOf(particle)])
             Print(fmt::format("unlock {}", ParticleName[particle])), unlocked[IndexOf(particle)] = true;
     }
-    for (; resets < state.TotalSRsDone; ++resets) Print(fmt::format("reset {}", resets + 1)), regained = false;
+    for (; resets < state.TotalSRsDone; ++resets)
+        Print(fmt::format("reset {}", resets + 1)), regained = false, firstGoo.reset(), doubled = false;
+    if (!firstGoo && state.B_Amt() > 0) firstGoo = session.Played();
+    if (trace && firstGoo && !doubled && state.Lab->LabBonusToEnergy() >= 100) {
+        doubled = true;
+        fmt::print(stderr, "{:.0f}\tthe Lab doubles Alpha's income, {:.0f} s after the run's first Goo\n",
+                   session.Played().count(), (session.Played() - *firstGoo).count());
+    }
     if (trace && resets > 0 && !regained && Income() >= previousRunIncome) {
         regained = true;
         fmt::print(stderr, "{:.0f}\tback at the last run's {:.3g} Cash a second\n", session.Played().count(),

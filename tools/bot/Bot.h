@@ -84,6 +84,8 @@ private:
     std::vector<std::size_t> milestonesToBuy;
     double previousRunIncome = 0;
     Seconds lastSale{}, nextResetLook{}, nextIncomeLine{};
+    std::optional<Seconds> firstGoo;  // of this run, until the Lab has doubled Alpha's income
+    bool doubled = false;
 };
 
 }  // namespace orvak
