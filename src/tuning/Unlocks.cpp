@@ -17,11 +17,13 @@ PerParticle<BD> ParticleUnlockCosts() {
 
 PerUnlock<BD> MenuUnlockCosts() {
     constexpr double Facility = 25'000, FirstPanel = 20 * Facility, SecondPanel = 20 * FirstPanel;
+    // The first facility is what Beta's Goo is for, and comes within minutes of it.
+    constexpr double Lab = 3'000;
 
     using enum Unlock;
     PerUnlock<BD> costs;
-    for (const Unlock menu : {Laboratory, Archive, CoT, Institute, GCorp, Corvus, Tiberius, Ouroboros})
-        costs[menu] = Facility;
+    costs[Laboratory] = Lab;
+    for (const Unlock menu : {Archive, CoT, Institute, GCorp, Corvus, Tiberius, Ouroboros}) costs[menu] = Facility;
     for (const Unlock panel : {Equipment, Trinkets, Infuse, Beacon}) costs[panel] = FirstPanel;
     for (const Unlock panel : {Morale, EgeDCTrades, Outpost, Foundations, IUDC}) costs[panel] = SecondPanel;
     return costs;

@@ -47,7 +47,7 @@ TEST_F(Lab, ScientistsEquipmentAndMoraleMultiplyAlpha) {
 
 TEST_F(Lab, IsUnlockedAndStaffedByTaps) {
     const BD before = AlphaOutput();
-    mm.B_Amt() = 25'000 + 20 + 21 + 500'000 + 2'000 + 10'000'000 + 20'000;
+    mm.B_Amt() = 3'000 + 20 + 21 + 500'000 + 2'000 + 10'000'000 + 20'000;
     game.Tap("main/bar/upgrades/open");
     game.Tap("main/upgrades/laboratory/lock/buy");
     game.Tap("main/upgrades/laboratory");

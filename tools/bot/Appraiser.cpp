@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "particles/Market.h"
+#include "particles/Producer.h"
 #include "reset/ResetSimulation.h"
 #include "save/SaveSystem.h"
 #include "ui/ButtonRecoloring.h"
@@ -46,8 +47,26 @@ double Appraiser::IncomeAfterBuying(const GameState& state, std::size_t line) {
     MM& mm = Load(state);
     const BuyLine& bought = mm.Lines->All()[line];
     if (bought.Currency == &mm.Cash_Amt) mm.Cash_Amt = bought.Price(1);
+    for (const Particle particle : EveryParticle)
+        if (bought.Currency == &mm.Amt[particle]) mm.Amt[particle] = bought.Price(1);
     bought.Buy(1);
+    // A facility's bonus reaches the particles' outputs at their next tick.
+    if (bought.Group == Tints::Facilities)
+        for (const Particle particle : EveryParticle) mm.Producers[particle]->OutputTick();
     return CashPerSecond(mm);
+}
+
+double Appraiser::Output(const GameState& state, Particle particle, std::optional<std::size_t> line) {
+    MM& mm = Load(state);
+    if (line) {
+        const BuyLine& bought = mm.Lines->All()[*line];
+        if (bought.Currency == &mm.Cash_Amt) mm.Cash_Amt = bought.Price(1);
+        bought.Buy(1);
+    }
+    Producer& producer = *mm.Producers[particle];
+    producer.OutputTick();
+    const double output = producer.OutputPerSec.ToDouble();
+    return std::isfinite(output) ? output : 0;
 }
 
 std::vector<double> Appraiser::IncomesAfterBuying(const GameState& state, std::span<const std::size_t> lines) {

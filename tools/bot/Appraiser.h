@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
     // The same for each of the lines, in their order. They are shared out among games of its own that run side by side,
     // so each is worked out on a game that had the same state loaded.
     std::vector<double> IncomesAfterBuying(const GameState& state, std::span<const std::size_t> lines);
+
+    // A particle's output a second with the state as it is, or after one more level of that line.
+    double Output(const GameState& state, Particle particle, std::optional<std::size_t> line = {});
 
     struct ResetPlan {
         double Income = 0;              // with the milestones, at this run's levels

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "facilities/Laboratory.h"
 #include "facilities/Research.h"
 #include "particles/Market.h"
 #include "particles/Producer.h"
@@ -14,6 +15,7 @@
 #include "tuning/Unlocks.h"
 #include "ui/ButtonRecoloring.h"
 #include "ui/BuyLines.h"
+#include "ui/UpgradeMenuUnlocker.h"
 
 namespace orvak {
 namespace {
@@ -73,8 +75,27 @@ bool ParticleIsUnlocked(const MM& mm, const BuyLine& line) {
     return true;
 }
 
+// Which particle's levels a line buys, if any.
+std::optional<Particle> ParticleOf(const MM& mm, const BuyLine& line) {
+    for (const Particle particle : EveryParticle) {
+        for (int stat = 0; stat < StatCount[particle]; ++stat)
+            if (mm.Producers[particle]->Line(stat).Button == line.Button) return particle;
+    }
+    return {};
+}
+
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
+}
+
+// Whether a facility's line can be bought: its facility unlocked, and the line's own cover lifted.
+bool IsOpen(const MM& mm, std::string_view buy) {
+    const bool facility = buy.starts_with("lab/") ? mm.LabP : buy.starts_with("archive/") && mm.ArchiveP;
+    if (Contains(buy, "/equipment/")) return facility && mm.EquipP;
+    if (Contains(buy, "/morale/")) return facility && mm.MoraleP;
+    if (Contains(buy, "/trinkets/")) return facility && mm.TrinketsP;
+    if (Contains(buy, "/outposts/")) return facility && mm.OutpostP;
+    return facility;
 }
 
 std::vector<bool> Flags(auto family) {
@@ -141,7 +162,14 @@ void Bot::Notice() {
         if (state.Unlocked[particle] && !unlocked[IndexOf(particle)])
             Print(fmt::format("unlock {}", ParticleName[particle])), unlocked[IndexOf(particle)] = true;
     }
-    for (; resets < state.TotalSRsDone; ++resets) Print(fmt::format("reset {}", resets + 1)), regained = false;
+    for (; resets < state.TotalSRsDone; ++resets)
+        Print(fmt::format("reset {}", resets + 1)), regained = false, firstGoo.reset(), doubled = false;
+    if (!firstGoo && state.B_Amt() > 0) firstGoo = session.Played();
+    if (trace && firstGoo && !doubled && state.Lab->LabBonusToEnergy() >= 100) {
+        doubled = true;
+        fmt::print(stderr, "{:.0f}\tthe Lab doubles Alpha's income, {:.0f} s after the run's first Goo\n",
+                   session.Played().count(), (session.Played() - *firstGoo).count());
+    }
     if (trace && resets > 0 && !regained && Income() >= previousRunIncome) {
         regained = true;
         fmt::print(stderr, "{:.0f}\tback at the last run's {:.3g} Cash a second\n", session.Played().count(),
@@ -153,6 +181,8 @@ void Bot::Notice() {
             if (has && !seen[n]) Print(fmt::format("{} {}", name, n + first)), seen[n] = true;
         }
     };
+    if (state.LabP && !lab) Print("unlock Laboratory"), lab = true;
+    if (state.ArchiveP && !archive) Print("unlock Archive"), archive = true;
     owns(state.DCUP, milestones, "milestone", 1);
     owns(state.AUP, researches, "research", 1);
 }
@@ -167,6 +197,8 @@ int Bot::Owned() const {
     }
     count += static_cast<int>(std::ranges::count(state.DCUP, true));
     count += static_cast<int>(std::ranges::count(state.AUP, true));
+    count += state.LabP + state.EquipP + state.MoraleP + state.ArchiveP;
+    count += state.SciL + state.EquipL + state.MoraleL + state.ArchbotsL;
     return count;
 }
 
@@ -214,6 +246,7 @@ std::optional<std::string> Bot::Errand() {
 
 std::optional<std::string> Bot::Purchase() {
     std::optional<Goal> next = CheapGoal();
+    if (!next) next = FacilityGoal();
     if (!next) next = PaybackGoal();
     if (!next) return {};
     if (!goal || goal->Target != next->Target) attempts = 0, tappedSteps.clear();
@@ -347,6 +380,33 @@ std::optional<Bot::Goal> Bot::CheapGoal() {
     return {};
 }
 
+// A facility, once its particle has paid for it; then its lines. Their resource buys nothing else, so the line that
+// adds the most Cash income for its price is bought as soon as it is affordable.
+std::optional<Bot::Goal> Bot::FacilityGoal() {
+    const PerUnlock<BD> costs = tuning::MenuUnlockCosts();
+    const auto unlock = [&](bool has, Particle pays, Unlock which, const std::string& target) -> std::optional<Goal> {
+        if (has || !mm().Unlocked[pays] || !(mm().Amt[pays] >= costs[which]) || GivenUp(target)) return {};
+        return GoalOf(target);
+    };
+    if (auto next = unlock(mm().LabP, Particle::Beta, Unlock::Laboratory, "main/upgrades/laboratory/lock/buy"))
+        return next;
+    if (auto next = unlock(mm().ArchiveP, Particle::Ceti, Unlock::Archive, "main/upgrades/archive/lock/buy"))
+        return next;
+    if (!mm().LabP && !mm().ArchiveP) return {};
+    if (appraisedAt != owned) Appraise();
+    const std::deque<BuyLine>& lines = mm().Lines->All();
+    std::map<const BD*, std::pair<double, std::size_t>> best;  // by what pays
+    for (const auto& [gain, line] : facilityGains) {
+        if (GivenUp(PathOf(line))) continue;
+        const double perPrice = gain / lines[line].Price(1).ToDouble();
+        const auto [at, added] = best.try_emplace(lines[line].Currency, perPrice, line);
+        if (!added && perPrice > at->second.first) at->second = {perPrice, line};
+    }
+    for (const auto& [currency, choice] : best)
+        if (lines[choice.second].CanAfford(1)) return LineGoal(choice.second);
+    return {};
+}
+
 // The level that pays for itself soonest, counting the time to save up for it.
 std::optional<Bot::Goal> Bot::PaybackGoal() {
     if (appraisedAt != owned) Appraise();
@@ -380,6 +440,12 @@ void Bot::Appraise() {
     const std::deque<BuyLine>& lines = mm().Lines->All();
     std::vector<std::size_t> tried;
     for (std::size_t line = 0; line < lines.size(); ++line) {
+        // A facility's line, paid in its particle's resource, is weighed among its kind below.
+        if (lines[line].Group == Tints::Facilities && lines[line].Currency != &mm().Cash_Amt && !lines[line].Owned()
+            && IsOpen(mm(), PathOf(line))) {
+            tried.push_back(line);
+            continue;
+        }
         const bool priced = lines[line].Group == Tints::MarketAndParticles || lines[line].Group == Tints::Research;
         if (!priced || lines[line].Currency != &mm().Cash_Amt) continue;
         if (lines[line].Owned() || !ParticleIsUnlocked(mm(), lines[line])) continue;
@@ -391,13 +457,61 @@ void Bot::Appraise() {
         tried.push_back(line);
     }
     const std::vector<double> incomes = appraiser.IncomesAfterBuying(state, tried);
+    facilityGains.clear();
     for (std::size_t i = 0; i < tried.size(); ++i) {
-        const double gain = incomes[i] - before;
-        if (gain > 0) gains.emplace_back(gain, tried[i]);
+        const bool facility = lines[tried[i]].Group == Tints::Facilities && lines[tried[i]].Currency != &mm().Cash_Amt;
+        if (facility && incomes[i] > before) facilityGains.emplace_back(incomes[i] - before, tried[i]);
+    }
+    // A Beta level earns no Cash itself: it is worth what its Goo hires. Spent as it comes on lines that add w Cash a
+    // second for each Goo, g more Goo a second adds g·w·t to the income by time t, and so g·w·t²/2 Cash; it has paid
+    // for its price p when t = √(2p / gw). It is weighed as a level that would earn p / t at once.
+    std::vector<double> betaGains(tried.size());
+    if (const double worth = GooWorth(); worth > 0) {
+        const double goo = appraiser.Output(state, Particle::Beta);
+        if (trace)
+            fmt::print(stderr, "\t\tGoo buys {:.3g} Cash a second each, and comes at {:.3g} a second\n", worth, goo);
+        for (std::size_t i = 0; i < tried.size(); ++i) {
+            if (ParticleOf(mm(), lines[tried[i]]) != Particle::Beta) continue;
+            const double more = appraiser.Output(state, Particle::Beta, tried[i]) - goo;
+            if (more > 0) betaGains[i] = std::sqrt(lines[tried[i]].Price(1).ToDouble() * more * worth / 2);
+        }
+    }
+    for (std::size_t i = 0; i < tried.size(); ++i) {
+        const bool facility = lines[tried[i]].Group == Tints::Facilities && lines[tried[i]].Currency != &mm().Cash_Amt;
+        const double gain = std::max(incomes[i] - before, betaGains[i]);
+        if (facility || gain <= 0) continue;
+        gains.emplace_back(gain, tried[i]);
         if (trace)
             fmt::print(stderr, "\t\t{} pays back in {:.0f} s\n", PathOf(tried[i]),
                        lines[tried[i]].Price(1).ToDouble() / gain);
     }
+}
+
+// The Cash income that a Goo hires, for the best of the Lab's lines; before the Lab, for its first scientist, the
+// unlock counted in its price. Needs the facilities' appraisal done.
+double Bot::GooWorth() {
+    const BD* goo = &mm().Amt[Particle::Beta];
+    double worth = 0;
+    for (const auto& [gain, line] : facilityGains)
+        if (mm().Lines->All()[line].Currency == goo)
+            worth = std::max(worth, gain / mm().Lines->All()[line].Price(1).ToDouble());
+    if (mm().LabP || !mm().Unlocked[Particle::Beta]) return worth;
+    const std::optional<std::size_t> scientists = LineAt("lab/scientists/buy");
+    if (!scientists) return 0;
+    GameState withLab(mm().State());
+    withLab.LabP = true;
+    const double before = appraiser.Income(withLab);
+    const double gain = appraiser.IncomeAfterBuying(withLab, *scientists) - before;
+    const double price =
+        (tuning::MenuUnlockCosts()[Unlock::Laboratory] + mm().Lines->All()[*scientists].Price(1)).ToDouble();
+    return std::max(0.0, gain / price);
+}
+
+std::optional<std::size_t> Bot::LineAt(std::string_view path) const {
+    const std::deque<BuyLine>& lines = mm().Lines->All();
+    for (std::size_t line = 0; line < lines.size(); ++line)
+        if (PathOf(line) == path) return line;
+    return {};
 }
 
 Bot::Goal Bot::LineGoal(std::size_t line) const {

@@ -40,6 +40,7 @@ private:
     std::optional<Goal> ResetGoal();
     std::optional<Goal> CheapGoal();
     std::optional<Goal> PaybackGoal();
+    std::optional<Goal> FacilityGoal();
     Goal LineGoal(std::size_t line) const;
     std::string PathOf(std::size_t line) const;  // its button's
     Goal GoalOf(const std::string& target) const { return {target, session.Ways().To(target)}; }
@@ -50,6 +51,8 @@ private:
     int Owned() const;
     BD Spendable() const;
     void Appraise();
+    double GooWorth();
+    std::optional<std::size_t> LineAt(std::string_view path) const;
 
     Session& session;
     MM& mm() const { return session.mm(); }
@@ -60,7 +63,7 @@ private:
 
     // What the bot last saw, to tell what changed.
     int owned = 0, level = 0, resets = 0;
-    bool bought = false, regained = false;
+    bool bought = false, regained = false, lab = false, archive = false;
     std::vector<bool> unlocked, milestones, researches;
     Seconds lastPurchase{}, longestWait{};
 
@@ -74,11 +77,15 @@ private:
     // What a level of each line would add to the income, as of the last purchase.
     std::vector<std::pair<double, std::size_t>> gains;
     int appraisedAt = -1;
+    // The same for the facilities' lines, paid in a particle's own resource rather than Cash.
+    std::vector<std::pair<double, std::size_t>> facilityGains;
 
     int claimedThrough = 0;
     std::vector<std::size_t> milestonesToBuy;
     double previousRunIncome = 0;
     Seconds lastSale{}, nextResetLook{}, nextIncomeLine{};
+    std::optional<Seconds> firstGoo;  // of this run, until the Lab has doubled Alpha's income
+    bool doubled = false;
 };
 
 }  // namespace orvak
