@@ -191,15 +191,9 @@ struct Panel {
 };
 
 std::span<const Panel> PanelsOf(AutoRow row) {
-    static constexpr Panel lab[] = {{Unlock::Equipment, &S::EquipPAT}, {Unlock::Morale, &S::MoralePAT}};
-    static constexpr Panel archive[] = {{Unlock::Trinkets, &S::TrinketsPAT}, {Unlock::Outpost, &S::OutpostPAT}};
-    static constexpr Panel inst[] = {{Unlock::Infuse, &S::DnaPAT}, {Unlock::Foundations, &S::FoundPAT}};
     static constexpr Panel ege[] = {{Unlock::EgeDCTrades, &S::EgeDCTradesPAT}};
     static constexpr Panel corvus[] = {{Unlock::Beacon, &S::BeaconPAT}};
     switch (row) {
-        case AutoRow::Lab: return lab;
-        case AutoRow::Archive: return archive;
-        case AutoRow::Inst: return inst;
         case AutoRow::Ege: return ege;
         case AutoRow::Corvus1: return corvus;
         default: return {};

@@ -33,15 +33,17 @@ using enum FacilityLineName;
 }  // namespace
 
 Archive::Archive(MM& mm, const FacilityWidgets& widgets, const FacilityTuning& tuning)
-    : FacilityManager(mm, widgets, tuning,
-                      {.Opens = Menu::Archive,
-                       .PressedBy = AutoRow::Archive,
-                       .Lines = {{Archbots, Trinkets, Outposts}},
-                       .Switches = {{
-                           [](const MM& mm) { return mm.ArchbotSit; },
-                           [](const MM& mm) { return mm.TrinketSit && mm.TrinketsP && mm.Unlocked[Particle::Delta]; },
-                           [](const MM& mm) { return mm.OutpostSit && mm.OutpostP && mm.Unlocked[Particle::Epsilon]; },
-                       }}}) {}
+    : FacilityManager(
+        mm, widgets, tuning,
+        {.Opens = Menu::Archive,
+         .PressedBy = AutoRow::Archive,
+         .Lines = {{Archbots, Trinkets, Outposts}},
+         .Switches = {{
+             [](const MM& mm) { return mm.ArchbotSit; },
+             [](const MM& mm) { return mm.TrinketSit && mm.TrinketsP && mm.Unlocked[Particle::Delta]; },
+             [](const MM& mm) { return mm.OutpostSit && mm.OutpostP && mm.Unlocked[Particle::Epsilon]; },
+         }},
+         .SubLines = {{{Unlock::Trinkets, &GameState::TrinketsPAT}, {Unlock::Outpost, &GameState::OutpostPAT}}}}) {}
 
 void Archive::Start() {
     FacilityManager::Start();

@@ -33,16 +33,18 @@ constexpr int ReGenesistsEvery = 5;  // levels, during a purchase
 }  // namespace
 
 FenixInstitute::FenixInstitute(MM& mm, const FacilityWidgets& widgets, const FacilityTuning& tuning)
-    : FacilityManager(mm, widgets, tuning,
-                      {.Opens = Menu::Inst,
-                       .PressedBy = AutoRow::Inst,
-                       .Lines = {{Rebirthologists, DnaInfusion, Foundations}},
-                       .Switches = {{
-                           [](const MM& mm) { return mm.RebirthologistSit; },
-                           [](const MM& mm) { return mm.DNAInfuseSit && mm.DnaP; },
-                           [](const MM& mm) { return mm.FoundationsSit && mm.FoundP; },
-                       }},
-                       .BuysMax = true}) {}
+    : FacilityManager(
+        mm, widgets, tuning,
+        {.Opens = Menu::Inst,
+         .PressedBy = AutoRow::Inst,
+         .Lines = {{Rebirthologists, DnaInfusion, Foundations}},
+         .Switches = {{
+             [](const MM& mm) { return mm.RebirthologistSit; },
+             [](const MM& mm) { return mm.DNAInfuseSit && mm.DnaP; },
+             [](const MM& mm) { return mm.FoundationsSit && mm.FoundP; },
+         }},
+         .SubLines = {{{Unlock::Infuse, &GameState::DnaPAT}, {Unlock::Foundations, &GameState::FoundPAT}}},
+         .BuysMax = true}) {}
 
 void FenixInstitute::Start() {
     FacilityManager::Start();

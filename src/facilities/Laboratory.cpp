@@ -36,15 +36,17 @@ using enum FacilityLineName;
 }  // namespace
 
 Laboratory::Laboratory(MM& mm, const FacilityWidgets& widgets, const FacilityTuning& tuning)
-    : FacilityManager(mm, widgets, tuning,
-                      {.Opens = Menu::Lab,
-                       .PressedBy = AutoRow::Lab,
-                       .Lines = {{Scientists, Equipment, Morale}},
-                       .Switches = {{
-                           [](const MM& mm) { return mm.ScientistSit; },
-                           [](const MM& mm) { return mm.EquipmentSit && mm.EquipP; },
-                           [](const MM& mm) { return mm.MoraleSit && mm.MoraleP; },
-                       }}}) {}
+    : FacilityManager(
+        mm, widgets, tuning,
+        {.Opens = Menu::Lab,
+         .PressedBy = AutoRow::Lab,
+         .Lines = {{Scientists, Equipment, Morale}},
+         .Switches = {{
+             [](const MM& mm) { return mm.ScientistSit; },
+             [](const MM& mm) { return mm.EquipmentSit && mm.EquipP; },
+             [](const MM& mm) { return mm.MoraleSit && mm.MoraleP; },
+         }},
+         .SubLines = {{{Unlock::Equipment, &GameState::EquipPAT}, {Unlock::Morale, &GameState::MoralePAT}}}}) {}
 
 void Laboratory::Start() {
     FacilityManager::Start();
