@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "automation/Automation.h"
 #include "core/Factors.h"
 #include "expeditions/Corvus.h"
 #include "facilities/Research.h"
@@ -221,6 +222,7 @@ void Archive::OpenMenuBatcher() {
 }
 
 void Archive::CheckAccess() {
+    mm.Auto->MenuToggleBarChecker(ToggleBarNumber(kind.PressedBy));
     mm.UMU->CheckEverything();
     widgets.Boost->SetActive(mm.OTB_Arch);
     widgets.DataCubeBox->SetActive(mm.Perk_Y[7]);

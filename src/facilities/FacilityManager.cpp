@@ -35,6 +35,7 @@ void FacilityManager::Start() {
                                               .When = [this, when = kind.Switches[line]] { return when(mm); }}});
         if (parts.Cover) mm.UMU->AddCover(*parts.Cover, Tints::Facilities);
     }
+    mm.Auto->AddToggleBar(kind.PressedBy, kind.Opens, widgets.Automation);
     mm.Auto->SetRowRule(kind.PressedBy, [this](auto pressed, int count) { Automate(pressed, count); });
 }
 

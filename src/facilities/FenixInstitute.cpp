@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "automation/Automation.h"
 #include "core/Factors.h"
 #include "facilities/Research.h"
 #include "gcorp/Companions.h"
@@ -226,6 +227,7 @@ void FenixInstitute::OpenMenuBatcher() {
 }
 
 void FenixInstitute::CheckAccess() {
+    mm.Auto->MenuToggleBarChecker(ToggleBarNumber(kind.PressedBy));
     mm.UMU->CheckEverything();
     widgets.Boost->SetActive(mm.OTB_FInst);
     widgets.DataCubeBox->SetActive(mm.Perk_O[7]);

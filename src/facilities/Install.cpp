@@ -30,7 +30,7 @@ constexpr FacilityLook LaboratoryLook{
         "Cool scientists come with the right perks: one for every ten thousand scientists, each adding to the whole "
         "laboratory's output.",
     }},
-};
+    .Automated = AutoRow::Lab};
 
 constexpr FacilityLook ArchiveLook{
     .Name = "archive",
@@ -48,7 +48,7 @@ constexpr FacilityLook ArchiveLook{
         "Archive experts come with the right perks: one for every 25,000 arch-bots, each adding to the whole "
         "archive's output.",
     }},
-};
+    .Automated = AutoRow::Archive};
 
 constexpr FacilityLook InstituteLook{
     .Name = "institute",
@@ -68,7 +68,7 @@ constexpr FacilityLook InstituteLook{
         "ReGenesists come with the right perks: one for every 50,000 rebirthologists, each adding to the whole "
         "institute's output.",
     }},
-};
+    .Automated = AutoRow::Inst};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "automation/Automation.h"
 #include "core/Factors.h"
 #include "expeditions/Corvus.h"
 #include "facilities/Research.h"
@@ -222,6 +223,7 @@ void Laboratory::OpenMenuBatcher() {
 }
 
 void Laboratory::CheckAccess() {
+    mm.Auto->MenuToggleBarChecker(ToggleBarNumber(kind.PressedBy));
     mm.UMU->CheckEverything();
     widgets.Boost->SetActive(mm.OTB_Lab);
     widgets.DataCubeBox->SetActive(mm.Perk_B[7]);
