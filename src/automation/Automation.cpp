@@ -191,15 +191,9 @@ struct Panel {
 };
 
 std::span<const Panel> PanelsOf(AutoRow row) {
-    static constexpr Panel lab[] = {{Unlock::Equipment, &S::EquipPAT}, {Unlock::Morale, &S::MoralePAT}};
-    static constexpr Panel archive[] = {{Unlock::Trinkets, &S::TrinketsPAT}, {Unlock::Outpost, &S::OutpostPAT}};
-    static constexpr Panel inst[] = {{Unlock::Infuse, &S::DnaPAT}, {Unlock::Foundations, &S::FoundPAT}};
     static constexpr Panel ege[] = {{Unlock::EgeDCTrades, &S::EgeDCTradesPAT}};
     static constexpr Panel corvus[] = {{Unlock::Beacon, &S::BeaconPAT}};
     switch (row) {
-        case AutoRow::Lab: return lab;
-        case AutoRow::Archive: return archive;
-        case AutoRow::Inst: return inst;
         case AutoRow::Ege: return ege;
         case AutoRow::Corvus1: return corvus;
         default: return {};
@@ -555,7 +549,54 @@ void Automation::PurchaseAndUpgradeBatcher() {
     mm.SS->SaveGame(false);
 }
 
-void Automation::UpdateMainToggleStates(int) {
+int ToggleBarNumber(AutoRow row) {
+    switch (row) {
+        case AutoRow::Research: return 1;
+        case AutoRow::Lab: return 2;
+        case AutoRow::Ege: return 3;
+        case AutoRow::Archive: return 4;
+        case AutoRow::CoT: return 5;
+        case AutoRow::Inst: return 6;
+        case AutoRow::GCorp: return 7;
+        case AutoRow::Corvus1:
+        case AutoRow::Corvus2: return 8;
+        case AutoRow::Tiberius1:
+        case AutoRow::Tiberius2: return 9;
+        default: return 0;
+    }
+}
+
+void Automation::AddToggleBar(AutoRow row, Menu menu, const ToggleBarWidgets& widgets) {
+    Bar& bar = bars.emplace_back(Bar{.Row = row, .In = menu, .Widgets = widgets, .Lines = {}});
+    for (std::size_t line = 0; line < AutomationLines().size(); ++line)
+        if (AutomationLines()[line].Row == row) bar.Lines.push_back(line);
+    widgets.Switch->OnToggled += [this, row](bool on) { on ? StartRow(row) : StopRow(row); };
+    for (std::size_t shown = 0; shown < bar.Lines.size(); ++shown)
+        widgets.Lines[shown]->OnToggled += [this, line = bar.Lines[shown]](bool on) { SetLine(line, on); };
+}
+
+// Only an open menu's bar changes: what is bought or claimed while it is closed shows at its next opening.
+void Automation::MenuToggleBarChecker(int force) {
+    for (const Bar& bar : bars)
+        if (mm.MN->IsOpen(bar.In)) bar.Widgets.Bar->SetActive(mm.PItem[1] && mm.AutoLvl[bar.Row] > 0);
+    UpdateMainToggleStates(force);
+}
+
+// A line that doesn't exist yet, or a research group not bought, has no switch in the bar.
+void Automation::DrawToggleBar(const Bar& bar) const {
+    bar.Widgets.Switch->SetOn(mm.Sit[bar.Row]);
+    for (std::size_t shown = 0; shown < bar.Lines.size(); ++shown) {
+        const AutomationLine& entry = AutomationLines()[bar.Lines[shown]];
+        Toggle& toggle = *bar.Widgets.Lines[shown];
+        toggle.SetOn(entry.Flag(mm));
+        const bool locked = entry.ResearchGroup >= 2 && !mm.RschAutomationUnlocked_Sit[entry.ResearchGroup];
+        toggle.SetActive(!locked && !(entry.Covered && entry.Covered(mm)));
+    }
+}
+
+void Automation::UpdateMainToggleStates(int force) {
+    for (const Bar& bar : bars)
+        if ((force != 0 && force == ToggleBarNumber(bar.Row)) || mm.MN->IsOpen(bar.In)) DrawToggleBar(bar);
     if (!AutoIsOpen()) return;
     ForEachRow(AutoRow::Sales, AutoRow::Tiberius2, [this](AutoRow row) {
         const AutomationRowWidgets& shown = widgets.Rows[row];

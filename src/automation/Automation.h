@@ -5,11 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "automation/ToggleBar.h"
 #include "core/Manager.h"
 #include "core/state/AutomationState.h"
 #include "engine/Deadline.h"
 #include "engine/View.h"
 #include "kit/Panels.h"
+#include "ui/Menu.h"
 
 namespace orvak {
 
@@ -103,6 +105,10 @@ struct AutomationTuning {
     Numbered<BD, 2, 8> CostUnlockResearch;
 };
 
+// The number by which a facility menu names its toggle bar to `force` below: 1 Research, 2 Laboratory, 3
+// Egetuarium, 4 Archive, 5 City of Tomorrow, 6 Fenix Institute, 7 Gamma Corporation, 8 Corvus, 9 Tiberius.
+int ToggleBarNumber(AutoRow row);
+
 // The automations: 23 rows that press the game's own buy buttons on timers. Twelve sell and buy for the particles and
 // are bought with Cash; eleven buy in the facilities and are bought with Data Cubes, once the first singularity item
 // is claimed. Levels, sliders and switches are in `mm`; the timers here start again with every launch.
@@ -172,7 +178,14 @@ public:
     void SelectMenusRows();
     void CheckEverything();
     void PurchaseAndUpgradeBatcher();
+    // Draws the switches of the menu while it is open and, whether or not it is, those of the toggle bars of the
+    // facility menus that are open or that `force` names.
     void UpdateMainToggleStates(int force = 0);
+
+    // A facility menu's toggle bar, bound to its row. The menu runs the checker with its own number as it opens: the
+    // bar of an open menu shows while the first singularity item is claimed and the row bought.
+    void AddToggleBar(AutoRow row, Menu menu, const ToggleBarWidgets& bar);
+    void MenuToggleBarChecker(int force);
     void AutomationMenuTextUpdateTick();
     void LockSlidersEnabled();
     void LockSlidersDisabled();
@@ -208,6 +221,14 @@ private:
     const AutomationTuning tuning;
     RoutineHandle overlayFlash;
     PerAutoRow<RowRule> rules;
+    struct Bar {
+        AutoRow Row;
+        Menu In;
+        ToggleBarWidgets Widgets;
+        std::vector<std::size_t> Lines;  // their places in AutomationLines()
+    };
+    std::vector<Bar> bars;
+    void DrawToggleBar(const Bar& bar) const;
 };
 
 }  // namespace orvak

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "automation/Automation.h"
 #include "core/Factors.h"
 #include "expeditions/Corvus.h"
 #include "facilities/Research.h"
@@ -33,15 +34,17 @@ using enum FacilityLineName;
 }  // namespace
 
 Archive::Archive(MM& mm, const FacilityWidgets& widgets, const FacilityTuning& tuning)
-    : FacilityManager(mm, widgets, tuning,
-                      {.Opens = Menu::Archive,
-                       .PressedBy = AutoRow::Archive,
-                       .Lines = {{Archbots, Trinkets, Outposts}},
-                       .Switches = {{
-                           [](const MM& mm) { return mm.ArchbotSit; },
-                           [](const MM& mm) { return mm.TrinketSit && mm.TrinketsP && mm.Unlocked[Particle::Delta]; },
-                           [](const MM& mm) { return mm.OutpostSit && mm.OutpostP && mm.Unlocked[Particle::Epsilon]; },
-                       }}}) {}
+    : FacilityManager(
+        mm, widgets, tuning,
+        {.Opens = Menu::Archive,
+         .PressedBy = AutoRow::Archive,
+         .Lines = {{Archbots, Trinkets, Outposts}},
+         .Switches = {{
+             [](const MM& mm) { return mm.ArchbotSit; },
+             [](const MM& mm) { return mm.TrinketSit && mm.TrinketsP && mm.Unlocked[Particle::Delta]; },
+             [](const MM& mm) { return mm.OutpostSit && mm.OutpostP && mm.Unlocked[Particle::Epsilon]; },
+         }},
+         .SubLines = {{{Unlock::Trinkets, &GameState::TrinketsPAT}, {Unlock::Outpost, &GameState::OutpostPAT}}}}) {}
 
 void Archive::Start() {
     FacilityManager::Start();
@@ -219,6 +222,7 @@ void Archive::OpenMenuBatcher() {
 }
 
 void Archive::CheckAccess() {
+    mm.Auto->MenuToggleBarChecker(ToggleBarNumber(kind.PressedBy));
     mm.UMU->CheckEverything();
     widgets.Boost->SetActive(mm.OTB_Arch);
     widgets.DataCubeBox->SetActive(mm.Perk_Y[7]);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "automation/Automation.h"
 #include "core/GeneralFunctionManager.h"
 #include "core/MaxBuyCircle.h"
 #include "core/state/AutomationState.h"
@@ -35,6 +36,17 @@ void FacilityManager::Start() {
                        .Automated = AutoPress{.Row = kind.PressedBy,
                                               .When = [this, when = kind.Switches[line]] { return when(mm); }}});
         if (parts.Cover) mm.UMU->AddCover(*parts.Cover, Tints::Facilities);
+    }
+    mm.Auto->AddToggleBar(kind.PressedBy, kind.Opens, widgets.Automation);
+    mm.Auto->SetRowRule(kind.PressedBy, [this](auto pressed, int count) { Automate(pressed, count); });
+}
+
+void FacilityManager::Automate(std::span<const BuyLine* const> pressed, int count) {
+    for (const BuyLine* line : pressed)
+        if (line->Automated->When() && !line->Owned()) line->Buy(count);
+    for (int line = 2; line <= 3; ++line) {
+        const Kind::SubLine& sub = kind.SubLines[line];
+        if (mm.*sub.Ever && !mm.UMU->IsUnlocked(sub.Opens)) return mm.UMU->Buy(sub.Opens);
     }
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <span>
+
 #include "core/Manager.h"
 #include "facilities/FacilityLine.h"
 #include "facilities/FacilityWidgets.h"
 #include "ui/Menu.h"
+#include "ui/UpgradeMenuUnlocker.h"
 
 namespace orvak {
 
 enum class AutoRow;
+struct BuyLine;
 
 // What the laboratory, the archive and the Fenix institute share: three lines, bought from one menu and pressed by one
 // automation row, whose first hires staff. Lines are numbered 1 to 3.
@@ -19,6 +23,13 @@ public:
         Numbered<FacilityLineName, 1, 3> Lines;
         // Each line's switch in the automation menu, with what it waits for.
         Numbered<bool (*)(const MM&), 1, 3> Switches;
+        // Lines 2 and 3 sit under covers that open once, and that a Singularity Event closes again; each with the
+        // flag that stays set once it has ever been opened.
+        struct SubLine {
+            Unlock Opens;
+            bool GameState::*Ever;
+        };
+        Numbered<SubLine, 2, 3> SubLines;
         // A long press buys all it can with singularity item 15, and ever smaller amounts before; or it repeats the
         // bulk amount.
         bool BuysMax = false;
@@ -47,6 +58,9 @@ protected:
     void Start() override;
     // The purchase alone: the levels added, if it was paid for.
     std::optional<int> Pay(int line, const BD& cost, int count);
+    // The automation row's firing: the lines its switches allow, then one sub-line opened again that had been open
+    // before a Singularity Event, whose lines it presses from the next firing on.
+    void Automate(std::span<const BuyLine* const> pressed, int count);
     // The staff that `levels` levels of the first line hire, at `perLevel` as it was before they were added.
     virtual void Hire(int levels, const BD& perLevel);
     bool MenuIsOpen() const;

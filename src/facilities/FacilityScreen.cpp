@@ -51,6 +51,7 @@ View FacilityScreen(const FacilityLook& look, FacilityWidgets& widgets) {
     body.push_back(Box("units", look.UnitTitle, &widgets.UnitCount, widgets.UnitBonus, widgets.UnitBox));
     body.push_back(Box("data-cubes", "Data Cube bonus", nullptr, widgets.DataCubeBonus, widgets.DataCubeBox));
 
+    body.push_back(AutomationToggleBar(look.Automated, widgets.Automation));
     Views help;
     for (int panel = 1; panel <= 5; ++panel)
         help.push_back(

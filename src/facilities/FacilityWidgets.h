@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "automation/ToggleBar.h"
 #include "core/Family.h"
 #include "kit/Panels.h"
 #include "kit/Rows.h"
@@ -31,6 +32,7 @@ struct FacilityWidgets {
     Label* DataCubeBonus = nullptr;
     Node* Boost = nullptr;  // the crystal shop's doubled output
     Numbered<Node*, 1, 5> Help{};
+    ToggleBarWidgets Automation;
     QuickNavBarWidgets Ring;  // the steps to the facilities beside it
 };
 
@@ -49,6 +51,7 @@ struct FacilityLook {
     Numbered<std::optional<Unlock>, 1, 3> Unlocks;
     std::string_view UnitTitle;
     Numbered<std::string_view, 1, 5> Help;
+    AutoRow Automated;  // the automation row of its toggle bar
 };
 
 // "lab", with its lines "lab/scientists/buy", their covers "lab/equipment/lock/buy", the boxes "lab/units" and

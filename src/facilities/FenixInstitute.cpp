@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "automation/Automation.h"
 #include "core/Factors.h"
 #include "facilities/Research.h"
 #include "gcorp/Companions.h"
@@ -33,16 +34,18 @@ constexpr int ReGenesistsEvery = 5;  // levels, during a purchase
 }  // namespace
 
 FenixInstitute::FenixInstitute(MM& mm, const FacilityWidgets& widgets, const FacilityTuning& tuning)
-    : FacilityManager(mm, widgets, tuning,
-                      {.Opens = Menu::Inst,
-                       .PressedBy = AutoRow::Inst,
-                       .Lines = {{Rebirthologists, DnaInfusion, Foundations}},
-                       .Switches = {{
-                           [](const MM& mm) { return mm.RebirthologistSit; },
-                           [](const MM& mm) { return mm.DNAInfuseSit && mm.DnaP; },
-                           [](const MM& mm) { return mm.FoundationsSit && mm.FoundP; },
-                       }},
-                       .BuysMax = true}) {}
+    : FacilityManager(
+        mm, widgets, tuning,
+        {.Opens = Menu::Inst,
+         .PressedBy = AutoRow::Inst,
+         .Lines = {{Rebirthologists, DnaInfusion, Foundations}},
+         .Switches = {{
+             [](const MM& mm) { return mm.RebirthologistSit; },
+             [](const MM& mm) { return mm.DNAInfuseSit && mm.DnaP; },
+             [](const MM& mm) { return mm.FoundationsSit && mm.FoundP; },
+         }},
+         .SubLines = {{{Unlock::Infuse, &GameState::DnaPAT}, {Unlock::Foundations, &GameState::FoundPAT}}},
+         .BuysMax = true}) {}
 
 void FenixInstitute::Start() {
     FacilityManager::Start();
@@ -224,6 +227,7 @@ void FenixInstitute::OpenMenuBatcher() {
 }
 
 void FenixInstitute::CheckAccess() {
+    mm.Auto->MenuToggleBarChecker(ToggleBarNumber(kind.PressedBy));
     mm.UMU->CheckEverything();
     widgets.Boost->SetActive(mm.OTB_FInst);
     widgets.DataCubeBox->SetActive(mm.Perk_O[7]);

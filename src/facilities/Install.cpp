@@ -22,15 +22,16 @@ constexpr FacilityLook LaboratoryLook{
     .Unlocks = {{std::nullopt, Unlock::Equipment, Unlock::Morale}},
     .UnitTitle = "Cool scientists",
     .Help = {{
-        "Every scientist you hire works on Alpha: the more of them, the more Energy each Alpha particle brings.",
-        "Equipment makes each scientist count for more. Five percent comes with the room; every level adds to it.",
-        "Morale multiplies all of that again. Happy scientists are productive scientists.",
-        "A reset sends the scientists home, and you hire them again from that run's Goo. Equipment and morale stay "
-        "open once you have paid for them.",
-        "Cool scientists come with the right perks: one for every ten thousand scientists, each adding to the whole "
-        "laboratory's output.",
+        "Scientists work on Alpha. Each one you hire adds to the Energy every Alpha particle brings. They are paid "
+        "in Goo, and do not ask what it is.",
+        "Equipment makes each scientist count for more. The room comes with five percent; every level adds more.",
+        "Morale multiplies the whole lot again. I am told it can be bought. The scientists are not told.",
+        "A reset sends the scientists home, and you hire them again from that run's Goo. Equipment and morale, once "
+        "paid for, stay open.",
+        "With the right perks, cool scientists turn up: one for every ten thousand scientists, each adding to the "
+        "whole laboratory's output. They bring their own sunglasses.",
     }},
-};
+    .Automated = AutoRow::Lab};
 
 constexpr FacilityLook ArchiveLook{
     .Name = "archive",
@@ -41,14 +42,15 @@ constexpr FacilityLook ArchiveLook{
     .Unlocks = {{std::nullopt, Unlock::Trinkets, Unlock::Outpost}},
     .UnitTitle = "Archive experts",
     .Help = {{
-        "Arch-bots dig through the station's records, and whatever they find feeds Beta: more bots, more Goo.",
-        "Trinkets make every arch-bot count for more. Five percent comes with the shelves; every level adds to it.",
-        "Outposts multiply all of that again, out where nobody has dug before.",
-        "Each line stops somewhere in the tens of thousands of levels. Past that, the bots have nothing left to find.",
-        "Archive experts come with the right perks: one for every 25,000 arch-bots, each adding to the whole "
+        "Arch-bots dig through the station's records. What they find feeds Beta: more bots, more Goo. Most of what "
+        "they find is my old memos.",
+        "Trinkets make every arch-bot count for more. The shelves come with five percent; every level adds more.",
+        "Outposts multiply the whole lot again, out where nobody has dug before. Nobody had a reason to.",
+        "Each line stops somewhere in the tens of thousands of levels. Past that, there is nothing left to find.",
+        "With the right perks, archive experts turn up: one for every 25,000 arch-bots, each adding to the whole "
         "archive's output.",
     }},
-};
+    .Automated = AutoRow::Archive};
 
 constexpr FacilityLook InstituteLook{
     .Name = "institute",
@@ -59,16 +61,17 @@ constexpr FacilityLook InstituteLook{
     .Unlocks = {{std::nullopt, Unlock::Infuse, Unlock::Foundations}},
     .UnitTitle = "ReGenesists",
     .Help = {{
-        "Rebirthologists study what Fenix leaves behind when it burns out, and turn it into Ceti.",
-        "DNA infusion makes every rebirthologist count for more. Five percent comes with the labs; every level adds "
-        "to it.",
-        "Foundations multiply all of that again.",
-        "With the right singularity item, holding a button fills a circle, and then buys all that your Fenix pays "
-        "for.",
-        "ReGenesists come with the right perks: one for every 50,000 rebirthologists, each adding to the whole "
+        "Rebirthologists study what Fenix leaves behind when it burns out, and turn it into more Ceti. It is a "
+        "living. Theirs, mostly.",
+        "DNA infusion makes every rebirthologist count for more. The labs come with five percent; every level adds "
+        "more.",
+        "Foundations multiply the whole lot again. The institute stands on them, in the figurative sense.",
+        "Hold a button and it keeps buying. With the right singularity item the hold fills a circle instead, then "
+        "buys all that your Fenix pays for.",
+        "With the right perks, ReGenesists turn up: one for every 50,000 rebirthologists, each adding to the whole "
         "institute's output.",
     }},
-};
+    .Automated = AutoRow::Inst};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "automation/Automation.h"
 #include "core/Factors.h"
 #include "expeditions/Corvus.h"
 #include "facilities/Research.h"
@@ -36,15 +37,17 @@ using enum FacilityLineName;
 }  // namespace
 
 Laboratory::Laboratory(MM& mm, const FacilityWidgets& widgets, const FacilityTuning& tuning)
-    : FacilityManager(mm, widgets, tuning,
-                      {.Opens = Menu::Lab,
-                       .PressedBy = AutoRow::Lab,
-                       .Lines = {{Scientists, Equipment, Morale}},
-                       .Switches = {{
-                           [](const MM& mm) { return mm.ScientistSit; },
-                           [](const MM& mm) { return mm.EquipmentSit && mm.EquipP; },
-                           [](const MM& mm) { return mm.MoraleSit && mm.MoraleP; },
-                       }}}) {}
+    : FacilityManager(
+        mm, widgets, tuning,
+        {.Opens = Menu::Lab,
+         .PressedBy = AutoRow::Lab,
+         .Lines = {{Scientists, Equipment, Morale}},
+         .Switches = {{
+             [](const MM& mm) { return mm.ScientistSit; },
+             [](const MM& mm) { return mm.EquipmentSit && mm.EquipP; },
+             [](const MM& mm) { return mm.MoraleSit && mm.MoraleP; },
+         }},
+         .SubLines = {{{Unlock::Equipment, &GameState::EquipPAT}, {Unlock::Morale, &GameState::MoralePAT}}}}) {}
 
 void Laboratory::Start() {
     FacilityManager::Start();
@@ -220,6 +223,7 @@ void Laboratory::OpenMenuBatcher() {
 }
 
 void Laboratory::CheckAccess() {
+    mm.Auto->MenuToggleBarChecker(ToggleBarNumber(kind.PressedBy));
     mm.UMU->CheckEverything();
     widgets.Boost->SetActive(mm.OTB_Lab);
     widgets.DataCubeBox->SetActive(mm.Perk_B[7]);

@@ -114,6 +114,7 @@ void Research::Start() {
                                           .PriceStyle = WholeCash,
                                           .Automated = std::move(automated)});
     }
+    mm.Auto->AddToggleBar(AutoRow::Research, Menu::Research, widgets.Automation);
     // One research a firing, and the count of those done is shown again.
     mm.Auto->SetRowRule(AutoRow::Research, [this](auto, int count) {
         const int research = NextAutomated();

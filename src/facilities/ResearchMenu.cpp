@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "automation/Automation.h"
 #include "core/DecimalText.h"
 #include "facilities/Research.h"
 #include "loop/OfflineIncome.h"
@@ -54,6 +55,7 @@ void Research::OpenResearchMenuBatcher() {
 }
 
 void Research::CheckAccess() {
+    mm.Auto->MenuToggleBarChecker(ToggleBarNumber(AutoRow::Research));
     widgets.Groups->At(2).SetActive(mm.ResearchGroup3P);
 }
 

@@ -53,7 +53,7 @@ View ResearchScreen(ResearchWidgets& widgets) {
                               Strong().Named("total").Bind(widgets.Total)})
                              .Gap(theme::SmallGap)
                              .Padding(theme::SmallGap);
-    Views body{groups, counter};
+    Views body{groups, counter, AutomationToggleBar(AutoRow::Research, widgets.Automation)};
     body.insert(body.end(), pages.begin(), pages.end());
     body.push_back(QuickNavBar(widgets.Ring));
     return FullMenu("research",

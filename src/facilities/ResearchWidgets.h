@@ -1,5 +1,6 @@
 #pragma once
 
+#include "automation/ToggleBar.h"
 #include "facilities/ResearchTable.h"
 #include "kit/Choices.h"
 #include "kit/Panels.h"
@@ -31,6 +32,7 @@ struct ResearchWidgets {
     Numbered<ResearchTierWidgets, 1, ResearchTierCount> Tiers{};
     Numbered<ResearchRowWidgets, 1, ResearchCount> Rows{};
 
+    ToggleBarWidgets Automation;
     QuickNavBarWidgets Ring;  // the steps to the facilities beside it
 };
 

@@ -109,15 +109,12 @@ void OpenEveryMenu(benchmark::State& state) {
 }
 BENCHMARK(OpenEveryMenu)->Iterations(4)->Apply(InWindow);
 
-// Holds Alpha's spawn rate with more Cash than it can ever spend, for five seconds of frames in the window. The
-// counters are the longest frame, the longest of the game's own part of a frame, before Qt draws it, and for comparison
-// the longest of as many frames without the hold.
-void HoldWithEndlessCash(benchmark::State& state, bool buyMax) {
-    TestGame game = TestGame::AtLevel(400);
-    OpenEverything(game);
-    game.mm.PItem[15] = buyMax;
-    Viewer viewer(game);
-    game.mm.BMH->OpenActiveParticleUpgrade();
+// Holds a buy button with more of its currency than it can ever spend, for five seconds of frames in the window,
+// `refill` filling the purse before each hold and `undo` taking back what it bought after. The counters are the longest
+// frame, the longest of the game's own part of a frame, before Qt draws it, and for comparison the longest of as many
+// frames without the hold.
+void HoldEndlessly(benchmark::State& state, TestGame& game, Viewer& viewer, std::string_view button,
+                   const std::function<void()>& refill, const std::function<void()>& undo) {
     viewer.Run(0.4s);
     double longest = 0, longestStep = 0, longestIdle = 0;
     for (int frame = 0; frame < 300; ++frame) {
@@ -126,8 +123,8 @@ void HoldWithEndlessCash(benchmark::State& state, bool buyMax) {
         longestIdle = std::max(longestIdle, Milliseconds(Clock::now() - start));
     }
     for (auto _ : state) {
-        game.mm.Cash_Amt = BD(1, 1000);
-        game.Press("main/alpha/spawn-rate/buy");
+        refill();
+        game.Press(button);
         for (int frame = 0; frame < 300; ++frame) {
             const Clock::time_point start = Clock::now();
             game.Frame();
@@ -138,7 +135,7 @@ void HoldWithEndlessCash(benchmark::State& state, bool buyMax) {
         }
         game.Release();
         state.PauseTiming();
-        game.mm.A_SRLevel() = 0;
+        undo();
         viewer.Run(0.4s);
         state.ResumeTiming();
     }
@@ -146,8 +143,41 @@ void HoldWithEndlessCash(benchmark::State& state, bool buyMax) {
     state.counters["longest step ms"] = longestStep;
     state.counters["longest idle ms"] = longestIdle;
 }
+
+// Alpha's spawn rate, held with endless Cash.
+void HoldWithEndlessCash(benchmark::State& state, bool buyMax) {
+    TestGame game = TestGame::AtLevel(400);
+    OpenEverything(game);
+    game.mm.PItem[15] = buyMax;
+    Viewer viewer(game);
+    game.mm.BMH->OpenActiveParticleUpgrade();
+    HoldEndlessly(
+        state, game, viewer, "main/alpha/spawn-rate/buy", [&] { game.mm.Cash_Amt = BD(1, 1000); },
+        [&] { game.mm.A_SRLevel() = 0; });
+}
 BENCHMARK_CAPTURE(HoldWithEndlessCash, Hold, false)->Iterations(3)->Apply(InWindow);
 BENCHMARK_CAPTURE(HoldWithEndlessCash, BuyMax, true)->Iterations(3)->Apply(InWindow);
+
+// The laboratory's scientists, held with endless Goo: a second in, the bulk amount is bought every frame, each time
+// hiring scientists priced over thousands of levels.
+void HoldScientistsWithEndlessGoo(benchmark::State& state) {
+    TestGame game = TestGame::AtLevel(400);
+    OpenEverything(game);
+    MM& mm = game.mm;
+    mm.LabP = true;
+    Viewer viewer(game);
+    mm.MN->Open(Menu::Lab);
+    int levels = 0;
+    HoldEndlessly(
+        state, game, viewer, "lab/scientists/buy", [&] { mm.Amt[Particle::Beta] = BD(1, 1000); },
+        [&] {
+            levels = mm.SciL;
+            mm.SciL = 0;
+            mm.Sci_Amt = 0;
+        });
+    state.counters["levels a hold"] = levels;
+}
+BENCHMARK(HoldScientistsWithEndlessGoo)->Iterations(3)->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak

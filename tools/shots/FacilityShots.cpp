@@ -1,6 +1,7 @@
 // The laboratory, the archive and the Fenix institute: just bought, with the later lines still covered, and late in a
-// run with every line open, the units that perks bring and the Data Cube bonus.
+// run with every line open, the units that perks bring, the Data Cube bonus and the automation row's toggle bar.
 
+#include "core/state/AutomationState.h"
 #include "shots/Shots.h"
 
 namespace orvak {
@@ -33,6 +34,12 @@ void Late(TestGame& game) {
     mm.Sci_Amt = mm.Archbot_Amt = mm.Reb_Amt = 330'000;
     mm.EquipL = mm.TrinketsL = mm.DnaL = 1'100;
     mm.MoraleL = mm.OutpostsL = mm.FoundL = 950;
+    // The automation rows bought, so that each menu shows its toggle bar; some lines switched on.
+    mm.PItem[1] = true;
+    for (const AutoRow row : {AutoRow::Lab, AutoRow::Archive, AutoRow::Inst}) mm.AutoLvl[row] = 3;
+    mm.Sit[AutoRow::Lab] = mm.Sit[AutoRow::Inst] = true;
+    mm.ScientistSit = mm.EquipmentSit = mm.ArchbotSit = mm.RebirthologistSit = mm.FoundationsSit = true;
+    mm.EquipPAT = mm.MoralePAT = mm.TrinketsPAT = mm.OutpostPAT = mm.DnaPAT = mm.FoundPAT = true;
 }
 
 auto Open(void (*setup)(TestGame&), std::string tile) {
