@@ -3,12 +3,13 @@
 namespace orvak::tuning {
 
 // A reset pays one Data Cube for 1.2 million Energy. The first milestone is the first reset's prize and triples Alpha's
-// output; each after it costs three times as much, so that resets go on buying one or two while many of the later ones
-// do little yet. Tier 30 is priced out of reach by the rules, whatever is set here.
+// output; each after it costs four times as much, so that resets go on buying one or two while many of the later ones
+// do little yet, even as the Laboratory multiplies the Energy that pays for them. Tier 30 is priced out of reach by the
+// rules, whatever is set here.
 DCMilestoneTuning DCMilestones() {
     DCMilestoneTuning tuning;
     tuning.FirstCost = 4;
-    tuning.CostGrowth = 3;
+    tuning.CostGrowth = 4;
 
     // The value I of each milestone, ten to a line. Those that multiply per perk, stat level or companion level
     // compound, and stay close to 1. Milestone 11's divider is 20, and 75 and 78 add 0.01, as their texts say.

@@ -3,19 +3,20 @@
 namespace orvak::tuning {
 namespace {
 
-// How fast a line's price grows. Levels run into the thousands late, so every multiplier is small; the lines the
-// player should have in hundreds within one run grow the slowest.
-constexpr double Hundreds = 1.02;
+// How fast a line's price grows. Levels run into the thousands late, so every multiplier is small. The Laboratory's
+// and the Archive's three lines multiply one another, so each grows as fast as a line may, and the pricier lines
+// start pricier: their product still reaches thousands of percent within a run.
+constexpr double Steep = 1.19;
 constexpr double Fifties = 1.05;
 constexpr double Tens = 1.08;
 
 // Each in the particle that pays for it.
-constexpr FacilityCurve Scientists{.StartCost = 20, .Multiplier = Fifties};
-constexpr FacilityCurve Equipment{.StartCost = 2'000, .Multiplier = Tens};
-constexpr FacilityCurve Morale{.StartCost = 20'000, .Multiplier = Fifties};
-constexpr FacilityCurve Archbots{.StartCost = 100, .Multiplier = Hundreds};
-constexpr FacilityCurve Trinkets{.StartCost = 100, .Multiplier = Hundreds};
-constexpr FacilityCurve Outposts{.StartCost = 100, .Multiplier = Fifties};
+constexpr FacilityCurve Scientists{.StartCost = 50, .Multiplier = Steep};
+constexpr FacilityCurve Equipment{.StartCost = 20'000, .Multiplier = Steep};
+constexpr FacilityCurve Morale{.StartCost = 200'000, .Multiplier = Steep};
+constexpr FacilityCurve Archbots{.StartCost = 1'000, .Multiplier = Steep};
+constexpr FacilityCurve Trinkets{.StartCost = 10'000, .Multiplier = Steep};
+constexpr FacilityCurve Outposts{.StartCost = 10'000, .Multiplier = Steep};
 constexpr FacilityCurve Rebirthologists{.StartCost = 100, .Multiplier = Fifties};
 constexpr FacilityCurve DnaInfusion{.StartCost = 1'000, .Multiplier = Tens};
 constexpr FacilityCurve Foundations{.StartCost = 1'000, .Multiplier = Tens};

@@ -5,10 +5,11 @@
 namespace orvak::tuning {
 namespace {
 
-// Research n costs FirstPrice x PriceGrowth^(n - 1) Cash: each tier about 19 times the one before. The researches
-// are the engine of the middle hours, so their prices grow more slowly than the dearer levels'.
+// Research n costs FirstPrice x PriceGrowth^(n - 1) Cash: each tier about 120 times the one before. The researches
+// are the engine of the middle hours, and the Laboratory multiplies the income that buys them, so their prices grow
+// as fast as the dear levels' do.
 constexpr double FirstPrice = 10'000;
-constexpr double PriceGrowth = 1.8;
+constexpr double PriceGrowth = 2.6;
 // Except the first, which is a taste of the menu: a few minutes' income when it opens, where the curve's price would
 // be half an hour's.
 constexpr double FirstResearchPrice = 2'000;

@@ -18,7 +18,7 @@ PerParticle<BD> ParticleUnlockCosts() {
 PerUnlock<BD> MenuUnlockCosts() {
     constexpr double Facility = 25'000, FirstPanel = 20 * Facility, SecondPanel = 20 * FirstPanel;
     // The first facility is what Beta's Goo is for, and comes within minutes of it.
-    constexpr double Lab = 3'000;
+    constexpr double Lab = 2'000;
 
     using enum Unlock;
     PerUnlock<BD> costs;

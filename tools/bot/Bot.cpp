@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 #include <ranges>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -30,6 +31,9 @@ constexpr double ResetGain = 1.4;
 constexpr Seconds ResetLookEvery = 30s;
 // Energy is sold at least this often, for its experience too.
 constexpr Seconds SaleEvery = 5s;
+// A facility's later line outlasts resets: once its cover costs under this much of its resource's income, the
+// resource is saved for it.
+constexpr Seconds SaveForCover = 300s;
 // How often the trace tells the income.
 constexpr Seconds IncomeLineEvery = 60s;
 // Stands for the Back key among the paths.
@@ -120,7 +124,8 @@ void Bot::Play(Seconds length) {
         session.Pass(Session::Step);
         Notice();
         if (trace && session.Played() >= nextIncomeLine) {
-            fmt::print(stderr, "{:.0f}\tincome {:.4g}\n", session.Played().count(), Income());
+            fmt::print(stderr, "{:.0f}\tincome {:.4g}, the Lab +{:.3g} %, {:.3g} Goo\n", session.Played().count(),
+                       Income(), mm().Lab->LabBonusToEnergy().ToDouble(), mm().B_Amt().ToDouble());
             nextIncomeLine += IncomeLineEvery;
         }
         const auto tap = NextTap();
@@ -394,10 +399,30 @@ std::optional<Bot::Goal> Bot::FacilityGoal() {
         return next;
     if (!mm().LabP && !mm().ArchiveP) return {};
     if (appraisedAt != owned) Appraise();
+    struct Cover {
+        bool Facility, Lifted;
+        Particle Pays;
+        Unlock Which;
+        const char* Target;
+    };
+    const Cover covers[] = {
+        {mm().LabP, mm().EquipP, Particle::Beta, Unlock::Equipment, "lab/equipment/lock/buy"},
+        {mm().LabP, mm().MoraleP, Particle::Beta, Unlock::Morale, "lab/morale/lock/buy"},
+        {mm().ArchiveP, mm().TrinketsP, Particle::Delta, Unlock::Trinkets, "archive/trinkets/lock/buy"},
+        {mm().ArchiveP, mm().OutpostP, Particle::Epsilon, Unlock::Outpost, "archive/outposts/lock/buy"},
+    };
+    // What pays for a cover within reach is kept for it.
+    std::set<const BD*> saving;
+    for (const Cover& cover : covers) {
+        if (!cover.Facility || cover.Lifted || !mm().Unlocked[cover.Pays] || GivenUp(cover.Target)) continue;
+        if (mm().Amt[cover.Pays] >= costs[cover.Which]) return GoalOf(cover.Target);
+        const double perSecond = outputs[cover.Pays];
+        if (costs[cover.Which].ToDouble() <= perSecond * SaveForCover.count()) saving.insert(&mm().Amt[cover.Pays]);
+    }
     const std::deque<BuyLine>& lines = mm().Lines->All();
     std::map<const BD*, std::pair<double, std::size_t>> best;  // by what pays
     for (const auto& [gain, line] : facilityGains) {
-        if (GivenUp(PathOf(line))) continue;
+        if (GivenUp(PathOf(line)) || saving.contains(lines[line].Currency)) continue;
         const double perPrice = gain / lines[line].Price(1).ToDouble();
         const auto [at, added] = best.try_emplace(lines[line].Currency, perPrice, line);
         if (!added && perPrice > at->second.first) at->second = {perPrice, line};
@@ -457,6 +482,12 @@ void Bot::Appraise() {
         tried.push_back(line);
     }
     const std::vector<double> incomes = appraiser.IncomesAfterBuying(state, tried);
+    // What pays for the facilities' lines and covers.
+    const std::pair<Particle, bool> payers[] = {{Particle::Beta, mm().Unlocked[Particle::Beta]},
+                                                {Particle::Delta, mm().ArchiveP && !mm().TrinketsP},
+                                                {Particle::Epsilon, mm().ArchiveP && !mm().OutpostP}};
+    for (const auto& [particle, wanted] : payers)
+        outputs[particle] = wanted && mm().Unlocked[particle] ? appraiser.Output(state, particle) : 0;
     facilityGains.clear();
     for (std::size_t i = 0; i < tried.size(); ++i) {
         const bool facility = lines[tried[i]].Group == Tints::Facilities && lines[tried[i]].Currency != &mm().Cash_Amt;
@@ -465,15 +496,21 @@ void Bot::Appraise() {
     // A Beta level earns no Cash itself: it is worth what its Goo hires. Spent as it comes on lines that add w Cash a
     // second for each Goo, g more Goo a second adds g·w·t to the income by time t, and so g·w·t²/2 Cash; it has paid
     // for its price p when t = √(2p / gw). It is weighed as a level that would earn p / t at once.
+    // The Archive's lines raise Beta's output too, and are weighed among themselves by the Goo they bring.
     std::vector<double> betaGains(tried.size());
     if (const double worth = GooWorth(); worth > 0) {
-        const double goo = appraiser.Output(state, Particle::Beta);
+        const double goo = outputs[Particle::Beta];
         if (trace)
             fmt::print(stderr, "\t\tGoo buys {:.3g} Cash a second each, and comes at {:.3g} a second\n", worth, goo);
         for (std::size_t i = 0; i < tried.size(); ++i) {
-            if (ParticleOf(mm(), lines[tried[i]]) != Particle::Beta) continue;
+            const bool archive = PathOf(tried[i]).starts_with("archive/");
+            if (!archive && ParticleOf(mm(), lines[tried[i]]) != Particle::Beta) continue;
             const double more = appraiser.Output(state, Particle::Beta, tried[i]) - goo;
-            if (more > 0) betaGains[i] = std::sqrt(lines[tried[i]].Price(1).ToDouble() * more * worth / 2);
+            if (more <= 0) continue;
+            if (archive)
+                facilityGains.emplace_back(more * worth, tried[i]);
+            else
+                betaGains[i] = std::sqrt(lines[tried[i]].Price(1).ToDouble() * more * worth / 2);
         }
     }
     for (std::size_t i = 0; i < tried.size(); ++i) {

@@ -79,6 +79,7 @@ private:
     int appraisedAt = -1;
     // The same for the facilities' lines, paid in a particle's own resource rather than Cash.
     std::vector<std::pair<double, std::size_t>> facilityGains;
+    PerParticle<double> outputs{};  // each particle's output a second, at the last appraisal
 
     int claimedThrough = 0;
     std::vector<std::size_t> milestonesToBuy;
