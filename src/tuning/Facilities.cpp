@@ -3,30 +3,32 @@
 namespace orvak::tuning {
 namespace {
 
-// How fast a line's price grows. Levels run into the thousands late, so every multiplier is small. The Laboratory's
-// and the Archive's three lines multiply one another, so each grows as fast as a line may, and the pricier lines
-// start pricier: their product still reaches thousands of percent within a run.
-constexpr double Steep = 1.19;
+// How fast a line's price grows. The staff lines run into the thousands of levels late, so their multipliers are
+// small. The lines that raise every one of the staff (equipment and morale, trinkets and outposts) multiply one
+// another with them: their levels double in price, so that the product grows with the run and not by thousands of
+// times within it.
+constexpr double Staff = 1.19;
+constexpr double Multiplying = 2;
 constexpr double Fifties = 1.05;
 constexpr double Tens = 1.08;
 
 // Each in the particle that pays for it.
-constexpr FacilityCurve Scientists{.StartCost = 50, .Multiplier = Steep};
-constexpr FacilityCurve Equipment{.StartCost = 20'000, .Multiplier = Steep};
-constexpr FacilityCurve Morale{.StartCost = 200'000, .Multiplier = Steep};
-constexpr FacilityCurve Archbots{.StartCost = 1'000, .Multiplier = Steep};
-constexpr FacilityCurve Trinkets{.StartCost = 10'000, .Multiplier = Steep};
-constexpr FacilityCurve Outposts{.StartCost = 10'000, .Multiplier = Steep};
+constexpr FacilityCurve Scientists{.StartCost = 50, .Multiplier = Staff};
+constexpr FacilityCurve Equipment{.StartCost = 20'000, .Multiplier = Multiplying};
+constexpr FacilityCurve Morale{.StartCost = 200'000, .Multiplier = Multiplying};
+constexpr FacilityCurve Archbots{.StartCost = 1'000, .Multiplier = Staff};
+constexpr FacilityCurve Trinkets{.StartCost = 10'000, .Multiplier = Multiplying};
+constexpr FacilityCurve Outposts{.StartCost = 10'000, .Multiplier = Multiplying};
 constexpr FacilityCurve Rebirthologists{.StartCost = 100, .Multiplier = Fifties};
 constexpr FacilityCurve DnaInfusion{.StartCost = 1'000, .Multiplier = Tens};
 constexpr FacilityCurve Foundations{.StartCost = 1'000, .Multiplier = Tens};
 
-// A price must grow, and not so fast that the bands' thousands of levels are out of reach.
-constexpr bool Fits(const FacilityCurve& curve) {
-    return curve.StartCost > 0 && curve.Multiplier > 1 && curve.Multiplier < 1.2;
+// A price must grow, and the staff's not so fast that the bands' thousands of levels are out of reach.
+constexpr bool Fits(const FacilityCurve& curve, double most = 1.2) {
+    return curve.StartCost > 0 && curve.Multiplier > 1 && curve.Multiplier < most;
 }
-static_assert(Fits(Scientists) && Fits(Equipment) && Fits(Morale));
-static_assert(Fits(Archbots) && Fits(Trinkets) && Fits(Outposts));
+static_assert(Fits(Scientists) && Fits(Equipment, 4) && Fits(Morale, 4));
+static_assert(Fits(Archbots) && Fits(Trinkets, 4) && Fits(Outposts, 4));
 static_assert(Fits(Rebirthologists) && Fits(DnaInfusion) && Fits(Foundations));
 
 }  // namespace

@@ -19,13 +19,18 @@ PerUnlock<BD> MenuUnlockCosts() {
     constexpr double Facility = 25'000, FirstPanel = 20 * Facility, SecondPanel = 20 * FirstPanel;
     // The first facility is what Beta's Goo is for, and comes within minutes of it.
     constexpr double Lab = 2'000;
+    // Equipment and morale multiply the scientists, and so each other: they wait until the Laboratory's staff alone
+    // have carried Alpha through the middle hours.
+    constexpr double LabEquipment = 5e9, LabMorale = 5e11;
 
     using enum Unlock;
     PerUnlock<BD> costs;
     costs[Laboratory] = Lab;
+    costs[Equipment] = LabEquipment;
+    costs[Morale] = LabMorale;
     for (const Unlock menu : {Archive, CoT, Institute, GCorp, Corvus, Tiberius, Ouroboros}) costs[menu] = Facility;
-    for (const Unlock panel : {Equipment, Trinkets, Infuse, Beacon}) costs[panel] = FirstPanel;
-    for (const Unlock panel : {Morale, EgeDCTrades, Outpost, Foundations, IUDC}) costs[panel] = SecondPanel;
+    for (const Unlock panel : {Trinkets, Infuse, Beacon}) costs[panel] = FirstPanel;
+    for (const Unlock panel : {EgeDCTrades, Outpost, Foundations, IUDC}) costs[panel] = SecondPanel;
     return costs;
 }
 
