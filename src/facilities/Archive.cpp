@@ -44,12 +44,11 @@ Archive::Archive(MM& mm, const FacilityWidgets& widgets, const FacilityTuning& t
              [](const MM& mm) { return mm.TrinketSit && mm.TrinketsP && mm.Unlocked[Particle::Delta]; },
              [](const MM& mm) { return mm.OutpostSit && mm.OutpostP && mm.Unlocked[Particle::Epsilon]; },
          }},
-         .SubLines = {{{Unlock::Trinkets, &GameState::TrinketsPAT}, {Unlock::Outpost, &GameState::OutpostPAT}}}}) {}
-
-void Archive::Start() {
-    FacilityManager::Start();
-    CheckEverything(false);
-}
+         .SubLines = {{{Unlock::Trinkets, &GameState::TrinketsPAT}, {Unlock::Outpost, &GameState::OutpostPAT}}},
+         .Raises = Particle::Beta,
+         .Notes = LogGroup::Arch,
+         .Boost = &GameState::OTB_Arch,
+         .DataCubeShown = [](const MM& mm) { return mm.Perk_Y[7]; }}) {}
 
 // What a level adds.
 
@@ -185,83 +184,18 @@ void Archive::SetArchiveExperts(bool force, bool skipRschRecalc) {
     if (MenuIsOpen()) widgets.UnitBox->SetActive(UnitsShown());
 }
 
-// The beats.
-
-void Archive::CheckEverything(bool force) {
-    SetArchiveExperts(force, false);
-    ArchiveBonusToGooCalc();
+bool Archive::UnitsCounted() const {
+    return mm.Perk_Y[1] || AE_Quantity > 0;
 }
 
-void Archive::ArchiveCalcTick() {
-    SetArchiveExperts(false, false);
-    ArchiveBonusToGooCalc();
-}
-
-void Archive::ArchiveTextUpdateTick() {
-    if (!MenuIsOpen()) return;
-    ResourceTextUpdater();
-    mm.BR->SetColoredButtons(Tints::Facilities);
-}
-
-void Archive::ArchiveGeneralUpgradeBatcher() {
-    SetArchiveExperts(false, false);
-    mm.DCUI->CalcTotalInfinityUpgrades();
-    ArchiveBonusToGooCalc();
-    mm.PartMan->ParticleUpdater(Particle::Beta);
-    ResourceTextUpdater();
-    ArchiveMainTextBatcher();
-    SetAllArchiveBulkBuyTexts(false);
-    LogUpdate(mm, LogGroup::Arch);
-}
-
-// The menu.
-
-void Archive::OpenMenuBatcher() {
-    CheckAccess();
-    ArchiveGeneralUpgradeBatcher();
-}
-
-void Archive::CheckAccess() {
-    mm.Auto->MenuToggleBarChecker(ToggleBarNumber(kind.PressedBy));
-    mm.UMU->CheckEverything();
-    widgets.Boost->SetActive(mm.OTB_Arch);
-    widgets.DataCubeBox->SetActive(mm.Perk_Y[7]);
-    widgets.UnitBox->SetActive(UnitsShown());
-}
-
-void Archive::ResourceTextUpdater() {
-    if (!MenuIsOpen()) return;
-    for (int line = 1; line <= 3; ++line) {
-        const Particle particle = lines[line].Pays;
-        widgets.ResourceChips[line]->SetActive(mm.Unlocked[particle]);
-        if (mm.Unlocked[particle])
-            widgets.Resources[line]->SetText(mm.Numbers.NumberToString(mm.Amt[particle], TwoDecimals));
-    }
-}
-
-void Archive::ArchiveMainTextBatcher() {
-    if (!MenuIsOpen()) return;
+FacilityManager::LineTexts Archive::TextsOfLines(int count) const {
     const Converter& numbers = mm.Numbers;
-    if (mm.Perk_Y[1] || AE_Quantity > 0) {
-        widgets.UnitCount->SetText(fmt::format("{} / {}", AE_Quantity, MaxArchiveExpertsAvailable()));
-        widgets.UnitBonus->SetText(numbers.NumberToString(AE_Quantity * AEBonusPerLevel()) + "%");
-    }
-    if (mm.Perk_Y[7])
-        widgets.DataCubeBonus->SetText("+" + numbers.NumberToString(ArchiveBonusToDC(), TwoDecimals) + "%");
-    widgets.OutputBonus->SetText("+" + numbers.NumberToString(bonusToGoo, TwoDecimals) + "%");
-}
-
-void Archive::SetAllArchiveBulkBuyTexts(bool force) {
-    if (!force && !MenuIsOpen()) return;
-    const int count = mm.BB->BBval;
-    const Converter& numbers = mm.Numbers;
-    SetLineTexts(
-        {{numbers.NumberToString(mm.Archbot_Amt, {.DecimalPlaces = 0}),
-          numbers.NumberToString(CurrentTrinketsBonus()) + "%", numbers.NumberToString(CurrentOutpostsBonus()) + "%"}},
-        {{"+" + numbers.NumberToString(ArcheologistsPerLevel() * count),
-          "+" + numbers.NumberToString(TrinketsPerLevel() * count) + "%",
-          "+" + numbers.NumberToString(OutpostsPerLevel() * count) + "%"}});
-    mm.Lines->Refresh(Tints::Facilities);
+    return {.Values = {{numbers.NumberToString(mm.Archbot_Amt, {.DecimalPlaces = 0}),
+                        numbers.NumberToString(CurrentTrinketsBonus()) + "%",
+                        numbers.NumberToString(CurrentOutpostsBonus()) + "%"}},
+            .Gains = {{"+" + numbers.NumberToString(ArcheologistsPerLevel() * count),
+                       "+" + numbers.NumberToString(TrinketsPerLevel() * count) + "%",
+                       "+" + numbers.NumberToString(OutpostsPerLevel() * count) + "%"}}};
 }
 
 }  // namespace orvak

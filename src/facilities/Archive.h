@@ -36,23 +36,19 @@ public:
     void SetArchiveExperts(bool force, bool skipRschRecalc);
 
     void ArchiveBonusToGooCalc();
-    void ClearBonus();  // on a reset, until the next recomputation
-    void CheckEverything(bool force);
-    void ArchiveCalcTick();
-    void CalcTick() override { ArchiveCalcTick(); }
-    void ArchiveTextUpdateTick();
-    void ArchiveGeneralUpgradeBatcher();
-    void GeneralUpgradeBatcher() override { ArchiveGeneralUpgradeBatcher(); }
-    void SetAllArchiveBulkBuyTexts(bool force);
+    void CalcBonus() override { ArchiveBonusToGooCalc(); }
+    void ClearBonus() override;
+    BD Bonus() const override { return bonusToGoo; }
+    BD BonusToDC() const override { return ArchiveBonusToDC(); }
 
 private:
-    void Start() override;
-
-    void OpenMenuBatcher() override;
-    void CheckAccess();
-    void ResourceTextUpdater();
-    void ArchiveMainTextBatcher();
-    bool UnitsShown() const;
+    void SetUnits(bool force, bool skipRschRecalc) override { SetArchiveExperts(force, skipRschRecalc); }
+    int Units() const override { return AE_Quantity; }
+    double MaxUnits() const override { return MaxArchiveExpertsAvailable(); }
+    double UnitsBonus() const override { return AE_Quantity * AEBonusPerLevel(); }
+    bool UnitsShown() const override;
+    bool UnitsCounted() const override;
+    LineTexts TextsOfLines(int count) const override;
 
     BD bonusToGoo;
 };

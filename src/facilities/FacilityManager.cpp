@@ -6,7 +6,12 @@
 #include "core/GeneralFunctionManager.h"
 #include "core/MaxBuyCircle.h"
 #include "core/state/AutomationState.h"
+#include "infinity/DCUInfinite.h"
 #include "kit/Buttons.h"
+#include "particles/BulkBuy.h"
+#include "particles/ParticleManager.h"
+#include "records/LogRules.h"
+#include "ui/ButtonRecoloring.h"
 #include "ui/BuyLines.h"
 #include "ui/MenuNavigator.h"
 #include "ui/QuickNav.h"
@@ -39,6 +44,7 @@ void FacilityManager::Start() {
     }
     mm.Auto->AddToggleBar(kind.PressedBy, kind.Opens, widgets.Automation);
     mm.Auto->SetRowRule(kind.PressedBy, [this](auto pressed, int count) { Automate(pressed, count); });
+    CheckEverything(false);
 }
 
 void FacilityManager::Automate(std::span<const BuyLine* const> pressed, int count) {
@@ -93,14 +99,84 @@ void FacilityManager::RebuildStaff() {
     CalcTick();
 }
 
-void FacilityManager::SetLineTexts(const Numbered<std::string, 1, 3>& values,
-                                   const Numbered<std::string, 1, 3>& gains) const {
+// The beats.
+
+void FacilityManager::CheckEverything(bool force) {
+    SetUnits(force, false);
+    CalcBonus();
+}
+
+void FacilityManager::CalcTick() {
+    SetUnits(false, false);
+    CalcBonus();
+}
+
+void FacilityManager::TextUpdateTick() {
+    if (!MenuIsOpen()) return;
+    ResourceTextUpdater();
+    mm.BR->SetColoredButtons(Tints::Facilities);
+}
+
+void FacilityManager::GeneralUpgradeBatcher() {
+    SetUnits(false, false);
+    mm.DCUI->CalcTotalInfinityUpgrades();
+    CalcBonus();
+    mm.PartMan->ParticleUpdater(kind.Raises);
+    ResourceTextUpdater();
+    MainTextBatcher();
+    SetAllBulkBuyTexts(false);
+    if (kind.Notes) LogUpdate(mm, *kind.Notes);
+}
+
+void FacilityManager::SetAllBulkBuyTexts(bool all) {
+    if (!all && !MenuIsOpen()) return;
+    const LineTexts texts = TextsOfLines(mm.BB->BBval);
     for (int line = 1; line <= 3; ++line) {
         const FacilityLineWidgets& row = widgets.Lines[line];
-        row.Row.Value->SetText(values[line]);
+        row.Row.Value->SetText(texts.Values[line]);
         row.Row.Level->SetText(fmt::format("Level {}", mm.Numbers.NumberToString(mm.*lines[line].Level)));
-        row.Gain->SetText(gains[line]);
+        row.Gain->SetText(texts.Gains[line]);
     }
+    mm.Lines->Refresh(Tints::Facilities);
+}
+
+// The menu.
+
+void FacilityManager::OpenMenuBatcher() {
+    CheckAccess();
+    GeneralUpgradeBatcher();
+}
+
+void FacilityManager::CheckAccess() {
+    mm.Auto->MenuToggleBarChecker(ToggleBarNumber(kind.PressedBy));
+    mm.UMU->CheckEverything();
+    widgets.Boost->SetActive(mm.*kind.Boost);
+    widgets.DataCubeBox->SetActive(kind.DataCubeShown(mm));
+    widgets.UnitBox->SetActive(UnitsShown());
+}
+
+// The particles that pay, those unlocked shown.
+void FacilityManager::ResourceTextUpdater() {
+    if (!MenuIsOpen()) return;
+    for (int line = 1; line <= 3; ++line) {
+        if (line > 1 && lines[line].Pays == lines[line - 1].Pays) continue;
+        const Particle particle = lines[line].Pays;
+        widgets.ResourceChips[line]->SetActive(mm.Unlocked[particle]);
+        if (mm.Unlocked[particle])
+            widgets.Resources[line]->SetText(mm.Numbers.NumberToString(mm.Amt[particle], TwoDecimals));
+    }
+}
+
+void FacilityManager::MainTextBatcher() {
+    if (!MenuIsOpen()) return;
+    const Converter& numbers = mm.Numbers;
+    if (UnitsCounted()) {
+        widgets.UnitCount->SetText(fmt::format("{} / {}", Units(), MaxUnits()));
+        widgets.UnitBonus->SetText(numbers.NumberToString(UnitsBonus()) + "%");
+    }
+    if (kind.DataCubeShown(mm))
+        widgets.DataCubeBonus->SetText("+" + numbers.NumberToString(BonusToDC(), TwoDecimals) + "%");
+    widgets.OutputBonus->SetText("+" + numbers.NumberToString(Bonus(), TwoDecimals) + "%");
 }
 
 }  // namespace orvak

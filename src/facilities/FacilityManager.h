@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "core/Manager.h"
+#include "core/state/LogbookState.h"
 #include "facilities/FacilityLine.h"
 #include "facilities/FacilityWidgets.h"
 #include "ui/Menu.h"
@@ -33,6 +35,10 @@ public:
         // A long press buys all it can with singularity item 15, and ever smaller amounts before; or it repeats the
         // bulk amount.
         bool BuysMax = false;
+        Particle Raises;                             // whose output the bonus raises
+        std::optional<LogGroup> Notes;               // the notes that its levels open
+        bool GameState::*Boost = nullptr;            // the crystal shop's one-time boost, which the marker shows
+        bool (*DataCubeShown)(const MM&) = nullptr;  // while its perk gives the bonus to the Data Cube gain
     };
 
     FacilityManager(MM& mm, const FacilityWidgets& widgets, const FacilityTuning& tuning, const Kind& kind);
@@ -51,8 +57,21 @@ public:
 
     // What one level of the first line hires.
     virtual BD StaffPerLevel() const = 0;
-    virtual void GeneralUpgradeBatcher() = 0;
-    virtual void CalcTick() = 0;
+
+    // The beats: the whole recomputation, the one-second tick, the text tick while the menu is open, and what follows
+    // a purchase.
+    void CheckEverything(bool force);
+    void CalcTick();
+    void TextUpdateTick();
+    void GeneralUpgradeBatcher();
+    void SetAllBulkBuyTexts(bool all);
+
+    // The output bonus, in percent, and the Data Cube bonus that a perk draws from it.
+    virtual BD Bonus() const = 0;
+    virtual BD BonusToDC() const = 0;
+    // The bonus recomputed; and cleared on a reset, until the next recomputation.
+    virtual void CalcBonus() = 0;
+    virtual void ClearBonus() = 0;
 
 protected:
     void Start() override;
@@ -66,10 +85,27 @@ protected:
     bool MenuIsOpen() const;
     // The particle that pays for a line.
     BD& Currency(int line) const { return mm.Amt[lines[line].Pays]; }
-    void OnOpened();
-    virtual void OpenMenuBatcher() = 0;
-    // The level texts, and the staff or percent of each line with what the bulk amount adds.
-    void SetLineTexts(const Numbered<std::string, 1, 3>& values, const Numbered<std::string, 1, 3>& gains) const;
+
+    // The units that perks bring (cool scientists, archive experts, ReGenesists): counted again, with the researches
+    // that count them unless `skipRschRecalc`; how many there are, may be, and add in percent; whether their box is
+    // shown, and whether it is written.
+    virtual void SetUnits(bool force, bool skipRschRecalc) = 0;
+    virtual int Units() const = 0;
+    virtual double MaxUnits() const = 0;
+    virtual double UnitsBonus() const = 0;
+    virtual bool UnitsShown() const = 0;
+    virtual bool UnitsCounted() const = 0;
+    // Each line's staff or percent, and what the bulk amount `count` adds to it.
+    struct LineTexts {
+        Numbered<std::string, 1, 3> Values, Gains;
+    };
+    virtual LineTexts TextsOfLines(int count) const = 0;
+
+    // The menu.
+    void OpenMenuBatcher();
+    void CheckAccess();
+    void ResourceTextUpdater();
+    void MainTextBatcher();
 
     const FacilityWidgets widgets;
     const FacilityTuning tuning;

@@ -45,12 +45,10 @@ FenixInstitute::FenixInstitute(MM& mm, const FacilityWidgets& widgets, const Fac
              [](const MM& mm) { return mm.FoundationsSit && mm.FoundP; },
          }},
          .SubLines = {{{Unlock::Infuse, &GameState::DnaPAT}, {Unlock::Foundations, &GameState::FoundPAT}}},
-         .BuysMax = true}) {}
-
-void FenixInstitute::Start() {
-    FacilityManager::Start();
-    CheckEverything(false);
-}
+         .BuysMax = true,
+         .Raises = Particle::Ceti,
+         .Boost = &GameState::OTB_FInst,
+         .DataCubeShown = [](const MM& mm) { return mm.Perk_O[7]; }}) {}
 
 // Buying.
 
@@ -65,7 +63,7 @@ void FenixInstitute::BuyMax(int line) {
     if (Currency(line) < Cost(line, 1)) return;
     const int bought = orvak::BuyMax(mm, lines[line], 0);
     if (line == Rebirthologists_) Hire(bought, 0);
-    FenixInstituteGeneralUpgradeBatcher();
+    GeneralUpgradeBatcher();
 }
 
 // What a level adds.
@@ -191,75 +189,14 @@ void FenixInstitute::SetReGenesists(bool force, bool skipRschRecalc) {
     if (MenuIsOpen()) widgets.UnitBox->SetActive(mm.Perk_O[1]);
 }
 
-// The beats.
-
-void FenixInstitute::CheckEverything(bool force) {
-    SetReGenesists(force, false);
-    FenixInstBonusToCetiCalc();
-}
-
-void FenixInstitute::FenixInstCalcTick() {
-    SetReGenesists(false, false);
-    FenixInstBonusToCetiCalc();
-}
-
-void FenixInstitute::FenixInstTextUpdateTick() {
-    if (!MenuIsOpen()) return;
-    ResourceTextUpdater();
-    mm.BR->SetColoredButtons(Tints::Facilities);
-}
-
-void FenixInstitute::FenixInstituteGeneralUpgradeBatcher() {
-    SetReGenesists(false, false);
-    mm.DCUI->CalcTotalInfinityUpgrades();
-    FenixInstBonusToCetiCalc();
-    mm.PartMan->ParticleUpdater(Particle::Ceti);
-    ResourceTextUpdater();
-    FenixInstituteMainTextBatcher();
-    SetAllFenixInstituteBulkBuyTexts(false);
-}
-
-// The menu.
-
-void FenixInstitute::OpenMenuBatcher() {
-    CheckAccess();
-    FenixInstituteGeneralUpgradeBatcher();
-}
-
-void FenixInstitute::CheckAccess() {
-    mm.Auto->MenuToggleBarChecker(ToggleBarNumber(kind.PressedBy));
-    mm.UMU->CheckEverything();
-    widgets.Boost->SetActive(mm.OTB_FInst);
-    widgets.DataCubeBox->SetActive(mm.Perk_O[7]);
-    widgets.UnitBox->SetActive(mm.Perk_O[1]);
-}
-
-void FenixInstitute::ResourceTextUpdater() {
-    if (MenuIsOpen()) widgets.Resources[1]->SetText(mm.Numbers.NumberToString(mm.F_Amt(), TwoDecimals));
-}
-
-void FenixInstitute::FenixInstituteMainTextBatcher() {
-    if (!MenuIsOpen()) return;
+FacilityManager::LineTexts FenixInstitute::TextsOfLines(int count) const {
     const Converter& numbers = mm.Numbers;
-    widgets.OutputBonus->SetText("+" + numbers.NumberToString(bonusToCeti, TwoDecimals) + "%");
-    if (mm.Perk_O[1]) {
-        widgets.UnitBonus->SetText(numbers.NumberToString(RG_Quantity * ReGenesistBonusPer()) + "%");
-        widgets.UnitCount->SetText(fmt::format("{} / {}", RG_Quantity, MaxRegenesistsAvailable()));
-    }
-    if (mm.Perk_O[7]) widgets.DataCubeBonus->SetText("+" + numbers.NumberToString(FenixInstToDC(), TwoDecimals) + "%");
-}
-
-void FenixInstitute::SetAllFenixInstituteBulkBuyTexts(bool all) {
-    if (!all && !MenuIsOpen()) return;
-    const int count = mm.BB->BBval;
-    const Converter& numbers = mm.Numbers;
-    SetLineTexts({{numbers.NumberToString(mm.Reb_Amt, {.DecimalPlaces = 0}),
-                   numbers.NumberToString(CurrentDNAInfuseBonus()) + "%",
-                   numbers.NumberToString(CurrentFoundationsBonus()) + "%"}},
-                 {{"+" + numbers.NumberToString(RebirthologistsPerLevel() * count),
-                   "+" + numbers.NumberToString(DNAInfusePerLevel() * count) + "%",
-                   "+" + numbers.NumberToString(FoundationsPerLevel() * count) + "%"}});
-    mm.Lines->Refresh(Tints::Facilities);
+    return {.Values = {{numbers.NumberToString(mm.Reb_Amt, {.DecimalPlaces = 0}),
+                        numbers.NumberToString(CurrentDNAInfuseBonus()) + "%",
+                        numbers.NumberToString(CurrentFoundationsBonus()) + "%"}},
+            .Gains = {{"+" + numbers.NumberToString(RebirthologistsPerLevel() * count),
+                       "+" + numbers.NumberToString(DNAInfusePerLevel() * count) + "%",
+                       "+" + numbers.NumberToString(FoundationsPerLevel() * count) + "%"}}};
 }
 
 }  // namespace orvak

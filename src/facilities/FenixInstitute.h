@@ -37,28 +37,25 @@ public:
     void SetReGenesists(bool force, bool skipRschRecalc);
 
     // As many levels as the Fenix pays for, up to where the line's buy-max stops.
-    void BuyMax(int line);
+    void BuyMax(int line) override;
 
     void FenixInstBonusToCetiCalc();
-    void ClearBonus();  // on a reset, until the next recomputation
-    void CheckEverything(bool force);
-    void FenixInstCalcTick();
-    void CalcTick() override { FenixInstCalcTick(); }
-    void FenixInstTextUpdateTick();
-    void FenixInstituteGeneralUpgradeBatcher();
-    void GeneralUpgradeBatcher() override { FenixInstituteGeneralUpgradeBatcher(); }
-    void SetAllFenixInstituteBulkBuyTexts(bool all);
+    void CalcBonus() override { FenixInstBonusToCetiCalc(); }
+    void ClearBonus() override;
+    BD Bonus() const override { return bonusToCeti; }
+    BD BonusToDC() const override { return FenixInstToDC(); }
 
 private:
-    void Start() override;
-
     // Rebirthologists join one level at a time, each at the amount of its moment, and the ReGenesists that every fifth
     // brings raise the rest.
     void Hire(int levels, const BD& perLevel) override;
-    void OpenMenuBatcher() override;
-    void CheckAccess();
-    void ResourceTextUpdater();
-    void FenixInstituteMainTextBatcher();
+    void SetUnits(bool force, bool skipRschRecalc) override { SetReGenesists(force, skipRschRecalc); }
+    int Units() const override { return RG_Quantity; }
+    double MaxUnits() const override { return MaxRegenesistsAvailable(); }
+    double UnitsBonus() const override { return RG_Quantity * ReGenesistBonusPer(); }
+    bool UnitsShown() const override { return mm.Perk_O[1]; }
+    bool UnitsCounted() const override { return mm.Perk_O[1]; }
+    LineTexts TextsOfLines(int count) const override;
 
     BD bonusToCeti;
 };

@@ -91,57 +91,40 @@ void InstallResearch(Installer& in, const ResearchTuning& tuning) {
     in.hooks.AfterReset.Add(AfterResetPhase::Unlocks, [&mm](ResetDepth) { mm.Rsch->SelectGroup(1); });
 }
 
-// The three facilities that Beta, the bots and Ceti open. Each recomputes its bonus every second, with a breather
-// after.
-void InstallLaboratory(Installer& in, const FacilityTuning& tuning) {
+// The three facilities that Beta, the bots and Ceti open. Each recomputes its bonus every second while it is open, with
+// a breather after; a reset clears its lines and the bonus with them.
+template <typename Widgets, typename Facility>
+void InstallFacility(Installer& in, const FacilityTuning& tuning, Facility*& slot, const FacilityLook& look,
+                     SecondPhase second, bool GameState::*open, void (*reset)(MM&)) {
     MM& mm = in.mm;
-    LaboratoryWidgets& widgets = in.Widgets<LaboratoryWidgets>();
-    in.Screen(Layer::Menus, [&widgets] { return FacilityScreen(LaboratoryLook, widgets); });
-    in.Manager(mm.Lab, std::cref<FacilityWidgets>(widgets), tuning);
-    in.hooks.Recompute.Add(RecomputePhase::Facilities, [&mm] { mm.Lab->CheckEverything(true); });
-    in.hooks.EverySecond.Add(SecondPhase::Laboratory, [&mm] {
-        if (mm.LabP) mm.Lab->LabCalcTick();
-        return mm.LabP;
+    Widgets& widgets = in.Widgets<Widgets>();
+    in.Screen(Layer::Menus, [&widgets, &look] { return FacilityScreen(look, widgets); });
+    in.Manager(slot, std::cref<FacilityWidgets>(widgets), tuning);
+    in.hooks.Recompute.Add(RecomputePhase::Facilities, [&slot] { slot->CheckEverything(true); });
+    in.hooks.EverySecond.Add(second, [&mm, &slot, open] {
+        if (mm.*open) slot->CalcTick();
+        return mm.*open;
     });
-    in.hooks.TextTick.Add(TextPhase::Menus, [&mm] { mm.Lab->LabTextUpdateTick(); });
-    in.hooks.Reset.Add(ResetPhase::Clear, [&mm](ResetDepth) {
-        ResetLaboratory(mm);
-        mm.Lab->ClearBonus();
+    in.hooks.TextTick.Add(TextPhase::Menus, [&slot] { slot->TextUpdateTick(); });
+    in.hooks.Reset.Add(ResetPhase::Clear, [&mm, &slot, reset](ResetDepth) {
+        reset(mm);
+        slot->ClearBonus();
     });
+}
+
+void InstallLaboratory(Installer& in, const FacilityTuning& tuning) {
+    InstallFacility<LaboratoryWidgets>(in, tuning, in.mm.Lab, LaboratoryLook, SecondPhase::Laboratory, &GameState::LabP,
+                                       ResetLaboratory);
 }
 
 void InstallArchive(Installer& in, const FacilityTuning& tuning) {
-    MM& mm = in.mm;
-    ArchiveWidgets& widgets = in.Widgets<ArchiveWidgets>();
-    in.Screen(Layer::Menus, [&widgets] { return FacilityScreen(ArchiveLook, widgets); });
-    in.Manager(mm.Archive, std::cref<FacilityWidgets>(widgets), tuning);
-    in.hooks.Recompute.Add(RecomputePhase::Facilities, [&mm] { mm.Archive->CheckEverything(true); });
-    in.hooks.EverySecond.Add(SecondPhase::Archive, [&mm] {
-        if (mm.ArchiveP) mm.Archive->ArchiveCalcTick();
-        return mm.ArchiveP;
-    });
-    in.hooks.TextTick.Add(TextPhase::Menus, [&mm] { mm.Archive->ArchiveTextUpdateTick(); });
-    in.hooks.Reset.Add(ResetPhase::Clear, [&mm](ResetDepth) {
-        ResetArchive(mm);
-        mm.Archive->ClearBonus();
-    });
+    InstallFacility<ArchiveWidgets>(in, tuning, in.mm.Archive, ArchiveLook, SecondPhase::Archive, &GameState::ArchiveP,
+                                    ResetArchive);
 }
 
 void InstallFenixInstitute(Installer& in, const FacilityTuning& tuning) {
-    MM& mm = in.mm;
-    InstituteWidgets& widgets = in.Widgets<InstituteWidgets>();
-    in.Screen(Layer::Menus, [&widgets] { return FacilityScreen(InstituteLook, widgets); });
-    in.Manager(mm.Inst, std::cref<FacilityWidgets>(widgets), tuning);
-    in.hooks.Recompute.Add(RecomputePhase::Facilities, [&mm] { mm.Inst->CheckEverything(true); });
-    in.hooks.EverySecond.Add(SecondPhase::Institute, [&mm] {
-        if (mm.InstP) mm.Inst->FenixInstCalcTick();
-        return mm.InstP;
-    });
-    in.hooks.TextTick.Add(TextPhase::Menus, [&mm] { mm.Inst->FenixInstTextUpdateTick(); });
-    in.hooks.Reset.Add(ResetPhase::Clear, [&mm](ResetDepth) {
-        ResetFenixInstitute(mm);
-        mm.Inst->ClearBonus();
-    });
+    InstallFacility<InstituteWidgets>(in, tuning, in.mm.Inst, InstituteLook, SecondPhase::Institute, &GameState::InstP,
+                                      ResetFenixInstitute);
 }
 
 void InstallCoT(Installer& in) {

@@ -47,12 +47,11 @@ Laboratory::Laboratory(MM& mm, const FacilityWidgets& widgets, const FacilityTun
              [](const MM& mm) { return mm.EquipmentSit && mm.EquipP; },
              [](const MM& mm) { return mm.MoraleSit && mm.MoraleP; },
          }},
-         .SubLines = {{{Unlock::Equipment, &GameState::EquipPAT}, {Unlock::Morale, &GameState::MoralePAT}}}}) {}
-
-void Laboratory::Start() {
-    FacilityManager::Start();
-    CheckEverything(false);
-}
+         .SubLines = {{{Unlock::Equipment, &GameState::EquipPAT}, {Unlock::Morale, &GameState::MoralePAT}}},
+         .Raises = Particle::Alpha,
+         .Notes = LogGroup::Lab,
+         .Boost = &GameState::OTB_Lab,
+         .DataCubeShown = [](const MM& mm) { return mm.Perk_B[7]; }}) {}
 
 // What a level adds.
 
@@ -186,76 +185,18 @@ void Laboratory::SetCoolScientists(bool force, bool skipRschRecalc) {
     if (MenuIsOpen()) widgets.UnitBox->SetActive(UnitsShown());
 }
 
-// The beats.
-
-void Laboratory::CheckEverything(bool force) {
-    SetCoolScientists(force, false);
-    LabBonusToEnergyCalc();
+bool Laboratory::UnitsCounted() const {
+    return mm.Perk_B[2] || CS_Quantity > 0;
 }
 
-void Laboratory::LabCalcTick() {
-    SetCoolScientists(false, false);
-    LabBonusToEnergyCalc();
-}
-
-void Laboratory::LabTextUpdateTick() {
-    if (!MenuIsOpen()) return;
-    ResourceTextUpdater();
-    mm.BR->SetColoredButtons(Tints::Facilities);
-}
-
-void Laboratory::LabGeneralUpgradeBatcher() {
-    SetCoolScientists(false, false);
-    mm.DCUI->CalcTotalInfinityUpgrades();
-    LabBonusToEnergyCalc();
-    mm.PartMan->ParticleUpdater(Particle::Alpha);
-    ResourceTextUpdater();
-    LabMainTextBatcher();
-    SetAllLabBulkBuyTexts(false);
-    LogUpdate(mm, LogGroup::Lab);
-}
-
-// The menu.
-
-void Laboratory::OpenMenuBatcher() {
-    CheckAccess();
-    LabGeneralUpgradeBatcher();
-}
-
-void Laboratory::CheckAccess() {
-    mm.Auto->MenuToggleBarChecker(ToggleBarNumber(kind.PressedBy));
-    mm.UMU->CheckEverything();
-    widgets.Boost->SetActive(mm.OTB_Lab);
-    widgets.DataCubeBox->SetActive(mm.Perk_B[7]);
-    widgets.UnitBox->SetActive(UnitsShown());
-}
-
-void Laboratory::ResourceTextUpdater() {
-    if (MenuIsOpen()) widgets.Resources[1]->SetText(mm.Numbers.NumberToString(mm.B_Amt(), TwoDecimals));
-}
-
-void Laboratory::LabMainTextBatcher() {
-    if (!MenuIsOpen()) return;
+FacilityManager::LineTexts Laboratory::TextsOfLines(int count) const {
     const Converter& numbers = mm.Numbers;
-    if (mm.Perk_B[2] || CS_Quantity > 0) {
-        widgets.UnitCount->SetText(fmt::format("{} / {}", CS_Quantity, MaxCoolScientistsAvailable()));
-        widgets.UnitBonus->SetText(numbers.NumberToString(CurrentCSbonus()) + "%");
-    }
-    if (mm.Perk_B[7]) widgets.DataCubeBonus->SetText("+" + numbers.NumberToString(LabBonusToDC(), TwoDecimals) + "%");
-    widgets.OutputBonus->SetText("+" + numbers.NumberToString(bonusToEnergy, TwoDecimals) + "%");
-}
-
-void Laboratory::SetAllLabBulkBuyTexts(bool all) {
-    if (!all && !MenuIsOpen()) return;
-    const int count = mm.BB->BBval;
-    const Converter& numbers = mm.Numbers;
-    SetLineTexts(
-        {{numbers.NumberToString(mm.Sci_Amt, {.DecimalPlaces = 0}),
-          numbers.NumberToString(CurrentEquipmentBonus()) + "%", numbers.NumberToString(CurrentMoraleBonus()) + "%"}},
-        {{"+" + numbers.NumberToString(ScientistPerLevel() * count),
-          "+" + numbers.NumberToString(EquipmentPerLevel() * count) + "%",
-          "+" + numbers.NumberToString(MoralePerLevel() * count) + "%"}});
-    mm.Lines->Refresh(Tints::Facilities);
+    return {.Values = {{numbers.NumberToString(mm.Sci_Amt, {.DecimalPlaces = 0}),
+                        numbers.NumberToString(CurrentEquipmentBonus()) + "%",
+                        numbers.NumberToString(CurrentMoraleBonus()) + "%"}},
+            .Gains = {{"+" + numbers.NumberToString(ScientistPerLevel() * count),
+                       "+" + numbers.NumberToString(EquipmentPerLevel() * count) + "%",
+                       "+" + numbers.NumberToString(MoralePerLevel() * count) + "%"}}};
 }
 
 }  // namespace orvak

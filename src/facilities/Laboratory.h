@@ -37,23 +37,19 @@ public:
     void SetCoolScientists(bool force, bool skipRschRecalc);
 
     void LabBonusToEnergyCalc();
-    void ClearBonus();  // on a reset, until the next recomputation
-    void CheckEverything(bool force);
-    void LabCalcTick();
-    void CalcTick() override { LabCalcTick(); }
-    void LabTextUpdateTick();
-    void LabGeneralUpgradeBatcher();
-    void GeneralUpgradeBatcher() override { LabGeneralUpgradeBatcher(); }
-    void SetAllLabBulkBuyTexts(bool all);
+    void CalcBonus() override { LabBonusToEnergyCalc(); }
+    void ClearBonus() override;
+    BD Bonus() const override { return bonusToEnergy; }
+    BD BonusToDC() const override { return LabBonusToDC(); }
 
 private:
-    void Start() override;
-
-    void OpenMenuBatcher() override;
-    void CheckAccess();
-    void ResourceTextUpdater();
-    void LabMainTextBatcher();
-    bool UnitsShown() const;
+    void SetUnits(bool force, bool skipRschRecalc) override { SetCoolScientists(force, skipRschRecalc); }
+    int Units() const override { return CS_Quantity; }
+    double MaxUnits() const override { return MaxCoolScientistsAvailable(); }
+    double UnitsBonus() const override { return CurrentCSbonus(); }
+    bool UnitsShown() const override;
+    bool UnitsCounted() const override;
+    LineTexts TextsOfLines(int count) const override;
 
     BD bonusToEnergy;
 };

@@ -25,7 +25,7 @@ TEST_F(Archives, ArchBotsTrinketsAndOutpostsMultiplyBeta) {
     mm.Archbot_Amt = 1'000;
     mm.TrinketsL = 10;
     mm.OutpostsL = 5;
-    mm.Archive->ArchiveGeneralUpgradeBatcher();
+    mm.Archive->GeneralUpgradeBatcher();
     // 1,000 × (5 + 10 × 5) × (1 + 5 × 10 / 100)
     EXPECT_THAT(mm.Archive->ArchiveBonusToGoo(), IsAbout(82'500));
 

@@ -27,7 +27,7 @@ TEST_F(Institute, RebirthologistsDNAAndFoundationsMultiplyCeti) {
     mm.Reb_Amt = 100;
     mm.DnaL = 2;
     mm.FoundL = 3;
-    mm.Inst->FenixInstituteGeneralUpgradeBatcher();
+    mm.Inst->GeneralUpgradeBatcher();
     // 100 × (5 + 2 × 5) × (1 + 3 × 10 / 100)
     EXPECT_THAT(mm.Inst->FenixInstBonusToCeti(), IsAbout(1'950));
 

@@ -35,7 +35,7 @@ TEST_F(Lab, ScientistsEquipmentAndMoraleMultiplyAlpha) {
     mm.Sci_Amt = 200;
     mm.EquipL = 6;
     mm.MoraleL = 4;
-    mm.Lab->LabGeneralUpgradeBatcher();
+    mm.Lab->GeneralUpgradeBatcher();
     // 200 × (5 + 6 × 5) × (1 + 4 × 10 / 100)
     EXPECT_THAT(mm.Lab->LabBonusToEnergy(), IsAbout(9'800));
     EXPECT_THAT(AlphaOutput(), IsAbout(before * 99));
