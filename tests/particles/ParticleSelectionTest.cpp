@@ -118,6 +118,15 @@ TEST(ParticleSelection, ANewPlayerUnlocksBetaByTapsAlone) {
     game.Tap("main/bar/beta/open");
     ReadAnyLesson(game);
     EXPECT_EQ(game.mm.Producers[Particle::Beta]->OutputPerSec, 0);
+    // What the unlock left may not pay for a level yet.
+    for (int minute = 0; minute < 30 && game.Find<Image>("main/beta/lifetime/buy").Tint() != theme::Affordable;
+         ++minute) {
+        game.Run(60s);
+        if (game.Shows("level-up")) game.Tap("level-up/close");
+        ReadAnyLesson(game);
+        if (game.CanTap("main/sell")) game.Tap("main/sell");
+    }
+    if (!game.CanTap("main/beta/lifetime/buy")) game.Tap("main/bar/beta/open");
     game.Tap("main/beta/lifetime/buy");
     EXPECT_GT(game.mm.Producers[Particle::Beta]->OutputPerSec, 0);
 }
