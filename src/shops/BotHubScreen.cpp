@@ -38,7 +38,7 @@ View Timer(BotCardWidgets& card, Color accent, std::string_view action, std::str
                       Row({Quiet().Named("message").Grow().Bind(card.ReadyMsg),
                            InRoomOf(Value().Named("timer").TextAlign(Align::End).Bind(card.Timer), {"9,999"})})
                           .Gap(theme::Gap),
-                      ProgressBar(accent, card.Fill),
+                      ProgressBar(accent, card.Fill).Named("fill"),
                       Stack({ActionButton("start", action, accent).Bind(card.Start), running}),
                   })
         .Gap(theme::Gap);
