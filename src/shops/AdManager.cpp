@@ -135,7 +135,8 @@ void AdManager::SetNoAdsMessages() {
     widgets.Boost.ReadyMsg->SetText("NEXT RECHARGE READY IN");
 }
 
-// Fills run from full to empty as the time left runs out.
+// Fills run from full to empty as the time left runs out. The main screen's timers are one line: the shadow puts the
+// chests' counts under them.
 void AdManager::SetSupplyBBBotTimerTickTexts() {
     const RewardIconWidgets& supply = widgets.MainScreen[FreeReward::SupplyBot];
     const RewardIconWidgets& boost = widgets.MainScreen[FreeReward::BoostBot];
@@ -143,8 +144,8 @@ void AdManager::SetSupplyBBBotTimerTickTexts() {
         if (!BelowDailyLimitSupplyBot())
             supply.Timer->SetText("MAX");
         else
-            supply.Timer->SetText(fmt::format("<size=27>{}</size>\n",
-                                              mm.Numbers.NumberToString(std::max(mm.SupplyBotCooldownLeftAmt, 0))));
+            supply.Timer->SetText(
+                fmt::format("<size=27>{}</size>", mm.Numbers.NumberToString(std::max(mm.SupplyBotCooldownLeftAmt, 0))));
         boost.Timer->SetText(
             mm.BBBotTimeLeftAmt < 0 ? "0" : mm.Numbers.NumberToString(mm.BBBotTimeLeftAmt, {.NoComma = true}));
     }

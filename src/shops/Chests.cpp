@@ -81,7 +81,7 @@ void AdManager::ChestSpawnTick() {
     for (const FreeReward chest : Chests) {
         widgets.MainScreen[chest].Timer->SetText(
             BelowDailyLimitChest(chest)
-                ? fmt::format("<size=30>{}</size>\n", mm.Numbers.NumberToString(ChestCountdown(chest)))
+                ? fmt::format("<size=30>{}</size>", mm.Numbers.NumberToString(ChestCountdown(chest)))
                 : "MAX");
     }
 }
@@ -145,7 +145,7 @@ void AdManager::CheckChestDailyLimit(FreeReward chest) {
     else if (atLimit)
         timer.SetText("MAX");
     else
-        timer.SetText(fmt::format("<size=30>{}</size>\n", mm.Numbers.NumberToString(ChestCountdown(chest))));
+        timer.SetText(fmt::format("<size=30>{}</size>", mm.Numbers.NumberToString(ChestCountdown(chest))));
 }
 
 void AdManager::CheckChestPanelTexts() {

@@ -35,7 +35,7 @@ TEST(BotHub, OverAnHourTheBotsSummonAndRestartByThemselvesAndShowTheirTimers) {
     game.Run(100s);
     game.Tap("main/tokens");
     EXPECT_EQ(game.Text("bot-hub/supply/timer"), std::to_string(left - 100));
-    EXPECT_EQ(game.Text("main/rewards/supply-bot/shadow/timer"), std::to_string(left - 100) + "\n");
+    EXPECT_EQ(game.Text("main/rewards/supply-bot/shadow/timer"), std::to_string(left - 100));
     const auto& fill = static_cast<const Image&>(*game.Find<Node>("bot-hub/supply/fill").Children().front());
     EXPECT_NEAR(fill.Fill(), (left - 100) / 420.0, 1e-6);
     EXPECT_EQ(game.Text("bot-hub/boost/timer"), mm.Numbers.NumberToString(boostLeft - 100));
