@@ -69,8 +69,8 @@ void AdManager::CheckEverything() {
     SetBBBotBonusConstants();
     SetNoAdsMessages();
     CheckCollectibles_MainScreen();
-    CheckChestDailyLimit(FreeReward::BasicChest);
-    CheckChestDailyLimit(FreeReward::RareChest);
+    CheckBasicChestDailyLimit();
+    CheckRareChestDailyLimit();
     SetAllSupplyBotTexts();
 }
 
@@ -248,8 +248,8 @@ std::string AdManager::TimeToRollover(std::string_view between) const {
 
 void AdManager::CheckDailyLimits() {
     widgets.Supply.SupplyBotDailyLimitOverlay->SetActive(!BelowDailyLimitSupplyBot());
-    CheckChestDailyLimit(FreeReward::BasicChest);
-    CheckChestDailyLimit(FreeReward::RareChest);
+    CheckBasicChestDailyLimit();
+    CheckRareChestDailyLimit();
 }
 
 }  // namespace orvak

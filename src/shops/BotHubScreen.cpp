@@ -89,19 +89,19 @@ View SupplyCard(BotHubWidgets& widgets) {
 
 View BoostCard(BotHubWidgets& widgets) {
     BoostBotWidgets& card = widgets.Boost;
-    const View rewards = Rewards(card.BBBOTText, card.BBBotBox,
-                                 {
-                                     RewardFact("cash", theme::Cash, "Cash", card.BBBOTCashText),
-                                     RewardFact("tokens", theme::Tokens, "Tokens a run", card.BBBOTTokensText),
-                                     RewardFact("duration", {theme::IconInk, "schedule"}, "Runs for",
-                                                card.BBBOTDurationText),
-                                 });
-    const View timer = Timer({card.BBBotReadyMsgText, card.BBBotTimerText_AdHub, card.BBBOTFill,
-                              card.BBBotTimerOverlay, card.BBBotButton},
-                             BoostLook.Accent, "RECHARGE", "Boosting");
-    return Card({Heading(BoostLook, "BOOST BOT", "Multiplies Cash while it runs, and starts again by itself.",
-                         Column()),
-                 rewards, timer})
+    const View rewards =
+        Rewards(card.BBBOTText, card.BBBotBox,
+                {
+                    RewardFact("cash", theme::Cash, "Cash", card.BBBOTCashText),
+                    RewardFact("tokens", theme::Tokens, "Tokens a run", card.BBBOTTokensText),
+                    RewardFact("duration", {theme::IconInk, "schedule"}, "Runs for", card.BBBOTDurationText),
+                });
+    const View timer = Timer(
+        {card.BBBotReadyMsgText, card.BBBotTimerText_AdHub, card.BBBOTFill, card.BBBotTimerOverlay, card.BBBotButton},
+        BoostLook.Accent, "RECHARGE", "Boosting");
+    return Card(
+               {Heading(BoostLook, "BOOST BOT", "Multiplies Cash while it runs, and starts again by itself.", Column()),
+                rewards, timer})
         .Named("boost")
         .Padding(theme::Inset)
         .Gap(theme::Gap);

@@ -185,11 +185,11 @@ TEST(Chests, AtTheirDailyLimitsTheBotsAndChestsStopSaySoAndStartAgainAfterTheRol
 TEST(Chests, AnIntervalIsWorkedOutInSinglePrecisionAndTheTokensInTwoDecimals) {
     TestGame game = TestGame::AtLevel(3, true);
     MM& mm = game.mm;
-    EXPECT_EQ(mm.AdMan->ChestInterval(FreeReward::BasicChest), 360);
-    EXPECT_EQ(mm.AdMan->ChestInterval(FreeReward::RareChest), 1'200);
+    EXPECT_EQ(mm.AdMan->BasicChestCDTimer_Final(), 360);
+    EXPECT_EQ(mm.AdMan->RareChestCDTimer_Final(), 1'200);
     mm.S_TK_Level = 33;
-    EXPECT_EQ(mm.AdMan->ChestTokens(FreeReward::BasicChest), 1.33);
-    EXPECT_EQ(mm.AdMan->ChestTokens(FreeReward::RareChest), 7.98);
+    EXPECT_EQ(mm.AdMan->BasicChestTokens_Final(), 1.33);
+    EXPECT_EQ(mm.AdMan->RareChestTokens_Final(), 7.98);  // 1.33 × 6
     mm.MN->Open(Menu::AdHub);
     mm.AdMan->CheckChestPanelTexts();
     EXPECT_EQ(game.Text("basic-chest/tokens"), "1.33 TOKENS");

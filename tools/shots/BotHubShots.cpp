@@ -59,8 +59,8 @@ void RareChestReady(TestGame& game) {
     game.SkipToLevel(5, true);
     mm.RareChestActive = true;
     mm.AdMan->CheckChestPanelTexts();
-    mm.AdMan->CheckChestDailyLimit(FreeReward::RareChest);
-    mm.AdMan->OpenChestPanel(FreeReward::RareChest);
+    mm.AdMan->CheckRareChestDailyLimit();
+    mm.AdMan->OpenChestPanel_Rare();
 }
 
 void ScreenSaver(TestGame& game) {
