@@ -182,6 +182,23 @@ TEST(Chests, AtTheirDailyLimitsTheBotsAndChestsStopSaySoAndStartAgainAfterTheRol
     EXPECT_NE(game.Text("main/rewards/supply-bot/shadow/timer"), "MAX");
 }
 
+// JMM13's sequence waits for the chests to open, and then comes by itself.
+TEST(Chests, TheirTutorialStartsWhenTheyOpenAtLevelThree) {
+    for (const int level : {2, 3}) {
+        TestGame game = TestGame::AtLevel(level);
+        game.mm.hasOpenedExCenMenu = false;
+        game.Run(2s);
+        EXPECT_EQ(game.Shows("tutorial"), level == 3) << level;
+    }
+    TestGame game = TestGame::AtLevel(3);
+    game.mm.hasOpenedExCenMenu = false;
+    game.Run(2s);
+    while (game.Shows("tutorial")) game.TurnTutorialPage();
+    EXPECT_TRUE(game.mm.hasOpenedExCenMenu);
+    game.Run(2s);
+    EXPECT_FALSE(game.Shows("tutorial")) << "once only";
+}
+
 TEST(Chests, AnIntervalIsWorkedOutInSinglePrecisionAndTheTokensInTwoDecimals) {
     TestGame game = TestGame::AtLevel(3, true);
     MM& mm = game.mm;
