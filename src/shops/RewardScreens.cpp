@@ -25,7 +25,10 @@ View ChestPanel(FreeReward chest, std::string_view title, ChestPanelWidgets& pan
     const Motif& look = Looks[chest];
     const View hands = Row().Named("hands").Justify(Align::Center);
     for (int hand = 1; hand <= 5; ++hand)
-        hands.With({Icon(HandPictures[hand], theme::IconInk).Hidden().Bind(panel.Hands[hand])});
+        hands.With({Icon(HandPictures[hand], theme::IconInk)
+                        .Named(fmt::format("hand-{}", hand))
+                        .Hidden()
+                        .Bind(panel.Hands[hand])});
     const View limit =
         PriceCover({Icon("event_busy", theme::QuietText, theme::SmallIcon),
                     Column({Strong().Named("count").Bind(panel.LimitText),

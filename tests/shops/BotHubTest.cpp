@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/TestGame.h"
+#include "loop/OfflineIncome.h"
 #include "particles/Market.h"
 #include "particles/Producer.h"
 #include "reset/ResetSimulation.h"
@@ -53,6 +54,18 @@ TEST(BotHub, OverAnHourTheBotsSummonAndRestartByThemselvesAndShowTheirTimers) {
     EXPECT_EQ(game.Text("bot-hub/supply/cooldown"), "7m");
     EXPECT_EQ(game.Text("bot-hub/boost/duration"), "20m");
     EXPECT_EQ(game.Text("bot-hub/boost/cash"), "x2.00");
+}
+
+TEST(BotHub, TheOnlineDotFollowsTheConnectionAndTheBotsPayEitherWay) {
+    TestGame game = TestGame::AtLevel(2);
+    game.Tap("main/tokens");
+    EXPECT_TRUE(game.Shows("bot-hub/online"));
+    game.mm.OI->IsOffline = true;
+    game.Run(1s);
+    EXPECT_FALSE(game.Shows("bot-hub/online"));
+    const int summons = game.mm.SupplyBotsToday;
+    game.Run(420s);
+    EXPECT_EQ(game.mm.SupplyBotsToday, summons + 1);
 }
 
 // Supply levels: tokens 5 (+0.5), crystals 3, Cash 10 (+20 s), Alpha 4 (+8 s), Beta 2 (+4 s); the crystal shop's
@@ -197,6 +210,31 @@ TEST(Chests, TheirTutorialStartsWhenTheyOpenAtLevelThree) {
     EXPECT_TRUE(game.mm.hasOpenedExCenMenu);
     game.Run(2s);
     EXPECT_FALSE(game.Shows("tutorial")) << "once only";
+}
+
+// The settings pick the hand on a chest's panel, or a draw does; nothing in the game sets them yet.
+TEST(Chests, ThePanelShowsTheAutoClickersHandThatTheSettingsPick) {
+    TestGame game = TestGame::AtLevel(3, true);
+    MM& mm = game.mm;
+    mm.BasicChestsToday = 100;  // the panel opens to say the day's are taken
+    const auto shown = [&] {
+        std::vector<int> hands;
+        for (int hand = 1; hand <= 5; ++hand)
+            if (game.Shows("basic-chest/hands/hand-" + std::to_string(hand))) hands.push_back(hand);
+        return hands;
+    };
+    const auto open = [&] {
+        game.Tap("main/rewards/basic-chest/shadow");
+        const std::vector<int> hands = shown();
+        game.Tap("basic-chest/cancel");
+        return hands;
+    };
+    EXPECT_EQ(open(), std::vector<int>{});
+    mm.IAP_AutoClickerHand03 = true;
+    EXPECT_EQ(open(), std::vector<int>{3});
+    mm.IAP_AutoClickerHandRnd = true;
+    game.platform.NextRandoms = {0.9};  // 1 + 0.9 × 5, cut to a whole number
+    EXPECT_EQ(open(), std::vector<int>{5});
 }
 
 TEST(Chests, AnIntervalIsWorkedOutInSinglePrecisionAndTheTokensInTwoDecimals) {
