@@ -57,9 +57,10 @@ float AdManager::RareChestCDTimer_Final() const {
     return static_cast<float>(mm.PS->ChestCooldownBonus()) * static_cast<float>(tuning.RareChestInterval);
 }
 
-// A time that makes no number gives a chest that never comes.
+// A time that makes no number, or none that a count can hold, gives a chest that never comes.
 int AdManager::WholeSeconds(float seconds) {
-    if (!std::isfinite(seconds) || seconds >= static_cast<float>(std::numeric_limits<int>::max()))
+    if (!std::isfinite(seconds) || seconds >= static_cast<float>(std::numeric_limits<int>::max())
+        || seconds <= static_cast<float>(std::numeric_limits<int>::min()))
         return std::numeric_limits<int>::max();
     return static_cast<int>(seconds);
 }
