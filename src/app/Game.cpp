@@ -28,6 +28,7 @@
 #include "tuning/Production.h"
 #include "tuning/Progression.h"
 #include "tuning/Research.h"
+#include "tuning/Shops.h"
 #include "tuning/TimeAway.h"
 #include "tuning/Unlocks.h"
 #include "ui/Install.h"
@@ -78,8 +79,8 @@ constexpr Feature Features[] = {
     InstallZagreus,
     InstallCrystalShop,
     InstallTokenShop,
-    InstallBotHub,
-    InstallDailyRewards,
+    [](Installer& in) { InstallBotHub(in, tuning::BotHub()); },
+    [](Installer& in) { InstallDailyRewards(in, tuning::DailyRewards()); },
     InstallTaskCenter,
     InstallTimeSkips,
 
