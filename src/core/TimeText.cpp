@@ -155,6 +155,13 @@ std::string ConvertSecondsToTimeFormat(Seconds time) {
                        TwoDigits(FloorToInt(std::fmod(total, 3600) / 60)), TwoDigits(FloorToInt(std::fmod(total, 60))));
 }
 
+std::string CountdownText(Seconds left) {
+    const double total = std::isfinite(left.count()) ? std::clamp(std::ceil(left.count()), 0.0, 1e9) : 0;
+    const auto seconds = static_cast<long long>(total);
+    if (seconds < 3600) return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+    return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
 std::string FormatDateTime(DateTime moment) {
     moment = std::clamp<DateTime>(moment, sys_days(1y / January / 1), sys_days(10000y / January / 1) - 1ms);
     const sys_days midnight = floor<days>(moment);

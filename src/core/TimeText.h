@@ -22,6 +22,9 @@ struct HoursMinutesSeconds {
 HoursMinutesSeconds GetHoursMinutesSecondsFromSeconds(Seconds time);
 // "25:01:01"
 std::string ConvertSecondsToTimeFormat(Seconds time);
+// A countdown as a player reads it: "5:29" under an hour, "1:05:29" from one on; what is left of a second counts as
+// one, and nothing left is "0:00".
+std::string CountdownText(Seconds left);
 
 // The universal sortable form, "2024-01-31 13:45:00Z", held to the years 1 to 9999.
 std::string FormatDateTime(DateTime moment);

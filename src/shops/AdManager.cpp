@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/TimeText.h"
 #include "loop/OfflineIncome.h"
 #include "loop/StartGameSetter.h"
 #include "particles/Producer.h"
@@ -145,13 +146,12 @@ void AdManager::SetSupplyBBBotTimerTickTexts() {
             supply.Timer->SetText("MAX");
         else
             supply.Timer->SetText(
-                fmt::format("<size=27>{}</size>", mm.Numbers.NumberToString(std::max(mm.SupplyBotCooldownLeftAmt, 0))));
-        boost.Timer->SetText(
-            mm.BBBotTimeLeftAmt < 0 ? "0" : mm.Numbers.NumberToString(mm.BBBotTimeLeftAmt, {.NoComma = true}));
+                fmt::format("<size=27>{}</size>", CountdownText(Seconds(mm.SupplyBotCooldownLeftAmt))));
+        boost.Timer->SetText(CountdownText(Seconds(mm.BBBotTimeLeftAmt)));
     }
     if (!mm.MN->IsOpen(Menu::AdHub)) return;
-    widgets.Supply.SupplyBotTimerText_AdHub->SetText(mm.Numbers.NumberToString(mm.SupplyBotCooldownLeftAmt));
-    widgets.Boost.BBBotTimerText_AdHub->SetText(mm.Numbers.NumberToString(mm.BBBotTimeLeftAmt));
+    widgets.Supply.SupplyBotTimerText_AdHub->SetText(CountdownText(Seconds(mm.SupplyBotCooldownLeftAmt)));
+    widgets.Boost.BBBotTimerText_AdHub->SetText(CountdownText(Seconds(mm.BBBotTimeLeftAmt)));
     const auto fill = [](Image& image, double left, double total) {
         const double ratio = total > 0 ? left / total : 0;
         image.SetFill(ratio <= 0.001 ? 0.f : ratio >= 1 ? 1.f : static_cast<float>(ratio));

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "core/TimeText.h"
 #include "gcorp/Modules.h"
 #include "loop/StartGameSetter.h"
 #include "particles/ParticleManager.h"
@@ -102,7 +103,7 @@ void AdManager::ChestSpawnTick() {
     for (const FreeReward chest : Chests) {
         widgets.MainScreen[chest].Timer->SetText(
             BelowDailyLimitChest(chest)
-                ? fmt::format("<size=30>{}</size>", mm.Numbers.NumberToString(ChestCountdown(chest)))
+                ? fmt::format("<size=30>{}</size>", CountdownText(Seconds(ChestCountdown(chest))))
                 : "MAX");
     }
 }
@@ -157,8 +158,8 @@ void AdManager::CheckChestDailyLimit(FreeReward chest) {
     panel.LimitOverlay->SetActive(atLimit);
     panel.Collect->SetActive(!atLimit);
     panel.LimitText->SetText(fmt::format("{} / {}", today, limit));
-    panel.Count->SetText(fmt::format("{} /{}", today, limit));
-    widgets.MainScreen[chest].Counter->SetText(fmt::format("{} /{}", today, limit));
+    panel.Count->SetText(fmt::format("{} / {}", today, limit));
+    widgets.MainScreen[chest].Counter->SetText(fmt::format("{} / {}", today, limit));
     panel.LimitTime->SetText(TimeToRollover(" : "));
     Label& timer = *widgets.MainScreen[chest].Timer;
     if (mm.CooldownsHidden_Chests)
@@ -174,7 +175,7 @@ void AdManager::CheckChestPanelTexts() {
     for (const FreeReward chest : {FreeReward::BasicChest, FreeReward::RareChest}) {
         const ChestPanelWidgets& panel = PanelOf(chest);
         const double tokens = Tuned(chest).Tokens;
-        panel.Count->SetText(fmt::format("{} /{}", numbers.NumberToString(ChestsToday(chest)),
+        panel.Count->SetText(fmt::format("{} / {}", numbers.NumberToString(ChestsToday(chest)),
                                          numbers.NumberToString(Tuned(chest).DailyLimit)));
         panel.Tokens->SetText(chest == FreeReward::BasicChest && tokens == 1
                                   ? numbers.NumberToString(1) + " TOKEN"

@@ -119,7 +119,8 @@ void DailyRewards::CheckDailyGiftsOverlays() {
         const bool claimable = !claimed && mm.DailyGiftCycleCount >= day;
         const Color kind = Days[day].Kind == Tokens ? TokenDay : Days[day].Kind == Crystals ? CrystalDay : TicketDay;
         tile.Tile->SetTint(claimable ? kind : Unclaimable);
-        tile.Icon->SetTint(claimable ? White : Unclaimable);
+        // A gift still to come shows what it will be.
+        tile.Icon->SetTint(claimable ? White : kind);
     }
 }
 
@@ -151,12 +152,11 @@ void DailyRewards::SetDailyResetTimeText(bool force) {
     if (!force && !IsOpen()) return;
     auto span = std::chrono::duration_cast<std::chrono::minutes>(mm.DailyResetTime - mm.OI->CurrentTime);
     for (int added = 0; span < 0min && added < 100; ++added) span += std::chrono::days(1);
-    const std::string time = span >= 1min ? fmt::format("{}h<size=35> </size>:<size=35> </size>{}m",
-                                                        span.count() / 60 % 24, span.count() % 60)
-                                          : "<1m";
+    const std::string time =
+        span >= 1min ? fmt::format("{}h {:02}m", span.count() / 60 % 24, span.count() % 60) : "<1m";
     widgets.CurrentDayAndCooldownText->SetText(
         fmt::format("<size=50>CURRENT DAY:</size> <color=#FF6F00FF>{}</color><size=45> of </size>"
-                    "<color=#FF6F00FF>16</color>. <size=50>NEXT DAILY:</size> <color=#FF6F00FF><b><size=65>{}"
+                    "<color=#FF6F00FF>16</color>\n<size=50>NEXT DAILY:</size> <color=#FF6F00FF><b><size=65>{}"
                     "</size></b></color>",
                     mm.DailyGiftCycleCount, time));
     DailyRewardText();

@@ -126,8 +126,8 @@ void AdManager::SetAllSupplyBotTexts() {
     }
     const std::string today = numbers.NumberToString(mm.SupplyBotsToday);
     const std::string limit = numbers.NumberToString(SupplyBotDailyLimitCalc());
-    widgets.Supply.SupplyBotDailyLimitText->SetText(fmt::format("{} /{}", today, limit));
-    card.SupplyBotDailyCounterText->SetText(fmt::format("{} /{}", today, limit));
+    widgets.Supply.SupplyBotDailyLimitText->SetText(fmt::format("{} / {}", today, limit));
+    card.SupplyBotDailyCounterText->SetText(fmt::format("{} / {}", today, limit));
     if (!BelowDailyLimitSupplyBot())
         widgets.Supply.SupplyBotDailyResetTimerText->SetText(TimeToRollover("<size=40> </size>:<size=40> </size>"));
 }

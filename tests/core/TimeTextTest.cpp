@@ -20,6 +20,15 @@ TEST(TimeText, SplitsSecondsRoundingDown) {
     EXPECT_EQ(GetHoursMinutesSecondsFromSeconds(Seconds(INFINITY)), (HoursMinutesSeconds{INT_MAX, 0, 0}));
 }
 
+TEST(TimeText, WritesCountdowns) {
+    EXPECT_EQ(CountdownText(329s), "5:29");
+    EXPECT_EQ(CountdownText(59.2s), "1:00") << "a part of a second still to wait is one";
+    EXPECT_EQ(CountdownText(3600s), "1:00:00");
+    EXPECT_EQ(CountdownText(90'061s), "25:01:01");
+    EXPECT_EQ(CountdownText(-5s), "0:00");
+    EXPECT_EQ(CountdownText(Seconds(NAN)), "0:00");
+}
+
 TEST(TimeText, WritesSortableDates) {
     EXPECT_EQ(FormatDateTime(MayDay + 999ms), "2024-05-01 12:34:56Z");
     EXPECT_EQ(FormatDateTime(DateTime(-1ms)), "1969-12-31 23:59:59Z");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/TimeText.h"
 #include "harness/TestGame.h"
 #include "loop/OfflineIncome.h"
 #include "particles/Market.h"
@@ -35,11 +36,11 @@ TEST(BotHub, OverAnHourTheBotsSummonAndRestartByThemselvesAndShowTheirTimers) {
     const int left = mm.SupplyBotCooldownLeftAmt, boostLeft = mm.BBBotTimeLeftAmt;
     game.Run(100s);
     game.Tap("main/tokens");
-    EXPECT_EQ(game.Text("bot-hub/supply/timer"), std::to_string(left - 100));
-    EXPECT_EQ(game.Text("main/rewards/supply-bot/shadow/timer"), std::to_string(left - 100));
+    EXPECT_EQ(game.Text("bot-hub/supply/timer"), CountdownText(Seconds(left - 100)));
+    EXPECT_EQ(game.Text("main/rewards/supply-bot/shadow/timer"), CountdownText(Seconds(left - 100)));
     const auto& fill = static_cast<const Image&>(*game.Find<Node>("bot-hub/supply/fill").Children().front());
     EXPECT_NEAR(fill.Fill(), (left - 100) / 420.0, 1e-6);
-    EXPECT_EQ(game.Text("bot-hub/boost/timer"), mm.Numbers.NumberToString(boostLeft - 100));
+    EXPECT_EQ(game.Text("bot-hub/boost/timer"), CountdownText(Seconds(boostLeft - 100)));
     game.Back();
 
     game.Run(3500s);
@@ -50,7 +51,7 @@ TEST(BotHub, OverAnHourTheBotsSummonAndRestartByThemselvesAndShowTheirTimers) {
     EXPECT_TRUE(mm.BBBot_Active);
     EXPECT_EQ(mm.AdMan->CashBonus(), 100) << "the boost never lapses";
     game.Tap("main/tokens");
-    EXPECT_EQ(game.Text("bot-hub/supply/today"), "9 /80");
+    EXPECT_EQ(game.Text("bot-hub/supply/today"), "9 / 80");
     EXPECT_EQ(game.Text("bot-hub/supply/cooldown"), "7m");
     EXPECT_EQ(game.Text("bot-hub/boost/duration"), "20m");
     EXPECT_EQ(game.Text("bot-hub/boost/cash"), "x2.00");
@@ -156,7 +157,7 @@ TEST(Chests, ComeEveryFewMinutesAndAreCollectedInTheSameSecond) {
     EXPECT_EQ(mm.RareChestClickedAmt, 1);
     EXPECT_EQ(mm.Premium - crystals, 8) << "a chest; the supply bot's next is at 420 s";
     EXPECT_GE(mm.A_Amt(), energy + alphaPerSec * (360 + 120)) << "a chest's two minutes on top of the six";
-    EXPECT_EQ(game.Text("main/rewards/basic-chest/shadow/count"), "2 /100");
+    EXPECT_EQ(game.Text("main/rewards/basic-chest/shadow/count"), "2 / 100");
     EXPECT_FALSE(game.Shows("main/rewards/basic-chest/ready"));
 }
 
@@ -184,7 +185,7 @@ TEST(Chests, AtTheirDailyLimitsTheBotsAndChestsStopSaySoAndStartAgainAfterTheRol
     game.Tap("basic-chest/cancel");
     game.Tap("main/tokens");
     EXPECT_TRUE(game.Shows("bot-hub/supply/limit"));
-    EXPECT_EQ(game.Text("bot-hub/supply/limit/count"), "80 /80");
+    EXPECT_EQ(game.Text("bot-hub/supply/limit/count"), "80 / 80");
     game.Back();
 
     PastMidnight(game);
