@@ -1,0 +1,142 @@
+// What the crystal shop's rows show: their covers, their texts and their tints, refreshed for the shown tab only after
+// a purchase, a tab switch and a change of the bulk amount.
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "loop/MainScreen.h"
+#include "progression/PlayerManager.h"
+#include "shops/CrystalLooks.h"
+#include "shops/CrystalShop.h"
+#include "ui/ButtonRecoloring.h"
+#include "ui/MenuNavigator.h"
+
+namespace orvak {
+namespace {
+
+using enum CrystalLineName;
+
+
+}  // namespace
+
+void CrystalShop::CommonCrystalUpgradeBatcher() {
+    SetCrystalShopOverlays();
+    UpdateCrystalShopRankIcons();
+    SetAllCrystalShopUpdateMethods();
+    UpdatePremiumCrystalShopTextsAndButtonColors(false);
+}
+
+CrystalTab CrystalShop::TabOf(CrystalLineName line) const {
+    return lines[line].Tab;
+}
+
+void CrystalShop::SetCrystalShopOverlays() {
+    if (!CrystalShopIsOpen()) return;
+    ForEachLine([this](CrystalLineName line) {
+        if (Selected(TabOf(line))) widgets.Upgrades.Lines[line].Lock->SetActive(!Opens(line));
+    });
+    if (!Selected(CrystalTab::OneTimer)) return;
+    ForEachBoost([this](OneTimer boost) {
+        const ShopBoostWidgets& row = widgets.Upgrades.Boosts[boost];
+        row.Card.SetOwned(Owned(boost));
+        if (TierOf(boost) <= 2) row.Lock->SetActive(!Opens(boost) && !Owned(boost));
+    });
+    Check1TBDuoAndTrioBundlesAccess();
+}
+
+// "+150%" of an output line, "/1.63" of a cost line's divider, and a special line's percent or count.
+std::string CrystalShop::BonusText(CrystalLineName line) const {
+    const CrystalLine& row = lines[line];
+    const int level = Level(line);
+    switch (row.Bonus.Form) {
+        case CrystalBonusForm::Compounding:
+        case CrystalBonusForm::CompoundingPlus:
+            return "/" + mm.Numbers.NumberToString(Bonus(line), {.DecimalPlaces = 2});
+        case CrystalBonusForm::SingleFactor: return fmt::format("+{}%", mm.Numbers.NumberToString(level));
+        case CrystalBonusForm::Added: {
+            const std::string count = "+" + mm.Numbers.NumberToString(static_cast<int>(level * row.Bonus.PerLevel));
+            if (line == S_InfMulti) return count + " ML";
+            if (line == S_LP) return count + " LP";
+            return count;
+        }
+        case CrystalBonusForm::SinglePercent:
+            return fmt::format("+{}%", mm.Numbers.NumberToString(
+                                           static_cast<double>(static_cast<float>(level) * static_cast<float>(row.Bonus.PerLevel)),
+                                           {.DecimalPlaces = 1}));
+        case CrystalBonusForm::Percent: break;
+    }
+    return fmt::format("+{}%", mm.Numbers.NumberToString(static_cast<int>(level * row.Bonus.PerLevel)));
+}
+
+void CrystalShop::SetAllCrystalShopUpdateMethods() {
+    if (!CrystalShopIsOpen()) return;
+    const int bulk = CrystalOutBBval();
+    ForEachLine([this, bulk](CrystalLineName line) {
+        if (!Selected(TabOf(line))) return;
+        ShowShopRow(widgets.Upgrades.Lines[line],
+                    {.Bonus = BonusText(line),
+                     .Level = Level(line),
+                     .Cap = Cap(line),
+                     .Price = Price(line, bulk),
+                     .Levels = LevelsToBuy(bulk, Level(line), Cap(line))},
+                    mm.Numbers);
+    });
+    if (Selected(CrystalTab::Cost))
+        widgets.Upgrades.TotalCostLevels->SetText(mm.Numbers.NumberToString(TotalCostUpgradeLevels()) + "\nTOTAL LEVELS");
+    if (!Selected(CrystalTab::OneTimer)) return;
+    for (int tier = 1; tier <= 4; ++tier) {
+        const int owned = OwnedInTier(tier);
+        widgets.Upgrades.Tiers[tier].Body->SetSummary(
+            fmt::format("{} / {}", mm.Numbers.NumberToString(owned), OneTimersInTier[tier]));
+        widgets.Upgrades.Tiers[tier].Maxed->SetActive(owned == OneTimersInTier[tier]);
+    }
+    widgets.Upgrades.TotalOwned->SetText(mm.Numbers.NumberToString(CurrentOTs_All()) + "\nTOTAL OWNED");
+}
+
+// A boost's price never changes, so its button is written once.
+void CrystalShop::SetAllStaticCostsTexts() {
+    ForEachBoost([this](OneTimer boost) {
+        widgets.Upgrades.Boosts[boost].Card.Buy->SetCaption(mm.Numbers.NumberToString(Price(boost)));
+    });
+}
+
+void CrystalShop::UpdatePremiumCrystalShopTextsAndButtonColors(bool force) {
+    if (mm.MainScreenPremiumList && (mm.MN->isOnMainScreenCalc() || force)) mm.Main->ShowPremiumAmounts();
+    const std::string crystals = mm.Numbers.NumberToString(mm.Premium);
+    if (mm.MN->IsOpen(Menu::PremiumShop)) {
+        widgets.Premium.Crystals->SetText(crystals);
+        widgets.Upgrades.Crystals->SetText(crystals);
+    }
+    mm.PM->PMTextUpdater();
+    mm.BR->SetColoredButtons(Tints::CrystalUpgrades);
+}
+
+// The rows' buttons buy the shop's own bulk amount on a tap, with no hold; each is bright while the crystals on hand
+// cover it. A row at its cap is dim; a bought boost keeps the tint of its price, under its tick.
+void CrystalShop::BindRows() {
+    ForEachLine([this](CrystalLineName line) {
+        const ShopRowWidgets& row = widgets.Upgrades.Lines[line];
+        row.Buy->OnClick += [this, line] {
+            if (Buy(line)) CommonCrystalUpgradeBatcher();
+        };
+        mm.BR->Add(Tints::CrystalUpgrades,
+                   TintRow{.Target = row.Buy,
+                           .Affordable = [this, line] {
+                               return Level(line) < Cap(line) && mm.Premium >= Price(line, CrystalOutBBval());
+                           },
+                           .Gate = [this, line] { return CrystalShopIsOpen() && Selected(TabOf(line)); }});
+    });
+    ForEachBoost([this](OneTimer boost) {
+        const ShopBoostWidgets& row = widgets.Upgrades.Boosts[boost];
+        row.Card.Buy->OnClick += [this, boost] {
+            if (Buy(boost)) CommonCrystalUpgradeBatcher();
+        };
+        mm.BR->Add(Tints::CrystalUpgrades,
+                   TintRow{.Target = row.Card.Buy,
+                           .Affordable = [this, boost] { return mm.Premium >= Price(boost); },
+                           .Gate = [this] { return CrystalShopIsOpen() && Selected(CrystalTab::OneTimer); }});
+    });
+}
+
+}  // namespace orvak
