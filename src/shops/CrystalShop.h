@@ -1,53 +1,156 @@
 #pragma once
 
 #include "core/Manager.h"
+#include "core/Payment.h"
+#include "shops/CrystalLines.h"
 
 namespace orvak {
 
-// The lasting upgrades that crystals buy.
+// The lasting upgrades that crystals buy: levelled output, cost and special lines, and one-time boosts. Its owners
+// read each bonus through a getter when they recompute; nothing here is kept between two reads.
 class CrystalShop : public Manager {
 public:
-    using Manager::Manager;
+    CrystalShop(MM& mm, const CrystalShopTuning& tuning);
 
-    // Not built yet
-    int InstBonus() const { return 0; }      // rebirthologists a level
-    double OTIOOutput() const { return 0; }  // percent of the institute's output
-    int ArchBonus() const { return 0; }      // arch-bots a level
-    double OTAOOutput() const { return 0; }  // percent of the archive's output
-    int LabBonus() const { return 0; }       // scientists a level
-    double OTLOOutput() const { return 0; }  // percent of the laboratory's output
-    int RPBonus() const { return 0; }        // percent more researches done
+    const CrystalShopTuning& Tuning() const { return tuning; }
+    const CrystalLine& Line(CrystalLineName line) const { return lines[line]; }
+    const OneTimerRow& Row(OneTimer boost) const { return boosts[boost]; }
+
+    // How many levels a press of a levelled line tries to buy: 1, 10 or 50, as the player chose.
+    int CrystalOutBBval() const;
+
+    // A levelled line.
+    int Level(CrystalLineName line) const;
+    int Cap(CrystalLineName line) const { return lines[line].Cap; }
+    int LevelsLeft(CrystalLineName line) const;         // 0 at the cap
+    int LevelsFor(CrystalLineName line, int bb) const;  // what asking for bb levels buys
+    // What bb levels cost, the levels left if fewer; 0 at the cap.
+    int Price(CrystalLineName line, int bb) const;
+    WholeQuote QuoteFor(CrystalLineName line, int bb) const;
+    // Whether the row is offered; the purchase doesn't ask, as a covered row can't be pressed.
+    bool Opens(CrystalLineName line) const { return lines[line].Opens(mm); }
+    // Buys bb levels, the levels left if fewer, if the crystals cover them, and works out what reads them.
+    [[nodiscard]] bool Buy(CrystalLineName line, int bb);
+    [[nodiscard]] bool Buy(CrystalLineName line) { return Buy(line, CrystalOutBBval()); }
+    // The line's bonus by its rule, as a double: a percent, a count or a divider.
+    double Bonus(CrystalLineName line) const;
+
+    // A one-time boost.
+    bool Owned(OneTimer boost) const { return boosts[boost].Flag.In(mm); }
+    bool Opens(OneTimer boost) const { return boosts[boost].Opens(mm); }
+    int Price(OneTimer boost) const { return boosts[boost].Price; }
+    WholeQuote QuoteFor(OneTimer boost) const;
+    [[nodiscard]] bool Buy(OneTimer boost);
+    // What it gives while owned; 0 without it.
+    double Value(OneTimer boost) const;
+
+    // The other three tabs and the summary open with 100 output levels, and stay open once they have.
+    bool SubMenusOpen() const { return mm.CrystalSubMenusUnlocked || CurrentOutputLevels() > 99; }
+    void UnlockSubMenusWhenDue();
+
+    int CurrentOutputLevels() const;
+    int TotalCostUpgradeLevels() const;
+    int OwnedInTier(int tier) const;  // 1 the station's boosts, 2 the particles', 3 the duos, 4 the trios
+    int CurrentOTSs() const { return OwnedInTier(1); }
+    int CurrentOTPs() const { return OwnedInTier(2); }
+    int CurrentDUOOTPs() const { return OwnedInTier(3); }
+    int CurrentTRIOOTPs() const { return OwnedInTier(4); }
+    int CurrentOTs_All() const;
+
+    // Output lines, in percent, and cost dividers.
+    int AP_Out_Bonus() const { return IntBonus(CrystalLineName::Out_AP); }
+    int EP_Out_Bonus() const { return IntBonus(CrystalLineName::Out_EP); }
+    int Out_Bonus(Particle particle) const { return IntBonus(OutLine(particle)); }
+    double APCostBonus() const { return Bonus(CrystalLineName::Cost_AP); }
+    double EPCostBonus() const { return Bonus(CrystalLineName::Cost_EP); }
+    double CostBonus(Particle particle) const { return Bonus(CostLine(particle)); }
+    int CostReduxMax() const { return tuning.CostUpgMax; }
+
+    // Special lines: percents, but for the staff a facility level hires and the infinity multipliers' top levels.
+    int DataCubeGainsBonus() const { return IntBonus(CrystalLineName::S_DC); }
+    int LabBonus() const { return IntBonus(CrystalLineName::S_Sci); }
+    int EGEOutputBonus() const { return IntBonus(CrystalLineName::S_Art); }
+    int ArchBonus() const { return IntBonus(CrystalLineName::S_ArchBot); }
+    int SOLBonus() const { return IntBonus(CrystalLineName::S_Sol); }
+    int InstBonus() const { return IntBonus(CrystalLineName::S_Rebirth); }
+    int GPBonus() const { return IntBonus(CrystalLineName::S_GP); }
+    int EXTBonus() const { return IntBonus(CrystalLineName::S_EXT); }
+    int RPBonus() const { return IntBonus(CrystalLineName::S_Rsch); }
+    int DCMBonus() const { return IntBonus(CrystalLineName::S_DCM); }
+    int SCBonus() const { return IntBonus(CrystalLineName::S_SC); }
+    int BUBonus() const { return IntBonus(CrystalLineName::S_BU); }
+    int TEBonus() const { return IntBonus(CrystalLineName::S_Emblem); }
+    double IUBonus() const { return Bonus(CrystalLineName::S_InfAmp); }
+    int IMBonus() const { return IntBonus(CrystalLineName::S_InfMulti); }
+    int RCBonus() const { return IntBonus(CrystalLineName::S_EM); }
+    double TKBonus() const { return Bonus(CrystalLineName::S_TK); }  // the factor of every token grant
+
+    // One-time boosts, in percent but where said.
+    int OTEPOutput() const { return IntValue(OneTimer::OTB_EP); }
+    int OTEPCost() const { return CostDivider(OneTimer::OTB_EP); }  // a divider of the energy price's upgrade
+    int OTBUOutput() const { return IntValue(OneTimer::OTB_BU); }
+    int OTAPOutput() const { return IntValue(OneTimer::OTB_AP); }
+    int OTDCOutput() const { return IntValue(OneTimer::OTB_DC); }
+    double OTLOOutput() const { return Value(OneTimer::OTB_Lab); }
+    int OTEAOutput() const { return IntValue(OneTimer::OTB_Ege); }
+    double OTAOOutput() const { return Value(OneTimer::OTB_Arch); }
+    int OTCOTOutput() const { return IntValue(OneTimer::OTB_COT); }
+    double OTIOOutput() const { return Value(OneTimer::OTB_FInst); }
+    int OTSCOutput() const { return IntValue(OneTimer::OTB_SC); }
+    int OTGCOutput() const { return IntValue(OneTimer::OTB_GC); }
+    int OTCFOutput() const { return IntValue(OneTimer::OTB_CF); }
+    int OTTOOutput() const { return IntValue(OneTimer::OTB_TO); }
+    int OTLVOutput() const { return IntValue(OneTimer::OTB_LV); }
+    int OTTMOutput() const { return IntValue(OneTimer::OTB_TM); }
+    int OTIUOutput() const { return IntValue(OneTimer::OTB_IU); }
+    int OTIMOutput() const { return IntValue(OneTimer::OTB_IM); }  // top levels of the infinity multipliers
+    int OTTYOutput() const { return IntValue(OneTimer::OTB_TY); }
+    int OTCDCOutput() const { return IntValue(OneTimer::OTB_CDC); }
+    double OTCSCOutput() const { return Value(OneTimer::OTB_CSC); }
+    int OTOutput(Particle particle) const { return IntValue(ParticleBoost(particle)); }
+    int OTCost(Particle particle) const { return CostDivider(ParticleBoost(particle)); }
+    // The bundle that starts with the particle, which each of its particles reads; 0 where none starts.
+    int DUOOTOutput(Particle firstOfTwo) const;
+    int TRIOOTOutput(Particle firstOfThree) const;
+
+    // Stages of a game, which the G-Corp's recommendations read too.
+    bool ERM_Maxed() const;   // the extraction, research and Data Cube milestone lines at their caps
+    bool ERM2_Maxed() const;  // the emblem milestone and the two infinity lines at their caps
+    bool PreSE4Buys() const;
+    bool MidLateGameCrys() const;
+    bool MidLateGameCrysGP() const;
+
+    // All-time crystal statistics. Other payers than the shop take their price here, having checked that it is
+    // covered.
+    void SubtractCrystals(int amount);
+    // Rebuilds the spent statistic of an older save that never kept one, at the prices that save's shop had.
+    void CheckPremiumSpentStat();
+    // What everything bought with crystals cost today, without and with the ticket packs.
+    int ShopValue() const;
+    int TicketPacksValue() const;
+    // Sets the spent statistic to the whole shop's value, keeping the difference, and refunds the shop if asked.
+    void EntireCrystalShopValue(bool refund);
+    // Gives `value` back and clears every crystal purchase; the tiers' open states stay.
+    void RefundEntireCrystalShop(int value);
+
+    // The one-time boosts' tiers: the first open, the others folded.
+    void SetOTTiersNewGame();
+
+    // The menus' side.
     void CommonCrystalUpgradeBatcher() {}
-    void SetOTTiersNewGame() {}
-    void CheckEverything() {}
-    double TKBonus() const { return Percent(mm.S_TK_Level); }
-    int IMBonus() const { return mm.S_InfMulti_Level; }  // extra levels for the infinity multipliers
-    int OTIMOutput() const { return mm.OTB_IM ? 2 : 0; }
     void UpdatePremiumCrystalShopTextsAndButtonColors(bool /*force*/) {}
-    int Out_Bonus(Particle) const { return 0; }
-    int OTOutput(Particle) const { return 0; }
-    int DUOOTOutput(Particle /*firstOfTwo*/) const { return 0; }
-    int TRIOOTOutput(Particle /*firstOfThree*/) const { return 0; }
-    double CostBonus(Particle) const { return 1; }
-    double APCostBonus() const { return 1; }
-    int OTCost(Particle) const { return 1; }
-    int AP_Out_Bonus() const { return 0; }
-    int OTAPOutput() const { return 0; }
-    int BUBonus() const { return 0; }
-    int OTBUOutput() const { return 0; }
-    int OTTYOutput() const { return 0; }
-    int EP_Out_Bonus() const { return 0; }
-    int OTEPOutput() const { return 0; }
-    int OTEPCost() const { return 1; }
-    double EPCostBonus() const { return 1; }
-    int OTLVOutput() const { return 0; }
-    int SCBonus() const { return 0; }
-    int OTSCOutput() const { return 0; }
-    double OTCSCOutput() const { return 0; }
-    int DataCubeGainsBonus() const { return 0; }
-    int OTDCOutput() const { return 0; }
-    int OTCDCOutput() const { return 0; }
-    int DCMBonus() const { return 0; }  // percent of Data Cube milestones
+    void CheckEverything() {}
+    void Check1TBDuoAndTrioBundlesAccess() {}
+
+private:
+    int IntBonus(CrystalLineName line) const { return static_cast<int>(Bonus(line)); }
+    int IntValue(OneTimer boost) const { return static_cast<int>(Value(boost)); }
+    int CostDivider(OneTimer boost) const { return Owned(boost) ? boosts[boost].CostDivider : 1; }
+    void FollowUp(CrystalFollowUp step);
+
+    const CrystalShopTuning tuning;
+    const PerCrystalLine<CrystalLine> lines;
+    const PerOneTimer<OneTimerRow> boosts;
 };
 
 }  // namespace orvak

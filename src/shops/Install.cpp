@@ -10,9 +10,9 @@
 
 namespace orvak {
 
-void InstallCrystalShop(Installer& in) {
+void InstallCrystalShop(Installer& in, const CrystalShopTuning& tuning) {
     MM& mm = in.mm;
-    in.Manager(mm.PU);
+    in.Manager(mm.PU, tuning);
     in.hooks.Loaded.Add(LoadPhase::Features, [&mm] { mm.PU->CheckEverything(); });
 }
 
