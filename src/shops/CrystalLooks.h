@@ -22,8 +22,7 @@ const PerOneTimer<CrystalLook>& OneTimerLooks();
 // The titles of the four tabs and of the four tiers of boosts.
 inline constexpr Numbered<std::string_view, CrystalTab::Output, CrystalTab::OneTimer> CrystalTabTitle = {
     {"Output", "Cost", "Special", "One-timers"}};
-inline constexpr Numbered<std::string_view, 1, 4> OneTimerTierTitle = {
-    {"Station", "Particles", "Duos", "Trios"}};
+inline constexpr Numbered<std::string_view, 1, 4> OneTimerTierTitle = {{"Station", "Particles", "Duos", "Trios"}};
 
 // Every levelled line and every boost, in the order of their tabs.
 template <class Each>

@@ -42,8 +42,15 @@ constexpr int HugePackPrice = 1000;
 
 }  // namespace
 
-CrystalShop::CrystalShop(MM& mm, const CrystalShopTuning& tuning)
-    : Manager(mm), tuning(tuning), lines(CrystalLines(tuning)), boosts(OneTimerRows(tuning)) {}
+CrystalShop::CrystalShop(MM& mm, const CrystalShopWidgets& widgets, const CrystalShopTuning& tuning)
+    : Manager(mm),
+      tuning(tuning),
+      lines(CrystalLines(tuning)),
+      boosts(OneTimerRows(tuning)),
+      widgets(widgets),
+      folds(
+          4, [this](int tier) -> bool& { return this->mm.TierOpenState_OT[tier]; },
+          [this](int tier) -> Fold& { return *this->widgets.Upgrades.Tiers[tier].Body; }) {}
 
 int CrystalShop::CrystalOutBBval() const {
     return mm.CUST->CrystalOutBBval();
@@ -171,7 +178,7 @@ int CrystalShop::CurrentOTs_All() const {
 void CrystalShop::FollowUp(CrystalFollowUp step) {
     switch (step) {
         case CrystalFollowUp::None: break;
-        case CrystalFollowUp::SubMenuAccess: UnlockSubMenusWhenDue(); break;
+        case CrystalFollowUp::SubMenuAccess: CheckCrystalShopSubMenuAccess(); break;
         case CrystalFollowUp::Research: mm.Rsch->SetAllResearchBonuses(); break;
         case CrystalFollowUp::DCMilestones: mm.DCU->SetAllDCUBonuses(); break;
         case CrystalFollowUp::InfinityUpgrades: mm.DCUI->CalcTotalInfinityUpgrades(); break;
@@ -265,6 +272,7 @@ void CrystalShop::RefundEntireCrystalShop(int value) {
 
 void CrystalShop::SetOTTiersNewGame() {
     mm.TierOpenState_OT = {{true, false, false, false}};
+    SetOTTierOpenStates();
 }
 
 }  // namespace orvak

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <initializer_list>
+#include <optional>
+#include <string>
+
 #include "core/Manager.h"
 #include "core/Payment.h"
 #include "shops/CrystalLines.h"
+#include "shops/CrystalShopWidgets.h"
+#include "ui/TierFolds.h"
 
 namespace orvak {
 
@@ -10,7 +16,7 @@ namespace orvak {
 // read each bonus through a getter when they recompute; nothing here is kept between two reads.
 class CrystalShop : public Manager {
 public:
-    CrystalShop(MM& mm, const CrystalShopTuning& tuning);
+    CrystalShop(MM& mm, const CrystalShopWidgets& widgets, const CrystalShopTuning& tuning);
 
     const CrystalShopTuning& Tuning() const { return tuning; }
     const CrystalLine& Line(CrystalLineName line) const { return lines[line]; }
@@ -136,21 +142,85 @@ public:
     // The one-time boosts' tiers: the first open, the others folded.
     void SetOTTiersNewGame();
 
-    // The menus' side.
-    void CommonCrystalUpgradeBatcher() {}
-    void UpdatePremiumCrystalShopTextsAndButtonColors(bool /*force*/) {}
-    void CheckEverything() {}
-    void Check1TBDuoAndTrioBundlesAccess() {}
+    // The two menus. The premium menu is the shop's front page; the crystal upgrades open inside it, always on the
+    // output tab. The navigator opens and closes them, and these run as it does.
+    bool PremiumShopIsOpen() const;
+    bool CrystalShopIsOpen() const;
+    void OpenPremiumMenuBatcher();
+    void ClosePremiumMenuBatcher();
+    void OpenCrystalUpgradesMenuBatcher();
+    void CloseCrystalUpgradesMenuBatcher();
+    // The other tabs and the summary open with 100 output levels; the multi-buy control shows with item 18.
+    void CheckCrystalShopSubMenuAccess();
+    // The tab shown; none selected counts as the output tab, as after the premium menu has closed.
+    bool Selected(CrystalTab tab) const;
+    void SelectMenu(CrystalTab tab);
+    void ShowCorrectMenu();
+    void ShowCrystalShopHelp(CrystalTab tab);
+    void CloseCrystalUpgradesHelpPanels();
+    void CheckCrystalShopHelpAnimations();
+    // The tiers of boosts, folded or not as the player left them.
+    void OT_tierOpen(int tier);
+    void OT_tierClose(int tier);
+    void SetOTTierOpenStates();
+    // At the start and after a load, which also hides the help panels and the summary.
+    void CheckEverything();
+    // The bundles' covers: a duo opens with both its particles' boosts, a trio with both its duos.
+    void Check1TBDuoAndTrioBundlesAccess();
+
+    // The refresh of the shown tab after a purchase, a tab switch or a new bulk amount: covers, advice, texts, then
+    // the crystals on hand and the tints.
+    void CommonCrystalUpgradeBatcher();
+    void SetCrystalShopOverlays();
+    void SetAllCrystalShopUpdateMethods();
+    void SetAllStaticCostsTexts();
+    void UpdatePremiumCrystalShopTextsAndButtonColors(bool force);
+    std::string BonusText(CrystalLineName line) const;
+
+    // The assistant's advice: the marks of the shown tab, and the stages of a game they go by.
+    void UpdateCrystalShopRankIcons();
+    bool OutputBaseline() const;   // 100 Alpha, 20 all-particles, 10 Data Cube and 3 artifact levels
+    int A_AP_DC_ArtLevel() const;  // how many steps of those four lines are all bought
+    bool EarlyGame1TBs() const;
+    bool EarlyGameBuys() const;
+    bool MidLateGameCrys2() const;
+    bool MidGameBuys2() const;
+    bool APSC1TBs() const;
+
+    // The summary, filled as it opens.
+    void OpenCrystalShopSummaryPanel();
+    bool SummaryCovers(CrystalLineName line) const;
+
+protected:
+    void Start() override;
 
 private:
     int IntBonus(CrystalLineName line) const { return static_cast<int>(Bonus(line)); }
     int IntValue(OneTimer boost) const { return static_cast<int>(Value(boost)); }
     int CostDivider(OneTimer boost) const { return Owned(boost) ? boosts[boost].CostDivider : 1; }
     void FollowUp(CrystalFollowUp step);
+    CrystalTab TabOf(CrystalLineName line) const { return lines[line].Tab; }
+    void BindRows();
+    void ShowMultiBuy() const;
+    bool& SeenHelp(CrystalTab tab);
+    void OutputAdvice();
+    void SpecialAdvice();
+    void OneTimerAdvice();
+    bool EarlyOrLateLinesMaxed() const;
+    bool AllOwned(std::initializer_list<OneTimer> list) const;
+    // The levels the advice weighs most.
+    int A() const;
+    int AP() const;
+    int DC() const;
+    int Art() const;
+    int SE() const;
 
     const CrystalShopTuning tuning;
     const PerCrystalLine<CrystalLine> lines;
     const PerOneTimer<OneTimerRow> boosts;
+    const CrystalShopWidgets widgets;
+    TierFolds folds;
+    std::optional<CrystalTab> selected;
 };
 
 }  // namespace orvak

@@ -103,8 +103,8 @@ void CrystalShop::OutputAdvice() {
     Show(marks(Out_AP).Rank2, apAdvised || apInStep);
 
     const bool aInStep = Steps(A(), 50) - 1 == step;
-    Show(marks(Out_A).Rank3, !mm.CrystalSubMenusUnlocked || A() < 50 || (early && A() < 100)
-                                 || (early && apsc && midLate && aInStep));
+    Show(marks(Out_A).Rank3,
+         !mm.CrystalSubMenusUnlocked || A() < 50 || (early && A() < 100) || (early && apsc && midLate && aInStep));
     Show(marks(Out_A).Rank2, (early && (A() < 100 || (apsc && midLate))) || aInStep);
 
     const int ep = Level(Out_EP);
@@ -126,7 +126,8 @@ void CrystalShop::SpecialAdvice() {
     Show(marks(S_SC).Rank2, Level(S_SC) < 50);
     Show(marks(S_Emblem).Rank2, Level(S_Emblem) < 10);
     Show(marks(S_Sol).Rank2, Level(S_Sol) < 10);
-    const BD otherScientists = BD(1) + mm.DCU->DCUBonus(15) + BD(mm.DCUI->TotalSciBonus()) + BD(mm.TT->ICBonus(3, 2).ToDouble());
+    const BD otherScientists =
+        BD(1) + mm.DCU->DCUBonus(15) + BD(mm.DCUI->TotalSciBonus()) + BD(mm.TT->ICBonus(3, 2).ToDouble());
     Show(marks(S_Sci).Rank2, Level(S_Sci) < 5 || otherScientists <= BD(100));
 
     // Extractions, research and Data Cube milestones: advised while one is not five levels ahead of the others.
@@ -165,8 +166,8 @@ void CrystalShop::OneTimerAdvice() {
     const bool corvus = mm.CorvusPAT;
     const bool ermMaxed = Level(S_EXT) + Level(S_Rsch) + Level(S_DCM) == 150;
     Show(marks(OTB_D).Rank2, A() >= 100 && corvus);
-    Show(marks(OTB_D).Rank3, A() >= 100 && corvus && Owned(OTB_I)
-                                 && (Level(Out_D) < 100 || (ermMaxed && Level(S_InfAmp) > 2)));
+    Show(marks(OTB_D).Rank3,
+         A() >= 100 && corvus && Owned(OTB_I) && (Level(Out_D) < 100 || (ermMaxed && Level(S_InfAmp) > 2)));
     Show(marks(OTB_I).Rank2, Owned(OTB_D) && mm.BeaconPAT);
     Show(marks(OTB_A).Rank3, A() >= 100 && Owned(OTB_Ege));
     Show(marks(OTB_Arch).Rank2, mm.PS->YellowPerks > 4);

@@ -8,6 +8,7 @@
 #include "shops/TokenShop.h"
 #include "ui/Customization.h"
 #include "ui/MenuNavigator.h"
+#include "ui/options/OptionTable.h"
 
 namespace orvak {
 namespace {
@@ -18,7 +19,7 @@ constexpr std::array EveryTab = {CrystalTab::Output, CrystalTab::Cost, CrystalTa
 
 }  // namespace
 
-void CrystalShop::StartMenus() {
+void CrystalShop::Start() {
     mm.MN->Attach(Menu::PremiumShop, {.Widgets = widgets.Premium.Panel,
                                       .Opened = [this] { OpenPremiumMenuBatcher(); },
                                       .Closed = [this] { ClosePremiumMenuBatcher(); }});
@@ -32,9 +33,8 @@ void CrystalShop::StartMenus() {
     mm.MN->HideOnLoad(*widgets.Summary.Panel);
 
     widgets.Upgrades.Tabs->OnChosen += [this](std::size_t index) { SelectMenu(EveryTab[index]); };
-    widgets.Upgrades.MultiBuyChoice->OnChosen += [this](std::size_t index) {
-        mm.CUST->Choose(Option::CrystalOut, index);
-    };
+    widgets.Upgrades.MultiBuyChoice->OnChosen +=
+        [this](std::size_t index) { mm.CUST->Choose(Option::CrystalOut, index); };
     for (const CrystalTab tab : EveryTab) {
         const CrystalHelpWidgets& help = widgets.Upgrades.Help[tab];
         help.Open->OnClick += [this, tab] { ShowCrystalShopHelp(tab); };
@@ -42,6 +42,9 @@ void CrystalShop::StartMenus() {
         mm.MN->Leads(*help.Open, *help.Panel);
         mm.MN->HideOnLoad(*help.Panel);
     }
+    BindRows();
+    SetAllStaticCostsTexts();
+    CheckEverything();
 }
 
 bool CrystalShop::CrystalShopIsOpen() const {
@@ -59,7 +62,7 @@ bool CrystalShop::Selected(CrystalTab tab) const {
 // The navigator opens the premium menu only from level 2, and starts the shop's tutorial once it shows.
 void CrystalShop::OpenPremiumMenuBatcher() {
     widgets.Upgrades.MultiBuy->Hide();
-    widgets.Premium.Summary->SetActive(mm.CrystalSubMenusUnlocked || CurrentOutputLevels() >= SubMenuGate);
+    widgets.Premium.Summary->SetActive(SubMenusOpen());
     mm.AdMan->CheckConnection();
     UpdatePremiumCrystalShopTextsAndButtonColors(false);
 }
@@ -82,13 +85,14 @@ void CrystalShop::CloseCrystalUpgradesMenuBatcher() {
 
 void CrystalShop::ShowMultiBuy() const {
     widgets.Upgrades.MultiBuy->SetActive(mm.PItem[18] && CrystalShopIsOpen() && !Selected(CrystalTab::OneTimer));
-    widgets.Upgrades.MultiBuyChoice->Select(mm.CUST->Chosen(Option::CrystalOut));
+    const int bulk = CrystalOutBBval();
+    widgets.Upgrades.MultiBuyChoice->Select(bulk == 50 ? 2 : bulk == 10 ? 1 : 0);
 }
 
 void CrystalShop::CheckCrystalShopSubMenuAccess() {
     ShowMultiBuy();
     const int levels = CurrentOutputLevels();
-    if (!mm.CrystalSubMenusUnlocked && levels >= SubMenuGate) mm.CrystalSubMenusUnlocked = true;
+    UnlockSubMenusWhenDue();
     const bool open = mm.CrystalSubMenusUnlocked;
     for (const CrystalTab tab : {CrystalTab::Cost, CrystalTab::Special, CrystalTab::OneTimer})
         widgets.Upgrades.Tabs->At(static_cast<std::size_t>(tab)).SetActive(open);
@@ -157,20 +161,9 @@ void CrystalShop::SetOTTierOpenStates() {
     folds.ShowSaved();
 }
 
-void CrystalShop::SetOTTiersNewGame() {
-    mm.TierOpenState_OT = {};
-    mm.TierOpenState_OT[1] = true;
-    folds.ShowSaved();
-}
-
 void CrystalShop::CheckEverything() {
     CheckCrystalShopHelpAnimations();
     SetOTTierOpenStates();
-}
-
-void CrystalShop::LoadingGameCloseSubMenus() {
-    widgets.Summary.Panel->Hide();
-    CloseCrystalUpgradesHelpPanels();
 }
 
 // A duo opens with both its particles' boosts, a trio with both its duos; an owned bundle stays open.

@@ -64,8 +64,8 @@ View LevelledPage(CrystalTab tab, CrystalUpgradesWidgets& widgets) {
         const auto line = static_cast<CrystalLineName>(index);
         if (TabOf(line) != tab) continue;
         const CrystalLook& look = CrystalLineLooks()[line];
-        rows.push_back(ShopRow(NodeName(look.Title), look.Title, look.Look, Crystals, look.WhatOpensIt,
-                               widgets.Lines[line]));
+        rows.push_back(
+            ShopRow(NodeName(look.Title), look.Title, look.Look, Crystals, look.WhatOpensIt, widgets.Lines[line]));
     }
     return List(rows).Gap(theme::SmallGap).Grow().Named(std::string(TabName[tab])).Bind(widgets.Boxes[tab]);
 }
@@ -83,7 +83,8 @@ View OneTimerPage(CrystalUpgradesWidgets& widgets) {
         }
         CrystalTierWidgets& parts = widgets.Tiers[tier];
         const View maxed = Icon("done_all", theme::Good, theme::SmallIcon).Named("complete").Hidden().Bind(parts.Maxed);
-        const View fold = FoldGroup(fmt::format("tier-{}", tier), OneTimerTierTitle[tier], Crystals.Accent, rows, {maxed});
+        const View fold =
+            FoldGroup(fmt::format("tier-{}", tier), OneTimerTierTitle[tier], Crystals.Accent, rows, {maxed});
         parts.Body = &fold.As<Fold>();
         page.push_back(fold.Named(std::string(TierName[tier])));
     }
@@ -110,17 +111,18 @@ View PremiumShopScreen(PremiumShopWidgets& widgets) {
     return FullMenu("premium",
                     {.Title = "CRYSTAL SHOP",
                      .Header = {chip},
-                     .Body = {
-                         LinkRow("upgrades", "Crystal upgrades", "Lasting output, cost and special upgrades, and one-time boosts",
-                                 Crystals)
-                             .Bind(widgets.Upgrades),
-                         Column({summary}).Hidden().Bind(widgets.Summary),
-                         Heading("WHERE CRYSTALS COME FROM", Crystals.Accent),
-                         sources,
-                         Note("Crystals are not for sale here, or anywhere else on the station."),
-                         Spacer(),
-                         online,
-                     }},
+                     .Body =
+                         {
+                             LinkRow("upgrades", "Crystal upgrades",
+                                     "Lasting output, cost and special upgrades, and one-time boosts", Crystals)
+                                 .Bind(widgets.Upgrades),
+                             Column({summary}).Hidden().Bind(widgets.Summary),
+                             Heading("WHERE CRYSTALS COME FROM", Crystals.Accent),
+                             sources,
+                             Note("Crystals are not for sale here, or anywhere else on the station."),
+                             Spacer(),
+                             online,
+                         }},
                     widgets.Panel);
 }
 
@@ -141,16 +143,17 @@ View CrystalUpgradesScreen(CrystalUpgradesWidgets& widgets) {
                           .Grow(3)
                           .Bind(widgets.Gate);
     const View tabRow = Row({Tabs(tabs, Crystals.Accent).Grow().Bind(widgets.Tabs), gate}).Gap(theme::SmallGap);
-    const View multiBuy = Row({Quiet("Levels a tap buys").Grow(),
-                               View::Of<Segments>(std::vector<Segments::Choice>{{"x1", "x1"}, {"x10", "x10"}, {"x50", "x50"}},
-                                                  Crystals.Accent, theme::Card)
-                                   .Named("bulk")
-                                   .Width(460)
-                                   .Bind(widgets.MultiBuyChoice)})
-                              .Gap(theme::Gap)
-                              .Named("multi-buy")
-                              .Hidden()
-                              .Bind(widgets.MultiBuy);
+    const View multiBuy =
+        Row({Quiet("Levels a tap buys").Grow(),
+             View::Of<Segments>(std::vector<Segments::Choice>{{"x1", "x1"}, {"x10", "x10"}, {"x50", "x50"}},
+                                Crystals.Accent, theme::Card)
+                 .Named("bulk")
+                 .Width(460)
+                 .Bind(widgets.MultiBuyChoice)})
+            .Gap(theme::Gap)
+            .Named("multi-buy")
+            .Hidden()
+            .Bind(widgets.MultiBuy);
     return FullMenu("crystals",
                     {.Title = "CRYSTAL UPGRADES",
                      .Header = {AmountChip("Crystals", Crystals, widgets.Crystals)},

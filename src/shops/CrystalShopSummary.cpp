@@ -48,8 +48,8 @@ void CrystalShop::OpenCrystalShopSummaryPanel() {
     const int booster = mm.GpBoosterLevel;
     const int boosterMax = mm.GC->GpBoosterMaxLevel();
     summary.GPBoosterFill->SetColor(booster >= boosterMax ? theme::ShopLineMaxed
-                                    : booster == 0       ? theme::TalentUnbought
-                                                         : theme::TalentBegun);
+                                    : booster == 0        ? theme::TalentUnbought
+                                                          : theme::TalentBegun);
     summary.GPBoosterLock->SetActive(!mm.GCorpPAT);
     summary.GPBooster->SetText(
         fmt::format("x{} /1024", mm.Numbers.NumberToString(mm.GC->GpBoosterMultiplier(), {.DecimalPlaces = 0})));

@@ -17,7 +17,6 @@ namespace {
 
 using enum CrystalLineName;
 
-
 }  // namespace
 
 void CrystalShop::CommonCrystalUpgradeBatcher() {
@@ -25,10 +24,6 @@ void CrystalShop::CommonCrystalUpgradeBatcher() {
     UpdateCrystalShopRankIcons();
     SetAllCrystalShopUpdateMethods();
     UpdatePremiumCrystalShopTextsAndButtonColors(false);
-}
-
-CrystalTab CrystalShop::TabOf(CrystalLineName line) const {
-    return lines[line].Tab;
 }
 
 void CrystalShop::SetCrystalShopOverlays() {
@@ -51,20 +46,21 @@ std::string CrystalShop::BonusText(CrystalLineName line) const {
     const int level = Level(line);
     switch (row.Bonus.Form) {
         case CrystalBonusForm::Compounding:
-        case CrystalBonusForm::CompoundingPlus:
+        case CrystalBonusForm::CompoundingPlusLevel:
             return "/" + mm.Numbers.NumberToString(Bonus(line), {.DecimalPlaces = 2});
         case CrystalBonusForm::SingleFactor: return fmt::format("+{}%", mm.Numbers.NumberToString(level));
-        case CrystalBonusForm::Added: {
+        case CrystalBonusForm::AddedEach: {
             const std::string count = "+" + mm.Numbers.NumberToString(static_cast<int>(level * row.Bonus.PerLevel));
             if (line == S_InfMulti) return count + " ML";
             if (line == S_LP) return count + " LP";
             return count;
         }
-        case CrystalBonusForm::SinglePercent:
-            return fmt::format("+{}%", mm.Numbers.NumberToString(
-                                           static_cast<double>(static_cast<float>(level) * static_cast<float>(row.Bonus.PerLevel)),
-                                           {.DecimalPlaces = 1}));
-        case CrystalBonusForm::Percent: break;
+        case CrystalBonusForm::SinglePercentEach:
+            return fmt::format(
+                "+{}%", mm.Numbers.NumberToString(
+                            static_cast<double>(static_cast<float>(level) * static_cast<float>(row.Bonus.PerLevel)),
+                            {.DecimalPlaces = 1}));
+        case CrystalBonusForm::PercentEach: break;
     }
     return fmt::format("+{}%", mm.Numbers.NumberToString(static_cast<int>(level * row.Bonus.PerLevel)));
 }
@@ -83,7 +79,8 @@ void CrystalShop::SetAllCrystalShopUpdateMethods() {
                     mm.Numbers);
     });
     if (Selected(CrystalTab::Cost))
-        widgets.Upgrades.TotalCostLevels->SetText(mm.Numbers.NumberToString(TotalCostUpgradeLevels()) + "\nTOTAL LEVELS");
+        widgets.Upgrades.TotalCostLevels->SetText(mm.Numbers.NumberToString(TotalCostUpgradeLevels())
+                                                  + "\nTOTAL LEVELS");
     if (!Selected(CrystalTab::OneTimer)) return;
     for (int tier = 1; tier <= 4; ++tier) {
         const int owned = OwnedInTier(tier);
@@ -117,21 +114,18 @@ void CrystalShop::UpdatePremiumCrystalShopTextsAndButtonColors(bool force) {
 void CrystalShop::BindRows() {
     ForEachLine([this](CrystalLineName line) {
         const ShopRowWidgets& row = widgets.Upgrades.Lines[line];
-        row.Buy->OnClick += [this, line] {
-            if (Buy(line)) CommonCrystalUpgradeBatcher();
-        };
+        row.Buy->OnClick += [this, line] { static_cast<void>(Buy(line)); };
         mm.BR->Add(Tints::CrystalUpgrades,
                    TintRow{.Target = row.Buy,
-                           .Affordable = [this, line] {
-                               return Level(line) < Cap(line) && mm.Premium >= Price(line, CrystalOutBBval());
-                           },
+                           .Affordable =
+                               [this, line] {
+                                   return Level(line) < Cap(line) && mm.Premium >= Price(line, CrystalOutBBval());
+                               },
                            .Gate = [this, line] { return CrystalShopIsOpen() && Selected(TabOf(line)); }});
     });
     ForEachBoost([this](OneTimer boost) {
         const ShopBoostWidgets& row = widgets.Upgrades.Boosts[boost];
-        row.Card.Buy->OnClick += [this, boost] {
-            if (Buy(boost)) CommonCrystalUpgradeBatcher();
-        };
+        row.Card.Buy->OnClick += [this, boost] { static_cast<void>(Buy(boost)); };
         mm.BR->Add(Tints::CrystalUpgrades,
                    TintRow{.Target = row.Card.Buy,
                            .Affordable = [this, boost] { return mm.Premium >= Price(boost); },

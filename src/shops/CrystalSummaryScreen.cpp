@@ -39,8 +39,9 @@ View CrystalSummaryScreen(CrystalSummaryWidgets& widgets) {
         Views lines;
         for (int index = 0; index < 42; ++index) {
             const auto line = static_cast<CrystalLineName>(index);
-            const bool inTab = tab == CrystalTab::Output ? index < 12 : tab == CrystalTab::Cost ? index >= 12 && index < 24
-                                                                                               : index >= 24;
+            const bool inTab = tab == CrystalTab::Output ? index < 12
+                               : tab == CrystalTab::Cost ? index >= 12 && index < 24
+                                                         : index >= 24;
             if (!inTab) continue;
             const std::string_view title = CrystalLineLooks()[line].Title;
             lines.push_back(LineOf(title, NodeName(title), widgets.Lines[line]));
@@ -56,7 +57,8 @@ View CrystalSummaryScreen(CrystalSummaryWidgets& widgets) {
             const std::string_view title = OneTimerLooks()[boost].Title;
             grid.With({BoostOf(title, NodeName(title), widgets.Boosts[boost])});
         }
-        body.push_back(Heading(Capitals(fmt::format("One-timers: {}", OneTimerTierTitle[tier])), theme::Crystals.Accent));
+        body.push_back(
+            Heading(Capitals(fmt::format("One-timers: {}", OneTimerTierTitle[tier])), theme::Crystals.Accent));
         body.push_back(Card({grid}).Padding(theme::Inset, theme::Gap).Named(fmt::format("tier-{}", tier)));
     }
     body.push_back(FactList({
@@ -67,11 +69,10 @@ View CrystalSummaryScreen(CrystalSummaryWidgets& widgets) {
             .MinHeight(92),
         Fact("tasks", "Tasks done", widgets.BaseTasks),
     }));
-    return Dialog("crystal-summary",
-                  {.Title = "SUMMARY",
-                   .Accent = theme::Crystals.Accent,
-                   .Body = body,
-                   .Buttons = {CancelButton("Close").Bind(widgets.Close)}})
+    return Dialog("crystal-summary", {.Title = "SUMMARY",
+                                      .Accent = theme::Crystals.Accent,
+                                      .Body = body,
+                                      .Buttons = {CancelButton("Close").Bind(widgets.Close)}})
         .Bind(widgets.Panel);
 }
 

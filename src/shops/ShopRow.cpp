@@ -19,6 +19,11 @@ View RankMarks(Node*& rank3, Node*& rank2) {
         .Size(theme::SmallIcon * 0.75f);
 }
 
+// A covered row still says what it is: "Beta  Unlock Beta".
+View RowCover(std::string_view title, std::string_view whatOpensIt) {
+    return LockCover(Colored(theme::Text, Escaped(title)) + "   " + std::string(whatOpensIt));
+}
+
 }  // namespace
 
 View ShopRow(std::string name, std::string_view title, const Motif& motif, const Motif& currency,
@@ -32,21 +37,23 @@ View ShopRow(std::string name, std::string_view title, const Motif& motif, const
         Spacer(),
         ProgressBar(motif.Accent, widgets.Fill).Height(theme::SmallGap),
     });
-    const View maxed = Box(CardSurface(), {Icon("done_all", theme::Good, theme::SmallIcon), Strong("MAX").Ink(theme::Good)})
-                           .Arranged(Flow::Row)
-                           .Justify(Align::Center)
-                           .Gap(theme::SmallGap)
-                           .Named("maxed")
-                           .Blocking(Blocks::Siblings)
-                           .Hidden()
-                           .Bind(widgets.Maxed);
-    const View buy = Stack({BuyButton("buy", currency, currency.Accent).Bind(widgets.Buy), maxed}).Width(theme::BuyWidth);
+    const View maxed =
+        Box(CardSurface(), {Icon("done_all", theme::Good, theme::SmallIcon), Strong("MAX").Ink(theme::Good)})
+            .Arranged(Flow::Row)
+            .Justify(Align::Center)
+            .Gap(theme::SmallGap)
+            .Named("maxed")
+            .Blocking(Blocks::Siblings)
+            .Hidden()
+            .Bind(widgets.Maxed);
+    const View buy =
+        Stack({BuyButton("buy", currency, currency.Accent).Bind(widgets.Buy), maxed}).Width(theme::BuyWidth);
     for (const View& part : {facts, buy}) part.Height(0).MaxHeight(theme::Touch).AlignY(Align::Stretch);
     return AsRowCard(Card({Icon(motif), facts.Grow(), buy}))
         .Padding({theme::Inset, theme::SmallGap, theme::Gap, theme::SmallGap})
         .Height(theme::RowHeight)
         .Named(std::move(name))
-        .With({LockCover(whatOpensIt).Hidden().Bind(widgets.Lock)});
+        .With({RowCover(title, whatOpensIt).Hidden().Bind(widgets.Lock)});
 }
 
 int LevelsToBuy(int bulk, int level, int cap) {
@@ -62,13 +69,13 @@ void ShowShopRow(const ShopRowWidgets& widgets, const ShopRowState& state, const
     widgets.Maxed->SetActive(state.Cap - state.Level < 1);
 }
 
-View ShopBoostRow(std::string name, std::string_view title, std::string_view gives, const Motif& currency,
-                  Color accent, std::string_view whatOpensIt, ShopBoostWidgets& widgets) {
+View ShopBoostRow(std::string name, std::string_view title, std::string_view gives, const Motif& currency, Color accent,
+                  std::string_view whatOpensIt, ShopBoostWidgets& widgets) {
     const View row = PurchaseRow(std::move(name), title, BuyButton("buy", currency, accent), widgets.Card);
     widgets.Card.Description->SetText(gives);
     Node& card = *widgets.Card.Row;
     card.Move(card.Add(RankMarks(widgets.Rank3, widgets.Rank2)), 1);
-    return row.With({LockCover(whatOpensIt).Hidden().Bind(widgets.Lock)});
+    return row.With({RowCover(title, whatOpensIt).Hidden().Bind(widgets.Lock)});
 }
 
 }  // namespace orvak

@@ -33,7 +33,7 @@ struct ShopRowState {
     std::string Bonus;
     int Level = 0;
     int Cap = 0;
-    int Price = 0;  // of `Levels`
+    int Price = 0;   // of `Levels`
     int Levels = 0;  // that one press buys: the bulk amount, or fewer near the cap
 };
 void ShowShopRow(const ShopRowWidgets& widgets, const ShopRowState& state, const Converter& numbers);
@@ -49,7 +49,7 @@ struct ShopBoostWidgets {
     Node* Rank3 = nullptr;
     Node* Rank2 = nullptr;
 };
-View ShopBoostRow(std::string name, std::string_view title, std::string_view gives, const Motif& currency,
-                  Color accent, std::string_view whatOpensIt, ShopBoostWidgets& widgets);
+View ShopBoostRow(std::string name, std::string_view title, std::string_view gives, const Motif& currency, Color accent,
+                  std::string_view whatOpensIt, ShopBoostWidgets& widgets);
 
 }  // namespace orvak
