@@ -213,5 +213,20 @@ TEST_F(CrystalShopRules, BundlesOpenWithTheBoostsWithinThem) {
     EXPECT_FALSE(shop().Opens(OneTimer::OTB_CD));
 }
 
+TEST_F(CrystalShopRules, ARowIsCoveredUntilItOpensAndDoneOnceItCantBeBoughtAgain) {
+    mm.Premium = 100'000;
+    EXPECT_EQ(shop().RowState(Out_B), CrystalRowState::Locked) << "Beta is still locked";
+    EXPECT_FALSE(shop().CanBuy(Out_B));
+    EXPECT_TRUE(shop().CanBuy(Out_A));
+    mm.Out_Level[Alpha] = 300;
+    EXPECT_EQ(shop().RowState(Out_A), CrystalRowState::Done);
+    EXPECT_EQ(shop().RowState(Cost_A), CrystalRowState::Offered) << "50 Alpha output levels open its cost line";
+
+    EXPECT_EQ(shop().RowState(OneTimer::OTB_EP), CrystalRowState::Locked) << "level 8";
+    mm.OTB_EP = true;
+    EXPECT_EQ(shop().RowState(OneTimer::OTB_EP), CrystalRowState::Done);
+    EXPECT_FALSE(shop().CanBuy(OneTimer::OTB_EP));
+}
+
 }  // namespace
 }  // namespace orvak
