@@ -105,6 +105,15 @@ double CrystalShop::Bonus(CrystalLineName line) const {
     return 0;
 }
 
+CrystalRowState CrystalShop::RowState(CrystalLineName line) const {
+    if (!Opens(line)) return CrystalRowState::Locked;
+    return LevelsLeft(line) > 0 ? CrystalRowState::Offered : CrystalRowState::Done;
+}
+
+bool CrystalShop::CanBuy(CrystalLineName line) const {
+    return RowState(line) == CrystalRowState::Offered && QuoteFor(line, CrystalOutBBval()).Affordable();
+}
+
 WholeQuote CrystalShop::QuoteFor(OneTimer boost) const {
     // A boost is bought once: a second purchase, by a repeated tap or a call from elsewhere, would pay for nothing.
     return {.Currency = &mm.Premium, .Price = Price(boost), .Allowed = !Owned(boost)};
@@ -132,6 +141,16 @@ double CrystalShop::Value(OneTimer boost) const {
             return static_cast<double>(static_cast<float>(TotalCostUpgradeLevels()) * static_cast<float>(row.Value));
     }
     return 0;
+}
+
+// An owned boost stays uncovered, even where what opened it is gone again.
+CrystalRowState CrystalShop::RowState(OneTimer boost) const {
+    if (Owned(boost)) return CrystalRowState::Done;
+    return Opens(boost) ? CrystalRowState::Offered : CrystalRowState::Locked;
+}
+
+bool CrystalShop::CanBuy(OneTimer boost) const {
+    return RowState(boost) == CrystalRowState::Offered && QuoteFor(boost).Affordable();
 }
 
 int CrystalShop::DUOOTOutput(Particle firstOfTwo) const {

@@ -12,6 +12,9 @@
 
 namespace orvak {
 
+// What a row of the shop shows: covered until it opens, done at its cap or once owned, and otherwise on offer.
+enum class CrystalRowState { Locked, Done, Offered };
+
 // The lasting upgrades that crystals buy: levelled output, cost and special lines, and one-time boosts. Its owners
 // read each bonus through a getter when they recompute; nothing here is kept between two reads.
 class CrystalShop : public Manager {
@@ -40,6 +43,9 @@ public:
     [[nodiscard]] bool Buy(CrystalLineName line) { return Buy(line, CrystalOutBBval()); }
     // The line's bonus by its rule, as a double: a percent, a count or a divider.
     double Bonus(CrystalLineName line) const;
+    CrystalRowState RowState(CrystalLineName line) const;
+    // On offer, and the crystals cover a press.
+    bool CanBuy(CrystalLineName line) const;
 
     // A one-time boost.
     bool Owned(OneTimer boost) const { return boosts[boost].Flag.In(mm); }
@@ -49,6 +55,8 @@ public:
     [[nodiscard]] bool Buy(OneTimer boost);
     // What it gives while owned; 0 without it.
     double Value(OneTimer boost) const;
+    CrystalRowState RowState(OneTimer boost) const;
+    bool CanBuy(OneTimer boost) const;
 
     // The other three tabs and the summary open with 100 output levels, and stay open once they have.
     bool SubMenusOpen() const { return mm.CrystalSubMenusUnlocked || CurrentOutputLevels() > 99; }
