@@ -10,8 +10,9 @@ namespace {
 constexpr float Mark = 24;  // the coloured square of a line's progress
 
 View LineOf(std::string_view title, std::string name, CrystalSummaryLine& line) {
-    return Row({Box({.Base = theme::TalentUnbought, .Corner = 6}).Size(Mark).Bind(line.Fill), Small(title).Grow(),
-                Icon("lock", theme::QuietText, Mark).Hidden().Bind(line.Lock), Small().Named("level").Bind(line.Level)})
+    return Row({Box({.Base = theme::TalentUnbought, .Corner = 6}).Size(Mark).Named("mark").Bind(line.Fill),
+                Small(title).Grow(), Icon("lock", theme::QuietText, Mark).Named("lock").Hidden().Bind(line.Lock),
+                Small().Named("level").Bind(line.Level)})
         .Gap(theme::SmallGap)
         .Named(std::move(name))
         .MinHeight(52);
@@ -19,8 +20,8 @@ View LineOf(std::string_view title, std::string name, CrystalSummaryLine& line) 
 
 View BoostOf(std::string_view title, std::string name, CrystalSummaryBoost& boost) {
     return Row({Stack({Icon("radio_button_unchecked", theme::Line, Mark),
-                       Icon("check_circle", theme::Good, Mark).Hidden().Bind(boost.Owned)}),
-                Small(title).Grow(), Icon("lock", theme::QuietText, Mark).Hidden().Bind(boost.Lock)})
+                       Icon("check_circle", theme::Good, Mark).Named("owned").Hidden().Bind(boost.Owned)}),
+                Small(title).Grow(), Icon("lock", theme::QuietText, Mark).Named("lock").Hidden().Bind(boost.Lock)})
         .Gap(theme::SmallGap)
         .Named(std::move(name))
         .MinHeight(52);
