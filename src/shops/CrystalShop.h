@@ -195,6 +195,10 @@ public:
     bool MidGameBuys2() const;
     bool APSC1TBs() const;
 
+    // The buttons that buy, for the tools that find their way to them.
+    const Button& BuyButton(CrystalLineName line) const { return *widgets.Upgrades.Lines[line].Buy; }
+    const Button& BuyButton(OneTimer boost) const { return *widgets.Upgrades.Boosts[boost].Card.Buy; }
+
     // The summary, filled as it opens.
     void OpenCrystalShopSummaryPanel();
     bool SummaryCovers(CrystalLineName line) const;
