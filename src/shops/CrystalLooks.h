@@ -13,7 +13,7 @@ struct CrystalLook {
     std::string_view Title;
     Motif Look;
     std::string_view WhatOpensIt;  // empty for a row that is always open
-    std::string_view Gives;        // a boost's line under its title
+    std::string_view Gives;        // a boost's line under its title; those that the tuning sets are written at start
 };
 
 const PerCrystalLine<CrystalLook>& CrystalLineLooks();

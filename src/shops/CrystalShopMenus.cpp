@@ -13,8 +13,6 @@
 namespace orvak {
 namespace {
 
-constexpr int SubMenuGate = 100;  // output levels in all that open the cost, special and one-timer tabs
-
 constexpr std::array EveryTab = {CrystalTab::Output, CrystalTab::Cost, CrystalTab::Special, CrystalTab::OneTimer};
 
 }  // namespace
@@ -61,7 +59,7 @@ bool CrystalShop::Selected(CrystalTab tab) const {
 
 // The navigator opens the premium menu only from level 2, and starts the shop's tutorial once it shows.
 void CrystalShop::OpenPremiumMenuBatcher() {
-    widgets.Upgrades.MultiBuy->Hide();
+    widgets.Upgrades.CrystalMultiBuyButton->Hide();
     widgets.Premium.Summary->SetActive(SubMenusOpen());
     mm.AdMan->CheckConnection();
     UpdatePremiumCrystalShopTextsAndButtonColors(false);
@@ -78,13 +76,13 @@ void CrystalShop::OpenCrystalUpgradesMenuBatcher() {
 }
 
 void CrystalShop::CloseCrystalUpgradesMenuBatcher() {
-    widgets.Upgrades.MultiBuy->Hide();
+    widgets.Upgrades.CrystalMultiBuyButton->Hide();
     CloseCrystalUpgradesHelpPanels();
     mm.TokenShop->TokensOnhandAndButtonColorUpdater(false);
 }
 
 void CrystalShop::ShowMultiBuy() const {
-    widgets.Upgrades.MultiBuy->SetActive(mm.PItem[18] && CrystalShopIsOpen() && !Selected(CrystalTab::OneTimer));
+    widgets.Upgrades.CrystalMultiBuyButton->SetActive(mm.PItem[18] && CrystalShopIsOpen() && !Selected(CrystalTab::OneTimer));
     const int bulk = CrystalOutBBval();
     widgets.Upgrades.MultiBuyChoice->Select(bulk == 50 ? 2 : bulk == 10 ? 1 : 0);
 }
@@ -97,10 +95,10 @@ void CrystalShop::CheckCrystalShopSubMenuAccess() {
     for (const CrystalTab tab : {CrystalTab::Cost, CrystalTab::Special, CrystalTab::OneTimer})
         widgets.Upgrades.Tabs->At(static_cast<std::size_t>(tab)).SetActive(open);
     widgets.Premium.Summary->SetActive(open);
-    widgets.Upgrades.Gate->SetActive(!open);
+    widgets.Upgrades.CostSpecialOTOverlay->SetActive(!open);
     if (!open)
-        widgets.Upgrades.GateProgress->SetText(
-            fmt::format("{}/{} OUTPUT UPGRADES", mm.Numbers.NumberToString(levels), SubMenuGate));
+        widgets.Upgrades.CostSpecialOTProgress->SetText(
+            mm.Numbers.NumberToString(levels) + "/100 OUTPUT UPGRADES");
 }
 
 void CrystalShop::SelectMenu(CrystalTab tab) {

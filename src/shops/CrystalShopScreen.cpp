@@ -59,7 +59,7 @@ View PageHead(CrystalTab tab, CrystalHelpWidgets& help, Label** count) {
 }
 
 View LevelledPage(CrystalTab tab, CrystalUpgradesWidgets& widgets) {
-    Views rows{PageHead(tab, widgets.Help[tab], tab == CrystalTab::Cost ? &widgets.TotalCostLevels : nullptr)};
+    Views rows{PageHead(tab, widgets.Help[tab], tab == CrystalTab::Cost ? &widgets.TotalCostUpgradesText : nullptr)};
     for (int index = 0; index < 42; ++index) {
         const auto line = static_cast<CrystalLineName>(index);
         if (TabOf(line) != tab) continue;
@@ -71,7 +71,7 @@ View LevelledPage(CrystalTab tab, CrystalUpgradesWidgets& widgets) {
 }
 
 View OneTimerPage(CrystalUpgradesWidgets& widgets) {
-    Views page{PageHead(CrystalTab::OneTimer, widgets.Help[CrystalTab::OneTimer], &widgets.TotalOwned)};
+    Views page{PageHead(CrystalTab::OneTimer, widgets.Help[CrystalTab::OneTimer], &widgets.Total1TBUpgradesText)};
     for (int tier = 1; tier <= 4; ++tier) {
         Views rows;
         for (int index = 0; index < 42; ++index) {
@@ -94,7 +94,7 @@ View OneTimerPage(CrystalUpgradesWidgets& widgets) {
 }  // namespace
 
 View PremiumShopScreen(PremiumShopWidgets& widgets) {
-    const View chip = AmountChip("Crystals", Crystals, widgets.Crystals);
+    const View chip = AmountChip("Crystals", Crystals, widgets.PremiumText);
     const View sources = FactList({
         Row({Icon("event_available"), Body("Daily gifts").Grow()}).Gap(theme::Gap).MinHeight(92),
         Row({Icon("inventory_2"), Body("Chests").Grow()}).Gap(theme::Gap).MinHeight(92),
@@ -134,14 +134,14 @@ View CrystalUpgradesScreen(CrystalUpgradesWidgets& widgets) {
     for (const CrystalTab tab : {CrystalTab::Output, CrystalTab::Cost, CrystalTab::Special, CrystalTab::OneTimer})
         tabs.push_back({std::string(TabName[tab]), std::string(CrystalTabTitle[tab]), widgets.Boxes[tab]});
     const View gate = Box(OutlinedSurface(theme::Panel), {Icon("lock", theme::QuietText, theme::SmallIcon),
-                                                          Small().Named("progress").Bind(widgets.GateProgress)})
+                                                          Small().Named("progress").Bind(widgets.CostSpecialOTProgress)})
                           .Arranged(Flow::Row)
                           .Justify(Align::Center)
                           .Gap(theme::SmallGap)
                           .Named("gate")
                           .Height(theme::Touch)
                           .Grow(3)
-                          .Bind(widgets.Gate);
+                          .Bind(widgets.CostSpecialOTOverlay);
     const View tabRow = Row({Tabs(tabs, Crystals.Accent).Grow().Bind(widgets.Tabs), gate}).Gap(theme::SmallGap);
     const View multiBuy =
         Row({Quiet("Levels a tap buys").Grow(),
@@ -153,10 +153,10 @@ View CrystalUpgradesScreen(CrystalUpgradesWidgets& widgets) {
             .Gap(theme::Gap)
             .Named("multi-buy")
             .Hidden()
-            .Bind(widgets.MultiBuy);
+            .Bind(widgets.CrystalMultiBuyButton);
     return FullMenu("crystals",
                     {.Title = "CRYSTAL UPGRADES",
-                     .Header = {AmountChip("Crystals", Crystals, widgets.Crystals)},
+                     .Header = {AmountChip("Crystals", Crystals, widgets.PremiumText)},
                      .Body = {tabRow, multiBuy, pages}},
                     widgets.Panel);
 }

@@ -79,7 +79,7 @@ void CrystalShop::SetAllCrystalShopUpdateMethods() {
                     mm.Numbers);
     });
     if (Selected(CrystalTab::Cost))
-        widgets.Upgrades.TotalCostLevels->SetText(mm.Numbers.NumberToString(TotalCostUpgradeLevels())
+        widgets.Upgrades.TotalCostUpgradesText->SetText(mm.Numbers.NumberToString(TotalCostUpgradeLevels())
                                                   + "\nTOTAL LEVELS");
     if (!Selected(CrystalTab::OneTimer)) return;
     for (int tier = 1; tier <= 4; ++tier) {
@@ -88,11 +88,21 @@ void CrystalShop::SetAllCrystalShopUpdateMethods() {
             fmt::format("{} / {}", mm.Numbers.NumberToString(owned), OneTimersInTier[tier]));
         widgets.Upgrades.Tiers[tier].Maxed->SetActive(owned == OneTimersInTier[tier]);
     }
-    widgets.Upgrades.TotalOwned->SetText(mm.Numbers.NumberToString(CurrentOTs_All()) + "\nTOTAL OWNED");
+    widgets.Upgrades.Total1TBUpgradesText->SetText(mm.Numbers.NumberToString(CurrentOTs_All()) + "\nTOTAL OWNED");
 }
 
-// A boost's price never changes, so its button is written once.
+// A boost's price never changes, so its button is written once, and so is what the tuned boosts give.
 void CrystalShop::SetAllStaticCostsTexts() {
+    const auto gives = [this](OneTimer boost, const std::string& text) {
+        widgets.Upgrades.Boosts[boost].Card.Description->SetText(text);
+    };
+    gives(OneTimer::OTB_BU, fmt::format("+{}% buyers at the market", tuning.OTBuyersBonus));
+    gives(OneTimer::OTB_AP, fmt::format("+{}% output from every particle", tuning.OTParticleOutBonus));
+    gives(OneTimer::OTB_DC, fmt::format("+{}% Data Cubes from every reset", tuning.OTDCBonus));
+    gives(OneTimer::OTB_SC, fmt::format("+{}% Singularity Cubes from every event", tuning.OTSCBonus));
+    for (const Particle particle : EveryParticle)
+        gives(ParticleBoost(particle), fmt::format("+{}% {} output; its upgrades cost 20 times less",
+                                                   tuning.OTParticleOutBonus, ParticleName[particle]));
     ForEachBoost([this](OneTimer boost) {
         widgets.Upgrades.Boosts[boost].Card.Buy->SetCaption(mm.Numbers.NumberToString(Price(boost)));
     });
@@ -102,8 +112,8 @@ void CrystalShop::UpdatePremiumCrystalShopTextsAndButtonColors(bool force) {
     if (mm.MainScreenPremiumList && (mm.MN->isOnMainScreenCalc() || force)) mm.Main->ShowPremiumAmounts();
     const std::string crystals = mm.Numbers.NumberToString(mm.Premium);
     if (mm.MN->IsOpen(Menu::PremiumShop)) {
-        widgets.Premium.Crystals->SetText(crystals);
-        widgets.Upgrades.Crystals->SetText(crystals);
+        widgets.Premium.PremiumText->SetText(crystals);
+        widgets.Upgrades.PremiumText->SetText(crystals);
     }
     mm.PM->PMTextUpdater();
     mm.BR->SetColoredButtons(Tints::CrystalUpgrades);

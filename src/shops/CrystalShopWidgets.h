@@ -12,7 +12,7 @@ namespace orvak {
 // crystals come from. It sells nothing for money.
 struct PremiumShopWidgets {
     PanelWidgets Panel;
-    Label* Crystals = nullptr;
+    Label* PremiumText = nullptr;  // the crystals on hand
     Button* Upgrades = nullptr;
     Node* Summary = nullptr;  // shown once the other tabs are open
     Button* SummaryButton = nullptr;
@@ -35,17 +35,17 @@ struct CrystalTierWidgets {
 
 struct CrystalUpgradesWidgets {
     PanelWidgets Panel;
-    Label* Crystals = nullptr;
+    Label* PremiumText = nullptr;
     Segments* Tabs = nullptr;
     Numbered<Node*, CrystalTab::Output, CrystalTab::OneTimer> Boxes{};
     // In the place of the three later tabs while fewer than 100 output levels are bought: "37/100 OUTPUT UPGRADES".
-    Node* Gate = nullptr;
-    Label* GateProgress = nullptr;
-    Node* MultiBuy = nullptr;  // the crystal bulk amount, with singularity item 18
+    Node* CostSpecialOTOverlay = nullptr;
+    Label* CostSpecialOTProgress = nullptr;
+    Node* CrystalMultiBuyButton = nullptr;  // the crystal bulk amount, with singularity item 18
     Segments* MultiBuyChoice = nullptr;
     Numbered<CrystalHelpWidgets, CrystalTab::Output, CrystalTab::OneTimer> Help;
-    Label* TotalCostLevels = nullptr;
-    Label* TotalOwned = nullptr;
+    Label* TotalCostUpgradesText = nullptr;
+    Label* Total1TBUpgradesText = nullptr;
 
     PerCrystalLine<ShopRowWidgets> Lines;
     PerOneTimer<ShopBoostWidgets> Boosts;
