@@ -82,7 +82,8 @@ void CrystalShop::CloseCrystalUpgradesMenuBatcher() {
 }
 
 void CrystalShop::ShowMultiBuy() const {
-    widgets.Upgrades.CrystalMultiBuyButton->SetActive(mm.PItem[18] && CrystalShopIsOpen() && !Selected(CrystalTab::OneTimer));
+    widgets.Upgrades.CrystalMultiBuyButton->SetActive(mm.PItem[18] && CrystalShopIsOpen()
+                                                      && !Selected(CrystalTab::OneTimer));
     const int bulk = CrystalOutBBval();
     widgets.Upgrades.MultiBuyChoice->Select(bulk == 50 ? 2 : bulk == 10 ? 1 : 0);
 }
@@ -97,8 +98,7 @@ void CrystalShop::CheckCrystalShopSubMenuAccess() {
     widgets.Premium.Summary->SetActive(open);
     widgets.Upgrades.CostSpecialOTOverlay->SetActive(!open);
     if (!open)
-        widgets.Upgrades.CostSpecialOTProgress->SetText(
-            mm.Numbers.NumberToString(levels) + "/100 OUTPUT UPGRADES");
+        widgets.Upgrades.CostSpecialOTProgress->SetText(mm.Numbers.NumberToString(levels) + "/100 OUTPUT UPGRADES");
 }
 
 void CrystalShop::SelectMenu(CrystalTab tab) {

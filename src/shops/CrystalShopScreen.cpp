@@ -133,15 +133,16 @@ View CrystalUpgradesScreen(CrystalUpgradesWidgets& widgets) {
     std::vector<Segments::Choice> tabs;
     for (const CrystalTab tab : {CrystalTab::Output, CrystalTab::Cost, CrystalTab::Special, CrystalTab::OneTimer})
         tabs.push_back({std::string(TabName[tab]), std::string(CrystalTabTitle[tab]), widgets.Boxes[tab]});
-    const View gate = Box(OutlinedSurface(theme::Panel), {Icon("lock", theme::QuietText, theme::SmallIcon),
-                                                          Small().Named("progress").Bind(widgets.CostSpecialOTProgress)})
-                          .Arranged(Flow::Row)
-                          .Justify(Align::Center)
-                          .Gap(theme::SmallGap)
-                          .Named("gate")
-                          .Height(theme::Touch)
-                          .Grow(3)
-                          .Bind(widgets.CostSpecialOTOverlay);
+    const View gate =
+        Box(OutlinedSurface(theme::Panel), {Icon("lock", theme::QuietText, theme::SmallIcon),
+                                            Small().Named("progress").Bind(widgets.CostSpecialOTProgress)})
+            .Arranged(Flow::Row)
+            .Justify(Align::Center)
+            .Gap(theme::SmallGap)
+            .Named("gate")
+            .Height(theme::Touch)
+            .Grow(3)
+            .Bind(widgets.CostSpecialOTOverlay);
     const View tabRow = Row({Tabs(tabs, Crystals.Accent).Grow().Bind(widgets.Tabs), gate}).Gap(theme::SmallGap);
     const View multiBuy =
         Row({Quiet("Levels a tap buys").Grow(),

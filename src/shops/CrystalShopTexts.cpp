@@ -80,7 +80,7 @@ void CrystalShop::SetAllCrystalShopUpdateMethods() {
     });
     if (Selected(CrystalTab::Cost))
         widgets.Upgrades.TotalCostUpgradesText->SetText(mm.Numbers.NumberToString(TotalCostUpgradeLevels())
-                                                  + "\nTOTAL LEVELS");
+                                                        + "\nTOTAL LEVELS");
     if (!Selected(CrystalTab::OneTimer)) return;
     for (int tier = 1; tier <= 4; ++tier) {
         const int owned = OwnedInTier(tier);

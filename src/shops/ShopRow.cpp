@@ -13,8 +13,8 @@ namespace {
 
 // The marks of the assistant's advice: the stronger lies over the weaker, so that either keeps the title still.
 View RankMarks(Node*& rank3, Node*& rank2) {
-    return Stack({Icon("star_outline", theme::Notice, theme::SmallIcon * 0.75f).Hidden().Bind(rank2),
-                  Icon("star", theme::Notice, theme::SmallIcon * 0.75f).Hidden().Bind(rank3)})
+    return Stack({Icon("star_outline", theme::Notice, theme::SmallIcon * 0.75f).Named("rank2").Hidden().Bind(rank2),
+                  Icon("star", theme::Notice, theme::SmallIcon * 0.75f).Named("rank3").Hidden().Bind(rank3)})
         .Named("advice")
         .Size(theme::SmallIcon * 0.75f);
 }

@@ -165,6 +165,58 @@ TEST_F(CrystalMenus, ADuoOpensWithBothItsParticlesBoostsAndATrioOnlyWithBothItsD
     EXPECT_EQ(mm.Premium, 0);
 }
 
+// Each row is bright while the crystals on hand pay for the shop's bulk amount; a row at its cap is dim whatever is on
+// hand, and a boost is tinted by its price, bought or not.
+TEST_F(CrystalMenus, TheShownTabsButtonsAreBrightWhileTheCrystalsCoverThem) {
+    mm.CrystalSubMenusUnlocked = true;
+    mm.Unlocked[Beta] = true;
+    mm.Out_Level[Beta] = 350;
+    mm.OTB[Alpha] = true;
+    mm.Premium = 20;
+    game.Refresh();
+    OpenUpgrades();
+    const auto tint = [this](const std::string& row) { return game.Find<Button>("crystals/" + row + "/buy").Tint(); };
+    EXPECT_EQ(tint("output/alpha"), theme::Affordable) << "20 for 20";
+    EXPECT_EQ(tint("output/ceti"), theme::Unaffordable) << "25";
+    EXPECT_EQ(tint("output/beta"), theme::Unaffordable) << "at its cap";
+
+    mm.Premium = 750;
+    game.Tap("crystals/tabs/one-timers");
+    game.Tap("crystals/one-timers/particles/fold");
+    EXPECT_EQ(tint("one-timers/particles/alpha"), theme::Affordable) << "owned, and tinted by its price all the same";
+    EXPECT_EQ(tint("one-timers/particles/helion"), theme::Unaffordable) << "1,000";
+    EXPECT_EQ(tint("output/ceti"), theme::Unaffordable) << "the hidden tab keeps its tints";
+}
+
+// The marks of advice follow the stage of the game: a newcomer is pointed at Alpha, and the balanced step of the four
+// lines it weighs is the smallest of A / 50 - 1, AP / 20, DC / 10 and Art / 3.
+TEST_F(CrystalMenus, TheAssistantsMarksFollowTheStageOfTheGame) {
+    OpenUpgrades();
+    EXPECT_TRUE(game.Shows("crystals/output/alpha/advice/rank3")) << "the other tabs still shut";
+    game.Back();
+    game.Back();
+
+    mm.CrystalSubMenusUnlocked = true;
+    mm.PlayerLevel = 150;
+    mm.Out_Level[Alpha] = 120;  // a step of 1
+    mm.Out_AP_Level = 45;       // 2
+    mm.S_DC_Level = 9;          // 0
+    mm.S_Art_Level = 7;         // 2
+    mm.S_EXT_Level = 30;
+    mm.S_Rsch_Level = 24;
+    mm.S_DCM_Level = 28;
+    game.Refresh();
+    OpenUpgrades();
+    EXPECT_FALSE(game.Shows("crystals/output/all-particles/advice/rank2")) << "two steps, not the lowest";
+    game.Tap("crystals/tabs/special");
+    EXPECT_TRUE(game.Shows("crystals/special/data-cube-gain/advice/rank2")) << "the line that holds the step back";
+    EXPECT_FALSE(game.Shows("crystals/special/extractions/advice/rank3")) << "30 - 5 is not under research's 24";
+
+    mm.S_Rsch_Level = 26;
+    game.Tap("crystals/tabs/special");
+    EXPECT_TRUE(game.Shows("crystals/special/extractions/advice/rank3"));
+}
+
 TEST_F(CrystalMenus, AHelpButtonDrawsTheEyeUntilItsPanelIsReadAndNoPanelOutlastsALoad) {
     OpenUpgrades();
     EXPECT_EQ(static_cast<Image&>(*game.Find("crystals/output/help").Children().front()).ShownColor(), theme::Notice);
