@@ -95,11 +95,14 @@ View OneTimerPage(CrystalUpgradesWidgets& widgets) {
 
 View PremiumShopScreen(PremiumShopWidgets& widgets) {
     const View chip = AmountChip("Crystals", Crystals, widgets.PremiumText);
+    const auto source = [](std::string_view icon, std::string_view title, std::string_view note) {
+        return Row({Icon(icon), TitleAndNote(title, note).Grow()}).Gap(theme::Gap).MinHeight(theme::Touch);
+    };
     const View sources = FactList({
-        Row({Icon("event_available"), Body("Daily gifts").Grow()}).Gap(theme::Gap).MinHeight(92),
-        Row({Icon("inventory_2"), Body("Chests").Grow()}).Gap(theme::Gap).MinHeight(92),
-        Row({Icon("smart_toy"), Body("The supply bot").Grow()}).Gap(theme::Gap).MinHeight(92),
-        Row({Icon("task_alt"), Body("Task milestones").Grow()}).Gap(theme::Gap).MinHeight(92),
+        source("event_available", "Daily gifts", "Some days of the gift cycle bring crystals"),
+        source("inventory_2", "Chests", "A few in every chest the station finds"),
+        source("smart_toy", "The supply bot", "A few with every delivery"),
+        source("task_alt", "Task milestones", "At set counts of tasks done"),
     });
     const View online = Row({Box({.Base = theme::Good, .Corner = theme::Round}).Size(20), Small("Online")})
                             .Gap(theme::SmallGap)
