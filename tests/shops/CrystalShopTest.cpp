@@ -228,5 +228,28 @@ TEST_F(CrystalShopRules, ARowIsCoveredUntilItOpensAndDoneOnceItCantBeBoughtAgain
     EXPECT_FALSE(shop().CanBuy(OneTimer::OTB_EP));
 }
 
+// The G-Corp recommends its crystal booster once the early boosts and the balanced lines are bought.
+TEST_F(CrystalShopRules, TheMidGameStageWaitsForTheEarlyBuysAndTheLateLines) {
+    mm.OTB_Ege = mm.OTB_Lab = mm.OTB_COT = mm.OTB[Alpha] = true;
+    mm.OTB_AP = mm.OTB_SC = mm.OTB_DC = true;
+    mm.Out_Level[Alpha] = 100;
+    mm.Out_AP_Level = 20;
+    mm.S_DC_Level = 10;
+    mm.S_Art_Level = 2;
+    mm.PlayerLevel = 50;
+    EXPECT_TRUE(shop().PreSE4Buys());
+    EXPECT_FALSE(shop().MidLateGameCrysGP()) << "three artifact levels";
+    mm.S_Art_Level = 3;
+    EXPECT_TRUE(shop().MidLateGameCrysGP());
+
+    mm.PlayerLevel = 90;
+    EXPECT_FALSE(shop().MidLateGameCrysGP()) << "from level 90 the late lines come first";
+    mm.OTB_TO = mm.OTB_IM = mm.OTB_IU = true;
+    mm.S_EXT_Level = mm.S_Rsch_Level = mm.S_DCM_Level = mm.S_EM_Level = 50;
+    mm.S_InfAmp_Level = 100;
+    mm.S_InfMulti_Level = 5;
+    EXPECT_TRUE(shop().MidLateGameCrysGP());
+}
+
 }  // namespace
 }  // namespace orvak
