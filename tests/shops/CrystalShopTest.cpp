@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "facilities/Research.h"
 #include "harness/TestGame.h"
 #include "particles/Producer.h"
 #include "shops/CrystalShop.h"
@@ -226,6 +227,18 @@ TEST_F(CrystalShopRules, ARowIsCoveredUntilItOpensAndDoneOnceItCantBeBoughtAgain
     mm.OTB_EP = true;
     EXPECT_EQ(shop().RowState(OneTimer::OTB_EP), CrystalRowState::Done);
     EXPECT_FALSE(shop().CanBuy(OneTimer::OTB_EP));
+}
+
+// Research 2 gives a percent for each research done, which the research line counts 2 % more of.
+TEST_F(CrystalShopRules, TheResearchLineRaisesTheResearchesAtOnce) {
+    mm.AUP[2] = true;
+    mm.NumberOfRschesDone = 50;
+    game.Refresh();
+    const BD before = mm.Rsch->AUBonus(2).ToBD();
+    ASSERT_GT(before, 0);
+    mm.Premium = 500;
+    ASSERT_TRUE(shop().Buy(S_Rsch, 1));
+    EXPECT_THAT(mm.Rsch->AUBonus(2).ToBD(), IsAbout(before * 1.02, 1e-9)) << "without waiting for a recomputation";
 }
 
 // The G-Corp recommends its crystal booster once the early boosts and the balanced lines are bought.
