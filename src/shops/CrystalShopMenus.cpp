@@ -1,7 +1,7 @@
 // The crystal shop's two menus: the premium menu and, inside it, the crystal upgrades with their four tabs, the gate of
 // the later three, the multi-buy control, the help panels and the folding tiers of one-time boosts.
 
-#include <fmt/format.h>
+#include <array>
 
 #include "shops/AdManager.h"
 #include "shops/CrystalShop.h"
@@ -47,10 +47,6 @@ void CrystalShop::Start() {
 
 bool CrystalShop::CrystalShopIsOpen() const {
     return mm.MN->IsOpen(Menu::CrystalUpgrades);
-}
-
-bool CrystalShop::PremiumShopIsOpen() const {
-    return mm.MN->IsOpen(Menu::PremiumShop) && !CrystalShopIsOpen();
 }
 
 bool CrystalShop::Selected(CrystalTab tab) const {
