@@ -31,8 +31,11 @@ void CrystalShop::Start() {
     mm.MN->HideOnLoad(*widgets.Summary.Panel);
 
     widgets.Upgrades.Tabs->OnChosen += [this](std::size_t index) { SelectMenu(EveryTab[index]); };
-    widgets.Upgrades.MultiBuyChoice->OnChosen +=
-        [this](std::size_t index) { mm.CUST->Choose(Option::CrystalOut, index); };
+    // The choice is the options' own, which refresh the shown tab; the control then lights what they kept.
+    widgets.Upgrades.MultiBuyChoice->OnChosen += [this](std::size_t index) {
+        mm.CUST->Choose(Option::CrystalOut, index);
+        ShowMultiBuy();
+    };
     for (const CrystalTab tab : EveryTab) {
         const CrystalHelpWidgets& help = widgets.Upgrades.Help[tab];
         help.Open->OnClick += [this, tab] { ShowCrystalShopHelp(tab); };
