@@ -6,6 +6,7 @@
 #include "shops/AdManager.h"
 #include "shops/BotHubWidgets.h"
 #include "shops/CrystalShop.h"
+#include "shops/CrystalShopWidgets.h"
 #include "shops/DailyRewardWidgets.h"
 #include "shops/DailyRewards.h"
 #include "shops/TokenShop.h"
@@ -13,9 +14,17 @@
 
 namespace orvak {
 
-void InstallCrystalShop(Installer& in) {
+// The premium menu, the crystal upgrades inside it, and over them the four help panels and the summary.
+void InstallCrystalShop(Installer& in, const CrystalShopTuning& tuning) {
     MM& mm = in.mm;
-    in.Manager(mm.PU);
+    CrystalShopWidgets& widgets = in.Widgets<CrystalShopWidgets>();
+    BotHubWidgets& hub = in.Widgets<BotHubWidgets>();
+    in.Screen(Layer::Menus, [&widgets, &hub] { return PremiumShopScreen(widgets.Premium, hub); });
+    in.Screen(Layer::Menus, [&widgets] { return CrystalUpgradesScreen(widgets.Upgrades); });
+    for (const CrystalTab tab : {CrystalTab::Output, CrystalTab::Cost, CrystalTab::Special, CrystalTab::OneTimer})
+        in.Screen(Layer::Menus, [&widgets, tab] { return CrystalHelpScreen(tab, widgets.Upgrades.Help[tab]); });
+    in.Screen(Layer::Menus, [&widgets] { return CrystalSummaryScreen(widgets.Summary); });
+    in.Manager(mm.PU, std::cref(widgets), tuning);
     in.hooks.Loaded.Add(LoadPhase::Features, [&mm] { mm.PU->CheckEverything(); });
 }
 

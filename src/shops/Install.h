@@ -5,9 +5,10 @@ namespace orvak {
 class Installer;
 struct BotHubTuning;
 struct DailyRewardTuning;
+struct CrystalShopTuning;
 
 // The shops and the bot hub: crystals, tokens, the advertised boosts and chests, and the daily rewards.
-void InstallCrystalShop(Installer& in);
+void InstallCrystalShop(Installer& in, const CrystalShopTuning& tuning);
 void InstallTokenShop(Installer& in);
 void InstallBotHub(Installer& in, const BotHubTuning& tuning);
 void InstallDailyRewards(Installer& in, const DailyRewardTuning& tuning);
