@@ -9,7 +9,7 @@ namespace orvak::tuning {
 DCMilestoneTuning DCMilestones() {
     DCMilestoneTuning tuning;
     tuning.FirstCost = 4;
-    tuning.CostGrowth = 4;
+    tuning.CostGrowth = 5;
 
     // The value I of each milestone, ten to a line. Those that multiply per perk, stat level or companion level
     // compound, and stay close to 1. Milestone 11's divider is 20, and 75 and 78 add 0.01, as their texts say.

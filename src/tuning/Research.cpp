@@ -9,7 +9,7 @@ namespace {
 // are the engine of the middle hours, and the Laboratory multiplies the income that buys them, so their prices grow
 // as fast as the dear levels' do.
 constexpr double FirstPrice = 10'000;
-constexpr double PriceGrowth = 2.6;
+constexpr double PriceGrowth = 3.0;
 // Except the first, which is a taste of the menu: a few minutes' income when it opens, where the curve's price would
 // be half an hour's.
 constexpr double FirstResearchPrice = 2'000;

@@ -24,7 +24,7 @@ PerUnlock<BD> MenuUnlockCosts() {
     constexpr double Lab = 2'000;
     // Equipment and morale multiply the scientists, and so each other: they wait until the Laboratory's staff alone
     // have carried Alpha through the middle hours.
-    constexpr double LabEquipment = 5e9, LabMorale = 5e11;
+    constexpr double LabEquipment = 5e10, LabMorale = 5e12;
 
     using enum Unlock;
     PerUnlock<BD> costs;

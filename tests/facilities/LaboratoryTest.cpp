@@ -8,7 +8,7 @@
 #include "ui/MenuNavigator.h"
 
 // With nothing else owned a scientist costs 50 Goo and each after it 1.19 times more, equipment 20,000 and morale
-// 200,000. The laboratory itself costs 2,000 Goo, its equipment 5 billion and its morale 500 billion.
+// 200,000. The laboratory itself costs 2,000 Goo, its equipment 5e10 and its morale 5e12.
 
 namespace orvak {
 namespace {
@@ -47,7 +47,7 @@ TEST_F(Lab, ScientistsEquipmentAndMoraleMultiplyAlpha) {
 
 TEST_F(Lab, IsUnlockedAndStaffedByTaps) {
     const BD before = AlphaOutput();
-    mm.B_Amt() = 2'000 + 50 + 59.5 + 5e9 + 20'000 + 5e11 + 200'000;
+    mm.B_Amt() = 2'000 + 50 + 59.5 + 5e10 + 20'000 + 5e12 + 200'000;
     game.Tap("main/bar/upgrades/open");
     game.Tap("main/upgrades/laboratory/lock/buy");
     game.Tap("main/upgrades/laboratory");

@@ -42,7 +42,7 @@ struct Researches : testing::Test {
 
 TEST_F(Researches, OneIsBoughtForExactlyItsPriceAndOnlyOnce) {
     const BD price = mm.Rsch->Price(1);
-    EXPECT_EQ(game.Text(Buy(4)), "175,760") << "prices are whole Cash, 10,000 x 2.6^3 for the fourth";
+    EXPECT_EQ(game.Text(Buy(4)), "270,000") << "prices are whole Cash, 10,000 x 3^3 for the fourth";
     mm.Cash_Amt = price - 1;
     game.Tap(Buy(1));
     EXPECT_FALSE(mm.AUP[1]);

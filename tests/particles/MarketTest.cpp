@@ -55,9 +55,9 @@ TEST(Market, BothLinesRaiseThePrice) {
         game.Tap("main/market/energy-price/buy");
         game.Tap("main/market/buyers/buy");
     }
-    EXPECT_THAT(game.mm.MarketMan->CashPerSecCalculation(), IsAbout(30 * 0.012 * 1.5 * 3));
-    EXPECT_EQ(game.Text("main/market/energy-price"), "Energy price | lvl. 2 | 1 Energy = 0.05$ | 480.00");
-    EXPECT_EQ(game.Text("main/market/buyers"), "Buyers | lvl. 2 | 6 Buyer(s) | 2,500.00");
+    EXPECT_THAT(game.mm.MarketMan->CashPerSecCalculation(), IsAbout(30 * 0.012 * 1.3 * 2.2));
+    EXPECT_EQ(game.Text("main/market/energy-price"), "Energy price | lvl. 2 | 1 Energy = 0.03$ | 480.00");
+    EXPECT_EQ(game.Text("main/market/buyers"), "Buyers | lvl. 2 | 4.40 Buyer(s) | 2,500.00");
 }
 
 // The line rounds the price of one Energy; the note under it gives what a sale pays.
