@@ -62,10 +62,11 @@ int LevelsToBuy(int bulk, int level, int cap) {
 
 void ShowShopRow(const ShopRowWidgets& widgets, const ShopRowState& state, const Converter& numbers) {
     widgets.Bonus->SetText(state.Bonus);
-    widgets.Level->SetText(fmt::format("{} /{}", numbers.NumberToString(state.Level), state.Cap));
+    widgets.Level->SetText(fmt::format("{} / {}", numbers.NumberToString(state.Level), state.Cap));
     widgets.Fill->SetFill(FillProgressBar(state.Level, state.Cap));
     widgets.Buy->SetCaption(numbers.NumberToString(state.Price));
-    widgets.Bulk->SetText(fmt::format("LVL UP x{}", numbers.NumberToString(state.Levels)));
+    // A line at its cap has nothing left to level; its row keeps its height.
+    widgets.Bulk->SetText(state.Levels > 0 ? fmt::format("LVL UP x{}", numbers.NumberToString(state.Levels)) : " ");
     widgets.Maxed->SetActive(state.Cap - state.Level < 1);
 }
 
