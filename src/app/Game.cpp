@@ -29,6 +29,7 @@
 #include "tuning/Production.h"
 #include "tuning/Progression.h"
 #include "tuning/Research.h"
+#include "tuning/Shops.h"
 #include "tuning/TimeAway.h"
 #include "tuning/Unlocks.h"
 #include "ui/Install.h"
@@ -79,8 +80,8 @@ constexpr Feature Features[] = {
     InstallZagreus,
     [](Installer& in) { InstallCrystalShop(in, tuning::CrystalShop()); },
     InstallTokenShop,
-    InstallBotHub,
-    InstallDailyRewards,
+    [](Installer& in) { InstallBotHub(in, tuning::BotHub()); },
+    [](Installer& in) { InstallDailyRewards(in, tuning::DailyRewards()); },
     InstallTaskCenter,
     InstallTimeSkips,
 

@@ -29,6 +29,30 @@ struct DeviceFacts {
     std::string AppVersion;
 };
 
+// A service of rewarded placements. Nothing is ever shown through it: the game only sets it up and asks for its
+// placement, and every reward is given by the game's own buttons whatever it answers.
+class AdvertService {
+public:
+    // Its answers, which may come at once or between frames.
+    class Listener {
+    public:
+        virtual ~Listener() = default;
+        virtual void InitializationComplete() = 0;
+        virtual void InitializationFailed(std::string_view reason) = 0;
+        virtual void PlacementLoaded(std::string_view placement) = 0;
+        virtual void PlacementFailedToLoad(std::string_view placement, std::string_view reason) = 0;
+    };
+
+    virtual ~AdvertService() = default;
+    virtual void Initialize(std::string_view gameId, bool testMode, Listener& listener) = 0;
+    virtual bool IsInitialized() const = 0;
+    virtual bool IsSupported() const = 0;
+    virtual void Load(std::string_view placement, Listener& listener) = 0;
+
+    // The listener is going away: nothing more is said to it.
+    virtual void Forget(Listener& listener) = 0;
+};
+
 // The game's only way out. The desktop has a real one; tests have a fake that can fail on demand.
 class Platform {
 public:
@@ -58,6 +82,8 @@ public:
     virtual double Random() = 0;
     int RandomInt(int min, int pastMax) { return min + static_cast<int>(Random() * (double{0} + pastMax - min)); }
     double RandomBetween(double min, double max) { return min + Random() * (max - min); }
+
+    virtual AdvertService& Adverts() = 0;
 
     virtual void SetFrameRate(int framesPerSecond) = 0;
     virtual void Log(std::string_view line) = 0;

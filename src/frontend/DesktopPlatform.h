@@ -17,6 +17,20 @@ class logger;
 
 namespace orvak {
 
+// A desktop has no such service: it says so, and every load fails at once.
+class NoAdverts final : public AdvertService {
+public:
+    void Initialize(std::string_view, bool, Listener& listener) override {
+        listener.InitializationFailed("not supported on this platform");
+    }
+    bool IsInitialized() const override { return false; }
+    bool IsSupported() const override { return false; }
+    void Load(std::string_view placement, Listener& listener) override {
+        listener.PlacementFailedToLoad(placement, "not supported on this platform");
+    }
+    void Forget(Listener&) override {}
+};
+
 // The player's computer. Saves and the log are in the data folder, and settings.ini in the config folder.
 class DesktopPlatform final : public Platform {
 public:
@@ -48,6 +62,7 @@ public:
     DateTime DeviceTime() override;
     DeviceFacts Device() override;
     double Random() override;
+    AdvertService& Adverts() override { return adverts; }
     void SetFrameRate(int framesPerSecond) override;
     void Log(std::string_view line) override;
     void Quit() override;
@@ -60,6 +75,7 @@ private:
     std::optional<Http> http;
     std::mt19937_64 dice{std::random_device()()};
     QTimer frameTimer;
+    NoAdverts adverts;
 };
 
 }  // namespace orvak

@@ -10,9 +10,10 @@ public:
     using Manager::Manager;
 
     // Not built yet
-    double ActualINSTBonus() const { return 0; }  // percent
-    double ActualARCHBonus() const { return 0; }  // percent
-    double ActualLABBonus() const { return 0; }   // percent
+    double ChestTokensBonus() const { return 1; }  // a factor of the chests' tokens
+    double ActualINSTBonus() const { return 0; }   // percent
+    double ActualARCHBonus() const { return 0; }   // percent
+    double ActualLABBonus() const { return 0; }    // percent
     void ModulesHideMaxed_Checker() {}
     BD Module00CurrentCost(int /*levelsAhead*/) const { return BD::PositiveInfinity; }
     double Module0Bonus() const { return 1; }

@@ -28,7 +28,7 @@ struct CameraModeWidgets {
 };
 
 View CameraModeScreen(CameraModeWidgets& widgets);
-View ScreenSaverScreen(CameraModeWidgets& widgets);
+View ScreenSaverScreen(CameraModeWidgets& widgets, const View& rewards);  // the rewards' icons at its top
 View HiddenMessage(CameraModeWidgets& widgets);
 
 // From 1 to 31.

@@ -62,13 +62,14 @@ View CameraModeScreen(CameraModeWidgets& widgets) {
         .Bind(widgets.UnhideCanvas);
 }
 
-View ScreenSaverScreen(CameraModeWidgets& widgets) {
+View ScreenSaverScreen(CameraModeWidgets& widgets, const View& rewards) {
     const Surface ring{
         .Line = theme::Accent, .LineWidth = theme::SmallGap, .Corner = theme::Round, .Filling = FillMode::Radial};
     const View exit = Tappable("exit", OutlinedSurface(Clear, theme::Round),
                                {Box(ring).Bind(widgets.ExitRing),
                                 Icon(ExitIcons[1], theme::QuietText, theme::SmallTouch).Bind(widgets.ExitIcon)});
-    return Box({.Base = Black}, {exit.Arranged(Flow::Stack).Size(theme::BarHeight).At({0, 0}).Bind(widgets.Exit)})
+    return Box({.Base = Black}, {exit.Arranged(Flow::Stack).Size(theme::BarHeight).At({0, 0}).Bind(widgets.Exit),
+                                 rewards.At({0.5f, 0.04f})})
         .Named("screen-saver")
         .Arranged(Flow::Free)
         .Blocking(Blocks::Everything)

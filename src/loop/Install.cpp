@@ -8,6 +8,7 @@
 #include "loop/OfflineIncome.h"
 #include "loop/StartGameSetter.h"
 #include "loop/TickHandler.h"
+#include "shops/BotHubWidgets.h"
 #include "ui/MenuNavigator.h"
 
 namespace orvak {
@@ -41,7 +42,8 @@ void InstallMainScreen(Installer& in) {
 void InstallCameraMode(Installer& in) {
     CameraModeWidgets& widgets = in.Widgets<CameraModeWidgets>();
     in.Screen(Layer::CameraMode, [&widgets] { return CameraModeScreen(widgets); });
-    in.Screen(Layer::ScreenSaver, [&widgets] { return ScreenSaverScreen(widgets); });
+    BotHubWidgets& bots = in.Widgets<BotHubWidgets>();
+    in.Screen(Layer::ScreenSaver, [&widgets, &bots] { return ScreenSaverScreen(widgets, ScreenSaverRewards(bots)); });
     in.Manager(in.mm.Cam, std::cref(widgets));
 }
 

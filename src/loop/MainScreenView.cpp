@@ -13,6 +13,8 @@
 #include "particles/Producer.h"
 #include "progression/PlayerWidgets.h"
 #include "progression/TalentWidgets.h"
+#include "shops/BotHubWidgets.h"
+#include "shops/DailyRewardWidgets.h"
 #include "ui/BottomMenuHandler.h"
 #include "ui/Customization.h"
 #include "ui/Menu.h"
@@ -41,7 +43,9 @@ struct MainScreenParts {
           Holds(in.Widgets<ShortcutWidgets>()),
           Clock(in.Widgets<ClockWidgets>()),
           Effects(in.Widgets<EffectWidgets>()),
-          Orbit(in.Widgets<OrbitWidgets>()) {}
+          Orbit(in.Widgets<OrbitWidgets>()),
+          Bots(in.Widgets<BotHubWidgets>()),
+          Daily(in.Widgets<DailyRewardWidgets>()) {}
 
     MainScreenWidgets& Main;
     PlayerWidgets& Player;
@@ -59,6 +63,8 @@ struct MainScreenParts {
     ClockWidgets& Clock;
     EffectWidgets& Effects;
     OrbitWidgets& Orbit;
+    BotHubWidgets& Bots;
+    DailyRewardWidgets& Daily;
 };
 
 using Widgets = MainScreenParts;
@@ -117,19 +123,20 @@ View PlayerButton(Widgets& widgets) {
 
 View RightSide(Widgets& widgets) {
     MainScreenWidgets& main = widgets.Main;
-    return List({
-                    MenuButton("settings", RowOf(Menu::Settings).Look.Icon, main.Settings),
-                    PlayerButton(widgets),
-                    MenuButton("achievements", RowOf(Menu::Achievements).Look.Icon, main.Achievements),
-                    MenuButton("daily", RowOf(Menu::DailyRewards).Look.Icon, main.Daily),
-                    MenuButton("tokens", RowOf(Menu::AdHub).Look.Icon, main.AdHub),
-                    MenuButton("shop", RowOf(Menu::PremiumShop).Look.Icon, main.Shop),
-                    MenuButton("automations", RowOf(Menu::Automation).Look.Icon, main.Automations)
-                        .Bind(widgets.Custom.MainScreenAutomationButton),
-                    MenuButton("talents", RowOf(Menu::Talents).Look.Icon, main.Talents)
-                        .Bind(widgets.Custom.MainScreenTalentsButton),
-                })
-        .Padding({0, theme::SmallGap, theme::Margin, 0})
+    const View list = List({
+        MenuButton("settings", RowOf(Menu::Settings).Look.Icon, main.Settings),
+        PlayerButton(widgets),
+        MenuButton("achievements", RowOf(Menu::Achievements).Look.Icon, main.Achievements),
+        MenuButton("daily", RowOf(Menu::DailyRewards).Look.Icon, main.Daily),
+        MenuButton("tokens", RowOf(Menu::AdHub).Look.Icon, main.AdHub),
+        MenuButton("shop", RowOf(Menu::PremiumShop).Look.Icon, main.Shop),
+        MenuButton("automations", RowOf(Menu::Automation).Look.Icon, main.Automations)
+            .Bind(widgets.Custom.MainScreenAutomationButton),
+        MenuButton("talents", RowOf(Menu::Talents).Look.Icon, main.Talents)
+            .Bind(widgets.Custom.MainScreenTalentsButton),
+    });
+    widgets.Daily.MainNotificationDot = main.Daily.Dot;
+    return list.Padding({0, theme::SmallGap, theme::Margin, 0})
         .Gap(theme::SmallGap)
         .AlignY(Align::Start)
         // Short, the stage has room for four buttons down: they go two abreast.
@@ -150,6 +157,7 @@ View Stage(Widgets& widgets) {
         ResourceList(widgets),
         ParticlePickerPanel("quick-left", 2, widgets.Particles.QC2).Width(2 * theme::Touch).AlignY(Align::Start),
         Spacer(),
+        MainScreenRewards(widgets.Bots).Padding({0, theme::SmallGap, 0, 0}),
         RightSide(widgets),
     });
     const View fps = Small().Named("fps").AlignX(Align::Center).AlignY(Align::Start).Hidden();

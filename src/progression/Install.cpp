@@ -12,6 +12,7 @@
 #include "progression/TalentTrees.h"
 #include "progression/TalentWidgets.h"
 #include "reset/ResetSteps.h"
+#include "shops/BotHubWidgets.h"
 
 namespace orvak {
 namespace {
@@ -62,8 +63,10 @@ void InstallTalents(Installer& in, const TalentTuning& tuning) {
     TalentWidgets& widgets = in.Widgets<TalentWidgets>();
     MainScreenWidgets& main = in.Widgets<MainScreenWidgets>();
     PlayerWidgets& player = in.Widgets<PlayerWidgets>();
-    in.Screen(Layer::Menus, [&widgets, &mm, &main, &player] {
-        return TalentScreens(widgets, mm, {main.Talents.Dot, player.PlayerMenu.LinkTo(Menu::Talents).Dot});
+    BotHubWidgets& bots = in.Widgets<BotHubWidgets>();
+    in.Screen(Layer::Menus, [&widgets, &mm, &main, &player, &bots] {
+        return TalentScreens(widgets, mm, {main.Talents.Dot, player.PlayerMenu.LinkTo(Menu::Talents).Dot},
+                             LevelPointBoost(bots));
     });
     in.Manager(mm.TT, std::cref(widgets), tuning);
 

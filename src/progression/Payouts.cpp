@@ -1,5 +1,7 @@
 #include "progression/Payouts.h"
 
+#include <cmath>
+
 #include "engine/Saturate.h"
 #include "shops/CrystalShop.h"
 
@@ -14,10 +16,16 @@ void AddTaskTickets(MM& mm, int amount) {
         *total = Saturate<int>(std::int64_t{*total} + amount);
 }
 
-// Tokens keep two decimals, with halves going to the even one.
+double RoundTokens(double amount) {
+    return std::nearbyint(amount * 100) / 100;
+}
+
 void AddTokens(MM& mm, double amount) {
-    const double gain = mm.PU->TKBonus() * amount;
-    for (double* total : {&mm.Tokens, &mm.AllTimeTokensGained}) *total = std::nearbyint((*total + gain) * 100) / 100;
+    AddFinalTokens(mm, mm.PU->TKBonus() * amount);
+}
+
+void AddFinalTokens(MM& mm, double amount) {
+    for (double* total : {&mm.Tokens, &mm.AllTimeTokensGained}) *total = RoundTokens(*total + amount);
 }
 
 }  // namespace orvak

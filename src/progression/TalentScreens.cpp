@@ -66,7 +66,7 @@ View RefundOptions(Tree tree, PerRefund<TalentRefundWidgets::Option>& options) {
     return Column({Quiet(TreeName[tree]), grid}).Named(NodeName(TreeCode[tree])).Gap(theme::SmallGap);
 }
 
-View RefundPanel(TalentRefundWidgets& widgets) {
+View RefundPanel(TalentRefundWidgets& widgets, const View& levelPointBoost) {
     const View error = PriceCover({Icon("block", theme::Danger, theme::SmallIcon),
                                    Note("The talents you keep would need more LP spent than is left.").Grow()});
     const View respec = SwitchRow("respec", "Refund at the next reset", "Every talent, whichever rows are chosen.");
@@ -77,7 +77,8 @@ View RefundPanel(TalentRefundWidgets& widgets) {
                             RefundOptions(Tree::IC, widgets.Options[Tree::IC]),
                             FactList({Fact("to-refund", "LP in these rows", widgets.LPToRefundText),
                                       Fact("still-spent", "In others", widgets.LPStillSpentText)}),
-                            Column({respec.Bind(widgets.Respec), error.Named("error").Bind(widgets.ErrorMsg)})},
+                            Column({respec.Bind(widgets.Respec), error.Named("error").Bind(widgets.ErrorMsg)}),
+                            levelPointBoost},
                    .Buttons = {CancelButton("Close").Bind(widgets.Close)}})
         .Bind(widgets.Panel);
 }
@@ -119,10 +120,11 @@ View Summary(TalentSummaryWidgets& widgets, const MM& mm) {
 
 }  // namespace
 
-View TalentScreens(TalentWidgets& widgets, const MM& mm, std::initializer_list<Node*> dots) {
+View TalentScreens(TalentWidgets& widgets, const MM& mm, std::initializer_list<Node*> dots,
+                   const View& levelPointBoost) {
     for (Node* dot : dots) widgets.LPNotificationDots.push_back(dot);
-    return Stack(
-        {TreeMenu(widgets), Tooltip(widgets.Tooltip), RefundPanel(widgets.Refunds), Summary(widgets.Summary, mm)});
+    return Stack({TreeMenu(widgets), Tooltip(widgets.Tooltip), RefundPanel(widgets.Refunds, levelPointBoost),
+                  Summary(widgets.Summary, mm)});
 }
 
 }  // namespace orvak

@@ -101,7 +101,9 @@ struct TalentWidgets {
 
 // "talents", with its boxes named by tree and number ("talents/pp5"), and over it "talent", "talent-refund" and
 // "talent-summary". The dots are those on the buttons that lead here.
-View TalentScreens(TalentWidgets& widgets, const MM& mm, std::initializer_list<Node*> dots);
+// The level-point boost stands in the refund panel.
+View TalentScreens(TalentWidgets& widgets, const MM& mm, std::initializer_list<Node*> dots,
+                   const View& levelPointBoost);
 
 // One tree, drawn as a tree.
 View TalentTreeView(Tree tree, TalentWidgets& widgets);

@@ -8,6 +8,7 @@
 #include "reset/DCUWidgets.h"
 #include "reset/ResetSimulation.h"
 #include "reset/ResetSteps.h"
+#include "shops/BotHubWidgets.h"
 
 namespace orvak {
 
@@ -17,7 +18,10 @@ void InstallResetSimulation(Installer& in) {
     MM& mm = in.mm;
     ResetSimWidgets& widgets = in.Widgets<ResetSimWidgets>();
     EffectWidgets& effects = in.Widgets<EffectWidgets>();
-    in.Screen(Layer::Menus, [&widgets, &effects] { return ResetSimulationScreen(widgets, effects.SimResetVFX); });
+    BotHubWidgets& bots = in.Widgets<BotHubWidgets>();
+    in.Screen(Layer::Menus, [&widgets, &effects, &bots] {
+        return ResetSimulationScreen(widgets, effects.SimResetVFX, DataCubeBoost(bots));
+    });
     in.Screen(Layer::PopUps, [&widgets] { return HardResetScreen(widgets); });
     in.Manager(mm.RS, std::cref(widgets));
 

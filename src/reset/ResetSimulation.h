@@ -85,7 +85,8 @@ struct ResetSimWidgets {
     Button* RestartButton = nullptr;
 };
 
-View ResetSimulationScreen(ResetSimWidgets& widgets, const View& resetEffect);
+// The Data Cube boost stands under the gain.
+View ResetSimulationScreen(ResetSimWidgets& widgets, const View& resetEffect, const View& dataCubeBoost);
 View HardResetScreen(ResetSimWidgets& widgets);  // over every menu
 
 // The Simulation Reset, which trades the run's Energy for Data Cubes, and the deeper resets built on it. It keeps

@@ -62,11 +62,12 @@ View ResetButton(ResetSimWidgets& widgets) {
                   lock.Named("reset-lock").Bind(widgets.ResetButtonOverlay)});
 }
 
-View ResetMenu(ResetSimWidgets& widgets) {
+View ResetMenu(ResetSimWidgets& widgets, const View& dataCubeBoost) {
     const View gain = Column({
         Icon(theme::DataCubes, theme::HeroIcon).AlignX(Align::Center),
         Hero().Named("gain").TextAlign(Align::Center).Bind(widgets.DataCubesToGainText),
         Quiet("Data Cubes for a reset now").TextAlign(Align::Center),
+        dataCubeBoost,
     });
     const View multiplier =
         FoldGroup("multiplier", "WHERE THE MULTIPLIER COMES FROM", Accent, {DCMultiplierPanel(widgets.Multiplier)});
@@ -211,9 +212,9 @@ View RestartPage(ResetSimWidgets& widgets) {
 
 }  // namespace
 
-View ResetSimulationScreen(ResetSimWidgets& widgets, const View& resetEffect) {
-    return Stack(
-        {ResetMenu(widgets), Confirmation(widgets), RespecQuestion(widgets), AfterReset(widgets, resetEffect)});
+View ResetSimulationScreen(ResetSimWidgets& widgets, const View& resetEffect, const View& dataCubeBoost) {
+    return Stack({ResetMenu(widgets, dataCubeBoost), Confirmation(widgets), RespecQuestion(widgets),
+                  AfterReset(widgets, resetEffect)});
 }
 
 View HardResetScreen(ResetSimWidgets& widgets) {

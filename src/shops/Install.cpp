@@ -2,9 +2,12 @@
 
 #include "core/Installer.h"
 #include "reset/ResetSteps.h"
+#include "save/SaveSystem.h"
 #include "shops/AdManager.h"
+#include "shops/BotHubWidgets.h"
 #include "shops/CrystalShop.h"
 #include "shops/CrystalShopWidgets.h"
+#include "shops/DailyRewardWidgets.h"
 #include "shops/DailyRewards.h"
 #include "shops/TokenShop.h"
 #include "ui/MenuNavigator.h"
@@ -30,15 +33,20 @@ void InstallTokenShop(Installer& in) {
     in.hooks.Loaded.Add(LoadPhase::Features, [&mm] { mm.TokenShop->CheckEverything(); });
 }
 
-// The bots count down from level 2 and the chests from level 3, as their level rewards open them. A new game keeps
-// no chest on the screen.
-void InstallBotHub(Installer& in) {
+// The bots count down from level 2 and the chests from level 3, as their level rewards open them, but not while a
+// load is pending: the game it replaces is no longer played. A chest's time jump is production, which waits, as the
+// clock's does, until the game is past its start-up. A new game keeps no chest on the screen.
+void InstallBotHub(Installer& in, const BotHubTuning& tuning) {
     MM& mm = in.mm;
-    in.Manager(mm.AdMan);
+    BotHubWidgets& widgets = in.Widgets<BotHubWidgets>();
+    in.Screen(Layer::Menus, [&widgets] { return BotHubScreen(widgets); });
+    in.Screen(Layer::PopUps, [&widgets] { return ChestPanels(widgets); });
+    in.Manager(mm.AdMan, std::cref(widgets), tuning);
     in.hooks.Loaded.Add(LoadPhase::Features, [&mm] { mm.AdMan->CheckEverything(); });
     in.hooks.EverySecond.Add(SecondPhase::Countdowns, [&mm] {
+        if (mm.SS->LoadingImport) return false;
         if (mm.L2UpgAdsPremP) mm.AdMan->SupplyBBBotChestCountdownTick();
-        if (mm.L3AutoExCenChestsP) mm.AdMan->ChestSpawnTick();
+        if (mm.L3AutoExCenChestsP && mm.SS->pastLoadingScreen) mm.AdMan->ChestSpawnTick();
         return false;
     });
     in.hooks.TextTick.Add(TextPhase::Menus, [&mm] { mm.AdMan->AdManagerTextUpdateTick(); });
@@ -51,9 +59,11 @@ void InstallBotHub(Installer& in) {
     in.hooks.AfterReset.Add(AfterResetPhase::Unlocks, [&mm](ResetDepth) { mm.AdMan->ResetAdButtons(); });
 }
 
-void InstallDailyRewards(Installer& in) {
+void InstallDailyRewards(Installer& in, const DailyRewardTuning& tuning) {
     MM& mm = in.mm;
-    in.Manager(mm.DR);
+    DailyRewardWidgets& widgets = in.Widgets<DailyRewardWidgets>();
+    in.Screen(Layer::Menus, [&widgets] { return DailyRewardsScreen(widgets); });
+    in.Manager(mm.DR, std::cref(widgets), tuning);
     in.hooks.Loaded.Add(LoadPhase::Features, [&mm] { mm.DR->CheckEverything(); });
     in.hooks.EveryFiveSeconds.Add(PeriodicPhase::Checks, [&mm] {
         if (mm.MN->IsOpen(Menu::DailyRewards)) mm.DR->SetDailyResetTimeText(false);

@@ -3,12 +3,14 @@
 namespace orvak {
 
 class Installer;
+struct BotHubTuning;
 struct CrystalShopTuning;
+struct DailyRewardTuning;
 
 // The shops and the bot hub: crystals, tokens, the advertised boosts and chests, and the daily rewards.
 void InstallCrystalShop(Installer& in, const CrystalShopTuning& tuning);
 void InstallTokenShop(Installer& in);
-void InstallBotHub(Installer& in);
-void InstallDailyRewards(Installer& in);
+void InstallBotHub(Installer& in, const BotHubTuning& tuning);
+void InstallDailyRewards(Installer& in, const DailyRewardTuning& tuning);
 
 }  // namespace orvak

@@ -21,6 +21,7 @@ public:
     double BURGUNDY4_4() const { return mm.Perk_Bu[4] ? 0.75 : 1; }
 
     // Not built yet
+    double ChestCooldownBonus() const { return 1; }  // a factor of the chests' intervals
     // The Fenix institute's.
     double RebirthologistCost() const { return 1; }
     double DNAInfusionCost() const { return 1; }

@@ -17,7 +17,9 @@ public:
     }
 
     // Not built yet
-    int Si005RebirthologistAndInstutesBonus() const { return 0; }  // percent
+    int Si030SuppliesMaxLVLBonus() const { return 0; }                // levels more for the supply bot's particles
+    int Si115SupplyBotParticleBonusMaxLVLBonus() const { return 0; }  // the same
+    int Si005RebirthologistAndInstutesBonus() const { return 0; }     // percent
     int Si075RebirthDNABonus() const { return 0; }
     double Si004FoundationsBonus() const { return 0; }  // percent
     double Si055ArchBotsBonus() const { return 0; }     // percent

@@ -63,8 +63,8 @@ ProducerTuning ProducerOf(Particle particle) {
 // With the built-in bonuses, one Energy starts at 0.012 Cash.
 MarketTuning EnergyMarket() {
     return {
-        .EnergyPrice = Line(0.002, {.Gain = 0.25, .StartCost = 30, .Multiplier = 3}),
-        .Buyers = Line(1, {.Gain = 1, .StartCost = 100, .Multiplier = 4}),
+        .EnergyPrice = Line(0.002, {.Gain = 0.25, .StartCost = 30, .Multiplier = 4}),
+        .Buyers = Line(1, {.Gain = 1, .StartCost = 100, .Multiplier = 5}),
     };
 }
 

@@ -2,16 +2,19 @@
 
 namespace orvak::tuning {
 
-// Ceti is four orders of magnitude past Beta, and each gap after that is two more than the last.
+// Ceti is four orders of magnitude past 30,000, and each gap after that is two more than the last. Beta itself costs
+// more than that step: the boost bot doubles Cash from level 2, and Beta was meant to come some ten minutes after.
 PerParticle<BD> ParticleUnlockCosts() {
     constexpr double BetaMantissa = 3;
     constexpr int BetaExponent = 4, FirstGap = 4, GapGrowth = 2;
+    const BD beta = BD(3, 5);
 
     PerParticle<BD> costs;
     for (const Particle particle : EveryParticle) {
         const int n = IndexOf(particle) - 1;
         if (n >= 0) costs[particle] = BD(BetaMantissa, BetaExponent + FirstGap * n + GapGrowth * n * (n - 1) / 2);
     }
+    costs[Particle::Beta] = beta;
     return costs;
 }
 

@@ -11,7 +11,7 @@ namespace {
 // A game at level 5 without any Energy, launched that long after its save.
 FakePlatform BackAfter(DateTime::duration away) {
     FakePlatform machine;
-    FileOf(machine, MainFile) = SaveAtLevel(5);
+    FileOf(machine, MainFile) = SaveAtLevel(5, machine.Clock, true);
     machine.Clock += away;
     return machine;
 }
@@ -76,7 +76,7 @@ TEST(TimeAway, IsPaidFromAMinuteUpToTheCap) {
 }
 
 TEST(TimeAway, ASleepIsPaidFromWherePlayStopped) {
-    TestGame game = TestGame::AtLevel(5);
+    TestGame game = TestGame::AtLevel(5, true);
     game.Run(20s);
     game.Frame(2h);
     game.Tap("welcome/continue");
@@ -92,7 +92,7 @@ TEST(TimeAway, ASleepIsPaidFromWherePlayStopped) {
 }
 
 TEST(TimeAway, AClockSetBackInPlayPaysNothingAndBreaksNothing) {
-    TestGame game = TestGame::AtLevel(5);
+    TestGame game = TestGame::AtLevel(5, true);
     game.Run(10s);
     game.platform.Clock -= 5h;
     game.Frame(2h);
@@ -107,7 +107,7 @@ TEST(TimeAway, AClockSetBackInPlayPaysNothingAndBreaksNothing) {
 }
 
 TEST(TimeAway, WithNoSaveFileOrNoTimeInItTheGameGoesOnUnpaid) {
-    TestGame game = TestGame::AtLevel(5);
+    TestGame game = TestGame::AtLevel(5, true);
     game.platform.Files.clear();
     game.Frame(2h);
     game.Run(30s);
@@ -115,7 +115,7 @@ TEST(TimeAway, WithNoSaveFileOrNoTimeInItTheGameGoesOnUnpaid) {
     EXPECT_EQ(LevelIn(game.platform, MainFile), 5);
 
     FakePlatform machine;
-    FileOf(machine, MainFile) = SaveAtLevel(5, {});
+    FileOf(machine, MainFile) = SaveAtLevel(5, {}, true);
     TestGame undated(machine);
     GoToWelcome(undated);
     EXPECT_EQ(undated.Text("welcome/time"), "ERROR WITH PREVIOUS SAVE");

@@ -18,7 +18,7 @@ TEST(BulkBuy, ThePillStepsThroughThePresetsForEverySheet) {
 
     game.mm.BMH->OpenMarketButton();
     EXPECT_EQ(game.Text("main/market/bulk"), "x5");
-    EXPECT_EQ(game.Text("main/market/buyers/buy"), "34,100.00");
+    EXPECT_EQ(game.Text("main/market/buyers/buy"), "78,100.00");  // 100 × (1 + 5 + 25 + 125 + 625)
 }
 
 TEST(BulkBuy, BrokenPresetsAreRepaired) {

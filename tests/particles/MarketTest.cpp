@@ -49,15 +49,15 @@ TEST(Market, ABuyMaxHoldKeepsTheEnergyButBrokenCashIsStillMended) {
 
 TEST(Market, BothLinesRaiseThePrice) {
     TestGame game = TestGame::AfterTutorial();
-    game.mm.Cash_Amt = 30 + 90 + 100 + 400;
+    game.mm.Cash_Amt = 30 + 120 + 100 + 500;
     game.mm.BMH->OpenMarketButton();
     for (int tap = 0; tap < 2; ++tap) {
         game.Tap("main/market/energy-price/buy");
         game.Tap("main/market/buyers/buy");
     }
     EXPECT_THAT(game.mm.MarketMan->CashPerSecCalculation(), IsAbout(30 * 0.012 * 1.5 * 3));
-    EXPECT_EQ(game.Text("main/market/energy-price"), "Energy price | lvl. 2 | 1 Energy = 0.05$ | 270.00");
-    EXPECT_EQ(game.Text("main/market/buyers"), "Buyers | lvl. 2 | 6 Buyer(s) | 1,600.00");
+    EXPECT_EQ(game.Text("main/market/energy-price"), "Energy price | lvl. 2 | 1 Energy = 0.05$ | 480.00");
+    EXPECT_EQ(game.Text("main/market/buyers"), "Buyers | lvl. 2 | 6 Buyer(s) | 2,500.00");
 }
 
 // The line rounds the price of one Energy; the note under it gives what a sale pays.

@@ -36,7 +36,7 @@ TEST(ParticleSelection, TheListShowsLevelsAndItsPricesInOneNotation) {
     game.Tap("main/particles");
     const std::string alpha = game.Text("particles/alpha");
     EXPECT_NE(alpha.find("Spawn rate lvl. | 12"), std::string::npos) << alpha;
-    EXPECT_EQ(game.Text("particles/beta/lock/buy"), "30,000");
+    EXPECT_EQ(game.Text("particles/beta/lock/buy"), "3.00e5");
     EXPECT_EQ(game.Text("particles/ceti/lock/buy"), "3.00e8");
     EXPECT_EQ(game.Text("particles/juno/lock/buy"), "3.00e92");
 }
@@ -88,6 +88,7 @@ TEST(ParticleSelection, ANewPlayerUnlocksBetaByTapsAlone) {
     int minutes = 0;
     for (; !game.mm.Unlocked[Particle::Beta] && minutes < 600; ++minutes) {
         for (int second = 0; second < 60; ++second) game.Frame(1s);
+        ReadAnyLesson(game);  // the chests' comes by itself at level 3
         game.Tap("main/sell");
         if (game.Shows("level-up")) game.Tap("level-up/close");
         ReadAnyLesson(game);
@@ -118,6 +119,15 @@ TEST(ParticleSelection, ANewPlayerUnlocksBetaByTapsAlone) {
     game.Tap("main/bar/beta/open");
     ReadAnyLesson(game);
     EXPECT_EQ(game.mm.Producers[Particle::Beta]->OutputPerSec, 0);
+    // What the unlock left may not pay for a level yet.
+    for (int minute = 0; minute < 30 && game.Find<Image>("main/beta/lifetime/buy").Tint() != theme::Affordable;
+         ++minute) {
+        game.Run(60s);
+        if (game.Shows("level-up")) game.Tap("level-up/close");
+        ReadAnyLesson(game);
+        if (game.CanTap("main/sell")) game.Tap("main/sell");
+    }
+    if (!game.CanTap("main/beta/lifetime/buy")) game.Tap("main/bar/beta/open");
     game.Tap("main/beta/lifetime/buy");
     EXPECT_GT(game.mm.Producers[Particle::Beta]->OutputPerSec, 0);
 }

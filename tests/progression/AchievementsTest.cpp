@@ -56,7 +56,7 @@ TEST(Achievements, NoTwoRowsShareACounter) {
 }
 
 TEST(Achievements, EachClaimPaysItsTierUntilTheRequirementIsOutOfReach) {
-    TestGame game = TestGame::AtLevel(5);
+    TestGame game = TestGame::AtLevel(5, true);
     MM& mm = game.mm;
     mm.A_SRLevel() = 450;
     mm.EPLevel = 100;
@@ -91,7 +91,7 @@ TEST(Achievements, AClaimIsBrightOnlyWhileItsGoalIsMet) {
 }
 
 TEST(Achievements, AFacilityThatWasEverUnlockedPaysOnce) {
-    TestGame game = TestGame::AtLevel(5);
+    TestGame game = TestGame::AtLevel(5, true);
     game.mm.LabPAT = true;
     game.Tap("main/achievements");
     game.Tap("achievements/tabs/tier-3");
@@ -105,7 +105,7 @@ TEST(Achievements, AFacilityThatWasEverUnlockedPaysOnce) {
 
 // Before the Singularity the perk row is dim and lights no dot, though a claim that meets it still pays.
 TEST(Achievements, ThePerkRowLightsNoDotUntilTheSingularityOpens) {
-    TestGame game = TestGame::AtLevel(5);
+    TestGame game = TestGame::AtLevel(5, true);
     game.mm.AchPlayerLevelLevel = 1;
     game.mm.PS->TotalPerksOwnedCounter = 5;
     game.Run(31s);
@@ -126,7 +126,7 @@ TEST(Achievements, ThePerkRowLightsNoDotUntilTheSingularityOpens) {
 }
 
 TEST(Achievements, AMaxedRowOrAnInfiniteRequirementLightsNoDot) {
-    TestGame game = TestGame::AtLevel(5);
+    TestGame game = TestGame::AtLevel(5, true);
     MM& mm = game.mm;
     mm.AchPlayerLevelLevel = 1;
     mm.Cash_Gained.ThisSR = mm.Sci_Amt = BD(1, 9999);

@@ -236,13 +236,14 @@ TEST(PlayerLevel, ByTapsAloneEachOfTheFirstFiveLevelsOpensItsPartOfTheGameAndCla
         {"main/bar/upgrades/open", 2, "main/upgrades"},
         {"main/particles", 2, "particles"},
         {"main/shop", 2, "premium"},
-        {"main/tokens", 2, "not-built"},
+        {"main/tokens", 2, "bot-hub"},
         {"main/camera", 4, "camera", "camera/leave"},
         {"main/achievements", 5, "achievements"},
-        {"main/daily", 5, "not-built"},
+        {"main/daily", 5, "daily-rewards"},
         {"main/bar/reset/open", 6, "not-built"},
     };
     TestGame game = TestGame::AfterTutorial();
+    game.HoldTheBots();
     for (int level = 1; level <= 5; ++level) {
         PlayToNextLevel(game);
         ASSERT_EQ(game.mm.PlayerLevel, level);

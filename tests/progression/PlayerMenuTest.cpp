@@ -8,7 +8,7 @@ namespace orvak {
 namespace {
 
 TEST(LevelRewards, ARewardWaitsForItsLevelIsPaidOnceAndTakesTheDotWithIt) {
-    TestGame game = TestGame::AtLevel(8);
+    TestGame game = TestGame::AtLevel(8, true);
     game.mm.S_TK_Level = 33;
     EXPECT_TRUE(game.Shows("main/player/dot"));
     game.Tap("main/player");

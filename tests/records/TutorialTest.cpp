@@ -180,7 +180,7 @@ TEST(Tutorial, ASequenceGivesBackTheParticlesAndTheFrameRateAsItFoundThem) {
 
 TEST(Tutorial, TheShopsGiftComesOnceAndOnlyToNewcomers) {
     for (const auto& [hardResets, crystals] : {std::pair{0, 100}, {1, 0}}) {
-        TestGame game = TestGame::AtLevel(2);
+        TestGame game = TestGame::AtLevel(2, true);
         game.mm.hasOpenedPremiumShop = false;
         game.mm.HardResetsDone = hardResets;
         game.mm.TUT->Step1(Tutorial::Shop);

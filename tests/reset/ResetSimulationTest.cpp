@@ -19,7 +19,7 @@ struct SimulationReset : testing::Test {
         game.Tap("reset-confirm/confirm");
     }
 
-    TestGame game = TestGame::AtLevel(7);
+    TestGame game = TestGame::AtLevel(7, true);
     MM& mm = game.mm;
 };
 

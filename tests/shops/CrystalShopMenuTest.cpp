@@ -25,7 +25,7 @@ struct CrystalMenus : testing::Test {
         game.Tap("premium/upgrades");
     }
 
-    TestGame game = TestGame::AtLevel(2);
+    TestGame game = TestGame::AtLevel(2, true);  // the supply bot would bring crystals of its own
     MM& mm = game.mm;
 };
 

@@ -156,13 +156,13 @@ TEST_F(CrystalShopRules, BetasOutputMultipliesByEveryCrystalBoostItReads) {
     EXPECT_THAT(mm.Producers[Beta]->OutputPerSec, IsAbout(before * expected, 1e-6));
 }
 
-// The market's energy-price upgrade costs 30 × 3^L Cash at level L.
+// The market's energy-price upgrade costs 30 × 4^L Cash at level L.
 TEST_F(CrystalShopRules, TheEnergyPriceUpgradeIsDividedByItsCostLineAndItsBoost) {
     mm.EPLevel = 10;
     mm.Cost_EP_Level = 10;
     mm.OTB_EP = true;
     mm.BMH->OpenMarketButton();
-    const double price = 30 * std::pow(3.0, 10) / (20 * (std::pow(1.11, 10) + 10));  // about 6,898.6
+    const double price = 30 * std::pow(4.0, 10) / (20 * (std::pow(1.11, 10) + 10));  // about 122,500
     mm.Cash_Amt = price * (1 - 1e-9);
     game.Tap("main/market/energy-price/buy");
     EXPECT_EQ(mm.EPLevel, 10) << "a hair short";

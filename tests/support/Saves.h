@@ -10,8 +10,10 @@
 namespace orvak {
 
 // The text of a game that was saved at that moment.
-inline std::string SaveAtLevel(int level, DateTime saved = FakePlatform().Clock) {
+// With `heldBots`, the bots and chests pay nothing (HoldBots).
+inline std::string SaveAtLevel(int level, DateTime saved = FakePlatform().Clock, bool heldBots = false) {
     GameState state;
+    if (heldBots) HoldBots(state);
     state.IsNotNewPlayer = state.popUpMainSeen = state.popUpMain2Seen = state.popUpSingularitySeen = true;
     for (const TutorialRow& tutorial : Tutorials()) state.*tutorial.Flag = true;
     state.PlayerLevel = level;

@@ -261,7 +261,7 @@ TEST(HoldToBuy, AMenuThatOpensOverAHeldButtonEndsEitherKindOfHold) {
 TEST(HoldToBuy, NothingIsSoldWhileABuyButtonIsHeld) {
     for (bool hasBuyMax : {false, true}) {
         for (bool automated : {false, true}) {
-            TestGame game = TestGame::AtLevel(3);
+            TestGame game = TestGame::AtLevel(3, true);
             MM& mm = game.mm;
             mm.PItem[15] = hasBuyMax;
             if (automated) {

@@ -3,10 +3,54 @@
 #include <deque>
 #include <map>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Platform.h"
 
 namespace orvak {
+
+// A service that answers only when a test tells it to; by default it says it is unsupported, as a desktop does, and
+// fails each load at once.
+class FakeAdverts : public AdvertService {
+public:
+    bool Supported = false;
+    bool Initialized = false;
+    Listener* Waiting = nullptr;                           // for the answer to its initialisation
+    std::vector<std::pair<std::string, Listener*>> Loads;  // pending, when supported
+    std::vector<std::string> Asked;                        // every placement asked for
+
+    void Initialize(std::string_view, bool, Listener& listener) override {
+        if (!Supported) return listener.InitializationFailed("not supported");
+        Waiting = &listener;
+    }
+    bool IsInitialized() const override { return Initialized; }
+    bool IsSupported() const override { return Supported; }
+    void Load(std::string_view placement, Listener& listener) override {
+        Asked.emplace_back(placement);
+        if (!Supported) return listener.PlacementFailedToLoad(placement, "not supported");
+        Loads.emplace_back(placement, &listener);
+    }
+    void Forget(Listener& listener) override {
+        if (Waiting == &listener) Waiting = nullptr;
+        std::erase_if(Loads, [&](const auto& load) { return load.second == &listener; });
+    }
+
+    // The answers.
+    void CompleteInitialization() {
+        Initialized = true;
+        if (Listener* listener = std::exchange(Waiting, nullptr)) listener->InitializationComplete();
+    }
+    void AnswerLoads(bool loaded) {
+        for (auto& [placement, listener] : std::exchange(Loads, {})) {
+            if (loaded)
+                listener->PlacementLoaded(placement);
+            else
+                listener->PlacementFailedToLoad(placement, "no fill");
+        }
+    }
+};
 
 // A machine in memory: everything on it can be looked at and set, and its files fail on demand.
 class FakePlatform : public Platform {
@@ -25,6 +69,7 @@ public:
     DeviceFacts Facts{.Model = "Test bench", .AppVersion = "1.2.3"};
     std::mt19937_64 Dice;
     std::deque<double> NextRandoms;  // drawn before the dice are
+    FakeAdverts Advertising;
     int FrameRate = 60;
     bool WantsToQuit = false;
 
@@ -67,6 +112,8 @@ public:
         NextRandoms.pop_front();
         return next;
     }
+
+    AdvertService& Adverts() override { return Advertising; }
 
     void SetFrameRate(int framesPerSecond) override { FrameRate = framesPerSecond; }
     void Log(std::string_view line) override { LogLines.emplace_back(line); }

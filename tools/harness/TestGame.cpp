@@ -9,8 +9,8 @@ TestGame TestGame::AfterTutorial(FakePlatform machine) {
     return {std::move(machine), [](TestGame& game) { game.PassStartUp(); }};
 }
 
-TestGame TestGame::AtLevel(int level) {
-    return {{}, [level](TestGame& game) { game.SkipToLevel(level); }};
+TestGame TestGame::AtLevel(int level, bool heldBots) {
+    return {{}, [level, heldBots](TestGame& game) { game.SkipToLevel(level, heldBots); }};
 }
 
 TestGame TestGame::From(const GameState& state) {
@@ -26,6 +26,8 @@ TestGame TestGame::Restart(std::chrono::seconds away) {
     FakePlatform machine = platform;
     machine.Clock += away;
     machine.Requests.clear();
+    machine.Advertising.Waiting = nullptr;
+    machine.Advertising.Loads.clear();
     machine.LogLines.clear();
     machine.WantsToQuit = false;
     return TestGame(std::move(machine));
@@ -82,12 +84,25 @@ void TestGame::Refresh() {
     PassStartUp();
 }
 
-void TestGame::SkipToLevel(int level) {
+void HoldBots(GameState& state) {
+    constexpr int Long = 100'000'000;  // seconds: more than three years
+    state.SupplyBotCooldownActive = state.BBBot_Active = true;
+    state.SupplyBotCooldownLeftAmt = state.BBBotTimeLeftAmt = Long;
+    state.BasicChestActive = state.RareChestActive = false;
+    state.BasicChestCountdown = state.RareChestCountdown = Long;
+}
+
+void TestGame::HoldTheBots() {
+    HoldBots(mm.State());
+}
+
+void TestGame::SkipToLevel(int level, bool heldBots) {
     // Level 0 is where a game is found to be new, and is spared the fix-ups.
     if (Shows("news")) PassStartUp();
     // The gates are cleared, so that the game opens again what the level opens, as it does for a loaded save.
     mm.PlayerLevel = level;
     mm.L1PMMarketP = mm.L2UpgAdsPremP = mm.L3AutoExCenChestsP = mm.L4CameraTasksToolbeltP = mm.L5AchieveDailyP = false;
+    if (heldBots) HoldTheBots();
     Refresh();
 }
 

@@ -8,6 +8,10 @@
 
 namespace orvak {
 
+// The bots and chests are all on timers of years, so that nothing of theirs is paid while a test counts what something
+// else pays.
+void HoldBots(GameState& state);
+
 // What a TestGame drives; a base, so that it is there before the driver is.
 struct RunningGame {
     explicit RunningGame(FakePlatform machine, std::span<const Feature> more = {})
@@ -30,7 +34,8 @@ public:
     // On the main screen, with nothing in the way and nothing produced yet. Every whole second from here has exactly
     // `TickSpeed` production ticks.
     static TestGame AfterTutorial(FakePlatform machine = {});
-    static TestGame AtLevel(int level);
+    // With `heldBots`, the bots and chests are held (below) before the level opens them, so that they pay nothing.
+    static TestGame AtLevel(int level, bool heldBots = false);
     static TestGame From(const GameState& state);
 
     // Quits, and launches again on the same machine: `TestGame again = game.Restart(3h);` is on the title screen.
@@ -58,8 +63,11 @@ public:
     // That takes two seconds, in which nothing is produced.
     void Refresh();
 
+    // The bots and chests are held (below).
+    void HoldTheBots();
+
     // With all that the levels up to it open. Works from the title screen too.
-    void SkipToLevel(int level);
+    void SkipToLevel(int level, bool heldBots = false);
 
     MM& mm = Whole.GetMM();
 

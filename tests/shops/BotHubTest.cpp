@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include "harness/TestGame.h"
+#include "particles/Market.h"
+#include "particles/Producer.h"
+#include "reset/ResetSimulation.h"
+#include "shops/AdManager.h"
+#include "support/BDMatchers.h"
+#include "ui/MenuNavigator.h"
+
+// With no upgrade a supply bot pays 2 tokens, 6 crystals and 120 s of Cash every 420 s, 80 times a day; the boost bot
+// runs 1,200 s, pays a token each start and doubles Cash. A basic chest comes every 360 s and pays 8 crystals, a token
+// and 120 s of production, 100 a day; a rare one every 1,200 s, 20 crystals, 6 tokens and 360 s, 30 a day.
+
+namespace orvak {
+namespace {
+
+using namespace std::chrono;
+
+// Puts the fake clock and the trusted time a second past the next rollover; the next five-second check runs it.
+void PastMidnight(TestGame& game) {
+    game.platform.Clock = game.mm.DailyResetTime + 1s;
+    game.Run(6s);
+}
+
+TEST(BotHub, OverAnHourTheBotsSummonAndRestartByThemselvesAndShowTheirTimers) {
+    TestGame game = TestGame::AtLevel(2);
+    MM& mm = game.mm;
+    ASSERT_EQ(mm.SupplyBotsToday, 1) << "the first tick summons";
+    ASSERT_TRUE(mm.BBBot_Active);
+    const double tokens = mm.Tokens;
+    const int crystals = mm.Premium;
+
+    const int left = mm.SupplyBotCooldownLeftAmt, boostLeft = mm.BBBotTimeLeftAmt;
+    game.Run(100s);
+    game.Tap("main/tokens");
+    EXPECT_EQ(game.Text("bot-hub/supply/timer"), std::to_string(left - 100));
+    EXPECT_EQ(game.Text("main/rewards/supply-bot/shadow/timer"), std::to_string(left - 100) + "\n");
+    const auto& fill = static_cast<const Image&>(*game.Find<Node>("bot-hub/supply/fill").Children().front());
+    EXPECT_NEAR(fill.Fill(), (left - 100) / 420.0, 1e-6);
+    EXPECT_EQ(game.Text("bot-hub/boost/timer"), mm.Numbers.NumberToString(boostLeft - 100));
+    game.Back();
+
+    game.Run(3500s);
+    // Eight more summons in the hour, and three more boosts, each paying as it starts.
+    EXPECT_EQ(mm.SupplyBotsToday, 9);
+    EXPECT_EQ(mm.Tokens, tokens + 8 * 2 + 3 * 1);
+    EXPECT_EQ(mm.Premium, crystals + 8 * 6);
+    EXPECT_TRUE(mm.BBBot_Active);
+    EXPECT_EQ(mm.AdMan->CashBonus(), 100) << "the boost never lapses";
+    game.Tap("main/tokens");
+    EXPECT_EQ(game.Text("bot-hub/supply/today"), "9 /80");
+    EXPECT_EQ(game.Text("bot-hub/supply/cooldown"), "7m");
+    EXPECT_EQ(game.Text("bot-hub/boost/duration"), "20m");
+    EXPECT_EQ(game.Text("bot-hub/boost/cash"), "x2.00");
+}
+
+// Supply levels: tokens 5 (+0.5), crystals 3, Cash 10 (+20 s), Alpha 4 (+8 s), Beta 2 (+4 s); the crystal shop's
+// token level 50 makes every token count 1.5 times.
+TEST(BotHub, ASupplySummonPaysEachLineWithItsStatistics) {
+    TestGame game = TestGame::AtLevel(5, true);
+    MM& mm = game.mm;
+    mm.Unlocked[Particle::Beta] = true;
+    mm.B_SRLevel() = 3;
+    mm.B_LTLevel() = 1;
+    mm.S_TK_Level = 50;
+    mm.SBot_TokenLvl = 5;
+    mm.SBot_CrystalLvl = 3;
+    mm.SBot_CashLvl = 10;
+    mm.SBot_Lvl[Particle::Alpha] = 4;
+    mm.SBot_Lvl[Particle::Beta] = 2;
+    game.Refresh();
+    mm.SupplyBotCooldownActive = false;
+    game.Run(1s);  // the tick puts away the cooldown's cover
+
+    const double tokens = mm.Tokens;
+    const int crystals = mm.Premium;
+    const BD cash = mm.Cash_Amt, cashEver = mm.Cash_Gained.AllTime;
+    const BD cashPerSec = mm.MarketMan->CashPerSecCalculation();
+    const BD alpha = mm.A_Amt(), beta = mm.B_Amt(), betaThisRun = mm.Gained[Particle::Beta].ThisSR;
+    const BD alphaPerSec = mm.Producers[Particle::Alpha]->OutputPerSec;
+    const BD betaPerSec = mm.Producers[Particle::Beta]->OutputPerSec;
+    ASSERT_GT(betaPerSec, 0);
+
+    game.Tap("main/tokens");
+    EXPECT_EQ(game.Text("bot-hub/supply/tokens"), "+3.75");
+    EXPECT_EQ(game.Text("bot-hub/supply/crystals"), "+9");
+    game.Tap("bot-hub/supply/start");
+    EXPECT_EQ(mm.Tokens, tokens + 3.75);  // (2 + 0.5) × 1.5
+    EXPECT_EQ(mm.Premium, crystals + 9);
+    EXPECT_THAT(mm.Cash_Amt, IsAbout(cash + cashPerSec * 140));
+    EXPECT_THAT(mm.Cash_Gained.AllTime, IsAbout(cashEver + cashPerSec * 140));
+    EXPECT_THAT(mm.A_Amt(), IsAbout(alpha + alphaPerSec * 8));
+    EXPECT_THAT(mm.B_Amt(), IsAbout(beta + betaPerSec * 4));
+    EXPECT_THAT(mm.Gained[Particle::Beta].ThisSR, IsAbout(betaThisRun + betaPerSec * 4));
+    EXPECT_TRUE(game.Shows("bot-hub/supply/beta"));
+    EXPECT_FALSE(game.Shows("bot-hub/supply/ceti"));
+    EXPECT_EQ(mm.SupplyBotCooldownLeftAmt, 420);
+
+    EXPECT_FALSE(game.CanTap("bot-hub/supply/start")) << "under the cooldown's cover";
+}
+
+// Duration 5 (+300 s), tokens 2 (+1, and +0.25 for the duration's levels), Cash 50 (+50 %).
+TEST(BotHub, ABoostBotStartTakesItsDurationTokensAndCashFromItsLevels) {
+    TestGame game = TestGame::AtLevel(2, true);
+    MM& mm = game.mm;
+    mm.BBBot_DurationLvl = 5;
+    mm.BBBot_TokenLvl = 2;
+    mm.BBBot_CashLvl = 50;
+    mm.BBBot_Active = false;
+    mm.BBBotTimeLeftAmt = 0;
+    game.Refresh();
+    mm.BBBot_Active = false;  // the refresh's first tick has started it
+    game.Run(2s);             // a second's recomputation ends after its tick
+    const BD stopped = mm.MarketMan->CashPerSecCalculation();
+    const double tokens = mm.Tokens;
+
+    game.Tap("main/tokens");
+    EXPECT_EQ(game.Text("bot-hub/boost/duration"), "25m");
+    EXPECT_EQ(game.Text("bot-hub/boost/tokens"), "+2.25");
+    EXPECT_EQ(game.Text("bot-hub/boost/cash"), "x2.50");
+    game.Tap("bot-hub/boost/start");
+    EXPECT_EQ(mm.BBBotTimeLeftAmt, 1'500);
+    EXPECT_EQ(mm.Tokens, tokens + 2.25);
+    EXPECT_EQ(mm.AdMan->CashBonus(), 150);
+    game.Run(2s);
+    EXPECT_THAT(mm.MarketMan->CashPerSecCalculation(), IsAbout(stopped * 2.5));
+}
+
+TEST(Chests, ComeEveryFewMinutesAndAreCollectedInTheSameSecond) {
+    TestGame game = TestGame::AtLevel(3);
+    MM& mm = game.mm;
+    game.Run(1s);
+    ASSERT_EQ(mm.BasicChestClickedAmt, 1);
+    ASSERT_EQ(mm.RareChestClickedAmt, 1);
+    EXPECT_FALSE(mm.BasicChestActive || mm.RareChestActive);
+    const int crystals = mm.Premium;
+    const BD energy = mm.A_Amt();
+    const BD alphaPerSec = mm.Producers[Particle::Alpha]->OutputPerSec;
+
+    game.Run(360s);
+    EXPECT_EQ(mm.BasicChestClickedAmt, 2);
+    EXPECT_EQ(mm.RareChestClickedAmt, 1);
+    EXPECT_EQ(mm.Premium - crystals, 8) << "a chest; the supply bot's next is at 420 s";
+    EXPECT_GE(mm.A_Amt(), energy + alphaPerSec * (360 + 120)) << "a chest's two minutes on top of the six";
+    EXPECT_EQ(game.Text("main/rewards/basic-chest/shadow/count"), "2 /100");
+    EXPECT_FALSE(game.Shows("main/rewards/basic-chest/ready"));
+}
+
+// 80 summons, 100 basic and 30 rare chests: the last of each is paid, then nothing until the rollover.
+TEST(Chests, AtTheirDailyLimitsTheBotsAndChestsStopSaySoAndStartAgainAfterTheRollover) {
+    TestGame game = TestGame::AtLevel(3);
+    MM& mm = game.mm;
+    mm.SupplyBotsToday = 79;
+    mm.BasicChestsToday = 99;
+    mm.RareChestsToday = 29;
+    mm.SupplyBotCooldownLeftAmt = mm.BasicChestCountdown = mm.RareChestCountdown = 1;
+    game.Run(2s);
+    EXPECT_EQ(mm.SupplyBotsToday, 80);
+    EXPECT_EQ(mm.BasicChestsToday, 100);
+    EXPECT_EQ(mm.RareChestsToday, 30);
+
+    const int crystals = mm.Premium;
+    game.Run(30min);
+    EXPECT_EQ(mm.Premium, crystals);
+    EXPECT_EQ(game.Text("main/rewards/supply-bot/shadow/timer"), "MAX");
+    EXPECT_EQ(game.Text("main/rewards/basic-chest/shadow/timer"), "MAX");
+    game.Tap("main/rewards/basic-chest/shadow");
+    EXPECT_TRUE(game.Shows("basic-chest/limit"));
+    EXPECT_EQ(game.Text("basic-chest/limit/count"), "100 / 100");
+    game.Tap("basic-chest/cancel");
+    game.Tap("main/tokens");
+    EXPECT_TRUE(game.Shows("bot-hub/supply/limit"));
+    EXPECT_EQ(game.Text("bot-hub/supply/limit/count"), "80 /80");
+    game.Back();
+
+    PastMidnight(game);
+    EXPECT_EQ(mm.SupplyBotsToday, 1);
+    EXPECT_EQ(mm.BasicChestsToday, 1);
+    EXPECT_EQ(mm.RareChestsToday, 1);
+    EXPECT_EQ(mm.Premium, crystals + 6 + 8 + 20);
+    EXPECT_NE(game.Text("main/rewards/supply-bot/shadow/timer"), "MAX");
+}
+
+TEST(Chests, AnIntervalIsWorkedOutInSinglePrecisionAndTheTokensInTwoDecimals) {
+    TestGame game = TestGame::AtLevel(3, true);
+    MM& mm = game.mm;
+    EXPECT_EQ(mm.AdMan->ChestInterval(FreeReward::BasicChest), 360);
+    EXPECT_EQ(mm.AdMan->ChestInterval(FreeReward::RareChest), 1'200);
+    mm.S_TK_Level = 33;
+    EXPECT_EQ(mm.AdMan->ChestTokens(FreeReward::BasicChest), 1.33);
+    EXPECT_EQ(mm.AdMan->ChestTokens(FreeReward::RareChest), 7.98);
+    mm.MN->Open(Menu::AdHub);
+    mm.AdMan->CheckChestPanelTexts();
+    EXPECT_EQ(game.Text("basic-chest/tokens"), "1.33 TOKENS");
+    mm.S_TK_Level = 0;
+    mm.AdMan->CheckChestPanelTexts();
+    EXPECT_EQ(game.Text("basic-chest/tokens"), "1 TOKEN");
+    EXPECT_EQ(game.Text("rare-chest/time-jump"), "360 SECONDS TIME JUMP");
+}
+
+// With the desktop's service, which supports nothing, both boosts are taken by their buttons.
+TEST(Boosts, TheDataCubeBoostLastsAndTheLevelPointBoostComesBackWithEachSimulation) {
+    TestGame game = TestGame::AtLevel(6, true);
+    MM& mm = game.mm;
+    EXPECT_FALSE(game.Shows("bot-hub/loading") || game.Shows("bot-hub/refreshing"));
+    EXPECT_EQ(game.platform.Advertising.Asked, std::vector<std::string>{"rewardedVideo"});
+    const double tokens = mm.Tokens;
+    const BD multiplier = mm.RS->TotalDCMultiplier;
+
+    game.Tap("main/bar/reset/open");
+    game.Tap("reset-simulation/data-cube-boost/take");
+    EXPECT_EQ(mm.AdMan->AdDCBonus(), 25);
+    EXPECT_THAT(mm.RS->TotalDCMultiplier, IsAbout(multiplier * 1.25));
+    EXPECT_EQ(mm.Tokens, tokens + 1);
+    EXPECT_FALSE(game.CanTap("reset-simulation/data-cube-boost/take"));
+    game.Back();
+
+    mm.TalentsP = true;
+    game.Refresh();
+    mm.MN->Open(Menu::Talents);
+    game.Tap("talents/refund");
+    game.Tap("talent-refund/lp-boost/take");
+    EXPECT_TRUE(mm.LPResetThisSR);
+    EXPECT_EQ(mm.Tokens, tokens + 2);
+    EXPECT_TRUE(game.Shows("talent-refund/lp-boost/taken"));
+    game.Tap("talent-refund/cancel");
+    EXPECT_EQ(game.Find<Image>("talents/refund").Tint(), theme::RefundUsed);
+    game.Back();
+
+    mm.RS->ResetSimulationEvent();
+    mm.RS->PostSimResetContinueButton();
+    EXPECT_FALSE(mm.LPResetThisSR);
+    EXPECT_EQ(mm.AdMan->AdDCBonus(), 25) << "for good";
+
+    // A load sets the boost from the save, either way.
+    GameState other = mm.State();
+    other.DCAdBonusThisSR = false;
+    TestGame next = TestGame::From(other);
+    EXPECT_EQ(next.mm.AdMan->AdDCBonus(), 0);
+    next.mm.State() = mm.State();
+    next.Refresh();
+    EXPECT_EQ(next.mm.AdMan->AdDCBonus(), 25);
+}
+
+TEST(Boosts, TheServiceMarksShowOnlyWhileAnAnswerIsAwaited) {
+    FakePlatform machine;
+    machine.Advertising.Supported = true;
+    TestGame game(machine);
+    game.PassStartUp();
+    EXPECT_TRUE(game.Find<Node>("bot-hub/loading").IsActive());
+    game.platform.Advertising.CompleteInitialization();
+    EXPECT_FALSE(game.Find<Node>("bot-hub/loading").IsActive());
+    EXPECT_TRUE(game.Find<Node>("bot-hub/refreshing").IsActive());
+    game.platform.Advertising.AnswerLoads(false);
+    EXPECT_FALSE(game.Find<Node>("bot-hub/refreshing").IsActive());
+}
+
+}  // namespace
+}  // namespace orvak

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "harness/TestGame.h"
+#include "loop/OfflineIncome.h"
+#include "particles/Market.h"
+#include "reset/ResetSimulation.h"
+#include "shops/DailyRewards.h"
+#include "support/BDMatchers.h"
+
+// Each claimed day multiplies Cash and the Data Cube gain by 1.01. The gifts: tokens 10, 20, 35, 50, 80; crystals 25,
+// 50, 100, 150, 250; tickets 3, 5, 10. The fake machine's clock starts on 2026-03-14 at 12:00 UTC.
+
+namespace orvak {
+namespace {
+
+using namespace std::chrono;
+
+void PastMidnight(TestGame& game) {
+    game.platform.Clock = game.mm.DailyResetTime + 1s;
+    game.Run(6s);
+}
+
+struct Daily : testing::Test {
+    // A second's recomputation ends after its tick.
+    BD CashPerSec() {
+        game.Run(2s);
+        return mm.MarketMan->CashPerSecCalculation();
+    }
+    BD DataCubeMultiplier() {
+        game.Run(2s);
+        return mm.RS->TotalDCMultiplier;
+    }
+
+    TestGame game = TestGame::AtLevel(6, true);
+    MM& mm = game.mm;
+};
+
+// A new game's first check sets the rollover to that morning's midnight, and the next, five seconds on, runs it.
+TEST_F(Daily, ANewGameReachesDayTwoWithItsBonusReady) {
+    TestGame fresh;
+    fresh.PassStartUp();
+    fresh.Run(5s);
+    EXPECT_EQ(fresh.mm.DailyGiftCycleCount, 2);
+    EXPECT_TRUE(fresh.mm.DailyPermanentRewardsReady);
+    // 2023-08-04 to 2026-03-14 is 953 days; the launch day counts as the first.
+    EXPECT_EQ(fresh.mm.DaysSince082, 954);
+    EXPECT_EQ(fresh.mm.DailyResetTime, sys_days(year(2026) / 3 / 15));
+}
+
+TEST_F(Daily, GiftsAndTheBonusAreClaimedByTapsOverSeveralDaysAndRaiseCashAndDataCubes) {
+    const BD cash = CashPerSec(), cubes = DataCubeMultiplier();
+    const double tokens = mm.Tokens;
+    const int crystals = mm.Premium;
+    game.Tap("main/daily");
+    EXPECT_EQ(game.Text("daily-rewards/gifts/day-3/amount"), "+20") << "what the day pays";
+    game.Tap("daily-rewards/claim");
+    game.Tap("daily-rewards/gifts/day-1");
+    game.Tap("daily-rewards/gifts/day-2");
+    game.Tap("daily-rewards/gifts/day-3");
+    EXPECT_EQ(mm.DaysClaimed, 1);
+    EXPECT_EQ(mm.Tokens, tokens + 10);
+    EXPECT_EQ(mm.Premium, crystals + 25);
+    EXPECT_FALSE(mm.DailyGiftClaimed[3]) << "not open yet";
+    EXPECT_FALSE(game.Shows("main/daily/dot"));
+    EXPECT_EQ(game.Text("daily-rewards/cash"), "x1.010");
+    game.Back();
+    EXPECT_THAT(CashPerSec(), IsAbout(cash * 1.01));
+    EXPECT_THAT(DataCubeMultiplier(), IsAbout(cubes * 1.01));
+
+    PastMidnight(game);
+    EXPECT_TRUE(game.Shows("main/daily/dot"));
+    game.Tap("main/daily");
+    game.Tap("daily-rewards/claim");
+    game.Tap("daily-rewards/gifts/day-3");
+    EXPECT_EQ(mm.Tokens, tokens + 10 + 20);
+    game.Back();
+    PastMidnight(game);
+    game.Tap("main/daily");
+    game.Tap("daily-rewards/claim");
+    game.Tap("daily-rewards/gifts/day-4");
+    EXPECT_EQ(mm.TaskTickets, 3);
+    EXPECT_EQ(mm.DaysClaimed, 3);
+    EXPECT_EQ(game.Text("daily-rewards/cash"), "x1.030");  // 1.01³ = 1.030301
+    game.Back();
+    EXPECT_THAT(CashPerSec(), IsAbout(cash * 1.030301));
+    EXPECT_THAT(DataCubeMultiplier(), IsAbout(cubes * 1.030301));
+
+    // A day whose bonus waits unclaimed sends the gifts back to the first; the bonus stays ready.
+    PastMidnight(game);
+    EXPECT_EQ(mm.DailyGiftCycleCount, 5);
+    PastMidnight(game);
+    EXPECT_EQ(mm.DailyGiftCycleCount, 1);
+    EXPECT_FALSE(mm.DailyGiftClaimed[1]);
+    EXPECT_TRUE(mm.DailyPermanentRewardsReady);
+}
+
+// What the rollover does by how far off the stored midnight is: due up to a day late, a restart of the cycle beyond
+// that, and a new midnight and the day's counts started afresh when the clock went back more than three days.
+TEST_F(Daily, TheRolloverGoesByHowFarTheStoredMidnightIsFromNow) {
+    const struct {
+        seconds Ahead;  // of the stored midnight over now
+        int Cycle;
+        bool CountsCleared;
+    } cases[] = {
+        {0s, 4, true}, {-86'400s, 4, true}, {-86'401s, 1, true}, {259'200s, 3, false}, {259'201s, 3, true},
+    };
+    for (const auto& [ahead, cycle, cleared] : cases) {
+        mm.DailyGiftCycleCount = 3;
+        mm.DailyGiftClaimed[1] = true;
+        mm.DailyPermanentRewardsReady = false;
+        mm.SupplyBotsToday = 7;
+        mm.DailyResetTime = mm.OI->CurrentTime + ahead;
+        mm.DR->DailyAndAdsChecker(true);  // it runs at once: the date is known
+        SCOPED_TRACE(ahead.count());
+        EXPECT_EQ(mm.DailyGiftCycleCount, cycle);
+        EXPECT_EQ(mm.SupplyBotsToday == 0, cleared);
+        if (cleared) EXPECT_EQ(mm.DailyResetTime, DateTime(floor<days>(mm.DailyResetTime))) << "a midnight";
+    }
+}
+
+TEST(DailyRewards, ClaimingDaySixteenEarnsItsAchievementOnce) {
+    TestGame game = TestGame::AtLevel(6, true);
+    MM& mm = game.mm;
+    mm.DailyGiftCycleCount = 16;
+    game.Refresh();
+    const int crystals = mm.Premium;
+    game.Tap("main/daily");
+    game.Tap("daily-rewards/gifts/day-16");
+    game.Tap("daily-rewards/gifts/day-16");
+    EXPECT_EQ(mm.Premium, crystals + 250);
+    EXPECT_TRUE(mm.ACHDailies);
+    EXPECT_EQ(mm.DailyRewardsClaimed, 1);
+}
+
+}  // namespace
+}  // namespace orvak
