@@ -27,15 +27,31 @@ View RowCover(std::string_view title, std::string_view whatOpensIt) {
 }  // namespace
 
 View ShopRow(std::string name, std::string_view title, const Motif& motif, const Motif& currency,
-             std::string_view whatOpensIt, ShopRowWidgets& widgets) {
+             std::string_view whatOpensIt, ShopRowWidgets& widgets, ShopRowParts parts) {
+    Views heading{Small(title)};
+    if (parts.TwoTiers)
+        heading.push_back(
+            Icon("star", theme::Notice, theme::SmallIcon * 0.6f).Named("star").Hidden().Bind(widgets.Star));
+    heading.push_back(Spacer().Grow());
+    heading.push_back(RankMarks(widgets.Rank3, widgets.Rank2));
+    heading.push_back(Small().Named("level").Bind(widgets.Level));
+    const View bonus = Value().Named("bonus").Bind(widgets.Bonus);
+    Views gives{bonus};
+    if (parts.Gain)
+        gives.push_back(Small().Named("gain").Ink(theme::QuietText).Grow().Bind(widgets.Gain));
+    else
+        bonus.Grow();
+    gives.push_back(Small().Named("bulk").Ink(theme::QuietText).Bind(widgets.Bulk));
+    const View bar =
+        parts.TwoTiers
+            ? Row({ProgressBar(motif.Accent, widgets.Fill).Grow(), ProgressBar(theme::Notice, widgets.Fill2).Grow()})
+                  .Gap(theme::SmallGap)
+            : ProgressBar(motif.Accent, widgets.Fill);
     const View facts = Column({
-        Row({Small(title).Grow(), RankMarks(widgets.Rank3, widgets.Rank2), Small().Named("level").Bind(widgets.Level)})
-            .Gap(theme::SmallGap),
-        Row({Value().Named("bonus").Grow().Bind(widgets.Bonus),
-             Small().Named("bulk").Ink(theme::QuietText).Bind(widgets.Bulk)})
-            .Gap(theme::SmallGap),
+        Row(heading).Gap(theme::SmallGap),
+        Row(gives).Gap(theme::SmallGap),
         Spacer(),
-        ProgressBar(motif.Accent, widgets.Fill).Height(theme::SmallGap),
+        bar.Height(theme::SmallGap),
     });
     const View maxed =
         Box(CardSurface(), {Icon("done_all", theme::Good, theme::SmallIcon), Strong("MAX").Ink(theme::Good)})
@@ -64,7 +80,8 @@ void ShowShopRow(const ShopRowWidgets& widgets, const ShopRowState& state, const
     widgets.Bonus->SetText(state.Bonus);
     widgets.Level->SetText(fmt::format("{} /{}", numbers.NumberToString(state.Level), state.Cap));
     widgets.Fill->SetFill(FillProgressBar(state.Level, state.Cap));
-    widgets.Buy->SetCaption(numbers.NumberToString(state.Price));
+    widgets.Buy->SetCaption(state.PriceText.empty() ? numbers.NumberToString(state.Price) : state.PriceText);
+    if (widgets.Gain) widgets.Gain->SetText(state.Gain);
     widgets.Bulk->SetText(fmt::format("LVL UP x{}", numbers.NumberToString(state.Levels)));
     widgets.Maxed->SetActive(state.Cap - state.Level < 1);
 }
