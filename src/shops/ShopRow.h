@@ -30,7 +30,7 @@ struct ShopRowWidgets {
     Node* Star = nullptr;    // the same: the first tier is full
 };
 struct ShopRowParts {
-    bool Gain = false;
+    int GainLines = 0;  // the lines that what a level gives takes, under the bonus
     bool TwoTiers = false;
 };
 View ShopRow(std::string name, std::string_view title, const Motif& motif, const Motif& currency,

@@ -54,7 +54,7 @@ View OutputPage(TokenShopScreenWidgets& widgets) {
         const auto line = static_cast<TokenOutput>(index);
         const TokenLook& look = TokenOutputLooks()[line];
         rows.push_back(ShopRow(NodeName(look.Title), look.Title, look.Look, Tokens, look.WhatOpensIt,
-                               widgets.Outputs[line], {.Gain = true, .TwoTiers = true}));
+                               widgets.Outputs[line], {.GainLines = 1, .TwoTiers = true}));
     }
     return List(rows).Gap(theme::SmallGap).Grow().Named("output").Bind(widgets.Boxes[TokenTab::Output]);
 }
@@ -66,7 +66,7 @@ View BotPage(TokenTab tab, TokenShopScreenWidgets& widgets) {
         if ((index < 13) != (tab == TokenTab::Supplies)) continue;
         const TokenLook& look = TokenBotLooks()[line];
         rows.push_back(ShopRow(NodeName(look.Title), look.Title, look.Look, Tokens, look.WhatOpensIt,
-                               widgets.Bots[line], {.Gain = true}));
+                               widgets.Bots[line], {.GainLines = line == TokenBotLineName::B_Duration ? 2 : 1}));
     }
     Node*& locked = tab == TokenTab::Supplies ? widgets.supplyUpgradesLockedOverlay : widgets.bbUpgradesLockedOverlay;
     return Stack({List(rows).Gap(theme::SmallGap).Grow(), LockedOver(locked)})
