@@ -34,6 +34,12 @@ void ForEachBoost(Each each) {
     for (int index = 0; index < PerOneTimer<int>::Count; ++index) each(static_cast<OneTimer>(index));
 }
 
+// The tab a line is shown on, by its place in the order of the lines.
+constexpr CrystalTab TabOfLine(CrystalLineName line) {
+    if (line < CrystalLineName::Cost_AP) return CrystalTab::Output;
+    return line < CrystalLineName::S_DC ? CrystalTab::Cost : CrystalTab::Special;
+}
+
 // The tier a boost is shown in, and the boosts of a tier.
 int TierOf(OneTimer boost);
 inline constexpr Numbered<int, 1, 4> OneTimersInTier = {{20, 10, 9, 3}};  // the tiers' sizes

@@ -38,12 +38,6 @@ constexpr Numbered<std::string_view, CrystalTab::Output, CrystalTab::OneTimer> H
 
 constexpr Numbered<std::string_view, 1, 4> TierName = {{"station", "particles", "duos", "trios"}};
 
-template <class Name>
-CrystalTab TabOf(Name line) {
-    const int index = static_cast<int>(line);
-    return index < 12 ? CrystalTab::Output : index < 24 ? CrystalTab::Cost : CrystalTab::Special;
-}
-
 View HelpButton(CrystalHelpWidgets& help) {
     const View button = IconButton("help", "help_outline").Bind(help.Open);
     help.Icon = &IconIn(button);
@@ -62,7 +56,7 @@ View LevelledPage(CrystalTab tab, CrystalUpgradesWidgets& widgets) {
     Views rows{PageHead(tab, widgets.Help[tab], tab == CrystalTab::Cost ? &widgets.TotalCostUpgradesText : nullptr)};
     for (int index = 0; index < 42; ++index) {
         const auto line = static_cast<CrystalLineName>(index);
-        if (TabOf(line) != tab) continue;
+        if (TabOfLine(line) != tab) continue;
         const CrystalLook& look = CrystalLineLooks()[line];
         rows.push_back(
             ShopRow(NodeName(look.Title), look.Title, look.Look, Crystals, look.WhatOpensIt, widgets.Lines[line]));

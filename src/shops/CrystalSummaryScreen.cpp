@@ -40,10 +40,7 @@ View CrystalSummaryScreen(CrystalSummaryWidgets& widgets) {
         Views lines;
         for (int index = 0; index < 42; ++index) {
             const auto line = static_cast<CrystalLineName>(index);
-            const bool inTab = tab == CrystalTab::Output ? index < 12
-                               : tab == CrystalTab::Cost ? index >= 12 && index < 24
-                                                         : index >= 24;
-            if (!inTab) continue;
+            if (TabOfLine(line) != tab) continue;
             const std::string_view title = CrystalLineLooks()[line].Title;
             lines.push_back(LineOf(title, NodeName(title), widgets.Lines[line]));
         }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "facilities/Research.h"
 #include "harness/TestGame.h"
 #include "particles/Producer.h"
 #include "shops/CrystalShop.h"
@@ -226,6 +227,41 @@ TEST_F(CrystalShopRules, ARowIsCoveredUntilItOpensAndDoneOnceItCantBeBoughtAgain
     mm.OTB_EP = true;
     EXPECT_EQ(shop().RowState(OneTimer::OTB_EP), CrystalRowState::Done);
     EXPECT_FALSE(shop().CanBuy(OneTimer::OTB_EP));
+}
+
+// Research 2 gives a percent for each research done, which the research line counts 2 % more of.
+TEST_F(CrystalShopRules, TheResearchLineRaisesTheResearchesAtOnce) {
+    mm.AUP[2] = true;
+    mm.NumberOfRschesDone = 50;
+    game.Refresh();
+    const BD before = mm.Rsch->AUBonus(2).ToBD();
+    ASSERT_GT(before, 0);
+    mm.Premium = 500;
+    ASSERT_TRUE(shop().Buy(S_Rsch, 1));
+    EXPECT_THAT(mm.Rsch->AUBonus(2).ToBD(), IsAbout(before * 1.02, 1e-9)) << "without waiting for a recomputation";
+}
+
+// The G-Corp recommends its crystal booster once the early boosts and the balanced lines are bought.
+TEST_F(CrystalShopRules, TheMidGameStageWaitsForTheEarlyBuysAndTheLateLines) {
+    mm.OTB_Ege = mm.OTB_Lab = mm.OTB_COT = mm.OTB[Alpha] = true;
+    mm.OTB_AP = mm.OTB_SC = mm.OTB_DC = true;
+    mm.Out_Level[Alpha] = 100;
+    mm.Out_AP_Level = 20;
+    mm.S_DC_Level = 10;
+    mm.S_Art_Level = 2;
+    mm.PlayerLevel = 50;
+    EXPECT_TRUE(shop().PreSE4Buys());
+    EXPECT_FALSE(shop().MidLateGameCrysGP()) << "three artifact levels";
+    mm.S_Art_Level = 3;
+    EXPECT_TRUE(shop().MidLateGameCrysGP());
+
+    mm.PlayerLevel = 90;
+    EXPECT_FALSE(shop().MidLateGameCrysGP()) << "from level 90 the late lines come first";
+    mm.OTB_TO = mm.OTB_IM = mm.OTB_IU = true;
+    mm.S_EXT_Level = mm.S_Rsch_Level = mm.S_DCM_Level = mm.S_EM_Level = 50;
+    mm.S_InfAmp_Level = 100;
+    mm.S_InfMulti_Level = 5;
+    EXPECT_TRUE(shop().MidLateGameCrysGP());
 }
 
 }  // namespace

@@ -421,7 +421,8 @@ std::optional<Bot::Goal> Bot::CrystalGoal() {
     if (!mm().L2UpgAdsPremP) return {};
     if (!mm().hasOpenedPremiumShop) return GivenUp("main/shop") ? std::nullopt : std::optional(GoalOf("main/shop"));
     if (mm().Premium <= 0) return {};
-    if (crystalsAppraisedAt != std::pair(mm().Premium, owned)) AppraiseCrystals();
+    // Weighed again as crystals come or go, or a level may have opened a row.
+    if (crystalsAppraisedAt != std::pair(mm().Premium, mm().PlayerLevel)) AppraiseCrystals();
     if (!crystalBuy || GivenUp(*crystalBuy)) return {};
     return GoalOf(*crystalBuy);
 }
@@ -429,27 +430,32 @@ std::optional<Bot::Goal> Bot::CrystalGoal() {
 // Each levelled line and boost on offer that the crystals cover, tried in the hidden game as the shop's bulk amount
 // or the boost bought.
 void Bot::AppraiseCrystals() {
-    crystalsAppraisedAt = {mm().Premium, owned};
+    crystalsAppraisedAt = {mm().Premium, mm().PlayerLevel};
     crystalBuy.reset();
     const CrystalShop& shop = *mm().PU;
     const GameState& state = mm().State();
-    const double before = appraiser.Income(state);
-    if (before <= 0) return;
+    std::optional<double> before;  // worked out once something is affordable
     double best = 0;
+    const auto affordable = [&](int price, const Button& button) {
+        return price > 0 && price <= mm().Premium && !GivenUp(button.Path());
+    };
     const auto weigh = [&](const GameState& after, int price, const Button& button) {
-        if (price <= 0 || price > mm().Premium || GivenUp(button.Path())) return;
-        const double perCrystal = (appraiser.Income(after) - before) / price;
+        if (!before) before = appraiser.Income(state);
+        const double perCrystal = (appraiser.Income(after) - *before) / price;
         if (perCrystal > best) best = perCrystal, crystalBuy = button.Path();
     };
     const int bulk = shop.CrystalOutBBval();
     ForEachLine([&](CrystalLineName line) {
-        if (shop.RowState(line) != CrystalRowState::Offered) return;
+        if (shop.RowState(line) != CrystalRowState::Offered
+            || !affordable(shop.Price(line, bulk), shop.BuyButton(line)))
+            return;
         GameState after(state);
         shop.Line(line).Level.In(after) += shop.LevelsFor(line, bulk);
         weigh(after, shop.Price(line, bulk), shop.BuyButton(line));
     });
     ForEachBoost([&](OneTimer boost) {
-        if (shop.RowState(boost) != CrystalRowState::Offered) return;
+        if (shop.RowState(boost) != CrystalRowState::Offered || !affordable(shop.Price(boost), shop.BuyButton(boost)))
+            return;
         GameState after(state);
         shop.Row(boost).Flag.In(after) = true;
         weigh(after, shop.Price(boost), shop.BuyButton(boost));

@@ -81,7 +81,7 @@ private:
     // What a level of each line would add to the income, as of the last purchase.
     std::vector<std::pair<double, std::size_t>> gains;
     int appraisedAt = -1;
-    // The crystal purchase that adds the most income for its price, as of the crystals and purchases last seen.
+    // The crystal purchase that adds the most income for its price, as of the crystals and the level last seen.
     std::optional<std::string> crystalBuy;
     std::pair<int, int> crystalsAppraisedAt{-1, -1};
     // The same for tokens, spent on the output lines.
