@@ -282,8 +282,8 @@ void ResetTheDump(MM& mm) {
 // The daily gift cycle goes on where it was.
 void ResetDailyRewards(MM& mm) {
     mm.DRHotStreak = mm.DailyRewardsClaimed = mm.DaysClaimed = 0;
-    mm.DR->AllRewardChecks(false, false);
     mm.DailyPermanentRewardsReady = false;
+    mm.DR->AllRewardChecks(false, false);  // the dot, from the cleared flag
 }
 
 void ResetQuendalBadges(MM& mm) {

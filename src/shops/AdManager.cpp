@@ -38,8 +38,8 @@ void AdManager::Start() {
     mm.MN->Opens(*widgets.TokenShop, Menu::TokenUpgrades);
     mm.MN->Opens(*widgets.SummaryButton, Menu::TokenUpgrades);
     mm.MN->Leads(*widgets.Help, *widgets.AdHubHelpPanel);
-    widgets.Supply.Start->OnClick += [this] { StartSupplyBot(); };
-    widgets.Boost.Start->OnClick += [this] { StartBBBot(); };
+    widgets.Supply.SupplyBotButton->OnClick += [this] { StartSupplyBot(); };
+    widgets.Boost.BBBotButton->OnClick += [this] { StartBBBot(); };
     for (const FreeReward chest : {FreeReward::BasicChest, FreeReward::RareChest}) {
         const ChestPanelWidgets& panel = PanelOf(chest);
         panel.Collect->OnClick += [this, chest] { ClickChestPanelRewardButton(chest); };
@@ -69,8 +69,8 @@ void AdManager::CheckEverything() {
     SetBBBotBonusConstants();
     SetNoAdsMessages();
     CheckCollectibles_MainScreen();
-    CheckChestDailyLimit(FreeReward::BasicChest);
-    CheckChestDailyLimit(FreeReward::RareChest);
+    CheckBasicChestDailyLimit();
+    CheckRareChestDailyLimit();
     SetAllSupplyBotTexts();
 }
 
@@ -131,11 +131,12 @@ void AdManager::CheckConnection() {
 }
 
 void AdManager::SetNoAdsMessages() {
-    widgets.Supply.ReadyMsg->SetText("NEXT SUMMON READY IN");
-    widgets.Boost.ReadyMsg->SetText("NEXT RECHARGE READY IN");
+    widgets.Supply.SupplyBotReadyMsgText->SetText("NEXT SUMMON READY IN");
+    widgets.Boost.BBBotReadyMsgText->SetText("NEXT RECHARGE READY IN");
 }
 
-// Fills run from full to empty as the time left runs out.
+// Fills run from full to empty as the time left runs out. The main screen's timers are one line: the shadow puts the
+// chests' counts under them.
 void AdManager::SetSupplyBBBotTimerTickTexts() {
     const RewardIconWidgets& supply = widgets.MainScreen[FreeReward::SupplyBot];
     const RewardIconWidgets& boost = widgets.MainScreen[FreeReward::BoostBot];
@@ -143,20 +144,20 @@ void AdManager::SetSupplyBBBotTimerTickTexts() {
         if (!BelowDailyLimitSupplyBot())
             supply.Timer->SetText("MAX");
         else
-            supply.Timer->SetText(fmt::format("<size=27>{}</size>\n",
-                                              mm.Numbers.NumberToString(std::max(mm.SupplyBotCooldownLeftAmt, 0))));
+            supply.Timer->SetText(
+                fmt::format("<size=27>{}</size>", mm.Numbers.NumberToString(std::max(mm.SupplyBotCooldownLeftAmt, 0))));
         boost.Timer->SetText(
             mm.BBBotTimeLeftAmt < 0 ? "0" : mm.Numbers.NumberToString(mm.BBBotTimeLeftAmt, {.NoComma = true}));
     }
     if (!mm.MN->IsOpen(Menu::AdHub)) return;
-    widgets.Supply.Timer->SetText(mm.Numbers.NumberToString(mm.SupplyBotCooldownLeftAmt));
-    widgets.Boost.Timer->SetText(mm.Numbers.NumberToString(mm.BBBotTimeLeftAmt));
+    widgets.Supply.SupplyBotTimerText_AdHub->SetText(mm.Numbers.NumberToString(mm.SupplyBotCooldownLeftAmt));
+    widgets.Boost.BBBotTimerText_AdHub->SetText(mm.Numbers.NumberToString(mm.BBBotTimeLeftAmt));
     const auto fill = [](Image& image, double left, double total) {
         const double ratio = total > 0 ? left / total : 0;
         image.SetFill(ratio <= 0.001 ? 0.f : ratio >= 1 ? 1.f : static_cast<float>(ratio));
     };
-    fill(*widgets.Supply.Fill, mm.SupplyBotCooldownLeftAmt, tuning.SupplyBotBaseCooldown);
-    fill(*widgets.Boost.Fill, mm.BBBotTimeLeftAmt, CalculateBBBotTime());
+    fill(*widgets.Supply.SuppliesFill, mm.SupplyBotCooldownLeftAmt, tuning.SupplyBotBaseCooldown);
+    fill(*widgets.Boost.BBBOTFill, mm.BBBotTimeLeftAmt, CalculateBBBotTime());
 }
 
 // The boosts.
@@ -246,9 +247,9 @@ std::string AdManager::TimeToRollover(std::string_view between) const {
 }
 
 void AdManager::CheckDailyLimits() {
-    widgets.SupplyLimit.Overlay->SetActive(!BelowDailyLimitSupplyBot());
-    CheckChestDailyLimit(FreeReward::BasicChest);
-    CheckChestDailyLimit(FreeReward::RareChest);
+    widgets.Supply.SupplyBotDailyLimitOverlay->SetActive(!BelowDailyLimitSupplyBot());
+    CheckBasicChestDailyLimit();
+    CheckRareChestDailyLimit();
 }
 
 }  // namespace orvak

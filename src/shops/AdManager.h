@@ -60,6 +60,7 @@ public:
     void StartBBBot();
     void SetBonuses_BBBotAd();
     int CalculateBBBotTime() const;
+    int CalculateSupplyBotTime() const { return tuning.SupplyBotBaseCooldown; }
     double CalculateBBBOTTokens() const;
     double CalculateBBBOTCash() const;
     double CalculateBBBOT(Particle particle) const;
@@ -68,18 +69,34 @@ public:
     double CashBonus() const { return cashBonus; }
     double OutputBonus(Particle particle) const { return outputBonus[particle]; }
 
-    // The chests.
+    // The chests, basic and rare, which work alike.
     void ChestSpawnTick();  // once a second from level 3
-    void SetBonuses_Chest(FreeReward chest);
-    void ClickChestPanelRewardButton(FreeReward chest);
-    void OpenChestPanel(FreeReward chest);
-    void AutoClick_Chest(FreeReward chest);
-    void CheckChestDailyLimit(FreeReward chest);
+    void SetBonuses_BasicChest() { SetBonuses_Chest(FreeReward::BasicChest); }
+    void SetBonuses_RareChest() { SetBonuses_Chest(FreeReward::RareChest); }
+    void ClickChestPanelRewardButton_Basic() { ClickChestPanelRewardButton(FreeReward::BasicChest); }
+    void ClickChestPanelRewardButton_Rare() { ClickChestPanelRewardButton(FreeReward::RareChest); }
+    void OpenChestPanel_Basic() { OpenChestPanel(FreeReward::BasicChest); }
+    void OpenChestPanel_Rare() { OpenChestPanel(FreeReward::RareChest); }
+    void AutoClick_BasicChest() { AutoClick_Chest(FreeReward::BasicChest); }
+    void AutoClick_RareChest() { AutoClick_Chest(FreeReward::RareChest); }
+    void CheckBasicChestDailyLimit() { CheckChestDailyLimit(FreeReward::BasicChest); }
+    void CheckRareChestDailyLimit() { CheckChestDailyLimit(FreeReward::RareChest); }
     void CheckChestPanelTexts();
-    int ChestInterval(FreeReward chest) const;  // seconds, the perks' factor in
-    double ChestTokens(FreeReward chest) const;
-    int ChestDailyLimit(FreeReward chest) const { return Tuned(chest).DailyLimit; }
-    bool BelowDailyLimitChest(FreeReward chest) const { return ChestsToday(chest) < ChestDailyLimit(chest); }
+
+    // Seconds between two chests, in single precision with the perks' factor in.
+    float BasicChestCDTimer_Final() const;
+    float RareChestCDTimer_Final() const;
+    double TotalChestTokensBonus() const;
+    double BasicChestTokens_Final() const;
+    double RareChestTokens_Final() const;
+    int BasicChestCrystals_Final() const { return tuning.BasicChestCrystals; }
+    int RareChestCrystals_Final() const { return tuning.RareChestCrystals; }
+    double BasicChestTimeJump_Final() const { return tuning.BasicChestTimeJump; }
+    double RareChestTimeJump_Final() const { return tuning.RareChestTimeJump; }
+    int BasicChestDailyLimitCalc() const { return tuning.BasicChestDailyLimit; }
+    int RareChestDailyLimitCalc() const { return tuning.RareChestDailyLimit; }
+    bool BelowDailyLimitChestBasic() const { return mm.BasicChestsToday < BasicChestDailyLimitCalc(); }
+    bool BelowDailyLimitChestRare() const { return mm.RareChestsToday < RareChestDailyLimitCalc(); }
 
     // The rewards' icons on the main screen and in the screen saver.
     bool MS_IconsOn() const { return mm.IAP_AutoClickerDisabled || !mm.IAP_ACHideMainScreenIcons; }
@@ -117,7 +134,20 @@ private:
     void BBBotTimerTick();
     void ClearBoosts();
 
-    const BotHubTuning::Chest& Tuned(FreeReward chest) const;
+    // A chest's own: what it pays, and its timer truncated to whole seconds.
+    struct Chest {
+        int DailyLimit, Crystals;
+        double Tokens, TimeJump;
+        float Interval;
+    };
+    Chest Tuned(FreeReward chest) const;
+    static int WholeSeconds(float seconds);
+    bool BelowDailyLimitChest(FreeReward chest) const { return ChestsToday(chest) < Tuned(chest).DailyLimit; }
+    void SetBonuses_Chest(FreeReward chest);
+    void ClickChestPanelRewardButton(FreeReward chest);
+    void OpenChestPanel(FreeReward chest);
+    void AutoClick_Chest(FreeReward chest);
+    void CheckChestDailyLimit(FreeReward chest);
     int& ChestsToday(FreeReward chest) const;
     int& ChestCountdown(FreeReward chest) const;
     bool& ChestActive(FreeReward chest) const;

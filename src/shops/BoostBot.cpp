@@ -45,7 +45,7 @@ void AdManager::SetBonuses_BBBotAd() {
     mm.SGS->UpdateVitalThings();
     AddFinalTokens(mm, CalculateBBBOTTokens());
     SetBBBotBonusConstants();
-    widgets.Boost.Running->Show();
+    widgets.Boost.BBBotTimerOverlay->Show();
 
     mm.TokenShop->MainUpdateTokenText();
     SupplyBotBonusTextsUpdate();
@@ -77,13 +77,13 @@ void AdManager::BBBotTimerTick() {
     const RewardIconWidgets& icon = widgets.MainScreen[FreeReward::BoostBot];
     Button& saver = *widgets.ScreenSaver[FreeReward::BoostBot];
     if (mm.BBBot_Active) {
-        widgets.Boost.Running->Show();
+        widgets.Boost.BBBotTimerOverlay->Show();
         if (MS_IconsOn()) icon.Ready->Hide();
         if (mm.SSM_BBBot_On) saver.Hide();
     } else {
         ClearBoosts();
         if (MS_IconsOn()) icon.Ready->Show();
-        widgets.Boost.Running->Hide();
+        widgets.Boost.BBBotTimerOverlay->Hide();
         if (mm.SSM_BBBot_On) saver.Show();
     }
 }
@@ -91,16 +91,16 @@ void AdManager::BBBotTimerTick() {
 // The texts show what the levels give, whether or not the bot runs.
 void AdManager::BBBOTBonusesTextsUpdate() {
     if (!mm.MN->IsOpen(Menu::AdHub) || mm.MN->IsOpen(Menu::TokenUpgrades)) return;
-    const BotCardWidgets& card = widgets.Boost;
+    const BoostBotWidgets& card = widgets.Boost;
     const Converter& numbers = mm.Numbers;
     const auto factor = [&](double percent) { return "x" + numbers.NumberToString(percent / 100 + 1, TwoDecimals); };
-    card.Cash->SetText(factor(CalculateBBBOTCash()));
-    card.Tokens->SetText("+" + numbers.NumberToString(CalculateBBBOTTokens(), TwoDecimalsIfNeeded));
-    card.Length->SetText(fmt::format("{}m", CalculateBBBotTime() / 60));
+    card.BBBOTCashText->SetText(factor(CalculateBBBOTCash()));
+    card.BBBOTTokensText->SetText("+" + numbers.NumberToString(CalculateBBBOTTokens(), TwoDecimalsIfNeeded));
+    card.BBBOTDurationText->SetText(fmt::format("{}m", CalculateBBBotTime() / 60));
     for (const Particle particle : EveryParticle) {
         const bool shown = mm.BBBot_Lvl[particle] > 0 && mm.Unlocked[particle] && CalculateBBBOT(particle) > 0;
-        card.Boxes[particle]->SetActive(shown);
-        if (shown) card.Particles[particle]->SetText(factor(CalculateBBBOT(particle)));
+        card.BBBotBox[particle]->SetActive(shown);
+        if (shown) card.BBBOTText[particle]->SetText(factor(CalculateBBBOT(particle)));
     }
 }
 

@@ -17,19 +17,28 @@ View RewardFact(std::string name, const Motif& motif, std::string_view text, Lab
         .MinHeight(80);
 }
 
-View Rewards(BotCardWidgets& card, const Views& first) {
+View Rewards(PerParticle<Label*>& texts, PerParticle<Node*>& boxes, const Views& first) {
     const View facts = Column(first).Gap(0);
     for (const Particle particle : EveryParticle) {
         facts.With({RewardFact(NodeName(ParticleName[particle]), theme::Particles[IndexOf(particle)],
-                               ResourceName[particle], card.Particles[particle])
+                               ResourceName[particle], texts[particle])
                         .Hidden()
-                        .Bind(card.Boxes[particle])});
+                        .Bind(boxes[particle])});
     }
     return facts;
 }
 
+// What a card's timer writes to.
+struct TimerWidgets {
+    Label*& ReadyMsg;
+    Label*& Timer;
+    Image*& Fill;
+    Node*& Running;  // the cooldown's or the boost's mark over the button
+    Button*& Start;
+};
+
 // The timer, its fill, and the button with the mark that lies over it while the bot is away or at work.
-View Timer(BotCardWidgets& card, Color accent, std::string_view action, std::string_view away) {
+View Timer(const TimerWidgets& card, Color accent, std::string_view action, std::string_view away) {
     const View running = PriceCover({Icon("hourglass_top", theme::QuietText, theme::SmallIcon), Note(away).Grow()})
                              .Named("running")
                              .Hidden()
@@ -49,43 +58,50 @@ View Heading(const Motif& look, std::string_view title, std::string_view note, c
 }
 
 View SupplyCard(BotHubWidgets& widgets) {
-    BotCardWidgets& card = widgets.Supply;
-    DailyLimitWidgets& limit = widgets.SupplyLimit;
-    const View counter = InRoomOf(Strong().Named("today").Bind(card.DailyCounter), {"80 /80"});
+    SupplyBotWidgets& card = widgets.Supply;
+    const View counter = InRoomOf(Strong().Named("today").Bind(card.SupplyBotDailyCounterText), {"80 /80"});
     const View rewards =
-        Rewards(card, {
-                          RewardFact("cash", theme::Cash, "Cash", card.Cash),
-                          RewardFact("tokens", theme::Tokens, "Tokens", card.Tokens),
-                          RewardFact("crystals", theme::Crystals, "Crystals", card.Crystals),
-                          RewardFact("cooldown", {theme::IconInk, "schedule"}, "Back every", card.Length),
-                      });
+        Rewards(card.SuppliesText, card.SuppliesBox,
+                {
+                    RewardFact("cash", theme::Cash, "Cash", card.SuppliesCashText),
+                    RewardFact("tokens", theme::Tokens, "Tokens", card.SuppliesTokensText),
+                    RewardFact("crystals", theme::Crystals, "Crystals", card.SuppliesCrystalText),
+                    RewardFact("cooldown", {theme::IconInk, "schedule"}, "Back every", card.SuppliesCooldownText),
+                });
     const View limitCover =
-        PriceCover(
-            {Icon("event_busy", theme::QuietText, theme::SmallIcon),
-             Column({Strong().Named("count").Bind(limit.Text),
-                     Row({Quiet("Back in"), Strong().Named("reset").Bind(limit.ResetTimer)}).Gap(theme::SmallGap)})
-                 .Grow()})
+        PriceCover({Icon("event_busy", theme::QuietText, theme::SmallIcon),
+                    Column({Strong().Named("count").Bind(card.SupplyBotDailyLimitText),
+                            Row({Quiet("Back in"), Strong().Named("reset").Bind(card.SupplyBotDailyResetTimerText)})
+                                .Gap(theme::SmallGap)})
+                        .Grow()})
             .Named("limit")
             .Hidden()
-            .Bind(limit.Overlay);
+            .Bind(card.SupplyBotDailyLimitOverlay);
+    const View timer = Timer({card.SupplyBotReadyMsgText, card.SupplyBotTimerText_AdHub, card.SuppliesFill,
+                              card.SupplyBotCoolDownOverlay, card.SupplyBotButton},
+                             SupplyLook.Accent, "SUMMON", "Out on a delivery");
     return Card({Heading(SupplyLook, "SUPPLY BOT", "Brings tokens, crystals and Cash, up to 80 times a day.", counter),
-                 rewards, Stack({Timer(card, SupplyLook.Accent, "SUMMON", "Out on a delivery"), limitCover})})
+                 rewards, Stack({timer, limitCover})})
         .Named("supply")
         .Padding(theme::Inset)
         .Gap(theme::Gap);
 }
 
 View BoostCard(BotHubWidgets& widgets) {
-    BotCardWidgets& card = widgets.Boost;
+    BoostBotWidgets& card = widgets.Boost;
     const View rewards =
-        Rewards(card, {
-                          RewardFact("cash", theme::Cash, "Cash", card.Cash),
-                          RewardFact("tokens", theme::Tokens, "Tokens a run", card.Tokens),
-                          RewardFact("duration", {theme::IconInk, "schedule"}, "Runs for", card.Length),
-                      });
+        Rewards(card.BBBOTText, card.BBBotBox,
+                {
+                    RewardFact("cash", theme::Cash, "Cash", card.BBBOTCashText),
+                    RewardFact("tokens", theme::Tokens, "Tokens a run", card.BBBOTTokensText),
+                    RewardFact("duration", {theme::IconInk, "schedule"}, "Runs for", card.BBBOTDurationText),
+                });
+    const View timer = Timer(
+        {card.BBBotReadyMsgText, card.BBBotTimerText_AdHub, card.BBBOTFill, card.BBBotTimerOverlay, card.BBBotButton},
+        BoostLook.Accent, "RECHARGE", "Boosting");
     return Card(
                {Heading(BoostLook, "BOOST BOT", "Multiplies Cash while it runs, and starts again by itself.", Column()),
-                rewards, Timer(card, BoostLook.Accent, "RECHARGE", "Boosting")})
+                rewards, timer})
         .Named("boost")
         .Padding(theme::Inset)
         .Gap(theme::Gap);

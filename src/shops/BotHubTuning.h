@@ -14,15 +14,12 @@ struct BotHubTuning {
     int BBBotBaseTokens = 1;
     int BBBotBaseCashPercent = 100;
 
-    struct Chest {
-        int Interval = 0;  // seconds, before the perks' factor
-        int DailyLimit = 0;
-        int Crystals = 0;
-        int Tokens = 0;    // before the token factors
-        int TimeJump = 0;  // seconds of production
-    };
-    Chest Basic{.Interval = 360, .DailyLimit = 100, .Crystals = 8, .Tokens = 1, .TimeJump = 120};
-    Chest Rare{.Interval = 1200, .DailyLimit = 30, .Crystals = 20, .Tokens = 6, .TimeJump = 360};
+    // Each chest's interval in seconds before the perks' factor, its daily limit, its crystals, its tokens before the
+    // token factors, and its time jump in seconds of production.
+    int BasicChestInterval = 360, BasicChestDailyLimit = 100;
+    int BasicChestCrystals = 8, BasicChestTokens = 1, BasicChestTimeJump = 120;
+    int RareChestInterval = 1200, RareChestDailyLimit = 30;
+    int RareChestCrystals = 20, RareChestTokens = 6, RareChestTimeJump = 360;
 
     int DataCubeBoostPercent = 25;  // for good, once taken
 };

@@ -5,27 +5,38 @@
 
 namespace orvak {
 
-// What a bot's card in the hub writes to: its rewards, its timer and its fill, and the day's count.
-struct BotCardWidgets {
-    Label* Cash = nullptr;
-    Label* Tokens = nullptr;
-    Label* Crystals = nullptr;  // the supply bot's alone
-    Label* Length = nullptr;    // the cooldown or the boost's duration, "7m"
-    PerParticle<Label*> Particles{};
-    PerParticle<Node*> Boxes{};  // each shown while its line has a level
-    Label* ReadyMsg = nullptr;   // "NEXT SUMMON READY IN"
-    Label* Timer = nullptr;
-    Image* Fill = nullptr;
-    Node* Running = nullptr;  // the cooldown's or the boost's mark over the button
-    Button* Start = nullptr;
-    Label* DailyCounter = nullptr;  // the supply bot's "3 /80"
+// The supply bot's card in the hub: its rewards, its timer and fill, the day's count, and what covers its button while
+// it is away or done for the day.
+struct SupplyBotWidgets {
+    Label* SuppliesCashText = nullptr;
+    Label* SuppliesTokensText = nullptr;
+    Label* SuppliesCrystalText = nullptr;
+    Label* SuppliesCooldownText = nullptr;  // "7m"
+    PerParticle<Label*> SuppliesText{};
+    PerParticle<Node*> SuppliesBox{};  // each shown while its line has a level
+    Label* SupplyBotReadyMsgText = nullptr;
+    Label* SupplyBotTimerText_AdHub = nullptr;
+    Image* SuppliesFill = nullptr;
+    Node* SupplyBotCoolDownOverlay = nullptr;
+    Button* SupplyBotButton = nullptr;
+    Label* SupplyBotDailyCounterText = nullptr;  // "3 /80"
+    Node* SupplyBotDailyLimitOverlay = nullptr;
+    Label* SupplyBotDailyLimitText = nullptr;
+    Label* SupplyBotDailyResetTimerText = nullptr;  // the time to the rollover
 };
 
-// The supply bot's day, once its limit is reached.
-struct DailyLimitWidgets {
-    Node* Overlay = nullptr;
-    Label* Text = nullptr;        // "80 /80"
-    Label* ResetTimer = nullptr;  // the time to the rollover
+// The boost bot's card.
+struct BoostBotWidgets {
+    Label* BBBOTCashText = nullptr;
+    Label* BBBOTTokensText = nullptr;
+    Label* BBBOTDurationText = nullptr;  // "20m"
+    PerParticle<Label*> BBBOTText{};
+    PerParticle<Node*> BBBotBox{};
+    Label* BBBotReadyMsgText = nullptr;
+    Label* BBBotTimerText_AdHub = nullptr;
+    Image* BBBOTFill = nullptr;
+    Node* BBBotTimerOverlay = nullptr;  // while it boosts
+    Button* BBBotButton = nullptr;
 };
 
 // One chest's panel and its daily limit.
@@ -61,8 +72,8 @@ using PerReward = Numbered<T, FreeReward::SupplyBot, FreeReward::RareChest>;
 struct BotHubWidgets {
     PanelWidgets Hub;
     Label* Tokens = nullptr;
-    BotCardWidgets Supply, Boost;
-    DailyLimitWidgets SupplyLimit;
+    SupplyBotWidgets Supply;
+    BoostBotWidgets Boost;
     Button* TokenShop = nullptr;
     Button* SummaryButton = nullptr;
     Button* Help = nullptr;

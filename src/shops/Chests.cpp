@@ -19,8 +19,12 @@
 
 namespace orvak {
 
-const BotHubTuning::Chest& AdManager::Tuned(FreeReward chest) const {
-    return chest == FreeReward::BasicChest ? tuning.Basic : tuning.Rare;
+AdManager::Chest AdManager::Tuned(FreeReward chest) const {
+    if (chest == FreeReward::BasicChest)
+        return {BasicChestDailyLimitCalc(), BasicChestCrystals_Final(), BasicChestTokens_Final(),
+                BasicChestTimeJump_Final(), BasicChestCDTimer_Final()};
+    return {RareChestDailyLimitCalc(), RareChestCrystals_Final(), RareChestTokens_Final(), RareChestTimeJump_Final(),
+            RareChestCDTimer_Final()};
 }
 
 int& AdManager::ChestsToday(FreeReward chest) const {
@@ -43,17 +47,34 @@ const ChestPanelWidgets& AdManager::PanelOf(FreeReward chest) const {
     return chest == FreeReward::BasicChest ? widgets.BasicChest : widgets.RareChest;
 }
 
-// Worked out in single precision and cut to whole seconds, as a factor of 0.65 gives 233 s and not 234. A factor that
-// makes no number gives a chest that never comes.
-int AdManager::ChestInterval(FreeReward chest) const {
-    const float seconds = static_cast<float>(mm.PS->ChestCooldownBonus()) * static_cast<float>(Tuned(chest).Interval);
-    if (!std::isfinite(seconds) || seconds >= static_cast<float>(std::numeric_limits<int>::max()))
+// Worked out in single precision, and cut to whole seconds where it is used, as a factor of 0.65 gives 233 s and not
+// 234.
+float AdManager::BasicChestCDTimer_Final() const {
+    return static_cast<float>(mm.PS->ChestCooldownBonus()) * static_cast<float>(tuning.BasicChestInterval);
+}
+
+float AdManager::RareChestCDTimer_Final() const {
+    return static_cast<float>(mm.PS->ChestCooldownBonus()) * static_cast<float>(tuning.RareChestInterval);
+}
+
+// A time that makes no number, or none that a count can hold, gives a chest that never comes.
+int AdManager::WholeSeconds(float seconds) {
+    if (!std::isfinite(seconds) || seconds >= static_cast<float>(std::numeric_limits<int>::max())
+        || seconds <= static_cast<float>(std::numeric_limits<int>::min()))
         return std::numeric_limits<int>::max();
     return static_cast<int>(seconds);
 }
 
-double AdManager::ChestTokens(FreeReward chest) const {
-    return RoundTokens(mm.PU->TKBonus() * mm.Mods->ChestTokensBonus() * Tuned(chest).Tokens);
+double AdManager::TotalChestTokensBonus() const {
+    return mm.PU->TKBonus() * mm.Mods->ChestTokensBonus();
+}
+
+double AdManager::BasicChestTokens_Final() const {
+    return RoundTokens(TotalChestTokensBonus() * tuning.BasicChestTokens);
+}
+
+double AdManager::RareChestTokens_Final() const {
+    return RoundTokens(TotalChestTokensBonus() * tuning.RareChestTokens);
 }
 
 void AdManager::ChestSpawnTick() {
@@ -67,7 +88,7 @@ void AdManager::ChestSpawnTick() {
         // Chests don't stack: one that is waiting only starts the interval over.
         if (countdown <= 0 && BelowDailyLimitChest(chest)) {
             ChestActive(chest) = true;
-            countdown = ChestInterval(chest);
+            countdown = WholeSeconds(Tuned(chest).Interval);
         }
         if (!BelowDailyLimitChest(chest)) ChestActive(chest) = false;
     }
@@ -81,7 +102,7 @@ void AdManager::ChestSpawnTick() {
     for (const FreeReward chest : Chests) {
         widgets.MainScreen[chest].Timer->SetText(
             BelowDailyLimitChest(chest)
-                ? fmt::format("<size=30>{}</size>\n", mm.Numbers.NumberToString(ChestCountdown(chest)))
+                ? fmt::format("<size=30>{}</size>", mm.Numbers.NumberToString(ChestCountdown(chest)))
                 : "MAX");
     }
 }
@@ -92,8 +113,8 @@ void AdManager::SetBonuses_Chest(FreeReward chest) {
     ++ChestClicked(chest);
     ++ChestsToday(chest);
     ChestActive(chest) = false;
-    ChestCountdown(chest) = ChestInterval(chest);
-    AddFinalTokens(mm, ChestTokens(chest));
+    ChestCountdown(chest) = WholeSeconds(Tuned(chest).Interval);
+    AddFinalTokens(mm, Tuned(chest).Tokens);
     AddCrystals(mm, Tuned(chest).Crystals);
     HideChestButtons(chest);
     mm.TimeSkips->TimeSkipBonuses(Seconds(Tuned(chest).TimeJump), false);
@@ -132,7 +153,7 @@ void AdManager::CheckChestDailyLimit(FreeReward chest) {
     const ChestPanelWidgets& panel = PanelOf(chest);
     const bool atLimit = !BelowDailyLimitChest(chest);
     const std::string today = mm.Numbers.NumberToString(ChestsToday(chest));
-    const std::string limit = mm.Numbers.NumberToString(ChestDailyLimit(chest));
+    const std::string limit = mm.Numbers.NumberToString(Tuned(chest).DailyLimit);
     panel.LimitOverlay->SetActive(atLimit);
     panel.Collect->SetActive(!atLimit);
     panel.LimitText->SetText(fmt::format("{} / {}", today, limit));
@@ -145,16 +166,16 @@ void AdManager::CheckChestDailyLimit(FreeReward chest) {
     else if (atLimit)
         timer.SetText("MAX");
     else
-        timer.SetText(fmt::format("<size=30>{}</size>\n", mm.Numbers.NumberToString(ChestCountdown(chest))));
+        timer.SetText(fmt::format("<size=30>{}</size>", mm.Numbers.NumberToString(ChestCountdown(chest))));
 }
 
 void AdManager::CheckChestPanelTexts() {
     const Converter& numbers = mm.Numbers;
     for (const FreeReward chest : {FreeReward::BasicChest, FreeReward::RareChest}) {
         const ChestPanelWidgets& panel = PanelOf(chest);
-        const double tokens = ChestTokens(chest);
+        const double tokens = Tuned(chest).Tokens;
         panel.Count->SetText(fmt::format("{} /{}", numbers.NumberToString(ChestsToday(chest)),
-                                         numbers.NumberToString(ChestDailyLimit(chest))));
+                                         numbers.NumberToString(Tuned(chest).DailyLimit)));
         panel.Tokens->SetText(chest == FreeReward::BasicChest && tokens == 1
                                   ? numbers.NumberToString(1) + " TOKEN"
                                   : numbers.NumberToString(tokens, TwoDecimalsIfNeeded) + " TOKENS");

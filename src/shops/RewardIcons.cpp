@@ -26,9 +26,9 @@ void AdManager::SetStartingConditions() {
     widgets.ScreenSaver[FreeReward::BoostBot]->SetActive(!boostRunning && mm.SSM_BBBot_On);
     for (const FreeReward chest : {FreeReward::BasicChest, FreeReward::RareChest})
         widgets.ScreenSaver[chest]->SetActive(ChestActive(chest) && mm.SSM_Chests_On && BelowDailyLimitChest(chest));
-    widgets.Supply.Running->SetActive(mm.SupplyBotCooldownLeftAmt > 0);
-    widgets.Boost.Running->SetActive(mm.BBBotTimeLeftAmt > 0);
-    widgets.SupplyLimit.Overlay->SetActive(!BelowDailyLimitSupplyBot());
+    widgets.Supply.SupplyBotCoolDownOverlay->SetActive(mm.SupplyBotCooldownLeftAmt > 0);
+    widgets.Boost.BBBotTimerOverlay->SetActive(mm.BBBotTimeLeftAmt > 0);
+    widgets.Supply.SupplyBotDailyLimitOverlay->SetActive(!BelowDailyLimitSupplyBot());
 
     if (mm.SupplyBotCooldownLeftAmt < 0 && BelowDailyLimitSupplyBot()) mm.SupplyBotCooldownActive = false;
     if (mm.BBBotTimeLeftAmt < 0) mm.BBBot_Active = false;

@@ -25,7 +25,10 @@ View ChestPanel(FreeReward chest, std::string_view title, ChestPanelWidgets& pan
     const Motif& look = Looks[chest];
     const View hands = Row().Named("hands").Justify(Align::Center);
     for (int hand = 1; hand <= 5; ++hand)
-        hands.With({Icon(HandPictures[hand], theme::IconInk).Hidden().Bind(panel.Hands[hand])});
+        hands.With({Icon(HandPictures[hand], theme::IconInk)
+                        .Named(fmt::format("hand-{}", hand))
+                        .Hidden()
+                        .Bind(panel.Hands[hand])});
     const View limit =
         PriceCover({Icon("event_busy", theme::QuietText, theme::SmallIcon),
                     Column({Strong().Named("count").Bind(panel.LimitText),
@@ -53,7 +56,7 @@ View ChestPanel(FreeReward chest, std::string_view title, ChestPanelWidgets& pan
                                            Strong().Named("time-jump").Wrapping().Grow().Bind(panel.TimeJump)})
                                           .Gap(theme::Gap)
                                           .MinHeight(92)}),
-                            Stack({collect, limit})},
+                            Stack({collect, limit}).MinHeight(theme::ActionHeight)},
                    .Buttons = {CancelButton("Close").Bind(panel.Close)}})
         .Bind(panel.Panel);
 }
@@ -61,15 +64,19 @@ View ChestPanel(FreeReward chest, std::string_view title, ChestPanelWidgets& pan
 // A reward's shadow shows its timer; the ready icon lies over it while the reward waits.
 View Slot(FreeReward reward, RewardIconWidgets& icon) {
     const Motif& look = Looks[reward];
-    const View shadow = Tappable("shadow", OutlinedSurface(theme::Glass, theme::Round),
+    const View shadow = Tappable("shadow", OutlinedSurface(theme::Glass, theme::Corner),
                                  {Icon(look.Icon, theme::QuietText, theme::SmallIcon),
                                   InRoomOf(Small().Named("timer").TextAlign(Align::Center).Bind(icon.Timer),
-                                           {"<size=27>9,999</size>\n", "MAX"})})
+                                           {"<size=27>9,999</size>", "MAX"})})
                             .Justify(Align::Center)
+                            .Padding(theme::SmallGap)
+                            .Gap(4)
                             .Bind(icon.Shadow);
     const bool chest = reward == FreeReward::BasicChest || reward == FreeReward::RareChest;
-    if (chest) shadow.With({Small().Named("count").Ink(theme::QuietText).Bind(icon.Counter)});
-    const View ready = Tappable("ready", {.Base = look.Accent, .Corner = theme::Round},
+    if (chest)
+        shadow.With({InRoomOf(Small().Named("count").Ink(theme::QuietText).TextAlign(Align::Center).Bind(icon.Counter),
+                              {"100 /100"})});
+    const View ready = Tappable("ready", {.Base = look.Accent, .Corner = theme::Corner},
                                 {Icon(look.Icon, theme::InkOn(look.Accent), theme::IconSize)})
                            .Arranged(Flow::Stack)
                            .Floating()
@@ -78,7 +85,7 @@ View Slot(FreeReward reward, RewardIconWidgets& icon) {
                            .Bind(icon.Ready);
     return Stack({shadow, ready})
         .Named(std::string(Names[reward]))
-        .Width(theme::Touch + theme::Gap)
+        .Width(theme::Touch + 3 * theme::Gap)
         .Hidden()
         .Bind(icon.Slot);
 }

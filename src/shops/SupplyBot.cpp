@@ -52,7 +52,7 @@ void AdManager::SetBonuses_SupplyBotAd() {
     if (++mm.SupplyBotsToday < SupplyBotDailyLimitCalc()) {
         mm.SupplyBotCooldownActive = true;
         mm.SupplyBotCooldownLeftAmt = tuning.SupplyBotBaseCooldown;
-        widgets.Supply.Running->Show();
+        widgets.Supply.SupplyBotCoolDownOverlay->Show();
     }
     mm.SGS->UpdateVitalThings();
     SetSupplyBBBotTimerTickTexts();
@@ -91,17 +91,17 @@ void AdManager::SupplyBotTimerTick() {
     }
 
     const bool atLimit = !BelowDailyLimitSupplyBot();
-    widgets.SupplyLimit.Overlay->SetActive(atLimit);
+    widgets.Supply.SupplyBotDailyLimitOverlay->SetActive(atLimit);
     if (atLimit && AdHubIsOpen())
-        widgets.SupplyLimit.ResetTimer->SetText(TimeToRollover("<size=40> </size>:<size=40> </size>"));
+        widgets.Supply.SupplyBotDailyResetTimerText->SetText(TimeToRollover("<size=40> </size>:<size=40> </size>"));
 
     const RewardIconWidgets& icon = widgets.MainScreen[FreeReward::SupplyBot];
     if (mm.SupplyBotCooldownActive) {
-        widgets.Supply.Running->Show();
+        widgets.Supply.SupplyBotCoolDownOverlay->Show();
         return;
     }
     if (MS_IconsOn() && !atLimit) icon.Ready->Show();
-    if (!atLimit) widgets.Supply.Running->Hide();
+    if (!atLimit) widgets.Supply.SupplyBotCoolDownOverlay->Hide();
     if (mm.SSM_SupplyBot_On && !atLimit) widgets.ScreenSaver[FreeReward::SupplyBot]->Show();
 }
 
@@ -110,26 +110,26 @@ void AdManager::SupplyBotBonusTextsUpdate() {
 }
 
 void AdManager::SetAllSupplyBotTexts() {
-    const BotCardWidgets& card = widgets.Supply;
+    const SupplyBotWidgets& card = widgets.Supply;
     const Converter& numbers = mm.Numbers;
-    card.Cash->SetText(numbers.NumberToString(CalculateSupplyCash()));
-    card.Tokens->SetText("+" + numbers.NumberToString(CalculateSupplyTokens(), TwoDecimalsIfNeeded));
-    card.Crystals->SetText("+" + numbers.NumberToString(CalculateSupplyCrystals()));
-    card.Length->SetText(fmt::format("{}m", tuning.SupplyBotBaseCooldown / 60));
+    card.SuppliesCashText->SetText(numbers.NumberToString(CalculateSupplyCash()));
+    card.SuppliesTokensText->SetText("+" + numbers.NumberToString(CalculateSupplyTokens(), TwoDecimalsIfNeeded));
+    card.SuppliesCrystalText->SetText("+" + numbers.NumberToString(CalculateSupplyCrystals()));
+    card.SuppliesCooldownText->SetText(fmt::format("{}m", tuning.SupplyBotBaseCooldown / 60));
     for (const Particle particle : EveryParticle) {
         const bool shown =
             mm.SBot_Lvl[particle] > 0 && mm.Unlocked[particle] && mm.TokenShop->SuppliesBonus(particle) > 0;
-        card.Boxes[particle]->SetActive(shown);
+        card.SuppliesBox[particle]->SetActive(shown);
         if (shown)
-            card.Particles[particle]->SetText(
+            card.SuppliesText[particle]->SetText(
                 "+" + numbers.NumberToString(CalculateSupply(particle), {.DecimalPlaces = 1}));
     }
     const std::string today = numbers.NumberToString(mm.SupplyBotsToday);
     const std::string limit = numbers.NumberToString(SupplyBotDailyLimitCalc());
-    widgets.SupplyLimit.Text->SetText(fmt::format("{} /{}", today, limit));
-    card.DailyCounter->SetText(fmt::format("{} /{}", today, limit));
+    widgets.Supply.SupplyBotDailyLimitText->SetText(fmt::format("{} /{}", today, limit));
+    card.SupplyBotDailyCounterText->SetText(fmt::format("{} /{}", today, limit));
     if (!BelowDailyLimitSupplyBot())
-        widgets.SupplyLimit.ResetTimer->SetText(TimeToRollover("<size=40> </size>:<size=40> </size>"));
+        widgets.Supply.SupplyBotDailyResetTimerText->SetText(TimeToRollover("<size=40> </size>:<size=40> </size>"));
 }
 
 }  // namespace orvak

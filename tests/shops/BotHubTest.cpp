@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/TestGame.h"
+#include "loop/OfflineIncome.h"
 #include "particles/Market.h"
 #include "particles/Producer.h"
 #include "reset/ResetSimulation.h"
@@ -35,7 +36,7 @@ TEST(BotHub, OverAnHourTheBotsSummonAndRestartByThemselvesAndShowTheirTimers) {
     game.Run(100s);
     game.Tap("main/tokens");
     EXPECT_EQ(game.Text("bot-hub/supply/timer"), std::to_string(left - 100));
-    EXPECT_EQ(game.Text("main/rewards/supply-bot/shadow/timer"), std::to_string(left - 100) + "\n");
+    EXPECT_EQ(game.Text("main/rewards/supply-bot/shadow/timer"), std::to_string(left - 100));
     const auto& fill = static_cast<const Image&>(*game.Find<Node>("bot-hub/supply/fill").Children().front());
     EXPECT_NEAR(fill.Fill(), (left - 100) / 420.0, 1e-6);
     EXPECT_EQ(game.Text("bot-hub/boost/timer"), mm.Numbers.NumberToString(boostLeft - 100));
@@ -53,6 +54,18 @@ TEST(BotHub, OverAnHourTheBotsSummonAndRestartByThemselvesAndShowTheirTimers) {
     EXPECT_EQ(game.Text("bot-hub/supply/cooldown"), "7m");
     EXPECT_EQ(game.Text("bot-hub/boost/duration"), "20m");
     EXPECT_EQ(game.Text("bot-hub/boost/cash"), "x2.00");
+}
+
+TEST(BotHub, TheOnlineDotFollowsTheConnectionAndTheBotsPayEitherWay) {
+    TestGame game = TestGame::AtLevel(2);
+    game.Tap("main/tokens");
+    EXPECT_TRUE(game.Shows("bot-hub/online"));
+    game.mm.OI->IsOffline = true;
+    game.Run(1s);
+    EXPECT_FALSE(game.Shows("bot-hub/online"));
+    const int summons = game.mm.SupplyBotsToday;
+    game.Run(420s);
+    EXPECT_EQ(game.mm.SupplyBotsToday, summons + 1);
 }
 
 // Supply levels: tokens 5 (+0.5), crystals 3, Cash 10 (+20 s), Alpha 4 (+8 s), Beta 2 (+4 s); the crystal shop's
@@ -182,14 +195,56 @@ TEST(Chests, AtTheirDailyLimitsTheBotsAndChestsStopSaySoAndStartAgainAfterTheRol
     EXPECT_NE(game.Text("main/rewards/supply-bot/shadow/timer"), "MAX");
 }
 
+// JMM13's sequence waits for the chests to open, and then comes by itself.
+TEST(Chests, TheirTutorialStartsWhenTheyOpenAtLevelThree) {
+    for (const int level : {2, 3}) {
+        TestGame game = TestGame::AtLevel(level);
+        game.mm.hasOpenedExCenMenu = false;
+        game.Run(2s);
+        EXPECT_EQ(game.Shows("tutorial"), level == 3) << level;
+    }
+    TestGame game = TestGame::AtLevel(3);
+    game.mm.hasOpenedExCenMenu = false;
+    game.Run(2s);
+    while (game.Shows("tutorial")) game.TurnTutorialPage();
+    EXPECT_TRUE(game.mm.hasOpenedExCenMenu);
+    game.Run(2s);
+    EXPECT_FALSE(game.Shows("tutorial")) << "once only";
+}
+
+// The settings pick the hand on a chest's panel, or a draw does; nothing in the game sets them yet.
+TEST(Chests, ThePanelShowsTheAutoClickersHandThatTheSettingsPick) {
+    TestGame game = TestGame::AtLevel(3, true);
+    MM& mm = game.mm;
+    mm.BasicChestsToday = 100;  // the panel opens to say the day's are taken
+    const auto shown = [&] {
+        std::vector<int> hands;
+        for (int hand = 1; hand <= 5; ++hand)
+            if (game.Shows("basic-chest/hands/hand-" + std::to_string(hand))) hands.push_back(hand);
+        return hands;
+    };
+    const auto open = [&] {
+        game.Tap("main/rewards/basic-chest/shadow");
+        const std::vector<int> hands = shown();
+        game.Tap("basic-chest/cancel");
+        return hands;
+    };
+    EXPECT_EQ(open(), std::vector<int>{});
+    mm.IAP_AutoClickerHand03 = true;
+    EXPECT_EQ(open(), std::vector<int>{3});
+    mm.IAP_AutoClickerHandRnd = true;
+    game.platform.NextRandoms = {0.9};  // 1 + 0.9 × 5, cut to a whole number
+    EXPECT_EQ(open(), std::vector<int>{5});
+}
+
 TEST(Chests, AnIntervalIsWorkedOutInSinglePrecisionAndTheTokensInTwoDecimals) {
     TestGame game = TestGame::AtLevel(3, true);
     MM& mm = game.mm;
-    EXPECT_EQ(mm.AdMan->ChestInterval(FreeReward::BasicChest), 360);
-    EXPECT_EQ(mm.AdMan->ChestInterval(FreeReward::RareChest), 1'200);
+    EXPECT_EQ(mm.AdMan->BasicChestCDTimer_Final(), 360);
+    EXPECT_EQ(mm.AdMan->RareChestCDTimer_Final(), 1'200);
     mm.S_TK_Level = 33;
-    EXPECT_EQ(mm.AdMan->ChestTokens(FreeReward::BasicChest), 1.33);
-    EXPECT_EQ(mm.AdMan->ChestTokens(FreeReward::RareChest), 7.98);
+    EXPECT_EQ(mm.AdMan->BasicChestTokens_Final(), 1.33);
+    EXPECT_EQ(mm.AdMan->RareChestTokens_Final(), 7.98);  // 1.33 × 6
     mm.MN->Open(Menu::AdHub);
     mm.AdMan->CheckChestPanelTexts();
     EXPECT_EQ(game.Text("basic-chest/tokens"), "1.33 TOKENS");

@@ -114,7 +114,9 @@ TEST_F(Daily, TheRolloverGoesByHowFarTheStoredMidnightIsFromNow) {
         SCOPED_TRACE(ahead.count());
         EXPECT_EQ(mm.DailyGiftCycleCount, cycle);
         EXPECT_EQ(mm.SupplyBotsToday == 0, cleared);
-        if (cleared) EXPECT_EQ(mm.DailyResetTime, DateTime(floor<days>(mm.DailyResetTime))) << "a midnight";
+        if (cleared) {
+            EXPECT_EQ(mm.DailyResetTime, DateTime(floor<days>(mm.DailyResetTime))) << "a midnight";
+        }
     }
 }
 

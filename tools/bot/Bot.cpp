@@ -243,7 +243,7 @@ std::optional<std::string> Bot::Dialog() {
 // A goal under way goes on until it is reached or given up.
 std::optional<std::string> Bot::Errand() {
     if (!goal) {
-        if (!(goal = ClaimGoal()) && !(goal = ResetGoal())) return {};
+        if (!(goal = ClaimGoal()) && !(goal = GiftGoal()) && !(goal = ResetGoal())) return {};
         attempts = 0;
         tappedSteps.clear();
     }
@@ -325,6 +325,25 @@ std::optional<Bot::Goal> Bot::ClaimGoal() {
     while (claimedThrough < mm().PlayerLevel) {
         const std::string target = fmt::format("player/{}/claim", ++claimedThrough);
         if (session.Find(target)) return GoalOf(target);
+    }
+    return {};
+}
+
+// The day's bonus and its gifts, once the daily rewards are open, and the Data Cube boost once the reset menu is. The
+// bots and chests need no tap: the auto-clicker takes them.
+std::optional<Bot::Goal> Bot::GiftGoal() {
+    const MM& state = mm();
+    std::vector<std::string> targets;
+    if (state.L5AchieveDailyP) {
+        if (state.DailyPermanentRewardsReady) targets.emplace_back("daily-rewards/claim");
+        for (int day = 1; day <= std::min(16, state.DailyGiftCycleCount); ++day) {
+            if (!state.DailyGiftClaimed[day]) targets.push_back(fmt::format("daily-rewards/gifts/day-{}", day));
+        }
+    }
+    if (!state.DCAdBonusThisSR && session.CanTap("main/bar/reset/open"))
+        targets.emplace_back("reset-simulation/data-cube-boost/take");
+    for (const std::string& target : targets) {
+        if (!GivenUp(target) && session.Find(target)) return GoalOf(target);
     }
     return {};
 }

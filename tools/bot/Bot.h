@@ -37,6 +37,7 @@ private:
     bool GivenUp(const std::string& target) const;
 
     std::optional<Goal> ClaimGoal();
+    std::optional<Goal> GiftGoal();
     std::optional<Goal> ResetGoal();
     std::optional<Goal> CheapGoal();
     std::optional<Goal> PaybackGoal();
