@@ -60,16 +60,16 @@ PerTokenOutput<TokenOutputLine> TokenOutputLines(const TokenShopTuning& t) {
         return TokenOutputLine{.Code = code,
                                .Tier1 = Of(&S::Token_OutLvl, particle),
                                .Tier2 = Of(&S::Token_Out2Lvl, particle),
-                               .First = juno ? t.Tier1J : t.Tier1,
-                               .Second = juno ? t.Tier2J : t.Tier2,
+                               .First = juno ? t.TokenOutputCostJ : t.TokenOutputCost,
+                               .Second = juno ? t.TokenOutputCost2J : t.TokenOutputCost2,
                                .Opens = opens};
     };
     return {{
         {.Code = "Cash",
          .Tier1 = Own(&S::TokenCash_OutLvl),
          .Tier2 = Own(&S::TokenCash_Out2Lvl),
-         .First = t.Tier1,
-         .Second = t.Tier2,
+         .First = t.TokenOutputCost,
+         .Second = t.TokenOutputCost2,
          .Opens = AlwaysOpen},
         line("A", Alpha, AlwaysOpen),
         line("B", Beta, Everunlocked<Beta>),

@@ -77,8 +77,9 @@ struct TokenShopTuning {
     int TokenOutputPer = 1;         // the first tier's percent a level
     double TokenOutputPer2 = 1.01;  // what a second-tier level multiplies the first tier's bonus by
     int TokenOutBaseMax = 1;        // the second tier's top level
-    TokenPrice Tier1, Tier2;        // every output line's but Juno's
-    TokenPrice Tier1J, Tier2J;      // Juno's
+    // The prices of the two tiers: every output line's but Juno's, then Juno's.
+    TokenPrice TokenOutputCost, TokenOutputCost2;
+    TokenPrice TokenOutputCostJ, TokenOutputCost2J;
     // The bot lines' top levels. The supply bot's particle lines rise with two singularity items.
     int MaxLevelSuppliesCrystalBase = 1;
     int MaxLevelSuppliesTokensBase = 1;

@@ -99,9 +99,9 @@ int TokenShop::TotalTokenOut2Levels() const {
 double TokenShop::RefundOutputTokens(int tokenLevel) const {
     const int n = tokenLevel - TokenTier1Max;
     if (n <= 0) return 0;
-    const double multi = tuning.Tier1.Step;
+    const double multi = tuning.TokenOutputCost.Step;
     const double nn = n;
-    return RoundTokens(multi * (n * TokenTier1Max) + multi * ((nn * nn - nn) * 0.5) + n * tuning.Tier1.Start);
+    return RoundTokens(multi * (n * TokenTier1Max) + multi * ((nn * nn - nn) * 0.5) + n * tuning.TokenOutputCost.Start);
 }
 
 int TokenShop::MaxLevelSuppliesParticles() const {

@@ -102,6 +102,10 @@ public:
     bool TokenShopIsOpen() const;
     // The tab shown; none selected counts as the output tab.
     bool Selected(TokenTab tab) const;
+    bool OutputSelected() const { return Selected(TokenTab::Output); }
+    bool SuppliesSelected() const { return Selected(TokenTab::Supplies); }
+    bool BBBOTSelected() const { return Selected(TokenTab::BBBot); }
+    bool GrowthSelected() const { return Selected(TokenTab::Growth); }
     void SelectMenu(TokenTab tab);
     void SelectOutputMenu() { SelectMenu(TokenTab::Output); }
     void SelectSuppliesMenu() { SelectMenu(TokenTab::Supplies); }

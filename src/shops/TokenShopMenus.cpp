@@ -21,7 +21,7 @@ constexpr std::array EveryTab = {TokenTab::Output, TokenTab::Supplies, TokenTab:
 constexpr std::array HelpTabs = {TokenTab::Output, TokenTab::Supplies, TokenTab::BBBot};
 
 // The output levels, of both tiers together, that open the bot tabs, the growth tab and the summary.
-constexpr int SubMenuLevels = 500;
+constexpr int SubMenuLevels = 500;  // the gate's text says so
 // The player level from which the growth tab leads to the hauler mine.
 constexpr int GrowthLevel = 5000;
 // The second-tier level that the achievement asks of one line, whatever the tier's top level.
@@ -110,8 +110,7 @@ void TokenShop::CheckSubMenuAccess() {
     shop.SuppliesBBBotGrowthOverlay->SetActive(locked);
     if (locked)
         shop.SuppliesBBBotGrowthProgress->SetText(
-            mm.Numbers.NumberToString(TotalTokenOut1Levels() + TotalTokenOut2Levels())
-            + fmt::format("/{} OUTPUT UPGRADES", SubMenuLevels));
+            mm.Numbers.NumberToString(TotalTokenOut1Levels() + TotalTokenOut2Levels()) + "/500 OUTPUT UPGRADES");
     const bool growth = mm.PlayerLevel >= GrowthLevel;
     shop.GrowthUpgradesButton->SetInteractable(growth);
     shop.GrowthCaption->SetText(growth ? std::string(TokenTabTitle[TokenTab::Growth])
@@ -120,8 +119,8 @@ void TokenShop::CheckSubMenuAccess() {
 
 void TokenShop::TokenUpgradeBatcher() {
     mm.Tokens = RoundTokens(mm.Tokens);
-    if (Selected(TokenTab::BBBot)) mm.AdMan->SetBBBotBonusConstants();
-    if (Selected(TokenTab::Output)) CheckSubMenuAccess();
+    if (BBBOTSelected()) mm.AdMan->SetBBBotBonusConstants();
+    if (OutputSelected()) CheckSubMenuAccess();
     UpdateAllTokenShopOverlaysAndTexts();
     TokensOnhandAndButtonColorUpdater(false);
     mm.SS->SaveGame(false);
