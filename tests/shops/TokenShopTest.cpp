@@ -8,8 +8,8 @@
 #include "particles/Producer.h"
 #include "shops/AdManager.h"
 #include "shops/TokenShop.h"
-#include "ui/MenuNavigator.h"
 #include "support/BDMatchers.h"
+#include "ui/MenuNavigator.h"
 
 // The token shop by taps and its arithmetic. A first-tier output level k costs 1 + 0.01 k tokens and adds 1 %; a
 // second-tier level k costs 11 + 3 k and multiplies the line's bonus by 1.01. The bots are held, so that nothing but
