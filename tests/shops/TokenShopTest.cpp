@@ -114,6 +114,14 @@ TEST_F(TokenShopByTaps, TheOtherTabsAndTheSummaryOpenWithTheFiveHundredthOutputL
     mm.TokenCash_OutLvl = mm.Token_OutLvl[Alpha] = 0;
     game.Tap("tokens/tabs/output");
     EXPECT_TRUE(game.CanTap("tokens/tabs/boost-bot")) << "levels lost later don't shut them again";
+
+    // The hub's own summary button opens the shop with the summary over it.
+    game.Back();
+    game.Back();
+    game.Tap("main/tokens");
+    game.Tap("bot-hub/summary");
+    EXPECT_TRUE(game.Shows("token-summary"));
+    EXPECT_EQ(game.Text("token-summary/supply-bot/crystals/level"), "1 /31");
 }
 
 TEST_F(TokenShopByTaps, EveryTabSwitchSaves) {
