@@ -44,7 +44,11 @@ void TokenShop::Start() {
     // The hauler mine isn't dug yet: its menu is the shared page that says so.
     mm.MN->Opens(*shop.GrowthUpgradesButton, Menu::HaulerMine);
     mm.MN->Opens(*shop.HaulerMine, Menu::HaulerMine);
-    shop.MultiBuyChoice->OnChosen += [this](std::size_t index) { mm.CUST->Choose(Option::TokenOut, index); };
+    // The choice is the options' own, which refresh the shown tab; the control then lights what they kept.
+    shop.MultiBuyChoice->OnChosen += [this](std::size_t index) {
+        mm.CUST->Choose(Option::TokenOut, index);
+        ShowMultiBuy();
+    };
     for (const TokenTab tab : HelpTabs) {
         const TokenHelpWidgets& help = shop.Help[tab];
         help.Open->OnClick += [this, tab] { ShowTokenShopHelp(tab); };
