@@ -31,6 +31,7 @@
 #include "tuning/Research.h"
 #include "tuning/Shops.h"
 #include "tuning/TimeAway.h"
+#include "tuning/TokenShop.h"
 #include "tuning/Unlocks.h"
 #include "ui/Install.h"
 
@@ -79,8 +80,9 @@ constexpr Feature Features[] = {
     InstallLoopTechs,
     InstallZagreus,
     [](Installer& in) { InstallCrystalShop(in, tuning::CrystalShop()); },
-    InstallTokenShop,
     [](Installer& in) { InstallBotHub(in, tuning::BotHub()); },
+    // Inside the hub, so drawn over it.
+    [](Installer& in) { InstallTokenShop(in, tuning::TokenShop()); },
     [](Installer& in) { InstallDailyRewards(in, tuning::DailyRewards()); },
     InstallTaskCenter,
     InstallTimeSkips,

@@ -33,8 +33,17 @@ struct WholeQuote {
     [[nodiscard]] bool Affordable() const { return Allowed && (!Currency || *Currency >= Price); }
 };
 
+// The same for tokens, which are counted to the hundredth; their owner rounds what is left.
+struct DecimalQuote {
+    double* Currency = nullptr;
+    double Price = 0;
+    bool Allowed = true;
+
+    [[nodiscard]] bool Affordable() const { return Allowed && (!Currency || *Currency >= Price); }
+};
+
 template <class T>
-concept PriceQuote = std::same_as<T, Quote> || std::same_as<T, WholeQuote>;
+concept PriceQuote = std::same_as<T, Quote> || std::same_as<T, WholeQuote> || std::same_as<T, DecimalQuote>;
 
 // Takes the price and then applies what was bought, if the quote is affordable. Says whether it bought.
 // A quote written in braces is one in big numbers.

@@ -10,6 +10,7 @@
 #include "shops/DailyRewardWidgets.h"
 #include "shops/DailyRewards.h"
 #include "shops/TokenShop.h"
+#include "shops/TokenShopWidgets.h"
 #include "ui/MenuNavigator.h"
 
 namespace orvak {
@@ -28,9 +29,16 @@ void InstallCrystalShop(Installer& in, const CrystalShopTuning& tuning) {
     in.hooks.Loaded.Add(LoadPhase::Features, [&mm] { mm.PU->CheckEverything(); });
 }
 
-void InstallTokenShop(Installer& in) {
+// The token shop opens inside the bot hub, with its three help panels and the summary over it. The hub's summary
+// button opens the summary too.
+void InstallTokenShop(Installer& in, const TokenShopTuning& tuning) {
     MM& mm = in.mm;
-    in.Manager(mm.TokenShop);
+    TokenShopWidgets& widgets = in.Widgets<TokenShopWidgets>();
+    in.Screen(Layer::Menus, [&widgets] { return TokenShopScreen(widgets.Shop); });
+    for (const TokenTab tab : {TokenTab::Output, TokenTab::Supplies, TokenTab::BBBot})
+        in.Screen(Layer::Menus, [&widgets, tab] { return TokenHelpScreen(tab, widgets.Shop.Help[tab]); });
+    in.Screen(Layer::Menus, [&widgets] { return TokenSummaryScreen(widgets.Summary); });
+    in.Manager(mm.TokenShop, std::cref(widgets), std::cref(in.Widgets<BotHubWidgets>()), tuning);
     in.hooks.Loaded.Add(LoadPhase::Features, [&mm] { mm.TokenShop->CheckEverything(); });
 }
 

@@ -75,7 +75,7 @@ View Slot(FreeReward reward, RewardIconWidgets& icon) {
     const bool chest = reward == FreeReward::BasicChest || reward == FreeReward::RareChest;
     if (chest)
         shadow.With({InRoomOf(Small().Named("count").Ink(theme::QuietText).TextAlign(Align::Center).Bind(icon.Counter),
-                              {"100 /100"})});
+                              {"100 / 100"})});
     const View ready = Tappable("ready", {.Base = look.Accent, .Corner = theme::Corner},
                                 {Icon(look.Icon, theme::InkOn(look.Accent), theme::IconSize)})
                            .Arranged(Flow::Stack)

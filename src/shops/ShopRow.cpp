@@ -11,6 +11,8 @@
 namespace orvak {
 namespace {
 
+constexpr float GainLine = 40;
+
 // The marks of the assistant's advice: the stronger lies over the weaker, so that either keeps the title still.
 View RankMarks(Node*& rank3, Node*& rank2) {
     return Stack({Icon("star_outline", theme::Notice, theme::SmallIcon * 0.75f).Named("rank2").Hidden().Bind(rank2),
@@ -27,16 +29,28 @@ View RowCover(std::string_view title, std::string_view whatOpensIt) {
 }  // namespace
 
 View ShopRow(std::string name, std::string_view title, const Motif& motif, const Motif& currency,
-             std::string_view whatOpensIt, ShopRowWidgets& widgets) {
-    const View facts = Column({
-        Row({Small(title).Grow(), RankMarks(widgets.Rank3, widgets.Rank2), Small().Named("level").Bind(widgets.Level)})
-            .Gap(theme::SmallGap),
-        Row({Value().Named("bonus").Grow().Bind(widgets.Bonus),
-             Small().Named("bulk").Ink(theme::QuietText).Bind(widgets.Bulk)})
-            .Gap(theme::SmallGap),
-        Spacer(),
-        ProgressBar(motif.Accent, widgets.Fill).Height(theme::SmallGap),
-    });
+             std::string_view whatOpensIt, ShopRowWidgets& widgets, ShopRowParts parts) {
+    Views heading{Small(title)};
+    if (parts.TwoTiers)
+        heading.push_back(
+            Icon("star", theme::Notice, theme::SmallIcon * 0.6f).Named("star").Hidden().Bind(widgets.Star));
+    heading.push_back(Spacer().Grow());
+    heading.push_back(RankMarks(widgets.Rank3, widgets.Rank2));
+    heading.push_back(Small().Named("level").Bind(widgets.Level));
+    // What one more level gives goes on a line of its own, where the longest of the texts has room.
+    const View gives = Row({Value().Named("bonus").Grow().Bind(widgets.Bonus),
+                            Small().Named("bulk").Ink(theme::QuietText).Bind(widgets.Bulk)})
+                           .Gap(theme::SmallGap);
+    const View bar =
+        parts.TwoTiers
+            ? Row({ProgressBar(motif.Accent, widgets.Fill).Grow(), ProgressBar(theme::Notice, widgets.Fill2).Grow()})
+                  .Gap(theme::SmallGap)
+            : ProgressBar(motif.Accent, widgets.Fill);
+    Views facts{Row(heading).Gap(theme::SmallGap), gives};
+    if (parts.GainLines > 0) facts.push_back(Small().Named("gain").Ink(theme::QuietText).Bind(widgets.Gain));
+    facts.push_back(Spacer());
+    facts.push_back(bar.Height(theme::SmallGap));
+    const View column = Column(facts);
     const View maxed =
         Box(CardSurface(), {Icon("done_all", theme::Good, theme::SmallIcon), Strong("MAX").Ink(theme::Good)})
             .Arranged(Flow::Row)
@@ -48,10 +62,13 @@ View ShopRow(std::string name, std::string_view title, const Motif& motif, const
             .Bind(widgets.Maxed);
     const View buy =
         Stack({BuyButton("buy", currency, currency.Accent).Bind(widgets.Buy), maxed}).Width(theme::BuyWidth);
-    for (const View& part : {facts, buy}) part.Height(0).MaxHeight(theme::Touch).AlignY(Align::Stretch);
-    return AsRowCard(Card({Icon(motif), facts.Grow(), buy}))
+    // The line of what a level gives makes the row taller by itself.
+    const float extra = GainLine * static_cast<float>(parts.GainLines);
+    column.Height(0).MaxHeight(theme::Touch + extra).AlignY(Align::Stretch);
+    buy.Height(0).MaxHeight(theme::Touch).AlignY(Align::Center);
+    return AsRowCard(Card({Icon(motif), column.Grow(), buy}))
         .Padding({theme::Inset, theme::SmallGap, theme::Gap, theme::SmallGap})
-        .Height(theme::RowHeight)
+        .Height(theme::RowHeight + extra)
         .Named(std::move(name))
         .With({RowCover(title, whatOpensIt).Hidden().Bind(widgets.Lock)});
 }
@@ -64,7 +81,8 @@ void ShowShopRow(const ShopRowWidgets& widgets, const ShopRowState& state, const
     widgets.Bonus->SetText(state.Bonus);
     widgets.Level->SetText(fmt::format("{} / {}", numbers.NumberToString(state.Level), state.Cap));
     widgets.Fill->SetFill(FillProgressBar(state.Level, state.Cap));
-    widgets.Buy->SetCaption(numbers.NumberToString(state.Price));
+    widgets.Buy->SetCaption(state.PriceText.empty() ? numbers.NumberToString(state.Price) : state.PriceText);
+    if (widgets.Gain) widgets.Gain->SetText(state.Gain);
     // A line at its cap has nothing left to level; its row keeps its height.
     widgets.Bulk->SetText(state.Levels > 0 ? fmt::format("LVL UP x{}", numbers.NumberToString(state.Levels)) : " ");
     widgets.Maxed->SetActive(state.Cap - state.Level < 1);

@@ -12,8 +12,9 @@ class Converter;
 // A levelled line of a shop that sells for its own currency: what the line gives, its level out of its cap with a bar,
 // and a button that buys the shop's own bulk amount ("LVL UP x10") with no hold. While the line is not open yet a
 // cover says what opens it; at its cap a mark stands in the button's place. Two small marks beside the title say
-// that the assistant recommends it, the stronger over the weaker. The crystal shop's rows are these, and so will the
-// token shop's be.
+// that the assistant recommends it, the stronger over the weaker. The crystal shop's rows are these, and so are the
+// token shop's, which also say what one more level gives and, for a line in two tiers, show a bar for each and a star
+// once the first is full.
 struct ShopRowWidgets {
     Label* Bonus = nullptr;
     Label* Level = nullptr;
@@ -24,9 +25,16 @@ struct ShopRowWidgets {
     Node* Maxed = nullptr;
     Node* Rank3 = nullptr;
     Node* Rank2 = nullptr;
+    Label* Gain = nullptr;   // with ShopRowParts::Gain
+    Image* Fill2 = nullptr;  // with ShopRowParts::TwoTiers: the second tier's bar, beside the first's
+    Node* Star = nullptr;    // the same: the first tier is full
+};
+struct ShopRowParts {
+    int GainLines = 0;  // the lines that what a level gives takes, under the bonus
+    bool TwoTiers = false;
 };
 View ShopRow(std::string name, std::string_view title, const Motif& motif, const Motif& currency,
-             std::string_view whatOpensIt, ShopRowWidgets& widgets);
+             std::string_view whatOpensIt, ShopRowWidgets& widgets, ShopRowParts parts = {});
 
 // What a shop row shows, read from its line as it is now.
 struct ShopRowState {
@@ -35,6 +43,9 @@ struct ShopRowState {
     int Cap = 0;
     int Price = 0;   // of `Levels`
     int Levels = 0;  // that one press buys: the bulk amount, or fewer near the cap
+    // The price as written, for a currency counted to the hundredth; Price is then not read.
+    std::string PriceText;
+    std::string Gain;  // what one more level gives, on a row that says so
 };
 void ShowShopRow(const ShopRowWidgets& widgets, const ShopRowState& state, const Converter& numbers);
 

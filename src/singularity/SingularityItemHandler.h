@@ -16,10 +16,12 @@ public:
         return levels + (mm.PItem[95] ? 2 : 0) + (mm.PItem[105] ? 8 : 0);
     }
 
+    // Levels more for the supply bot's particle lines in the token shop.
+    int Si030SuppliesMaxLVLBonus() const { return mm.PItem[30] ? 15 : 0; }
+    int Si115SupplyBotParticleBonusMaxLVLBonus() const { return mm.PItem[115] ? 50 : 0; }
+
     // Not built yet
-    int Si030SuppliesMaxLVLBonus() const { return 0; }                // levels more for the supply bot's particles
-    int Si115SupplyBotParticleBonusMaxLVLBonus() const { return 0; }  // the same
-    int Si005RebirthologistAndInstutesBonus() const { return 0; }     // percent
+    int Si005RebirthologistAndInstutesBonus() const { return 0; }  // percent
     int Si075RebirthDNABonus() const { return 0; }
     double Si004FoundationsBonus() const { return 0; }  // percent
     double Si055ArchBotsBonus() const { return 0; }     // percent

@@ -23,6 +23,7 @@ enum class Tints {
     Automations,
     Facilities,       // the laboratory's, the archive's and the institute's lines
     CrystalUpgrades,  // the shown tab of the crystal shop, priced at its own bulk amount
+    TokenUpgrades,    // the same for the token shop
 };
 
 // The one look of a button that would go through now: bright if so, dim if not. The rows below give it to buy buttons

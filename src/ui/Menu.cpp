@@ -63,6 +63,8 @@ constexpr MenuRow Rows[] = {
     {.Id = Menu::Ouroboros, .Title = "Ouroboros", .Look = theme::Ouroboros, .Listed = Neither,
      .Allowed = [](const GameState& state) { return state.OuroborosP; }},
 
+    {.Id = Menu::HaulerMine, .Title = "Hauler mine", .Look = theme::Tokens, .Opening = Inside,
+     .Parent = Menu::TokenUpgrades, .ClosedByLoad = true},
     {.Id = Menu::TokenUpgrades, .Title = "Token upgrades", .Look = theme::Tokens, .Opening = Inside,
      .Parent = Menu::AdHub, .ClosedByLoad = true},
     {.Id = Menu::AdHub, .Title = "Tokens", .Look = theme::Tokens, .Allowed = UpgradesOpen},

@@ -37,6 +37,7 @@ enum class Menu {
     TiberiusUpgrades,
     Tiberius,
     Ouroboros,
+    HaulerMine,  // the token shop's growth tab
     TokenUpgrades,
     AdHub,
     CrystalUpgrades,

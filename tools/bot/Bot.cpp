@@ -15,6 +15,7 @@
 #include "reset/ResetSimulation.h"
 #include "shops/CrystalLooks.h"
 #include "shops/CrystalShop.h"
+#include "shops/TokenShop.h"
 #include "tuning/Unlocks.h"
 #include "ui/ButtonRecoloring.h"
 #include "ui/BuyLines.h"
@@ -208,6 +209,7 @@ int Bot::Owned() const {
     count += state.SciL + state.EquipL + state.MoraleL + state.ArchbotsL;
     ForEachLine([&](CrystalLineName line) { count += state.PU->Line(line).Level.In(state); });
     ForEachBoost([&](OneTimer boost) { count += state.PU->Owned(boost); });
+    count += state.TokenShop->GetTotalTokenLevels();
     return count;
 }
 
@@ -255,6 +257,7 @@ std::optional<std::string> Bot::Errand() {
 
 std::optional<std::string> Bot::Purchase() {
     std::optional<Goal> next = CrystalGoal();
+    if (!next) next = TokenGoal();
     if (!next) next = CheapGoal();
     if (!next) next = FacilityGoal();
     if (!next) next = PaybackGoal();
@@ -502,6 +505,39 @@ void Bot::AppraiseCrystals() {
         weigh(after, shop.Price(boost), shop.BuyButton(boost));
     });
     if (trace && crystalBuy) fmt::print(stderr, "\t\tcrystals best on {}\n", *crystalBuy);
+}
+
+// Tokens, which the bots and chests bring: spent on the output line that adds the most income for its price. The bot
+// lines pay in lumps at the bots' summons rather than in income, so the bot leaves them be.
+std::optional<Bot::Goal> Bot::TokenGoal() {
+    if (!mm().L2UpgAdsPremP || mm().Tokens <= 0) return {};
+    if (tokensAppraisedAt != std::pair(mm().Tokens, owned)) AppraiseTokens();
+    if (!tokenBuy || GivenUp(*tokenBuy)) return {};
+    return GoalOf(*tokenBuy);
+}
+
+// Each output line on offer that the tokens cover, tried in the hidden game as a press of the shop's bulk amount.
+void Bot::AppraiseTokens() {
+    tokensAppraisedAt = {mm().Tokens, owned};
+    tokenBuy.reset();
+    const TokenShop& shop = *mm().TokenShop;
+    const GameState& state = mm().State();
+    const double before = appraiser.Income(state);
+    if (before <= 0) return;
+    double best = 0;
+    const int bulk = shop.TokenOutBBval();
+    for (int index = 0; index < PerTokenOutput<int>::Count; ++index) {
+        const auto line = static_cast<TokenOutput>(index);
+        const DecimalQuote quote = shop.QuoteFor(line, bulk);
+        const Button& button = shop.BuyButton(line);
+        if (!shop.Opens(line) || !quote.Affordable() || quote.Price <= 0 || GivenUp(button.Path())) continue;
+        GameState after(state);
+        const TokenOutputLine& row = shop.Line(line);
+        (shop.SecondTier(line) ? row.Tier2 : row.Tier1).In(after) += shop.OutLevelsFor(line, bulk);
+        const double perToken = (appraiser.Income(after) - before) / quote.Price;
+        if (perToken > best) best = perToken, tokenBuy = button.Path();
+    }
+    if (trace && tokenBuy) fmt::print(stderr, "\t\ttokens best on {}\n", *tokenBuy);
 }
 
 // The level that pays for itself soonest, counting the time to save up for it.

@@ -44,6 +44,8 @@ private:
     std::optional<Goal> FacilityGoal();
     std::optional<Goal> CrystalGoal();
     void AppraiseCrystals();
+    std::optional<Goal> TokenGoal();
+    void AppraiseTokens();
     Goal LineGoal(std::size_t line) const;
     std::string PathOf(std::size_t line) const;  // its button's
     Goal GoalOf(const std::string& target) const { return {target, session.Ways().To(target)}; }
@@ -83,6 +85,9 @@ private:
     // The crystal purchase that adds the most income for its price, as of the crystals and the level last seen.
     std::optional<std::string> crystalBuy;
     std::pair<int, int> crystalsAppraisedAt{-1, -1};
+    // The same for tokens, spent on the output lines.
+    std::optional<std::string> tokenBuy;
+    std::pair<double, int> tokensAppraisedAt{-1, -1};
     // The same for the facilities' lines, paid in a particle's own resource rather than Cash.
     std::vector<std::pair<double, std::size_t>> facilityGains;
     PerParticle<double> outputs{};  // each particle's output a second, at the last appraisal
