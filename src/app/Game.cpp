@@ -21,6 +21,7 @@
 #include "singularity/Install.h"
 #include "tasks/Install.h"
 #include "tuning/Automations.h"
+#include "tuning/CrystalShop.h"
 #include "tuning/DataCubes.h"
 #include "tuning/Display.h"
 #include "tuning/Facilities.h"
@@ -76,7 +77,7 @@ constexpr Feature Features[] = {
     InstallOuroboros,
     InstallLoopTechs,
     InstallZagreus,
-    InstallCrystalShop,
+    [](Installer& in) { InstallCrystalShop(in, tuning::CrystalShop()); },
     InstallTokenShop,
     InstallBotHub,
     InstallDailyRewards,

@@ -24,9 +24,22 @@ struct Quote {
     [[nodiscard]] bool Affordable() const { return Allowed && (!Currency || *Currency >= Price); }
 };
 
+// The same for a currency counted in whole numbers, as crystals are.
+struct WholeQuote {
+    int* Currency = nullptr;
+    int Price = 0;
+    bool Allowed = true;
+
+    [[nodiscard]] bool Affordable() const { return Allowed && (!Currency || *Currency >= Price); }
+};
+
+template <class T>
+concept PriceQuote = std::same_as<T, Quote> || std::same_as<T, WholeQuote>;
+
 // Takes the price and then applies what was bought, if the quote is affordable. Says whether it bought.
-template <std::invocable Apply>
-[[nodiscard]] bool Pay(const Quote& quote, Apply&& apply) {
+// A quote written in braces is one in big numbers.
+template <PriceQuote Q = Quote, std::invocable Apply>
+[[nodiscard]] bool Pay(const Q& quote, Apply&& apply) {
     if (!quote.Affordable()) return false;
     if (quote.Currency) *quote.Currency -= quote.Price;
     std::forward<Apply>(apply)();

@@ -12,6 +12,7 @@ public:
     // Not built yet
     double ActualMilestones() const { return 0; }  // emblem milestones, with their bonuses
     void CheckEM11Options() {}
+    void SetAllEmblemMilestoneBonuses() {}
     void CheckEverything() {}
     void TiberiusTextUpdateTick() {}
     void SetTUDNotificationDots() {}

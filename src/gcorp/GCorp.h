@@ -21,6 +21,8 @@ public:
     void GCorp_TextUpdater(bool /*force*/) {}
     double GpConvCounter = 0;
     double GpIntervalCurrent() const { return 60; }
+    int GpBoosterMaxLevel() const { return 10; }      // the G-Point booster's, bought with crystals
+    double GpBoosterMultiplier() const { return 1; }  // what the booster's levels multiply G-Points by
 
 private:
     const ChipWidgets gPoints;

@@ -54,6 +54,7 @@ inline constexpr Color RefundUsed = Color::Rgb(0x606060);
 inline constexpr Color TalentUnbought = Color::Rgba(0x404040AF);
 inline constexpr Color TalentBegun = Color::Rgb(0x616647);
 inline constexpr Color TalentMaxed = Color::Rgb(0x47664C);
+inline constexpr Color ShopLineMaxed = Color::Rgb(0x407E4A);  // a shop's summary: a line at its cap
 
 // Resources.
 inline constexpr Motif Cash{Color::Rgb(0x6FCC78), "paid"};

@@ -14,6 +14,7 @@ public:
     void ShowBotCooldowns(bool /*shown*/) {}
     void ShowChestCooldowns(bool /*shown*/) {}
     void CheckEverything() {}
+    void CheckConnection() {}  // shows the premium menu's dot while the game is online
     void AdManagerTextUpdateTick() {}
     void SupplyBBBotChestCountdownTick() {}
     void ChestSpawnTick() {}

@@ -4,15 +4,23 @@
 #include "reset/ResetSteps.h"
 #include "shops/AdManager.h"
 #include "shops/CrystalShop.h"
+#include "shops/CrystalShopWidgets.h"
 #include "shops/DailyRewards.h"
 #include "shops/TokenShop.h"
 #include "ui/MenuNavigator.h"
 
 namespace orvak {
 
-void InstallCrystalShop(Installer& in) {
+// The premium menu, the crystal upgrades inside it, and over them the four help panels and the summary.
+void InstallCrystalShop(Installer& in, const CrystalShopTuning& tuning) {
     MM& mm = in.mm;
-    in.Manager(mm.PU);
+    CrystalShopWidgets& widgets = in.Widgets<CrystalShopWidgets>();
+    in.Screen(Layer::Menus, [&widgets] { return PremiumShopScreen(widgets.Premium); });
+    in.Screen(Layer::Menus, [&widgets] { return CrystalUpgradesScreen(widgets.Upgrades); });
+    for (const CrystalTab tab : {CrystalTab::Output, CrystalTab::Cost, CrystalTab::Special, CrystalTab::OneTimer})
+        in.Screen(Layer::Menus, [&widgets, tab] { return CrystalHelpScreen(tab, widgets.Upgrades.Help[tab]); });
+    in.Screen(Layer::Menus, [&widgets] { return CrystalSummaryScreen(widgets.Summary); });
+    in.Manager(mm.PU, std::cref(widgets), tuning);
     in.hooks.Loaded.Add(LoadPhase::Features, [&mm] { mm.PU->CheckEverything(); });
 }
 

@@ -21,7 +21,8 @@ enum class Tints {
     ResetMenu,
     DCMilestones,
     Automations,
-    Facilities,  // the laboratory's, the archive's and the institute's lines
+    Facilities,       // the laboratory's, the archive's and the institute's lines
+    CrystalUpgrades,  // the shown tab of the crystal shop, priced at its own bulk amount
 };
 
 // The one look of a button that would go through now: bright if so, dim if not. The rows below give it to buy buttons

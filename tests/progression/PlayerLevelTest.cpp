@@ -235,7 +235,7 @@ TEST(PlayerLevel, ByTapsAloneEachOfTheFirstFiveLevelsOpensItsPartOfTheGameAndCla
         {"main/bar/market/open", 1, "main/market"},
         {"main/bar/upgrades/open", 2, "main/upgrades"},
         {"main/particles", 2, "particles"},
-        {"main/shop", 2, "not-built"},
+        {"main/shop", 2, "premium"},
         {"main/tokens", 2, "not-built"},
         {"main/camera", 4, "camera", "camera/leave"},
         {"main/achievements", 5, "achievements"},

@@ -91,8 +91,12 @@ TEST_F(ResetDepth, AHardResetKeepsOnlyWhatThePlayerPaidForAndTheirName) {
     const GameState before = Before();
     mm.RS->HardReset();
 
-    ExpectKept<AchievementState, CrystalUpgradeState, CrystalShopState, TokenUpgradeState, TokenShopState,
-               TaskShopState, PresentHuntState>(before, mm);
+    ExpectKept<AchievementState, CrystalUpgradeState, TokenUpgradeState, TokenShopState, TaskShopState,
+               PresentHuntState>(before, mm);
+    // The options go back to their defaults, and with them the folds of the crystal shop's one-time boosts.
+    CrystalShopState crystals = before;
+    crystals.TierOpenState_OT = {{true, false, false, false}};
+    EXPECT_TRUE(static_cast<const CrystalShopState&>(mm) == crystals);
     EXPECT_EQ(mm.Username, before.Username);
     EXPECT_EQ(mm.DailyGiftCycleCount, before.DailyGiftCycleCount);
     EXPECT_EQ(mm.PlayerLevel, 0);

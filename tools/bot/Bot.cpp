@@ -13,6 +13,8 @@
 #include "particles/Market.h"
 #include "particles/Producer.h"
 #include "reset/ResetSimulation.h"
+#include "shops/CrystalLooks.h"
+#include "shops/CrystalShop.h"
 #include "tuning/Unlocks.h"
 #include "ui/ButtonRecoloring.h"
 #include "ui/BuyLines.h"
@@ -192,7 +194,7 @@ void Bot::Notice() {
     owns(state.AUP, researches, "research", 1);
 }
 
-// Everything bought that the bot counts as a purchase: levels, researches, milestones and unlocks.
+// Everything bought that the bot counts as a purchase: levels, researches, milestones, unlocks and what crystals buy.
 int Bot::Owned() const {
     const MM& state = mm();
     int count = state.EPLevel + state.BULevel;
@@ -204,6 +206,8 @@ int Bot::Owned() const {
     count += static_cast<int>(std::ranges::count(state.AUP, true));
     count += state.LabP + state.EquipP + state.MoraleP + state.ArchiveP;
     count += state.SciL + state.EquipL + state.MoraleL + state.ArchbotsL;
+    ForEachLine([&](CrystalLineName line) { count += state.PU->Line(line).Level.In(state); });
+    ForEachBoost([&](OneTimer boost) { count += state.PU->Owned(boost); });
     return count;
 }
 
@@ -250,7 +254,8 @@ std::optional<std::string> Bot::Errand() {
 }
 
 std::optional<std::string> Bot::Purchase() {
-    std::optional<Goal> next = CheapGoal();
+    std::optional<Goal> next = CrystalGoal();
+    if (!next) next = CheapGoal();
     if (!next) next = FacilityGoal();
     if (!next) next = PaybackGoal();
     if (!next) return {};
@@ -430,6 +435,54 @@ std::optional<Bot::Goal> Bot::FacilityGoal() {
     for (const auto& [currency, choice] : best)
         if (lines[choice.second].CanAfford(1)) return LineGoal(choice.second);
     return {};
+}
+
+// Crystals, which Cash doesn't buy: first the tutorial's gift, at the shop's first opening; then whatever they cover
+// that adds the most income for its price.
+std::optional<Bot::Goal> Bot::CrystalGoal() {
+    if (!mm().L2UpgAdsPremP) return {};
+    if (!mm().hasOpenedPremiumShop) return GivenUp("main/shop") ? std::nullopt : std::optional(GoalOf("main/shop"));
+    if (mm().Premium <= 0) return {};
+    // Weighed again as crystals come or go, or a level may have opened a row.
+    if (crystalsAppraisedAt != std::pair(mm().Premium, mm().PlayerLevel)) AppraiseCrystals();
+    if (!crystalBuy || GivenUp(*crystalBuy)) return {};
+    return GoalOf(*crystalBuy);
+}
+
+// Each levelled line and boost on offer that the crystals cover, tried in the hidden game as the shop's bulk amount
+// or the boost bought.
+void Bot::AppraiseCrystals() {
+    crystalsAppraisedAt = {mm().Premium, mm().PlayerLevel};
+    crystalBuy.reset();
+    const CrystalShop& shop = *mm().PU;
+    const GameState& state = mm().State();
+    std::optional<double> before;  // worked out once something is affordable
+    double best = 0;
+    const auto affordable = [&](int price, const Button& button) {
+        return price > 0 && price <= mm().Premium && !GivenUp(button.Path());
+    };
+    const auto weigh = [&](const GameState& after, int price, const Button& button) {
+        if (!before) before = appraiser.Income(state);
+        const double perCrystal = (appraiser.Income(after) - *before) / price;
+        if (perCrystal > best) best = perCrystal, crystalBuy = button.Path();
+    };
+    const int bulk = shop.CrystalOutBBval();
+    ForEachLine([&](CrystalLineName line) {
+        if (shop.RowState(line) != CrystalRowState::Offered
+            || !affordable(shop.Price(line, bulk), shop.BuyButton(line)))
+            return;
+        GameState after(state);
+        shop.Line(line).Level.In(after) += shop.LevelsFor(line, bulk);
+        weigh(after, shop.Price(line, bulk), shop.BuyButton(line));
+    });
+    ForEachBoost([&](OneTimer boost) {
+        if (shop.RowState(boost) != CrystalRowState::Offered || !affordable(shop.Price(boost), shop.BuyButton(boost)))
+            return;
+        GameState after(state);
+        shop.Row(boost).Flag.In(after) = true;
+        weigh(after, shop.Price(boost), shop.BuyButton(boost));
+    });
+    if (trace && crystalBuy) fmt::print(stderr, "\t\tcrystals best on {}\n", *crystalBuy);
 }
 
 // The level that pays for itself soonest, counting the time to save up for it.

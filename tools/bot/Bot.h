@@ -41,6 +41,8 @@ private:
     std::optional<Goal> CheapGoal();
     std::optional<Goal> PaybackGoal();
     std::optional<Goal> FacilityGoal();
+    std::optional<Goal> CrystalGoal();
+    void AppraiseCrystals();
     Goal LineGoal(std::size_t line) const;
     std::string PathOf(std::size_t line) const;  // its button's
     Goal GoalOf(const std::string& target) const { return {target, session.Ways().To(target)}; }
@@ -77,6 +79,9 @@ private:
     // What a level of each line would add to the income, as of the last purchase.
     std::vector<std::pair<double, std::size_t>> gains;
     int appraisedAt = -1;
+    // The crystal purchase that adds the most income for its price, as of the crystals and the level last seen.
+    std::optional<std::string> crystalBuy;
+    std::pair<int, int> crystalsAppraisedAt{-1, -1};
     // The same for the facilities' lines, paid in a particle's own resource rather than Cash.
     std::vector<std::pair<double, std::size_t>> facilityGains;
     PerParticle<double> outputs{};  // each particle's output a second, at the last appraisal

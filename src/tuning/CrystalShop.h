@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shops/CrystalLines.h"
+
+namespace orvak::tuning {
+
+CrystalShopTuning CrystalShop();
+
+}  // namespace orvak::tuning
