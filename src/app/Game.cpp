@@ -29,6 +29,7 @@
 #include "tuning/Production.h"
 #include "tuning/Progression.h"
 #include "tuning/Research.h"
+#include "tuning/Tasks.h"
 #include "tuning/TimeAway.h"
 #include "tuning/Unlocks.h"
 #include "ui/Install.h"
@@ -81,7 +82,7 @@ constexpr Feature Features[] = {
     InstallTokenShop,
     InstallBotHub,
     InstallDailyRewards,
-    InstallTaskCenter,
+    [](Installer& in) { InstallTaskCenter(in, tuning::Tasks()); },
     InstallTimeSkips,
 
     // Production, which reads them all.

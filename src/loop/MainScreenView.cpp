@@ -13,6 +13,7 @@
 #include "particles/Producer.h"
 #include "progression/PlayerWidgets.h"
 #include "progression/TalentWidgets.h"
+#include "tasks/TaskWidgets.h"
 #include "ui/BottomMenuHandler.h"
 #include "ui/Customization.h"
 #include "ui/Menu.h"
@@ -41,7 +42,9 @@ struct MainScreenParts {
           Holds(in.Widgets<ShortcutWidgets>()),
           Clock(in.Widgets<ClockWidgets>()),
           Effects(in.Widgets<EffectWidgets>()),
-          Orbit(in.Widgets<OrbitWidgets>()) {}
+          Orbit(in.Widgets<OrbitWidgets>()),
+          Tasks(in.Widgets<TaskCenterWidgets>()),
+          Toolbelt(in.Widgets<ToolbeltWidgets>()) {}
 
     MainScreenWidgets& Main;
     PlayerWidgets& Player;
@@ -59,6 +62,8 @@ struct MainScreenParts {
     ClockWidgets& Clock;
     EffectWidgets& Effects;
     OrbitWidgets& Orbit;
+    TaskCenterWidgets& Tasks;
+    ToolbeltWidgets& Toolbelt;
 };
 
 using Widgets = MainScreenParts;
@@ -177,7 +182,13 @@ View SellLock() {
 View SellRow(Widgets& widgets) {
     MainScreenWidgets& main = widgets.Main;
     const View camera = MenuButton("camera", "videocam", main.CameraMode).Bind(widgets.Camera.CameraButton);
-    const View tools = Row({camera}).Bind(widgets.Custom.ToolbeltSide);
+    const View toolbelt = IconButton("toolbelt", "handyman").Hidden().Bind(widgets.Toolbelt.ToolbeltButton);
+    // A waiting task's button stands where its countdown was.
+    const View countdown = Small().Named("countdown").Ink(theme::QuietText).Bind(widgets.Tasks.TaskTimerText1);
+    const View task = Stack(
+        {Column({countdown}).Justify(Align::Center).AlignX(Align::Center).Hidden().Bind(widgets.Tasks.TaskButtonShadow),
+         IconButton("task", "task_alt").Hidden().Bind(widgets.Tasks.TaskButton)});
+    const View tools = Row({camera, toolbelt, task}).Bind(widgets.Custom.ToolbeltSide);
     const View particles =
         Row({QuickChangeButton(widgets.Particles), ParticleMenuButton(widgets.Particles).Bind(main.PaticleMenuButton)})
             .Bind(widgets.Custom.ParticleSide);

@@ -21,6 +21,7 @@ public:
     double BURGUNDY4_4() const { return mm.Perk_Bu[4] ? 0.75 : 1; }
 
     // Not built yet
+    double TealTasksBonus() const { return 0; }  // percent more tasks done
     // The Fenix institute's.
     double RebirthologistCost() const { return 1; }
     double DNAInfusionCost() const { return 1; }

@@ -1,29 +1,121 @@
 #pragma once
 
+#include <memory>
+
 #include "core/Manager.h"
+#include "tasks/MiniGameWidgets.h"
+#include "tasks/TaskRewardTable.h"
+#include "tasks/TaskTuning.h"
+#include "tasks/TaskWidgets.h"
 
 namespace orvak {
 
-// The task center: timed tasks, their mini-games and what they earn.
+class MiniGame;
+class TileOrderTask;
+class DataInputTask;
+class MemoryCardTask;
+
+// The task center: a task every few minutes, played as a mini-game or skipped with a ticket, the reward it pays, and
+// the 35 milestones of tasks done.
 class TaskSelectorAndRewards : public Manager {
 public:
-    using Manager::Manager;
+    TaskSelectorAndRewards(MM& mm, const TaskCenterWidgets& widgets, const MiniGameWidgets& games,
+                           const TaskTuning& tuning);
+    ~TaskSelectorAndRewards() override;
+
+    // The countdown, once a second from level 4.
+    void TaskTimerTick();
+    int TotalTaskTimer() const;
+    void TaskButtonSetter();
+    void CheckEverything();
+    void CheckScreenSaverOptions() { TaskButtonSetter(); }
+    void ShowTaskCooldown(bool shown);
+    void CheckToolbeltButton();
+
+    // The center and the draw of its mini-game; simon-says is the one the player picks.
+    void OpenTaskCenterButton();
+    void OpenTask(bool simonSays);
+    void DeclineTaskAndCloseTaskCenter();
+    void CloseInFailure();
+    void LoadingGameCloseSubMenus();
+    bool TaskCenterIsOpen() const { return taskCenterIsOpen; }
+
+    // The contract of every mini-game.
+    void MiniGameStarted(bool flawlessCounts);
+    void SuccessStage();
+    void FailedStage();
+    void GreatSuccessTask();
+    void FailedTask();
+    bool GotOneWrong = true;
+
+    // One task, one reward.
+    void GetReward(bool hardMode);
+    void CollectReward();
+    int ItemFor(int roll) const;  // 1 to 4: 3, 5, 12 or 60 minutes
+    void AddTokens(double amount);
+    void AddCrystals(int amount);
+
+    // The milestones.
+    BD TotalTasksMulti() const;
+    BD TotalCurrentTasks() const { return BD(mm.BaseTasksDone) * TotalTasksMulti(); }
+    int Goal(int reward) const { return tuning.Goals[reward]; }
+    bool Reached(int reward) const { return TotalCurrentTasks() >= BD(Goal(reward)); }
+    void AwardTR(int reward);
+    void CheckIfRewardIsAvailable();
+    int TRBonus(int reward) const;  // percent, while claimed
+    double TR35Bonus() const { return mm.TR[35] ? 0.9 : 1; }
+    bool TokenRewardsUnlocked() const;
+
+    // Tickets.
+    void OpenTaskTicketShop();
+    void CloseTaskTicketShop();
+    void OpenConfirmationPanel(int pack);
+    void PurchaseTaskTickets(int pack);
+    void UpdateTaskTicketTexts();
+    void SetSkipTaskButtonColor();
+    void SkipTaskFunction();
+    void OpenTaskInScreenSaverMode();
+    bool TicketShopIsOpen = false;
+
+    // The reward center.
+    void OpenTaskRewardCenter();
+    void CloseTaskRewardCenter();
+    void CloseTaskRewardCenterAllTheWay();
+    void CheckRewardCenterOverlays();
+    void TaskRewardsHideClaimed_Checker();
+    void SetTasksCompletedTexts();
+    bool TaskRewardCenterIsOpen = false;
 
     // Not built yet
-    void CheckScreenSaverOptions() {}
-    void ShowTaskCooldown(bool /*shown*/) {}
-    void CheckEverything() {}
-    void TaskTimerTick() {}
     void InitializeHaulerMine() {}
     void GiveStartingDirt() {}
     void HaulerMineOfflineCalc(Seconds /*away*/, int /*maxOfflineHrs*/) {}
-    void OpenTaskCenterButton();
-    void CheckToolbeltButton() {}
-    BD TotalTasksMulti() const { return 2; }  // each task done counts twice
-    BD TotalCurrentTasks() const { return BD(mm.BaseTasksDone) * TotalTasksMulti(); }
-    bool TaskCenterIsOpen() const;
-    void UpdateTaskTicketTexts() {}
-    int TRBonus(int /*reward*/) const { return 0; }
+
+    TileOrderTask& TileOrder() { return *tileOrder; }
+    DataInputTask& DataInput() { return *dataInput; }
+    MemoryCardTask& MemoryCards() { return *memoryCards; }
+
+private:
+    void Start() override;
+    void SetTaskCenterCanvasConditions();
+    void RestoreNormalCanvasState();
+    void CloseEffectMessages();
+    void CloseAllTaskPanels();
+    void ShowEffect(TaskEffect effect);
+    void SetRewardRequirementTexts();
+    void ShowHideTaskRewardBoxes();
+    void SetHideClaimed(bool on);
+    int ItemRoll();
+    int TokenRoll();
+
+    const TaskCenterWidgets widgets;
+    const MiniGameWidgets games;
+    const TaskTuning tuning;
+    std::unique_ptr<TileOrderTask> tileOrder;
+    std::unique_ptr<DataInputTask> dataInput;
+    std::unique_ptr<MemoryCardTask> memoryCards;
+    bool taskCenterIsOpen = false;
+    bool closingQuietly = false;  // the center closes by a reward or a failure, not by its close button
 };
 
 }  // namespace orvak

@@ -22,6 +22,7 @@ enum class Tints {
     DCMilestones,
     Automations,
     Facilities,       // the laboratory's, the archive's and the institute's lines
+    TaskRewards,      // the claim buttons of the reward center, bright once their goal is reached
     CrystalUpgrades,  // the shown tab of the crystal shop, priced at its own bulk amount
 };
 

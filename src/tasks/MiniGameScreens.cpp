@@ -1,0 +1,130 @@
+#include "tasks/MiniGameScreens.h"
+
+#include <fmt/format.h>
+
+#include "kit/Kit.h"
+
+namespace orvak {
+namespace {
+
+constexpr Color TaskInk = Color::Rgb(0x7FD4A8);
+
+// Each board of tiles counts in its own way; the tiles go from the first to the ninth.
+struct TileBoard {
+    std::string_view Rule;
+    std::array<std::string_view, 9> Faces;
+};
+constexpr std::array<TileBoard, 10> TileBoards{{
+    {"Count up", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+    {"Count up, the old way", {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"}},
+    {"The station's particles, in order of discovery",
+     {"Alpha", "Beta", "Ceti", "Delta", "Epsilon", "Fenix", "Gamma", "Helion", "Ixion"}},
+    {"From the letter A", {"A", "B", "C", "D", "E", "F", "G", "H", "I"}},
+    {"Doubling", {"1", "2", "4", "8", "16", "32", "64", "128", "256"}},
+    {"Squares", {"1", "4", "9", "16", "25", "36", "49", "64", "81"}},
+    {"In words", {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine"}},
+    {"Count down", {"9", "8", "7", "6", "5", "4", "3", "2", "1"}},
+    {"Tens", {"10", "20", "30", "40", "50", "60", "70", "80", "90"}},
+    {"Odd numbers", {"1", "3", "5", "7", "9", "11", "13", "15", "17"}},
+}};
+
+// Six faces, one a pair; the boards use the first three, four and six.
+constexpr std::array<std::string_view, 6> CardFaces{"science", "bolt", "rocket_launch", "biotech", "public", "flare"};
+constexpr std::array<Color, 6> CardInks{Color::Rgb(0x6FE3F0), Color::Rgb(0xF2C14E), Color::Rgb(0xF28BD9),
+                                        Color::Rgb(0x95DDAB), Color::Rgb(0x7FB8FF), Color::Rgb(0xFF8A5C)};
+
+View Header(std::string_view title, MiniGamePanel& game) {
+    Image* fill = nullptr;
+    const View header = Column({
+        Row({Icon("task_alt", TaskInk).Bind(game.TaskIcon), Title(title).Grow(),
+             TextButton("decline", "Decline", "close").Bind(game.Decline)})
+            .Gap(theme::Gap),
+        Row({Strong().Named("stage").Bind(game.StageText), ProgressBar(TaskInk, fill).Grow()}).Gap(theme::Gap),
+    });
+    game.Fill = fill;
+    return header.Gap(theme::Gap);
+}
+
+View Page(std::string name, MiniGamePanel& game, std::string_view title, const Views& content) {
+    Views all{Header(title, game)};
+    all.insert(all.end(), content.begin(), content.end());
+    // Room at the foot for the tickets' bar.
+    return FullPage(std::move(name),
+                    {Column(all)
+                         .Gap(theme::Inset)
+                         .Padding({theme::Margin, theme::Margin, theme::Margin, theme::BarHeight + theme::Margin})
+                         .Grow()})
+        .Bind(game.Panel);
+}
+
+}  // namespace
+
+View TileOrderScreen(TileOrderWidgets& widgets) {
+    const View groups = Grid(2).Named("boards").Gap(theme::Gap);
+    for (int board = 0; board < 10; ++board) {
+        const View tiles = Grid(3).Named("tiles").Gap(theme::SmallGap);
+        for (int tile = 0; tile < 9; ++tile) {
+            tiles.With({SmallButton(fmt::format("tile-{}", tile), TileBoards[board].Faces[tile])
+                            .Height(theme::SmallTouch)
+                            .Bind(widgets.Tiles[board][tile])});
+        }
+        groups.With({Card({Small(TileBoards[board].Rule).Wrapping().TextAlign(Align::Center), tiles})
+                         .Named(fmt::format("board-{}", board + 1))
+                         .Gap(theme::SmallGap)
+                         .Padding(theme::Gap)
+                         .Hidden()
+                         .Bind(widgets.AllGroups[board])});
+    }
+    return Page("tile-order", widgets.Game, "TILE ORDER",
+                {Note("Tap each board's tiles in order, the board on the bottom right first. Three boards within 20 "
+                      "seconds, and you're done.")
+                     .Wrapping(),
+                 List({groups.Bind(widgets.Groups)}).Grow()});
+}
+
+View DataInputScreen(DataInputWidgets& widgets) {
+    const View target =
+        Column({Quiet("ENTER"), Hero().Named("target").Bind(widgets.NumberToMatchText)}).Justify(Align::Center).Grow();
+    const View current =
+        Column({Quiet("ENTERED"), Hero().Named("current").Ink(TaskInk).Bind(widgets.CurrentNumberText)})
+            .Justify(Align::Center)
+            .Grow();
+    const View random = ActionButton("random", "TAP", theme::Raised).Bind(widgets.InputData2ndButton);
+    widgets.Button2Text = static_cast<Label*>(random.As().Children().front().get());
+    return Page(
+        "data-input", widgets.Game, "DATA INPUT",
+        {Note("Build the number from 0, then send it. Too far, and it starts again.").Wrapping(),
+         Row({target, current}).Gap(theme::Gap), Spacer(),
+         Row({ActionButton("plus-one", "+1", TaskInk).Bind(widgets.Button1).Grow(),
+              Stack(
+                  {random, TextButton("show-random", "Show the other button").Bind(widgets.InputData2ndButtonToggleOn)})
+                  .Grow()})
+             .Gap(theme::Gap),
+         Row({Spacer(), TextButton("hide-random", "Hide it").Bind(widgets.InputData2ndButtonToggleOff)}),
+         ActionButton("continue", "SEND", TaskInk).Bind(widgets.Continue)});
+}
+
+View MemoryCardScreen(MemoryCardWidgets& widgets) {
+    Views boards;
+    for (int board = 0; board < 3; ++board) {
+        const View cards = Grid(board == 2 ? 4 : board == 1 ? 4 : 3).Named("cards").Gap(theme::Gap);
+        for (int card = 0; card < CardsOnBoard[board]; ++card) {
+            const int pair = card / 2;
+            const View back = Box(CardSurface(theme::Raised), {Icon("help", theme::QuietText)})
+                                  .Named("back")
+                                  .Justify(Align::Center)
+                                  .Bind(widgets.Backs[board][card]);
+            cards.With(
+                {Tappable(fmt::format("card-{}", card + 1), CardSurface(),
+                          {Stack({Icon(CardFaces[pair], CardInks[pair], theme::HeroIcon).AlignX(Align::Center), back})
+                               .Grow()})
+                     .Height(260)
+                     .Bind(widgets.Cards[board][card])});
+        }
+        boards.push_back(Column({cards}).Named(fmt::format("board-{}", board + 1)).Hidden().Bind(widgets.Level[board]));
+    }
+    return Page("memory-cards", widgets.Game, "MEMORY CARDS",
+                {Note("Turn two cards at a time and find every pair.").Wrapping(), Stack(boards).Grow()});
+}
+
+}  // namespace orvak
