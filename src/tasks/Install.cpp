@@ -17,6 +17,8 @@ void InstallTaskCenter(Installer& in, const TaskTuning& tuning) {
     in.Screen(Layer::Menus, [&games] { return TileOrderScreen(games.TileOrder); });
     in.Screen(Layer::Menus, [&games] { return DataInputScreen(games.DataInput); });
     in.Screen(Layer::Menus, [&games] { return MemoryCardScreen(games.MemoryCards); });
+    in.Screen(Layer::Menus, [&games] { return QuizScreen(games.Quiz); });
+    in.Screen(Layer::Menus, [&games] { return SimonSaysScreen(games.SimonSays); });
     in.Screen(Layer::MenusOver, [&widgets] { return TaskTicketBarScreen(widgets); });
     in.Screen(Layer::MenusOver, [&widgets] { return RewardCenterScreen(widgets); });
     in.Screen(Layer::MenusOver, [&widgets] { return TicketShopScreen(widgets); });

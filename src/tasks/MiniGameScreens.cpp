@@ -22,7 +22,7 @@ constexpr std::array<TileBoard, 10> TileBoards{{
     {"From the letter A", {"A", "B", "C", "D", "E", "F", "G", "H", "I"}},
     {"Doubling", {"1", "2", "4", "8", "16", "32", "64", "128", "256"}},
     {"Squares", {"1", "4", "9", "16", "25", "36", "49", "64", "81"}},
-    {"In words", {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine"}},
+    {"The Greek alphabet", {"α", "β", "γ", "δ", "ε", "ζ", "η", "θ", "ι"}},
     {"Count down", {"9", "8", "7", "6", "5", "4", "3", "2", "1"}},
     {"Tens", {"10", "20", "30", "40", "50", "60", "70", "80", "90"}},
     {"Odd numbers", {"1", "3", "5", "7", "9", "11", "13", "15", "17"}},
@@ -37,7 +37,7 @@ View Header(std::string_view title, MiniGamePanel& game) {
     Image* fill = nullptr;
     const View header = Column({
         Row({Icon("task_alt", TaskInk).Bind(game.TaskIcon), Title(title).Grow(),
-             TextButton("decline", "Decline", "close").Bind(game.Decline)})
+             TextButton("decline", "Decline", "close").AnswersBack().Bind(game.Decline)})
             .Gap(theme::Gap),
         Row({Strong().Named("stage").Bind(game.StageText), ProgressBar(TaskInk, fill).Grow()}).Gap(theme::Gap),
     });
@@ -64,7 +64,9 @@ View TileOrderScreen(TileOrderWidgets& widgets) {
     for (int board = 0; board < 10; ++board) {
         const View tiles = Grid(3).Named("tiles").Gap(theme::SmallGap);
         for (int tile = 0; tile < 9; ++tile) {
-            tiles.With({SmallButton(fmt::format("tile-{}", tile), TileBoards[board].Faces[tile])
+            tiles.With({Tappable(fmt::format("tile-{}", tile), CardSurface(theme::Raised),
+                                 {Strong(TileBoards[board].Faces[tile]).TextAlign(Align::Center)})
+                            .Justify(Align::Center)
                             .Height(theme::SmallTouch)
                             .Bind(widgets.Tiles[board][tile])});
         }
@@ -125,6 +127,93 @@ View MemoryCardScreen(MemoryCardWidgets& widgets) {
     }
     return Page("memory-cards", widgets.Game, "MEMORY CARDS",
                 {Note("Turn two cards at a time and find every pair.").Wrapping(), Stack(boards).Grow()});
+}
+
+}  // namespace orvak
+
+namespace orvak {
+
+View QuizScreen(QuizWidgets& widgets) {
+    // Three lamps, and two more out of sight that a harder quiz would light.
+    Views strikes{Quiet("STRIKES")};
+    for (int strike = 1; strike <= 5; ++strike) {
+        const View lamp =
+            Stack({Icon("close", theme::Line), Icon("close", theme::Danger).Hidden().Bind(widgets.StrikeOn[strike])});
+        strikes.push_back(strike <= 3 ? lamp : lamp.Hidden());
+    }
+    const View fact = Card({Paragraph().Named("fact").TextAlign(Align::Center).Bind(widgets.FactText)})
+                          .Padding(theme::Inset)
+                          .MinHeight(360)
+                          .Justify(Align::Center);
+    const View answers = Stack(
+        {Row({ActionButton("true", "TRUE", theme::Good).Bind(widgets.True).Grow(),
+              ActionButton("false", "FALSE", theme::Danger).Bind(widgets.False).Grow()})
+             .Gap(theme::Gap),
+         Box({.Base = theme::Scrim}).Named("blocker").Blocking(Blocks::Siblings).Hidden().Bind(widgets.ButtonBlocker)});
+    const View failed =
+        Column({Heading("THREE STRIKES", theme::Danger).TextAlign(Align::Center),
+                Note("That's the quiz lost. No reward this time.").TextAlign(Align::Center),
+                ActionButton("leave", "LEAVE", theme::Danger).AnswersBack().Bind(widgets.FailedExitButton)})
+            .Named("failed")
+            .Gap(theme::Gap)
+            .Hidden()
+            .Bind(widgets.FailedExit);
+    return Page("quiz", widgets.Game, "QUIZ",
+                {Note("True or false? Five right answers win; the third wrong one loses.").Wrapping(),
+                 Row(strikes).Gap(theme::SmallGap).Justify(Align::Center),
+                 Stack({fact, Box({.Base = theme::Danger.WithAlpha(0.25f), .Corner = theme::Corner})
+                                  .Named("wrong")
+                                  .Blocking(Blocks::Nothing)
+                                  .Hidden()
+                                  .Bind(widgets.WrongHighlight)}),
+                 Spacer(), answers, failed});
+}
+
+}  // namespace orvak
+
+namespace orvak {
+
+View SimonSaysScreen(SimonSaysWidgets& widgets) {
+    constexpr std::array<Color, 6> Inks{Color::Rgb(0x6FE3F0), Color::Rgb(0xF2C14E), Color::Rgb(0xF28BD9),
+                                        Color::Rgb(0x95DDAB), Color::Rgb(0x7FB8FF), Color::Rgb(0xFF8A5C)};
+    const View grid = Grid(3).Named("buttons").Gap(theme::Gap);
+    for (int button = 0; button < 6; ++button) {
+        const View flash = Box({.Base = White.WithAlpha(0.6f), .Corner = theme::Corner})
+                               .Named("lit")
+                               .Blocking(Blocks::Nothing)
+                               .Hidden()
+                               .Bind(widgets.Flashes[button]);
+        grid.With({SolidButton::Make(fmt::format("button-{}", button + 1), Inks[button].WithAlpha(0.8f), theme::Corner,
+                                     {flash})
+                       .Height(240)
+                       .Bind(widgets.Buttons[button])});
+    }
+    Views strikes{Quiet("STRIKES")};
+    for (int strike = 0; strike < 5; ++strike) {
+        const View lamp =
+            Stack({Icon("close", theme::Line), Icon("close", theme::Danger).Hidden().Bind(widgets.StrikeOn[strike])});
+        strikes.push_back(strike < 3 ? lamp : lamp.Hidden());
+    }
+    const View failed =
+        Column({Heading("THREE STRIKES", theme::Danger).TextAlign(Align::Center),
+                Note("The robot wins this one. No reward this time.").TextAlign(Align::Center),
+                ActionButton("leave", "LEAVE", theme::Danger).AnswersBack().Bind(widgets.FailedExitButton)})
+            .Named("failed")
+            .Gap(theme::Gap)
+            .Hidden()
+            .Bind(widgets.FailedExit);
+    const View status = Stack(
+        {Strong("YOUR TURN").Ink(theme::Good).Named("go").TextAlign(Align::Center).Hidden().Bind(widgets.GoButton),
+         Strong("WELL DONE. NOW A LONGER ONE.")
+             .Ink(theme::Accent)
+             .Named("simbot")
+             .TextAlign(Align::Center)
+             .Hidden()
+             .Bind(widgets.Simbot)});
+    return Page("simon-says", widgets.Game, "SIMON SAYS",
+                {Note("Watch the robot's buttons light up, then press them in the same order.").Wrapping(),
+                 Row(strikes).Gap(theme::SmallGap).Justify(Align::Center), status, grid.Bind(widgets.Grid),
+                 ActionButton("start", "START", TaskInk).Bind(widgets.StartButton), failed});
 }
 
 }  // namespace orvak

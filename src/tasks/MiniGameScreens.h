@@ -10,5 +10,7 @@ namespace orvak {
 View TileOrderScreen(TileOrderWidgets& widgets);
 View DataInputScreen(DataInputWidgets& widgets);
 View MemoryCardScreen(MemoryCardWidgets& widgets);
+View QuizScreen(QuizWidgets& widgets);
+View SimonSaysScreen(SimonSaysWidgets& widgets);
 
 }  // namespace orvak

@@ -46,12 +46,37 @@ struct MemoryCardWidgets {
     std::array<std::array<Node*, 12>, 3> Backs{};
 };
 
+struct QuizWidgets {
+    MiniGamePanel Game;
+    Label* FactText = nullptr;
+    Button* True = nullptr;
+    Button* False = nullptr;
+    Numbered<Node*, 1, 5> StrikeOn{};
+    Node* WrongHighlight = nullptr;
+    Node* ButtonBlocker = nullptr;
+    Node* FailedExit = nullptr;
+    Button* FailedExitButton = nullptr;
+};
+
+struct SimonSaysWidgets {
+    MiniGamePanel Game;
+    std::array<Button*, 6> Buttons{};
+    std::array<Node*, 6> Flashes{};  // a button lit while the robot shows it
+    Button* StartButton = nullptr;
+    Node* GoButton = nullptr;  // "your turn"
+    Node* Simbot = nullptr;    // the robot between stages
+    Node* Grid = nullptr;
+    std::array<Node*, 5> StrikeOn{};
+    Node* FailedExit = nullptr;
+    Button* FailedExitButton = nullptr;
+};
+
 struct MiniGameWidgets {
     TileOrderWidgets TileOrder;
     DataInputWidgets DataInput;
     MemoryCardWidgets MemoryCards;
-    Node* QuizTask = nullptr;        // still to come
-    Node* SimbotSaysTask = nullptr;  // still to come
+    QuizWidgets Quiz;
+    SimonSaysWidgets SimonSays;
 };
 
 }  // namespace orvak

@@ -170,7 +170,7 @@ View RewardCenterScreen(TaskCenterWidgets& widgets) {
 }
 
 View ScreenSaverTaskScreen(TaskCenterWidgets& widgets) {
-    const View skip = ActionButton("skip", "SKIP WITH A TICKET", theme::TaskTickets.Accent);
+    const View skip = ActionButton("skip", "SKIP", theme::TaskTickets.Accent);
     widgets.SkipTaskButtonImage_SS = &skip.As<Image>();
     const View panel = Dialog(
         "screen-saver-task",

@@ -18,6 +18,8 @@
 #include "singularity/PerksSingularity.h"
 #include "tasks/DataInputTask.h"
 #include "tasks/MemoryCardTask.h"
+#include "tasks/QuizShowTask.h"
+#include "tasks/SimbotSaysTask.h"
 #include "tasks/TileOrderTask.h"
 #include "tasks/TimeSkips.h"
 #include "ui/ButtonRecoloring.h"
@@ -50,7 +52,9 @@ TaskSelectorAndRewards::TaskSelectorAndRewards(MM& mm, const TaskCenterWidgets& 
       tuning(tuning),
       tileOrder(std::make_unique<TileOrderTask>(mm, games.TileOrder)),
       dataInput(std::make_unique<DataInputTask>(mm, games.DataInput)),
-      memoryCards(std::make_unique<MemoryCardTask>(mm, games.MemoryCards)) {
+      memoryCards(std::make_unique<MemoryCardTask>(mm, games.MemoryCards)),
+      quiz(std::make_unique<QuizShowTask>(mm, games.Quiz)),
+      simonSays(std::make_unique<SimbotSaysTask>(mm, games.SimonSays)) {
     widgets.TaskButton->OnClick += [this] { OpenTaskCenterButton(); };
     widgets.StartTaskButton->OnClick += [this] { OpenTask(false); };
     widgets.TaskButton_ITT->OnClick += [this] { OpenTask(true); };
@@ -188,15 +192,15 @@ void TaskSelectorAndRewards::CloseAllTaskPanels() {
     games.TileOrder.Game.Panel->Hide();
     games.DataInput.Game.Panel->Hide();
     games.MemoryCards.Game.Panel->Hide();
-    if (games.QuizTask) games.QuizTask->Hide();
-    if (games.SimbotSaysTask) games.SimbotSaysTask->Hide();
+    games.Quiz.Game.Panel->Hide();
+    games.SimonSays.Game.Panel->Hide();
     widgets.ScreenSaverTaskPanel->Hide();
     widgets.TaskTicketResourceBar->Hide();
     widgets.SkipTaskButton->Hide();
 }
 
 // The draw runs from 0 to the total, both included, so memory cards take one chance more.
-void TaskSelectorAndRewards::OpenTask(bool simonSays) {
+void TaskSelectorAndRewards::OpenTask(bool simon) {
     widgets.StartTaskButton->Hide();
     widgets.TaskButton_ITT->Hide();
     SetSkipTaskButtonColor();
@@ -212,10 +216,9 @@ void TaskSelectorAndRewards::OpenTask(bool simonSays) {
     Node* drawn = games.MemoryCards.Game.Panel;
     if (r > tuning.TaskOdds_MC) drawn = games.TileOrder.Game.Panel;
     if (r > tuning.TaskOdds_MC + tuning.TaskOdds_EP) drawn = games.DataInput.Game.Panel;
-    if (r > tuning.TaskOdds_MC + tuning.TaskOdds_EP + tuning.TaskOdds_ID) drawn = games.QuizTask;
-    if (simonSays) drawn = games.SimbotSaysTask;
-    // Until the quiz and simon-says are here, their draws play tile order.
-    if (!drawn) drawn = games.TileOrder.Game.Panel;
+    if (r > tuning.TaskOdds_MC + tuning.TaskOdds_EP + tuning.TaskOdds_ID) drawn = games.Quiz.Game.Panel;
+    // Simon-says is the player's own choice; the draw is made all the same.
+    if (simon) drawn = games.SimonSays.Game.Panel;
     drawn->Show();
 }
 

@@ -14,6 +14,8 @@ class MiniGame;
 class TileOrderTask;
 class DataInputTask;
 class MemoryCardTask;
+class QuizShowTask;
+class SimbotSaysTask;
 
 // The task center: a task every few minutes, played as a mini-game or skipped with a ticket, the reward it pays, and
 // the 35 milestones of tasks done.
@@ -34,7 +36,7 @@ public:
 
     // The center and the draw of its mini-game; simon-says is the one the player picks.
     void OpenTaskCenterButton();
-    void OpenTask(bool simonSays);
+    void OpenTask(bool simon);
     void DeclineTaskAndCloseTaskCenter();
     void CloseInFailure();
     void LoadingGameCloseSubMenus();
@@ -94,6 +96,8 @@ public:
     TileOrderTask& TileOrder() { return *tileOrder; }
     DataInputTask& DataInput() { return *dataInput; }
     MemoryCardTask& MemoryCards() { return *memoryCards; }
+    QuizShowTask& Quiz() { return *quiz; }
+    SimbotSaysTask& SimonSays() { return *simonSays; }
 
 private:
     void Start() override;
@@ -114,6 +118,8 @@ private:
     std::unique_ptr<TileOrderTask> tileOrder;
     std::unique_ptr<DataInputTask> dataInput;
     std::unique_ptr<MemoryCardTask> memoryCards;
+    std::unique_ptr<QuizShowTask> quiz;
+    std::unique_ptr<SimbotSaysTask> simonSays;
     bool taskCenterIsOpen = false;
     bool closingQuietly = false;  // the center closes by a reward or a failure, not by its close button
 };
