@@ -16,6 +16,7 @@ MiniGame::MiniGame(MM& mm, const MiniGamePanel& panel, bool flawlessCounts)
 
 void MiniGame::Shown() {
     mm.TSR->MiniGameStarted(flawlessCounts);
+    startTime = Now();
     Opening();
 }
 
@@ -42,6 +43,7 @@ void MiniGame::Lost() {
 }
 
 void MiniGame::Won(int MM::*completions) {
+    platform.Log(fmt::format("TASK COMPLETED IN SEC: {}", Now() - startTime));
     ++(mm.*completions);
     mm.TSR->GetReward(false);
     panel.Panel->Hide();

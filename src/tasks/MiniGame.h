@@ -35,6 +35,7 @@ private:
     void Shown() final;
 
     const bool flawlessCounts;
+    std::int64_t startTime = 0;  // for the log
 };
 
 }  // namespace orvak

@@ -10,8 +10,8 @@
 namespace orvak {
 
 QuizShowTask::QuizShowTask(MM& mm, const QuizWidgets& widgets) : MiniGame(mm, widgets.Game, true), widgets(widgets) {
-    widgets.True->OnClick += [this] { Answer(true); };
-    widgets.False->OnClick += [this] { Answer(false); };
+    widgets.True->OnClick += [this] { UserSelectTrue(); };
+    widgets.False->OnClick += [this] { UserSelectFalse(); };
     widgets.FailedExitButton->OnClick += [&mm] { mm.TSR->CloseInFailure(); };
 }
 

@@ -13,6 +13,8 @@ public:
     QuizShowTask(MM& mm, const QuizWidgets& widgets);
 
     void Answer(bool saysTrue);
+    void UserSelectTrue() { Answer(true); }
+    void UserSelectFalse() { Answer(false); }
 
     static constexpr int MaxStage = 5;
     static constexpr int MaxStrikes = 3;

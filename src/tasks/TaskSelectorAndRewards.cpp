@@ -16,11 +16,11 @@
 #include "shops/CrystalShop.h"
 #include "shops/TokenShop.h"
 #include "singularity/PerksSingularity.h"
-#include "tasks/DataInputTask.h"
+#include "tasks/EnterPasswordTask.h"
+#include "tasks/InputDataTask.h"
 #include "tasks/MemoryCardTask.h"
 #include "tasks/QuizShowTask.h"
 #include "tasks/SimbotSaysTask.h"
-#include "tasks/TileOrderTask.h"
 #include "tasks/TimeSkips.h"
 #include "ui/ButtonRecoloring.h"
 #include "ui/MenuNavigator.h"
@@ -50,8 +50,8 @@ TaskSelectorAndRewards::TaskSelectorAndRewards(MM& mm, const TaskCenterWidgets& 
       widgets(widgets),
       games(games),
       tuning(tuning),
-      tileOrder(std::make_unique<TileOrderTask>(mm, games.TileOrder)),
-      dataInput(std::make_unique<DataInputTask>(mm, games.DataInput)),
+      tileOrder(std::make_unique<EnterPasswordTask>(mm, games.TileOrder)),
+      dataInput(std::make_unique<InputDataTask>(mm, games.DataInput)),
       memoryCards(std::make_unique<MemoryCardTask>(mm, games.MemoryCards)),
       quiz(std::make_unique<QuizShowTask>(mm, games.Quiz)),
       simonSays(std::make_unique<SimbotSaysTask>(mm, games.SimonSays)) {
@@ -71,7 +71,7 @@ TaskSelectorAndRewards::TaskSelectorAndRewards(MM& mm, const TaskCenterWidgets& 
     };
     widgets.ScreenSaverOpen->OnClick += [this] { OpenTaskCenterButton(); };
     widgets.ScreenSaverPanelClose->OnClick += [this] { this->widgets.ScreenSaverTaskPanel->Hide(); };
-    for (int box = 1; box <= 4; ++box) widgets.RewardButton[box]->OnClick += [this] { CollectReward(); };
+    for (int box = 1; box <= 4; ++box) widgets.RewardButton[box]->OnClick += [this] { InitializeTaskRewardPanel(); };
 
     widgets.CloseTicketShop->OnClick += [this] { CloseTaskTicketShop(); };
     for (int pack = 1; pack <= 3; ++pack) {
@@ -160,11 +160,15 @@ void TaskSelectorAndRewards::OpenTaskCenterButton() {
     widgets.TaskButton_ITT->Show();
     CloseTaskTicketShop();
     mm.TimeSkips->CloseToolbelt();
+    InitializeTaskCenter();
+    CheckRewardCenterOverlays();
+    CheckIfRewardIsAvailable();
+}
+
+void TaskSelectorAndRewards::InitializeTaskCenter() {
     SetTasksCompletedTexts();
     CloseAllTaskPanels();
     CloseEffectMessages();
-    CheckRewardCenterOverlays();
-    CheckIfRewardIsAvailable();
 }
 
 void TaskSelectorAndRewards::SetTaskCenterCanvasConditions() {
@@ -346,7 +350,7 @@ void TaskSelectorAndRewards::GetReward(bool /*hardMode*/) {
     widgets.TaskRewardPanel->Show();
 }
 
-void TaskSelectorAndRewards::CollectReward() {
+void TaskSelectorAndRewards::InitializeTaskRewardPanel() {
     taskCenterIsOpen = false;
     for (Node* box : widgets.RewardBox) box->Hide();
     for (Button* button : widgets.RewardButton) button->Hide();
@@ -446,10 +450,7 @@ void TaskSelectorAndRewards::PurchaseTaskTickets(int pack) {
     // The crystal shop takes the price, with its statistic.
     if (!Pay(WholeQuote{.Allowed = mm.Premium >= cost}, [&] {
             ++(mm.*Packs[pack].Bought);
-            mm.PU->SubtractCrystals(cost);
-            mm.TaskTickets += amount;
-            mm.AllTimeTaskTicketsGained += amount;
-            mm.TaskTicketsBought += amount;
+            BoughtTaskTickets(cost, amount);
         }))
         return;
     Run(TempDisableObjects(0.1s, {widgets.PackButton[pack]}));
@@ -458,6 +459,13 @@ void TaskSelectorAndRewards::PurchaseTaskTickets(int pack) {
     UpdateTaskTicketTexts();
     mm.PU->UpdatePremiumCrystalShopTextsAndButtonColors(false);
     widgets.TicketShopCrystalText->SetText(mm.Numbers.NumberToString(mm.Premium));
+}
+
+void TaskSelectorAndRewards::BoughtTaskTickets(int cost, int amount) {
+    mm.PU->SubtractCrystals(cost);
+    mm.TaskTickets += amount;
+    mm.AllTimeTaskTicketsGained += amount;
+    mm.TaskTicketsBought += amount;
 }
 
 void TaskSelectorAndRewards::UpdateTaskTicketTexts() {
@@ -510,7 +518,7 @@ void TaskSelectorAndRewards::OpenTaskRewardCenter() {
     mm.MN->isOnMainScreenBool = false;
     CheckRewardCenterOverlays();
     TaskRewardsHideClaimed_Checker();
-    mm.BR->SetColoredButtons(Tints::TaskRewards);
+    mm.BR->SetColoredButtonsTaskRewards();
     mm.RM->PauseRendering();
     mm.MN->Canvas1GroupDisable();
     mm.TimeSkips->CloseToolbelt();

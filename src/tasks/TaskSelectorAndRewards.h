@@ -11,8 +11,8 @@
 namespace orvak {
 
 class MiniGame;
-class TileOrderTask;
-class DataInputTask;
+class EnterPasswordTask;
+class InputDataTask;
 class MemoryCardTask;
 class QuizShowTask;
 class SimbotSaysTask;
@@ -52,7 +52,7 @@ public:
 
     // One task, one reward.
     void GetReward(bool hardMode);
-    void CollectReward();
+    void InitializeTaskRewardPanel();
     int ItemFor(int roll) const;  // 1 to 4: 3, 5, 12 or 60 minutes
     void AddTokens(double amount);
     void AddCrystals(int amount);
@@ -60,7 +60,7 @@ public:
     // The milestones.
     BD TotalTasksMulti() const;
     BD TotalCurrentTasks() const { return BD(mm.BaseTasksDone) * TotalTasksMulti(); }
-    int Goal(int reward) const { return tuning.Goals[reward]; }
+    int Goal(int reward) const { return tuning.RewardGoal[reward]; }
     bool Reached(int reward) const { return TotalCurrentTasks() >= BD(Goal(reward)); }
     void AwardTR(int reward);
     void CheckIfRewardIsAvailable();
@@ -73,6 +73,9 @@ public:
     void CloseTaskTicketShop();
     void OpenConfirmationPanel(int pack);
     void PurchaseTaskTickets(int pack);
+    void PurchaseSmallTaskTickets() { PurchaseTaskTickets(1); }
+    void PurchaseBigTaskTickets() { PurchaseTaskTickets(2); }
+    void PurchaseHugeTaskTickets() { PurchaseTaskTickets(3); }
     void UpdateTaskTicketTexts();
     void SetSkipTaskButtonColor();
     void SkipTaskFunction();
@@ -85,6 +88,8 @@ public:
     void CloseTaskRewardCenterAllTheWay();
     void CheckRewardCenterOverlays();
     void TaskRewardsHideClaimed_Checker();
+    void TaskRewardsHideClaimed_Enabled() { SetHideClaimed(true); }
+    void TaskRewardsHideClaimed_Disabled() { SetHideClaimed(false); }
     void SetTasksCompletedTexts();
     bool TaskRewardCenterIsOpen = false;
 
@@ -93,8 +98,8 @@ public:
     void GiveStartingDirt() {}
     void HaulerMineOfflineCalc(Seconds /*away*/, int /*maxOfflineHrs*/) {}
 
-    TileOrderTask& TileOrder() { return *tileOrder; }
-    DataInputTask& DataInput() { return *dataInput; }
+    EnterPasswordTask& TileOrder() { return *tileOrder; }
+    InputDataTask& DataInput() { return *dataInput; }
     MemoryCardTask& MemoryCards() { return *memoryCards; }
     QuizShowTask& Quiz() { return *quiz; }
     SimbotSaysTask& SimonSays() { return *simonSays; }
@@ -107,6 +112,8 @@ private:
     void CloseAllTaskPanels();
     void ShowEffect(TaskEffect effect);
     void SetRewardRequirementTexts();
+    void InitializeTaskCenter();
+    void BoughtTaskTickets(int cost, int amount);
     void ShowHideTaskRewardBoxes();
     void SetHideClaimed(bool on);
     int ItemRoll();
@@ -115,8 +122,8 @@ private:
     const TaskCenterWidgets widgets;
     const MiniGameWidgets games;
     const TaskTuning tuning;
-    std::unique_ptr<TileOrderTask> tileOrder;
-    std::unique_ptr<DataInputTask> dataInput;
+    std::unique_ptr<EnterPasswordTask> tileOrder;
+    std::unique_ptr<InputDataTask> dataInput;
     std::unique_ptr<MemoryCardTask> memoryCards;
     std::unique_ptr<QuizShowTask> quiz;
     std::unique_ptr<SimbotSaysTask> simonSays;

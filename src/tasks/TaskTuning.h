@@ -11,7 +11,7 @@ struct TaskTuning {
     // The reward roll's points, out of 0 to 100, for the 3-, 5- and 12-minute items.
     int Skip3odds = 50, Skip5odds = 35, Skip12odds = 15;
     int SmallTaskTickets = 3, BigTaskTickets = 35, HugeTaskTickets = 100;
-    Numbered<int, 1, 35> Goals{};  // tasks completed, each milestone's
+    Numbered<int, 1, 35> RewardGoal{};  // tasks completed, each milestone's
 };
 
 }  // namespace orvak

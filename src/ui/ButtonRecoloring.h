@@ -51,6 +51,7 @@ public:
     // What else follows whether a group's buttons can be paid for: a buy line's button that is there only while it can.
     void Add(Tints group, std::function<void()> follow) { groups[group].push_back(std::move(follow)); }
     void SetColoredButtons(Tints group) const;
+    void SetColoredButtonsTaskRewards() const { SetColoredButtons(Tints::TaskRewards); }
 
 private:
     std::map<Tints, std::vector<std::function<void()>>> groups;

@@ -148,7 +148,7 @@ TEST_F(TaskCenter, DataInputTargetsAndStepsStayInTheirBounds) {
         mm.TaskButtonActive = true;
         game.Refresh();
         StartTask(250);
-        const DataInputTask& input = mm.TSR->DataInput();
+        const InputDataTask& input = mm.TSR->DataInput();
         const int lows[] = {2, 5, 11, 23, 47}, highs[] = {10, 25, 50, 80, 100};
         for (int stage = 1; stage <= 5; ++stage) {
             EXPECT_GE(input.GoalOf(stage), lows[stage - 1]);

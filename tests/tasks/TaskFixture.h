@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "harness/TestGame.h"
-#include "tasks/DataInputTask.h"
+#include "tasks/EnterPasswordTask.h"
+#include "tasks/InputDataTask.h"
 #include "tasks/MemoryCardTask.h"
 #include "tasks/TaskSelectorAndRewards.h"
-#include "tasks/TileOrderTask.h"
 
 namespace orvak {
 

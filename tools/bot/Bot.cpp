@@ -15,8 +15,8 @@
 #include "reset/ResetSimulation.h"
 #include "shops/CrystalLooks.h"
 #include "shops/CrystalShop.h"
+#include "tasks/EnterPasswordTask.h"
 #include "tasks/TaskSelectorAndRewards.h"
-#include "tasks/TileOrderTask.h"
 #include "tasks/TimeSkips.h"
 #include "tuning/Unlocks.h"
 #include "ui/ButtonRecoloring.h"
@@ -268,7 +268,7 @@ std::optional<std::string> Bot::Task() {
         return "task-rewards/close";
     }
     if (session.CanTap("tile-order/decline")) {
-        const TileOrderTask& tiles = mm().TSR->TileOrder();
+        const EnterPasswordTask& tiles = mm().TSR->TileOrder();
         return tiles.StagePanel(tiles.CurrentStage()).Path() + fmt::format("/tiles/tile-{}", tiles.NextButton());
     }
     if (session.CanTap("data-input/continue")) {

@@ -3,8 +3,8 @@
 
 #include "loop/CameraMode.h"
 #include "shots/Shots.h"
+#include "tasks/EnterPasswordTask.h"
 #include "tasks/TaskSelectorAndRewards.h"
-#include "tasks/TileOrderTask.h"
 
 namespace orvak {
 namespace {

@@ -1,4 +1,4 @@
-#include "tasks/TileOrderTask.h"
+#include "tasks/EnterPasswordTask.h"
 
 #include <algorithm>
 
@@ -7,13 +7,13 @@
 
 namespace orvak {
 
-TileOrderTask::TileOrderTask(MM& mm, const TileOrderWidgets& widgets)
+EnterPasswordTask::EnterPasswordTask(MM& mm, const TileOrderWidgets& widgets)
     : MiniGame(mm, widgets.Game, true), widgets(widgets) {
     for (const auto& board : widgets.Tiles)
         for (int tile = 0; tile < 9; ++tile) board[tile]->OnClick += [this, tile] { ButtonOrder(tile); };
 }
 
-void TileOrderTask::Opening() {
+void EnterPasswordTask::Opening() {
     panel.TaskIcon->SetTint(White);
     nextButton = 0;
     SetInitialConditions();
@@ -32,16 +32,16 @@ void TileOrderTask::Opening() {
     startTime = Now();
 }
 
-void TileOrderTask::ShuffleNumberTiles() {
+void EnterPasswordTask::ShuffleNumberTiles() {
     for (int tile = 0; tile < 9; ++tile)
         for (const auto& board : widgets.Tiles) board[tile]->Parent()->Move(*board[tile], Draw(0, 7));
 }
 
-void TileOrderTask::SetInitialConditions() {
+void EnterPasswordTask::SetInitialConditions() {
     for (Node* board : widgets.AllGroups) board->Hide();
 }
 
-void TileOrderTask::ButtonOrder(int tile) {
+void EnterPasswordTask::ButtonOrder(int tile) {
     if (tile == nextButton) {
         ++nextButton;
     } else {
@@ -67,7 +67,7 @@ void TileOrderTask::ButtonOrder(int tile) {
     }
 }
 
-void TileOrderTask::CloseMinigame() {
+void EnterPasswordTask::CloseMinigame() {
     stageCompleteTime = Now();
     if (mm.PasswordTaskSuccessStreak > 4) mm.ACHTaskNumberOrder5Streak = true;
     if (mm.PasswordTaskSuccessStreak > 9) mm.ACHTaskNumberOrder10Streak = true;

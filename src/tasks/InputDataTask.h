@@ -7,14 +7,15 @@
 namespace orvak {
 
 // Five numbers to build from 0, with a +1 button and one that adds a random step. It is never rolled as flawless.
-class DataInputTask : public MiniGame {
+class InputDataTask : public MiniGame {
 public:
-    DataInputTask(MM& mm, const DataInputWidgets& widgets);
+    InputDataTask(MM& mm, const DataInputWidgets& widgets);
 
     void IncreaseCurrentNumberX1();
     void IncreaseCurrentNumberRandom();
     void Continue();
-    void InputDataToggle2ndButton(bool shown);
+    void InputDataToggle2ndButtonOn() { InputDataToggle2ndButton(true); }
+    void InputDataToggle2ndButtonOff() { InputDataToggle2ndButton(false); }
 
     static constexpr int MaxStage = 5;
     int CurrentStage() const { return currentStage; }
@@ -26,6 +27,7 @@ public:
 private:
     void Opening() override;
     void SetInitialConditions();
+    void InputDataToggle2ndButton(bool shown);
     void CheckInputData2ndButtonState();
     bool AtTheTop();
     void ShowNumbers();

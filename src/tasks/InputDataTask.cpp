@@ -1,4 +1,4 @@
-#include "tasks/DataInputTask.h"
+#include "tasks/InputDataTask.h"
 
 #include <fmt/format.h>
 
@@ -12,20 +12,20 @@ constexpr int Top = 9999;  // a number built past all sense
 struct Bounds {
     int Min, Max;
 };
-constexpr std::array<Bounds, DataInputTask::MaxStage> GoalBounds{{{2, 10}, {5, 25}, {11, 50}, {23, 80}, {47, 100}}};
+constexpr std::array<Bounds, InputDataTask::MaxStage> GoalBounds{{{2, 10}, {5, 25}, {11, 50}, {23, 80}, {47, 100}}};
 
 }  // namespace
 
-DataInputTask::DataInputTask(MM& mm, const DataInputWidgets& widgets)
+InputDataTask::InputDataTask(MM& mm, const DataInputWidgets& widgets)
     : MiniGame(mm, widgets.Game, false), widgets(widgets) {
     widgets.Button1->OnClick += [this] { IncreaseCurrentNumberX1(); };
     widgets.InputData2ndButton->OnClick += [this] { IncreaseCurrentNumberRandom(); };
     widgets.Continue->OnClick += [this] { Continue(); };
-    widgets.InputData2ndButtonToggleOn->OnClick += [this] { InputDataToggle2ndButton(true); };
-    widgets.InputData2ndButtonToggleOff->OnClick += [this] { InputDataToggle2ndButton(false); };
+    widgets.InputData2ndButtonToggleOn->OnClick += [this] { InputDataToggle2ndButtonOn(); };
+    widgets.InputData2ndButtonToggleOff->OnClick += [this] { InputDataToggle2ndButtonOff(); };
 }
 
-void DataInputTask::Opening() {
+void InputDataTask::Opening() {
     panel.TaskIcon->SetTint(White);
     SetInitialConditions();
     CheckInputData2ndButtonState();
@@ -38,46 +38,46 @@ void DataInputTask::Opening() {
     ShowNumbers();
 }
 
-void DataInputTask::SetInitialConditions() {
+void InputDataTask::SetInitialConditions() {
     currentNumber = 0;
     failedAStage = false;
     currentStage = 1;
     button1Clicks = button2Clicks = 0;
 }
 
-void DataInputTask::CheckInputData2ndButtonState() {
+void InputDataTask::CheckInputData2ndButtonState() {
     widgets.InputData2ndButtonToggleOn->SetActive(mm.InputDataHide2ndButton);
     widgets.InputData2ndButtonToggleOff->SetActive(!mm.InputDataHide2ndButton);
     widgets.InputData2ndButton->SetActive(!mm.InputDataHide2ndButton);
 }
 
-void DataInputTask::InputDataToggle2ndButton(bool shown) {
+void InputDataTask::InputDataToggle2ndButton(bool shown) {
     mm.InputDataHide2ndButton = !shown;
     CheckInputData2ndButtonState();
 }
 
-bool DataInputTask::AtTheTop() {
+bool InputDataTask::AtTheTop() {
     if (currentNumber < Top) return false;
     mm.ACHDoingItWrong[4] = true;
     currentNumber = Top;
     return true;
 }
 
-void DataInputTask::IncreaseCurrentNumberX1() {
+void InputDataTask::IncreaseCurrentNumberX1() {
     if (AtTheTop()) return;
     ++currentNumber;
     ++button1Clicks;
     ShowNumbers();
 }
 
-void DataInputTask::IncreaseCurrentNumberRandom() {
+void InputDataTask::IncreaseCurrentNumberRandom() {
     if (AtTheTop()) return;
     ++button2Clicks;
     currentNumber += Draw(button2Min, button2Max);
     ShowNumbers();
 }
 
-void DataInputTask::Continue() {
+void InputDataTask::Continue() {
     if (currentNumber != GoalOf(currentStage)) {
         WrongMove();
         currentNumber = 0;
@@ -96,12 +96,12 @@ void DataInputTask::Continue() {
     StagePassed();
 }
 
-void DataInputTask::ShowNumbers() {
+void InputDataTask::ShowNumbers() {
     widgets.CurrentNumberText->SetText(mm.Numbers.NumberToString(currentNumber));
     widgets.NumberToMatchText->SetText(mm.Numbers.NumberToString(GoalOf(currentStage)));
 }
 
-void DataInputTask::CloseMinigame() {
+void InputDataTask::CloseMinigame() {
     if (button1Clicks == 0) {
         mm.ACHTaskClickerDefectiveOnly = true;
         if (!failedAStage) mm.ACHTaskClickerDefectiveOnlyFlawless = true;

@@ -8,9 +8,9 @@ namespace orvak {
 
 // Four boards of nine tiles, tapped from 0 to 8. A wrong tap starts the board again and moves every tile; three boards
 // within 20 seconds end the task at once.
-class TileOrderTask : public MiniGame {
+class EnterPasswordTask : public MiniGame {
 public:
-    TileOrderTask(MM& mm, const TileOrderWidgets& widgets);
+    EnterPasswordTask(MM& mm, const TileOrderWidgets& widgets);
 
     void ButtonOrder(int tile);
 
