@@ -19,6 +19,7 @@ void InstallTaskCenter(Installer& in, const TaskTuning& tuning) {
     in.Screen(Layer::Menus, [&games] { return MemoryCardScreen(games.MemoryCards); });
     in.Screen(Layer::Menus, [&games] { return QuizScreen(games.Quiz); });
     in.Screen(Layer::Menus, [&games] { return SimonSaysScreen(games.SimonSays); });
+    in.Screen(Layer::Menus, [&games] { return RPGScreen(games.RPG); });
     in.Screen(Layer::MenusOver, [&widgets] { return TaskTicketBarScreen(widgets); });
     in.Screen(Layer::MenusOver, [&widgets] { return RewardCenterScreen(widgets); });
     in.Screen(Layer::MenusOver, [&widgets] { return TicketShopScreen(widgets); });

@@ -217,3 +217,39 @@ View SimonSaysScreen(SimonSaysWidgets& widgets) {
 }
 
 }  // namespace orvak
+
+namespace orvak {
+
+// Still without a battle, so nothing opens it.
+View RPGScreen(RPGWidgets& widgets) {
+    constexpr std::array<std::string_view, 3> Icons{"pets", "sports_mma", "bug_report"};
+    Views icons;
+    for (int enemy = 1; enemy <= 3; ++enemy)
+        icons.push_back(Icon(Icons[enemy - 1], theme::Danger, theme::HeroIcon).Hidden().Bind(widgets.EnemyIcon[enemy]));
+    Image* fill = nullptr;
+    constexpr Numbered<std::string_view, Boon::Damage, Boon::HPRegen> BoonNames{
+        {"+1 damage", "Faster attacks", "+1 heal", "Faster heals", "Faster blocks", "+20 health", "Regeneration"}};
+    Views boons;
+    for (int boon = 0; boon <= static_cast<int>(Boon::HPRegen); ++boon) {
+        const Boon kind = static_cast<Boon>(boon);
+        boons.push_back(TextButton(NodeName(BoonNames[kind]), BoonNames[kind]).Bind(widgets.Boons[kind]));
+    }
+    const View page =
+        FullPage("auto-battle",
+                 {Column({
+                             Title("AUTO-BATTLE"),
+                             Row({Strong().Named("stage").Bind(widgets.StageText), ProgressBar(TaskInk, fill).Grow()})
+                                 .Gap(theme::Gap),
+                             Stack(icons).AlignX(Align::Center),
+                             Card({Paragraph().Named("enemy").Bind(widgets.EnemyText)}).Padding(theme::Gap),
+                             Card({Paragraph().Named("player").Bind(widgets.PlayerText)}).Padding(theme::Gap),
+                             Column(boons).Named("level-up").Gap(theme::SmallGap).Hidden().Bind(widgets.LevelUpPanel),
+                         })
+                      .Gap(theme::Inset)
+                      .Padding(theme::Margin)
+                      .Grow()});
+    widgets.Fill = fill;
+    return page.Bind(widgets.Panel);
+}
+
+}  // namespace orvak

@@ -12,5 +12,6 @@ View DataInputScreen(DataInputWidgets& widgets);
 View MemoryCardScreen(MemoryCardWidgets& widgets);
 View QuizScreen(QuizWidgets& widgets);
 View SimonSaysScreen(SimonSaysWidgets& widgets);
+View RPGScreen(RPGWidgets& widgets);
 
 }  // namespace orvak

@@ -71,12 +71,26 @@ struct SimonSaysWidgets {
     Button* FailedExitButton = nullptr;
 };
 
+// The auto-battle's stage, the enemy drawn, and the boons of a level-up.
+enum class Boon { Damage, DamageCD, Heal, HealCD, BlockCD, MaxHP, HPRegen };
+struct RPGWidgets {
+    Node* Panel = nullptr;
+    Label* StageText = nullptr;
+    Image* Fill = nullptr;
+    Numbered<Node*, 1, 3> EnemyIcon{};  // the dire wolf, the brute and the spider
+    Label* EnemyText = nullptr;
+    Label* PlayerText = nullptr;
+    Node* LevelUpPanel = nullptr;
+    Numbered<Button*, Boon::Damage, Boon::HPRegen> Boons{};
+};
+
 struct MiniGameWidgets {
     TileOrderWidgets TileOrder;
     DataInputWidgets DataInput;
     MemoryCardWidgets MemoryCards;
     QuizWidgets Quiz;
     SimonSaysWidgets SimonSays;
+    RPGWidgets RPG;
 };
 
 }  // namespace orvak

@@ -20,6 +20,7 @@
 #include "tasks/InputDataTask.h"
 #include "tasks/MemoryCardTask.h"
 #include "tasks/QuizShowTask.h"
+#include "tasks/RPGTask.h"
 #include "tasks/SimbotSaysTask.h"
 #include "tasks/TimeSkips.h"
 #include "ui/ButtonRecoloring.h"
@@ -54,7 +55,8 @@ TaskSelectorAndRewards::TaskSelectorAndRewards(MM& mm, const TaskCenterWidgets& 
       dataInput(std::make_unique<InputDataTask>(mm, games.DataInput)),
       memoryCards(std::make_unique<MemoryCardTask>(mm, games.MemoryCards)),
       quiz(std::make_unique<QuizShowTask>(mm, games.Quiz)),
-      simonSays(std::make_unique<SimbotSaysTask>(mm, games.SimonSays)) {
+      simonSays(std::make_unique<SimbotSaysTask>(mm, games.SimonSays)),
+      rpg(std::make_unique<RPGTask>(mm, games.RPG)) {
     widgets.TaskButton->OnClick += [this] { OpenTaskCenterButton(); };
     widgets.StartTaskButton->OnClick += [this] { OpenTask(false); };
     widgets.TaskButton_ITT->OnClick += [this] { OpenTask(true); };
@@ -198,6 +200,7 @@ void TaskSelectorAndRewards::CloseAllTaskPanels() {
     games.MemoryCards.Game.Panel->Hide();
     games.Quiz.Game.Panel->Hide();
     games.SimonSays.Game.Panel->Hide();
+    games.RPG.Panel->Hide();
     widgets.ScreenSaverTaskPanel->Hide();
     widgets.TaskTicketResourceBar->Hide();
     widgets.SkipTaskButton->Hide();

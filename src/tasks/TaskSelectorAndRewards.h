@@ -16,6 +16,7 @@ class InputDataTask;
 class MemoryCardTask;
 class QuizShowTask;
 class SimbotSaysTask;
+class RPGTask;
 
 // The task center: a task every few minutes, played as a mini-game or skipped with a ticket, the reward it pays, and
 // the 35 milestones of tasks done.
@@ -103,6 +104,7 @@ public:
     MemoryCardTask& MemoryCards() { return *memoryCards; }
     QuizShowTask& Quiz() { return *quiz; }
     SimbotSaysTask& SimonSays() { return *simonSays; }
+    RPGTask& AutoBattle() { return *rpg; }
 
 private:
     void Start() override;
@@ -127,6 +129,7 @@ private:
     std::unique_ptr<MemoryCardTask> memoryCards;
     std::unique_ptr<QuizShowTask> quiz;
     std::unique_ptr<SimbotSaysTask> simonSays;
+    std::unique_ptr<RPGTask> rpg;
     bool taskCenterIsOpen = false;
     bool closingQuietly = false;  // the center closes by a reward or a failure, not by its close button
 };

@@ -1,9 +1,11 @@
 // The task center with a task waiting, each of its games in play, the reward, the ticket shop with its confirmation,
-// the reward center with and without the claimed rows, the toolbelt with a confirmation and the screen saver's panel.
+// the reward center with and without the claimed rows, the toolbelt with a confirmation, the screen saver's panel and
+// the auto-battle, which the game doesn't open yet.
 
 #include "loop/CameraMode.h"
 #include "shots/Shots.h"
 #include "tasks/EnterPasswordTask.h"
+#include "tasks/RPGTask.h"
 #include "tasks/TaskSelectorAndRewards.h"
 
 namespace orvak {
@@ -85,6 +87,14 @@ const Shots shots{
          Prepare(game);
          game.Tap("main/toolbelt");
          game.Tap("toolbelt/skip-5");
+     }},
+    {"task-auto-battle",
+     [](TestGame& game) {
+         Prepare(game);
+         game.platform.NextRandoms.push_back(0.5);
+         game.Find("auto-battle").Show();
+         game.mm.TSR->AutoBattle().Continue();
+         game.mm.TSR->AutoBattle().LevelUp();
      }},
     {"task-screen-saver",
      [](TestGame& game) {
