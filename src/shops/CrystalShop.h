@@ -152,7 +152,6 @@ public:
 
     // The two menus. The premium menu is the shop's front page; the crystal upgrades open inside it, always on the
     // output tab. The navigator opens and closes them, and these run as it does.
-    bool PremiumShopIsOpen() const;
     bool CrystalShopIsOpen() const;
     void OpenPremiumMenuBatcher();
     void ClosePremiumMenuBatcher();

@@ -21,10 +21,6 @@ int Steps(int level, int per) {
     return static_cast<int>(static_cast<float>(level) / static_cast<float>(per));
 }
 
-void Show(Node* mark, bool shown) {
-    mark->SetActive(shown);
-}
-
 }  // namespace
 
 // The shorthands of the rules below.
@@ -99,36 +95,36 @@ void CrystalShop::OutputAdvice() {
 
     const bool apAdvised = early && (apsc ? AP() < 20 || midLate : AP() < 10);
     const bool apInStep = Steps(AP(), 20) == step;
-    Show(marks(Out_AP).Rank3, apAdvised && apInStep);
-    Show(marks(Out_AP).Rank2, apAdvised || apInStep);
+    marks(Out_AP).Rank3->SetActive(apAdvised && apInStep);
+    marks(Out_AP).Rank2->SetActive(apAdvised || apInStep);
 
     const bool aInStep = Steps(A(), 50) - 1 == step;
-    Show(marks(Out_A).Rank3,
-         !mm.CrystalSubMenusUnlocked || A() < 50 || (early && A() < 100) || (early && apsc && midLate && aInStep));
-    Show(marks(Out_A).Rank2, (early && (A() < 100 || (apsc && midLate))) || aInStep);
+    marks(Out_A).Rank3->SetActive(!mm.CrystalSubMenusUnlocked || A() < 50 || (early && A() < 100)
+                                  || (early && apsc && midLate && aInStep));
+    marks(Out_A).Rank2->SetActive((early && (A() < 100 || (apsc && midLate))) || aInStep);
 
     const int ep = Level(Out_EP);
-    Show(marks(Out_EP).Rank3, early && apsc && OutputBaseline() && ep <= 24 && SE() <= 5 && Owned(OTB_DC));
+    marks(Out_EP).Rank3->SetActive(early && apsc && OutputBaseline() && ep <= 24 && SE() <= 5 && Owned(OTB_DC));
 
     // Each of the four lines at its mark or its cap.
     const bool balanced = (A() >= 150 || A() == Cap(Out_A)) && (AP() >= 30 || AP() == Cap(Out_AP))
                           && (DC() >= 15 || DC() == Cap(S_DC)) && (Art() >= 5 || Art() == Cap(S_Art));
     const int g = Level(Out_G), h = Level(Out_H), d = Level(Out_D);
-    Show(marks(Out_EP).Rank2, balanced && ep < 100);
-    Show(marks(Out_G).Rank3, balanced && g < 40);
-    Show(marks(Out_H).Rank3, balanced && h < 40 && g >= 40);
-    Show(marks(Out_D).Rank3, balanced && d < 60 && ep >= 50 && g >= 40 && h >= 40);
-    Show(marks(Out_D).Rank2, balanced && mm.CorvusPAT);
+    marks(Out_EP).Rank2->SetActive(balanced && ep < 100);
+    marks(Out_G).Rank3->SetActive(balanced && g < 40);
+    marks(Out_H).Rank3->SetActive(balanced && h < 40 && g >= 40);
+    marks(Out_D).Rank3->SetActive(balanced && d < 60 && ep >= 50 && g >= 40 && h >= 40);
+    marks(Out_D).Rank2->SetActive(balanced && mm.CorvusPAT);
 }
 
 void CrystalShop::SpecialAdvice() {
     const auto marks = [this](CrystalLineName line) -> const ShopRowWidgets& { return widgets.Upgrades.Lines[line]; };
-    Show(marks(S_SC).Rank2, Level(S_SC) < 50);
-    Show(marks(S_Emblem).Rank2, Level(S_Emblem) < 10);
-    Show(marks(S_Sol).Rank2, Level(S_Sol) < 10);
+    marks(S_SC).Rank2->SetActive(Level(S_SC) < 50);
+    marks(S_Emblem).Rank2->SetActive(Level(S_Emblem) < 10);
+    marks(S_Sol).Rank2->SetActive(Level(S_Sol) < 10);
     const BD otherScientists =
         BD(1) + mm.DCU->DCUBonus(15) + BD(mm.DCUI->TotalSciBonus()) + BD(mm.TT->ICBonus(3, 2).ToDouble());
-    Show(marks(S_Sci).Rank2, Level(S_Sci) < 5 || otherScientists <= BD(100));
+    marks(S_Sci).Rank2->SetActive(Level(S_Sci) < 5 || otherScientists <= BD(100));
 
     // Extractions, research and Data Cube milestones: advised while one is not five levels ahead of the others.
     const int ext = Level(S_EXT), rsch = Level(S_Rsch), dcm = Level(S_DCM);
@@ -139,74 +135,74 @@ void CrystalShop::SpecialAdvice() {
         if (level > 20 && mm.PlayerLevel >= 190 && Level(S_InfMulti) <= 4) return false;
         return level == 50 || level - 5 < reference;
     };
-    Show(marks(S_EXT).Rank3, advised(ext, std::min(rschSeen, dcmSeen)));
-    Show(marks(S_Rsch).Rank3, advised(rsch, std::min(ext, dcmSeen)));
-    Show(marks(S_DCM).Rank3, advised(dcm, std::min(ext, rsch)));
+    marks(S_EXT).Rank3->SetActive(advised(ext, std::min(rschSeen, dcmSeen)));
+    marks(S_Rsch).Rank3->SetActive(advised(rsch, std::min(ext, dcmSeen)));
+    marks(S_DCM).Rank3->SetActive(advised(dcm, std::min(ext, rsch)));
 
     const int step = A_AP_DC_ArtLevel();
     const bool base = EarlyGame1TBs() && APSC1TBs();
     const bool midLate = MidLateGameCrys();
     const bool dcAdvised = base && (DC() < 10 || midLate);
     const bool dcInStep = Steps(DC(), 10) == step;
-    Show(marks(S_DC).Rank3, dcAdvised && dcInStep);
-    Show(marks(S_DC).Rank2, dcAdvised || dcInStep);
+    marks(S_DC).Rank3->SetActive(dcAdvised && dcInStep);
+    marks(S_DC).Rank2->SetActive(dcAdvised || dcInStep);
     const bool artAdvised = base && (Art() < 3 || midLate);
     const bool artInStep = Steps(Art(), 3) == step;
-    Show(marks(S_Art).Rank3, (artAdvised && artInStep) || (Art() == 0 && A() >= 50));
-    Show(marks(S_Art).Rank2, artAdvised || artInStep);
+    marks(S_Art).Rank3->SetActive((artAdvised && artInStep) || (Art() == 0 && A() >= 50));
+    marks(S_Art).Rank2->SetActive(artAdvised || artInStep);
 
     const bool milestones = mm.TC->ActualMilestones() >= 25;
     const int em = Level(S_EM);
-    Show(marks(S_EM).Rank2, milestones);
-    Show(marks(S_EM).Rank3, ext + rsch + dcm == 150 || ((em < 5 || em == 50) && milestones));
+    marks(S_EM).Rank2->SetActive(milestones);
+    marks(S_EM).Rank3->SetActive(ext + rsch + dcm == 150 || ((em < 5 || em == 50) && milestones));
 }
 
 void CrystalShop::OneTimerAdvice() {
     const auto marks = [this](OneTimer boost) -> const ShopBoostWidgets& { return widgets.Upgrades.Boosts[boost]; };
     const bool corvus = mm.CorvusPAT;
     const bool ermMaxed = Level(S_EXT) + Level(S_Rsch) + Level(S_DCM) == 150;
-    Show(marks(OTB_D).Rank2, A() >= 100 && corvus);
-    Show(marks(OTB_D).Rank3,
-         A() >= 100 && corvus && Owned(OTB_I) && (Level(Out_D) < 100 || (ermMaxed && Level(S_InfAmp) > 2)));
-    Show(marks(OTB_I).Rank2, Owned(OTB_D) && mm.BeaconPAT);
-    Show(marks(OTB_A).Rank3, A() >= 100 && Owned(OTB_Ege));
-    Show(marks(OTB_Arch).Rank2, mm.PS->YellowPerks > 4);
-    Show(marks(OTB_FInst).Rank2, mm.PS->OrangePerks > 4);
+    marks(OTB_D).Rank2->SetActive(A() >= 100 && corvus);
+    marks(OTB_D).Rank3->SetActive(A() >= 100 && corvus && Owned(OTB_I)
+                                  && (Level(Out_D) < 100 || (ermMaxed && Level(S_InfAmp) > 2)));
+    marks(OTB_I).Rank2->SetActive(Owned(OTB_D) && mm.BeaconPAT);
+    marks(OTB_A).Rank3->SetActive(A() >= 100 && Owned(OTB_Ege));
+    marks(OTB_Arch).Rank2->SetActive(mm.PS->YellowPerks > 4);
+    marks(OTB_FInst).Rank2->SetActive(mm.PS->OrangePerks > 4);
 
     const bool midLate2 = MidLateGameCrys2();
     const bool m = EarlyGameBuys() && OutputBaseline() && MidGameBuys2();
-    Show(marks(OTB_AB).Rank3, midLate2
-                                  && ((Owned(OTB_B) && A() >= 150 && AP() >= 40 && DC() >= 20 && Art() >= 6)
-                                      || (A() >= 225 && AP() >= 70 && DC() >= 35 && Art() >= 10)));
-    Show(marks(OTB_AB).Rank2, m);
+    marks(OTB_AB).Rank3->SetActive(midLate2
+                                   && ((Owned(OTB_B) && A() >= 150 && AP() >= 40 && DC() >= 20 && Art() >= 6)
+                                       || (A() >= 225 && AP() >= 70 && DC() >= 35 && Art() >= 10)));
+    marks(OTB_AB).Rank2->SetActive(m);
     const bool ab = Owned(OTB_AB), bc = Owned(OTB_BC);
-    Show(marks(OTB_ABC).Rank3, (ab && bc && A() >= 25) || ((ab || bc) && OutputBaseline())
-                                   || (midLate2 && A() >= 164 && AP() >= 45 && DC() >= 22 && Art() >= 6));
-    Show(marks(OTB_ABC).Rank2, ab || bc || m);
+    marks(OTB_ABC).Rank3->SetActive((ab && bc && A() >= 25) || ((ab || bc) && OutputBaseline())
+                                    || (midLate2 && A() >= 164 && AP() >= 45 && DC() >= 22 && Art() >= 6));
+    marks(OTB_ABC).Rank2->SetActive(ab || bc || m);
     const bool gh = Owned(OTB_GH), hi = Owned(OTB_HI);
-    Show(marks(OTB_GHI).Rank3, gh && hi && m);
-    Show(marks(OTB_GHI).Rank2, (gh && hi) || ((gh != hi) && m));
+    marks(OTB_GHI).Rank3->SetActive(gh && hi && m);
+    marks(OTB_GHI).Rank2->SetActive((gh && hi) || ((gh != hi) && m));
 
     const bool tasks = mm.BaseTasksDone >= 1000 && SE() > 34;
     const bool stage = EarlyGame1TBs() && MidLateGameCrys() && APSC1TBs() && OutputBaseline();
-    Show(marks(OTB_TM).Rank3, tasks && stage);
-    Show(marks(OTB_TM).Rank2, tasks || stage);
+    marks(OTB_TM).Rank3->SetActive(tasks && stage);
+    marks(OTB_TM).Rank2->SetActive(tasks || stage);
 
     const bool c = A() >= 100 && AllOwned({OTB_Ege, OTB_A}) && AP() >= 15;
     const bool b = SE() < 4 || mm.GpBoosterLevel >= 2;
     const bool s = AllOwned({OTB_Lab, OTB_COT}) && (SE() < 4 || mm.GpBoosterLevel >= 3) && Art() >= 3;
-    Show(marks(OTB_Lab).Rank3, b && c);
-    Show(marks(OTB_COT).Rank3, b && c);
-    Show(marks(OTB_SC).Rank3, s && c);
-    Show(marks(OTB_DC).Rank3, s && c);
+    marks(OTB_Lab).Rank3->SetActive(b && c);
+    marks(OTB_COT).Rank3->SetActive(b && c);
+    marks(OTB_SC).Rank3->SetActive(s && c);
+    marks(OTB_DC).Rank3->SetActive(s && c);
 
     const bool i = AllOwned({OTB_Lab, OTB_COT, OTB_SC, OTB_DC, OTB_Ege, OTB_A}) && OutputBaseline();
     const bool k = i && (SE() < 4 || mm.GpBoosterLevel >= 4);
-    Show(marks(OTB_CF).Rank3, SE() > 9 || (i && SE() > 6));
-    Show(marks(OTB_AP).Rank3, k);
-    Show(marks(OTB_G).Rank3, k);
-    Show(marks(OTB_GC).Rank3, k);
-    Show(marks(OTB_TO).Rank3, k && AllOwned({OTB_CF, OTB_GC, OTB_AP}));
+    marks(OTB_CF).Rank3->SetActive(SE() > 9 || (i && SE() > 6));
+    marks(OTB_AP).Rank3->SetActive(k);
+    marks(OTB_G).Rank3->SetActive(k);
+    marks(OTB_GC).Rank3->SetActive(k);
+    marks(OTB_TO).Rank3->SetActive(k && AllOwned({OTB_CF, OTB_GC, OTB_AP}));
 }
 
 }  // namespace orvak

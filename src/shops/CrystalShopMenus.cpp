@@ -1,7 +1,7 @@
 // The crystal shop's two menus: the premium menu and, inside it, the crystal upgrades with their four tabs, the gate of
 // the later three, the multi-buy control, the help panels and the folding tiers of one-time boosts.
 
-#include <fmt/format.h>
+#include <array>
 
 #include "shops/AdManager.h"
 #include "shops/CrystalShop.h"
@@ -31,8 +31,11 @@ void CrystalShop::Start() {
     mm.MN->HideOnLoad(*widgets.Summary.Panel);
 
     widgets.Upgrades.Tabs->OnChosen += [this](std::size_t index) { SelectMenu(EveryTab[index]); };
-    widgets.Upgrades.MultiBuyChoice->OnChosen +=
-        [this](std::size_t index) { mm.CUST->Choose(Option::CrystalOut, index); };
+    // The choice is the options' own, which refresh the shown tab; the control then lights what they kept.
+    widgets.Upgrades.MultiBuyChoice->OnChosen += [this](std::size_t index) {
+        mm.CUST->Choose(Option::CrystalOut, index);
+        ShowMultiBuy();
+    };
     for (const CrystalTab tab : EveryTab) {
         const CrystalHelpWidgets& help = widgets.Upgrades.Help[tab];
         help.Open->OnClick += [this, tab] { ShowCrystalShopHelp(tab); };
@@ -47,10 +50,6 @@ void CrystalShop::Start() {
 
 bool CrystalShop::CrystalShopIsOpen() const {
     return mm.MN->IsOpen(Menu::CrystalUpgrades);
-}
-
-bool CrystalShop::PremiumShopIsOpen() const {
-    return mm.MN->IsOpen(Menu::PremiumShop) && !CrystalShopIsOpen();
 }
 
 bool CrystalShop::Selected(CrystalTab tab) const {

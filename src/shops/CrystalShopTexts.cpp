@@ -1,8 +1,6 @@
 // What the crystal shop's rows show: their covers, their texts and their tints, refreshed for the shown tab only after
 // a purchase, a tab switch and a change of the bulk amount.
 
-#include <cmath>
-
 #include <fmt/format.h>
 
 #include "loop/MainScreen.h"

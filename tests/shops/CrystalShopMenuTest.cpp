@@ -115,6 +115,7 @@ TEST_F(CrystalMenus, TheMultiBuyControlComesWithItem18AndStaysOffTheOneTimerTab)
     OpenUpgrades();
     EXPECT_TRUE(game.Shows("crystals/multi-buy"));
     game.Tap("crystals/multi-buy/bulk/x10");
+    EXPECT_EQ(game.Find<Segments>("crystals/multi-buy/bulk").Selected(), 1u);
     EXPECT_EQ(game.Text("crystals/output/alpha/bulk"), "LVL UP x10");
     EXPECT_EQ(game.Text("crystals/output/alpha/buy"), "200");
     game.Tap("crystals/output/alpha/buy");
