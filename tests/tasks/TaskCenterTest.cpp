@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "loop/CameraMode.h"
 #include "particles/Market.h"
 #include "particles/Producer.h"
 #include "shops/CrystalShop.h"
@@ -326,6 +327,39 @@ TEST_F(TaskCenter, OneTokenIsOneTokenAndNoneHidesTheBox) {
     game.Tap("task-tickets/skip");
     EXPECT_FALSE(game.Shows("task-reward/tokens"));
     EXPECT_DOUBLE_EQ(mm.Tokens, 1);
+}
+
+// On the dark screen the task's button spends a ticket by itself, or opens the center, as the options say.
+TEST_F(TaskCenter, TheScreenSaversButtonFollowsItsOptions) {
+    const auto darkTask = [this] {
+        mm.TaskButtonActive = true;
+        mm.Cam->StartScreenSaver();
+        game.Run(1s);
+        game.Tap("screen-saver-tasks/screen-saver-task-button");
+    };
+    mm.SSM_Tasks_On = mm.SSTaskAutoTicket = true;
+    mm.TaskTickets = 1;
+    darkTask();
+    EXPECT_EQ(mm.TaskTickets, 0);
+    EXPECT_EQ(mm.BaseTasksDone, 1);
+    EXPECT_TRUE(game.Shows("task-reward/auto-ticket"));
+    for (int box = 1; box <= 3; ++box) {
+        if (game.Shows("task-reward/item-" + std::to_string(box)))
+            game.Tap("task-reward/collect-" + std::to_string(box));
+    }
+    EXPECT_FALSE(game.Shows("task-reward"));
+
+    // No ticket left: the option to go straight to the center is next, and the panel after it.
+    mm.SSTaskHidePanel = true;
+    darkTask();
+    EXPECT_TRUE(mm.MN->IsOpen(Menu::TaskRewards));
+    EXPECT_FALSE(mm.Cam->ScreenSaverOn);
+    game.Tap("tasks/decline");
+
+    mm.SSTaskHidePanel = false;
+    darkTask();
+    EXPECT_TRUE(game.Shows("screen-saver-tasks/screen-saver-task"));
+    EXPECT_EQ(game.Find<Image>("screen-saver-tasks/screen-saver-task/skip").Tint(), Color::Rgb(0x737373));
 }
 
 TEST_F(TaskCenter, ALoadGivesTheMainScreenBackWithNothingOfTheCenterOpen) {
