@@ -88,6 +88,7 @@ void QuizShowTask::GotItWrong() {
 void QuizShowTask::Failure() {
     pausing = true;
     panel.Decline->Hide();
+    mm.TSR->CoverSkip();
     widgets.FailedExit->Show();
 }
 

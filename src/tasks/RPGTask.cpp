@@ -16,36 +16,47 @@ using Foe = RPGTask::Foe;
 
 // As each enemy comes, and what a stage won adds to it; a death takes the same away again.
 constexpr Numbered<Foe, 1, 3> Arrival{{
-    {.HealthCurrent = 12,
-     .HealthMax = 12,
-     .Damage = 1,
-     .Heal = 1,
-     .DamageCD = 1.2f,
-     .HealCD = 8,
+    {.EnemyHealthCurrent = 12,
+     .EnemyHealthMax = 12,
+     .EnemyDamage = 1,
+     .EnemyHeal = 1,
+     .EnemyDamageCD = 1.2f,
+     .EnemyHealCD = 8,
      .SpecialCD = 15,
      .Special = 2},
-    {.HealthCurrent = 18,
-     .HealthMax = 18,
-     .Damage = 7,
-     .Heal = 4,
-     .DamageCD = 6,
-     .HealCD = 12,
+    {.EnemyHealthCurrent = 18,
+     .EnemyHealthMax = 18,
+     .EnemyDamage = 7,
+     .EnemyHeal = 4,
+     .EnemyDamageCD = 6,
+     .EnemyHealCD = 12,
      .SpecialCD = 15,
      .Special = 15},
-    {.HealthCurrent = 14,
-     .HealthMax = 14,
-     .Damage = 2,
-     .Heal = 7,
-     .DamageCD = 3,
-     .HealCD = 9,
+    {.EnemyHealthCurrent = 14,
+     .EnemyHealthMax = 14,
+     .EnemyDamage = 2,
+     .EnemyHeal = 7,
+     .EnemyDamageCD = 3,
+     .EnemyHealCD = 9,
      .SpecialCD = 15,
      .Special = 1,
      .SpiderVenomInterval = 0.5f},
 }};
 constexpr Numbered<Foe, 1, 3> PerStage{{
-    {.HealthMax = 4, .Damage = 0.3f, .Heal = 0.2f, .DamageCD = -0.05f, .HealCD = -0.5f, .SpecialCD = -1, .Special = 1},
-    {.HealthMax = 8, .Damage = 1, .Heal = 1, .SpecialCD = -1, .Special = 1},
-    {.HealthMax = 6, .Damage = 1, .DamageCD = -0.2f, .HealCD = -0.5f, .SpecialCD = -1, .Special = 0.1f},
+    {.EnemyHealthMax = 4,
+     .EnemyDamage = 0.3f,
+     .EnemyHeal = 0.2f,
+     .EnemyDamageCD = -0.05f,
+     .EnemyHealCD = -0.5f,
+     .SpecialCD = -1,
+     .Special = 1},
+    {.EnemyHealthMax = 8, .EnemyDamage = 1, .EnemyHeal = 1, .SpecialCD = -1, .Special = 1},
+    {.EnemyHealthMax = 6,
+     .EnemyDamage = 1,
+     .EnemyDamageCD = -0.2f,
+     .EnemyHealCD = -0.5f,
+     .SpecialCD = -1,
+     .Special = 0.1f},
 }};
 
 constexpr std::array<std::string_view, 4> EnemyNames{"", "DIRE WOLF", "BRUTE", "SPIDER"};
@@ -85,12 +96,12 @@ void RPGTask::Shown() {
 
 void RPGTask::Grow(float direction) {
     const Foe& step = PerStage[static_cast<int>(enemy)];
-    foe.HealthMax += direction * step.HealthMax;
-    foe.HealthCurrent = foe.HealthMax;
-    foe.Damage += direction * step.Damage;
-    foe.Heal += direction * step.Heal;
-    foe.DamageCD += direction * step.DamageCD;
-    foe.HealCD += direction * step.HealCD;
+    foe.EnemyHealthMax += direction * step.EnemyHealthMax;
+    foe.EnemyHealthCurrent = foe.EnemyHealthMax;
+    foe.EnemyDamage += direction * step.EnemyDamage;
+    foe.EnemyHeal += direction * step.EnemyHeal;
+    foe.EnemyDamageCD += direction * step.EnemyDamageCD;
+    foe.EnemyHealCD += direction * step.EnemyHealCD;
     foe.Special += direction * step.Special;
     foe.SpecialCD += direction * step.SpecialCD;
 }
@@ -106,7 +117,7 @@ void RPGTask::Continue() {
 
 // A death costs a stage, down to the first, and half the player's health.
 void RPGTask::PlayerDeath() {
-    player.HealthCurrent = player.HealthMax / 2;
+    player.PlayerHealthCurrent = player.PlayerHealthMax / 2;
     if (currentStage > 1) {
         --currentStage;
         Grow(-1);
@@ -128,16 +139,16 @@ void RPGTask::LevelUp() {
 
 void RPGTask::Pick(Boon boon) {
     switch (boon) {
-        case Boon::Damage: player.Damage += 1; break;
-        case Boon::DamageCD: player.DamageCD -= 0.4f; break;
-        case Boon::Heal: player.Heal += 1; break;
-        case Boon::HealCD: player.HealCD -= 1; break;
-        case Boon::BlockCD: player.BlockCD -= 1; break;
+        case Boon::Damage: player.PlayerDamage += 1; break;
+        case Boon::DamageCD: player.PlayerDamageCD -= 0.4f; break;
+        case Boon::Heal: player.PlayerHeal += 1; break;
+        case Boon::HealCD: player.PlayerHealCD -= 1; break;
+        case Boon::BlockCD: player.PlayerBlockCD -= 1; break;
         case Boon::MaxHP:
-            player.HealthCurrent += 20;
-            player.HealthMax += 20;
+            player.PlayerHealthCurrent += 20;
+            player.PlayerHealthMax += 20;
             break;
-        case Boon::HPRegen: player.Regen += 0.5f; break;
+        case Boon::HPRegen: player.PlayerRegen += 0.5f; break;
     }
     Continue();
 }
@@ -166,11 +177,11 @@ void RPGTask::ShowStage() {
 
 void RPGTask::ShowValues() {
     widgets.EnemyText->SetText(fmt::format("{}\nHealth {:g} · damage {:g} every {:g} s · heals {:g} every {:g} s",
-                                           EnemyNames[static_cast<int>(enemy)], foe.HealthMax, foe.Damage, foe.DamageCD,
-                                           foe.Heal, foe.HealCD));
+                                           EnemyNames[static_cast<int>(enemy)], foe.EnemyHealthMax, foe.EnemyDamage,
+                                           foe.EnemyDamageCD, foe.EnemyHeal, foe.EnemyHealCD));
     widgets.PlayerText->SetText(fmt::format("YOU\nHealth {:g} of {:g} · damage {:g} every {:g} s · heals {:g}",
-                                            player.HealthCurrent, player.HealthMax, player.Damage, player.DamageCD,
-                                            player.Heal));
+                                            player.PlayerHealthCurrent, player.PlayerHealthMax, player.PlayerDamage,
+                                            player.PlayerDamageCD, player.PlayerHeal));
 }
 
 }  // namespace orvak

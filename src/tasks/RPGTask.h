@@ -18,19 +18,29 @@ public:
 
     enum class Enemy { None, DireWolf, Brute, Spider };
     struct Foe {
-        float HealthCurrent = 0, HealthMax = 0, Damage = 0, Heal = 0, DamageCD = 0, HealCD = 0, SpecialCD = 0;
-        float Special = 0;              // rapid strikes, smash or venom
+        float EnemyHealthCurrent = 0, EnemyHealthMax = 0, EnemyDamage = 0, EnemyHeal = 0, EnemyDamageCD = 0,
+              EnemyHealCD = 0, SpecialCD = 0;
+        float Special = 0;              // DireWolfRapidStrikesDMG, BruteSmashDMG or SpiderVenomDMG
         float SpiderVenomInterval = 0;  // the spider's alone
     };
     struct Fighter {
-        float HealthCurrent = 100, HealthMax = 100, Damage = 3, Heal = 5, BlockLength = 1.5f, DamageCD = 4, BlockCD = 8,
-              HealCD = 10, Regen = 0;
+        float PlayerHealthCurrent = 100, PlayerHealthMax = 100, PlayerDamage = 3, PlayerHeal = 5,
+              PlayerBlockLength = 1.5f, PlayerDamageCD = 4, PlayerBlockCD = 8, PlayerHealCD = 10, PlayerRegen = 0;
     };
 
     void Continue();
     void PlayerDeath();
     void LevelUp();
     void Pick(Boon boon);
+    void DamageBoonPicked() { Pick(Boon::Damage); }
+    void DamageCDBoonPicked() { Pick(Boon::DamageCD); }
+    void HealBoonPicked() { Pick(Boon::Heal); }
+    void HealCDBoonPicked() { Pick(Boon::HealCD); }
+    void BlockCDBoonPicked() { Pick(Boon::BlockCD); }
+    void MaxHPBoonPicked() { Pick(Boon::MaxHP); }
+    void RegenBoonPicked() { Pick(Boon::HPRegen); }
+    void StartBM() { RPGTaskIsOpen(); }
+    void StopBM() { RPGTaskIsClosed(); }
     void RPGTaskIsOpen();
     void RPGTaskIsClosed();
 

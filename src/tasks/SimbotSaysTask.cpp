@@ -123,6 +123,7 @@ void SimbotSaysTask::Loss() {
     widgets.Grid->Hide();
     widgets.GoButton->Hide();
     panel.Decline->Hide();
+    mm.TSR->CoverSkip();
     widgets.FailedExit->Show();
 }
 

@@ -272,6 +272,10 @@ void TaskSelectorAndRewards::ShowEffect(TaskEffect effect) {
     }
 }
 
+void TaskSelectorAndRewards::CoverSkip() {
+    widgets.SkipTaskButton->Hide();
+}
+
 void TaskSelectorAndRewards::SuccessStage() {
     ShowEffect(TaskEffect::Nice);
 }

@@ -49,6 +49,7 @@ public:
     void FailedStage();
     void GreatSuccessTask();
     void FailedTask();
+    void CoverSkip();  // a lost game can't be skipped into a win
     bool GotOneWrong = true;
 
     // One task, one reward.

@@ -22,15 +22,15 @@ TEST_F(AutoBattle, EachOpeningDrawsOneEnemyAndStartsThePlayerAfresh) {
     battle().Continue();
     // The wolf grows twice: 12 + 2 × 4 health, 1 + 2 × 0.3 damage, 15 − 2 specials' cooldown.
     EXPECT_EQ(battle().CurrentStage(), 3);
-    EXPECT_FLOAT_EQ(battle().Enemies().HealthMax, 20);
-    EXPECT_FLOAT_EQ(battle().Enemies().HealthCurrent, 20);
-    EXPECT_FLOAT_EQ(battle().Enemies().Damage, 1.6f);
+    EXPECT_FLOAT_EQ(battle().Enemies().EnemyHealthMax, 20);
+    EXPECT_FLOAT_EQ(battle().Enemies().EnemyHealthCurrent, 20);
+    EXPECT_FLOAT_EQ(battle().Enemies().EnemyDamage, 1.6f);
     EXPECT_FLOAT_EQ(battle().Enemies().SpecialCD, 13);
     EXPECT_EQ(game.Text("auto-battle/stage"), "STAGE 3 OF 5");
     battle().PlayerDeath();
     EXPECT_EQ(battle().CurrentStage(), 2);
-    EXPECT_FLOAT_EQ(battle().Enemies().HealthMax, 16);
-    EXPECT_FLOAT_EQ(battle().Player().HealthCurrent, 50);
+    EXPECT_FLOAT_EQ(battle().Enemies().EnemyHealthMax, 16);
+    EXPECT_FLOAT_EQ(battle().Player().PlayerHealthCurrent, 50);
 
     struct Case {
         int roll;
@@ -43,10 +43,10 @@ TEST_F(AutoBattle, EachOpeningDrawsOneEnemyAndStartsThePlayerAfresh) {
         Open(roll);
         EXPECT_EQ(battle().Drawn(), enemy) << roll;
         EXPECT_EQ(battle().CurrentStage(), 1);
-        EXPECT_FLOAT_EQ(battle().Enemies().HealthMax, health);
-        EXPECT_FLOAT_EQ(battle().Enemies().Damage, damage);
-        EXPECT_FLOAT_EQ(battle().Player().HealthCurrent, 100);
-        EXPECT_FLOAT_EQ(battle().Player().DamageCD, 4);
+        EXPECT_FLOAT_EQ(battle().Enemies().EnemyHealthMax, health);
+        EXPECT_FLOAT_EQ(battle().Enemies().EnemyDamage, damage);
+        EXPECT_FLOAT_EQ(battle().Player().PlayerHealthCurrent, 100);
+        EXPECT_FLOAT_EQ(battle().Player().PlayerDamageCD, 4);
     }
 }
 
@@ -54,10 +54,10 @@ TEST_F(AutoBattle, TheStageStaysWithinOneAndFive) {
     Open(50);
     for (int stage = 0; stage < 7; ++stage) battle().Continue();
     EXPECT_EQ(battle().CurrentStage(), 5);
-    EXPECT_FLOAT_EQ(battle().Enemies().HealthMax, 18 + 4 * 8);
+    EXPECT_FLOAT_EQ(battle().Enemies().EnemyHealthMax, 18 + 4 * 8);
     for (int stage = 0; stage < 7; ++stage) battle().PlayerDeath();
     EXPECT_EQ(battle().CurrentStage(), 1);
-    EXPECT_FLOAT_EQ(battle().Enemies().HealthMax, 18);
+    EXPECT_FLOAT_EQ(battle().Enemies().EnemyHealthMax, 18);
 }
 
 // The opening's roll picks the level-up's three boons: 30 offers the three cooldowns.
@@ -69,7 +69,7 @@ TEST_F(AutoBattle, ALevelUpOffersThreeBoonsAndAPickMovesOn) {
     EXPECT_TRUE(game.Shows("auto-battle/level-up/faster-blocks"));
     EXPECT_FALSE(game.Shows("auto-battle/level-up/+1-damage"));
     game.Tap("auto-battle/level-up/faster-heals");
-    EXPECT_FLOAT_EQ(battle().Player().HealCD, 9);
+    EXPECT_FLOAT_EQ(battle().Player().PlayerHealCD, 9);
     EXPECT_EQ(battle().CurrentStage(), 2);
     EXPECT_FALSE(game.Shows("auto-battle/level-up"));
 

@@ -7,7 +7,10 @@ namespace orvak {
 namespace {
 
 struct Quiz : TaskGame {
-    Quiz() { StartTask(350); }
+    Quiz() {
+        mm.TaskTickets = 1;
+        StartTask(350);
+    }
 
     QuizShowTask& quiz() { return mm.TSR->Quiz(); }
     void Answer(bool right) {
@@ -73,6 +76,7 @@ TEST_F(Quiz, TheThirdStrikeLosesAndNoLaterAnswerCanWinIt) {
     }
     EXPECT_TRUE(game.Shows("quiz/failed"));
     EXPECT_FALSE(game.Shows("quiz/decline"));
+    EXPECT_FALSE(game.Shows("task-tickets/skip"));
     for (int answer = 0; answer < 6; ++answer) {
         quiz().Answer(quiz().CurrentQuestion().isTrue);
     }
