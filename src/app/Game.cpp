@@ -30,6 +30,7 @@
 #include "tuning/Progression.h"
 #include "tuning/Research.h"
 #include "tuning/Shops.h"
+#include "tuning/Tasks.h"
 #include "tuning/TimeAway.h"
 #include "tuning/TokenShop.h"
 #include "tuning/Unlocks.h"
@@ -84,7 +85,7 @@ constexpr Feature Features[] = {
     // Inside the hub, so drawn over it.
     [](Installer& in) { InstallTokenShop(in, tuning::TokenShop()); },
     [](Installer& in) { InstallDailyRewards(in, tuning::DailyRewards()); },
-    InstallTaskCenter,
+    [](Installer& in) { InstallTaskCenter(in, tuning::Tasks()); },
     InstallTimeSkips,
 
     // Production, which reads them all.

@@ -19,6 +19,7 @@
 #include "progression/OpeningLevels.h"
 #include "save/SaveSystem.h"
 #include "singularity/PerksSingularity.h"
+#include "tasks/TimeSkips.h"
 #include "ui/BuyLines.h"
 #include "ui/Customization.h"
 #include "ui/MenuNavigator.h"
@@ -289,7 +290,7 @@ void Automation::Frame(Seconds) {
 }
 
 bool Automation::AutomationsNotPaused() const {
-    return mm.SGS->NotResetting() && mm.SS->pastLoadingScreen && !mm.MBC->MBCBool();
+    return mm.SGS->NotResetting() && mm.SS->pastLoadingScreen && !mm.MBC->MBCBool() && !mm.TimeSkips->BoostInProgress;
 }
 
 double Automation::IntervalOf(AutoRow row) const {

@@ -26,7 +26,8 @@ public:
     BD TotalScientistsCostDivider() const { return 1; }
     BD TotalEquipmentCostDivider() const { return 1; }
     BD TotalMoraleCostDivider() const { return 1; }
-    BD TotalRPBonus() const { return 1; }  // multiplies the researches done
+    BD TotalRPBonus() const { return 1; }             // multiplies the researches done
+    double TotalTasksDoneBonus() const { return 1; }  // multiplies the tasks done
     void CheckEverything() {}
     BD TotalOutput(Particle) const { return 1; }
     BD TotalCostDivider(Particle) const { return 1; }

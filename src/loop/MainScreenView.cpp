@@ -15,6 +15,7 @@
 #include "progression/TalentWidgets.h"
 #include "shops/BotHubWidgets.h"
 #include "shops/DailyRewardWidgets.h"
+#include "tasks/TaskWidgets.h"
 #include "ui/BottomMenuHandler.h"
 #include "ui/Customization.h"
 #include "ui/Menu.h"
@@ -45,7 +46,10 @@ struct MainScreenParts {
           Effects(in.Widgets<EffectWidgets>()),
           Orbit(in.Widgets<OrbitWidgets>()),
           Bots(in.Widgets<BotHubWidgets>()),
-          Daily(in.Widgets<DailyRewardWidgets>()) {}
+          Daily(in.Widgets<DailyRewardWidgets>()),
+
+          Tasks(in.Widgets<TaskCenterWidgets>()),
+          Toolbelt(in.Widgets<ToolbeltWidgets>()) {}
 
     MainScreenWidgets& Main;
     PlayerWidgets& Player;
@@ -65,6 +69,8 @@ struct MainScreenParts {
     OrbitWidgets& Orbit;
     BotHubWidgets& Bots;
     DailyRewardWidgets& Daily;
+    TaskCenterWidgets& Tasks;
+    ToolbeltWidgets& Toolbelt;
 };
 
 using Widgets = MainScreenParts;
@@ -185,7 +191,13 @@ View SellLock() {
 View SellRow(Widgets& widgets) {
     MainScreenWidgets& main = widgets.Main;
     const View camera = MenuButton("camera", "videocam", main.CameraMode).Bind(widgets.Camera.CameraButton);
-    const View tools = Row({camera}).Bind(widgets.Custom.ToolbeltSide);
+    const View toolbelt = IconButton("toolbelt", "handyman").Hidden().Bind(widgets.Toolbelt.ToolbeltButton);
+    // A waiting task's button stands where its countdown was.
+    const View countdown = Small().Named("countdown").Ink(theme::QuietText).Bind(widgets.Tasks.TaskTimerText1);
+    const View task = Stack(
+        {Column({countdown}).Justify(Align::Center).AlignX(Align::Center).Hidden().Bind(widgets.Tasks.TaskButtonShadow),
+         IconButton("task", "task_alt").Hidden().Bind(widgets.Tasks.TaskButton)});
+    const View tools = Row({camera, toolbelt, task}).Bind(widgets.Custom.ToolbeltSide);
     const View particles =
         Row({QuickChangeButton(widgets.Particles), ParticleMenuButton(widgets.Particles).Bind(main.PaticleMenuButton)})
             .Bind(widgets.Custom.ParticleSide);

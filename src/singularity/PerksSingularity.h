@@ -22,6 +22,7 @@ public:
 
     // Not built yet
     double ChestCooldownBonus() const { return 1; }  // a factor of the chests' intervals
+    double TealTasksBonus() const { return 0; }      // percent more tasks done
     // The Fenix institute's.
     double RebirthologistCost() const { return 1; }
     double DNAInfusionCost() const { return 1; }

@@ -22,6 +22,7 @@ enum class Tints {
     DCMilestones,
     Automations,
     Facilities,       // the laboratory's, the archive's and the institute's lines
+    TaskRewards,      // the claim buttons of the reward center, bright once their goal is reached
     CrystalUpgrades,  // the shown tab of the crystal shop, priced at its own bulk amount
     TokenUpgrades,    // the same for the token shop
 };
@@ -51,6 +52,7 @@ public:
     // What else follows whether a group's buttons can be paid for: a buy line's button that is there only while it can.
     void Add(Tints group, std::function<void()> follow) { groups[group].push_back(std::move(follow)); }
     void SetColoredButtons(Tints group) const;
+    void SetColoredButtonsTaskRewards() const { SetColoredButtons(Tints::TaskRewards); }
 
 private:
     std::map<Tints, std::vector<std::function<void()>>> groups;

@@ -89,7 +89,7 @@ TEST(PlayerLevel, ContinueLeadsToWhatTheLevelOpenedAndThePlayerGetsBack) {
         {1, "main/market", ""},
         {2, "main/upgrades", ""},
         {3, "automation", ""},
-        {4, "not-built", "TASK CENTER"},
+        {4, "tasks", ""},
         {5, "player", ""},
         {6, "reset-simulation", ""},
         {8, "not-built", "EGETUARIUM"},

@@ -57,6 +57,7 @@ TEST(Routes, LeadThroughTheOpenersTabsAndFoldsOnTheWay) {
 TEST(Routes, OpenEveryBuiltMenu) {
     TestGame game = TestGame::AtLevel(30);
     game.mm.TalentsP = game.mm.CBadgesP = game.mm.SingularityP = game.mm.LabP = game.mm.ArchiveP = game.mm.InstP = true;
+    game.mm.TaskButtonActive = true;  // the task center opens for a task that waits
     game.Refresh();
     const Routes routes = RoutesOf(game);
     int built = 0;
@@ -87,7 +88,7 @@ TEST(Routes, FailLoudlyWhereTheGameKnowsNoWay) {
     auto& close = dynamic_cast<Button&>(panel.Add(std::make_shared<Button>()));
     close.Name = "close";
     panel.Hide();
-    game.mm.MN->Attach(Menu::TaskRewards, {.Widgets = {&panel, &close}});
+    game.mm.MN->Attach(Menu::Modules, {.Widgets = {&panel, &close}});
 
     // A button recorded as opening a menu, whose tap does nothing.
     auto& dud = dynamic_cast<Button&>(root.Add(std::make_shared<Button>()));

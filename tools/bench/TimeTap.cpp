@@ -2,7 +2,8 @@
 
 namespace orvak {
 
-void TimeTap(benchmark::State& state, Driver& driver, std::string_view path, std::string_view undo) {
+void TimeTap(benchmark::State& state, Driver& driver, std::string_view path, std::string_view undo,
+             const std::function<void()>& between) {
     Viewer viewer(driver);
     const auto tap = [&] {
         driver.Tap(path);
@@ -11,6 +12,7 @@ void TimeTap(benchmark::State& state, Driver& driver, std::string_view path, std
     const auto reset = [&] {
         viewer.Run(0.4s);
         undo.empty() ? driver.Back() : driver.Tap(undo);
+        if (between) between();
         viewer.Run(0.4s);
     };
 

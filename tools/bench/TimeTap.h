@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <benchmark/benchmark.h>
 
 #include "viewer/Viewer.h"
@@ -7,11 +9,12 @@
 namespace orvak {
 
 // Times a tap on the path, up to the moment when the frame that answers it has been drawn. Between taps, and untimed,
-// `undo` is tapped, or Back if there is none. A first round warms fonts and shaders.
+// `undo` is tapped, or Back if there is none, and then `between` runs. A first round warms fonts and shaders.
 //
 //     void OpenMarket(benchmark::State& state) { TestGame game; TimeTap(state, game, "bar/market"); }
 //     BENCHMARK(OpenMarket)->Apply(InWindow);
-void TimeTap(benchmark::State& state, Driver& driver, std::string_view path, std::string_view undo = {});
+void TimeTap(benchmark::State& state, Driver& driver, std::string_view path, std::string_view undo = {},
+             const std::function<void()>& between = nullptr);
 
 // Milliseconds by the clock, as drawing is partly done by other threads and processes.
 void InWindow(benchmark::internal::Benchmark* benchmark);

@@ -16,6 +16,9 @@
 #include "shops/CrystalLooks.h"
 #include "shops/CrystalShop.h"
 #include "shops/TokenShop.h"
+#include "tasks/EnterPasswordTask.h"
+#include "tasks/TaskSelectorAndRewards.h"
+#include "tasks/TimeSkips.h"
 #include "tuning/Unlocks.h"
 #include "ui/ButtonRecoloring.h"
 #include "ui/BuyLines.h"
@@ -192,6 +195,10 @@ void Bot::Notice() {
     if (state.LabP && !lab) Print("unlock Laboratory"), lab = true;
     if (state.ArchiveP && !archive) Print("unlock Archive"), archive = true;
     owns(state.DCUP, milestones, "milestone", 1);
+    for (; tasksDone < state.BaseTasksDone; ++tasksDone)
+        if (tasksDone == 0 || (tasksDone + 1) % 10 == 0) Print(fmt::format("task {}", tasksDone + 1));
+    for (int reward = taskRewards + 1; reward <= 35 && state.TR[reward]; ++reward)
+        Print(fmt::format("task reward {}", reward)), taskRewards = reward;
     owns(state.AUP, researches, "research", 1);
 }
 
@@ -226,8 +233,10 @@ BD Bot::Spendable() const {
 // The rules, in order: the first that wants a tap has it.
 std::optional<std::string> Bot::NextTap() {
     if (auto tap = Dialog()) return tap;
+    if (auto tap = Task()) return tap;
     if (auto tap = Errand()) return tap;
     if (auto tap = Purchase()) return tap;
+    if (auto tap = Toolbelt()) return tap;
     return Sale();
 }
 
@@ -242,6 +251,61 @@ std::optional<std::string> Bot::Dialog() {
     // A page still being typed is read to its end.
     const Node* tutorial = session.Find("tutorial");
     if (waiting || (tutorial && tutorial->IsVisible())) return std::string();
+    return {};
+}
+
+// A task that waits is taken at once: tile order is played by reading its boards, the rest but data input skipped with
+// a ticket or declined; data input is built one by one. Its reward is collected, and a task reward whose goal is
+// reached claimed.
+std::optional<std::string> Bot::Task() {
+    for (int box = 1; box <= 4; ++box) {
+        const std::string collect = fmt::format("task-reward/collect-{}", box);
+        if (session.CanTap(collect)) return collect;
+    }
+    if (session.CanTap("task-rewards/close")) {
+        for (int reward = 1; reward <= 35; ++reward) {
+            const std::string claim = fmt::format("task-rewards/row-{}/r{}/claim", (reward + 1) / 2, reward);
+            if (!mm().TR[reward] && mm().TSR->Reached(reward) && session.CanTap(claim)) return claim;
+        }
+        return "task-rewards/close";
+    }
+    if (session.CanTap("tile-order/decline")) {
+        const EnterPasswordTask& tiles = mm().TSR->TileOrder();
+        return tiles.StagePanel(tiles.CurrentStage()).Path() + fmt::format("/tiles/tile-{}", tiles.NextButton());
+    }
+    if (session.CanTap("data-input/continue")) {
+        const std::string target = session.Player().Text("data-input/target"),
+                          entered = session.Player().Text("data-input/current");
+        if (target.empty() || entered.empty()) return std::string();
+        return std::stoi(entered) < std::stoi(target) ? "data-input/plus-one" : "data-input/continue";
+    }
+    for (const std::string_view game : {"memory-cards", "quiz", "simon-says"}) {
+        if (!session.CanTap(fmt::format("{}/decline", game))) continue;
+        if (mm().TaskTickets > 0 && session.CanTap("task-tickets/skip")) return "task-tickets/skip";
+        return fmt::format("{}/decline", game);
+    }
+    if (session.CanTap("tasks/start")) return "tasks/start";
+    return {};
+}
+
+// While nothing is to be bought, a task that waits is taken, and time skips are used from the toolbelt beside the
+// camera.
+std::optional<std::string> Bot::Toolbelt() {
+    if (session.CanTap("main/task")) return "main/task";
+    for (const int minutes : {12, 5, 3}) {
+        const std::string use = fmt::format("use-skip-{}/use", minutes);
+        if (session.CanTap(use)) return use;
+    }
+    const int held = mm().TimeSkip03 + mm().TimeSkip05 + mm().TimeSkip12;
+    if (mm().TimeSkips->ToolbeltIsOpen) {
+        for (const auto& [minutes, count] :
+             {std::pair{12, mm().TimeSkip12}, {5, mm().TimeSkip05}, {3, mm().TimeSkip03}})
+            if (count > 0 && session.CanTap(fmt::format("toolbelt/skip-{}", minutes)))
+                return fmt::format("toolbelt/skip-{}", minutes);
+        if (held == 0 && session.CanTap("main/toolbelt")) return "main/toolbelt";
+        return {};
+    }
+    if (held > 0 && session.CanTap("main/toolbelt")) return "main/toolbelt";
     return {};
 }
 

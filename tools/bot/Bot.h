@@ -30,6 +30,8 @@ private:
 
     std::optional<std::string> NextTap();
     std::optional<std::string> Dialog();
+    std::optional<std::string> Task();
+    std::optional<std::string> Toolbelt();
     std::optional<std::string> Errand();
     std::optional<std::string> Purchase();
     std::optional<std::string> Sale();
@@ -93,6 +95,7 @@ private:
     PerParticle<double> outputs{};  // each particle's output a second, at the last appraisal
 
     int claimedThrough = 0;
+    int tasksDone = 0, taskRewards = 0;
     std::vector<std::size_t> milestonesToBuy;
     double previousRunIncome = 0;
     Seconds lastSale{}, nextResetLook{}, nextIncomeLine{};
