@@ -67,7 +67,7 @@ constexpr Feature Features[] = {
     [](Installer& in) { InstallArchive(in, tuning::Facilities()); },
     [](Installer& in) { InstallFenixInstitute(in, tuning::Facilities()); },
     InstallCoT,
-    InstallEgetuarium,
+    [](Installer& in) { InstallEgetuarium(in, tuning::Egetuarium()); },
     InstallGCorp,
     InstallCompanions,
     InstallModules,

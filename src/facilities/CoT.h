@@ -14,6 +14,7 @@ public:
     void CoTTextUpdateTick() {}
     BD OutputBonus(Particle) const { return 0; }
     BD CoTBonusToDC() const { return 0; }
+    BD SolutionCostRedux(Particle) const { return 1; }
 };
 
 }  // namespace orvak

@@ -135,9 +135,11 @@ void InstallCoT(Installer& in) {
 }
 
 // The Egetuarium's reset clears the City of Tomorrow's Solutions too.
-void InstallEgetuarium(Installer& in) {
+void InstallEgetuarium(Installer& in, const EgetuariumTuning& tuning) {
     MM& mm = in.mm;
-    in.Manager(mm.Ege);
+    EgetuariumWidgets& widgets = in.Widgets<EgetuariumWidgets>();
+    in.Screen(Layer::Menus, [&widgets] { return EgetuariumScreen(widgets); });
+    in.Manager(mm.Ege, std::cref(widgets), tuning);
     in.hooks.Recompute.Add(RecomputePhase::Facilities, [&mm] { mm.Ege->CheckEverything(); });
     in.hooks.TextTick.Add(TextPhase::Menus, [&mm] { mm.Ege->EgetuariumTextUpdateTick(); });
     in.hooks.Reset.Add(ResetPhase::Clear, [&mm](ResetDepth) { ResetEgetuarium(mm); });

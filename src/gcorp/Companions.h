@@ -10,6 +10,8 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    BD TotalArtifactsCostDivider() const { return 1; }
+    BD TotalArtifactsBonus() const { return 1; }
     double TotalRebirthologistsBonus() const { return 1; }
     double TotalDNAInfusionBonus() const { return 1; }
     double TotalInstitutesBonus() const { return 1; }

@@ -19,6 +19,10 @@ public:
     BD CostBonus(Particle particle, int stat) const;
 
     // Not built yet
+    BD EgeCostDivider1() const { return 1; }
+    BD EgeCostDivider2() const { return 1; }
+    BD EgeCostDivider3() const { return 1; }
+    double TotalEgeOutput() const { return 0; }  // artifacts a level
     BD InstCostDivider1() const { return 1; }
     BD InstCostDivider2() const { return 1; }
     BD InstCostDivider3() const { return 1; }

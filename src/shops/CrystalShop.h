@@ -10,13 +10,15 @@ public:
     using Manager::Manager;
 
     // Not built yet
-    int InstBonus() const { return 0; }      // rebirthologists a level
-    double OTIOOutput() const { return 0; }  // percent of the institute's output
-    int ArchBonus() const { return 0; }      // arch-bots a level
-    double OTAOOutput() const { return 0; }  // percent of the archive's output
-    int LabBonus() const { return 0; }       // scientists a level
-    double OTLOOutput() const { return 0; }  // percent of the laboratory's output
-    int RPBonus() const { return 0; }        // percent more researches done
+    int EGEOutputBonus() const { return 0; }  // percent more artifacts
+    int OTEAOutput() const { return 0; }      // percent of the trades' bonuses
+    int InstBonus() const { return 0; }       // rebirthologists a level
+    double OTIOOutput() const { return 0; }   // percent of the institute's output
+    int ArchBonus() const { return 0; }       // arch-bots a level
+    double OTAOOutput() const { return 0; }   // percent of the archive's output
+    int LabBonus() const { return 0; }        // scientists a level
+    double OTLOOutput() const { return 0; }   // percent of the laboratory's output
+    int RPBonus() const { return 0; }         // percent more researches done
     void CommonCrystalUpgradeBatcher() {}
     void SetOTTiersNewGame() {}
     void CheckEverything() {}

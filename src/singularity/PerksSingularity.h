@@ -21,6 +21,24 @@ public:
     double BURGUNDY4_4() const { return mm.Perk_Bu[4] ? 0.75 : 1; }
 
     // Not built yet
+    // The City of Tomorrow's.
+    double C_CostGrowthSol() const { return 1; }
+    double D_CostGrowthSol() const { return 1; }
+    // The Egetuarium's.
+    double AB_ArtifactCost() const { return 1; }
+    double RedAlphaArtifactCostBonus() const { return 1; }
+    double RedAlphaArtifactBaseBonus() const { return 0; }  // artifacts a level
+    double C_CostGrowthArt() const { return 1; }
+    double D_CostGrowthArt() const { return 1; }
+    double CetiArtifactAndSolutionCostBonus() const { return 1; }
+    int CetiSolArtBaseBonus() const { return 0; }
+    double DeltaArtifactsAndSolutionsCost() const { return 1; }
+    double DeltaArtifactsCost() const { return 1; }
+    double DeltaArtifactBase() const { return 0; }
+    double AllArtifactCost() const { return 1; }
+    int ArtifactsAmount() const { return 0; }  // percent
+    int EgeBonusAPO() const { return 0; }      // percent a trade
+    int EgeBonusDCO() const { return 0; }      // percent a trade
     // The Fenix institute's.
     double RebirthologistCost() const { return 1; }
     double DNAInfusionCost() const { return 1; }

@@ -17,6 +17,8 @@ public:
     }
 
     // Not built yet
+    int Si007EgeDCBonus() const { return 0; }  // percent a Data Cube trade
+    int Si025EgeDCBonus() const { return 0; }
     int Si005RebirthologistAndInstutesBonus() const { return 0; }  // percent
     int Si075RebirthDNABonus() const { return 0; }
     double Si004FoundationsBonus() const { return 0; }  // percent

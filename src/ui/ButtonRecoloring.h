@@ -21,7 +21,7 @@ enum class Tints {
     ResetMenu,
     DCMilestones,
     Automations,
-    Facilities,  // the laboratory's, the archive's and the institute's lines
+    Facilities,  // the lines of the laboratory, the archive, the institute, the Egetuarium and the City
 };
 
 // The one look of a button that would go through now: bright if so, dim if not. The rows below give it to buy buttons
