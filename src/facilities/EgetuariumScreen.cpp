@@ -24,13 +24,14 @@ View ArtifactLine(Particle particle, ArtifactLineWidgets& widgets) {
     const Motif& currency = theme::Particles[IndexOf(particle)];
     const std::string name = fmt::format("{}-artifacts", NodeName(ParticleName[particle]));
     const std::string title = fmt::format("{} artifacts", ParticleName[particle]);
-    const View row = UpgradeRow(name, title, theme::Egetuarium, currency, widgets.Row);
+    // Paid in a particle, it wears that particle's colours.
+    const View row = UpgradeRow(name, title, currency, currency, widgets.Row);
     widgets.Row.Level->Parent()->Add(Small().Ink(theme::Good).Named("gain").Bind(widgets.Gain));
     return SharingHeight(row).Bind(widgets.Box);
 }
 
 View TradeLine(std::string name, std::string_view title, TradeWidgets& widgets, std::optional<UnlockCover>* cover) {
-    const View row = UpgradeRow(std::move(name), title, theme::Egetuarium, Artifacts, widgets.Row);
+    const View row = UpgradeRow(std::move(name), title, Artifacts, Artifacts, widgets.Row);
     widgets.Row.Level->Parent()->Add(Small().Ink(theme::Good).Named("gain").Bind(widgets.Gain));
     if (!cover) return SharingHeight(row);
     UnlockCover& lock = cover->emplace(UnlockCover{Unlock::EgeDCTrades});
@@ -45,14 +46,18 @@ View TradeLine(std::string name, std::string_view title, TradeWidgets& widgets, 
 }  // namespace
 
 View EgetuariumScreen(EgetuariumWidgets& widgets) {
-    Views header;
+    // Four amounts crowd a title: they have a row of their own.
+    Views amounts;
     for (const Particle particle : ArtifactLineParticles) {
         ArtifactLineWidgets& line = widgets.Lines[particle];
-        header.push_back(
-            AmountChip(ParticleName[particle], theme::Particles[IndexOf(particle)], line.Amount).Bind(line.Chip));
+        amounts.push_back(AmountChip(ParticleName[particle], theme::Particles[IndexOf(particle)], line.Amount)
+                              .Bind(line.Chip)
+                              .Grow());
     }
 
     Views body{
+        Row({amounts[0], amounts[1]}).Gap(theme::SmallGap),
+        Row({amounts[2], amounts[3]}).Gap(theme::SmallGap),
         Row({Tappable("character", Surface{}, {Icon("face", theme::Egetuarium.Accent, theme::Touch)})
                  .Hidden()
                  .Bind(widgets.Character),
@@ -83,7 +88,7 @@ View EgetuariumScreen(EgetuariumWidgets& widgets) {
         help.push_back(Note(Help[panel - 1]).Wrapping().Named(fmt::format("help-{}", panel)).Bind(widgets.Help[panel]));
     body.push_back(List(help).Gap(theme::SmallGap).Grow());
     body.push_back(QuickNavBar(widgets.Ring));
-    return FullMenu("egetuarium", {.Title = "EGETUARIUM", .Header = header, .Body = body}, widgets.Panel);
+    return FullMenu("egetuarium", {.Title = "EGETUARIUM", .Body = body}, widgets.Panel);
 }
 
 }  // namespace orvak

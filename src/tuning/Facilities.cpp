@@ -33,10 +33,11 @@ static_assert(Fits(Scientists) && Fits(Equipment, 4) && Fits(Morale, 4));
 static_assert(Fits(Archbots) && Fits(Trinkets, 4) && Fits(Outposts, 4));
 static_assert(Fits(Rebirthologists) && Fits(DnaInfusion) && Fits(Foundations));
 
-// The artifact lines double in price a level, so their levels grow with the logarithm of the particle: a run's Energy
-// buys about fifty levels of A. Each level brings (base + base) × base artifacts, before the bonuses.
-constexpr GeometricTuning AlphaArtifacts{.StartCost = 20'000'000, .Growth = 1, .Base = 2};
-constexpr GeometricTuning BetaArtifacts{.StartCost = 5'000'000, .Growth = 1, .Base = 2};
+// The artifact lines double in price a level, so their levels grow with the logarithm of the particle. The first A
+// level costs about a minute of Alpha's 9 million Energy a second at level 8. Each level brings base × base
+// artifacts, before the bonuses.
+constexpr GeometricTuning AlphaArtifacts{.StartCost = 500'000'000, .Growth = 1, .Base = 2};
+constexpr GeometricTuning BetaArtifacts{.StartCost = 50'000'000, .Growth = 1, .Base = 2};
 constexpr GeometricTuning CetiArtifacts{.StartCost = 1'000'000, .Growth = 1, .Base = 3};
 constexpr GeometricTuning DeltaArtifacts{.StartCost = 1'000'000, .Growth = 1, .Base = 4};
 

@@ -48,8 +48,8 @@ TEST(Egetuarium, OpensAtLevelEightAndItsTradesRaiseEveryParticleByTaps) {
 
     game.Run(1s);
     const BD alpha = mm.Producers[Alpha]->OutputPerSec, beta = mm.Producers[Beta]->OutputPerSec;
-    // Three levels of A, from 20 million Energy doubling a level: 20 + 40 + 80 million; each 4 artifacts.
-    mm.A_Amt() = 140e6;
+    // Three levels of A, from 500 million Energy doubling a level: 0.5 + 1 + 2 billion; each 4 artifacts.
+    mm.A_Amt() = 3.5e9;
     for (int tap = 0; tap < 3; ++tap) game.Tap("egetuarium/alpha-artifacts/buy");
     EXPECT_EQ(mm.ArtL[Alpha], 3);
     EXPECT_THAT(mm.Art_Amt, IsAbout(12));
@@ -71,9 +71,9 @@ TEST_F(ArtifactMarket, ArtifactsALevelCountTheBaseTwiceAndTheLinesPriceAGeometri
     EXPECT_THAT(mm.Ege->PerLevel(Ceti), IsAbout(9 + 9.99999972e-10, 1e-15));
     EXPECT_THAT(mm.Ege->PerLevel(Delta), IsAbout(16, 1e-9));
 
-    // 20 million × 2^2 × (2^3 − 1) for three levels from level 2.
+    // 500 million × 2^2 × (2^3 − 1) for three levels from level 2.
     mm.ArtL[Alpha] = 2;
-    EXPECT_THAT(mm.Ege->Cost(Alpha, 3), IsAbout(560e6));
+    EXPECT_THAT(mm.Ege->Cost(Alpha, 3), IsAbout(14e9));
 
     // The City's lines are priced alike: start 20, growth 0.25, three investments from level 2.
     GeometricLine line = GeometricLines(tuning.Lines)[GeometricLineName::EpsilonSolutions];
@@ -83,7 +83,7 @@ TEST_F(ArtifactMarket, ArtifactsALevelCountTheBaseTwiceAndTheLinesPriceAGeometri
 }
 
 TEST_F(ArtifactMarket, ABuyThatTheParticleDoesNotCoverDoesNothingAndAFreeOneOnlyAddsLevels) {
-    mm.B_Amt() = 4.9e6;
+    mm.B_Amt() = 4.9e7;
     mm.Ege->BuyArtifacts(Beta, 1);
     EXPECT_EQ(mm.ArtL[Beta], 0);
     EXPECT_EQ(mm.Art_Amt, 0);
@@ -91,9 +91,9 @@ TEST_F(ArtifactMarket, ABuyThatTheParticleDoesNotCoverDoesNothingAndAFreeOneOnly
     EXPECT_TRUE(mm.Ege->BuyAA(Beta, 0, 5, true));
     EXPECT_EQ(mm.ArtL[Beta], 5);
     EXPECT_EQ(mm.Art_Amt, 0);
-    EXPECT_EQ(mm.B_Amt(), 4.9e6);
+    EXPECT_EQ(mm.B_Amt(), 4.9e7);
 
-    mm.B_Amt() = 5e6 * 32;
+    mm.B_Amt() = 5e7 * 32;
     mm.Ege->BuyArtifacts(Beta, 1);
     EXPECT_EQ(mm.ArtL[Beta], 6);
     EXPECT_THAT(mm.Art_Amt, IsAbout(4));
@@ -256,7 +256,9 @@ TEST_F(ArtifactMarket, TheFastBuyRunsUntilNothingIsLeftToBuyAndASecondStartIsIgn
     // Every level that the particle covered, each bought at its price in turn, and then the trades.
     EXPECT_LT(mm.A_Amt(), mm.Ege->Cost(Alpha, 1));
     EXPECT_LT(mm.B_Amt(), mm.Ege->Cost(Beta, 1));
-    EXPECT_GT(mm.ArtL[Alpha], 10);
+    // 500 million × (2^10 − 1) of the trillion Energy, and 50 million × (2^14 − 1) of the Goo.
+    EXPECT_EQ(mm.ArtL[Alpha], 10);
+    EXPECT_EQ(mm.ArtL[Beta], 14);
     EXPECT_LT(mm.Art_Amt, BD(mm.Ege->TradePrice(Trade::AP, 1)));
     EXPECT_GT(mm.EgeAPTradesLevel, 0);
     EXPECT_GT(mm.EgeDCTradesLevel, 0) << "without their unlock";
