@@ -265,8 +265,8 @@ TEST_F(ArtifactMarket, TheFastBuyRunsUntilNothingIsLeftToBuyAndASecondStartIsIgn
 }
 
 TEST_F(ArtifactMarket, ClosingTheMenuStopsTheFastBuy) {
-    mm.A_Amt() = BD::PositiveInfinity;
-    mm.Art_Amt = BD::PositiveInfinity;
+    mm.A_Amt() = BD(1, 1000);
+    mm.Art_Amt = BD(1, 1000);
     mm.MN->Open(Menu::Ege);
     game.Tap("egetuarium/fast-buy");
     game.Run(0.2s);

@@ -56,7 +56,7 @@ const Shots shots{
     {"egetuarium-fast-buy",
      [](TestGame& game) {
          Open(Late)(game);
-         game.mm.Art_Amt = BD::PositiveInfinity;
+         game.mm.Art_Amt = BD(1, 1000);
          game.Tap("egetuarium/fast-buy");
          game.Run(0.1s);
      }},
