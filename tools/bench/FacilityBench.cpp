@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <chrono>
+
 #include "TimeTap.h"
 #include "facilities/Egetuarium.h"
 #include "harness/TestGame.h"
@@ -47,7 +50,14 @@ void FastBuyFrame(benchmark::State& state, bool byRatio) {
     mm.MN->Open(Menu::Ege);
     game.Run(0.1s);
     game.Tap("egetuarium/fast-buy");
-    for (auto _ : state) game.Run(Driver::FrameLength);
+    double longest = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        game.Run(Driver::FrameLength);
+        longest = std::max(longest,
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["longest ms"] = longest;
     state.counters["AP trades"] = mm.EgeAPTradesLevel.ToDouble();
     state.counters["running"] = mm.Ege->FastBuyRunning();
 }
