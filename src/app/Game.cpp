@@ -66,7 +66,7 @@ constexpr Feature Features[] = {
     [](Installer& in) { InstallLaboratory(in, tuning::Facilities()); },
     [](Installer& in) { InstallArchive(in, tuning::Facilities()); },
     [](Installer& in) { InstallFenixInstitute(in, tuning::Facilities()); },
-    InstallCoT,
+    [](Installer& in) { InstallCoT(in, tuning::GeometricLines()); },
     [](Installer& in) { InstallEgetuarium(in, tuning::Egetuarium()); },
     InstallGCorp,
     InstallCompanions,

@@ -127,9 +127,11 @@ void InstallFenixInstitute(Installer& in, const FacilityTuning& tuning) {
                                       ResetFenixInstitute);
 }
 
-void InstallCoT(Installer& in) {
+void InstallCoT(Installer& in, const PerGeometricLine<GeometricTuning>& tuning) {
     MM& mm = in.mm;
-    in.Manager(mm.CoT);
+    CoTWidgets& widgets = in.Widgets<CoTWidgets>();
+    in.Screen(Layer::Menus, [&widgets] { return CoTScreen(widgets); });
+    in.Manager(mm.CoT, std::cref(widgets), tuning);
     in.hooks.Recompute.Add(RecomputePhase::Facilities, [&mm] { mm.CoT->CheckEverything(); });
     in.hooks.TextTick.Add(TextPhase::Menus, [&mm] { mm.CoT->CoTTextUpdateTick(); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "facilities/GeometricLine.h"
+
 namespace orvak {
 
 class Installer;
@@ -12,7 +14,7 @@ void InstallResearch(Installer& in, const ResearchTuning& tuning);
 void InstallLaboratory(Installer& in, const FacilityTuning& tuning);
 void InstallArchive(Installer& in, const FacilityTuning& tuning);
 void InstallFenixInstitute(Installer& in, const FacilityTuning& tuning);
-void InstallCoT(Installer& in);
+void InstallCoT(Installer& in, const PerGeometricLine<GeometricTuning>& tuning);
 void InstallEgetuarium(Installer& in, const EgetuariumTuning& tuning);
 
 }  // namespace orvak

@@ -19,6 +19,9 @@ public:
     BD CostBonus(Particle particle, int stat) const;
 
     // Not built yet
+    BD CoTCostDivider1() const { return 1; }
+    BD CoTCostDivider2() const { return 1; }
+    int TotalBaseSolutionsBonus() const { return 0; }  // Solutions an investment
     BD EgeCostDivider1() const { return 1; }
     BD EgeCostDivider2() const { return 1; }
     BD EgeCostDivider3() const { return 1; }

@@ -10,6 +10,8 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    int SOLBonus() const { return 0; }        // percent more Solutions
+    int OTCOTOutput() const { return 0; }     // percent of the City's bonuses
     int EGEOutputBonus() const { return 0; }  // percent more artifacts
     int OTEAOutput() const { return 0; }      // percent of the trades' bonuses
     int InstBonus() const { return 0; }       // rebirthologists a level

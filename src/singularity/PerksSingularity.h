@@ -22,6 +22,24 @@ public:
 
     // Not built yet
     // The City of Tomorrow's.
+    double RedAlphaSolutionsCostBonus() const { return 1; }
+    double BDESolCostBonus() const { return 1; }
+    double FSolutionsEmblemsCost() const { return 1; }
+    BD PurpleSolutionsCostBonus() const { return 1; }
+    int RedAlphaSolutionsBaseBonus() const { return 0; }  // Solutions an investment
+    int ESolutionsBase() const { return 0; }
+    int FSolutionsBaseBonus() const { return 0; }
+    int BaseSolutions() const { return 0; }
+    double ESolutionsBonus() const { return 0; }           // percent
+    double FSolutionsEmblemsAmount() const { return 0; }   // percent
+    double FSolutionsEmblemsAmount2() const { return 0; }  // percent
+    int SolutionsBonus() const { return 0; }               // percent
+    double ResearchSolutions() const { return 0; }         // percent
+    int WhiteSolutionsBonus() const { return 0; }          // percent
+    // The purple path's values that multiply Beta's, Ceti's and Delta's percent a Solution, in whole hundreds.
+    int PURPLE5_4() const { return 0; }
+    int PURPLE6_1() const { return 0; }
+    int PURPLE7_4() const { return 0; }
     double C_CostGrowthSol() const { return 1; }
     double D_CostGrowthSol() const { return 1; }
     // The Egetuarium's.

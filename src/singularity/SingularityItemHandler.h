@@ -17,7 +17,9 @@ public:
     }
 
     // Not built yet
-    int Si007EgeDCBonus() const { return 0; }  // percent a Data Cube trade
+    int Si006SolutionsBonus() const { return 0; }  // percent
+    int Si105SolutionsBonus() const { return 0; }  // percent
+    int Si007EgeDCBonus() const { return 0; }      // percent a Data Cube trade
     int Si025EgeDCBonus() const { return 0; }
     int Si005RebirthologistAndInstutesBonus() const { return 0; }  // percent
     int Si075RebirthDNABonus() const { return 0; }
