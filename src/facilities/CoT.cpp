@@ -58,8 +58,8 @@ void CoT::Start() {
         mm.Lines->Add({.Group = Tints::Facilities,
                        .Button = widgets.Lines[particle].Row.Buy,
                        .Currency = &mm.Amt[particle],
-                       .Price = [this, particle](int count) { return Cost(particle, count); },
-                       .Buy = [this, particle](int count) { Invest(particle, count); },
+                       .Price = [this, particle](int count) { return COT_SOL(particle, count); },
+                       .Buy = [this, particle](int count) { CoTSolution(particle, count); },
                        .BuyMax = [this, particle] { InvestMax(particle); },
                        .Automated = AutoPress{.Row = AutoRow::CoT,
                                               .When =
@@ -80,7 +80,7 @@ const GeometricLine& CoT::Line(Particle particle) const {
     return lines[LineOf(particle)];
 }
 
-BD CoT::Cost(Particle particle, int count) const {
+BD CoT::COT_SOL(Particle particle, int count) const {
     return Price(mm, Line(particle), count);
 }
 
@@ -95,11 +95,11 @@ bool CoT::Shown(Particle particle) const {
     }
 }
 
-void CoT::Invest(Particle particle, int count) {
+void CoT::CoTSolution(Particle particle, int count) {
     if (mm.MBC->MBCDelay()) return;
     int& level = Line(particle).Level(mm);
     const BD solutions = SolutionsPerInvest(particle) * count;
-    if (!Pay({.Currency = &mm.Amt[particle], .Price = Cost(particle, count)},
+    if (!Pay({.Currency = &mm.Amt[particle], .Price = COT_SOL(particle, count)},
              [&] { level = std::max(level, 0) + count; }))
         return;
     Credit(particle, solutions);
@@ -207,7 +207,7 @@ double CoT::BonusCommon() const {
                                                          });
 }
 
-double CoT::PerSolution(Particle particle) const {
+double CoT::BonusPerLevel(Particle particle) const {
     switch (particle) {
         case Particle::Alpha: return BonusCommon() * 5;
         case Particle::Beta: return BonusCommon() * 4 * Hundreds(mm.PS->PURPLE5_4());
@@ -218,7 +218,7 @@ double CoT::PerSolution(Particle particle) const {
 }
 
 BD CoT::OutputBonus(Particle particle) const {
-    return mm.Sol_Amt * PerSolution(particle);
+    return mm.Sol_Amt * BonusPerLevel(particle);
 }
 
 BD CoT::CoTBonusToDC() const {
@@ -259,8 +259,8 @@ void CoT::CoTMainTextBatcher() {
         const Particle particle = RaisedByCity[raised];
         widgets.Bonuses[raised].Bonus->SetText("+" + numbers.NumberToString(OutputBonus(particle), TwoDecimalsIfNeeded)
                                                + "%");
-        widgets.Bonuses[raised].PerSolution->SetText(numbers.NumberToString(PerSolution(particle), TwoDecimalsIfNeeded)
-                                                     + "% a Solution");
+        widgets.Bonuses[raised].PerSolution->SetText(
+            numbers.NumberToString(BonusPerLevel(particle), TwoDecimalsIfNeeded) + "% a Solution");
     }
     if (mm.ICLVL[4] > 0)
         widgets.GPointBonus->SetText("+" + numbers.NumberToString(mm.TT->ICBonus(2, 2).ToDouble(), TwoDecimals) + "%");

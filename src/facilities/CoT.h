@@ -15,11 +15,11 @@ public:
     bool CoTIsOpen() const;
 
     const GeometricLine& Line(Particle particle) const;
-    BD Cost(Particle particle, int count) const;  // COT_SOL_A .. COT_SOL_F
-    bool Shown(Particle particle) const;          // Alpha to Delta with perks P4, P5, P6, P2; Fenix once unlocked
+    BD COT_SOL(Particle particle, int count) const;  // the price of `count` investments
+    bool Shown(Particle particle) const;             // Alpha to Delta with perks P4, P5, P6, P2; Fenix once unlocked
     // The bulk amount from the button, or what a hold or the automation asks; nothing while a long press has passed
     // its delay.
-    void Invest(Particle particle, int count);  // CoTASolution .. CoTFSolution
+    void CoTSolution(Particle particle, int count);
     // With singularity item 15: as many investments as the particle pays for, in closed form.
     void InvestMax(Particle particle);
 
@@ -32,8 +32,8 @@ public:
 
     // The bonuses, in percent.
     double BonusCommon() const;
-    double PerSolution(Particle particle) const;  // ABonusPerLevel .. DBonusPerLevel
-    BD OutputBonus(Particle particle) const;      // AlphaBonus .. DeltaBonus; 0 for the others
+    double BonusPerLevel(Particle particle) const;  // percent a Solution
+    BD OutputBonus(Particle particle) const;        // AlphaBonus .. DeltaBonus; 0 for the others
     BD CoTBonusToDC() const;
 
     // The beats.

@@ -93,8 +93,8 @@ Routine Egetuarium::FastBuyRoutine() {
             EgeFastBuyFunction();
         }
         const bool nothingLeft = std::ranges::all_of(
-            ArtifactLineParticles, [this](Particle particle) { return mm.Amt[particle] < Cost(particle, 1); });
-        if (nothingLeft && mm.Art_Amt < BD(TradePrice(Trade::AP, 1)) && mm.Art_Amt < BD(TradePrice(Trade::DC, 1))) {
+            ArtifactLineParticles, [this](Particle particle) { return mm.Amt[particle] < EGE_ART(particle, 1); });
+        if (nothingLeft && mm.Art_Amt < BD(EGE_TRADE(Trade::AP, 1)) && mm.Art_Amt < BD(EGE_TRADE(Trade::DC, 1))) {
             FastBuyOn = false;
             widgets.FastBuyStop->Hide();
         }
@@ -121,7 +121,7 @@ void Egetuarium::EgeFastBuyFunction() {
     FBTrade_BBval = FBTradeMulti * mm.BB->BBval;
     if (FBTradeMulti == 1 && mm.FBBeastBool) FastBuyOn = false;
     for (const Particle particle : ArtifactLineParticles)
-        if (artOn[particle]) FastBuyArtifacts(particle, FBBeastVal);
+        if (artOn[particle]) FB_Art(particle, FBBeastVal);
 
     const int count = FBTrade_BBval;
     if (mm.EgeFBRatioBuyMaxOn) {
@@ -129,9 +129,9 @@ void Egetuarium::EgeFastBuyFunction() {
             const auto before = std::tuple(mm.EgeAPTradesLevel, mm.EgeDCTradesLevel, FBTradeMulti, apOn, dcOn);
             ArtRatio = mm.EgeDCTradesLevel > 0 ? (mm.EgeAPTradesLevel / mm.EgeDCTradesLevel).ToDouble() : 999.9;
             FBRatio = mm.FBRatio2_1Bool ? 2 : mm.FBRatio3_2Bool ? 1.5 : mm.FBRatio4_3Bool ? 4.0 / 3 : 1;
-            if (ArtRatio <= FBRatio) FastBuyTrade(Trade::AP);
-            if (ArtRatio >= FBRatio) FastBuyTrade(Trade::DC);
-            if (BD(TradePrice(Trade::AP, count)) + BD(TradePrice(Trade::DC, count)) > mm.Art_Amt / 10)
+            if (ArtRatio <= FBRatio) FB_Trade(Trade::AP);
+            if (ArtRatio >= FBRatio) FB_Trade(Trade::DC);
+            if (BD(EGE_TRADE(Trade::AP, count)) + BD(EGE_TRADE(Trade::DC, count)) > mm.Art_Amt / 10)
                 FBTradeMulti = std::max(FBTradeMulti / 2, 1);
             ++frameWork;
             // A repetition that changed nothing leaves the rest of them nothing to change.
@@ -142,7 +142,7 @@ void Egetuarium::EgeFastBuyFunction() {
         // While both trades are paid for and leave ten times their price, repetitions differ only in their prices,
         // which rise by a step: a run of them is a sum in closed form.
         const BD step = BD(SiEgeTradesCostMulti()) * count * count;
-        const BD apFirst(TradePrice(Trade::AP, count)), dcFirst(TradePrice(Trade::DC, count));
+        const BD apFirst(EGE_TRADE(Trade::AP, count)), dcFirst(EGE_TRADE(Trade::DC, count));
         const auto clear = [&](int reps) {
             // Whether the last of `reps` repetitions still leaves ten times the price of each trade.
             if (reps == 0) return true;
@@ -171,8 +171,8 @@ void Egetuarium::EgeFastBuyFunction() {
         }
         for (; rep < FBBeastVal && !FrameIsFull(); ++rep) {
             const auto before = std::tuple(mm.EgeAPTradesLevel, mm.EgeDCTradesLevel, FBTradeMulti, apOn, dcOn);
-            FastBuyTrade(Trade::AP);
-            FastBuyTrade(Trade::DC);
+            FB_Trade(Trade::AP);
+            FB_Trade(Trade::DC);
             ++frameWork;
             if (before == std::tuple(mm.EgeAPTradesLevel, mm.EgeDCTradesLevel, FBTradeMulti, apOn, dcOn)) break;
         }
@@ -180,8 +180,8 @@ void Egetuarium::EgeFastBuyFunction() {
     EgeGeneralUpgBatcher(false, false);
 }
 
-void Egetuarium::FastBuyTrade(Trade trade) {
-    const double cost = TradePrice(trade, FBTrade_BBval);
+void Egetuarium::FB_Trade(Trade trade) {
+    const double cost = EGE_TRADE(trade, FBTrade_BBval);
     if (FBTradeMulti == 1 && BD(cost) > mm.Art_Amt) apOn = dcOn = false;
     (void)BuyTrades(trade, cost, FBTrade_BBval);
     if (BD(cost) > mm.Art_Amt / 10) FBTradeMulti = std::max(FBTradeMulti / 2, 1);
@@ -190,9 +190,9 @@ void Egetuarium::FastBuyTrade(Trade trade) {
 // `times` purchases of the bulk amount, each while the particle pays for it; the line stops being bought once a
 // purchase leaves less than its own price. Prices grow by the same factor r = M^bulk a purchase, so the j-th goes on
 // to the next while the particle covers the j before it and twice its own: c (r^j − 1) / (r − 1) + 2 c r^j.
-void Egetuarium::FastBuyArtifacts(Particle particle, int times) {
+void Egetuarium::FB_Art(Particle particle, int times) {
     const int bulk = mm.BB->BBval;
-    const BD first = Cost(particle, bulk);
+    const BD first = EGE_ART(particle, bulk);
     const BD ratio = Pow(BD(Multiplier(mm, Line(particle))), bulk);
     const BD held = mm.Amt[particle];
     const auto goesOn = [&](int j) {
@@ -218,7 +218,7 @@ void Egetuarium::FastBuyArtifacts(Particle particle, int times) {
     frameWork += RunWork;
     if (bought == 0) return;
     const int levels = bought * bulk;
-    const BD cost = Min(Cost(particle, levels), held);
+    const BD cost = Min(EGE_ART(particle, levels), held);
     if (!BuyAA(particle, cost, levels, false)) artOn[particle] = false;
 }
 

@@ -107,7 +107,7 @@ void Egetuarium::Start() {
             {.Group = Tints::Facilities,
              .Button = widgets.Lines[particle].Row.Buy,
              .Currency = &mm.Amt[particle],
-             .Price = [this, particle](int count) { return Cost(particle, count); },
+             .Price = [this, particle](int count) { return EGE_ART(particle, count); },
              .Buy = [this, particle](int count) { BuyArtifacts(particle, count); },
              .BuyMax = [this, particle] { BuyMaxArtifacts(particle); },
              .PriceStyle = TwoDecimalsIfNeeded,
@@ -119,7 +119,7 @@ void Egetuarium::Start() {
         SolidButton& button = *widgets.Trades[static_cast<int>(trade)].Row.Buy;
         mm.BR->Add(Tints::Facilities,
                    TintRow{.Target = &button,
-                           .Affordable = [this, trade] { return mm.Art_Amt >= BD(TradePrice(trade, mm.BB->BBval)); },
+                           .Affordable = [this, trade] { return mm.Art_Amt >= BD(EGE_TRADE(trade, mm.BB->BBval)); },
                            .Gate = [&button] { return button.IsVisible(); }});
         button.OnClick += [this, trade] {
             if (!mm.holdToBuy->TakeEndingTradeClick()) MakeTrades(trade, mm.BB->BBval, true);
@@ -153,7 +153,7 @@ const GeometricLine& Egetuarium::Line(Particle particle) const {
     return lines[LineOf(particle)];
 }
 
-BD Egetuarium::Cost(Particle particle, int count) const {
+BD Egetuarium::EGE_ART(Particle particle, int count) const {
     return Price(mm, Line(particle), count);
 }
 
@@ -168,7 +168,7 @@ bool Egetuarium::Shown(Particle particle) const {
 
 void Egetuarium::BuyArtifacts(Particle particle, int count) {
     if (mm.MBC->MBCDelay()) return;
-    const BD cost = Cost(particle, count);
+    const BD cost = EGE_ART(particle, count);
     if (!BuyAA(particle, cost, count, false)) return;
     mm.GFM->LevelFX(Line(particle).LevelUp, count);
     EgeGeneralUpgBatcher(false, false);
@@ -195,7 +195,7 @@ bool Egetuarium::BuyAA(Particle particle, const BD& cost, int count, bool free) 
 
 void Egetuarium::BuyMaxArtifacts(Particle particle) {
     int bought = 0;
-    while (bought < MaxLevelsAtOnce && BuyAA(particle, Cost(particle, 1), 1, false)) ++bought;
+    while (bought < MaxLevelsAtOnce && BuyAA(particle, EGE_ART(particle, 1), 1, false)) ++bought;
     if (bought > 0) EgeGeneralUpgBatcher(false, false);
 }
 
@@ -260,14 +260,14 @@ BD& Egetuarium::TradeLevel(Trade trade) const {
     return trade == Trade::AP ? mm.EgeAPTradesLevel : mm.EgeDCTradesLevel;
 }
 
-double Egetuarium::TradePrice(Trade trade, int count) const {
+double Egetuarium::EGE_TRADE(Trade trade, int count) const {
     return TradesFinalCost(SiEgeBaseTradesCost(), SiEgeTradesCostMulti(), count, TradeLevel(trade).ToDouble());
 }
 
 void Egetuarium::MakeTrades(Trade trade, int count, bool regBuy) {
     // The click that ends a long press only clears its delay.
     if (mm.MBC->MBCDelay()) return mm.MBC->MBC.EndDelay();
-    if (!BuyTrades(trade, TradePrice(trade, count), count) || !regBuy) return;
+    if (!BuyTrades(trade, EGE_TRADE(trade, count), count) || !regBuy) return;
     mm.GFM->LevelFX(EGELevelFX[trade == Trade::AP ? 6 : 7], count);
     EgeGeneralUpgBatcher(false, false);
 }
@@ -307,11 +307,11 @@ BD Egetuarium::DCBonus() const {
 
 void Egetuarium::BuyMaxTrades(Trade trade) {
     const BD apBefore = mm.EgeAPTradesLevel, dcBefore = mm.EgeDCTradesLevel;
-    if (mm.Art_Amt >= BD(TradePrice(trade, 1)))
+    if (mm.Art_Amt >= BD(EGE_TRADE(trade, 1)))
         BuyTradesMax(mm.Art_Amt, TradeLevel(trade), SiEgeBaseTradesCost(),
                      BD(SiEgeTradesCostMulti()) * CostReduxMulti(trade));
     APDCUpgradeBatcher(Saturated(mm.EgeAPTradesLevel - apBefore), Saturated(mm.EgeDCTradesLevel - dcBefore));
-    if (mm.Art_Amt >= BD(TradePrice(trade, 1))) MakeTrades(trade, 1, false);
+    if (mm.Art_Amt >= BD(EGE_TRADE(trade, 1))) MakeTrades(trade, 1, false);
 }
 
 void Egetuarium::BuyMaxBothTrades() {
@@ -331,20 +331,20 @@ void Egetuarium::APDCUpgradeBatcher(std::int64_t apCount, std::int64_t dcCount) 
 void Egetuarium::FB_EgeArt(Particle particle, int multi) {
     if (mm.MBC->MBCDelay()) return;
     const int count = multi * mm.BB->BBval;
-    (void)BuyAA(particle, Cost(particle, count), count, false);
+    (void)BuyAA(particle, EGE_ART(particle, count), count, false);
 }
 
 void Egetuarium::FB_EgeTrade(Trade trade, int count) {
     if (mm.MBC->MBCDelay()) return mm.MBC->MBC.EndDelay();
     const int trades = count * mm.BB->BBval;
-    (void)BuyTrades(trade, TradePrice(trade, trades), trades);
+    (void)BuyTrades(trade, EGE_TRADE(trade, trades), trades);
 }
 
 void Egetuarium::FB_EgeAPDC(int count) {
     if (mm.MBC->MBCDelay()) return mm.MBC->MBC.EndDelay();
     for (int attempt = 0; count >= 1 && attempt < 10'000; ++attempt) {
         const int trades = count * mm.BB->BBval;
-        const double ap = TradePrice(Trade::AP, trades), dc = TradePrice(Trade::DC, trades);
+        const double ap = EGE_TRADE(Trade::AP, trades), dc = EGE_TRADE(Trade::DC, trades);
         if (mm.Art_Amt >= BD(ap) + BD(dc)) {
             (void)BuyTrades(Trade::AP, ap, trades);
             (void)BuyTrades(Trade::DC, dc, trades);
@@ -444,7 +444,7 @@ void Egetuarium::SetAllEgeBulkBuyTexts(bool all) {
     for (const Trade trade : {Trade::AP, Trade::DC}) {
         const TradeWidgets& row = widgets.Trades[static_cast<int>(trade)];
         row.Gain->SetText("+" + numbers.NumberToString(PerTrade(trade) * count, TwoDecimalsIfNeeded) + "%");
-        row.Row.Buy->SetCaption(numbers.NumberToString(TradePrice(trade, count), TwoDecimalsIfNeeded));
+        row.Row.Buy->SetCaption(numbers.NumberToString(EGE_TRADE(trade, count), TwoDecimalsIfNeeded));
     }
     mm.Lines->Refresh(Tints::Facilities);
     mm.BR->SetColoredButtons(Tints::Facilities);

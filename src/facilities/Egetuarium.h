@@ -56,8 +56,8 @@ public:
 
     // An artifact line, by its particle.
     const GeometricLine& Line(Particle particle) const;
-    BD Cost(Particle particle, int count) const;  // EGE_ART_A .. EGE_ART_D
-    bool Shown(Particle particle) const;          // Ceti once unlocked, Delta with perk L1 too
+    BD EGE_ART(Particle particle, int count) const;  // the price of `count` levels
+    bool Shown(Particle particle) const;             // Ceti once unlocked, Delta with perk L1 too
     // The bulk amount from the button, or what a hold or the automation asks; nothing while a long press has passed
     // its delay.
     void BuyArtifacts(Particle particle, int count);  // EgeAA .. EgeDA
@@ -80,7 +80,7 @@ public:
     double SiEgeTradesCostMulti() const { return tuning.Tiers[Tier()].CostPer; }
     double CostReduxMulti(Trade) const { return 1; }  // APCostReduxMulti, DCCostReduxMulti
     BD& TradeLevel(Trade trade) const;
-    double TradePrice(Trade trade, int count) const;       // EGE_TRADE_AP, EGE_TRADE_DC
+    double EGE_TRADE(Trade trade, int count) const;        // EGE_TRADE_AP, EGE_TRADE_DC
     void MakeTrades(Trade trade, int count, bool regBuy);  // EgeAP, EgeDC
     bool BuyTrades(Trade trade, double cost, int count);   // BuyAP, BuyDC
 
@@ -141,8 +141,8 @@ private:
     // The fast buy's parts: a line's levels or a trade, as often as `times` allows and they pay, in the order that
     // buying them one at a time would take.
     Routine FastBuyRoutine();
-    void FastBuyArtifacts(Particle particle, int times);
-    void FastBuyTrade(Trade trade);
+    void FB_Art(Particle particle, int times);
+    void FB_Trade(Trade trade);
     bool FastBuyCanStillBuy() const;
     // Whether a frame has done all the work it may; the rest of its passes follow in the next.
     bool FrameIsFull() const;

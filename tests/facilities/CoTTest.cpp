@@ -63,7 +63,7 @@ TEST_F(City, InvestingByTapsBringsSolutionsThatRaiseAlpha) {
     mm.RS->ResetSimulationEvent();
     EXPECT_EQ(mm.SolL[Epsilon], 0);
     EXPECT_EQ(mm.Sol_Amt, 0);
-    EXPECT_THAT(mm.CoT->Cost(Epsilon, 1), IsAbout(1'000)) << "back to the first investment's price";
+    EXPECT_THAT(mm.CoT->COT_SOL(Epsilon, 1), IsAbout(1'000)) << "back to the first investment's price";
 }
 
 TEST_F(City, ABuyMaxInvestsAllThatTheParticlePaysFor) {

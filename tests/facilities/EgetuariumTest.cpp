@@ -73,7 +73,7 @@ TEST_F(ArtifactMarket, ArtifactsALevelCountTheBaseTwiceAndTheLinesPriceAGeometri
 
     // 500 million × 2^2 × (2^3 − 1) for three levels from level 2.
     mm.ArtL[Alpha] = 2;
-    EXPECT_THAT(mm.Ege->Cost(Alpha, 3), IsAbout(14e9));
+    EXPECT_THAT(mm.Ege->EGE_ART(Alpha, 3), IsAbout(14e9));
 
     // The City's lines are priced alike: start 20, growth 0.25, three investments from level 2.
     GeometricLine line = GeometricLines(tuning.Lines)[GeometricLineName::EpsilonSolutions];
@@ -103,7 +103,7 @@ TEST_F(ArtifactMarket, ABuyThatTheParticleDoesNotCoverDoesNothingAndAFreeOneOnly
 
 TEST_F(ArtifactMarket, TradesAreWorthMoreAndCostLessStepsWithEachItemTier) {
     // 3 × (10 + 2 × (1 + 0)) = 10 + 12 + 14.
-    EXPECT_DOUBLE_EQ(mm.Ege->TradePrice(Trade::AP, 3), 36);
+    EXPECT_DOUBLE_EQ(mm.Ege->EGE_TRADE(Trade::AP, 3), 36);
     mm.EgeAPTradesLevel = 12;
     EXPECT_THAT(mm.Ege->APBonus(), IsAbout(12 * tuning.Tiers[0].BaseValue * 4));
     const struct {
@@ -254,12 +254,12 @@ TEST_F(ArtifactMarket, TheFastBuyRunsUntilNothingIsLeftToBuyAndASecondStartIsIgn
     EXPECT_FALSE(mm.Ege->FastBuyRunning());
     EXPECT_TRUE(game.Shows("egetuarium/fast-buy"));
     // Every level that the particle covered, each bought at its price in turn, and then the trades.
-    EXPECT_LT(mm.A_Amt(), mm.Ege->Cost(Alpha, 1));
-    EXPECT_LT(mm.B_Amt(), mm.Ege->Cost(Beta, 1));
+    EXPECT_LT(mm.A_Amt(), mm.Ege->EGE_ART(Alpha, 1));
+    EXPECT_LT(mm.B_Amt(), mm.Ege->EGE_ART(Beta, 1));
     // 500 million × (2^10 − 1) of the trillion Energy, and 50 million × (2^14 − 1) of the Goo.
     EXPECT_EQ(mm.ArtL[Alpha], 10);
     EXPECT_EQ(mm.ArtL[Beta], 14);
-    EXPECT_LT(mm.Art_Amt, BD(mm.Ege->TradePrice(Trade::AP, 1)));
+    EXPECT_LT(mm.Art_Amt, BD(mm.Ege->EGE_TRADE(Trade::AP, 1)));
     EXPECT_GT(mm.EgeAPTradesLevel, 0);
     EXPECT_GT(mm.EgeDCTradesLevel, 0) << "without their unlock";
 }

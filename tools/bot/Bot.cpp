@@ -455,14 +455,15 @@ std::optional<Bot::Goal> Bot::EgetuariumGoal() {
     }
     const Egetuarium& market = *mm().Ege;
     constexpr const char* ap = "egetuarium/ap-trades/buy";
-    if (mm().Art_Amt >= BD(market.TradePrice(Trade::AP, 1)) && !GivenUp(ap)) return GoalOf(ap);
+    if (mm().Art_Amt >= BD(market.EGE_TRADE(Trade::AP, 1)) && !GivenUp(ap)) return GoalOf(ap);
     const double tradeGain = market.PerTrade(Trade::AP) / 100 * Income() / (1 + market.APBonus().ToDouble() / 100)
-                             / market.TradePrice(Trade::AP, 1);
+                             / market.EGE_TRADE(Trade::AP, 1);
     for (const Particle particle : {Particle::Alpha, Particle::Beta}) {
         const std::string target =
             fmt::format("egetuarium/{}-artifacts/buy", particle == Particle::Alpha ? "alpha" : "beta");
-        if (!mm().Unlocked[particle] || GivenUp(target) || !(mm().Amt[particle] >= market.Cost(particle, 1))) continue;
-        const double price = market.Cost(particle, 1).ToDouble();
+        if (!mm().Unlocked[particle] || GivenUp(target) || !(mm().Amt[particle] >= market.EGE_ART(particle, 1)))
+            continue;
+        const double price = market.EGE_ART(particle, 1).ToDouble();
         const double gain = market.PerLevel(particle).ToDouble() * tradeGain;  // Cash a second
         bool worth = false;
         if (particle == Particle::Alpha) {
