@@ -67,12 +67,13 @@ View CoTScreen(CoTWidgets& widgets) {
         Box("g-points", "G-Point bonus", widgets.GPointBonus, widgets.GPointBox),
         Box("data-cubes", "Data Cube bonus", widgets.DataCubeBonus, widgets.DataCubeBox),
     };
-    for (const Particle particle : CityInvestments) body.push_back(Investment(particle, widgets.Lines[particle]));
-    body.push_back(AutomationToggleBar(AutoRow::CoT, widgets.Automation));
-    Views help;
+    // The investments, the toggle bar and the help scroll, under the amounts and the bonuses.
+    Views rows;
+    for (const Particle particle : CityInvestments) rows.push_back(Investment(particle, widgets.Lines[particle]));
+    rows.push_back(AutomationToggleBar(AutoRow::CoT, widgets.Automation));
     for (int panel = 1; panel <= 3; ++panel)
-        help.push_back(Note(Help[panel - 1]).Wrapping().Named(fmt::format("help-{}", panel)).Bind(widgets.Help[panel]));
-    body.push_back(List(help).Gap(theme::SmallGap).Grow());
+        rows.push_back(Note(Help[panel - 1]).Wrapping().Named(fmt::format("help-{}", panel)).Bind(widgets.Help[panel]));
+    body.push_back(List(rows).Gap(theme::SmallGap).Grow());
     body.push_back(QuickNavBar(widgets.Ring));
     return FullMenu("city", {.Title = "CITY OF TOMORROW", .Body = body}, widgets.Panel);
 }

@@ -67,11 +67,13 @@ View EgetuariumScreen(EgetuariumWidgets& widgets) {
             .Gap(theme::SmallGap)
             .Padding(theme::SmallGap),
     };
+    // The lines, the trades, the fast buy, the toggle bar and the help scroll, under the amounts.
+    Views rows;
     for (const Particle particle : ArtifactLineParticles)
-        body.push_back(ArtifactLine(particle, widgets.Lines[particle]));
-    body.push_back(TradeLine("ap-trades", "All-particle trades", widgets.Trades[0], nullptr));
-    body.push_back(TradeLine("dc-trades", "Data Cube trades", widgets.Trades[1], &widgets.DCCover));
-    body.push_back(
+        rows.push_back(ArtifactLine(particle, widgets.Lines[particle]));
+    rows.push_back(TradeLine("ap-trades", "All-particle trades", widgets.Trades[0], nullptr));
+    rows.push_back(TradeLine("dc-trades", "Data Cube trades", widgets.Trades[1], &widgets.DCCover));
+    rows.push_back(
         Row({
                 ActionButton("fast-buy", "Fast buy", theme::Egetuarium.Accent).Bind(widgets.FastBuy),
                 ActionButton("fast-buy-stop", "Stop", theme::Danger).Hidden().Bind(widgets.FastBuyStop),
@@ -82,11 +84,10 @@ View EgetuariumScreen(EgetuariumWidgets& widgets) {
             .Gap(theme::SmallGap)
             .Padding(theme::SmallGap));
 
-    body.push_back(AutomationToggleBar(AutoRow::Ege, widgets.Automation));
-    Views help;
+    rows.push_back(AutomationToggleBar(AutoRow::Ege, widgets.Automation));
     for (int panel = 1; panel <= 4; ++panel)
-        help.push_back(Note(Help[panel - 1]).Wrapping().Named(fmt::format("help-{}", panel)).Bind(widgets.Help[panel]));
-    body.push_back(List(help).Gap(theme::SmallGap).Grow());
+        rows.push_back(Note(Help[panel - 1]).Wrapping().Named(fmt::format("help-{}", panel)).Bind(widgets.Help[panel]));
+    body.push_back(List(rows).Gap(theme::SmallGap).Grow());
     body.push_back(QuickNavBar(widgets.Ring));
     return FullMenu("egetuarium", {.Title = "EGETUARIUM", .Body = body}, widgets.Panel);
 }

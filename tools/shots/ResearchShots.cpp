@@ -12,7 +12,7 @@ void Early(TestGame& game) {
     mm.PlayerLevel = 3;
     for (const int research : {1, 2, 3}) mm.AUP[research] = true;
     mm.NumberOfRschesDone = 3;
-    mm.Cash_Amt = 700'000;  // research 5 and tier 2's first, not the rest
+    mm.Cash_Amt = 750'000;  // the whole of tier 1, not tier 2's first
     mm.TierOpenState_RSCH[2] = true;
 }
 
