@@ -278,5 +278,19 @@ TEST_F(ArtifactMarket, ClosingTheMenuStopsTheFastBuy) {
     EXPECT_FALSE(IsNaN(mm.Art_Amt));
 }
 
+TEST_F(ArtifactMarket, TheFastBuyOptionsOpenOverTheMarketByTheRatioButtonOrALongPressWithItemSix) {
+    mm.MN->Open(Menu::Ege);
+    game.Tap("egetuarium/trade-ratio");
+    EXPECT_TRUE(mm.MN->IsOpen(Menu::Options));
+    game.Back();
+    EXPECT_TRUE(game.Shows("egetuarium")) << "back to the market";
+
+    // With singularity item 6 a long press opens them too, and starts no fast buy.
+    mm.PItem[6] = true;
+    game.Hold("egetuarium/fast-buy", 1s);
+    EXPECT_TRUE(mm.MN->IsOpen(Menu::Options));
+    EXPECT_FALSE(mm.Ege->FastBuyRunning());
+}
+
 }  // namespace
 }  // namespace orvak
