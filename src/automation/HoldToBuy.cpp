@@ -1,6 +1,8 @@
 #include "automation/HoldToBuy.h"
 
+#include "core/MM.h"
 #include "core/MaxBuyCircle.h"
+#include "facilities/Egetuarium.h"
 #include "kit/Basics.h"
 #include "particles/BulkBuy.h"
 #include "ui/BuyLine.h"
@@ -59,6 +61,36 @@ void HoldToBuy::StopAllHolds() {
     holds.clear();
     widgets.HoldToBuyAnimation->Hide();
     mm.MBC->StopMaxBuy();
+}
+
+void HoldToBuy::StartAPDCHoldBuy(bool apButton) {
+    if (std::exchange(isHoldingTrade, true)) return;
+    tradeHoldBought = false;
+    Run(HoldBuyAPDC(apButton, ++tradeHolds));
+}
+
+void HoldToBuy::StopAPDCHoldBuy() {
+    isHoldingTrade = false;
+    widgets.HoldToBuyAnimation->Hide();
+}
+
+Routine HoldToBuy::HoldBuyAPDC(bool apButton, int hold) {
+    widgets.HoldToBuyAnimation->Show();
+    co_await Wait(holdToBuyDelay() + 1s);
+    // Released in the meantime, and perhaps pressed again, which is a hold of its own.
+    if (hold != tradeHolds) co_return;
+    Egetuarium& market = *mm.Ege;
+    if (isHoldingTrade && !market.FastBuyOn) {
+        tradeHoldBought = true;
+        if (mm.FBTradesBool && mm.EgeFBRatioBuyMaxOn && mm.EgeDCTradesPAT)
+            market.BuyMaxBothTrades();
+        else if (apButton || !mm.EgeDCTradesPAT)
+            market.BuyMaxTrades(Trade::AP);
+        else
+            market.BuyMaxTrades(Trade::DC);
+    }
+    // Held on, it buys nothing more; the release lets a new press begin.
+    widgets.HoldToBuyAnimation->Hide();
 }
 
 Routine HoldToBuy::DynamicHoldToBuy(const BuyLine& line) {

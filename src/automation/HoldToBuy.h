@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 #include "core/Manager.h"
 #include "engine/View.h"
@@ -35,11 +36,22 @@ public:
     // Whether a click on the line only ends a hold that repeated its bulk amount; it is then used up.
     bool TakeEndingClick(const BuyLine& line);
 
+    // A trade button of the Egetuarium held for the hold delay and a second: one buy-max of its trades, of its own kind
+    // or split by the chosen ratio. One such hold at a time, until its release.
+    void StartAPDCHoldBuy(bool apButton);
+    void StopAPDCHoldBuy();
+    // Whether a trade button's click only ends a hold that bought; it is then used up.
+    bool TakeEndingTradeClick() { return std::exchange(tradeHoldBought, false); }
+    bool isHoldingTrade = false;
+    int tradeHolds = 0;  // the presses, each a hold
+    bool tradeHoldBought = false;
+
     // Ends a buy-max hold too. For whatever takes the buttons from under the fingers, such as a menu that opens.
     void StopAllHolds();
 
 private:
     Routine DynamicHoldToBuy(const BuyLine& line);
+    Routine HoldBuyAPDC(bool apButton, int hold);
 
     const HoldToBuyWidgets widgets;
     std::map<const BuyLine*, RoutineHandle> holds;

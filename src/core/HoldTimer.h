@@ -32,6 +32,11 @@ public:
 
     // While this holds, the click that ends the press must do nothing.
     bool IsPastDelay() const { return pastDelay; }
+    // For a click that has been swallowed: the next one counts again.
+    void EndDelay() {
+        pastDelay = false;
+        lingerLeft = {};
+    }
 
     // From 0 to 1 over the confirm time.
     float Progress() const;

@@ -127,17 +127,21 @@ void InstallFenixInstitute(Installer& in, const FacilityTuning& tuning) {
                                       ResetFenixInstitute);
 }
 
-void InstallCoT(Installer& in) {
+void InstallCoT(Installer& in, const PerGeometricLine<GeometricTuning>& tuning) {
     MM& mm = in.mm;
-    in.Manager(mm.CoT);
+    CoTWidgets& widgets = in.Widgets<CoTWidgets>();
+    in.Screen(Layer::Menus, [&widgets] { return CoTScreen(widgets); });
+    in.Manager(mm.CoT, std::cref(widgets), tuning);
     in.hooks.Recompute.Add(RecomputePhase::Facilities, [&mm] { mm.CoT->CheckEverything(); });
     in.hooks.TextTick.Add(TextPhase::Menus, [&mm] { mm.CoT->CoTTextUpdateTick(); });
 }
 
 // The Egetuarium's reset clears the City of Tomorrow's Solutions too.
-void InstallEgetuarium(Installer& in) {
+void InstallEgetuarium(Installer& in, const EgetuariumTuning& tuning) {
     MM& mm = in.mm;
-    in.Manager(mm.Ege);
+    EgetuariumWidgets& widgets = in.Widgets<EgetuariumWidgets>();
+    in.Screen(Layer::Menus, [&widgets] { return EgetuariumScreen(widgets); });
+    in.Manager(mm.Ege, std::cref(widgets), tuning);
     in.hooks.Recompute.Add(RecomputePhase::Facilities, [&mm] { mm.Ege->CheckEverything(); });
     in.hooks.TextTick.Add(TextPhase::Menus, [&mm] { mm.Ege->EgetuariumTextUpdateTick(); });
     in.hooks.Reset.Add(ResetPhase::Clear, [&mm](ResetDepth) { ResetEgetuarium(mm); });

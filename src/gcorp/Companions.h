@@ -10,6 +10,11 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    BD TotalSolutionsCostDivider() const { return 1; }
+    double TotalSolutionsBonus() const { return 1; }
+    double TotalCoTOutputBonus() const { return 1; }
+    BD TotalArtifactsCostDivider() const { return 1; }
+    BD TotalArtifactsBonus() const { return 1; }
     double TotalRebirthologistsBonus() const { return 1; }
     double TotalDNAInfusionBonus() const { return 1; }
     double TotalInstitutesBonus() const { return 1; }

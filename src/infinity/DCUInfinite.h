@@ -19,6 +19,13 @@ public:
     BD CostBonus(Particle particle, int stat) const;
 
     // Not built yet
+    BD CoTCostDivider1() const { return 1; }
+    BD CoTCostDivider2() const { return 1; }
+    int TotalBaseSolutionsBonus() const { return 0; }  // Solutions an investment
+    BD EgeCostDivider1() const { return 1; }
+    BD EgeCostDivider2() const { return 1; }
+    BD EgeCostDivider3() const { return 1; }
+    double TotalEgeOutput() const { return 0; }  // artifacts a level
     BD InstCostDivider1() const { return 1; }
     BD InstCostDivider2() const { return 1; }
     BD InstCostDivider3() const { return 1; }

@@ -23,6 +23,42 @@ public:
     // Not built yet
     double ChestCooldownBonus() const { return 1; }  // a factor of the chests' intervals
     double TealTasksBonus() const { return 0; }      // percent more tasks done
+    // The City of Tomorrow's.
+    double RedAlphaSolutionsCostBonus() const { return 1; }
+    double BDESolCostBonus() const { return 1; }
+    double FSolutionsEmblemsCost() const { return 1; }
+    BD PurpleSolutionsCostBonus() const { return 1; }
+    int RedAlphaSolutionsBaseBonus() const { return 0; }  // Solutions an investment
+    int ESolutionsBase() const { return 0; }
+    int FSolutionsBaseBonus() const { return 0; }
+    int BaseSolutions() const { return 0; }
+    double ESolutionsBonus() const { return 0; }           // percent
+    double FSolutionsEmblemsAmount() const { return 0; }   // percent
+    double FSolutionsEmblemsAmount2() const { return 0; }  // percent
+    int SolutionsBonus() const { return 0; }               // percent
+    double ResearchSolutions() const { return 0; }         // percent
+    int WhiteSolutionsBonus() const { return 0; }          // percent
+    // The purple path's values that multiply Beta's, Ceti's and Delta's percent a Solution, in whole hundreds.
+    int PURPLE5_4() const { return 0; }
+    int PURPLE6_1() const { return 0; }
+    int PURPLE7_4() const { return 0; }
+    double C_CostGrowthSol() const { return 1; }
+    double D_CostGrowthSol() const { return 1; }
+    // The Egetuarium's.
+    double AB_ArtifactCost() const { return 1; }
+    double RedAlphaArtifactCostBonus() const { return 1; }
+    double RedAlphaArtifactBaseBonus() const { return 0; }  // artifacts a level
+    double C_CostGrowthArt() const { return 1; }
+    double D_CostGrowthArt() const { return 1; }
+    double CetiArtifactAndSolutionCostBonus() const { return 1; }
+    int CetiSolArtBaseBonus() const { return 0; }
+    double DeltaArtifactsAndSolutionsCost() const { return 1; }
+    double DeltaArtifactsCost() const { return 1; }
+    double DeltaArtifactBase() const { return 0; }
+    double AllArtifactCost() const { return 1; }
+    int ArtifactsAmount() const { return 0; }  // percent
+    int EgeBonusAPO() const { return 0; }      // percent a trade
+    int EgeBonusDCO() const { return 0; }      // percent a trade
     // The Fenix institute's.
     double RebirthologistCost() const { return 1; }
     double DNAInfusionCost() const { return 1; }

@@ -21,6 +21,10 @@ public:
     int Si115SupplyBotParticleBonusMaxLVLBonus() const { return mm.PItem[115] ? 50 : 0; }
 
     // Not built yet
+    int Si006SolutionsBonus() const { return 0; }  // percent
+    int Si105SolutionsBonus() const { return 0; }  // percent
+    int Si007EgeDCBonus() const { return 0; }      // percent a Data Cube trade
+    int Si025EgeDCBonus() const { return 0; }
     int Si005RebirthologistAndInstutesBonus() const { return 0; }  // percent
     int Si075RebirthDNABonus() const { return 0; }
     double Si004FoundationsBonus() const { return 0; }  // percent

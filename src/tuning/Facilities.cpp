@@ -1,5 +1,7 @@
 #include "tuning/Facilities.h"
 
+#include <algorithm>
+
 namespace orvak::tuning {
 namespace {
 
@@ -31,7 +33,60 @@ static_assert(Fits(Scientists) && Fits(Equipment, 4) && Fits(Morale, 4));
 static_assert(Fits(Archbots) && Fits(Trinkets, 4) && Fits(Outposts, 4));
 static_assert(Fits(Rebirthologists) && Fits(DnaInfusion) && Fits(Foundations));
 
+// The artifact lines double in price a level, so their levels grow with the logarithm of the particle. The first A
+// level costs about a minute of Alpha's 9 million Energy a second at level 8. Each level brings base × base
+// artifacts, before the bonuses.
+constexpr GeometricTuning AlphaArtifacts{.StartCost = 500'000'000, .Growth = 1, .Base = 2};
+constexpr GeometricTuning BetaArtifacts{.StartCost = 50'000'000, .Growth = 1, .Base = 2};
+constexpr GeometricTuning CetiArtifacts{.StartCost = 1'000'000, .Growth = 1, .Base = 3};
+constexpr GeometricTuning DeltaArtifacts{.StartCost = 1'000'000, .Growth = 1, .Base = 4};
+
+// The City's investments. Epsilon and Fenix come first; Alpha to Delta with their perks, when those particles run
+// into the hundreds of orders of magnitude, so they grow faster.
+constexpr GeometricTuning AlphaSolutions{.StartCost = 1'000'000'000, .Growth = 1, .Base = 1};
+constexpr GeometricTuning BetaSolutions{.StartCost = 1'000'000'000, .Growth = 1, .Base = 1};
+constexpr GeometricTuning CetiSolutions{.StartCost = 100'000'000, .Growth = 1, .Base = 1};
+constexpr GeometricTuning DeltaSolutions{.StartCost = 100'000'000, .Growth = 1, .Base = 1};
+constexpr GeometricTuning EpsilonSolutions{.StartCost = 1'000, .Growth = 0.25, .Base = 1};
+constexpr GeometricTuning FenixSolutions{.StartCost = 1'000, .Growth = 0.3, .Base = 1};
+
+// Artifact lines grow by whole numbers, at least doubling; the City's by any factor above 1.
+constexpr bool FitsArtifacts(const GeometricTuning& line) {
+    return line.StartCost > 0 && line.Base > 0 && line.Growth >= 1 && line.Growth == static_cast<int>(line.Growth);
+}
+constexpr bool FitsCity(const GeometricTuning& line) {
+    return line.StartCost > 0 && line.Base > 0 && line.Growth > 0;
+}
+static_assert(FitsArtifacts(AlphaArtifacts) && FitsArtifacts(BetaArtifacts) && FitsArtifacts(CetiArtifacts)
+              && FitsArtifacts(DeltaArtifacts));
+static_assert(FitsCity(AlphaSolutions) && FitsCity(BetaSolutions) && FitsCity(CetiSolutions) && FitsCity(DeltaSolutions)
+              && FitsCity(EpsilonSolutions) && FitsCity(FenixSolutions));
+
+// Trades: a first price of a handful of artifacts and a step a trade, so the trades made grow as the root of the
+// artifacts spent. Items 20, 40 and 60 make each trade worth more and its price grow more slowly.
+constexpr std::array<TradeTier, 4> Tiers{{
+    {.BaseValue = 1, .CostBase = 10, .CostPer = 2},
+    {.BaseValue = 2, .CostBase = 10, .CostPer = 2},
+    {.BaseValue = 4, .CostBase = 20, .CostPer = 1},
+    {.BaseValue = 8, .CostBase = 40, .CostPer = 0.5},
+}};
+// The step of tiers 1 and 2 is a whole number of artifacts.
+static_assert(Tiers[1].CostPer == static_cast<int>(Tiers[1].CostPer)
+              && Tiers[2].CostPer == static_cast<int>(Tiers[2].CostPer));
+static_assert(std::ranges::all_of(Tiers, [](const TradeTier& tier) {
+    return tier.BaseValue > 0 && tier.CostBase > 0 && tier.CostPer > 0;
+}));
+
 }  // namespace
+
+PerGeometricLine<GeometricTuning> GeometricLines() {
+    return {{AlphaArtifacts, BetaArtifacts, CetiArtifacts, DeltaArtifacts, AlphaSolutions, BetaSolutions, CetiSolutions,
+             DeltaSolutions, EpsilonSolutions, FenixSolutions}};
+}
+
+EgetuariumTuning Egetuarium() {
+    return {.Lines = GeometricLines(), .Tiers = Tiers};
+}
 
 FacilityTuning Facilities() {
     return {

@@ -21,7 +21,7 @@ enum class Tints {
     ResetMenu,
     DCMilestones,
     Automations,
-    Facilities,       // the laboratory's, the archive's and the institute's lines
+    Facilities,       // the lines of the laboratory, the archive, the institute, the Egetuarium and the City
     TaskRewards,      // the claim buttons of the reward center, bright once their goal is reached
     CrystalUpgrades,  // the shown tab of the crystal shop, priced at its own bulk amount
     TokenUpgrades,    // the same for the token shop

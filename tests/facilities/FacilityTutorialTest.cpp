@@ -22,6 +22,8 @@ TEST(FacilityTutorials, StartAtTheFirstOpeningAndStampTheirEnd) {
         {"laboratory", &GameState::LabP, Tutorial::Laboratory, &GameState::LabOpenedTimeStamp},
         {"archive", &GameState::ArchiveP, Tutorial::Archive, &GameState::ArchiveOpenedTimeStamp},
         {"fenix-institute", &GameState::InstP, Tutorial::Institute, &GameState::InstOpenedTimeStamp},
+        {"egetuarium", &GameState::EgeP, Tutorial::Egetuarium, &GameState::EgeIsOpenedTimeStamp},
+        {"city-of-tomorrow", &GameState::CoTP, Tutorial::CoT, &GameState::CotOpenedTimeStamp},
     };
     for (const TutorialCase& c : cases) {
         SCOPED_TRACE(c.Tile);

@@ -86,14 +86,8 @@ TEST(PlayerLevel, ContinueLeadsToWhatTheLevelOpenedAndThePlayerGetsBack) {
         int Level;
         std::string Shows, NotBuiltTitle;
     } levels[] = {
-        {1, "main/market", ""},
-        {2, "main/upgrades", ""},
-        {3, "automation", ""},
-        {4, "tasks", ""},
-        {5, "player", ""},
-        {6, "reset-simulation", ""},
-        {8, "not-built", "EGETUARIUM"},
-        {22, "not-built", "SINGULARITY"},
+        {1, "main/market", ""}, {2, "main/upgrades", ""},    {3, "automation", ""}, {4, "tasks", ""},
+        {5, "player", ""},      {6, "reset-simulation", ""}, {8, "egetuarium", ""}, {22, "not-built", "SINGULARITY"},
         {50, "talents", ""},
     };
     for (const auto& [level, shows, notBuiltTitle] : levels) {

@@ -56,7 +56,8 @@ TEST(Routes, LeadThroughTheOpenersTabsAndFoldsOnTheWay) {
 // A menu that the game builds is reached by the taps of its route alone, and each tap gets where it was recorded to.
 TEST(Routes, OpenEveryBuiltMenu) {
     TestGame game = TestGame::AtLevel(30);
-    game.mm.TalentsP = game.mm.CBadgesP = game.mm.SingularityP = game.mm.LabP = game.mm.ArchiveP = game.mm.InstP = true;
+    game.mm.TalentsP = game.mm.CBadgesP = game.mm.SingularityP = game.mm.LabP = game.mm.ArchiveP = game.mm.InstP =
+        game.mm.EgeP = game.mm.CoTP = true;
     game.mm.TaskButtonActive = true;  // the task center opens for a task that waits
     game.Refresh();
     const Routes routes = RoutesOf(game);

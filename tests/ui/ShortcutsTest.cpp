@@ -68,14 +68,14 @@ TEST(QuickNav, ALockedStepSaysWhatOpensTheFacility) {
     mm.PItem[4] = mm.LabP = true;
     // Beside the Laboratory, the Egetuarium waits for a level; beside the Egetuarium, the Archive for Ceti's Sparks.
     for (const auto& [from, lock, opens] : {std::tuple(Menu::Lab, "lab/nav/right/lock", "Level 8"),
-                                            std::tuple(Menu::Ege, "not-built/nav/right/lock", "25,000")}) {
+                                            std::tuple(Menu::Ege, "egetuarium/nav/right/lock", "25,000")}) {
         mm.MN->Open(from);
         EXPECT_TRUE(game.Shows(lock));
         EXPECT_NE(game.Text(lock).find(opens), std::string::npos) << opens;
     }
     mm.ArchiveP = true;
     mm.MN->Open(Menu::Ege);
-    EXPECT_FALSE(game.Shows("not-built/nav/right/lock"));
+    EXPECT_FALSE(game.Shows("egetuarium/nav/right/lock"));
 }
 
 // The menu's own bar, beside Ouroboros on the left and the Laboratory on the right.

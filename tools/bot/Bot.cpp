@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "facilities/Egetuarium.h"
 #include "facilities/Laboratory.h"
 #include "facilities/Research.h"
 #include "particles/Market.h"
@@ -40,6 +41,8 @@ constexpr Seconds SaleEvery = 5s;
 // A facility's later line outlasts resets: once its cover costs under this much of its resource's income, the
 // resource is saved for it.
 constexpr Seconds SaveForCover = 300s;
+// How soon an artifact level bought with Energy must pay back what the Energy would have sold for.
+constexpr Seconds ArtifactPayback = 600s;
 // How often the trace tells the income.
 constexpr Seconds IncomeLineEvery = 60s;
 // Stands for the Back key among the paths.
@@ -194,6 +197,10 @@ void Bot::Notice() {
     };
     if (state.LabP && !lab) Print("unlock Laboratory"), lab = true;
     if (state.ArchiveP && !archive) Print("unlock Archive"), archive = true;
+    if (state.EgeP && !egetuarium) Print("unlock Egetuarium"), egetuarium = true;
+    if (state.ArtL[Particle::Alpha] + state.ArtL[Particle::Beta] > 0 && !artifacts)
+        Print("first artifacts"), artifacts = true;
+    if (state.EgeAPTradesLevel > 0 && !trades) Print("first trade"), trades = true;
     owns(state.DCUP, milestones, "milestone", 1);
     for (; tasksDone < state.BaseTasksDone; ++tasksDone)
         if (tasksDone == 0 || (tasksDone + 1) % 10 == 0) Print(fmt::format("task {}", tasksDone + 1));
@@ -217,6 +224,8 @@ int Bot::Owned() const {
     ForEachLine([&](CrystalLineName line) { count += state.PU->Line(line).Level.In(state); });
     ForEachBoost([&](OneTimer boost) { count += state.PU->Owned(boost); });
     count += state.TokenShop->GetTotalTokenLevels();
+    count += state.ArtL[Particle::Alpha] + state.ArtL[Particle::Beta]
+             + static_cast<int>(std::min(state.EgeAPTradesLevel.ToDouble(), 1e6));
     return count;
 }
 
@@ -324,6 +333,7 @@ std::optional<std::string> Bot::Purchase() {
     if (!next) next = TokenGoal();
     if (!next) next = CheapGoal();
     if (!next) next = FacilityGoal();
+    if (!next) next = EgetuariumGoal();
     if (!next) next = PaybackGoal();
     if (!next) return {};
     if (!goal || goal->Target != next->Target) attempts = 0, tappedSteps.clear();
@@ -604,6 +614,42 @@ void Bot::AppraiseTokens() {
     if (trace && tokenBuy) fmt::print(stderr, "\t\ttokens best on {}\n", *tokenBuy);
 }
 
+// The Egetuarium's artifacts are worth what the all-particle trades that they buy add to the income: a trade adds its
+// percent to every particle, and so about that share of the income. A trade is made as soon as the artifacts cover it.
+// An Energy spent on artifacts is not sold, so an A level is bought while it pays back within ArtifactPayback; a Goo
+// spent on them is not spent on the Lab, so a B level is bought while it adds more income for each Goo than the Lab's
+// best line.
+std::optional<Bot::Goal> Bot::EgetuariumGoal() {
+    constexpr const char* open = "main/upgrades/egetuarium/lock/buy";
+    if (!mm().EgeP) {
+        if (mm().UMU->CanBuy(Unlock::Egetuarium) && !GivenUp(open)) return GoalOf(open);
+        return {};
+    }
+    const Egetuarium& market = *mm().Ege;
+    constexpr const char* ap = "egetuarium/ap-trades/buy";
+    if (mm().Art_Amt >= BD(market.EGE_TRADE(Trade::AP, 1)) && !GivenUp(ap)) return GoalOf(ap);
+    const double tradeGain = market.PerTrade(Trade::AP) / 100 * Income() / (1 + market.APBonus().ToDouble() / 100)
+                             / market.EGE_TRADE(Trade::AP, 1);
+    for (const Particle particle : {Particle::Alpha, Particle::Beta}) {
+        const std::string target =
+            fmt::format("egetuarium/{}-artifacts/buy", particle == Particle::Alpha ? "alpha" : "beta");
+        if (!mm().Unlocked[particle] || GivenUp(target) || !(mm().Amt[particle] >= market.EGE_ART(particle, 1)))
+            continue;
+        const double price = market.EGE_ART(particle, 1).ToDouble();
+        const double gain = market.PerLevel(particle).ToDouble() * tradeGain;  // Cash a second
+        bool worth = false;
+        if (particle == Particle::Alpha) {
+            // What the Energy would have sold for: the income is most of it Energy sold.
+            const double energy = mm().Producers[Particle::Alpha]->OutputPerSec.ToDouble();
+            worth = energy > 0 && price * Income() / energy / gain < ArtifactPayback.count();
+        } else {
+            worth = gain / price > GooWorth();
+        }
+        if (worth) return GoalOf(target);
+    }
+    return {};
+}
+
 // The level that pays for itself soonest, counting the time to save up for it.
 std::optional<Bot::Goal> Bot::PaybackGoal() {
     if (appraisedAt != owned) Appraise();
@@ -638,6 +684,8 @@ void Bot::Appraise() {
     std::vector<std::size_t> tried;
     for (std::size_t line = 0; line < lines.size(); ++line) {
         // A facility's line, paid in its particle's resource, is weighed among its kind below.
+        // The Egetuarium's artifacts earn nothing until they are traded; they are weighed by their trades.
+        if (PathOf(line).starts_with("egetuarium/")) continue;
         if (lines[line].Group == Tints::Facilities && lines[line].Currency != &mm().Cash_Amt && !lines[line].Owned()
             && IsOpen(mm(), PathOf(line))) {
             tried.push_back(line);

@@ -12,7 +12,7 @@ void Early(TestGame& game) {
     mm.PlayerLevel = 3;
     for (const int research : {1, 2, 3}) mm.AUP[research] = true;
     mm.NumberOfRschesDone = 3;
-    mm.Cash_Amt = 750'000;  // the whole of tier 1 (priced at all five) or research 5, and nothing of tier 2
+    mm.Cash_Amt = 1'300'000;  // the whole of tier 1 (priced at all five) or research 5, and nothing of tier 2
     mm.TierOpenState_RSCH[2] = true;
 }
 
