@@ -61,6 +61,7 @@ void CoT::Start() {
                        .Price = [this, particle](int count) { return COT_SOL(particle, count); },
                        .Buy = [this, particle](int count) { CoTSolution(particle, count); },
                        .BuyMax = [this, particle] { InvestMax(particle); },
+                       .PriceStyle = {.DecimalPlaces = 2, .Scientific = true},
                        .Automated = AutoPress{.Row = AutoRow::CoT,
                                               .When =
                                                   [this, particle] {

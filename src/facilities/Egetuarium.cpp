@@ -110,7 +110,8 @@ void Egetuarium::Start() {
              .Price = [this, particle](int count) { return EGE_ART(particle, count); },
              .Buy = [this, particle](int count) { BuyArtifacts(particle, count); },
              .BuyMax = [this, particle] { BuyMaxArtifacts(particle); },
-             .PriceStyle = TwoDecimalsIfNeeded,
+             // The four lines' and the trades' prices lie far apart: they read alike in one notation.
+             .PriceStyle = {.DecIfNeeded = 2, .Scientific = true},
              .Automated = AutoPress{.Row = AutoRow::Ege,
                                     .When = [this, particle] { return mm.Art_Sit[particle] && Shown(particle); },
                                     .Place = place++}});
@@ -444,7 +445,8 @@ void Egetuarium::SetAllEgeBulkBuyTexts(bool all) {
     for (const Trade trade : {Trade::AP, Trade::DC}) {
         const TradeWidgets& row = widgets.Trades[static_cast<int>(trade)];
         row.Gain->SetText("+" + numbers.NumberToString(PerTrade(trade) * count, TwoDecimalsIfNeeded) + "%");
-        row.Row.Buy->SetCaption(numbers.NumberToString(EGE_TRADE(trade, count), TwoDecimalsIfNeeded));
+        row.Row.Buy->SetCaption(
+            numbers.NumberToString(EGE_TRADE(trade, count), {.DecIfNeeded = 2, .Scientific = true}));
     }
     mm.Lines->Refresh(Tints::Facilities);
     mm.BR->SetColoredButtons(Tints::Facilities);
