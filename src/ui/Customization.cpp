@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "expeditions/Corvus.h"
 #include "expeditions/TiberiusColony.h"
+#include "facilities/Egetuarium.h"
 #include "facilities/Research.h"
 #include "gcorp/GCorp.h"
 #include "gcorp/Modules.h"
@@ -128,6 +129,8 @@ void Customization::TellFeatures() {
     mm.Mods->ModulesHideMaxed_Checker();
     mm.TokenShop->MainUpdateTokenText();
     mm.PU->CommonCrystalUpgradeBatcher();
+    // A run of the fast buy starts at 1000 passes; the options' choice takes over once it changes.
+    mm.Ege->FBBeastVal = FBBeastVal();
 }
 
 }  // namespace orvak

@@ -10,6 +10,7 @@
 #include "progression/PlayerManager.h"
 #include "support/BDMatchers.h"
 #include "tuning/Facilities.h"
+#include "ui/Customization.h"
 #include "ui/MenuNavigator.h"
 
 namespace orvak {
@@ -262,6 +263,16 @@ TEST_F(ArtifactMarket, TheFastBuyRunsUntilNothingIsLeftToBuyAndASecondStartIsIgn
     EXPECT_LT(mm.Art_Amt, BD(mm.Ege->EGE_TRADE(Trade::AP, 1)));
     EXPECT_GT(mm.EgeAPTradesLevel, 0);
     EXPECT_GT(mm.EgeDCTradesLevel, 0) << "without their unlock";
+}
+
+TEST_F(ArtifactMarket, ARunStartsAtAThousandPassesAndTheOptionsChoiceTakesOver) {
+    mm.A_Amt() = BD(1, 1000);
+    mm.MN->Open(Menu::Ege);
+    game.Tap("egetuarium/fast-buy");
+    EXPECT_EQ(mm.Ege->FBBeastVal, 1000);
+    mm.CUST->Choose(Option::BeastAmount, 0);  // 25 passes
+    EXPECT_EQ(mm.Ege->FBBeastVal, 25);
+    EXPECT_TRUE(mm.Ege->FastBuyRunning());
 }
 
 TEST_F(ArtifactMarket, ClosingTheMenuStopsTheFastBuy) {
