@@ -24,6 +24,7 @@
 #include "ui/Customization.h"
 #include "ui/MenuNavigator.h"
 #include "ui/UpgradeMenuUnlocker.h"
+#include "ui/options/OptionsMenu.h"
 
 namespace orvak {
 namespace {
@@ -243,6 +244,7 @@ Automation::Automation(MM& mm, const AutomationWidgets& widgets, const Automatio
     widgets.QuickDisableAll->OnClick += [this] { QuickMenuDisableAllAutomations(); };
     widgets.QuickClose->OnClick += [this] { CloseAutomationQuickMenu(); };
     widgets.Caution->OnClick += [this] { ShowMenuAutomationCautionTooltip(); };
+    widgets.FastBuyNote->OnClick += [this] { this->mm.Options->FastBuyTradesRatioPanelFlash(); };
 }
 
 // The rows' prices run from hundreds past the last suffix, so the list writes all of them, and what a row spends, in
@@ -495,6 +497,7 @@ bool Automation::AutoIsOpen() const {
 }
 
 void Automation::OpenAutomationsMenu() {
+    widgets.FastBuyNote->SetActive(mm.PItem[6]);
     ShowCorrectRows();
 }
 

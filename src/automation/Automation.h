@@ -81,6 +81,7 @@ struct AutomationWidgets {
     Button* Caution = nullptr;   // on the menus tab: what a facility's automation may spend
     Node* CautionDot = nullptr;  // until the note has been read once
     Node* CautionNote = nullptr;
+    Button* FastBuyNote = nullptr;  // on the menus tab, with singularity item 6: the way to the fast buy's trade ratio
     PerAutoRow<AutomationRowWidgets> Rows;
     std::vector<AutomationLineWidgets> Lines;  // in the order of AutomationLines()
 

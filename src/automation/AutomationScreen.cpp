@@ -163,6 +163,11 @@ View AutomationScreen(AutomationWidgets& widgets) {
     for (AutoRow row = AutoRow::Sales; row <= AutoRow::Tiberius2; row = static_cast<AutoRow>(static_cast<int>(row) + 1))
         (IsMenuRow(row) ? menuRows : particleRows).push_back(RowCard(row, widgets));
     const View particles = List(particleRows).Gap(theme::Gap).Named("particles").Grow().Bind(widgets.ParticlePage);
+    menuRows.insert(menuRows.begin(),
+                    LinkRow("fast-buy-note", "Fast buy trade ratio",
+                            "The automation trades as the fast buy does: set the ratio there", theme::Egetuarium)
+                        .Hidden()
+                        .Bind(widgets.FastBuyNote));
     const View menus = List(menuRows).Gap(theme::Gap).Named("menus").Grow().Hidden().Bind(widgets.MenuPage);
     const View tabs = View::Of<Segments>(std::vector<Segments::Choice>{{"particles", "Particles"}, {"menus", "Menus"}},
                                          theme::Accent, theme::Card)

@@ -275,6 +275,23 @@ TEST_F(ArtifactMarket, ARunStartsAtAThousandPassesAndTheOptionsChoiceTakesOver) 
     EXPECT_TRUE(mm.Ege->FastBuyRunning());
 }
 
+// With singularity item 6 the automation menu's menus tab leads to the fast buy's ratio, which the Egetuarium's
+// automation follows too.
+TEST_F(ArtifactMarket, TheAutomationMenusFastBuyNoteOpensTheRatioWithItemSix) {
+    mm.PItem[1] = true;  // the menus tab
+    mm.MN->Open(Menu::Automation);
+    game.Tap("automation/tabs/menus");
+    EXPECT_FALSE(game.Shows("automation/menus/fast-buy-note"));
+    game.Back();
+
+    mm.PItem[6] = true;
+    mm.MN->Open(Menu::Automation);
+    game.Tap("automation/tabs/menus");
+    game.Tap("automation/menus/fast-buy-note");
+    EXPECT_TRUE(mm.MN->IsOpen(Menu::Options));
+    EXPECT_FALSE(mm.MN->IsOpen(Menu::Automation));
+}
+
 TEST_F(ArtifactMarket, ClosingTheMenuStopsTheFastBuy) {
     mm.A_Amt() = BD(1, 1000);
     mm.Art_Amt = BD(1, 1000);
