@@ -3,7 +3,7 @@
 namespace orvak::tuning {
 
 // A reset pays one Data Cube for 1.2 million Energy. The first milestone is the first reset's prize and triples Alpha's
-// output; each after it costs four times as much, so that resets go on buying one or two while many of the later ones
+// output; each after it costs five times as much, so that resets go on buying one or two while many of the later ones
 // do little yet, even as the Laboratory multiplies the Energy that pays for them. Tier 30 is priced out of reach by the
 // rules, whatever is set here.
 DCMilestoneTuning DCMilestones() {

@@ -5,7 +5,7 @@
 namespace orvak::tuning {
 namespace {
 
-// Research n costs FirstPrice x PriceGrowth^(n - 1) Cash: each tier about 120 times the one before. The researches
+// Research n costs FirstPrice x PriceGrowth^(n - 1) Cash: each tier of five about 240 times the one before. The researches
 // are the engine of the middle hours, and the Laboratory multiplies the income that buys them, so their prices grow
 // as fast as the dear levels' do.
 constexpr double FirstPrice = 10'000;
