@@ -5,9 +5,9 @@
 namespace orvak::tuning {
 namespace {
 
-// Research n costs FirstPrice x PriceGrowth^(n - 1) Cash: each tier of five about 240 times the one before. The researches
-// are the engine of the middle hours, and the Laboratory multiplies the income that buys them, so their prices grow
-// as fast as the dear levels' do.
+// Research n costs FirstPrice x PriceGrowth^(n - 1) Cash: each tier of five about 240 times the one before. The
+// researches are the engine of the middle hours, and the Laboratory multiplies the income that buys them, so their
+// prices grow as fast as the dear levels' do.
 constexpr double FirstPrice = 10'000;
 constexpr double PriceGrowth = 3.0;
 // Except the first, which is a taste of the menu: a few minutes' income when it opens, where the curve's price would
