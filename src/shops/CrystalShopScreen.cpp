@@ -135,28 +135,9 @@ View CrystalUpgradesScreen(CrystalUpgradesWidgets& widgets) {
     std::vector<Segments::Choice> tabs;
     for (const CrystalTab tab : {CrystalTab::Output, CrystalTab::Cost, CrystalTab::Special, CrystalTab::OneTimer})
         tabs.push_back({std::string(TabName[tab]), std::string(CrystalTabTitle[tab]), widgets.Boxes[tab]});
-    const View gate =
-        Box(OutlinedSurface(theme::Panel), {Icon("lock", theme::QuietText, theme::SmallIcon),
-                                            Small().Named("progress").Bind(widgets.CostSpecialOTProgress)})
-            .Arranged(Flow::Row)
-            .Justify(Align::Center)
-            .Gap(theme::SmallGap)
-            .Named("gate")
-            .Height(theme::Touch)
-            .Grow(3)
-            .Bind(widgets.CostSpecialOTOverlay);
+    const View gate = ShopTabGate(widgets.CostSpecialOTProgress, widgets.CostSpecialOTOverlay);
     const View tabRow = Row({Tabs(tabs, Crystals.Accent).Grow().Bind(widgets.Tabs), gate}).Gap(theme::SmallGap);
-    const View multiBuy =
-        Row({Quiet("Levels a tap buys").Grow(),
-             View::Of<Segments>(std::vector<Segments::Choice>{{"x1", "x1"}, {"x10", "x10"}, {"x50", "x50"}},
-                                Crystals.Accent, theme::Card)
-                 .Named("bulk")
-                 .Width(460)
-                 .Bind(widgets.MultiBuyChoice)})
-            .Gap(theme::Gap)
-            .Named("multi-buy")
-            .Hidden()
-            .Bind(widgets.CrystalMultiBuyButton);
+    const View multiBuy = ShopMultiBuy(Crystals.Accent, widgets.MultiBuyChoice, widgets.CrystalMultiBuyButton);
     return FullMenu("crystals",
                     {.Title = "CRYSTAL UPGRADES",
                      .Header = {AmountChip("Crystals", Crystals, widgets.PremiumText)},

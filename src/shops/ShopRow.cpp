@@ -97,4 +97,29 @@ View ShopBoostRow(std::string name, std::string_view title, std::string_view giv
     return row.With({RowCover(title, whatOpensIt).Hidden().Bind(widgets.Lock)});
 }
 
+View ShopTabGate(Label*& progress, Node*& gate) {
+    return Box(OutlinedSurface(theme::Panel),
+               {Icon("lock", theme::QuietText, theme::SmallIcon), Small().Named("progress").Bind(progress)})
+        .Arranged(Flow::Row)
+        .Justify(Align::Center)
+        .Gap(theme::SmallGap)
+        .Named("gate")
+        .Height(theme::Touch)
+        .Grow(3)
+        .Bind(gate);
+}
+
+View ShopMultiBuy(Color accent, Segments*& choice, Node*& row) {
+    return Row({Quiet("Levels a tap buys").Grow(),
+                View::Of<Segments>(std::vector<Segments::Choice>{{"x1", "x1"}, {"x10", "x10"}, {"x50", "x50"}}, accent,
+                                   theme::Card)
+                    .Named("bulk")
+                    .Width(460)
+                    .Bind(choice)})
+        .Gap(theme::Gap)
+        .Named("multi-buy")
+        .Hidden()
+        .Bind(row);
+}
+
 }  // namespace orvak

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "kit/Choices.h"
 #include "kit/Rows.h"
 
 namespace orvak {
@@ -62,5 +63,10 @@ struct ShopBoostWidgets {
 };
 View ShopBoostRow(std::string name, std::string_view title, std::string_view gives, const Motif& currency, Color accent,
                   std::string_view whatOpensIt, ShopBoostWidgets& widgets);
+
+// Beside a shop's tabs: the lock and count of the gate that keeps its later tabs shut, "99/100 OUTPUT UPGRADES".
+View ShopTabGate(Label*& progress, Node*& gate);
+// Under them, while an item allows it: the shop's own bulk amount, x1, x10 or x50.
+View ShopMultiBuy(Color accent, Segments*& choice, Node*& row);
 
 }  // namespace orvak

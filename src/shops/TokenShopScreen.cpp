@@ -94,30 +94,11 @@ View TokenShopScreen(TokenShopScreenWidgets& widgets) {
     std::vector<Segments::Choice> tabs;
     for (const TokenTab tab : {TokenTab::Output, TokenTab::Supplies, TokenTab::BBBot, TokenTab::Growth})
         tabs.push_back({std::string(TabName[tab]), std::string(TokenTabTitle[tab]), widgets.Boxes[tab]});
-    const View gate =
-        Box(OutlinedSurface(theme::Panel), {Icon("lock", theme::QuietText, theme::SmallIcon),
-                                            Small().Named("progress").Bind(widgets.SuppliesBBBotGrowthProgress)})
-            .Arranged(Flow::Row)
-            .Justify(Align::Center)
-            .Gap(theme::SmallGap)
-            .Named("gate")
-            .Height(theme::Touch)
-            .Grow(3)
-            .Bind(widgets.SuppliesBBBotGrowthOverlay);
+    const View gate = ShopTabGate(widgets.SuppliesBBBotGrowthProgress, widgets.SuppliesBBBotGrowthOverlay);
     const View tabRow = Row({Tabs(tabs, Tokens.Accent).Grow().Bind(widgets.Tabs), gate}).Gap(theme::SmallGap);
     widgets.GrowthUpgradesButton = &widgets.Tabs->At(static_cast<std::size_t>(TokenTab::Growth));
     widgets.GrowthCaption = &widgets.Tabs->CaptionAt(static_cast<std::size_t>(TokenTab::Growth));
-    const View multiBuy =
-        Row({Quiet("Levels a tap buys").Grow(),
-             View::Of<Segments>(std::vector<Segments::Choice>{{"x1", "x1"}, {"x10", "x10"}, {"x50", "x50"}},
-                                Tokens.Accent, theme::Card)
-                 .Named("bulk")
-                 .Width(460)
-                 .Bind(widgets.MultiBuyChoice)})
-            .Gap(theme::Gap)
-            .Named("multi-buy")
-            .Hidden()
-            .Bind(widgets.TokenMultiBuyButton);
+    const View multiBuy = ShopMultiBuy(Tokens.Accent, widgets.MultiBuyChoice, widgets.TokenMultiBuyButton);
     const View summary = IconButton("summary", "summarize").Bind(widgets.SummaryButton);
     return FullMenu("tokens",
                     {.Title = "TOKEN UPGRADES",
