@@ -8,9 +8,11 @@
 
 #include <fmt/format.h>
 
+#include "facilities/CoT.h"
 #include "facilities/Egetuarium.h"
 #include "facilities/Laboratory.h"
 #include "facilities/Research.h"
+#include "kit/Basics.h"
 #include "particles/Market.h"
 #include "particles/Producer.h"
 #include "reset/ResetSimulation.h"
@@ -43,6 +45,7 @@ constexpr Seconds SaleEvery = 5s;
 constexpr Seconds SaveForCover = 300s;
 // How soon an artifact level bought with Energy must pay back what the Energy would have sold for.
 constexpr Seconds ArtifactPayback = 600s;
+constexpr int DCTradeShare = 4;
 // How often the trace tells the income.
 constexpr Seconds IncomeLineEvery = 60s;
 // Stands for the Back key among the paths.
@@ -103,6 +106,12 @@ bool Contains(std::string_view text, std::string_view part) {
 
 // Whether a facility's line can be bought: its facility unlocked, and the line's own cover lifted.
 bool IsOpen(const MM& mm, std::string_view buy) {
+    if (buy.starts_with("city/")) {
+        for (const Particle particle : CityInvestments)
+            if (buy.starts_with(fmt::format("city/{}-", NodeName(ParticleName[particle]))))
+                return mm.CoTP && mm.CoT->Shown(particle);
+        return false;
+    }
     const bool facility = buy.starts_with("lab/") ? mm.LabP : buy.starts_with("archive/") && mm.ArchiveP;
     if (Contains(buy, "/equipment/")) return facility && mm.EquipP;
     if (Contains(buy, "/morale/")) return facility && mm.MoraleP;
@@ -201,6 +210,9 @@ void Bot::Notice() {
     if (state.ArtL[Particle::Alpha] + state.ArtL[Particle::Beta] > 0 && !artifacts)
         Print("first artifacts"), artifacts = true;
     if (state.EgeAPTradesLevel > 0 && !trades) Print("first trade"), trades = true;
+    if (state.EgeDCTradesLevel > 0 && !dcTrades) Print("first Data Cube trade"), dcTrades = true;
+    if (state.CoTP && !city) Print("unlock City"), city = true;
+    if (state.Sol_Amt > 0 && !solutions) Print("first Solutions"), solutions = true;
     owns(state.DCUP, milestones, "milestone", 1);
     for (; tasksDone < state.BaseTasksDone; ++tasksDone)
         if (tasksDone == 0 || (tasksDone + 1) % 10 == 0) Print(fmt::format("task {}", tasksDone + 1));
@@ -498,6 +510,8 @@ std::optional<Bot::Goal> Bot::FacilityGoal() {
         return next;
     if (auto next = unlock(mm().ArchiveP, Particle::Ceti, Unlock::Archive, "main/upgrades/archive/lock/buy"))
         return next;
+    if (auto next = unlock(mm().CoTP, Particle::Epsilon, Unlock::CoT, "main/upgrades/city-of-tomorrow/lock/buy"))
+        return next;
     if (!mm().LabP && !mm().ArchiveP) return {};
     if (appraisedAt != owned) Appraise();
     struct Cover {
@@ -626,8 +640,16 @@ std::optional<Bot::Goal> Bot::EgetuariumGoal() {
         return {};
     }
     const Egetuarium& market = *mm().Ege;
-    constexpr const char* ap = "egetuarium/ap-trades/buy";
-    if (mm().Art_Amt >= BD(market.EGE_TRADE(Trade::AP, 1)) && !GivenUp(ap)) return GoalOf(ap);
+    // The Data Cube trades' cover, once a minute's Goo pays for it.
+    constexpr const char* dcCover = "egetuarium/dc-trades/lock/buy";
+    const BD coverCost = tuning::MenuUnlockCosts()[Unlock::EgeDCTrades];
+    if (!mm().EgeDCTradesP && mm().Amt[Particle::Beta] >= coverCost && !GivenUp(dcCover)
+        && coverCost <= mm().Producers[Particle::Beta]->OutputPerSec * 60)
+        return GoalOf(dcCover);
+    if (const std::optional<Trade> trade = NextTrade()) {
+        const char* target = *trade == Trade::AP ? "egetuarium/ap-trades/buy" : "egetuarium/dc-trades/buy";
+        if (!GivenUp(target)) return GoalOf(target);
+    }
     const double tradeGain = market.PerTrade(Trade::AP) / 100 * Income() / (1 + market.APBonus().ToDouble() / 100)
                              / market.EGE_TRADE(Trade::AP, 1);
     for (const Particle particle : {Particle::Alpha, Particle::Beta}) {
@@ -648,6 +670,17 @@ std::optional<Bot::Goal> Bot::EgetuariumGoal() {
         if (worth) return GoalOf(target);
     }
     return {};
+}
+
+// The next trade the artifacts cover. The all-particle bonus multiplies the income now, the Data Cube bonus only the
+// next reset's cubes: the bot makes one Data Cube trade for every DCTradeShare all-particle ones, once their cover is
+// off, as a player who chose that ratio in the options would.
+std::optional<Trade> Bot::NextTrade() const {
+    const Egetuarium& market = *mm().Ege;
+    const bool dcTurn = mm().EgeDCTradesP && mm().EgeDCTradesLevel * DCTradeShare < mm().EgeAPTradesLevel;
+    const Trade trade = dcTurn ? Trade::DC : Trade::AP;
+    if (!(mm().Art_Amt >= BD(market.EGE_TRADE(trade, 1)))) return {};
+    return trade;
 }
 
 // The level that pays for itself soonest, counting the time to save up for it.

@@ -12,6 +12,8 @@
 
 namespace orvak {
 
+enum class Trade;
+
 // Plays as a patient player would, by taps alone, and says when it reached each milestone of a game.
 class Bot {
 public:
@@ -49,6 +51,7 @@ private:
     std::optional<Goal> TokenGoal();
     void AppraiseTokens();
     std::optional<Goal> EgetuariumGoal();
+    std::optional<Trade> NextTrade() const;
     Goal LineGoal(std::size_t line) const;
     std::string PathOf(std::size_t line) const;  // its button's
     Goal GoalOf(const std::string& target) const { return {target, session.Ways().To(target)}; }
@@ -72,7 +75,7 @@ private:
     // What the bot last saw, to tell what changed.
     int owned = 0, level = 0, resets = 0;
     bool bought = false, regained = false, lab = false, archive = false, egetuarium = false, artifacts = false,
-         trades = false;
+         dcTrades = false, city = false, solutions = false, trades = false;
     std::vector<bool> unlocked, milestones, researches;
     Seconds lastPurchase{}, longestWait{};
 
