@@ -35,7 +35,7 @@ View Box(std::string name, std::string_view title, Label*& bonus, Node*& box) {
 
 }  // namespace
 
-View CoTScreen(CoTWidgets& widgets) {
+View CoTScreen(CoTWidgets& widgets, BulkBuyWidgets& bulk) {
     Views amounts;
     for (const Particle particle : CityInvestments) {
         InvestmentWidgets& line = widgets.Lines[particle];
@@ -75,7 +75,8 @@ View CoTScreen(CoTWidgets& widgets) {
         rows.push_back(Note(Help[panel - 1]).Wrapping().Named(fmt::format("help-{}", panel)).Bind(widgets.Help[panel]));
     body.push_back(List(rows).Gap(theme::SmallGap).Grow());
     body.push_back(QuickNavBar(widgets.Ring));
-    return FullMenu("city", {.Title = "CITY OF TOMORROW", .Body = body}, widgets.Panel);
+    return FullMenu("city", {.Title = "CITY OF TOMORROW", .Actions = {BulkAmountPill(bulk)}, .Body = body},
+                    widgets.Panel);
 }
 
 }  // namespace orvak

@@ -5,6 +5,7 @@
 #include "core/state/FacilityState.h"
 #include "kit/Panels.h"
 #include "kit/Rows.h"
+#include "particles/BulkBuy.h"
 #include "ui/QuickNavBar.h"
 
 namespace orvak {
@@ -45,6 +46,6 @@ struct CoTWidgets {
 
 // "city", with its lines "city/epsilon-solutions/buy" .. "city/delta-solutions/buy", and the boxes "city/g-points" and
 // "city/data-cubes".
-View CoTScreen(CoTWidgets& widgets);
+View CoTScreen(CoTWidgets& widgets, BulkBuyWidgets& bulk);
 
 }  // namespace orvak

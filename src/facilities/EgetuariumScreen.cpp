@@ -45,7 +45,7 @@ View TradeLine(std::string name, std::string_view title, TradeWidgets& widgets, 
 
 }  // namespace
 
-View EgetuariumScreen(EgetuariumWidgets& widgets) {
+View EgetuariumScreen(EgetuariumWidgets& widgets, BulkBuyWidgets& bulk) {
     // Four amounts crowd a title: they have a row of their own.
     Views amounts;
     for (const Particle particle : ArtifactLineParticles) {
@@ -89,7 +89,8 @@ View EgetuariumScreen(EgetuariumWidgets& widgets) {
         rows.push_back(Note(Help[panel - 1]).Wrapping().Named(fmt::format("help-{}", panel)).Bind(widgets.Help[panel]));
     body.push_back(List(rows).Gap(theme::SmallGap).Grow());
     body.push_back(QuickNavBar(widgets.Ring));
-    return FullMenu("egetuarium", {.Title = "EGETUARIUM", .Body = body}, widgets.Panel);
+    return FullMenu("egetuarium", {.Title = "EGETUARIUM", .Actions = {BulkAmountPill(bulk)}, .Body = body},
+                    widgets.Panel);
 }
 
 }  // namespace orvak

@@ -7,6 +7,7 @@
 #include "core/state/FacilityState.h"
 #include "kit/Panels.h"
 #include "kit/Rows.h"
+#include "particles/BulkBuy.h"
 #include "ui/QuickNavBar.h"
 #include "ui/UpgradeMenuUnlocker.h"
 
@@ -48,6 +49,6 @@ struct EgetuariumWidgets {
 // "egetuarium", with its lines "egetuarium/alpha-artifacts/buy" .. "egetuarium/delta-artifacts/buy", its trades
 // "egetuarium/ap-trades/buy" and "egetuarium/dc-trades/buy" (covered by "egetuarium/dc-trades/lock/buy" until they are
 // bought), "egetuarium/fast-buy", "egetuarium/fast-buy-stop", "egetuarium/trade-ratio" and "egetuarium/character".
-View EgetuariumScreen(EgetuariumWidgets& widgets);
+View EgetuariumScreen(EgetuariumWidgets& widgets, BulkBuyWidgets& bulk);
 
 }  // namespace orvak

@@ -31,7 +31,7 @@ View Box(std::string name, std::string_view title, Label** count, Label*& bonus,
 
 }  // namespace
 
-View FacilityScreen(const FacilityLook& look, FacilityWidgets& widgets) {
+View FacilityScreen(const FacilityLook& look, FacilityWidgets& widgets, BulkBuyWidgets& bulk) {
     Views header;
     for (int line = 1; line <= 3; ++line) {
         const Particle particle = look.Pays[line];
@@ -58,7 +58,9 @@ View FacilityScreen(const FacilityLook& look, FacilityWidgets& widgets) {
             Note(look.Help[panel]).Wrapping().Named(fmt::format("help-{}", panel)).Bind(widgets.Help[panel]));
     body.push_back(List(help).Gap(theme::SmallGap).Grow());
     body.push_back(QuickNavBar(widgets.Ring));
-    return FullMenu(std::string(look.Name), {.Title = look.Title, .Header = header, .Body = body}, widgets.Panel);
+    return FullMenu(std::string(look.Name),
+                    {.Title = look.Title, .Header = header, .Actions = {BulkAmountPill(bulk)}, .Body = body},
+                    widgets.Panel);
 }
 
 }  // namespace orvak

@@ -7,6 +7,7 @@
 #include "core/Family.h"
 #include "kit/Panels.h"
 #include "kit/Rows.h"
+#include "particles/BulkBuy.h"
 #include "ui/QuickNavBar.h"
 #include "ui/UpgradeMenuUnlocker.h"
 
@@ -56,6 +57,6 @@ struct FacilityLook {
 
 // "lab", with its lines "lab/scientists/buy", their covers "lab/equipment/lock/buy", the boxes "lab/units" and
 // "lab/data-cubes", and at its foot the steps "lab/nav/left" and "lab/nav/right".
-View FacilityScreen(const FacilityLook& look, FacilityWidgets& widgets);
+View FacilityScreen(const FacilityLook& look, FacilityWidgets& widgets, BulkBuyWidgets& bulk);
 
 }  // namespace orvak

@@ -8,6 +8,7 @@
 #include "facilities/FenixInstitute.h"
 #include "facilities/Laboratory.h"
 #include "facilities/Research.h"
+#include "particles/BulkBuy.h"
 #include "reset/ResetSteps.h"
 
 namespace orvak {
@@ -98,7 +99,8 @@ void InstallFacility(Installer& in, const FacilityTuning& tuning, Facility*& slo
                      SecondPhase second, bool GameState::*open, void (*reset)(MM&)) {
     MM& mm = in.mm;
     Widgets& widgets = in.Widgets<Widgets>();
-    in.Screen(Layer::Menus, [&widgets, &look] { return FacilityScreen(look, widgets); });
+    BulkBuyWidgets& bulk = in.Widgets<BulkBuyWidgets>();
+    in.Screen(Layer::Menus, [&widgets, &look, &bulk] { return FacilityScreen(look, widgets, bulk); });
     in.Manager(slot, std::cref<FacilityWidgets>(widgets), tuning);
     in.hooks.Recompute.Add(RecomputePhase::Facilities, [&slot] { slot->CheckEverything(true); });
     in.hooks.EverySecond.Add(second, [&mm, &slot, open] {
@@ -130,7 +132,8 @@ void InstallFenixInstitute(Installer& in, const FacilityTuning& tuning) {
 void InstallCoT(Installer& in, const PerGeometricLine<GeometricTuning>& tuning) {
     MM& mm = in.mm;
     CoTWidgets& widgets = in.Widgets<CoTWidgets>();
-    in.Screen(Layer::Menus, [&widgets] { return CoTScreen(widgets); });
+    BulkBuyWidgets& bulk = in.Widgets<BulkBuyWidgets>();
+    in.Screen(Layer::Menus, [&widgets, &bulk] { return CoTScreen(widgets, bulk); });
     in.Manager(mm.CoT, std::cref(widgets), tuning);
     in.hooks.Recompute.Add(RecomputePhase::Facilities, [&mm] { mm.CoT->CheckEverything(); });
     in.hooks.TextTick.Add(TextPhase::Menus, [&mm] { mm.CoT->CoTTextUpdateTick(); });
@@ -140,7 +143,8 @@ void InstallCoT(Installer& in, const PerGeometricLine<GeometricTuning>& tuning) 
 void InstallEgetuarium(Installer& in, const EgetuariumTuning& tuning) {
     MM& mm = in.mm;
     EgetuariumWidgets& widgets = in.Widgets<EgetuariumWidgets>();
-    in.Screen(Layer::Menus, [&widgets] { return EgetuariumScreen(widgets); });
+    BulkBuyWidgets& bulk = in.Widgets<BulkBuyWidgets>();
+    in.Screen(Layer::Menus, [&widgets, &bulk] { return EgetuariumScreen(widgets, bulk); });
     in.Manager(mm.Ege, std::cref(widgets), tuning);
     in.hooks.Recompute.Add(RecomputePhase::Facilities, [&mm] { mm.Ege->CheckEverything(); });
     in.hooks.TextTick.Add(TextPhase::Menus, [&mm] { mm.Ege->EgetuariumTextUpdateTick(); });

@@ -50,14 +50,15 @@ void PlaceInSheetHeader(Node& item, Align side) {
     title.SetLayout(layout);
 }
 
-// Two amounts stand beside the title; more take a row of their own under it, so that the title and the close button
-// keep their places on a narrow screen.
+// Two amounts stand beside the title; more, or any beside an action, take a row of their own under it, so that the
+// title and the close button keep their places on a narrow screen.
 constexpr std::size_t AmountsBesideTitle = 2;
 
 View FullMenu(std::string name, const MenuParts& parts, PanelWidgets& widgets) {
-    const bool beside = parts.Header.size() <= AmountsBesideTitle;
+    const bool beside = parts.Header.size() <= AmountsBesideTitle && parts.Actions.empty();
     const View header = Row({Title(parts.Title).Named("title").Grow()})
                             .With(beside ? parts.Header : Views{})
+                            .With(parts.Actions)
                             .With({CloseButton().Bind(widgets.Close)})
                             .Padding({theme::SmallGap, 0, 0, theme::SmallGap})
                             .Gap(theme::Gap);

@@ -25,8 +25,9 @@ void PlaceInSheetHeader(Node& item, Align side);
 // Covers the screen, and closes from its top right corner.
 struct MenuParts {
     std::string_view Title;
-    Views Header;  // beside the title: an amount chip, say
-    Views Body;    // a column; let a List in it grow
+    Views Header;   // beside the title: an amount chip, say
+    Views Actions;  // beside the close button, always: the bulk amount, say
+    Views Body;     // a column; let a List in it grow
 };
 View FullMenu(std::string name, const MenuParts& parts, PanelWidgets& widgets);
 

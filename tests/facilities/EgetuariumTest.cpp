@@ -1,3 +1,7 @@
+#include <cstdint>
+#include <limits>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "automation/Automation.h"
@@ -5,9 +9,11 @@
 #include "facilities/Egetuarium.h"
 #include "harness/TestGame.h"
 #include "kit/Buttons.h"
+#include "loop/OfflineIncome.h"
 #include "particles/BulkBuy.h"
 #include "particles/Producer.h"
 #include "progression/PlayerManager.h"
+#include "records/LogRules.h"
 #include "support/BDMatchers.h"
 #include "tuning/Facilities.h"
 #include "ui/Customization.h"
@@ -190,6 +196,40 @@ TEST_F(ArtifactMarket, HoldingATradeButtonBuysOnceAfterTheDelayAndASecond) {
     EXPECT_EQ(mm.EgeAPTradesLevel, 106) << "holding on buys no more, nor does the release";
     game.Tap("egetuarium/ap-trades/buy");
     EXPECT_EQ(mm.EgeAPTradesLevel, 107);
+}
+
+// The menus' level-up boxes say what a held trade bought, however many: a count beyond 64 bits says the most it can.
+TEST_F(ArtifactMarket, AHeldTradeSaysWhatItBoughtInTheMenusLevelUpBoxes) {
+    mm.LUBm_Enabled = true;
+    game.Refresh();
+    mm.Art_Amt = 12'345;
+    mm.MN->Open(Menu::Ege);
+    game.Hold("egetuarium/ap-trades/buy", 1.6s);
+    ASSERT_EQ(mm.EgeAPTradesLevel, 106);
+    EXPECT_EQ(game.Text("menu-level-ups"), "+106 AP TRADE");
+
+    game.Run(3s);
+    // n trades from level 106 cost n × 222 + n × (n − 1): about n², so 1e60 artifacts buy about 1e30 of them.
+    mm.Art_Amt = 1e60;
+    mm.Ege->BuyMaxTrades(Trade::DC);
+    EXPECT_THAT(mm.EgeDCTradesLevel, IsAbout(1e30, 1e-3));
+    game.Run(0.1s);
+    EXPECT_EQ(game.Text("menu-level-ups"),
+              fmt::format("+{} DC TRADE", mm.Numbers.NumberToString(std::numeric_limits<std::int64_t>::max())));
+}
+
+// The market's journal notes come from its own refresh, as a purchase leaves it.
+TEST_F(ArtifactMarket, ThePurchaseThatReachesFiftyAlphaArtifactLevelsOpensTheFirstNote) {
+    const std::int64_t now = mm.OI->UnixNow();
+    mm.PersonalLog[LogGroup::Lab][1] = {.Unlocked = true, .Read = true, .TimeStamp = now};
+    mm.EgeIsOpenedTimeStamp = now - 1201;
+    mm.ArtL[Alpha] = 49;
+    mm.A_Amt() = 1e300;
+    mm.MN->Open(Menu::Ege);
+    EXPECT_FALSE(mm.PersonalLog[LogGroup::Ege][1].Unlocked);
+    game.Tap("egetuarium/alpha-artifacts/buy");
+    EXPECT_TRUE(mm.PersonalLog[LogGroup::Ege][1].Unlocked);
+    EXPECT_FALSE(mm.PersonalLog[LogGroup::Ege][2].Unlocked) << "B artifacts have no levels";
 }
 
 TEST_F(ArtifactMarket, TheAutomationPressesTradesByTheRatioOrInBalanceAndNothingWhileTheFastBuyRuns) {
