@@ -18,6 +18,7 @@
 #include "gcorp/Companions.h"
 #include "infinity/DCUInfinite.h"
 #include "kit/Buttons.h"
+#include "kit/Theme.h"
 #include "ouroboros/OuroborosLoopTech.h"
 #include "ouroboros/OuroborosZagreus.h"
 #include "particles/BulkBuy.h"
@@ -40,6 +41,9 @@ namespace {
 
 // What a level of a line adds besides its bonuses: the single-precision 1e-9 that keeps a share from rounding away.
 constexpr double Nudge = static_cast<float>(1e-9);
+
+// Clicks on the market's keeper after which she stays in view.
+constexpr int CharacterNoticed = 25;
 
 std::int64_t Saturated(const BD& count) {
     constexpr double most = static_cast<double>(std::numeric_limits<std::int64_t>::max());
@@ -463,7 +467,10 @@ void Egetuarium::CheckEgeUnlocks() {
     mm.UMU->CheckEverything();
     for (const Particle particle : ArtifactLineParticles) widgets.Lines[particle].Box->SetActive(Shown(particle));
     widgets.Boost->SetActive(mm.OTB_Ege);
-    widgets.Character->SetActive(true);
+    // The market's keeper shows herself to a player who owns singularity item 3, and pulses until she has been
+    // clicked enough to feel noticed.
+    widgets.Character->SetActive(mm.PItem[3] || mm.EgetuarianJilClicks >= CharacterNoticed);
+    widgets.Character->Play(mm.EgetuarianJilClicks < CharacterNoticed ? &theme::Pulse : nullptr);
     widgets.FastBuy->SetActive(!running);
     widgets.FastBuyStop->SetActive(running);
     widgets.FastBuyRunning->SetActive(running);
@@ -476,7 +483,7 @@ void Egetuarium::CloseEgeMenuBatcher() {
 }
 
 void Egetuarium::ClickCharacter() {
-    ++mm.EgetuarianJilClicks;
+    if (++mm.EgetuarianJilClicks == CharacterNoticed) widgets.Character->Play(nullptr);
 }
 
 void Egetuarium::StartOpenFBQuickOptionsPanel() {

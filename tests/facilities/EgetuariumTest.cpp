@@ -141,6 +141,23 @@ TEST_F(ArtifactMarket, ATradeClickAfterAHoldOnlyClearsItsDelay) {
     EXPECT_EQ(mm.EgeAPTradesLevel, 1);
 }
 
+TEST_F(ArtifactMarket, TheKeeperShowsWithItemThreeAndHerClicksAreCounted) {
+    mm.MN->Open(Menu::Ege);
+    EXPECT_FALSE(game.Shows("egetuarium/character"));
+    mm.MN->Close(Menu::Ege);
+    mm.PItem[3] = true;
+    mm.MN->Open(Menu::Ege);
+    ASSERT_TRUE(game.CanTap("egetuarium/character"));
+    for (int tap = 0; tap < 25; ++tap) game.Tap("egetuarium/character");
+    EXPECT_EQ(mm.EgetuarianJilClicks, 25);
+
+    // A save that counted 25 clicks shows her without the item.
+    mm.MN->Close(Menu::Ege);
+    mm.PItem[3] = false;
+    mm.MN->Open(Menu::Ege);
+    EXPECT_TRUE(game.Shows("egetuarium/character"));
+}
+
 // The buy-max of a held trade, in closed form.
 TEST(TradeBuyMax, BuysWhatTheArtifactsPayForOfOneKindOrSplitByTheRatio) {
     BD artifacts = 12'345, ap = 7, dc = 3;
