@@ -120,6 +120,7 @@ View TiberiusDivisionScreen(TiberiusWidgets& widgets) {
                    Note(EM11Help).Wrapping().Named("help").Bind(widgets.EM11Help),
                })
             .Gap(theme::SmallGap)
+            .Named("booster")
             .Bind(widgets.EM11Box);
     milestones.insert(milestones.begin() + 5, em11);
     const View milestonePage = List(milestones).Gap(theme::SmallGap).Grow().Bind(widgets.MilestoneList);
