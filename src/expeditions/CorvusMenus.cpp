@@ -180,7 +180,7 @@ void Corvus::SetAllProjectsOverlaysAndTexts() {
     if (!ProjMenuIsOpen() || mapSelected) return;
     const Converter& numbers = mm.Numbers;
     const int most = MaxLevel(selected);
-    widgets.PlanetBoost->SetText(fmt::format("Planet boost x{}   Stages at most {}",
+    widgets.PlanetBoost->SetText(fmt::format("{}: boost x{}, {} stages each", PlanetRowOf(selected).Name,
                                              numbers.NumberToString(ProjectBonus(selected), TwoDecimals),
                                              numbers.NumberToString(most)));
     const int first = FirstProjectOf(selected);

@@ -20,9 +20,12 @@ double GamaTerra(const MM& mm) {
 }
 
 constexpr PlanetRow PlanetTable[] = {
-    {"Alpha-Prime", "alpha-prime", 2, true, AlphaSon, false}, {"Wasta", "wasta", 3, false, WastaShiva, false},
-    {"Ga-Ma Six", "ga-ma-six", 4, false, GamaTerra, true},    {"Son-Egetuar", "son-egetuar", 5, false, AlphaSon, false},
-    {"Shiva-Ten", "shiva-ten", 6, false, WastaShiva, false},  {"Terra", "terra", 7, false, GamaTerra, false},
+    {"Alpha-Prime", "Alpha", "alpha-prime", 2, true, AlphaSon, false},
+    {"Wasta", "Wasta", "wasta", 3, false, WastaShiva, false},
+    {"Ga-Ma Six", "Ga-Ma", "ga-ma-six", 4, false, GamaTerra, true},
+    {"Son-Egetuar", "Son-E", "son-egetuar", 5, false, AlphaSon, false},
+    {"Shiva-Ten", "Shiva", "shiva-ten", 6, false, WastaShiva, false},
+    {"Terra", "Terra", "terra", 7, false, GamaTerra, false},
 };
 
 constexpr ProjectBonusRow P(std::string_view label, int decimals = 0) {

@@ -29,9 +29,10 @@ inline constexpr int MostStages = 255;
 // What a planet adds to the stages every project may have, and to its projects' bonuses.
 struct PlanetRow {
     std::string_view Name;
-    std::string_view Node;  // of its tab and box
-    int ExtraStages;        // the infinity row that adds stages: ES_CrvLvl[2] .. [7]
-    bool FreeStage;         // perk R5's stage, counted in the bonuses and never bought
+    std::string_view Short;  // on its tab
+    std::string_view Node;   // of its tab and box
+    int ExtraStages;         // the infinity row that adds stages: ES_CrvLvl[2] .. [7]
+    bool FreeStage;          // perk R5's stage, counted in the bonuses and never bought
     double (*BoostPercent)(const MM&);
     bool TimesGamaSix;  // perk G6's boost, in single precision, on top
 };

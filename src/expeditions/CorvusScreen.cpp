@@ -43,8 +43,7 @@ View BonusFact(std::string name, std::string_view title, Label*& value, Color in
 
 View ProjectCard(int project, ProjectWidgets& widgets) {
     const Motif& helion = theme::Particles[IndexOf(Helion)];
-    Views lines{Strong().Ink(theme::Corvus.Accent).Named("title").Bind(widgets.Title),
-                Note(ProjectRowOf(project).Description).Wrapping().Named("story")};
+    Views lines{Note(ProjectRowOf(project).Description).Wrapping().Named("story")};
     for (const int bonus : {1, 2}) {
         lines.push_back(
             Row({Small().Wrapping().Named(fmt::format("bonus-{}", bonus)).Bind(widgets.Bonus[bonus]).Grow(),
@@ -53,33 +52,38 @@ View ProjectCard(int project, ProjectWidgets& widgets) {
     }
     lines.push_back(Small().Named("stage").Bind(widgets.Stage));
     lines.push_back(ProgressBar(theme::Corvus.Accent, widgets.Fill).Height(theme::SmallGap));
-    const View fund = Row({
-                              Small().Named("stages").Bind(widgets.Stages).Grow(),
-                              BuyButton("fund", helion, theme::Corvus.Accent).Bind(widgets.Fund),
-                              PriceCover({Icon("check_circle", theme::Good, theme::SmallIcon), Note("FULLY FUNDED")})
-                                  .Named("full")
-                                  .Hidden()
-                                  .Bind(widgets.Full),
-                          })
-                          .Gap(theme::SmallGap);
-    lines.push_back(fund);
-    const View cover = PriceCover({Icon("lock", theme::QuietText, theme::SmallIcon),
-                                   Note().Wrapping().Named("needs").Bind(widgets.Needs).Grow()})
-                           .Named("locked")
-                           .Hidden()
-                           .Bind(widgets.Locked);
-    return Card({Column(lines).Gap(theme::SmallGap).Padding(theme::Gap).Grow(), cover})
+    lines.push_back(Row({
+                            Small().Named("stages").Bind(widgets.Stages).Grow(),
+                            BuyButton("fund", helion, theme::Corvus.Accent).Bind(widgets.Fund),
+                            PriceCover({Icon("check_circle", theme::Good, theme::SmallIcon), Note("FULLY FUNDED")})
+                                .Named("full")
+                                .Hidden()
+                                .Bind(widgets.Full),
+                        })
+                        .Gap(theme::SmallGap));
+    // The lock lies over all but the title, so that a player sees what waits.
+    const View details = Column(lines).Gap(theme::SmallGap);
+    details.With({PriceCover({Icon("lock", theme::QuietText, theme::SmallIcon),
+                              Note().Wrapping().Named("needs").Bind(widgets.Needs).Grow()})
+                      .Named("locked")
+                      .Hidden()
+                      .Bind(widgets.Locked)});
+    return Card({Column({Strong().Ink(theme::Corvus.Accent).Named("title").Bind(widgets.Title), details})
+                     .Gap(theme::SmallGap)
+                     .Padding(theme::Gap)
+                     .Grow()})
         .Named(fmt::format("project-{}", project));
 }
 
 }  // namespace
 
 View CorvusScreen(CorvusWidgets& widgets) {
-    const Views header{
-        AmountChip("Helion", theme::Particles[IndexOf(Helion)], widgets.Helion),
-        AmountChip("Delta", theme::Particles[IndexOf(Delta)], widgets.Delta),
-        AmountChip("Ixion", theme::Particles[IndexOf(Ixion)], widgets.Ixion).Bind(widgets.IxionChip),
-    };
+    const View amounts =
+        Column({Row({AmountChip("Helion", theme::Particles[IndexOf(Helion)], widgets.Helion).Grow(),
+                     AmountChip("Delta", theme::Particles[IndexOf(Delta)], widgets.Delta).Grow()})
+                    .Gap(theme::SmallGap),
+                AmountChip("Ixion", theme::Particles[IndexOf(Ixion)], widgets.Ixion).Bind(widgets.IxionChip)})
+            .Gap(theme::SmallGap);
     UnlockCover& cover = widgets.BeaconCover.emplace(UnlockCover{Unlock::Beacon});
     const Motif& ixion = theme::Particles[IndexOf(Ixion)];
     const View beacon = Line("beacon", "Beacon", Ixion, widgets.Lines[3]);
@@ -87,6 +91,7 @@ View CorvusScreen(CorvusWidgets& widgets) {
                      .Bind(cover.Overlay)});
 
     Views rows{
+        amounts,
         BonusFact("extractions-done", "Extractions done", widgets.Extractions),
         BonusFact("singularity-cubes", "Singularity Cube gain", widgets.SCBonus, theme::Good),
         BonusFact("g-points", "G-Point output", widgets.GPBonus, theme::Good),
@@ -108,7 +113,7 @@ View CorvusScreen(CorvusWidgets& widgets) {
     for (int panel = 1; panel <= 5; ++panel)
         rows.push_back(Note(Help[panel - 1]).Wrapping().Named(fmt::format("help-{}", panel)).Bind(widgets.Help[panel]));
     const Views body{List(rows).Gap(theme::SmallGap).Grow(), QuickNavBar(widgets.Ring)};
-    return FullMenu("corvus", {.Title = "CORVUS", .Header = header, .Body = body}, widgets.Panel);
+    return FullMenu("corvus", {.Title = "CORVUS", .Body = body}, widgets.Panel);
 }
 
 View CorvusProjectsScreen(CorvusWidgets& widgets) {
@@ -121,7 +126,7 @@ View CorvusProjectsScreen(CorvusWidgets& widgets) {
         for (int project = first; project < first + 3; ++project)
             cards.push_back(ProjectCard(project, widgets.Project[project]));
         pages.push_back(List(cards).Gap(theme::SmallGap).Grow().Bind(widgets.PlanetPages[number]));
-        tabs.push_back({std::string(planet.Node), std::string(planet.Name), &pages.back().As()});
+        tabs.push_back({std::string(planet.Node), std::string(planet.Short), &pages.back().As()});
     }
     Views notes;
     for (const std::string_view note : MapNotes) notes.push_back(Note(note).Wrapping());

@@ -148,8 +148,17 @@ void TiberiusColony::SetTiberiusMainTexts() {
                 now = "Active";
             else
                 now = "+" + numbers.NumberToString(EMBonus(milestone).ToDouble(), TwoDecimalsIfNeeded) + "%";
-            row.Bonus->SetText(now);
-            if (row.Row.Now) row.Row.Now->SetText(now);
+            std::string each;
+            if (milestone == 8)
+                each = "The milestones counted add to the researches done";
+            else if (milestone == 10)
+                each = "The milestones counted add to the Data Cube milestones";
+            else
+                each = fmt::format("{}{} a milestone counted, {} now",
+                                   numbers.NumberToString(tuning.Inspector[milestone], TwoDecimalsIfNeeded),
+                                   milestone == 7 ? " conversion level" : "%", now);
+            row.Bonus->SetText(each);
+            row.Row.Now->SetText(now);
         }
         widgets.EM11.Level->SetText(
             fmt::format("LV. {}", numbers.NumberToString(mm.EM11Level + (mm.Perk_T[1] ? 1 : 0))));

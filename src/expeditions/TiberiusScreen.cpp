@@ -125,9 +125,9 @@ View TiberiusDivisionScreen(TiberiusWidgets& widgets) {
     milestones.insert(milestones.begin() + 5, em11);
     const View milestonePage = List(milestones).Gap(theme::SmallGap).Grow().Bind(widgets.MilestoneList);
 
-    Views first{Row({DivisionChip(Ixion, widgets), DivisionChip(Beta, widgets), DivisionChip(Ceti, widgets)})
-                    .Gap(theme::SmallGap),
-                Row({DivisionChip(Delta, widgets), DivisionChip(Epsilon, widgets)}).Gap(theme::SmallGap)};
+    Views first{Row({DivisionChip(Ixion, widgets), DivisionChip(Beta, widgets)}).Gap(theme::SmallGap),
+                Row({DivisionChip(Ceti, widgets), DivisionChip(Delta, widgets)}).Gap(theme::SmallGap),
+                DivisionChip(Epsilon, widgets)};
     for (int upgrade = 1; upgrade <= 5; ++upgrade) first.push_back(UpgradeLine(upgrade, widgets.Upgrades[upgrade]));
     Views second{Row({DivisionChip(Fenix, widgets), DivisionChip(Gamma, widgets)}).Gap(theme::SmallGap),
                  Row({DivisionChip(Helion, widgets), DivisionChip(Alpha, widgets)}).Gap(theme::SmallGap)};
