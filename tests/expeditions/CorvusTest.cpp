@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "automation/Automation.h"
+#include "core/GeneralFunctionManager.h"
 #include "expeditions/Corvus.h"
 #include "harness/TestGame.h"
 #include "particles/BulkBuy.h"
@@ -174,6 +175,28 @@ TEST_F(CorvusGame, TheFundingMenuFundsOneStageATapWithItsSwitch) {
     game.Tap("corvus-projects/one-stage");
     EXPECT_FALSE(mm.Proj_IBB);
     EXPECT_EQ(game.Text("corvus-projects/project-1/stages"), "FUND PROJECT x4") << "no more than are left";
+}
+
+TEST_F(CorvusGame, OnlyStagesFundedShowTheirBoxAndAWastaStageTakesItsDotAtOnce) {
+    mm.CorvusP = mm.LUBm_Enabled = true;
+    mm.GFM->SetLUB_Condition();
+    mm.MN->Open(Menu::CorvusProjects);
+    mm.Amt[Helion] = BD(1, 30);
+    corvus.P(2, 5);
+    EXPECT_EQ(mm.CFL[2], 0) << "closed";
+    EXPECT_EQ(game.Text("menu-level-ups"), "") << "and so nothing to say";
+    corvus.P(1, 2);
+    EXPECT_EQ(game.Text("menu-level-ups"), "+2 PROJ ARCHIS");
+
+    // With the menu closed nothing is drawn again, but Dune's first stage still puts out Wasta's dot.
+    mm.CFL[1] = mm.CFL[2] = mm.CFL[3] = 5;
+    corvus.SelectPlanet(2);
+    const Node& dot = game.Find<Node>("corvus-projects/planets/wasta/dot");
+    ASSERT_TRUE(dot.IsActive());
+    mm.MN->Close(Menu::Corvus);
+    corvus.P(4, 1);
+    EXPECT_EQ(mm.CFL[4], 1);
+    EXPECT_FALSE(dot.IsActive());
 }
 
 TEST_F(CorvusGame, AHoldWithItem15FundsEveryStageHelionPaysFor) {
