@@ -24,6 +24,7 @@
 #include "tuning/CrystalShop.h"
 #include "tuning/DataCubes.h"
 #include "tuning/Display.h"
+#include "tuning/Expeditions.h"
 #include "tuning/Facilities.h"
 #include "tuning/InfinityMultipliers.h"
 #include "tuning/Production.h"
@@ -75,8 +76,8 @@ constexpr Feature Features[] = {
     InstallGCorp,
     InstallCompanions,
     InstallModules,
-    InstallCorvus,
-    InstallTiberius,
+    [](Installer& in) { InstallCorvus(in, tuning::Corvus()); },
+    [](Installer& in) { InstallTiberius(in, tuning::Tiberius()); },
     InstallOuroboros,
     InstallLoopTechs,
     InstallZagreus,

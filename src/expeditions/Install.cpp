@@ -8,24 +8,35 @@
 
 namespace orvak {
 
-void InstallCorvus(Installer& in) {
+// Every value of Corvus is worked out when it is read, so it has nothing to recompute; its texts and dots follow its
+// menus, and a load hides the dots until a menu opens again.
+void InstallCorvus(Installer& in, const CorvusTuning& tuning) {
     MM& mm = in.mm;
-    in.Manager(mm.CF);
+    CorvusWidgets& widgets = in.Widgets<CorvusWidgets>();
+    in.Screen(Layer::Menus, [&widgets] { return CorvusScreen(widgets); });
+    in.Screen(Layer::Menus, [&widgets] { return CorvusProjectsScreen(widgets); });
+    in.Manager(mm.CF, std::cref(widgets), tuning);
+    in.hooks.Loaded.Add(LoadPhase::Features, [&mm] { mm.CF->LoadingGameCloseSubMenus(); });
     in.hooks.Recompute.Add(RecomputePhase::Facilities, [&mm] { mm.CF->CheckEverything(); });
     in.hooks.TextTick.Add(TextPhase::Menus, [&mm] { mm.CF->CorvusTextUpdateTick(); });
     in.hooks.EveryFiveSeconds.Add(PeriodicPhase::Checks, [&mm] {
-        if (mm.MN->IsOpen(Menu::Corvus)) mm.CF->SetCorvusNotificationDots();
+        if (mm.CF->CorvusMainIsOpen()) mm.CF->SetCorvusNotificationDots();
     });
     in.hooks.Reset.Add(ResetPhase::Clear, [&mm](ResetDepth depth) { ResetCorvus(mm, depth); });
 }
 
-void InstallTiberius(Installer& in) {
+// The stored milestone bonuses are worked out again with the other bonuses, before the outputs that read them.
+void InstallTiberius(Installer& in, const TiberiusTuning& tuning) {
     MM& mm = in.mm;
-    in.Manager(mm.TC);
-    in.hooks.Recompute.Add(RecomputePhase::Facilities, [&mm] { mm.TC->CheckEverything(); });
+    TiberiusWidgets& widgets = in.Widgets<TiberiusWidgets>();
+    in.Screen(Layer::Menus, [&widgets] { return TiberiusScreen(widgets); });
+    in.Screen(Layer::Menus, [&widgets] { return TiberiusDivisionScreen(widgets); });
+    in.Manager(mm.TC, std::cref(widgets), tuning);
+    in.hooks.Loaded.Add(LoadPhase::Bonuses, [&mm] { mm.TC->SetAllEmblemMilestoneBonuses(); });
+    in.hooks.Recompute.Add(RecomputePhase::Bonuses, [&mm] { mm.TC->CheckEverything(); });
     in.hooks.TextTick.Add(TextPhase::Menus, [&mm] { mm.TC->TiberiusTextUpdateTick(); });
     in.hooks.EveryFiveSeconds.Add(PeriodicPhase::Checks, [&mm] {
-        if (mm.MN->IsOpen(Menu::Tiberius)) mm.TC->SetTUDNotificationDots();
+        if (mm.TC->TCMainIsOpen()) mm.TC->SetTUDNotificationDots();
     });
     in.hooks.Reset.Add(ResetPhase::Clear, [&mm](ResetDepth depth) { ResetTiberius(mm, depth); });
 }

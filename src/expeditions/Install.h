@@ -3,9 +3,11 @@
 namespace orvak {
 
 class Installer;
+struct CorvusTuning;
+struct TiberiusTuning;
 
 // The expeditions that Helion and Ixion fund.
-void InstallCorvus(Installer& in);
-void InstallTiberius(Installer& in);
+void InstallCorvus(Installer& in, const CorvusTuning& tuning);
+void InstallTiberius(Installer& in, const TiberiusTuning& tuning);
 
 }  // namespace orvak

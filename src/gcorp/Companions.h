@@ -45,6 +45,11 @@ public:
     BD TotalDCBonus() const { return 1; }
     double TotalDCPBonus() const { return 1; }  // multiplies the Data Cube milestones counted
     int TotalCompLevels() const { return 0; }
+    BD TotalExtractionsDoneBonus() const { return 1; }
+    BD TotalRadarCostDivider() const { return 1; }
+    BD TotalEmblemsCostDivider() const { return 1; }
+    BD TotalEmblemsBonus() const { return 1; }
+    BD TotalEmblemsOutputBonus() const { return 1; }
 };
 
 }  // namespace orvak

@@ -47,6 +47,13 @@ public:
     double EPUltimaOutput() const { return 0; }
     void CheckAccess() {}
     double DCUltimaOutput() const { return 0; }
+    int TotalCorvusOutput() const { return 0; }     // percent more extractions
+    double CEDUltimaOutput() const { return 0; }    // percent
+    BD TiberiusCostDivider1() const { return 1; }   // Ceti emblems
+    BD TiberiusCostDivider2() const { return 1; }   // Ixion emblems
+    double TotalCEmblemBonus() const { return 0; }  // emblems a Ceti purchase
+    double TotalIEmblemBonus() const { return 0; }  // emblems an Ixion purchase
+    double EMUltimaOutput() const { return 0; }     // percent
 };
 
 }  // namespace orvak

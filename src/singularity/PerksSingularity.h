@@ -166,6 +166,26 @@ public:
     double ResearchDataCube() const { return 0; }
     BD YellowInfDCGainedBonus() const { return 1; }
     BD AttachmentDCBonus(int /*attachment*/) const { return 1; }  // 1 to 12: white, red, blue, yellow; three each
+    // Corvus's.
+    int ExtractionsBonus() const { return 0; }  // percent
+    BD ExtractionCostBonus() const { return 1; }
+    BD LimeRadarCost() const { return 1; }
+    BD BurgundyRadarCostRedux() const { return 1; }
+    int BURGUNDY4_3() const { return 0; }  // more stages for every project
+    int RED5_2() const { return 0; }       // a free stage of each Alpha-Prime project
+    int GreenBonusGamaSixMaxLevels() const { return 0; }
+    double ProjectBoostAlphaSon() const { return 0; }    // percent
+    double ProjectBoostWastaShiva() const { return 0; }  // percent
+    double ProjectBoostGamaTerra() const { return 0; }   // percent
+    int ProjectBoostGamaSix() const { return 0; }        // percent
+    double LimeSonEgeProjectCostBonus() const { return 1; }
+    // The Tiberius colony's.
+    BD EmblemCostBonus() const { return 1; }
+    int EEmblemsBonus() const { return 0; }               // percent
+    int EmblemsBonus() const { return 0; }                // percent
+    int EmblemsBonus2() const { return 0; }               // percent
+    int WhiteEmblemsBonus() const { return 0; }           // percent
+    double TiberiusMilestonesBonus() const { return 0; }  // percent more milestones counted
 };
 
 }  // namespace orvak

@@ -20,6 +20,14 @@ public:
     int Si030SuppliesMaxLVLBonus() const { return mm.PItem[30] ? 15 : 0; }
     int Si115SupplyBotParticleBonusMaxLVLBonus() const { return mm.PItem[115] ? 50 : 0; }
 
+    // Corvus's extractions a operation and its radar, and the colony's emblems, in percent.
+    int Si010ExtractionsBonus() const { return mm.PItem[10] ? 20 : 0; }
+    int Si015ExtractionsBonus() const { return mm.PItem[15] ? 20 : 0; }
+    int Si095ExtractionsBonus() const { return mm.PItem[95] ? 50 : 0; }
+    double Si037RadarBonus() const { return 0.04; }  // added to each radar level's multiplier once claimed
+    int Si020EmblemsBonus() const { return mm.PItem[20] ? 20 : 0; }
+    int Si100EmblemsBonus() const { return mm.PItem[100] ? 1000 : 0; }
+
     // Not built yet
     int Si006SolutionsBonus() const { return 0; }  // percent
     int Si105SolutionsBonus() const { return 0; }  // percent

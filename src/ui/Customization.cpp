@@ -5,8 +5,6 @@
 #include "effects/BatterySettings.h"
 #include "effects/VFXManager.h"
 #include "engine/Scene.h"
-#include "expeditions/Corvus.h"
-#include "expeditions/TiberiusColony.h"
 #include "facilities/Egetuarium.h"
 #include "facilities/Research.h"
 #include "gcorp/GCorp.h"
@@ -122,8 +120,6 @@ void Customization::CheckAutomationBBSettings() {
 void Customization::TellFeatures() {
     mm.AdMan->CheckScreenSaverIcons();
     mm.TSR->CheckScreenSaverOptions();
-    mm.CF->CheckProjOptions();
-    mm.TC->CheckEM11Options();
     mm.RS->ResetSimMenuTextUpdater();
     mm.GC->TotalGpsPanelText();
     mm.Mods->ModulesHideMaxed_Checker();

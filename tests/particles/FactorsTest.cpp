@@ -8,6 +8,7 @@
 
 // Each list is multiplied out with 2, 3, 4, ... in place of its sources, each in its source's type. So a factor that is
 // missing or out of place, a percent taken as a multiplier and a percent in the wrong precision all change the product.
+// Milestone EM06's percent is a whole number, and so in single precision.
 
 namespace orvak {
 namespace {
@@ -32,9 +33,9 @@ TEST(Factors, EveryProducerHasAllItsBonusesInOrder) {
         {Delta, 7.6719540445078e+16, 1.2160903783884, 6227020800},
         {Epsilon, 5240472578.6003, 1.0199999809265, 39916800},
         {Fenix, 18813808347.037, 1.0926239091415, 3628800},
-        {Gamma, 48570191194.877, 1.0199999809265, 39916800},
-        {Helion, 1006129753.0249, 1, 40320},
-        {Ixion, 10642346.198625, 1, 40320},
+        {Gamma, 48570188572.982, 1.0199999809265, 39916800},
+        {Helion, 1006129707.3335, 1, 40320},
+        {Ixion, 10642345.715323, 1, 40320},
         {Juno, 1835.60832, 1, 120},
     };
     TestGame game;

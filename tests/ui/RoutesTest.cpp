@@ -57,7 +57,7 @@ TEST(Routes, LeadThroughTheOpenersTabsAndFoldsOnTheWay) {
 TEST(Routes, OpenEveryBuiltMenu) {
     TestGame game = TestGame::AtLevel(30);
     game.mm.TalentsP = game.mm.CBadgesP = game.mm.SingularityP = game.mm.LabP = game.mm.ArchiveP = game.mm.InstP =
-        game.mm.EgeP = game.mm.CoTP = true;
+        game.mm.EgeP = game.mm.CoTP = game.mm.CorvusP = game.mm.TiberiusP = true;
     game.mm.TaskButtonActive = true;  // the task center opens for a task that waits
     game.Refresh();
     const Routes routes = RoutesOf(game);

@@ -46,12 +46,12 @@ TEST(QuickNav, StepsRoundTheRingButNotIntoALockedFacility) {
     MM& mm = game.mm;
     mm.OuroborosP = mm.TiberiusP = true;
     mm.MN->Open(Menu::Tiberius);
-    EXPECT_FALSE(game.Shows("not-built/nav"));
+    EXPECT_FALSE(game.Shows("tiberius/nav"));
 
     mm.PItem[4] = true;
     mm.MN->Open(Menu::Tiberius);
-    EXPECT_FALSE(game.CanTap("not-built/nav/left"));
-    game.Tap("not-built/nav/right");
+    EXPECT_FALSE(game.CanTap("tiberius/nav/left"));
+    game.Tap("tiberius/nav/right");
     EXPECT_TRUE(mm.MN->IsOpen(Menu::Ouroboros));
     EXPECT_FALSE(mm.MN->IsOpen(Menu::Tiberius));
 

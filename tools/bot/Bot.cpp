@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "expeditions/Corvus.h"
+#include "expeditions/TiberiusColony.h"
 #include "facilities/CoT.h"
 #include "facilities/Egetuarium.h"
 #include "facilities/Laboratory.h"
@@ -346,6 +348,7 @@ std::optional<std::string> Bot::Purchase() {
     if (!next) next = CheapGoal();
     if (!next) next = FacilityGoal();
     if (!next) next = EgetuariumGoal();
+    if (!next) next = ExpeditionGoal();
     if (!next) next = PaybackGoal();
     if (!next) return {};
     if (!goal || goal->Target != next->Target) attempts = 0, tappedSteps.clear();
@@ -544,6 +547,44 @@ std::optional<Bot::Goal> Bot::FacilityGoal() {
     }
     for (const auto& [currency, choice] : best)
         if (lines[choice.second].CanAfford(1)) return LineGoal(choice.second);
+    return {};
+}
+
+// Helion and Ixion also pay for their particles' own levels, so a line of Corvus or the colony is bought once it costs
+// no more than a twentieth of what is held; an emblem milestone as soon as the emblems cover it.
+std::optional<Bot::Goal> Bot::ExpeditionGoal() {
+    const PerUnlock<BD> costs = tuning::MenuUnlockCosts();
+    const auto unlock = [&](bool has, bool opened, Particle pays, Unlock which,
+                            const std::string& target) -> std::optional<Goal> {
+        if (has || !opened || !mm().Unlocked[pays] || !(mm().Amt[pays] >= costs[which]) || GivenUp(target)) return {};
+        return GoalOf(target);
+    };
+    if (auto next = unlock(mm().CorvusP, true, Particle::Helion, Unlock::Corvus, "main/upgrades/corvus/lock/buy"))
+        return next;
+    if (auto next = unlock(mm().TiberiusP, true, Particle::Ixion, Unlock::Tiberius, "main/upgrades/tiberius/lock/buy"))
+        return next;
+    if (auto next = unlock(mm().BeaconP, mm().CorvusP, Particle::Ixion, Unlock::Beacon, "corvus/beacon/lock/buy"))
+        return next;
+    const std::deque<BuyLine>& lines = mm().Lines->All();
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        const BuyLine& offered = lines[line];
+        if (offered.Group != Tints::Expeditions || !offered.CanAfford(1)) continue;
+        const std::string target = PathOf(line);
+        if (GivenUp(target)) continue;
+        const bool corvus = target.starts_with("corvus");
+        if (corvus ? !mm().CorvusP : !mm().TiberiusP) continue;
+        // What lies under a cover or is hidden: a closed project, the beacon before its panel, the rows of perks.
+        if (const auto at = target.find("project-"); at != std::string::npos) {
+            if (!mm().CF->ProjOpen(std::stoi(target.substr(at + 8)))) continue;
+        } else if (target.starts_with("corvus/beacon") && !mm().BeaconP) {
+            continue;
+        } else if ((target.starts_with("tiberius/epsilon") && !mm().Perk_T[5])
+                   || (target.starts_with("tiberius/fenix") && !mm().Perk_T[6])) {
+            continue;
+        }
+        const bool milestone = target.find("/em-") != std::string::npos && target.find("em-11") == std::string::npos;
+        if (milestone || offered.Price(1) * 20 <= *offered.Currency) return LineGoal(line);
+    }
     return {};
 }
 

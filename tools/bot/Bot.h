@@ -52,6 +52,9 @@ private:
     void AppraiseTokens();
     std::optional<Goal> EgetuariumGoal();
     std::optional<Trade> NextTrade() const;
+    // Corvus and the colony once their particles pay for them, then whatever of theirs costs a small share of what
+    // pays for it.
+    std::optional<Goal> ExpeditionGoal();
     Goal LineGoal(std::size_t line) const;
     std::string PathOf(std::size_t line) const;  // its button's
     Goal GoalOf(const std::string& target) const { return {target, session.Ways().To(target)}; }

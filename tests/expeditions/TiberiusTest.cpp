@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "expeditions/TiberiusColony.h"
+#include "harness/TestGame.h"
+#include "particles/BulkBuy.h"
+#include "reset/ResetSimulation.h"
+#include "support/BDMatchers.h"
+#include "ui/MenuNavigator.h"
+#include "ui/UpgradeMenuUnlocker.h"
+
+namespace orvak {
+namespace {
+
+using enum Particle;
+
+struct Colony : testing::Test {
+    Colony() {
+        for (const Particle particle : EveryParticle) mm.Unlocked[particle] = true;
+        game.Refresh();
+    }
+
+    void Own(std::initializer_list<int> milestones) {
+        for (const int milestone : milestones) mm.EM[milestone] = true;
+        colony.SetAllEmblemMilestoneBonuses();
+    }
+
+    TestGame game = TestGame::AtLevel(12);
+    MM& mm = game.mm;
+    TiberiusColony& colony = *mm.TC;
+};
+
+TEST_F(Colony, ANewGameRaisesNothing) {
+    for (const Particle particle : EmblemRaised) EXPECT_EQ(colony.OutputBonus(particle), 0);
+    EXPECT_EQ(colony.BonusToEmblems(), 1);
+    EXPECT_EQ(colony.BonusTo(Fenix), 1);
+    EXPECT_EQ(colony.ActualMilestones(), 0);
+    for (const int milestone : {1, 2, 3, 4, 5, 6, 9}) EXPECT_EQ(colony.EMBonus(milestone).ToDouble(), 0) << milestone;
+    EXPECT_EQ(colony.EM7GpMultiMaxBonus(), 0);
+    // Ceti gives one emblem and Ixion two, each doubled.
+    EXPECT_EQ(colony.EmblemsPerPurchase(Ceti), 2);
+    EXPECT_EQ(colony.EmblemsPerPurchase(Ixion), 4);
+}
+
+TEST_F(Colony, MilestoneFourRaisesTheEmblemsOfEveryPurchase) {
+    Own({1, 2, 3, 4, 5});
+    // Five counted at 4 % each: 1 × 1.2 × 2 = 2.4 a Ceti purchase, and seven of them 16.8.
+    EXPECT_EQ(colony.EMBonus(4).ToDouble(), 20);
+    // As a percent of a whole number, 20 % is 1.2000000477 in single precision.
+    EXPECT_DOUBLE_EQ(colony.EmblemsPerPurchase(Ceti).ToDouble(), 2 * 1.2000000476837158);
+    mm.Amt[Ceti] = BD(1, 30);
+    colony.Emblem(Ceti, 7);
+    EXPECT_EQ(mm.TEmbL[Ceti], 7);
+    EXPECT_DOUBLE_EQ(mm.Emb_Amt.ToDouble(), 7 * 2 * 1.2000000476837158);
+    EXPECT_EQ(mm.Emb_GainedWith[Ceti].ThisSR, mm.Emb_Amt);
+}
+
+TEST_F(Colony, TheMilestoneCountTakesItsSinglePrecisionFactorAndIsCutToAWholeNumber) {
+    // Perk T1, five milestones and three EM11 levels, with 20 % from the crystal shop's ten levels.
+    mm.Perk_T[1] = true;
+    mm.EM11Level = 3;
+    Own({1, 2, 3, 6, 7});
+    mm.S_EM_Level = 10;
+    EXPECT_EQ(colony.BaseEMs(), 9);
+    EXPECT_DOUBLE_EQ(colony.ActualMilestones(), 9 * 1.2000000476837158);
+    EXPECT_EQ(colony.CountedMilestones(), 10);
+    // All ten at 30 %: 10 × 1.2999999523 is just under 13.
+    Own({4, 5, 8, 9, 10});
+    mm.Perk_T[1] = false;
+    mm.EM11Level = 0;
+    mm.S_EM_Level = 15;
+    EXPECT_LT(colony.ActualMilestones(), 13);
+    EXPECT_EQ(colony.CountedMilestones(), 12);
+    // EM06 and EM07 are worked out when read, from the count: 2 % and 1 level each.
+    EXPECT_EQ(colony.EMBonus(6).ToDouble(), 24);
+    EXPECT_EQ(colony.EM7GpMultiMaxBonus(), 12);
+}
+
+TEST_F(Colony, TheUpgradesMultiplyTheBonusOfAnEmblem) {
+    // EU7 at 1.1 for three levels and EU9 at 1.05 for two: 1.331 × 1.1025.
+    mm.EULevel[7] = 3;
+    mm.EULevel[9] = 2;
+    EXPECT_THAT(colony.BonusTo(Fenix), IsAbout(1.4674275));
+    EXPECT_THAT(colony.BonusTo(Gamma), IsAbout(1.1025)) << "EU9 alone";
+    mm.Emb_Amt = 10;
+    // 2 % an emblem for Fenix.
+    EXPECT_THAT(colony.OutputBonus(Fenix), IsAbout(20 * 1.4674275));
+    mm.EULevel[1] = 100'000;
+    EXPECT_EQ(colony.EUBonus(1), std::numeric_limits<double>::max()) << "at most the largest double";
+    mm.Emb_Amt = 0;
+    EXPECT_EQ(colony.OutputBonus(Fenix), 0) << "and no emblems make 0, not NaN";
+}
+
+TEST_F(Colony, ByTapsTheColonyIsFoundedAndItsRowsMilestonesAndUpgradesBought) {
+    mm.Amt[Ixion] = mm.UMU->Cost(Unlock::Tiberius);
+    game.Tap("main/bar/upgrades/open");
+    game.Tap("main/upgrades/tiberius/lock/buy");
+    ASSERT_TRUE(mm.TiberiusP);
+    game.Tap("main/upgrades/tiberius");
+    ASSERT_TRUE(game.Shows("tiberius"));
+    EXPECT_FALSE(game.Shows("tiberius/epsilon-emblems")) << "until perk T5";
+
+    mm.Amt[Ceti] = BD(1.1, 20);  // a first purchase costs 1e20 and 1,000
+    mm.Amt[Ixion] = 1'100;
+    game.Tap("tiberius/ceti-emblems/buy");
+    game.Tap("tiberius/ixion-emblems/buy");
+    EXPECT_EQ(mm.TEmbL[Ceti], 1);
+    EXPECT_EQ(mm.TEmbL[Ixion], 1);
+    EXPECT_EQ(mm.Emb_Amt, 6);
+
+    game.Tap("tiberius/division");
+    ASSERT_TRUE(game.Shows("tiberius-division/em-1"));
+    mm.Emb_Amt = 100;
+    game.Tap("tiberius-division/em-1/buy");
+    EXPECT_TRUE(mm.EM[1]);
+    EXPECT_EQ(mm.Emb_Amt, 0);
+    EXPECT_EQ(colony.EMBonus(1).ToDouble(), 5) << "one milestone counted";
+
+    game.Tap("tiberius-division/tabs/upgrades-1");
+    mm.Amt[Ixion] = 10'000;
+    game.Tap("tiberius-division/eu-1/buy");
+    EXPECT_EQ(mm.EULevel[1], 1);
+}
+
+TEST_F(Colony, EM11BuysTheBulkAmountOrOneLevelWithItsOption) {
+    mm.TiberiusP = true;
+    mm.MN->Open(Menu::TiberiusUpgrades);
+    mm.BB->BBval = 2;
+    mm.BB->OnChanged();
+    // 2,000,000 and 2,700,000 for the first two.
+    mm.Emb_Amt = 4'700'000;
+    game.Tap("tiberius-division/booster/em-11/buy");
+    EXPECT_EQ(mm.EM11Level, 2);
+    EXPECT_THAT(mm.Emb_Amt, IsAbout(0, 1e-6));
+    EXPECT_EQ(colony.CountedMilestones(), 2);
+
+    game.Tap("tiberius-division/booster/one-level");
+    ASSERT_TRUE(mm.EM11_IBB);
+    mm.Emb_Amt = BD(1, 9);
+    game.Tap("tiberius-division/booster/em-11/buy");
+    EXPECT_EQ(mm.EM11Level, 3);
+
+    game.Tap("tiberius-division/booster/first");
+    ASSERT_TRUE(mm.EM11_DAT);
+    const Node* booster = &game.Find<Node>("tiberius-division/booster");
+    EXPECT_EQ(booster->Parent()->Children().front().get(), booster) << "first in the list";
+    game.Tap("tiberius-division/booster/first");
+    EXPECT_EQ(booster->Parent()->Children()[5].get(), booster) << "after the fifth milestone";
+}
+
+TEST_F(Colony, AHoldWithItem15BuysEveryEM11LevelTheEmblemsPayForAtOnce) {
+    mm.TiberiusP = true;
+    mm.PItem[15] = true;
+    mm.MN->Open(Menu::TiberiusUpgrades);
+    // 2,000,000 × (1 + 1.35 + 1.35²) = 8,345,000 for three; the fourth, at 4,920,750, is too dear.
+    mm.Emb_Amt = 8'345'000 + 1'000;
+    game.Hold("tiberius-division/booster/em-11/buy", 3s);
+    EXPECT_EQ(mm.EM11Level, 3);
+    EXPECT_THAT(mm.Emb_Amt, IsAbout(1'000, 1e-6));
+}
+
+TEST_F(Colony, AResetTakesTheEmblemsAndTheMilestonesUnlessPerkT3KeepsThem) {
+    mm.Emb_Amt = 50;
+    mm.TEmbL[Ceti] = 4;
+    mm.EULevel[2] = 3;
+    mm.EM11Level = 2;
+    Own({1, 2});
+    mm.Perk_T[3] = true;
+    mm.RS->ResetSimulationEvent();
+    EXPECT_EQ(mm.Emb_Amt, 0);
+    EXPECT_EQ(mm.TEmbL[Ceti], 0);
+    EXPECT_EQ(mm.EM11Level, 0);
+    EXPECT_EQ(mm.EULevel[2], 3) << "a Simulation Reset keeps the upgrades";
+    EXPECT_TRUE(mm.EM[1] && mm.EM[2]);
+    mm.Perk_T[3] = false;
+    mm.RS->ResetSimulationEvent();
+    EXPECT_FALSE(mm.EM[1]);
+}
+
+}  // namespace
+}  // namespace orvak
