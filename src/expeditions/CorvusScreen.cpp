@@ -77,7 +77,7 @@ View ProjectCard(int project, ProjectWidgets& widgets) {
 
 }  // namespace
 
-View CorvusScreen(CorvusWidgets& widgets) {
+View CorvusScreen(CorvusWidgets& widgets, BulkBuyWidgets& bulk) {
     const View amounts =
         Column({Row({AmountChip("Helion", theme::Particles[IndexOf(Helion)], widgets.Helion).Grow(),
                      AmountChip("Delta", theme::Particles[IndexOf(Delta)], widgets.Delta).Grow()})
@@ -113,10 +113,10 @@ View CorvusScreen(CorvusWidgets& widgets) {
     for (int panel = 1; panel <= 5; ++panel)
         rows.push_back(Note(Help[panel - 1]).Wrapping().Named(fmt::format("help-{}", panel)).Bind(widgets.Help[panel]));
     const Views body{List(rows).Gap(theme::SmallGap).Grow(), QuickNavBar(widgets.Ring)};
-    return FullMenu("corvus", {.Title = "CORVUS", .Body = body}, widgets.Panel);
+    return FullMenu("corvus", {.Title = "CORVUS", .Actions = {BulkAmountPill(bulk)}, .Body = body}, widgets.Panel);
 }
 
-View CorvusProjectsScreen(CorvusWidgets& widgets) {
+View CorvusProjectsScreen(CorvusWidgets& widgets, BulkBuyWidgets& bulk) {
     Views pages;
     std::vector<Segments::Choice> tabs;
     for (const PlanetRow& planet : Planets()) {
@@ -147,7 +147,9 @@ View CorvusProjectsScreen(CorvusWidgets& widgets) {
     body.insert(body.end(), pages.begin(), pages.end());
     body.push_back(AutomationToggleBar(AutoRow::Corvus2, widgets.ProjectsAutomation));
     const Views header{AmountChip("Helion", theme::Particles[IndexOf(Helion)], widgets.ProjectsHelion)};
-    return FullMenu("corvus-projects", {.Title = "FUNDING PROJECTS", .Header = header, .Body = body}, widgets.Projects);
+    return FullMenu("corvus-projects",
+                    {.Title = "FUNDING PROJECTS", .Header = header, .Actions = {BulkAmountPill(bulk)}, .Body = body},
+                    widgets.Projects);
 }
 
 }  // namespace orvak

@@ -7,6 +7,7 @@
 #include "expeditions/CorvusProjects.h"
 #include "kit/Panels.h"
 #include "kit/Rows.h"
+#include "particles/BulkBuy.h"
 #include "ui/QuickNavBar.h"
 #include "ui/UpgradeMenuUnlocker.h"
 
@@ -74,7 +75,7 @@ struct CorvusWidgets {
 // "corvus/beacon/lock/buy" and "corvus/projects" to the funding menu; "corvus-projects", with the tabs
 // "corvus-projects/planets/alpha-prime" .. "/map", the switch "corvus-projects/one-stage" and the projects'
 // "corvus-projects/project-1/fund".
-View CorvusScreen(CorvusWidgets& widgets);
-View CorvusProjectsScreen(CorvusWidgets& widgets);
+View CorvusScreen(CorvusWidgets& widgets, BulkBuyWidgets& bulk);
+View CorvusProjectsScreen(CorvusWidgets& widgets, BulkBuyWidgets& bulk);
 
 }  // namespace orvak

@@ -13,8 +13,9 @@ namespace orvak {
 void InstallCorvus(Installer& in, const CorvusTuning& tuning) {
     MM& mm = in.mm;
     CorvusWidgets& widgets = in.Widgets<CorvusWidgets>();
-    in.Screen(Layer::Menus, [&widgets] { return CorvusScreen(widgets); });
-    in.Screen(Layer::Menus, [&widgets] { return CorvusProjectsScreen(widgets); });
+    BulkBuyWidgets& bulk = in.Widgets<BulkBuyWidgets>();
+    in.Screen(Layer::Menus, [&widgets, &bulk] { return CorvusScreen(widgets, bulk); });
+    in.Screen(Layer::Menus, [&widgets, &bulk] { return CorvusProjectsScreen(widgets, bulk); });
     in.Manager(mm.CF, std::cref(widgets), tuning);
     in.hooks.Loaded.Add(LoadPhase::Features, [&mm] { mm.CF->LoadingGameCloseSubMenus(); });
     in.hooks.Recompute.Add(RecomputePhase::Facilities, [&mm] { mm.CF->CheckEverything(); });
@@ -29,8 +30,9 @@ void InstallCorvus(Installer& in, const CorvusTuning& tuning) {
 void InstallTiberius(Installer& in, const TiberiusTuning& tuning) {
     MM& mm = in.mm;
     TiberiusWidgets& widgets = in.Widgets<TiberiusWidgets>();
-    in.Screen(Layer::Menus, [&widgets] { return TiberiusScreen(widgets); });
-    in.Screen(Layer::Menus, [&widgets] { return TiberiusDivisionScreen(widgets); });
+    BulkBuyWidgets& bulk = in.Widgets<BulkBuyWidgets>();
+    in.Screen(Layer::Menus, [&widgets, &bulk] { return TiberiusScreen(widgets, bulk); });
+    in.Screen(Layer::Menus, [&widgets, &bulk] { return TiberiusDivisionScreen(widgets, bulk); });
     in.Manager(mm.TC, std::cref(widgets), tuning);
     in.hooks.Loaded.Add(LoadPhase::Bonuses, [&mm] { mm.TC->SetAllEmblemMilestoneBonuses(); });
     in.hooks.Recompute.Add(RecomputePhase::Bonuses, [&mm] { mm.TC->CheckEverything(); });

@@ -69,7 +69,7 @@ View UpgradeLine(int upgrade, EmblemUpgradeWidgets& widgets) {
 
 }  // namespace
 
-View TiberiusScreen(TiberiusWidgets& widgets) {
+View TiberiusScreen(TiberiusWidgets& widgets, BulkBuyWidgets& bulk) {
     Views raised;
     for (const Particle particle : EmblemRaised)
         raised.push_back(
@@ -96,10 +96,11 @@ View TiberiusScreen(TiberiusWidgets& widgets) {
     for (int panel = 1; panel <= 2; ++panel)
         rows.push_back(Note(Help[panel - 1]).Wrapping().Named(fmt::format("help-{}", panel)).Bind(widgets.Help[panel]));
     const Views body{List(rows).Gap(theme::SmallGap).Grow(), QuickNavBar(widgets.Ring)};
-    return FullMenu("tiberius", {.Title = "TIBERIUS COLONY", .Body = body}, widgets.Panel);
+    return FullMenu("tiberius", {.Title = "TIBERIUS COLONY", .Actions = {BulkAmountPill(bulk)}, .Body = body},
+                    widgets.Panel);
 }
 
-View TiberiusDivisionScreen(TiberiusWidgets& widgets) {
+View TiberiusDivisionScreen(TiberiusWidgets& widgets, BulkBuyWidgets& bulk) {
     const Motif& emblems = theme::Tiberius;
     Views milestones;
     for (int milestone = 1; milestone <= 10; ++milestone) {
@@ -145,7 +146,8 @@ View TiberiusDivisionScreen(TiberiusWidgets& widgets) {
     const Views header{AmountChip("Emblems", emblems, widgets.DivisionEmblems)};
     const Views body{tabs, milestonePage, firstPage, secondPage,
                      AutomationToggleBar(AutoRow::Tiberius2, widgets.DivisionAutomation)};
-    return FullMenu("tiberius-division", {.Title = "UPGRADES DIVISION", .Header = header, .Body = body},
+    return FullMenu("tiberius-division",
+                    {.Title = "UPGRADES DIVISION", .Header = header, .Actions = {BulkAmountPill(bulk)}, .Body = body},
                     widgets.Division);
 }
 

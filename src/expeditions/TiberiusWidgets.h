@@ -5,6 +5,7 @@
 #include "core/state/ExpeditionState.h"
 #include "kit/Panels.h"
 #include "kit/Rows.h"
+#include "particles/BulkBuy.h"
 #include "ui/QuickNavBar.h"
 
 namespace orvak {
@@ -80,7 +81,7 @@ struct TiberiusWidgets {
 // "tiberius", with its rows "tiberius/ceti-emblems/buy" .. and "tiberius/division"; "tiberius-division", with the tabs
 // "tiberius-division/tabs/milestones", "/upgrades-1", "/upgrades-2", the milestones "tiberius-division/em-1/buy" ..,
 // "tiberius-division/em-11/buy" and the upgrades "tiberius-division/eu-1/buy" ...
-View TiberiusScreen(TiberiusWidgets& widgets);
-View TiberiusDivisionScreen(TiberiusWidgets& widgets);
+View TiberiusScreen(TiberiusWidgets& widgets, BulkBuyWidgets& bulk);
+View TiberiusDivisionScreen(TiberiusWidgets& widgets, BulkBuyWidgets& bulk);
 
 }  // namespace orvak
