@@ -45,6 +45,7 @@ public:
     BD TotalDCBonus() const { return 1; }
     double TotalDCPBonus() const { return 1; }  // multiplies the Data Cube milestones counted
     int TotalCompLevels() const { return 0; }
+    BD TotalInfinityUpgrBonus() const { return 1; }  // multiplies the infinity upgrades counted
 };
 
 }  // namespace orvak
