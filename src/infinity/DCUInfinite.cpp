@@ -328,11 +328,15 @@ int UltimaRowOf(UltimaOf raises, Particle particle = Particle::Alpha, int amplif
     return 0;
 }
 
-const std::array<int, UltimaTierCount> AmplifierRows = [] {
-    std::array<int, UltimaTierCount> rows{};
-    for (int tier = 1; tier < UltimaTierCount; ++tier) rows[tier] = UltimaRowOf(UltimaOf::Amplifier, {}, tier);
-    return rows;
-}();
+// The row of the amplifier of each tier, 1 to 7.
+int AmplifierRow(int tier) {
+    static const std::array<int, UltimaTierCount> rows = [] {
+        std::array<int, UltimaTierCount> found{};
+        for (int each = 1; each < UltimaTierCount; ++each) found[each] = UltimaRowOf(UltimaOf::Amplifier, {}, each);
+        return found;
+    }();
+    return rows[tier];
+}
 
 }  // namespace
 
@@ -345,7 +349,7 @@ double DCUInfinite::UltimaBase(int tier) const {
     double base = UltimaStep * (1 + T8AUltimaOutput() / 100);
     // Down from the top: the amplifier of each tier sits in the tier above, on that tier's base.
     for (int above = UltimaTierCount; above > tier; --above) {
-        const int amplifier = AmplifierRows[above - 1];
+        const int amplifier = AmplifierRow(above - 1);
         const double output = base * Level(amplifier) * TotalInfinityUpgrades / InfinityRows[amplifier].Scale;
         base = UltimaStep * (1 + output / 100);
     }

@@ -130,6 +130,10 @@ public:
 
     void CheckEverything();
 
+    // For tests and tools that work prices out by hand.
+    const InfinityTuning& Tuning() const { return tuning; }
+    void Retune(const InfinityTuning& changed) { tuning = changed; }
+
     // The texts: descriptions once an opening, levels and bonuses after each purchase, prices with the bulk amount.
     std::string DescriptionText(int row) const;
     std::string BonusText(int row) const;
@@ -173,7 +177,7 @@ private:
     void FinishQuickBuy();
 
     const InfinityWidgets widgets;
-    const InfinityTuning tuning;
+    InfinityTuning tuning;
     TierGroup families;
     std::array<TierFolds, 3> folds;
     bool quickBuyRunning = false;  // from the start to the end of a run, which may wait on a slow device

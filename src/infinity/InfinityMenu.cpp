@@ -5,6 +5,7 @@
 #include "particles/BulkBuy.h"
 #include "ui/BuyLines.h"
 #include "ui/MenuNavigator.h"
+#include "ui/UpgradeMenuUnlocker.h"
 
 // The infinity tab: its menus, covers, folds and texts.
 
@@ -36,6 +37,7 @@ void DCUInfinite::SetSelected(std::optional<InfinityMenu> menu) {
 void DCUInfinite::OpenDCUI_MenuBatcher() {
     DCUI_MenuIsOpen = true;
     widgets.HelpPanel->Hide();
+    mm.UMU->CheckAllUpgradeMenuUnlocks();  // the tab's own cover among them
     CheckAccess();
     SetAllDCUI_DescriptionTexts();
     OpenSubMenu(InfinityMenu::PS);

@@ -150,7 +150,7 @@ View QuickBuyPanel(QuickBuyWidgets& widgets) {
     const View bulk = Row({Quiet("Levels each purchase buys").Grow(), Strong().Named("bulk").Bind(widgets.Bulk)});
     const View start = Stack({
         ActionButton("start", "START", Accent).Bind(widgets.Start),
-        LockCover("Used this simulation: a reset makes it ready again").Hidden().Bind(widgets.UsedUp),
+        LockCover("Used this simulation: a reset makes it ready again").Named("used-up").Hidden().Bind(widgets.UsedUp),
         LockCover("Buying…").Named("running").Hidden().Bind(widgets.Running),
     });
     return Dialog("infinity-quick-buy",

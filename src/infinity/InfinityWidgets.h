@@ -64,7 +64,7 @@ struct InfinityWidgets {
 };
 
 // The infinity tab of the Data Cube menu: "data-cubes/infinity", with the rows as "ps/alpha/a1/buy" and the families'
-// buy-alls as "ps/alpha/buy-all".
+// buy-alls in their headings as "ps/alpha/fold/buy-all".
 View InfinityTab(InfinityWidgets& widgets, struct BulkBuyWidgets& bulk);
 
 // The quick buy's panel, over the menu.
