@@ -71,9 +71,10 @@ DCUInfinite::DCUInfinite(MM& mm, const InfinityWidgets& widgets, const InfinityT
         widgets.OpenAll[menu]->OnClick += [this, menu] { OpenAllTiers(static_cast<InfinityMenu>(menu)); };
         widgets.CloseAll[menu]->OnClick += [this, menu] { CloseAllTiers(static_cast<InfinityMenu>(menu)); };
     }
-    widgets.Help->OnClick += [this] { this->widgets.HelpPanel->SetActive(!this->widgets.HelpPanel->IsActive()); };
-    widgets.QuickBuy->OnClick += [this] { OpenInfQBButton(); };
-    widgets.QB.Close->OnClick += [this] { this->widgets.QB.Panel->Hide(); };
+    widgets.Help->OnClick +=
+        [this] { this->widgets.HelpPanelDCUI_PS->SetActive(!this->widgets.HelpPanelDCUI_PS->IsActive()); };
+    widgets.QuickBuyButton->OnClick += [this] { OpenInfQBButton(); };
+    widgets.QB.Close->OnClick += [this] { this->widgets.QB.QuickBuyMenu->Hide(); };
     widgets.QB.Start->OnClick += [this] { InfinityQuickBuy(); };
 }
 
@@ -242,8 +243,8 @@ void DCUInfinite::CalcTotalInfinityUpgrades() {
     const double multi = TotalInfinityUpgradeMulti();
     TotalInfinityUpgrades = base * multi;
     if (!InfinityPS_selected && !InfinityES_selected && !InfinityUS_selected) return;
-    widgets.Total->SetText(mm.Numbers.NumberToString(TotalInfinityUpgrades));
-    widgets.Breakdown->SetText(BreakdownText());
+    widgets.TotalInfinityUpgradesText->SetText(mm.Numbers.NumberToString(TotalInfinityUpgrades));
+    widgets.InfUpgsBreakdownText->SetText(BreakdownText());
 }
 
 std::string DCUInfinite::BreakdownText() const {

@@ -36,7 +36,7 @@ void DCUInfinite::SetSelected(std::optional<InfinityMenu> menu) {
 // on the particles' menu.
 void DCUInfinite::OpenDCUI_MenuBatcher() {
     DCUI_MenuIsOpen = true;
-    widgets.HelpPanel->Hide();
+    widgets.HelpPanelDCUI_PS->Hide();
     mm.UMU->CheckAllUpgradeMenuUnlocks();  // the tab's own cover among them
     CheckAccess();
     SetAllDCUI_DescriptionTexts();
@@ -46,8 +46,8 @@ void DCUInfinite::OpenDCUI_MenuBatcher() {
 void DCUInfinite::CloseDCUI_MenuBatcher() {
     DCUI_MenuIsOpen = false;
     SetSelected(std::nullopt);
-    widgets.QB.Panel->Hide();
-    widgets.HelpPanel->Hide();
+    widgets.QB.QuickBuyMenu->Hide();
+    widgets.HelpPanelDCUI_PS->Hide();
 }
 
 // A tap on a menu not yet unlocked changes nothing.
@@ -71,13 +71,13 @@ void DCUInfinite::ShowSubMenu() {
 
 void DCUInfinite::CheckAccess() {
     if (!DCUI_MenuIsOpen) return;
-    widgets.StationCover->SetActive(!mm.InfESP);
-    widgets.UltimaCover->SetActive(!mm.InfUSP);
+    widgets.MenuOverlay->SetActive(!mm.InfESP);
+    widgets.UltimaOverlay->SetActive(!mm.InfUSP);
     for (int row = 1; row <= InfinityRowCount; ++row) {
         const InfinityGroup& group = InfinityGroups[InfinityRows[row].Group];
         if (Node* cover = widgets.Rows[row].Cover) cover->SetActive(!GroupIsOpen(mm, group));
     }
-    widgets.QuickBuy->SetActive(mm.PItem[25]);
+    widgets.QuickBuyButton->SetActive(mm.PItem[25]);
     if (mm.PItem[25]) CheckInfQuickBuyStatus();
     // A family's buy-all once it has ever been open.
     for (int group = 1; group <= InfinityGroupCount; ++group)
@@ -194,7 +194,7 @@ void DCUInfinite::UpdateDCUI_Texts() {
 
 void DCUInfinite::SetAllDCUI_BulkBuyTexts() {
     if (QuickBuyInProgress || !DCUI_MenuIsOpen) return;
-    widgets.QB.Bulk->SetText("x" + mm.Numbers.NumberToString(mm.BB->BBval));
+    widgets.QB.InfQBMultiText->SetText("x" + mm.Numbers.NumberToString(mm.BB->BBval));
     if (InfinityUS_selected) {
         for (int row = 1; row <= InfinityRowCount; ++row)
             if (InfinityRows[row].Menu == InfinityMenu::US) widgets.Rows[row].Next->SetText(NextText(row));

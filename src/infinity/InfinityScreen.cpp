@@ -80,7 +80,7 @@ View MenuPage(InfinityMenu menu, InfinityWidgets& widgets) {
                            .Gap(theme::SmallGap)
                            .Named("help-panel")
                            .Hidden()
-                           .Bind(widgets.HelpPanel));
+                           .Bind(widgets.HelpPanelDCUI_PS));
     }
     for (int group = 1; group <= InfinityGroupCount; ++group) {
         // The station's folds in the order their numbers give: the Egetuarium's before the Archive's.
@@ -115,14 +115,14 @@ View InfinityTab(InfinityWidgets& widgets, BulkBuyWidgets& bulk) {
                          .Named("menus")
                          .Bind(widgets.Menus);
     Segments& menus = bar.As<Segments>();
-    menus.At(1).Add(LockCover(LevelLock(OpensAt.ExpansionSeries) + " reward").Hidden().Bind(widgets.StationCover));
-    menus.At(2).Add(LockCover(LevelLock(OpensAt.UltimaSeries) + " reward").Hidden().Bind(widgets.UltimaCover));
+    menus.At(1).Add(LockCover(LevelLock(OpensAt.ExpansionSeries) + " reward").Hidden().Bind(widgets.MenuOverlay));
+    menus.At(2).Add(LockCover(LevelLock(OpensAt.UltimaSeries) + " reward").Hidden().Bind(widgets.UltimaOverlay));
 
-    const View count =
-        Row({Strong().Named("total").Bind(widgets.Total), Small().Named("breakdown").Bind(widgets.Breakdown)})
-            .Gap(theme::SmallGap);
-    const View quickBuy = SmallButton("quick-buy", "QUICK BUY", theme::Good).Hidden().Bind(widgets.QuickBuy);
-    widgets.QuickBuyMark = widgets.QuickBuy;
+    const View count = Row({Strong().Named("total").Bind(widgets.TotalInfinityUpgradesText),
+                            Small().Named("breakdown").Bind(widgets.InfUpgsBreakdownText)})
+                           .Gap(theme::SmallGap);
+    const View quickBuy = SmallButton("quick-buy", "QUICK BUY", theme::Good).Hidden().Bind(widgets.QuickBuyButton);
+    widgets.InfQBButtonImage = widgets.QuickBuyButton;
     const View header = Row({Column({Quiet("Infinity upgrades"), count}).Grow(), quickBuy, BulkAmountPill(bulk)})
                             .Gap(theme::Gap)
                             .Padding(theme::SmallGap, 0);
@@ -134,33 +134,54 @@ View QuickBuyPanel(QuickBuyWidgets& widgets) {
     const View budget =
         OptionRow("budget", "Budget", "The share of your Data Cubes that one run spends.",
                   {{"low", "0.1%"}, {"med", "1%"}, {"high", "10%"}, {"max", "25%"}, {"super", "50%"}}, widgets.Budget);
-    const auto unlockCover = [&widgets](int unlock, std::string name) {
-        return PriceCover({BuyButton("unlock", theme::DataCubes, Accent).Grow().Bind(widgets.Unlocks[unlock])})
-            .Named(std::move(name))
-            .Bind(widgets.Covers[unlock]);
-    };
+    // What is still to unlock lies under a lock, and its purchase is a row of its own below.
     Segments& steps = *widgets.Budget;
-    for (int step = 1; step <= 4; ++step) steps.At(step).Add(unlockCover(step - 1, "unlock"));
+    for (int step = 1; step <= 4; ++step)
+        steps.At(step).Add(LockCover("").Named("lock").Hidden().Bind(widgets.Locks[step - 1]));
+    const auto toggle = [&widgets](int menu, std::string name, std::string_view title) {
+        const View shown = SmallSwitch(std::move(name), title).Bind(widgets.Menus[menu]);
+        if (menu == 0) return shown;
+        return shown.With({LockCover("").Named("lock").Hidden().Bind(widgets.Locks[menu + 3])});
+    };
+    const View menus =
+        Card({Strong("Menus"), Row({toggle(0, "ps", "Particles"), toggle(1, "es", "Station")}).Gap(theme::Gap),
+              toggle(2, "us", "Ultima")})
+            .Gap(theme::SmallGap)
+            .Named("menus");
+    static constexpr std::array<std::string_view, QuickBuyUnlockCount> UnlockTitles = {
+        "1% budget", "10% budget", "25% budget", "50% budget", "Station rows", "Ultima rows"};
+    static constexpr std::array<std::string_view, QuickBuyUnlockCount> UnlockNames = {
+        "unlock-1", "unlock-10", "unlock-25", "unlock-50", "unlock-es", "unlock-us"};
+    Views unlocks;
+    for (int unlock = 0; unlock < QuickBuyUnlockCount; ++unlock)
+        unlocks.push_back(Row({Icon("lock_open", theme::QuietText, theme::SmallIcon), Body(UnlockTitles[unlock]).Grow(),
+                               BuyButton("unlock", theme::DataCubes, Accent)
+                                   .Width(theme::BuyWidth)
+                                   .Height(theme::SmallTouch)
+                                   .Bind(widgets.Unlocks[unlock])})
+                              .Gap(theme::Gap)
+                              .Named(std::string(UnlockNames[unlock]))
+                              .Bind(widgets.Covers[unlock]));
+    const View unlockList = Column(unlocks).Gap(theme::SmallGap).Named("unlocks");
 
-    const View ps = SmallSwitch("ps", "Particles").Bind(widgets.Menus[0]);
-    const View es = Stack({SmallSwitch("es", "Station").Bind(widgets.Menus[1]), unlockCover(4, "unlock-es")});
-    const View us = Stack({SmallSwitch("us", "Ultima").Bind(widgets.Menus[2]), unlockCover(5, "unlock-us")});
-    const View menus = Card({Strong("Menus"), Row({ps, es, us}).Gap(theme::Gap)}).Gap(theme::SmallGap).Named("menus");
-
-    const View bulk = Row({Quiet("Levels each purchase buys").Grow(), Strong().Named("bulk").Bind(widgets.Bulk)});
+    const View bulk =
+        Row({Quiet("Levels each purchase buys").Grow(), Strong().Named("bulk").Bind(widgets.InfQBMultiText)});
     const View start = Stack({
         ActionButton("start", "START", Accent).Bind(widgets.Start),
-        LockCover("Used this simulation: a reset makes it ready again").Named("used-up").Hidden().Bind(widgets.UsedUp),
-        LockCover("Buying…").Named("running").Hidden().Bind(widgets.Running),
+        LockCover("Used this simulation: a reset makes it ready again")
+            .Named("used-up")
+            .Hidden()
+            .Bind(widgets.InfQBFinishedOverlay),
+        LockCover("Buying…").Named("running").Hidden().Bind(widgets.InfQBFinishedAnimOverlay),
     });
     return Dialog("infinity-quick-buy",
                   {.Title = "QUICK BUY",
                    .Accent = Accent,
                    .Body = {Paragraph("Once a simulation, spreads a share of your Data Cubes over the infinity rows "
                                       "you can buy: the same to each at first, then more in each pass."),
-                            budget, menus, bulk, start},
+                            budget, menus, unlockList, bulk, start},
                    .Buttons = {CancelButton("Close").Bind(widgets.Close)}})
-        .Bind(widgets.Panel);
+        .Bind(widgets.QuickBuyMenu);
 }
 
 }  // namespace orvak

@@ -29,34 +29,36 @@ struct InfinityGroupWidgets {
 // The quick buy's panel: the budget, the menus it buys in, the six unlocks, and the start with what a run left.
 inline constexpr int QuickBuyUnlockCount = 6;
 struct QuickBuyWidgets {
-    Node* Panel = nullptr;
+    Node* QuickBuyMenu = nullptr;
     Button* Close = nullptr;
     Segments* Budget = nullptr;      // 0.1 %, 1 %, 10 %, 25 %, 50 %
     std::array<Toggle*, 3> Menus{};  // PS, ES, US
-    // Each unlock lies over what it opens: the last four budget steps, then the station and Ultima toggles.
+    // Each unlock's row, while it isn't bought, and the lock over what it opens: the last four budget steps, then
+    // the station and Ultima toggles.
     std::array<Node*, QuickBuyUnlockCount> Covers{};
     std::array<SolidButton*, QuickBuyUnlockCount> Unlocks{};
-    Label* Bulk = nullptr;  // "x10": the levels each of the run's purchases buys
+    std::array<Node*, QuickBuyUnlockCount> Locks{};
+    Label* InfQBMultiText = nullptr;  // "x10": the levels each of the run's purchases buys
     Button* Start = nullptr;
-    Node* UsedUp = nullptr;   // over the start, until the next reset
-    Node* Running = nullptr;  // from the start until the result is shown
+    Node* InfQBFinishedOverlay = nullptr;      // over the start, until the next reset
+    Node* InfQBFinishedAnimOverlay = nullptr;  // from the start until the result is shown
 };
 
 struct InfinityWidgets {
     Node* Page = nullptr;
     UnlockCover TabCover{Unlock::IUDC};  // the tab's page until it is bought
 
-    Label* Total = nullptr;
-    Label* Breakdown = nullptr;
+    Label* TotalInfinityUpgradesText = nullptr;
+    Label* InfUpgsBreakdownText = nullptr;
     Segments* Menus = nullptr;  // PS, ES, US
     std::array<Node*, 3> MenuPages{};
-    Node* StationCover = nullptr;  // until the level-18 reward
-    Node* UltimaCover = nullptr;   // until the level-36 reward
+    Node* MenuOverlay = nullptr;    // until the level-18 reward
+    Node* UltimaOverlay = nullptr;  // until the level-36 reward
     std::array<Button*, 3> OpenAll{}, CloseAll{};
     Button* Help = nullptr;
-    Node* HelpPanel = nullptr;
-    Button* QuickBuy = nullptr;  // with singularity item 25
-    Image* QuickBuyMark = nullptr;
+    Node* HelpPanelDCUI_PS = nullptr;
+    Button* QuickBuyButton = nullptr;  // with singularity item 25
+    Image* InfQBButtonImage = nullptr;
 
     Numbered<InfinityRowWidgets, 1, InfinityRowCount> Rows;
     Numbered<InfinityGroupWidgets, 1, InfinityGroupCount> Groups;

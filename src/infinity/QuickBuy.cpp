@@ -84,7 +84,7 @@ int DCUInfinite::QuickBuyRowCount(InfinityMenu menu) const {
 
 void DCUInfinite::InfinityQuickBuy() {
     if (quickBuyRunning) return;
-    widgets.QB.Running->Show();
+    widgets.QB.InfQBFinishedAnimOverlay->Show();
     Run(InfinityQuickBuyRoutine());
 }
 
@@ -225,17 +225,19 @@ Routine DCUInfinite::DelayQuickBuyFinish() {
 // The panel.
 
 void DCUInfinite::OpenInfQBButton() {
-    widgets.QB.Panel->Show();
+    widgets.QB.QuickBuyMenu->Show();
     UpdateInfQB();
 }
 
 void DCUInfinite::UpdateInfQB() {
-    if (!widgets.QB.Panel->IsVisible()) return;
-    for (int unlock = 0; unlock < QuickBuyUnlockCount; ++unlock)
+    if (!widgets.QB.QuickBuyMenu->IsVisible()) return;
+    for (int unlock = 0; unlock < QuickBuyUnlockCount; ++unlock) {
         widgets.QB.Covers[unlock]->SetActive(!QuickBuyUnlocked(unlock));
+        widgets.QB.Locks[unlock]->SetActive(!QuickBuyUnlocked(unlock));
+    }
     mm.Lines->Refresh(Tints::Infinity);
     CheckInfQuickBuyStatus();
-    widgets.QB.Bulk->SetText("x" + mm.Numbers.NumberToString(mm.BB->BBval));
+    widgets.QB.InfQBMultiText->SetText("x" + mm.Numbers.NumberToString(mm.BB->BBval));
     ShowQuickBuyOptions();
 }
 
@@ -247,9 +249,9 @@ void DCUInfinite::ShowQuickBuyOptions() {
 }
 
 void DCUInfinite::CheckInfQuickBuyStatus() {
-    widgets.QB.UsedUp->SetActive(mm.InfQBPerformed);
-    TintReached(*widgets.QuickBuyMark, !mm.InfQBPerformed);
-    if (!quickBuyRunning) widgets.QB.Running->Hide();
+    widgets.QB.InfQBFinishedOverlay->SetActive(mm.InfQBPerformed);
+    TintReached(*widgets.InfQBButtonImage, !mm.InfQBPerformed);
+    if (!quickBuyRunning) widgets.QB.InfQBFinishedAnimOverlay->Hide();
 }
 
 BD DCUInfinite::QuickBuyUnlockCost(int unlock) const {

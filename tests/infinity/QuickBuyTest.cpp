@@ -215,10 +215,11 @@ TEST_F(QuickBuy, TheUnlocksAreBoughtOnceWithDataCubesAndTheStepsFollowThem) {
     ASSERT_TRUE(game.Shows(Path("start")));
     const BD price = dcui.QuickBuyUnlockCost(1);
     mm.DC_Amt = price;
-    game.Tap(Path("budget/high/unlock/unlock"));
+    game.Tap(Path("unlocks/unlock-10/unlock"));
     EXPECT_TRUE(mm.InfQBPerc10Unlocked);
     EXPECT_EQ(mm.DC_Amt, 0);
-    EXPECT_FALSE(game.Shows(Path("budget/high/unlock")));
+    EXPECT_FALSE(game.Shows(Path("unlocks/unlock-10")));
+    EXPECT_TRUE(game.Shows(Path("unlocks/unlock-25")));
     game.Tap(Path("budget/high"));
     EXPECT_EQ(mm.CUST->InfQB_MaxPercent(), 10);
     EXPECT_FALSE(game.CanTap(Path("budget/max"))) << "still covered";
