@@ -4,6 +4,7 @@
 #include "harness/TestGame.h"
 #include "infinity/DCUInfinite.h"
 #include "kit/Choices.h"
+#include "loop/StartGameSetter.h"
 #include "particles/BulkBuy.h"
 #include "particles/Producer.h"
 #include "progression/PlayerManager.h"
@@ -215,6 +216,20 @@ TEST_F(InfinityUpgrades, TheCountIsTheParticleAndStationLevelsTimesTheirMultipli
     Open();
     EXPECT_EQ(Text("total"), "100");
     EXPECT_EQ(Text("breakdown"), "(91 x 1.100)");
+}
+
+TEST_F(InfinityUpgrades, ASingularityEventClearsTheLevelsAndTheNextRecomputationTheCount) {
+    mm.DCUI_PS_Out[Alpha] = 10;
+    mm.ES_TibLvl[3] = 10;
+    mm.RS->ResetSimulationEvent();
+    game.Run(1s);
+    EXPECT_EQ(mm.DCUI_PS_Out[Alpha], 10) << "a Simulation Reset keeps them";
+    EXPECT_DOUBLE_EQ(dcui.TotalInfinityUpgrades, 22);
+
+    mm.Hooks.Reset(ResetDepth::Singularity);
+    EXPECT_EQ(dcui.BaseInfinityUpgrades(), 0);
+    mm.SGS->UpdateVitalThings();
+    EXPECT_EQ(dcui.TotalInfinityUpgrades, 0);
 }
 
 TEST_F(InfinityUpgrades, TheStationRowsAddAmountsAndDividePricesWithoutOverflowingAndALevelBelowZeroIsNone) {

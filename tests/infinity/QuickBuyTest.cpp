@@ -208,6 +208,16 @@ TEST_F(QuickBuy, TheFiftyPercentOfAHugeAmountOverEveryRowStaysWithinItsBudget) {
     EXPECT_LT(mm.DC_Amt, cubes);
 }
 
+TEST_F(QuickBuy, ItsButtonShowsWithSingularityItem25) {
+    mm.PItem[25] = false;
+    mm.DCU->OpenMenu(DataCubeTab::Infinity);
+    EXPECT_FALSE(game.Shows("data-cubes/infinity/quick-buy"));
+    mm.DCU->OpenMenu(DataCubeTab::Milestones);
+    mm.PItem[25] = true;
+    mm.DCU->OpenMenu(DataCubeTab::Infinity);
+    EXPECT_TRUE(game.CanTap("data-cubes/infinity/quick-buy"));
+}
+
 TEST_F(QuickBuy, TheUnlocksAreBoughtOnceWithDataCubesAndTheStepsFollowThem) {
     mm.InfQBPerc10Unlocked = mm.InfQBPerc25Unlocked = mm.InfQBPerc50Unlocked = false;
     mm.DCU->OpenMenu(DataCubeTab::Infinity);

@@ -49,6 +49,7 @@ private:
     std::optional<Goal> TokenGoal();
     void AppraiseTokens();
     std::optional<Goal> EgetuariumGoal();
+    std::optional<Goal> InfinityGoal();
     Goal LineGoal(std::size_t line) const;
     std::string PathOf(std::size_t line) const;  // its button's
     Goal GoalOf(const std::string& target) const { return {target, session.Ways().To(target)}; }
@@ -95,6 +96,11 @@ private:
     // The same for the facilities' lines, paid in a particle's own resource rather than Cash.
     std::vector<std::pair<double, std::size_t>> facilityGains;
     PerParticle<double> outputs{};  // each particle's output a second, at the last appraisal
+    // The infinity row that adds the most income for its Data Cubes, as of the last purchase.
+    std::optional<std::size_t> infinityBuy;
+    int infinityAppraisedAt = -1;
+    bool infinityTab = false;
+    int nextInfinityPrint = 1;
 
     int claimedThrough = 0;
     int tasksDone = 0, taskRewards = 0;
