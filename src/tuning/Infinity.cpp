@@ -15,8 +15,8 @@ InfinityTuning InfinityUpgrades() {
     InfinityTuning tuning;
 
     // Alpha to Epsilon are whole numbers, below 2.1e9.
-    constexpr PerParticle<double> ParticleStart = {{25, 200, 2'500, 40'000, 750'000, 2e7, 6e8, 2e10, 8e11, 4e13}};
-    constexpr PerParticle<double> ParticleMulti = {{1.5, 1.55, 1.6, 1.65, 1.7, 1.75, 1.8, 1.85, 1.9, 2}};
+    constexpr PerParticle<double> ParticleStart = {{2e8, 4e8, 8e8, 1.2e9, 2e9, 1e11, 1e13, 1e15, 1e17, 1e20}};
+    constexpr PerParticle<double> ParticleMulti = {{1.5, 1.5, 1.55, 1.6, 1.65, 1.7, 1.75, 1.8, 1.85, 1.9}};
     for (const Particle particle : EveryParticle)
         tuning.Particles[particle] = {.StartCost = ParticleStart[particle], .Multiplier = ParticleMulti[particle]};
 

@@ -661,22 +661,22 @@ std::optional<Bot::Goal> Bot::EgetuariumGoal() {
 }
 
 // The infinity tab, once its Goo is there, and then the particles' rows with the Data Cubes that the milestones don't
-// need: those beyond what the next milestone still lacks after a reset now. Of the rows those cover, the one that adds
-// the most income for each Data Cube is bought.
+// need: all of them while they don't cover the milestone after the highest owned, since the next reset pays for that
+// many times over. (Milestones below it that the bot left alone, it has no use for.) Of the rows those cover, the one
+// that adds the most income for each Data Cube is bought.
 std::optional<Bot::Goal> Bot::InfinityGoal() {
     constexpr const char* unlock = "reset-simulation/infinity/lock/unlock";
     if (!mm().IUDCInfP) {
         if (mm().UMU->CanBuy(Unlock::IUDC) && !GivenUp(unlock)) return GoalOf(unlock);
         return {};
     }
-    BD keep = 0;
-    for (int milestone = 1; milestone <= DCMilestoneCount; ++milestone) {
-        if (mm().DCUP[milestone]) continue;
-        keep = Max(BD::Zero, mm().DCU->CostFinal(milestone) - mm().RS->DCToGain());
-        break;
-    }
-    const BD spare = mm().DC_Amt - keep;
+    int highest = 0;
+    for (int milestone = 1; milestone <= DCMilestoneCount; ++milestone)
+        if (mm().DCUP[milestone]) highest = milestone;
+    if (highest < DCMilestoneCount && mm().DC_Amt >= mm().DCU->CostFinal(highest + 1)) return {};
+    const BD spare = mm().DC_Amt;
     if (!(spare > 0)) return {};
+
     if (infinityAppraisedAt != owned) {
         infinityAppraisedAt = owned;
         infinityBuy.reset();
