@@ -131,7 +131,7 @@ TEST_F(InfinityUpgrades, ByTapsAfterAResetTheTabIsBoughtWithGooAndItsAlphaRowsRa
     MM& mm = game.mm;
     mm.Unlocked[Beta] = mm.UnlockedAllTime[Beta] = true;
     mm.Amt[Beta] = mm.UMU->Cost(Unlock::IUDC);
-    mm.DC_Amt = 1e6;
+    mm.DC_Amt = 1e12;
     game.Tap("main/bar/reset/open");
     game.Tap("reset-simulation/infinity/lock/unlock");
     ASSERT_TRUE(mm.IUDCInfP);
