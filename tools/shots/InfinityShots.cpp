@@ -19,7 +19,7 @@ void Particles(TestGame& game) {
     mm.DCUI_PS_Stat[Particle::Alpha] = {6, 3, 2};
     mm.DCUI_PS_Out[Particle::Beta] = 9;
     mm.DCUI_PS_Stat[Particle::Beta][0] = 4;
-    mm.DC_Amt = 4.2e5;
+    mm.DC_Amt = 2.5e9;
     mm.DCUI->CalcTotalInfinityUpgrades();
     mm.DCU->OpenMenu(DataCubeTab::Infinity);
 }
