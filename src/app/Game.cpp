@@ -26,6 +26,7 @@
 #include "tuning/Display.h"
 #include "tuning/Expeditions.h"
 #include "tuning/Facilities.h"
+#include "tuning/Infinity.h"
 #include "tuning/InfinityMultipliers.h"
 #include "tuning/Production.h"
 #include "tuning/Progression.h"
@@ -66,7 +67,7 @@ constexpr Feature Features[] = {
     InstallResetSimulation,
     [](Installer& in) { InstallDataCubeMilestones(in, tuning::DCMilestones()); },
     [](Installer& in) { InstallInfinityMultipliers(in, tuning::InfinityMultipliers()); },
-    InstallInfinityUpgrades,
+    [](Installer& in) { InstallInfinityUpgrades(in, tuning::InfinityUpgrades()); },
     [](Installer& in) { InstallResearch(in, tuning::Researches()); },
     [](Installer& in) { InstallLaboratory(in, tuning::Facilities()); },
     [](Installer& in) { InstallArchive(in, tuning::Facilities()); },

@@ -50,6 +50,7 @@ public:
     BD TotalEmblemsCostDivider() const { return 1; }
     BD TotalEmblemsBonus() const { return 1; }
     BD TotalEmblemsOutputBonus() const { return 1; }
+    BD TotalInfinityUpgrBonus() const { return 1; }  // multiplies the infinity upgrades counted
 };
 
 }  // namespace orvak

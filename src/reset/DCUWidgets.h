@@ -49,8 +49,8 @@ struct DCUWidgets {
 };
 
 // "data-cubes", with the milestones as "data-cubes/tier-3/milestone-7/buy" and the tabs as "data-cubes/tabs/infinity".
-View DataCubesScreen(DCUWidgets& widgets,
-                     struct DCIMWidgets& multiplierWidgets);  // its last tab is the infinity multipliers'
+// Its second tab is the infinity upgrades', its last the infinity multipliers'.
+View DataCubesScreen(DCUWidgets& widgets, struct DCIMWidgets& multiplierWidgets, const View& infinityTab);
 
 // The details of milestone 42, over the menu.
 View DCM42Screen(DCM42Widgets& widgets);

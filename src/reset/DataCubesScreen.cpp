@@ -49,16 +49,11 @@ View MilestonesTab(DCUWidgets& widgets) {
     return Column({owned, List(tiers).Gap(theme::SmallGap).Grow()}).Gap(theme::SmallGap).Bind(widgets.Milestones);
 }
 
-View InfinityTab() {
-    return EmptyNote("construction",
-                     "The infinity upgrades are still scaffolding. Data Cubes saved for them are kept.");
-}
-
 }  // namespace
 
-View DataCubesScreen(DCUWidgets& widgets, DCIMWidgets& multiplierWidgets) {
+View DataCubesScreen(DCUWidgets& widgets, DCIMWidgets& multiplierWidgets, const View& infinityTab) {
     const View milestones = MilestonesTab(widgets).Grow();
-    const View infinity = InfinityTab().Grow();
+    const View infinity = infinityTab.Grow();
     const View multipliers = DCIMScreen(multiplierWidgets).Grow();
     const View tabs = Tabs({{"milestones", "Milestones", &milestones.As()},
                             {"infinity", "Infinity", &infinity.As()},

@@ -2,6 +2,8 @@
 
 #include "core/Installer.h"
 #include "effects/VFXManager.h"
+#include "infinity/InfinityWidgets.h"
+#include "particles/BulkBuy.h"
 #include "progression/OpeningLevels.h"
 #include "reset/DCIM.h"
 #include "reset/DCU.h"
@@ -51,7 +53,11 @@ void InstallDataCubeMilestones(Installer& in, const DCMilestoneTuning& tuning) {
     MM& mm = in.mm;
     DCUWidgets& widgets = in.Widgets<DCUWidgets>();
     DCIMWidgets& multipliers = in.Widgets<DCIMWidgets>();
-    in.Screen(Layer::Menus, [&widgets, &multipliers] { return DataCubesScreen(widgets, multipliers); });
+    InfinityWidgets& infinity = in.Widgets<InfinityWidgets>();
+    BulkBuyWidgets& bulk = in.Widgets<BulkBuyWidgets>();
+    in.Screen(Layer::Menus, [&widgets, &multipliers, &infinity, &bulk] {
+        return DataCubesScreen(widgets, multipliers, InfinityTab(infinity, bulk));
+    });
     in.Screen(Layer::Menus, [&widgets] { return DCM42Screen(widgets.DCM42); });
     in.Manager(mm.DCU, std::cref(widgets), tuning);
 

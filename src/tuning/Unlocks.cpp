@@ -25,6 +25,8 @@ PerUnlock<BD> MenuUnlockCosts() {
     // Equipment and morale multiply the scientists, and so each other: they wait until the Laboratory's staff alone
     // have carried Alpha through the middle hours.
     constexpr double LabEquipment = 5e10, LabMorale = 5e12;
+    // The infinity tab opens between the two, once resets stop paying through milestones alone.
+    constexpr double InfinityTab = 3e11;
 
     using enum Unlock;
     PerUnlock<BD> costs;
@@ -33,7 +35,8 @@ PerUnlock<BD> MenuUnlockCosts() {
     costs[Morale] = LabMorale;
     for (const Unlock menu : {Archive, CoT, Institute, GCorp, Corvus, Tiberius, Ouroboros}) costs[menu] = Facility;
     for (const Unlock panel : {Trinkets, Infuse, Beacon}) costs[panel] = FirstPanel;
-    for (const Unlock panel : {EgeDCTrades, Outpost, Foundations, IUDC}) costs[panel] = SecondPanel;
+    for (const Unlock panel : {EgeDCTrades, Outpost, Foundations}) costs[panel] = SecondPanel;
+    costs[IUDC] = InfinityTab;
     return costs;
 }
 

@@ -26,6 +26,7 @@ enum class Tints {
     CrystalUpgrades,  // the shown tab of the crystal shop, priced at its own bulk amount
     TokenUpgrades,    // the same for the token shop
     Expeditions,      // Corvus's lines and projects, the colony's emblems, upgrades and milestones
+    Infinity,         // the infinity tab's rows, buy-alls and quick-buy unlocks, priced at the bulk amount
 };
 
 // The one look of a button that would go through now: bright if so, dim if not. The rows below give it to buy buttons

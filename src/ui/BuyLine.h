@@ -48,6 +48,8 @@ struct BuyLine {
     NumberStyle PriceStyle = TwoDecimals;  // on the button
     std::optional<AutoPress> Automated;    // pressed by no automation if empty
     std::optional<Offer> OfferedWhileAffordable;
+    // While this says no, the button keeps the tint it has, as a family that was never open does.
+    std::function<bool()> TintedWhile;
 
     bool CanAfford(int count) const { return !Owned() && *Currency >= Price(count); }
 };

@@ -90,7 +90,7 @@ void BuyLines::ShowOffer(const BuyLine& line) const {
 TintRow BuyLines::TintOf(const BuyLine& line) const {
     return {.Target = line.Button,
             .Affordable = [this, &line] { return line.CanAfford(mm.BB->BBval); },
-            .Gate = [&line] { return line.Button->IsVisible(); },
+            .Gate = [&line] { return line.Button->IsVisible() && (!line.TintedWhile || line.TintedWhile()); },
             .Skip = line.Owned};
 }
 

@@ -9,7 +9,6 @@
 #include "facilities/Research.h"
 #include "gcorp/GCorp.h"
 #include "gcorp/Modules.h"
-#include "infinity/DCUInfinite.h"
 #include "loop/StartGameSetter.h"
 #include "particles/BulkBuy.h"
 #include "reset/DCIM.h"
@@ -61,7 +60,6 @@ void Customization::ResetOptionsToDefault() {
     mm.PU->SetOTTiersNewGame();
     mm.Rsch->SetRSCHTiesrNewGame();
     mm.DCU->SetDCMTiersNewGame();
-    mm.DCUI->SetDUITiersNewGame();
     mm.DCIM->SetDCIMTiersNewGame();
     mm.BS->SetNewGameDefaults();
 }

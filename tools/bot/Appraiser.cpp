@@ -50,8 +50,8 @@ double Appraiser::IncomeAfterBuying(const GameState& state, std::size_t line) {
     for (const Particle particle : EveryParticle)
         if (bought.Currency == &mm.Amt[particle]) mm.Amt[particle] = bought.Price(1);
     bought.Buy(1);
-    // A facility's bonus reaches the particles' outputs at their next tick.
-    if (bought.Group == Tints::Facilities)
+    // A facility's bonus, and an infinity row's, reaches the particles' outputs at their next tick.
+    if (bought.Group == Tints::Facilities || bought.Group == Tints::Infinity)
         for (const Particle particle : EveryParticle) mm.Producers[particle]->OutputTick();
     return CashPerSecond(mm);
 }

@@ -14,9 +14,11 @@
 #include "facilities/Egetuarium.h"
 #include "facilities/Laboratory.h"
 #include "facilities/Research.h"
+#include "infinity/DCUInfinite.h"
 #include "kit/Basics.h"
 #include "particles/Market.h"
 #include "particles/Producer.h"
+#include "reset/DCU.h"
 #include "reset/ResetSimulation.h"
 #include "shops/CrystalLooks.h"
 #include "shops/CrystalShop.h"
@@ -215,6 +217,11 @@ void Bot::Notice() {
     if (state.EgeDCTradesLevel > 0 && !dcTrades) Print("first Data Cube trade"), dcTrades = true;
     if (state.CoTP && !city) Print("unlock City"), city = true;
     if (state.Sol_Amt > 0 && !solutions) Print("first Solutions"), solutions = true;
+    if (state.IUDCInfP && !infinityTab) Print("unlock infinity upgrades"), infinityTab = true;
+    if (const int levels = state.DCUI->BaseInfinityUpgrades(); levels >= nextInfinityPrint) {
+        Print(fmt::format("infinity levels {}", levels));
+        nextInfinityPrint = std::max(1, levels) * 2;
+    }
     owns(state.DCUP, milestones, "milestone", 1);
     for (; tasksDone < state.BaseTasksDone; ++tasksDone)
         if (tasksDone == 0 || (tasksDone + 1) % 10 == 0) Print(fmt::format("task {}", tasksDone + 1));
@@ -238,6 +245,7 @@ int Bot::Owned() const {
     ForEachLine([&](CrystalLineName line) { count += state.PU->Line(line).Level.In(state); });
     ForEachBoost([&](OneTimer boost) { count += state.PU->Owned(boost); });
     count += state.TokenShop->GetTotalTokenLevels();
+    count += state.DCUI->BaseInfinityUpgrades() + state.IUDCInfP;
     count += state.ArtL[Particle::Alpha] + state.ArtL[Particle::Beta]
              + static_cast<int>(std::min(state.EgeAPTradesLevel.ToDouble(), 1e6));
     return count;
@@ -347,6 +355,7 @@ std::optional<std::string> Bot::Purchase() {
     if (!next) next = TokenGoal();
     if (!next) next = CheapGoal();
     if (!next) next = FacilityGoal();
+    if (!next) next = InfinityGoal();
     if (!next) next = EgetuariumGoal();
     if (!next) next = ExpeditionGoal();
     if (!next) next = PaybackGoal();
@@ -722,6 +731,51 @@ std::optional<Trade> Bot::NextTrade() const {
     const Trade trade = dcTurn ? Trade::DC : Trade::AP;
     if (!(mm().Art_Amt >= BD(market.EGE_TRADE(trade, 1)))) return {};
     return trade;
+}
+
+// The infinity tab, once its Goo is there, and then the particles' rows with the Data Cubes that the milestones don't
+// need: all of them while they don't cover the milestone after the highest owned, since the next reset pays for that
+// many times over. (Milestones below it that the bot left alone, it has no use for.) Of the rows those cover, the one
+// that adds the most income for each Data Cube is bought.
+std::optional<Bot::Goal> Bot::InfinityGoal() {
+    constexpr const char* unlock = "reset-simulation/infinity/lock/unlock";
+    if (!mm().IUDCInfP) {
+        if (mm().UMU->CanBuy(Unlock::IUDC) && !GivenUp(unlock)) return GoalOf(unlock);
+        return {};
+    }
+    int highest = 0;
+    for (int milestone = 1; milestone <= DCMilestoneCount; ++milestone)
+        if (mm().DCUP[milestone]) highest = milestone;
+    if (highest < DCMilestoneCount && mm().DC_Amt >= mm().DCU->CostFinal(highest + 1)) return {};
+    const BD spare = mm().DC_Amt;
+    if (!(spare > 0)) return {};
+
+    if (infinityAppraisedAt != owned) {
+        infinityAppraisedAt = owned;
+        infinityBuy.reset();
+        const std::deque<BuyLine>& lines = mm().Lines->All();
+        std::vector<std::size_t> tried;
+        constexpr std::string_view Rows = "data-cubes/infinity/ps/";
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            const std::string path = PathOf(line);
+            if (lines[line].Group != Tints::Infinity || !path.starts_with(Rows) || Contains(path, "buy-all")) continue;
+            const std::string_view family = std::string_view(path).substr(Rows.size());
+            const bool open = std::ranges::any_of(EveryParticle, [&](Particle particle) {
+                return mm().Unlocked[particle] && family.starts_with(NodeName(ParticleName[particle]) + "/");
+            });
+            if (open && lines[line].Price(1) <= spare) tried.push_back(line);
+        }
+        const double before = appraiser.Income(mm().State());
+        const std::vector<double> incomes = appraiser.IncomesAfterBuying(mm().State(), tried);
+        double best = 0;
+        for (std::size_t i = 0; i < tried.size(); ++i) {
+            const double perCube = (incomes[i] - before) / std::max(lines[tried[i]].Price(1).ToDouble(), 1e-9);
+            if (perCube > best) best = perCube, infinityBuy = tried[i];
+        }
+    }
+    if (!infinityBuy || GivenUp(PathOf(*infinityBuy)) || !(mm().Lines->All()[*infinityBuy].Price(1) <= spare))
+        return {};
+    return LineGoal(*infinityBuy);
 }
 
 // The level that pays for itself soonest, counting the time to save up for it.

@@ -55,6 +55,7 @@ private:
     // Corvus and the colony once their particles pay for them, then whatever of theirs costs a small share of what
     // pays for it.
     std::optional<Goal> ExpeditionGoal();
+    std::optional<Goal> InfinityGoal();
     Goal LineGoal(std::size_t line) const;
     std::string PathOf(std::size_t line) const;  // its button's
     Goal GoalOf(const std::string& target) const { return {target, session.Ways().To(target)}; }
@@ -101,6 +102,11 @@ private:
     // The same for the facilities' lines, paid in a particle's own resource rather than Cash.
     std::vector<std::pair<double, std::size_t>> facilityGains;
     PerParticle<double> outputs{};  // each particle's output a second, at the last appraisal
+    // The infinity row that adds the most income for its Data Cubes, as of the last purchase.
+    std::optional<std::size_t> infinityBuy;
+    int infinityAppraisedAt = -1;
+    bool infinityTab = false;
+    int nextInfinityPrint = 1;
 
     int claimedThrough = 0;
     int tasksDone = 0, taskRewards = 0;

@@ -66,7 +66,7 @@ const Shots shots{
     {"data-cubes-late-end", LateEnd},
     {"data-cubes-longest-titles", LongestTitles},
     {"data-cubes-milestone-42", Details},
-    {"data-cubes-infinity",
+    {"data-cubes-infinity-locked",
      [](TestGame& game) {
          Early(game);
          game.Tap("data-cubes/tabs/infinity");
