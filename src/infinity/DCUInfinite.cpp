@@ -234,7 +234,7 @@ int DCUInfinite::BaseInfinityUpgrades() const {
 
 double DCUInfinite::TotalInfinityUpgradeMulti() const {
     return mm.CU->TotalInfinityUpgrBonus().ToDouble() * Percent(mm.PU->IUBonus())
-           * Percent(static_cast<double>(mm.PU->OTIUOutput())) * Percent(mm.TC->EMBonus(9)) * CountBonus;
+           * Percent(static_cast<double>(mm.PU->OTIUOutput())) * Percent(mm.TC->EMBonus(9)).ToDouble() * CountBonus;
 }
 
 void DCUInfinite::CalcTotalInfinityUpgrades() {
