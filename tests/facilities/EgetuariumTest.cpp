@@ -8,6 +8,7 @@
 #include "core/MaxBuyCircle.h"
 #include "facilities/Egetuarium.h"
 #include "harness/TestGame.h"
+#include "infinity/DCUInfinite.h"
 #include "kit/Buttons.h"
 #include "loop/OfflineIncome.h"
 #include "particles/BulkBuy.h"
@@ -77,6 +78,12 @@ TEST_F(ArtifactMarket, ArtifactsALevelCountTheBaseTwiceAndTheLinesPriceAGeometri
     // The base is added and then multiplies: 3 × 3 and 4 × 4, with the single-precision billionth.
     EXPECT_THAT(mm.Ege->PerLevel(Ceti), IsAbout(9 + 9.99999972e-10, 1e-15));
     EXPECT_THAT(mm.Ege->PerLevel(Delta), IsAbout(16, 1e-9));
+    // The station's Egetuarium row adds to the bracket: (3 + 0.5) × 3 with half an artifact from two levels of 0.25.
+    InfinityTuning station = mm.DCUI->Tuning();
+    station.Stations[Station::Ege].AmountPerLevel = 0.25;
+    mm.DCUI->Retune(station);
+    mm.ES_EgeLvl[1] = 2;
+    EXPECT_THAT(mm.Ege->PerLevel(Ceti), IsAbout(10.5 + 9.99999972e-10, 1e-15));
 
     // 500 million × 2^2 × (2^3 − 1) for three levels from level 2.
     mm.ArtL[Alpha] = 2;
