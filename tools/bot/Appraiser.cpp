@@ -19,6 +19,9 @@ double CashPerSecond(const MM& mm) {
     return std::isfinite(income) ? income : 0;
 }
 
+// A reset's plan stops buying infinity rows after this many, which is more than a reset's Data Cubes pay for.
+constexpr int MostInfinityBuys = 400;
+
 // A thread each, and one more for the caller's own game.
 constexpr unsigned MostSideGames = 3;
 
@@ -106,8 +109,28 @@ Appraiser::ResetPlan Appraiser::AfterReset(const GameState& state) {
         if (mm.DC_Amt >= before) break;  // refused
         plan.Buys.push_back(*cheapest);
     }
-    // Most milestones reach the outputs at the clock's next recomputation, which a load does at once.
-    plan.Income = Income(GameState(mm.State()));
+    // What is left buys infinity rows, the cheapest first, once the tab is open.
+    std::vector<bool> refused(lines.size());
+    for (int buys = 0; mm.IUDCInfP && buys < MostInfinityBuys; ++buys) {
+        std::optional<std::size_t> cheapest;
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            if (lines[line].Group != Tints::Infinity || refused[line] || !lines[line].CanAfford(1)) continue;
+            if (!cheapest || lines[line].Price(1) < lines[*cheapest].Price(1)) cheapest = line;
+        }
+        if (!cheapest) break;
+        const BD before = mm.DC_Amt;
+        lines[*cheapest].Buy(1);
+        if (mm.DC_Amt >= before) {
+            refused[*cheapest] = true;  // covered, or not for sale
+            continue;
+        }
+        plan.Buys.push_back(*cheapest);
+    }
+    // Most milestones reach the outputs at the clock's next recomputation, which a load does at once; the infinity
+    // rows at the particles' next tick.
+    MM& after = Load(GameState(mm.State()));
+    for (const Particle particle : EveryParticle) after.Producers[particle]->OutputTick();
+    plan.Income = CashPerSecond(after);
     return plan;
 }
 

@@ -28,11 +28,12 @@ public:
     double Output(const GameState& state, Particle particle, std::optional<std::size_t> line = {});
 
     struct ResetPlan {
-        double Income = 0;              // with the milestones, at this run's levels
-        std::vector<std::size_t> Buys;  // the milestones' buy lines, in the order bought
+        double Income = 0;              // with the milestones and infinity rows, at this run's levels
+        std::vector<std::size_t> Buys;  // their buy lines, in the order bought
     };
 
-    // A reset now, and the cheapest milestones bought with what it pays, one after another while any is affordable.
+    // A reset now, and the cheapest milestones bought with what it pays, one after another while any is affordable;
+    // then the cheapest infinity rows with the rest.
     ResetPlan AfterReset(const GameState& state);
 
 private:
