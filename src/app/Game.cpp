@@ -25,6 +25,7 @@
 #include "tuning/DataCubes.h"
 #include "tuning/Display.h"
 #include "tuning/Facilities.h"
+#include "tuning/GCorp.h"
 #include "tuning/InfinityMultipliers.h"
 #include "tuning/Production.h"
 #include "tuning/Progression.h"
@@ -72,9 +73,9 @@ constexpr Feature Features[] = {
     [](Installer& in) { InstallFenixInstitute(in, tuning::Facilities()); },
     [](Installer& in) { InstallCoT(in, tuning::GeometricLines()); },
     [](Installer& in) { InstallEgetuarium(in, tuning::Egetuarium()); },
-    InstallGCorp,
+    [](Installer& in) { InstallGCorp(in, tuning::GCorp()); },
     InstallCompanions,
-    InstallModules,
+    [](Installer& in) { InstallModules(in, tuning::GCorp()); },
     InstallCorvus,
     InstallTiberius,
     InstallOuroboros,

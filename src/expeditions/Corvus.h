@@ -17,8 +17,16 @@ public:
     void CheckEverything() {}
     void CorvusTextUpdateTick() {}
     void SetCorvusNotificationDots() {}
-    double BResult(int project, int bonus) const { return bonus == 2 || project == 17 ? 1 : 0; }  // divider or percent
+    // A project's first or second bonus, neutral by its kind: a percent or a flat addition 0, a divider 1, and project
+    // 9's percent, which has a divider's floor, 1 as well.
+    double BResult(int project, int bonus) const {
+        const bool flat = (project == 8 && bonus == 2) || (project == 18 && bonus == 1);
+        const bool dividerFirst = project == 9 || project == 17;
+        const bool divider = bonus == (dividerFirst ? 1 : 2) && !flat;
+        return divider || (project == 9 && bonus == 2) ? 1 : 0;
+    }
     double DCBonus() const { return 0; }
+    double GPBonus() const { return 0; }  // percent more G-Points, from the extractions
 };
 
 }  // namespace orvak

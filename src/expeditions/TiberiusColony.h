@@ -18,6 +18,7 @@ public:
     void SetTUDNotificationDots() {}
     double EMBonus(int /*milestone*/) const { return 0; }
     BD OutputBonus(Particle) const { return 0; }
+    int EM7GpMultiMaxBonus() const { return 0; }  // levels more on the G-Point multiplier
 };
 
 }  // namespace orvak

@@ -45,6 +45,8 @@ public:
     BD TotalDCBonus() const { return 1; }
     double TotalDCPBonus() const { return 1; }  // multiplies the Data Cube milestones counted
     int TotalCompLevels() const { return 0; }
+    BD TotalGPGainedBonus() const { return 1; }  // a factor of the G-Points a conversion
+    int MaxLevel(int /*card*/) const { return 200; }
 };
 
 }  // namespace orvak

@@ -47,6 +47,12 @@ public:
     double EPUltimaOutput() const { return 0; }
     void CheckAccess() {}
     double DCUltimaOutput() const { return 0; }
+    // The Gamma Corporation's: a free level and a level more on its base line, its lines' dividers, its percent.
+    int FreeAndMaxGpBaseLevels() const { return 0; }
+    double GCorpCostDivider1() const { return 1; }
+    double GCorpCostDivider2() const { return 1; }
+    double GCorpCostDivider3() const { return 1; }
+    double GPOUltimaOutput() const { return 0; }
 };
 
 }  // namespace orvak
