@@ -232,17 +232,17 @@ void GCorp::Start() {
     if (widgets.Founding) mm.UMU->AddCover(*widgets.Founding, Tints::GCorp);
 
     for (const GpLine line : {GpBase, GpMulti, GpInterval}) {
-        mm.Lines->Add({.Group = Tints::GCorp,
-                       .Button = widgets.Lines[line].Row.Buy,
-                       .Currency = &mm.Amt[Particle::Gamma],
-                       .Price = [this, line](int count) { return Cost(line, count); },
-                       .Owned = [this, line] { return IsMaxed(mm, line); },
-                       .Buy = [this, line](int count) { Upgrade(line, count); },
-                       .BuyMax = [this, line] { BuyMax(line); },
-                       .PriceStyle = {.DecimalPlaces = 2, .Scientific = true},
-                       .Automated = AutoPress{.Row = AutoRow::GCorp,
-                                              .When = [this, line] { return mm.GCorp_Sit[line]; },
-                                              .Place = line}});
+        mm.Lines->Add(
+            {.Group = Tints::GCorp,
+             .Button = widgets.Lines[line].Row.Buy,
+             .Currency = &mm.Amt[Particle::Gamma],
+             .Price = [this, line](int count) { return Cost(line, count); },
+             .Owned = [this, line] { return IsMaxed(mm, line); },
+             .Buy = [this, line](int count) { Upgrade(line, count); },
+             .BuyMax = [this, line] { BuyMax(line); },
+             .PriceStyle = {.DecimalPlaces = 2, .Scientific = true},
+             .Automated =
+                 AutoPress{.Row = AutoRow::GCorp, .When = [this, line] { return mm.GCorp_Sit[line]; }, .Place = line}});
     }
     mm.Auto->AddToggleBar(AutoRow::GCorp, Menu::GCorp, widgets.Automation);
 

@@ -17,9 +17,9 @@ public:
     // Its G-Points, in the main screen's resource list.
     GCorp(MM& mm, const ChipWidgets& gPoints, const GCorpWidgets& widgets, const GCorpTuning& tuning);
 
-    // The lines: the price of the bulk amount (GCORP_CNV, GCORP_MUL, GCORP_INT), and their purchase (UpgradeGP, UpgradeCM,
-    // UpgradeCT), the bulk amount from the button or what a hold or the automation asks. The click that ends a long
-    // press buys nothing.
+    // The lines: the price of the bulk amount (GCORP_CNV, GCORP_MUL, GCORP_INT), and their purchase (UpgradeGP,
+    // UpgradeCM, UpgradeCT), the bulk amount from the button or what a hold or the automation asks. The click that ends
+    // a long press buys nothing.
     BD Cost(GpLine line, int count) const;
     void Upgrade(GpLine line, int count);
     // As many single levels as the Gamma pays for, without a level-up box.

@@ -26,32 +26,35 @@ int Item7(const MM& mm) {
 
 const PerGpLine<GpLineRow> Rows{{
     {.Bought = &MM::GpBaseBoughtLevel,
-     .FreeLevels = [](const MM& mm) {
-         return Item7(mm) + mm.PS->G2GpBaseFreeLevels() + mm.DCUI->FreeAndMaxGpBaseLevels();
-     },
-     .MaxLevel = [](const MM& mm) {
-         return BD(FirstMaxLevel) + mm.CF->BResult(8, 2) + Item7(mm) + mm.PS->G2GpBaseMaxLevels()
-                + mm.DCUI->FreeAndMaxGpBaseLevels();
-     },
+     .FreeLevels =
+         [](const MM& mm) { return Item7(mm) + mm.PS->G2GpBaseFreeLevels() + mm.DCUI->FreeAndMaxGpBaseLevels(); },
+     .MaxLevel =
+         [](const MM& mm) {
+             return BD(FirstMaxLevel) + mm.CF->BResult(8, 2) + Item7(mm) + mm.PS->G2GpBaseMaxLevels()
+                    + mm.DCUI->FreeAndMaxGpBaseLevels();
+         },
      .Divider = [](const MM& mm) { return mm.DCUI->GCorpCostDivider1(); },
      .LevelUp = GCORPLevelFX[GpBase]},
     {.Bought = &MM::GpMultiBoughtLvl,
      .FreeLevels = [](const MM& mm) { return Item7(mm) + mm.PS->G7GpMultiFreeLevels(); },
-     .MaxLevel = [](const MM& mm) {
-         const int modules = mm.ModL[2] + mm.ModL[10] + mm.ModL[13];
-         return BD(FirstMaxLevel) + BD(MultiLevelsPerModule) * modules + Item7(mm) + mm.PS->GreenGpMultiMaxLevels()
-                + mm.TC->EM7GpMultiMaxBonus();
-     },
-     .Divider = [](const MM& mm) {
-         return mm.DCUI->GCorpCostDivider2() * mm.DCU->DCUBonus(71).ToDouble() * mm.PS->GreenConvMultiCostRedux();
-     },
+     .MaxLevel =
+         [](const MM& mm) {
+             const int modules = mm.ModL[2] + mm.ModL[10] + mm.ModL[13];
+             return BD(FirstMaxLevel) + BD(MultiLevelsPerModule) * modules + Item7(mm) + mm.PS->GreenGpMultiMaxLevels()
+                    + mm.TC->EM7GpMultiMaxBonus();
+         },
+     .Divider =
+         [](const MM& mm) {
+             return mm.DCUI->GCorpCostDivider2() * mm.DCU->DCUBonus(71).ToDouble() * mm.PS->GreenConvMultiCostRedux();
+         },
      .LevelUp = GCORPLevelFX[GpMulti]},
     {.Bought = &MM::GpIntervalBoughtLevel,
      .FreeLevels = [](const MM& mm) { return Item7(mm) + mm.PS->G7GpIntervalFreeLevels(); },
-     .MaxLevel = [](const MM& mm) {
-         return BD(FirstMaxLevel) + mm.PS->G7GpIntervalMaxLevels() + Item7(mm)
-                + mm.PM->RewardBonus(Boost::GpInterval, 400).ToBD();
-     },
+     .MaxLevel =
+         [](const MM& mm) {
+             return BD(FirstMaxLevel) + mm.PS->G7GpIntervalMaxLevels() + Item7(mm)
+                    + mm.PM->RewardBonus(Boost::GpInterval, 400).ToBD();
+         },
      .Divider = [](const MM& mm) { return mm.DCUI->GCorpCostDivider3(); },
      .LevelUp = GCORPLevelFX[GpInterval]},
 }};

@@ -133,7 +133,9 @@ void GCorp::TotalGpsPanelText() {
     const auto [rate, unit] = RateOf(output, interval);
     widgets.Rate->SetText(rate);
     widgets.RateUnit->SetText(unit);
-    widgets.RateLabel->SetText(mm.GC_GPpM ? "G-Points a minute" : mm.GC_GPpH ? "G-Points an hour" : "G-Points a second");
+    widgets.RateLabel->SetText(mm.GC_GPpM   ? "G-Points a minute"
+                               : mm.GC_GPpH ? "G-Points an hour"
+                                            : "G-Points a second");
 }
 
 void GCorp::AllMainGCorpTextBatchers() {
@@ -231,13 +233,16 @@ void GCorp::OpenGPConvBonusPanel() {
         switch (source.Style) {
             case GpBonusSource::Percent:
                 // The fixed factor of 2 reads as the +100 % it is.
-                value = numbers.NumberToString(term.IsPercent ? term.Source.ToBD() : (term.Source.ToBD() - 1) * 100) + "%";
+                value =
+                    numbers.NumberToString(term.IsPercent ? term.Source.ToBD() : (term.Source.ToBD() - 1) * 100) + "%";
                 break;
             case GpBonusSource::FactorAsPercent:
                 value = numbers.NumberToString((term.Source.ToBD() - 1) * 100) + "%";
                 break;
             case GpBonusSource::Times: value = "x" + numbers.NumberToString(term.Source.ToBD()); break;
-            case GpBonusSource::TimesTwoPlaces: value = "x" + numbers.NumberToString(term.Source.ToBD(), TwoDecimals); break;
+            case GpBonusSource::TimesTwoPlaces:
+                value = "x" + numbers.NumberToString(term.Source.ToBD(), TwoDecimals);
+                break;
         }
         row.Title->SetText(source.Label);
         row.Value->SetText(value);

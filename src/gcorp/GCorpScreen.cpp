@@ -13,8 +13,10 @@ const Motif& Gamma() {
 // A box that lights up over its parent for a moment at each conversion.
 View Flash(std::vector<Node*>& flashes) {
     Node* node = nullptr;
-    const View outline = Box({.Base = theme::GCorp.Accent.WithAlpha(0.12f), .Line = theme::GCorp.Accent,
-                              .LineWidth = 3, .Corner = theme::Corner})
+    const View outline = Box({.Base = theme::GCorp.Accent.WithAlpha(0.12f),
+                              .Line = theme::GCorp.Accent,
+                              .LineWidth = 3,
+                              .Corner = theme::Corner})
                              .Named("flash")
                              .Floating()
                              .Hidden()
@@ -38,9 +40,9 @@ constexpr LineLook Looks[] = {
 View LineRow(const LineLook& look, GpLineWidgets& widgets, std::vector<Node*>& flashes) {
     const View row = UpgradeRow(std::string(look.Name), look.Title, theme::GCorp, Gamma(), widgets.Row);
     const View details =
-        Row({Small().Ink(theme::Good).Named("bonus").Bind(widgets.Bonus),
-             Small().Named("amount").Bind(widgets.Amount), Spacer(), Small("then").Ink(theme::QuietText),
-             Small().Named("next").Bind(widgets.Next), Small().Ink(theme::QuietText).Named("next-total").Bind(widgets.NextTotal),
+        Row({Small().Ink(theme::Good).Named("bonus").Bind(widgets.Bonus), Small().Named("amount").Bind(widgets.Amount),
+             Spacer(), Small("then").Ink(theme::QuietText), Small().Named("next").Bind(widgets.Next),
+             Small().Ink(theme::QuietText).Named("next-total").Bind(widgets.NextTotal),
              Small("MAXED").Ink(theme::Good).Named("maxed").Hidden().Bind(widgets.Maxed),
              IconButton("bonuses", "info_outline").Bind(widgets.Bonuses)})
             .Gap(theme::Gap)
@@ -53,7 +55,10 @@ View BoosterRow(GpBoosterWidgets& widgets) {
     const View facts = Column({
         Row({Small("G-Point booster").Grow(),
              Icon("thumb_up", theme::Good, theme::SmallIcon).Named("recommended").Hidden().Bind(widgets.Recommended),
-             Icon("star_outline", theme::Notice, theme::SmallIcon).Named("worthwhile").Hidden().Bind(widgets.Worthwhile)})
+             Icon("star_outline", theme::Notice, theme::SmallIcon)
+                 .Named("worthwhile")
+                 .Hidden()
+                 .Bind(widgets.Worthwhile)})
             .Gap(theme::Gap),
         Row({Value().Named("now").Bind(widgets.Now), Small("then").Ink(theme::QuietText),
              Small().Named("next").Bind(widgets.Next),
@@ -73,21 +78,22 @@ View Conversion(GCorpWidgets& widgets) {
         return Column({Small(caption).Ink(theme::QuietText), Value().Named(std::move(name)).Bind(value)}).Grow();
     };
     return Card({
-                   Row({figure("time-left", "Next conversion", widgets.TimeLeft),
-                        figure("per-conversion", "Each conversion", widgets.PerConversion),
-                        Column({Small().Ink(theme::QuietText).Named("rate-label").Bind(widgets.RateLabel),
-                                Row({Value().Named("rate").Bind(widgets.Rate), Small().Named("unit").Bind(widgets.RateUnit)})
-                                    .Gap(theme::SmallGap / 2)})
-                            .Grow()})
-                       .Gap(theme::Gap),
-                   ProgressBar(theme::GCorp.Accent, widgets.Countdown),
-                   Row({Small("This run").Ink(theme::QuietText), Small().Named("earned").Bind(widgets.EarnedThisRun),
-                        Small("G-Points in").Ink(theme::QuietText),
-                        Small().Named("conversions").Bind(widgets.ConversionsThisRun),
-                        Small("conversions").Ink(theme::QuietText)})
-                       .Gap(theme::Gap),
-                   Flash(widgets.Flash),
-               })
+                    Row({figure("time-left", "Next conversion", widgets.TimeLeft),
+                         figure("per-conversion", "Each conversion", widgets.PerConversion),
+                         Column({Small().Ink(theme::QuietText).Named("rate-label").Bind(widgets.RateLabel),
+                                 Row({Value().Named("rate").Bind(widgets.Rate),
+                                      Small().Named("unit").Bind(widgets.RateUnit)})
+                                     .Gap(theme::SmallGap / 2)})
+                             .Grow()})
+                        .Gap(theme::Gap),
+                    ProgressBar(theme::GCorp.Accent, widgets.Countdown),
+                    Row({Small("This run").Ink(theme::QuietText), Small().Named("earned").Bind(widgets.EarnedThisRun),
+                         Small("G-Points in").Ink(theme::QuietText),
+                         Small().Named("conversions").Bind(widgets.ConversionsThisRun),
+                         Small("conversions").Ink(theme::QuietText)})
+                        .Gap(theme::Gap),
+                    Flash(widgets.Flash),
+                })
         .Gap(theme::SmallGap)
         .Padding(theme::Inset, theme::Gap)
         .Named("conversion");
@@ -105,7 +111,8 @@ View Panel(std::string name, std::string_view title, const Views& body, Node*& p
 }
 
 View BonusRow(std::string name, GpConvBonusRow& row) {
-    return Row({Quiet().Named("label").Bind(row.Title).Grow(), Strong().Ink(theme::Good).Named("value").Bind(row.Value)})
+    return Row({Quiet().Named("label").Bind(row.Title).Grow(),
+                Strong().Ink(theme::Good).Named("value").Bind(row.Value)})
         .Gap(theme::Gap)
         .MinHeight(72)
         .Named(std::move(name))
@@ -115,13 +122,17 @@ View BonusRow(std::string name, GpConvBonusRow& row) {
 
 View Summary(GCorpWidgets& widgets) {
     GCorpSummaryWidgets& summary = widgets.SummaryPanel;
-    const auto fact = [](std::string name, std::string_view text, Label*& value) { return Fact(std::move(name), text, value); };
+    const auto fact = [](std::string name, std::string_view text, Label*& value) {
+        return Fact(std::move(name), text, value);
+    };
     Views cards;
     for (int card = 1; card <= 47; ++card) {
         cards.push_back(Stack({Column({Small(fmt::format("#{}", card)).Ink(theme::QuietText),
                                        Small().Named("level").Bind(summary.CardLevels[card])}),
-                               Box({.Base = theme::Scrim, .Corner = theme::Corner}).Floating().Named("cover").Bind(
-                                   summary.CardCovers[card])})
+                               Box({.Base = theme::Scrim, .Corner = theme::Corner})
+                                   .Floating()
+                                   .Named("cover")
+                                   .Bind(summary.CardCovers[card])})
                             .Named(fmt::format("card-{}", card)));
     }
     Views modules;
@@ -130,31 +141,32 @@ View Summary(GCorpWidgets& widgets) {
         summary.ModuleIcons[module] = &icon.As<Image>();
         modules.push_back(Stack({Column({icon, Small(fmt::format("{:02}", module)).Ink(theme::QuietText),
                                          Small().Named("level").Bind(summary.ModuleLevels[module])}),
-                                 Box({.Base = theme::Scrim, .Corner = theme::Corner}).Floating().Named("cover").Bind(
-                                     summary.ModuleCovers[module])})
+                                 Box({.Base = theme::Scrim, .Corner = theme::Corner})
+                                     .Floating()
+                                     .Named("cover")
+                                     .Bind(summary.ModuleCovers[module])})
                               .Named(fmt::format("module-{:02}", module)));
     }
     const View boosterIcon = Box({.Base = theme::TalentUnbought, .Corner = theme::Corner}).Size(theme::SmallIcon);
     summary.BoosterIcon = &boosterIcon.As<Image>();
     // The player's name is shown as typed.
     const View name = Value().Plain().Named("user").Bind(summary.UserName);
-    return Panel("gcorp-summary", "G-CORP SUMMARY",
-                 {name,
-                  FactList({fact("level", "Player level", summary.PlayerLevel),
-                            fact("events", "Singularity Events", summary.SENumber),
-                            fact("rank", "Gamma Rank", summary.GRank),
-                            fact("companions", "Companion levels", summary.CompLevels),
-                            fact("base", "G-Point base", summary.Lines[GpBase]),
-                            fact("multiplier", "Conversion multiplier", summary.Lines[GpMulti]),
-                            fact("interval", "Conversion interval", summary.Lines[GpInterval]),
-                            fact("rate", "G-Points a second", summary.GPntPerSec),
-                            fact("this-run", "G-Points this run", summary.GPntThisSr),
-                            fact("conversions", "Conversions this run", summary.ConvThisSr)}),
-                  Row({boosterIcon, Quiet("Booster").Grow(), Strong().Named("booster").Bind(summary.Booster)})
-                      .Gap(theme::Gap),
-                  Heading("COMPANIONS"), Grid(6, cards).Gap(theme::SmallGap), Heading("MODULES"),
-                  Grid(6, modules).Gap(theme::SmallGap)},
-                 summary.Panel, widgets);
+    return Panel(
+        "gcorp-summary", "G-CORP SUMMARY",
+        {name,
+         FactList({fact("level", "Player level", summary.PlayerLevel),
+                   fact("events", "Singularity Events", summary.SENumber), fact("rank", "Gamma Rank", summary.GRank),
+                   fact("companions", "Companion levels", summary.CompLevels),
+                   fact("base", "G-Point base", summary.Lines[GpBase]),
+                   fact("multiplier", "Conversion multiplier", summary.Lines[GpMulti]),
+                   fact("interval", "Conversion interval", summary.Lines[GpInterval]),
+                   fact("rate", "G-Points a second", summary.GPntPerSec),
+                   fact("this-run", "G-Points this run", summary.GPntThisSr),
+                   fact("conversions", "Conversions this run", summary.ConvThisSr)}),
+         Row({boosterIcon, Quiet("Booster").Grow(), Strong().Named("booster").Bind(summary.Booster)}).Gap(theme::Gap),
+         Heading("COMPANIONS"), Grid(6, cards).Gap(theme::SmallGap), Heading("MODULES"),
+         Grid(6, modules).Gap(theme::SmallGap)},
+        summary.Panel, widgets);
 }
 
 }  // namespace
@@ -198,18 +210,18 @@ View GCorpPanelsScreen(GCorpWidgets& widgets) {
                                    "step; modules 02, 10 and 13 and some perks raise how many levels there are.")
                                   .Wrapping()},
                              widgets.MultiBonuses, widgets);
-    const View interval =
-        Panel("gcorp-interval-bonuses", "CONVERSION INTERVAL",
-              {Note("Each level shortens the time between conversions.").Wrapping(),
-               BonusRow("row-01", widgets.IntervalRow)},
-              widgets.IntervalBonuses, widgets);
+    const View interval = Panel(
+        "gcorp-interval-bonuses", "CONVERSION INTERVAL",
+        {Note("Each level shortens the time between conversions.").Wrapping(), BonusRow("row-01", widgets.IntervalRow)},
+        widgets.IntervalBonuses, widgets);
     GpBoosterWidgets& booster = widgets.Booster;
     const View confirm =
-        Dialog("gcorp-booster-confirm",
-               {.Title = "G-POINT BOOSTER",
-                .Accent = theme::Crystals.Accent,
-                .Body = {Note().Wrapping().Named("text").Bind(booster.ConfirmText)},
-                .Buttons = {CancelButton(), ActionButton("buy", "BUY", theme::Crystals.Accent).Bind(booster.ConfirmBuy)}})
+        Dialog(
+            "gcorp-booster-confirm",
+            {.Title = "G-POINT BOOSTER",
+             .Accent = theme::Crystals.Accent,
+             .Body = {Note().Wrapping().Named("text").Bind(booster.ConfirmText)},
+             .Buttons = {CancelButton(), ActionButton("buy", "BUY", theme::Crystals.Accent).Bind(booster.ConfirmBuy)}})
             .Bind(booster.Confirm);
     Button* cancel = static_cast<Button*>(confirm.As().Find("cancel"));
     widgets.PanelCloses.emplace_back(booster.Confirm, cancel);
@@ -218,31 +230,31 @@ View GCorpPanelsScreen(GCorpWidgets& widgets) {
 }
 
 View GPointShopScreen(GCorpWidgets& widgets) {
-    const View modules = LinkRow("modules", "Modules", "Station modules, a level at a time", theme::GPoints)
-                             .Bind(widgets.ModulesDoor);
+    const View modules =
+        LinkRow("modules", "Modules", "Station modules, a level at a time", theme::GPoints).Bind(widgets.ModulesDoor);
     modules.With({LockCover("Opens at Gamma Rank 1").Bind(widgets.ModulesCover)});
-    const View companions =
-        LinkRow("companions", "Companions", "Cards that raise the whole station", theme::GCorp).Bind(widgets.CompanionsDoor);
-    const View rank = Card({Small("GAMMA RANK").Ink(theme::QuietText), Hero().Named("rank").Bind(widgets.Rank),
-                            ProgressBar(theme::GPoints.Accent, widgets.RankFill),
-                            Small().Named("progress").Bind(widgets.Progress),
-                            Row({Icon("military_tech", theme::Notice, theme::SmallIcon), Strong("RANK UP").Ink(theme::Notice)})
-                                .Gap(theme::Gap)
-                                .Named("rank-up")
-                                .Hidden()
-                                .Bind(widgets.RankUp)})
-                          .Gap(theme::SmallGap)
-                          .Padding(theme::Inset, theme::Gap)
-                          .Named("rank-card");
-    return FullMenu("gp-shop",
-                    {.Title = "G-POINT SHOP",
-                     .Header = {AmountChip("G-Points", theme::GPoints, widgets.ShopGPoints)},
-                     .Body = {List({rank, modules, companions,
-                                    Note("Every G-Point spent on modules and companions counts towards the next rank.")
-                                        .Wrapping()})
-                                  .Gap(theme::SmallGap)
-                                  .Grow()}},
-                    widgets.ShopPanel);
+    const View companions = LinkRow("companions", "Companions", "Cards that raise the whole station", theme::GCorp)
+                                .Bind(widgets.CompanionsDoor);
+    const View rank =
+        Card({Small("GAMMA RANK").Ink(theme::QuietText), Hero().Named("rank").Bind(widgets.Rank),
+              ProgressBar(theme::GPoints.Accent, widgets.RankFill), Small().Named("progress").Bind(widgets.Progress),
+              Row({Icon("military_tech", theme::Notice, theme::SmallIcon), Strong("RANK UP").Ink(theme::Notice)})
+                  .Gap(theme::Gap)
+                  .Named("rank-up")
+                  .Hidden()
+                  .Bind(widgets.RankUp)})
+            .Gap(theme::SmallGap)
+            .Padding(theme::Inset, theme::Gap)
+            .Named("rank-card");
+    return FullMenu(
+        "gp-shop",
+        {.Title = "G-POINT SHOP",
+         .Header = {AmountChip("G-Points", theme::GPoints, widgets.ShopGPoints)},
+         .Body = {List({rank, modules, companions,
+                        Note("Every G-Point spent on modules and companions counts towards the next rank.").Wrapping()})
+                      .Gap(theme::SmallGap)
+                      .Grow()}},
+        widgets.ShopPanel);
 }
 
 }  // namespace orvak

@@ -6,8 +6,8 @@
 
 #include "automation/ToggleBar.h"
 #include "gcorp/GCorpLines.h"
-#include "gcorp/GpBonusSources.h"
 #include "gcorp/GCorpTuning.h"
+#include "gcorp/GpBonusSources.h"
 #include "kit/Panels.h"
 #include "kit/Rows.h"
 #include "ui/QuickNavBar.h"
@@ -17,13 +17,13 @@ namespace orvak {
 
 // One of the three lines: its level of its maximum, what it gives now and with the bulk amount, its price.
 struct GpLineWidgets {
-    UpgradeWidgets Row;        // the value, "12 of 100", the bar towards the maximum, the price
-    Label* Bonus = nullptr;    // "x2.02", "+0%", "-20%"
-    Label* Amount = nullptr;   // "UPGRADE x10"
-    Label* Next = nullptr;     // what the line gives with the bulk amount bought
+    UpgradeWidgets Row;       // the value, "12 of 100", the bar towards the maximum, the price
+    Label* Bonus = nullptr;   // "x2.02", "+0%", "-20%"
+    Label* Amount = nullptr;  // "UPGRADE x10"
+    Label* Next = nullptr;    // what the line gives with the bulk amount bought
     Label* NextTotal = nullptr;
-    Node* Maxed = nullptr;     // the mark at its maximum
-    Button* Bonuses = nullptr; // opens its bonus panel
+    Node* Maxed = nullptr;      // the mark at its maximum
+    Button* Bonuses = nullptr;  // opens its bonus panel
 };
 
 struct GpBoosterWidgets {
@@ -32,9 +32,9 @@ struct GpBoosterWidgets {
     SolidButton* Buy = nullptr;
     Image* Fill = nullptr;
     Node* Maxed = nullptr;
-    Node* Recommended = nullptr;   // the assistant's strong advice
-    Node* Worthwhile = nullptr;    // and its milder
-    Node* Confirm = nullptr;       // the dialog before crystals are spent
+    Node* Recommended = nullptr;  // the assistant's strong advice
+    Node* Worthwhile = nullptr;   // and its milder
+    Node* Confirm = nullptr;      // the dialog before crystals are spent
     Button* ConfirmBuy = nullptr;
     Label* ConfirmText = nullptr;
 };

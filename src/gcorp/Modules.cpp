@@ -24,7 +24,7 @@ enum class CostRule {
 };
 
 constexpr double Common[] = {1.04, 1.05, 1.06, 1.07, 1.08, 1.09, 1.10, 1.11, 1.12};
-constexpr double Three[] = {1.03, 1.04, 1.05, 1.06,  1.07,  1.075, 1.08,  1.085, 1.09, 1.095,
+constexpr double Three[] = {1.03,  1.04,  1.05,  1.06,  1.07,  1.075, 1.08,  1.085, 1.09, 1.095,
                             1.096, 1.097, 1.098, 1.099, 1.100, 1.101, 1.102, 1.103, 1.104};
 constexpr double Ten[] = {1.05, 1.06, 1.07, 1.08, 1.09, 1.10, 1.11, 1.12, 1.13};
 constexpr double Thirteen[] = {1.10, 1.11, 1.11, 1.12, 1.12, 1.13, 1.13, 1.14, 1.15};
@@ -79,12 +79,13 @@ const PerModule<ModuleRow> Rows{{
 // clang-format on
 
 constexpr std::string_view Titles[] = {
-    "Alpha Amplifier",        "Offline Converter",       "Multiplier Extension I", "G-Point Refinery",
-    "Beta Amplifier",         "Fenix Amplifier",         "Training Wing",          "Epsilon Amplifier",
-    "Data Cube Compressor",   "Singularity Lens",        "Multiplier Extension II", "Ceti Amplifier",
-    "Ixion Amplifier",        "Multiplier Extension III", "Laboratory Annex",       "Archive Annex",
-    "Institute Annex",        "Token Vault",             "Resource Vault",         "Cube Replicator Store",
-    "Singularity Replicator Store",
+    "Alpha Amplifier",  "Offline Converter",        "Multiplier Extension I",
+    "G-Point Refinery", "Beta Amplifier",           "Fenix Amplifier",
+    "Training Wing",    "Epsilon Amplifier",        "Data Cube Compressor",
+    "Singularity Lens", "Multiplier Extension II",  "Ceti Amplifier",
+    "Ixion Amplifier",  "Multiplier Extension III", "Laboratory Annex",
+    "Archive Annex",    "Institute Annex",          "Token Vault",
+    "Resource Vault",   "Cube Replicator Store",    "Singularity Replicator Store",
 };
 static_assert(std::size(Titles) == LastModule + 1);
 

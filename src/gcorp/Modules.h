@@ -22,17 +22,17 @@ public:
     void Upgrade(int module);
 
     // What they give: factors, percents (each entering as 1 + p / 100) and shares.
-    double Module0Bonus() const;         // Alpha's output
-    double ActualGPBonus() const;        // module 03: G-Points a conversion
+    double Module0Bonus() const;          // Alpha's output
+    double ActualGPBonus() const;         // module 03: G-Points a conversion
     double ActualPBonus(Particle) const;  // modules 04, 05, 07, 11, 12: Beta, Fenix, Epsilon, Ceti and Ixion
     double ActualDCBonus() const;
     double ActualSCBonus() const;
     double ActualLABBonus() const;
     double ActualARCHBonus() const;
     double ActualINSTBonus() const;
-    double ChestTokensBonus() const;         // a factor of the chests' tokens
-    double DCReplicatorRetention() const;    // module 19: the share a perk respec keeps
-    double SCReplicatorRetention() const;    // module 20
+    double ChestTokensBonus() const;       // a factor of the chests' tokens
+    double DCReplicatorRetention() const;  // module 19: the share a perk respec keeps
+    double SCReplicatorRetention() const;  // module 20
     // The same percents without the rank: what each rank adds.
     double PerRankBonus(int module) const;
 

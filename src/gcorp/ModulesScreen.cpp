@@ -8,8 +8,7 @@ namespace {
 
 View ModuleBox(int module, ModuleWidgets& widgets, PerParticle<Node*>* kept) {
     Views facts{
-        Row({Small(NumberedTitle(module, ModuleTitle(module))).Grow(),
-             Small().Named("level").Bind(widgets.Level)})
+        Row({Small(NumberedTitle(module, ModuleTitle(module))).Grow(), Small().Named("level").Bind(widgets.Level)})
             .Gap(theme::Gap),
         Strong().Named("bonus").Bind(widgets.Bonus),
     };
@@ -46,8 +45,9 @@ View ModulesScreen(ModulesWidgets& widgets) {
     Views rows;
     const View hide = SmallSwitch("hide-maxed", "Hide maxed");
     widgets.HideMaxed = &hide.As<Toggle>();
-    rows.push_back(Row({Note("Each press buys one level. Most modules grow with the Gamma Rank.").Wrapping().Grow(), hide})
-                       .Gap(theme::Gap));
+    rows.push_back(
+        Row({Note("Each press buys one level. Most modules grow with the Gamma Rank.").Wrapping().Grow(), hide})
+            .Gap(theme::Gap));
     for (int module = FirstModule; module <= LastModule; ++module)
         rows.push_back(ModuleBox(module, widgets.Modules[module], module == 18 ? &widgets.Kept : nullptr));
     return FullMenu("modules",
