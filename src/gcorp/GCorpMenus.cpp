@@ -148,6 +148,8 @@ void GCorp::AllMainGCorpTextBatchers() {
         const BD total = TotalLevel(mm, line);
         const BD maximum = MaxLevel(line);
         row.Maxed->SetActive(total >= maximum);
+        // A maxed line offers nothing more; its button says so rather than a price.
+        if (IsMaxed(mm, line)) row.Row.Buy->SetCaption("MAXED");
         row.Row.Level->SetText(fmt::format("{} of {}", numbers.NumberToString(total), numbers.NumberToString(maximum)));
         row.Row.Progress->SetFill(FillProgressBar(total, maximum));
     }

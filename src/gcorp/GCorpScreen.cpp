@@ -43,7 +43,7 @@ View LineRow(const LineLook& look, GpLineWidgets& widgets, std::vector<Node*>& f
         Row({Small().Ink(theme::Good).Named("bonus").Bind(widgets.Bonus), Small().Named("amount").Bind(widgets.Amount),
              Spacer(), Small("then").Ink(theme::QuietText), Small().Named("next").Bind(widgets.Next),
              Small().Ink(theme::QuietText).Named("next-total").Bind(widgets.NextTotal),
-             Small("MAXED").Ink(theme::Good).Named("maxed").Hidden().Bind(widgets.Maxed),
+             Icon("check_circle", theme::Good, theme::SmallIcon).Named("maxed").Hidden().Bind(widgets.Maxed),
              IconButton("bonuses", "info_outline").Bind(widgets.Bonuses)})
             .Gap(theme::Gap)
             .Padding(theme::Inset, 0);
@@ -62,7 +62,7 @@ View BoosterRow(GpBoosterWidgets& widgets) {
             .Gap(theme::Gap),
         Row({Value().Named("now").Bind(widgets.Now), Small("then").Ink(theme::QuietText),
              Small().Named("next").Bind(widgets.Next),
-             Small("MAXED").Ink(theme::Good).Named("maxed").Hidden().Bind(widgets.Maxed)})
+             Icon("check_circle", theme::Good, theme::SmallIcon).Named("maxed").Hidden().Bind(widgets.Maxed)})
             .Gap(theme::Gap),
         ProgressBar(theme::Crystals.Accent, widgets.Fill).Height(theme::SmallGap),
     });
@@ -127,8 +127,9 @@ View Summary(GCorpWidgets& widgets) {
     };
     Views cards;
     for (int card = 1; card <= 47; ++card) {
-        cards.push_back(Stack({Column({Small(fmt::format("#{}", card)).Ink(theme::QuietText),
-                                       Small().Named("level").Bind(summary.CardLevels[card])}),
+        cards.push_back(Stack({Box(CardSurface(), {Small(fmt::format("#{}", card)).Ink(theme::QuietText),
+                                                   Small().Named("level").Bind(summary.CardLevels[card])})
+                                   .Padding(theme::SmallGap / 2),
                                Box({.Base = theme::Scrim, .Corner = theme::Corner})
                                    .Floating()
                                    .Named("cover")
@@ -139,8 +140,9 @@ View Summary(GCorpWidgets& widgets) {
     for (int module = FirstModule; module <= LastModule; ++module) {
         const View icon = Box({.Base = theme::TalentUnbought, .Corner = theme::Corner}).Size(theme::SmallIcon);
         summary.ModuleIcons[module] = &icon.As<Image>();
-        modules.push_back(Stack({Column({icon, Small(fmt::format("{:02}", module)).Ink(theme::QuietText),
-                                         Small().Named("level").Bind(summary.ModuleLevels[module])}),
+        modules.push_back(Stack({Box(CardSurface(), {icon, Small(fmt::format("{:02}", module)).Ink(theme::QuietText),
+                                                     Small().Named("level").Bind(summary.ModuleLevels[module])})
+                                     .Padding(theme::SmallGap / 2),
                                  Box({.Base = theme::Scrim, .Corner = theme::Corner})
                                      .Floating()
                                      .Named("cover")
@@ -164,8 +166,8 @@ View Summary(GCorpWidgets& widgets) {
                    fact("this-run", "G-Points this run", summary.GPntThisSr),
                    fact("conversions", "Conversions this run", summary.ConvThisSr)}),
          Row({boosterIcon, Quiet("Booster").Grow(), Strong().Named("booster").Bind(summary.Booster)}).Gap(theme::Gap),
-         Heading("COMPANIONS"), Grid(6, cards).Gap(theme::SmallGap), Heading("MODULES"),
-         Grid(6, modules).Gap(theme::SmallGap)},
+         Heading("COMPANIONS"), Grid(5, cards).Gap(theme::SmallGap), Heading("MODULES"),
+         Grid(5, modules).Gap(theme::SmallGap)},
         summary.Panel, widgets);
 }
 
@@ -189,11 +191,16 @@ View GCorpScreen(GCorpWidgets& widgets) {
     // Until the corporation is founded, a cover over all of it offers the founding.
     UnlockCover& founding = widgets.Founding.emplace(UnlockCover{Unlock::GCorp});
     const View content = Column({List(rows).Gap(theme::SmallGap).Grow()}).Grow();
-    content.With({PriceCover({Note("Found the Gamma Corporation").Grow(),
+    content.With({PriceCover({Column({Strong("Found the Gamma Corporation"),
+                                      Note("It turns time into G-Points: a conversion pays them every few seconds, "
+                                           "and Gamma buys larger and quicker ones.")
+                                          .Wrapping()})
+                                  .Gap(theme::SmallGap)
+                                  .Grow(),
                               BuyButton("found", Gamma(), Gamma().Accent).Bind(founding.Buy)})
                       .Bind(founding.Overlay)});
     return FullMenu("gcorp",
-                    {.Title = "GAMMA CORPORATION",
+                    {.Title = "G-CORP",
                      .Header = {AmountChip("Gamma", Gamma(), widgets.Gamma),
                                 AmountChip("G-Points", theme::GPoints, widgets.GPoints)},
                      .Body = {content, QuickNavBar(widgets.Ring)}},

@@ -250,6 +250,8 @@ TEST_F(Corporation, TheShopCoversTheModulesUntilRankOneAndModule03AddsItsPanelRo
     EXPECT_EQ(mm.Mods->ActualGPBonus(), 15);
 
     game.Back();
+    ASSERT_TRUE(game.Shows("gp-shop"));
+    EXPECT_TRUE(game.Shows("gp-shop/rank-card/rank-up")) << "for six seconds";
     game.Back();
     ASSERT_TRUE(game.Shows("gcorp"));
     game.Tap("gcorp/base-details/bonuses");
