@@ -82,9 +82,9 @@ double GCorp::GpBoosterMultiplier() const {
 // Its price rises by a step a level, by two steps from level 4, and the last level of ten costs five steps more.
 int GCorp::GpBoosterCost() const {
     const int level = mm.GpBoosterLevel;
-    const int step = tuning.BoosterStep;
+    const int step = tuning.GpBoosterCostAddPerLevel;
     const int more = level < 4 ? 0 : level == 9 ? 9 : level - 3;
-    return tuning.BoosterStart + (level + more) * step;
+    return tuning.GpBoosterStartCost + (level + more) * step;
 }
 
 WholeQuote GCorp::BoosterQuote() const {
@@ -115,8 +115,8 @@ BD GCorp::TotalGpsOutput() const {
 double GCorp::IntervalAt(const BD& levels) const {
     // A new universe has no interval level; it converts as at the first.
     const double level = levels > BD::Zero ? static_cast<double>(levels) : 1.0;
-    const double start = tuning.IntervalStart / std::pow(level, tuning.IntervalPower);
-    const double seconds = (BD(start) - BD(level) * BD(tuning.IntervalStep)).ToDouble();
+    const double start = tuning.GpIntStartValue / std::pow(level, tuning.GpIntTimerPow);
+    const double seconds = (BD(start) - BD(level) * BD(tuning.GpIntReductionPerLevel)).ToDouble();
     const double boosted = seconds * (mm.OTB_GC ? BoostedInterval : 1.0);
     return boosted >= ShortestInterval ? boosted : ShortestInterval;
 }
@@ -125,7 +125,7 @@ void GCorp::GpIntervalCurrentTick() {
     interval = IntervalAt(TotalLevel(mm, GpInterval));
 }
 
-Seconds GCorp::TimeLeft() const {
+Seconds GCorp::GpConvCounter() const {
     return std::max(conversion.At() - scene.Now(), Seconds{0});
 }
 
@@ -143,16 +143,16 @@ void GCorp::Frame(Seconds elapsed) {
     const Seconds full{interval};
     if (conversion.At() - now > full) conversion.Restart(now, full);
     if (conversion.Passes(now, full)) Convert();
-    if (!MainIsOpen()) return;
+    if (!GCorpMainIsOpen()) return;
     if (etaRefresh.Exceeded(now, 0.1s)) UpdateGPConversionETAText();
-    widgets.Countdown->SetFill(FillProgressBar(TimeLeft().count(), interval));
+    widgets.ConversionFill->SetFill(FillProgressBar(GpConvCounter().count(), interval));
 }
 
 void GCorp::Convert() {
     AdjustResourcesAndStats(TotalGpsOutput());
     // Over nine thousand conversions in one run.
     if (mm.GpConversionsThisSR >= 9001) mm.ACHGPntConvsOver9000 = true;
-    if (MainIsOpen()) Run(FlashObjectsOnce(0.15s, widgets.Flash));
+    if (GCorpMainIsOpen()) Run(FlashObjectsOnce(0.15s, widgets.ConversionOutlines));
     GCorpConversionCompletedUpdater(false);
 }
 
@@ -168,7 +168,7 @@ void GCorp::AdjustResourcesAndStats(const BD& gPoints) {
 
 BD GCorp::GpntsRankGoal() const {
     const int rank = mm.GammaRank;
-    BD goal = BD(tuning.RankGoalStart) * Pow(BD(tuning.RankExponent), rank);
+    BD goal = BD(tuning.GpntsRankGoalStart) * Pow(BD(tuning.RankExponent), rank);
     for (const int steeper : SteeperRanks)
         if (rank > steeper) goal = goal * Pow(BD(100), rank - steeper);
     return goal;
@@ -186,19 +186,19 @@ void GCorp::GRankBoxUpdater() {
     while (mm.GammaRank < HighestRank && mm.GPSpentAllTime >= GpntsRankGoal()) {
         mm.GPSpentAllTime -= GpntsRankGoal();
         ++mm.GammaRank;
-        Run(TempEnableGameObjectWithQueue(*widgets.RankUp, RankUpShown, {.Queue = true}));
+        Run(TempEnableGameObjectWithQueue(*widgets.RankUpEffect, RankUpShown, {.Queue = true}));
     }
-    if (ShopIsOpen()) OpenGShopButton();
+    if (GPShopIsOpen()) OpenGShopButton();
 }
 
-void GCorp::HideRankUp() {
-    widgets.RankUp->Hide();
+void GCorp::HideRankUpEffect() {
+    widgets.RankUpEffect->Hide();
 }
 
 // The beats.
 
 void GCorp::CheckEverything() {
-    HideRankUp();
+    HideRankUpEffect();
     RestartCountdown();
 }
 
@@ -252,11 +252,11 @@ void GCorp::Start() {
         if (!BoosterQuote().Affordable()) return;
         widgets.Booster.ConfirmText->SetText(
             fmt::format("Double every conversion's G-Points for {} crystals?", GpBoosterCost()));
-        widgets.Booster.Confirm->Show();
+        widgets.Booster.PMConfirmOverlay->Show();
     };
-    mm.MN->Leads(*booster.Buy, *booster.Confirm);
+    mm.MN->Leads(*booster.Buy, *booster.PMConfirmOverlay);
     booster.ConfirmBuy->OnClick += [this] {
-        widgets.Booster.Confirm->Hide();
+        widgets.Booster.PMConfirmOverlay->Hide();
         UpgradeGpntPremiumMulti();
     };
     mm.BR->Add(Tints::GCorp, TintRow{.Target = booster.Buy,
@@ -269,9 +269,9 @@ void GCorp::Start() {
         button->OnClick += [this, fill] { (this->*fill)(); };
         mm.MN->Leads(*button, *panel);
     };
-    opens(widgets.Lines[GpBase].Bonuses, widgets.ConvBonuses, &GCorp::OpenGPConvBonusPanel);
-    opens(widgets.Lines[GpMulti].Bonuses, widgets.MultiBonuses, &GCorp::OpenGPMultiplierBonusPanel);
-    opens(widgets.Lines[GpInterval].Bonuses, widgets.IntervalBonuses, &GCorp::OpenGPIntervalBonusPanel);
+    opens(widgets.Lines[GpBase].Bonuses, widgets.GpConvBonusesPanel, &GCorp::OpenGPConvBonusPanel);
+    opens(widgets.Lines[GpMulti].Bonuses, widgets.GpMultiplierBonusesPanel, &GCorp::OpenGPMultiplierBonusPanel);
+    opens(widgets.Lines[GpInterval].Bonuses, widgets.GpIntervalBonusesPanel, &GCorp::OpenGPIntervalBonusPanel);
     opens(widgets.Summary, widgets.SummaryPanel.Panel, &GCorp::OpenGCorpSummaryPanel);
     for (const auto& [panel, close] : widgets.PanelCloses) close->OnClick += [panel] { panel->Hide(); };
 

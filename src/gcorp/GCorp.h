@@ -27,7 +27,7 @@ public:
     BD MaxLevel(GpLine line) const;
 
     // The booster.
-    int GpBoosterMaxLevel() const { return tuning.BoosterMaxLevel; }
+    int GpBoosterMaxLevel() const { return tuning.GpBoosterMaxLevel; }
     double GpBoosterMultiplier() const;  // 2 to its level
     int GpBoosterCost() const;
     WholeQuote BoosterQuote() const;
@@ -41,7 +41,7 @@ public:
     // The interval at a level total, for a preview; the first level's at 0 and never under a tenth of a second.
     double IntervalAt(const BD& levels) const;
     void GpIntervalCurrentTick();
-    Seconds TimeLeft() const;
+    Seconds GpConvCounter() const;
     // A full interval from now, with the interval worked out first.
     void RestartCountdown();
 
@@ -63,8 +63,8 @@ public:
     void TotalGpsPanelText();
     void AllMainGCorpTextBatchers();
     void SetAllGCorpBulkBuyTexts();
-    bool MainIsOpen() const;
-    bool ShopIsOpen() const;
+    bool GCorpMainIsOpen() const;
+    bool GPShopIsOpen() const;
     // The shop's rank, its progress and the modules' door, written as it opens and as the player comes back to it.
     void OpenGShopButton();
 
@@ -91,7 +91,7 @@ private:
     void UpdateGPConversionETAText();
     void ShowBoosterMarks();
     std::pair<std::string, std::string_view> RateOf(const BD& perConversion, double seconds) const;
-    void HideRankUp();
+    void HideRankUpEffect();
 
     const ChipWidgets gPoints;
     const GCorpWidgets widgets;

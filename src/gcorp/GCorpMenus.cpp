@@ -32,12 +32,12 @@ Color CellColor(int level, int maximum) {
 
 }  // namespace
 
-bool GCorp::MainIsOpen() const {
+bool GCorp::GCorpMainIsOpen() const {
     return mm.MN->IsOpen(Menu::GCorp) && !mm.MN->IsOpen(Menu::GPShop) && !mm.MN->IsOpen(Menu::Modules)
            && !mm.MN->IsOpen(Menu::Companions);
 }
 
-bool GCorp::ShopIsOpen() const {
+bool GCorp::GPShopIsOpen() const {
     return mm.MN->IsOpen(Menu::GPShop) && !mm.MN->IsOpen(Menu::Modules) && !mm.MN->IsOpen(Menu::Companions);
 }
 
@@ -45,33 +45,33 @@ bool GCorp::ShopIsOpen() const {
 
 void GCorp::OpenGCorpMainMenuBatcher() {
     UpdateGPConversionETAText();
-    widgets.Countdown->SetFill(FillProgressBar(TimeLeft().count(), interval));
+    widgets.ConversionFill->SetFill(FillProgressBar(GpConvCounter().count(), interval));
     CheckAccess();
-    widgets.Booster.Confirm->Hide();
+    widgets.Booster.PMConfirmOverlay->Hide();
     UpdateCurrentResourceText();
     AllMainGCorpTextBatchers();
 }
 
 void GCorp::CheckAccess() {
     mm.UMU->CheckAllUpgradeMenuUnlocks();
-    widgets.Doubled->SetActive(mm.OTB_GC);
+    widgets.X2Activated->SetActive(mm.OTB_GC);
     mm.Auto->MenuToggleBarChecker(MenuNumber);
 }
 
 void GCorp::OpenGShopButton() {
-    widgets.ModulesCover->SetActive(mm.GammaRank < 1);
+    widgets.ModulesButtonOverlay->SetActive(mm.GammaRank < 1);
     widgets.ShopGPoints->SetText(mm.Numbers.NumberToString(mm.GPnts, TwoDecimals));
-    widgets.Rank->SetText(mm.Numbers.NumberToString(mm.GammaRank));
+    widgets.GammaRankText->SetText(mm.Numbers.NumberToString(mm.GammaRank));
     const BD goal = GpntsRankGoal();
-    widgets.Progress->SetText(
+    widgets.ProgressText->SetText(
         fmt::format("{} / {}", mm.Numbers.NumberToString(mm.GPSpentAllTime), mm.Numbers.NumberToString(goal)));
     widgets.RankFill->SetFill(FillProgressBar(mm.GPSpentAllTime, goal));
     GCorp_TextUpdater(false);
 }
 
 void GCorp::CloseGCorpMenuBatcher() {
-    HideRankUp();
-    widgets.Booster.Confirm->Hide();
+    HideRankUpEffect();
+    widgets.Booster.PMConfirmOverlay->Hide();
     for (const auto& [panel, close] : widgets.PanelCloses) panel->Hide();
 }
 
@@ -79,7 +79,7 @@ void GCorp::CloseGCorpMenuBatcher() {
 
 void GCorp::GCorp_TextUpdater(bool force) {
     const bool modulesOpen = mm.MN->IsOpen(Menu::Modules);
-    if (!(force || MainIsOpen() || modulesOpen || mm.MN->IsOpen(Menu::Companions))) return;
+    if (!(force || GCorpMainIsOpen() || modulesOpen || mm.MN->IsOpen(Menu::Companions))) return;
     UpdateCurrentResourceText();
     mm.BR->SetColoredButtons(Tints::GCorp);
     if (modulesOpen) mm.BR->SetColoredButtons(Tints::Modules);
@@ -90,12 +90,12 @@ void GCorp::GCorpConversionCompletedUpdater(bool force) {
         gPoints.Amount->SetText(mm.Numbers.NumberToString(mm.GPnts, TwoDecimals));
         if (!mm.MainScreenGainsDisabled) gPoints.Rate->SetText(RateText(mm, TotalGpsOutput() / interval));
     }
-    if (MainIsOpen()) {
+    if (GCorpMainIsOpen()) {
         UpdateGPConversionETAText();
         UpdateCurrentGPText();
         GCorp_TextUpdater(false);
     }
-    if (ShopIsOpen()) OpenGShopButton();
+    if (GPShopIsOpen()) OpenGShopButton();
     if (mm.MN->IsOpen(Menu::Modules)) {
         GCorp_TextUpdater(false);
         mm.Mods->ModulesMenuOpenAndUpdateBatcher();
@@ -103,19 +103,20 @@ void GCorp::GCorpConversionCompletedUpdater(bool force) {
 }
 
 void GCorp::UpdateCurrentResourceText() {
-    if (MainIsOpen()) widgets.Gamma->SetText(mm.Numbers.NumberToString(mm.Amt[Particle::Gamma], TwoDecimals));
+    if (GCorpMainIsOpen())
+        widgets.ResourceGamma->SetText(mm.Numbers.NumberToString(mm.Amt[Particle::Gamma], TwoDecimals));
 }
 
 void GCorp::UpdateCurrentGPText() {
-    if (!MainIsOpen()) return;
-    widgets.GPoints->SetText(mm.Numbers.NumberToString(mm.GPnts, TwoDecimals));
-    widgets.EarnedThisRun->SetText(mm.Numbers.NumberToString(mm.GPnts_Gained.ThisSR));
-    widgets.ConversionsThisRun->SetText(mm.Numbers.NumberToString(mm.GpConversionsThisSR));
+    if (!GCorpMainIsOpen()) return;
+    widgets.GPointsText->SetText(mm.Numbers.NumberToString(mm.GPnts, TwoDecimals));
+    widgets.GpntsEarnedThisSim->SetText(mm.Numbers.NumberToString(mm.GPnts_Gained.ThisSR));
+    widgets.GpntCyclesDoneThisSim->SetText(mm.Numbers.NumberToString(mm.GpConversionsThisSR));
 }
 
 // Whole seconds, counted down.
 void GCorp::UpdateGPConversionETAText() {
-    widgets.TimeLeft->SetText(fmt::format("{}s", static_cast<std::int64_t>(TimeLeft().count())));
+    widgets.ETAText->SetText(fmt::format("{}s", static_cast<std::int64_t>(GpConvCounter().count())));
 }
 
 // G-Points a second, a minute or an hour, as the options choose, and the unit apart.
@@ -127,19 +128,19 @@ std::pair<std::string, std::string_view> GCorp::RateOf(const BD& perConversion, 
 }
 
 void GCorp::TotalGpsPanelText() {
-    if (!MainIsOpen()) return;
+    if (!GCorpMainIsOpen()) return;
     const BD output = TotalGpsOutput();
-    widgets.PerConversion->SetText(mm.Numbers.NumberToString(output, TwoDecimals));
+    widgets.TotalOutputPerConvText->SetText(mm.Numbers.NumberToString(output, TwoDecimals));
     const auto [rate, unit] = RateOf(output, interval);
-    widgets.Rate->SetText(rate);
-    widgets.RateUnit->SetText(unit);
-    widgets.RateLabel->SetText(mm.GC_GPpM   ? "G-Points a minute"
-                               : mm.GC_GPpH ? "G-Points an hour"
-                                            : "G-Points a second");
+    widgets.TotalOutputPerSecText->SetText(rate);
+    widgets.PerSecText->SetText(unit);
+    widgets.OutputRateLabelText->SetText(mm.GC_GPpM   ? "G-Points a minute"
+                                         : mm.GC_GPpH ? "G-Points an hour"
+                                                      : "G-Points a second");
 }
 
 void GCorp::AllMainGCorpTextBatchers() {
-    if (!MainIsOpen()) return;
+    if (!GCorpMainIsOpen()) return;
     const Converter& numbers = mm.Numbers;
     UpdateCurrentGPText();
     const BD bonus = GpBaseBonusMain();
@@ -180,7 +181,7 @@ void GCorp::ShowBoosterMarks() {
     const GpBoosterWidgets& booster = widgets.Booster;
     const int level = mm.GpBoosterLevel;
     if (level >= GpBoosterMaxLevel()) {
-        booster.Recommended->Show();
+        booster.GPBoosterRank3->Show();
         return;
     }
     const int events = mm.SENumber;
@@ -191,14 +192,14 @@ void GCorp::ShowBoosterMarks() {
     const bool c = early && mm.OTB_AP && mm.OTB_SC && mm.OTB_GC && mm.Out_AP_Level >= 10 && mm.S_Art_Level >= 1;
     const bool late = mm.PlayerLevel < 180 || mm.OTB_IU;
     const bool t = events <= 6 || mm.OTB_CF;
-    booster.Recommended->SetActive((b && events < 4) || (events <= 5 && a) || (events <= 5 && c && level < 9)
-                                   || (t && b && late) || (midLate && level < 6));
-    booster.Worthwhile->SetActive((a && events < 4) || (level <= 8 && (events < 6 || midLate)) || (t && a && late));
+    booster.GPBoosterRank3->SetActive((b && events < 4) || (events <= 5 && a) || (events <= 5 && c && level < 9)
+                                      || (t && b && late) || (midLate && level < 6));
+    booster.GPBoosterRank2->SetActive((a && events < 4) || (level <= 8 && (events < 6 || midLate)) || (t && a && late));
 }
 
 // The previews of the bulk amount, which buys no more than the levels left.
 void GCorp::SetAllGCorpBulkBuyTexts() {
-    if (MainIsOpen()) {
+    if (GCorpMainIsOpen()) {
         const Converter& numbers = mm.Numbers;
         const int count = mm.BB->BBval;
         const BD bonus = GpBaseBonusMain();
@@ -250,18 +251,18 @@ void GCorp::OpenGPConvBonusPanel() {
         row.Value->SetText(value);
         row.Row->SetActive(source.IsShown(mm));
     }
-    widgets.ConvBonuses->Show();
+    widgets.GpConvBonusesPanel->Show();
 }
 
 void GCorp::OpenGPMultiplierBonusPanel() {
-    widgets.MultiBonuses->Show();
+    widgets.GpMultiplierBonusesPanel->Show();
 }
 
 void GCorp::OpenGPIntervalBonusPanel() {
     widgets.IntervalRow.Title->SetText("GCorp One-Timer");
     widgets.IntervalRow.Value->SetText("-20%");
     widgets.IntervalRow.Row->SetActive(mm.OTB_GC);
-    widgets.IntervalBonuses->Show();
+    widgets.GpIntervalBonusesPanel->Show();
 }
 
 void GCorp::OpenGCorpSummaryPanel() {

@@ -54,11 +54,11 @@ View LineRow(const LineLook& look, GpLineWidgets& widgets, std::vector<Node*>& f
 View BoosterRow(GpBoosterWidgets& widgets) {
     const View facts = Column({
         Row({Small("G-Point booster").Grow(),
-             Icon("thumb_up", theme::Good, theme::SmallIcon).Named("recommended").Hidden().Bind(widgets.Recommended),
+             Icon("thumb_up", theme::Good, theme::SmallIcon).Named("recommended").Hidden().Bind(widgets.GPBoosterRank3),
              Icon("star_outline", theme::Notice, theme::SmallIcon)
                  .Named("worthwhile")
                  .Hidden()
-                 .Bind(widgets.Worthwhile)})
+                 .Bind(widgets.GPBoosterRank2)})
             .Gap(theme::Gap),
         Row({Value().Named("now").Bind(widgets.Now), Small("then").Ink(theme::QuietText),
              Small().Named("next").Bind(widgets.Next),
@@ -78,21 +78,22 @@ View Conversion(GCorpWidgets& widgets) {
         return Column({Small(caption).Ink(theme::QuietText), Value().Named(std::move(name)).Bind(value)}).Grow();
     };
     return Card({
-                    Row({figure("time-left", "Next conversion", widgets.TimeLeft),
-                         figure("per-conversion", "Each conversion", widgets.PerConversion),
-                         Column({Small().Ink(theme::QuietText).Named("rate-label").Bind(widgets.RateLabel),
-                                 Row({Value().Named("rate").Bind(widgets.Rate),
-                                      Small().Named("unit").Bind(widgets.RateUnit)})
+                    Row({figure("time-left", "Next conversion", widgets.ETAText),
+                         figure("per-conversion", "Each conversion", widgets.TotalOutputPerConvText),
+                         Column({Small().Ink(theme::QuietText).Named("rate-label").Bind(widgets.OutputRateLabelText),
+                                 Row({Value().Named("rate").Bind(widgets.TotalOutputPerSecText),
+                                      Small().Named("unit").Bind(widgets.PerSecText)})
                                      .Gap(theme::SmallGap / 2)})
                              .Grow()})
                         .Gap(theme::Gap),
-                    ProgressBar(theme::GCorp.Accent, widgets.Countdown),
-                    Row({Small("This run").Ink(theme::QuietText), Small().Named("earned").Bind(widgets.EarnedThisRun),
+                    ProgressBar(theme::GCorp.Accent, widgets.ConversionFill),
+                    Row({Small("This run").Ink(theme::QuietText),
+                         Small().Named("earned").Bind(widgets.GpntsEarnedThisSim),
                          Small("G-Points in").Ink(theme::QuietText),
-                         Small().Named("conversions").Bind(widgets.ConversionsThisRun),
+                         Small().Named("conversions").Bind(widgets.GpntCyclesDoneThisSim),
                          Small("conversions").Ink(theme::QuietText)})
                         .Gap(theme::Gap),
-                    Flash(widgets.Flash),
+                    Flash(widgets.ConversionOutlines),
                 })
         .Gap(theme::SmallGap)
         .Padding(theme::Inset, theme::Gap)
@@ -180,8 +181,9 @@ View GCorpScreen(GCorpWidgets& widgets) {
                    .Gap(theme::Gap)
                    .Named("boosted")
                    .Hidden()
-                   .Bind(widgets.Doubled)};
-    for (const LineLook& look : Looks) rows.push_back(LineRow(look, widgets.Lines[look.Line], widgets.Flash));
+                   .Bind(widgets.X2Activated)};
+    for (const LineLook& look : Looks)
+        rows.push_back(LineRow(look, widgets.Lines[look.Line], widgets.ConversionOutlines));
     rows.push_back(BoosterRow(widgets.Booster));
     rows.push_back(Row({TextButton("shop", "G-POINT SHOP", "storefront").Bind(widgets.Shop).Grow(),
                         TextButton("summary", "SUMMARY", "summarize").Bind(widgets.Summary).Grow()})
@@ -201,8 +203,8 @@ View GCorpScreen(GCorpWidgets& widgets) {
                       .Bind(founding.Overlay)});
     return FullMenu("gcorp",
                     {.Title = "G-CORP",
-                     .Header = {AmountChip("Gamma", Gamma(), widgets.Gamma),
-                                AmountChip("G-Points", theme::GPoints, widgets.GPoints)},
+                     .Header = {AmountChip("Gamma", Gamma(), widgets.ResourceGamma),
+                                AmountChip("G-Points", theme::GPoints, widgets.GPointsText)},
                      .Body = {content, QuickNavBar(widgets.Ring)}},
                     widgets.Main);
 }
@@ -216,11 +218,11 @@ View GCorpPanelsScreen(GCorpWidgets& widgets) {
                              {Note("Each level multiplies every conversion's G-Points by 1.5. Nothing else raises that "
                                    "step; modules 02, 10 and 13 and some perks raise how many levels there are.")
                                   .Wrapping()},
-                             widgets.MultiBonuses, widgets);
+                             widgets.GpMultiplierBonusesPanel, widgets);
     const View interval = Panel(
         "gcorp-interval-bonuses", "CONVERSION INTERVAL",
         {Note("Each level shortens the time between conversions.").Wrapping(), BonusRow("row-01", widgets.IntervalRow)},
-        widgets.IntervalBonuses, widgets);
+        widgets.GpIntervalBonusesPanel, widgets);
     GpBoosterWidgets& booster = widgets.Booster;
     const View confirm =
         Dialog(
@@ -229,27 +231,28 @@ View GCorpPanelsScreen(GCorpWidgets& widgets) {
              .Accent = theme::Crystals.Accent,
              .Body = {Note().Wrapping().Named("text").Bind(booster.ConfirmText)},
              .Buttons = {CancelButton(), ActionButton("buy", "BUY", theme::Crystals.Accent).Bind(booster.ConfirmBuy)}})
-            .Bind(booster.Confirm);
+            .Bind(booster.PMConfirmOverlay);
     Button* cancel = static_cast<Button*>(confirm.As().Find("cancel"));
-    widgets.PanelCloses.emplace_back(booster.Confirm, cancel);
-    return Stack({Panel("gcorp-conversion-bonuses", "G-POINT BONUSES", convRows, widgets.ConvBonuses, widgets), multi,
-                  interval, Summary(widgets), confirm});
+    widgets.PanelCloses.emplace_back(booster.PMConfirmOverlay, cancel);
+    return Stack({Panel("gcorp-conversion-bonuses", "G-POINT BONUSES", convRows, widgets.GpConvBonusesPanel, widgets),
+                  multi, interval, Summary(widgets), confirm});
 }
 
 View GPointShopScreen(GCorpWidgets& widgets) {
     const View modules =
         LinkRow("modules", "Modules", "Station modules, a level at a time", theme::GPoints).Bind(widgets.ModulesDoor);
-    modules.With({LockCover("Opens at Gamma Rank 1").Bind(widgets.ModulesCover)});
+    modules.With({LockCover("Opens at Gamma Rank 1").Bind(widgets.ModulesButtonOverlay)});
     const View companions = LinkRow("companions", "Companions", "Cards that raise the whole station", theme::GCorp)
                                 .Bind(widgets.CompanionsDoor);
     const View rank =
-        Card({Small("GAMMA RANK").Ink(theme::QuietText), Hero().Named("rank").Bind(widgets.Rank),
-              ProgressBar(theme::GPoints.Accent, widgets.RankFill), Small().Named("progress").Bind(widgets.Progress),
+        Card({Small("GAMMA RANK").Ink(theme::QuietText), Hero().Named("rank").Bind(widgets.GammaRankText),
+              ProgressBar(theme::GPoints.Accent, widgets.RankFill),
+              Small().Named("progress").Bind(widgets.ProgressText),
               Row({Icon("military_tech", theme::Notice, theme::SmallIcon), Strong("RANK UP").Ink(theme::Notice)})
                   .Gap(theme::Gap)
                   .Named("rank-up")
                   .Hidden()
-                  .Bind(widgets.RankUp)})
+                  .Bind(widgets.RankUpEffect)})
             .Gap(theme::SmallGap)
             .Padding(theme::Inset, theme::Gap)
             .Named("rank-card");

@@ -18,16 +18,17 @@ struct ModuleTuning {
 
 struct GCorpTuning {
     PerGpLine<GpLineCurve> Lines;
-    // The conversion interval at a level total L: IntervalStart / L^IntervalPower − L × IntervalStep seconds.
-    double IntervalStart = 30;
-    double IntervalPower = 0.5;
-    double IntervalStep = 0.1;
-    // The booster, in crystals: level L costs BoosterStart + L × BoosterStep, and more from level 4.
-    int BoosterMaxLevel = 10;
-    int BoosterStart = 250;
-    int BoosterStep = 250;
+    // The conversion interval at a level total L: GpIntStartValue / L^GpIntTimerPow − L × GpIntReductionPerLevel
+    // seconds.
+    double GpIntStartValue = 30;
+    double GpIntTimerPow = 0.5;
+    double GpIntReductionPerLevel = 0.1;
+    // The booster, in crystals: level L costs GpBoosterStartCost + L × GpBoosterCostAddPerLevel, and more from level 4.
+    int GpBoosterMaxLevel = 10;
+    int GpBoosterStartCost = 250;
+    int GpBoosterCostAddPerLevel = 250;
     // G-Points to spend for rank 1, and how much more each rank after it asks.
-    int RankGoalStart = 50;
+    int GpntsRankGoalStart = 50;
     int RankExponent = 3;
     PerModule<ModuleTuning> Modules;
 };

@@ -32,9 +32,9 @@ struct GpBoosterWidgets {
     SolidButton* Buy = nullptr;
     Image* Fill = nullptr;
     Node* Maxed = nullptr;
-    Node* Recommended = nullptr;  // the assistant's strong advice
-    Node* Worthwhile = nullptr;   // and its milder
-    Node* Confirm = nullptr;      // the dialog before crystals are spent
+    Node* GPBoosterRank3 = nullptr;    // the assistant's strong advice
+    Node* GPBoosterRank2 = nullptr;    // and its milder
+    Node* PMConfirmOverlay = nullptr;  // the dialog before crystals are spent
     Button* ConfirmBuy = nullptr;
     Label* ConfirmText = nullptr;
 };
@@ -70,18 +70,18 @@ struct GCorpWidgets {
     std::optional<UnlockCover> Founding;  // over the menu until the corporation is founded
 
     // The conversion.
-    Label* Gamma = nullptr;
-    Label* GPoints = nullptr;
-    Label* EarnedThisRun = nullptr;
-    Label* ConversionsThisRun = nullptr;
-    Label* TimeLeft = nullptr;
-    Image* Countdown = nullptr;  // empties towards the conversion
-    Label* PerConversion = nullptr;
-    Label* Rate = nullptr;
-    Label* RateUnit = nullptr;
-    Label* RateLabel = nullptr;  // what the rate is counted in, as the options choose
-    std::vector<Node*> Flash;    // lit for a moment at each conversion
-    Node* Doubled = nullptr;     // the crystal shop's one-time boost, which also shortens the interval
+    Label* ResourceGamma = nullptr;
+    Label* GPointsText = nullptr;
+    Label* GpntsEarnedThisSim = nullptr;
+    Label* GpntCyclesDoneThisSim = nullptr;
+    Label* ETAText = nullptr;
+    Image* ConversionFill = nullptr;  // empties towards the conversion
+    Label* TotalOutputPerConvText = nullptr;
+    Label* TotalOutputPerSecText = nullptr;
+    Label* PerSecText = nullptr;
+    Label* OutputRateLabelText = nullptr;   // what the rate is counted in, as the options choose
+    std::vector<Node*> ConversionOutlines;  // lit for a moment at each conversion
+    Node* X2Activated = nullptr;            // the crystal shop's one-time boost, which also shortens the interval
 
     PerGpLine<GpLineWidgets> Lines;
     GpBoosterWidgets Booster;
@@ -91,10 +91,10 @@ struct GCorpWidgets {
     QuickNavBarWidgets Ring;
 
     // The panels of the bonuses and the summary.
-    Node* ConvBonuses = nullptr;
+    Node* GpConvBonusesPanel = nullptr;
     Numbered<GpConvBonusRow, 1, GpBonusRows> ConvRows;
-    Node* MultiBonuses = nullptr;
-    Node* IntervalBonuses = nullptr;
+    Node* GpMultiplierBonusesPanel = nullptr;
+    Node* GpIntervalBonusesPanel = nullptr;
     GpConvBonusRow IntervalRow;
     GCorpSummaryWidgets SummaryPanel;
     std::vector<std::pair<Node*, Button*>> PanelCloses;  // each panel with its close button
@@ -102,12 +102,12 @@ struct GCorpWidgets {
     // The G-Point shop.
     PanelWidgets ShopPanel;
     Label* ShopGPoints = nullptr;
-    Label* Rank = nullptr;
-    Label* Progress = nullptr;
+    Label* GammaRankText = nullptr;
+    Label* ProgressText = nullptr;
     Image* RankFill = nullptr;
-    Node* RankUp = nullptr;
+    Node* RankUpEffect = nullptr;
     Button* ModulesDoor = nullptr;
-    Node* ModulesCover = nullptr;  // until rank 1
+    Node* ModulesButtonOverlay = nullptr;  // until rank 1
     Button* CompanionsDoor = nullptr;
 };
 

@@ -13,13 +13,13 @@ constexpr PerGpLine<GpLineCurve> Lines{{
 }};
 
 // 30 s at the first level, 1.1 s at a hundred and still a quarter of a second at 300.
-constexpr double IntervalStart = 30, IntervalPower = 0.7, IntervalStep = 0.001;
+constexpr double GpIntStartValue = 30, GpIntTimerPow = 0.7, GpIntReductionPerLevel = 0.001;
 
 // Its ten levels cost what the crystal shop's value table counts them at: 250, 500, … 3,500, then 4,750.
-constexpr int BoosterMaxLevel = 10, BoosterStart = 250, BoosterStep = 250;
+constexpr int GpBoosterMaxLevel = 10, GpBoosterStartCost = 250, GpBoosterCostAddPerLevel = 250;
 
 // Rank 1 asks 200 G-Points, the first quarter of an hour's; each rank after asks three times the one before.
-constexpr int RankGoalStart = 200, RankExponent = 3;
+constexpr int GpntsRankGoalStart = 200, RankExponent = 3;
 
 // The modules, their highest levels and the G-Points of their first levels, the later ones a step dearer each.
 // Modules 18 to 20 grow by their own factor a level.
@@ -48,19 +48,19 @@ const PerModule<ModuleTuning> Modules{{
 }};
 
 // The save keeps four bits of the booster's level (and five of a module's, which a test checks).
-static_assert(BoosterMaxLevel <= 15);
+static_assert(GpBoosterMaxLevel <= 15);
 
 }  // namespace
 
 GCorpTuning GCorp() {
     return {.Lines = Lines,
-            .IntervalStart = IntervalStart,
-            .IntervalPower = IntervalPower,
-            .IntervalStep = IntervalStep,
-            .BoosterMaxLevel = BoosterMaxLevel,
-            .BoosterStart = BoosterStart,
-            .BoosterStep = BoosterStep,
-            .RankGoalStart = RankGoalStart,
+            .GpIntStartValue = GpIntStartValue,
+            .GpIntTimerPow = GpIntTimerPow,
+            .GpIntReductionPerLevel = GpIntReductionPerLevel,
+            .GpBoosterMaxLevel = GpBoosterMaxLevel,
+            .GpBoosterStartCost = GpBoosterStartCost,
+            .GpBoosterCostAddPerLevel = GpBoosterCostAddPerLevel,
+            .GpntsRankGoalStart = GpntsRankGoalStart,
             .RankExponent = RankExponent,
             .Modules = Modules};
 }

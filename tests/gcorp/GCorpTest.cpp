@@ -181,11 +181,11 @@ TEST_F(Corporation, ALongFramePaysItsBacklogAConversionAFrame) {
 
 TEST_F(Corporation, AShorterIntervalPullsTheCountdownInAndATimeSkipPaysWholeIntervals) {
     Found();
-    EXPECT_NEAR(mm.GC->TimeLeft().count(), 29.999, 0.05);
+    EXPECT_NEAR(mm.GC->GpConvCounter().count(), 29.999, 0.05);
     mm.GpIntervalBoughtLevel = 48;
     mm.GC->GpIntervalCurrentTick();
     game.Frame();
-    EXPECT_NEAR(mm.GC->TimeLeft().count(), mm.GC->GpIntervalCurrent(), 1e-9);
+    EXPECT_NEAR(mm.GC->GpConvCounter().count(), mm.GC->GpIntervalCurrent(), 1e-9);
 
     // Offline G-Points need module 01; a time skip pays floor(time / interval) conversions.
     const BD each = mm.GC->TotalGpsOutput();

@@ -84,8 +84,7 @@ int main(int argc, char** argv) {
     }
     // Half the monkey's runs begin late in a game.
     const bool late = options->Late || (options->Monkey && options->Seed % 2 == 0);
-    if (late && !machine->FileExists(MainFile))
-        (void)machine->WriteFile(MainFile, LateGameSave(machine->Clock));
+    if (late && !machine->FileExists(MainFile)) (void)machine->WriteFile(MainFile, LateGameSave(machine->Clock));
     const Seconds length = options->Hours * 3600s;
     const auto began = std::chrono::steady_clock::now();
 
