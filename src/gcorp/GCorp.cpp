@@ -245,6 +245,8 @@ void GCorp::Start() {
                  AutoPress{.Row = AutoRow::GCorp, .When = [this, line] { return mm.GCorp_Sit[line]; }, .Place = line}});
     }
     mm.Auto->AddToggleBar(AutoRow::GCorp, Menu::GCorp, widgets.Automation);
+    // The row presses the lines while the corporation is founded and Gamma, which pays, is unlocked.
+    mm.Auto->SetRowGate(AutoRow::GCorp, [this] { return mm.GCorpP && mm.Unlocked[Particle::Gamma]; });
 
     // The booster asks before it spends crystals.
     const GpBoosterWidgets& booster = widgets.Booster;

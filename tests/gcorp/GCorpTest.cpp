@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "automation/Automation.h"
 #include "core/state/AutomationState.h"
 #include "expeditions/Corvus.h"
 #include "gcorp/GCorp.h"
@@ -177,6 +178,38 @@ TEST_F(Corporation, ALongFramePaysItsBacklogAConversionAFrame) {
     EXPECT_EQ(mm.GpConversionsThisSR - before, 3);
     game.Frame();
     EXPECT_EQ(mm.GpConversionsThisSR - before, 3) << "nothing more was owed";
+}
+
+TEST_F(Corporation, TheAutomationPressesTheLinesItsSwitchesAllowOnceFounded) {
+    mm.Amt[Gamma] = BD(1, 30);
+    mm.GCorp_Sit[GpBase] = mm.GCorp_Sit[GpInterval] = true;
+    mm.AutoLvl[AutoRow::GCorp] = 1;
+    mm.Auto->StartRow(AutoRow::GCorp);
+    mm.BB->BBval = 1;
+    const auto fire = [&] {
+        mm.Auto->Counter[AutoRow::GCorp] = mm.Auto->Timer[AutoRow::GCorp] - 0.05;
+        game.Run(0.15s);
+    };
+    fire();
+    EXPECT_EQ(mm.GpBaseBoughtLevel, 0) << "not before the founding";
+    Found();
+    fire();
+    EXPECT_GT(mm.GpBaseBoughtLevel, 1);
+    EXPECT_EQ(mm.GpMultiBoughtLvl, 1) << "its switch is off";
+    EXPECT_GT(mm.GpIntervalBoughtLevel, 1);
+}
+
+TEST_F(Corporation, TheNineThousandAndFirstConversionOfARunIsAnAchievement) {
+    Found();
+    game.Run(1s);
+    mm.GpConversionsThisSR = 8'999;
+    mm.GC->RestartCountdown();
+    game.Run(Seconds(mm.GC->GpIntervalCurrent() + 0.5));
+    ASSERT_EQ(mm.GpConversionsThisSR, 9'000);
+    EXPECT_FALSE(mm.ACHGPntConvsOver9000);
+    game.Run(Seconds(mm.GC->GpIntervalCurrent()));
+    ASSERT_EQ(mm.GpConversionsThisSR, 9'001);
+    EXPECT_TRUE(mm.ACHGPntConvsOver9000);
 }
 
 TEST_F(Corporation, AShorterIntervalPullsTheCountdownInAndATimeSkipPaysWholeIntervals) {
