@@ -289,7 +289,7 @@ void GCorp::OpenGCorpSummaryPanel() {
     // The modules show from rank 2 on; below it every cell is covered.
     for (int module = FirstModule; module <= LastModule; ++module) {
         const int level = mm.ModL[module];
-        const int maximum = mm.Mods->MaxLevel(module);
+        const int maximum = mm.Mods->ModuleMaxLevel(module);
         summary.ModuleCovers[module]->SetActive(mm.GammaRank < 2);
         summary.ModuleIcons[module]->SetColor(CellColor(level, maximum));
         summary.ModuleLevels[module]->SetText(fmt::format("{} / {}", level, maximum));

@@ -125,9 +125,9 @@ void Modules::Start() {
         mm.Lines->Add({.Group = Tints::Modules,
                        .Button = widgets.Modules[module].Buy,
                        .Currency = &mm.GPnts,
-                       .Price = [this, module](int) { return Cost(module); },
-                       .Owned = [this, module] { return Delta(module) < 1; },
-                       .Buy = [this, module](int) { Upgrade(module); },
+                       .Price = [this, module](int) { return ModuleCost(module); },
+                       .Owned = [this, module] { return ModDelta(module) < 1; },
+                       .Buy = [this, module](int) { UpgradeModule(module); },
                        .Holds = Rows[module].Holds});
     }
     widgets.HideMaxed->OnToggled += [this](bool on) {
@@ -137,13 +137,13 @@ void Modules::Start() {
     RepairLoadedLevels();
 }
 
-bool Modules::MenuIsOpen() const {
+bool Modules::ModuleMenuIsOpen() const {
     return mm.MN->IsOpen(Menu::Modules) && !mm.MN->IsOpen(Menu::Companions);
 }
 
 // The price of the next level. The exponent rule is worked out in big numbers throughout: within the levels a module
 // has, that gives what doubles would, and it cannot overflow.
-BD Modules::Cost(int module) const {
+BD Modules::ModuleCost(int module) const {
     const ModuleRow& row = Rows[module];
     const int level = std::max(mm.ModL[module], 0);
     const BD start = tuning[module].StartCost;
@@ -161,9 +161,9 @@ BD Modules::Cost(int module) const {
     return BD::PositiveInfinity;
 }
 
-void Modules::Upgrade(int module) {
-    const BD cost = Cost(module);
-    const bool bought = Pay({.Currency = &mm.GPnts, .Price = cost, .Allowed = Delta(module) > 0}, [&] {
+void Modules::UpgradeModule(int module) {
+    const BD cost = ModuleCost(module);
+    const bool bought = Pay({.Currency = &mm.GPnts, .Price = cost, .Allowed = ModDelta(module) > 0}, [&] {
         ++mm.ModL[module];
         mm.GPSpentAllTime += cost;
         mm.GPSpentThisSR += cost;
@@ -246,7 +246,8 @@ void Modules::UpdateModuleTexts() {
     for (int module = FirstModule; module <= LastModule; ++module) {
         const ModuleWidgets& box = widgets.Modules[module];
         box.Bonus->SetText(BonusText(module));
-        box.Level->SetText(fmt::format("LVL {} / {}", mm.Numbers.NumberToString(mm.ModL[module]), MaxLevel(module)));
+        box.Level->SetText(
+            fmt::format("LVL {} / {}", mm.Numbers.NumberToString(mm.ModL[module]), ModuleMaxLevel(module)));
     }
     const int kept = mm.ModL[18];
     if (kept < 0 || kept > KeptKinds) return;
@@ -254,11 +255,16 @@ void Modules::UpdateModuleTexts() {
         widgets.Kept[particle]->SetActive(IndexOf(particle) >= KeptKinds - kept);
 }
 
+void Modules::CheckModuleMaxLevels() {
+    for (int module = FirstModule; module <= LastModule; ++module)
+        widgets.Modules[module].Maxed->SetActive(ModDelta(module) < 1);
+}
+
 void Modules::ShowHideModuleBoxes() {
-    if (!MenuIsOpen()) return;
+    if (!ModuleMenuIsOpen()) return;
     // Modules 19 and 20 stay in view at their maximum, whatever the option says.
     for (int module = FirstModule; module <= 18; ++module)
-        widgets.Modules[module].Box->SetActive(!mm.ModulesHideMaxed || Delta(module) > 0);
+        widgets.Modules[module].Box->SetActive(!mm.ModulesHideMaxed || ModDelta(module) > 0);
 }
 
 void Modules::ModulesHideMaxed_Checker() {
@@ -269,8 +275,7 @@ void Modules::ModulesHideMaxed_Checker() {
 void Modules::ModulesMenuOpenAndUpdateBatcher() {
     widgets.GPoints->SetText(mm.Numbers.NumberToString(mm.GPnts, TwoDecimals));
     UpdateModuleTexts();
-    for (int module = FirstModule; module <= LastModule; ++module)
-        widgets.Modules[module].Maxed->SetActive(Delta(module) < 1);
+    CheckModuleMaxLevels();
     widgets.HideMaxed->SetOn(mm.ModulesHideMaxed);
     ShowHideModuleBoxes();
     mm.GC->GRankBoxUpdater();

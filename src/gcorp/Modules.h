@@ -13,13 +13,13 @@ class Modules : public Manager {
 public:
     Modules(MM& mm, const ModulesWidgets& widgets, const PerModule<ModuleTuning>& tuning);
 
-    int MaxLevel(int module) const { return tuning[module].MaxLevel; }
-    int Delta(int module) const { return MaxLevel(module) - mm.ModL[module]; }  // below 0 past the maximum
+    int ModuleMaxLevel(int module) const { return tuning[module].MaxLevel; }
+    int ModDelta(int module) const { return ModuleMaxLevel(module) - mm.ModL[module]; }  // below 0 past the maximum
     // What the next level costs (ModuleNNCost); the argument of Module00CurrentCost is not used.
-    BD Cost(int module) const;
-    BD Module00CurrentCost(int /*levelsAhead*/) const { return Cost(0); }
+    BD ModuleCost(int module) const;
+    BD Module00CurrentCost(int /*levelsAhead*/) const { return ModuleCost(0); }
     // A level of the module, whatever the bulk amount.
-    void Upgrade(int module);
+    void UpgradeModule(int module);
 
     // What they give: factors, percents (each entering as 1 + p / 100) and shares.
     double Module0Bonus() const;          // Alpha's output
@@ -43,8 +43,9 @@ public:
 
 private:
     void Start() override;
-    bool MenuIsOpen() const;
+    bool ModuleMenuIsOpen() const;
     void UpdateModuleTexts();
+    void CheckModuleMaxLevels();
     void ShowHideModuleBoxes();
     std::string BonusText(int module) const;
 

@@ -40,18 +40,18 @@ struct StationModules : testing::Test {
 TEST_F(StationModules, TheirPricesFollowTheirThreeRules) {
     // Powers of four: module 00 at level 3 is 64 times its start of 1,000.
     mm.ModL[0] = 3;
-    EXPECT_THAT(modules.Cost(0), IsAbout(64'000));
+    EXPECT_THAT(modules.ModuleCost(0), IsAbout(64'000));
     // At level 0 every module of 02 to 17 costs twice its start; module 02 starts at 10,000.
-    EXPECT_THAT(modules.Cost(2), IsAbout(20'000));
+    EXPECT_THAT(modules.ModuleCost(2), IsAbout(20'000));
     // Module 13 at level 1, start 1e12: c = 3 S, and (6 S)^1.10 on top.
     mm.ModL[13] = 1;
-    EXPECT_THAT(modules.Cost(13), IsAbout(3e12 + std::pow(6e12, 1.10), 1e-9));
+    EXPECT_THAT(modules.ModuleCost(13), IsAbout(3e12 + std::pow(6e12, 1.10), 1e-9));
     // Module 02 at level 2: c = S × (1 + 2 × 8) = 17 S, then (3 c)^1.04^1.05.
     mm.ModL[2] = 2;
-    EXPECT_THAT(modules.Cost(2), IsAbout(17e4 + std::pow(std::pow(51e4, 1.04), 1.05), 1e-9));
+    EXPECT_THAT(modules.ModuleCost(2), IsAbout(17e4 + std::pow(std::pow(51e4, 1.04), 1.05), 1e-9));
     // Module 18 grows a hundredfold a level from 1e6.
     mm.ModL[18] = 2;
-    EXPECT_THAT(modules.Cost(18), IsAbout(1e10));
+    EXPECT_THAT(modules.ModuleCost(18), IsAbout(1e10));
 }
 
 TEST_F(StationModules, RankScaledBonusesWaitForTheRankAndTheOthersActAtOnce) {
@@ -94,8 +94,8 @@ TEST_F(StationModules, APressBuysOneLevelAndAMaxedModuleNothing) {
 }
 
 TEST_F(StationModules, HideMaxedTakesAwayMaxedBoxesButKeepsTheRetentionsAndModule18MarksWhatIsKept) {
-    mm.ModL[7] = modules.MaxLevel(7);
-    mm.ModL[19] = modules.MaxLevel(19);
+    mm.ModL[7] = modules.ModuleMaxLevel(7);
+    mm.ModL[19] = modules.ModuleMaxLevel(19);
     mm.ModL[18] = 3;
     Open();
     EXPECT_TRUE(game.Shows("modules/module-07"));

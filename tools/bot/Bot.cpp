@@ -683,10 +683,10 @@ std::optional<Bot::Goal> Bot::GCorpGoal() {
     if (mm().GammaRank < 1) return {};
     std::optional<int> cheapest;
     for (int module = FirstModule; module <= LastModule; ++module) {
-        if (mm().Mods->Delta(module) < 1) continue;
-        if (!cheapest || mm().Mods->Cost(module) < mm().Mods->Cost(*cheapest)) cheapest = module;
+        if (mm().Mods->ModDelta(module) < 1) continue;
+        if (!cheapest || mm().Mods->ModuleCost(module) < mm().Mods->ModuleCost(*cheapest)) cheapest = module;
     }
-    if (!cheapest || !(mm().GPnts >= mm().Mods->Cost(*cheapest))) return {};
+    if (!cheapest || !(mm().GPnts >= mm().Mods->ModuleCost(*cheapest))) return {};
     const std::string target = fmt::format("modules/module-{:02}/buy", *cheapest);
     return GivenUp(target) ? std::nullopt : std::optional(GoalOf(target));
 }
