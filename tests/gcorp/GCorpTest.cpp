@@ -296,6 +296,32 @@ TEST_F(Corporation, TheShopCoversTheModulesUntilRankOneAndModule03AddsItsPanelRo
     EXPECT_FALSE(game.Shows("gcorp-conversion-bonuses/row-22")) << "no booster level";
 }
 
+TEST_F(Corporation, AtTheBoostersMaximumItSaysMaxedAndTheSummaryCoversTheModulesBelowRankTwo) {
+    Found();
+    mm.GpBoosterLevel = 10;
+    mm.ModL[5] = 3;
+    mm.CL[2] = 7;
+    mm.GammaRank = 1;
+    OpenMenu();
+    EXPECT_EQ(game.Text("gcorp/booster/next"), "MAXED");
+    // The formula's price at level 10 stays on the button: 250 + (10 + 7) × 250.
+    EXPECT_EQ(game.Text("gcorp/booster/buy"), "4,500");
+
+    game.Tap("gcorp/summary");
+    ASSERT_TRUE(game.Shows("gcorp-summary"));
+    EXPECT_EQ(game.Text("gcorp-summary/booster"), "x1,024 / 1024");
+    EXPECT_EQ(game.Text("gcorp-summary/module-05/level"), "3 / 25");
+    EXPECT_TRUE(game.Shows("gcorp-summary/module-05/cover")) << "below rank 2";
+    EXPECT_TRUE(game.Shows("gcorp-summary/card-1/cover"));
+    EXPECT_FALSE(game.Shows("gcorp-summary/card-2/cover"));
+    EXPECT_EQ(game.Text("gcorp-summary/card-2/level"), "7 / 200");
+    game.Tap("gcorp-summary/cancel");
+
+    mm.GammaRank = 2;
+    game.Tap("gcorp/summary");
+    EXPECT_FALSE(game.Shows("gcorp-summary/module-05/cover"));
+}
+
 TEST_F(Corporation, ADamagedSavesLevelsComeBackWithinTheirBounds) {
     GameState state = mm;
     state.GCorpP = true;
