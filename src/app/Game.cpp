@@ -27,6 +27,7 @@
 #include "tuning/Expeditions.h"
 #include "tuning/Facilities.h"
 #include "tuning/Infinity.h"
+#include "tuning/GCorp.h"
 #include "tuning/InfinityMultipliers.h"
 #include "tuning/Production.h"
 #include "tuning/Progression.h"
@@ -74,9 +75,9 @@ constexpr Feature Features[] = {
     [](Installer& in) { InstallFenixInstitute(in, tuning::Facilities()); },
     [](Installer& in) { InstallCoT(in, tuning::GeometricLines()); },
     [](Installer& in) { InstallEgetuarium(in, tuning::Egetuarium()); },
-    InstallGCorp,
+    [](Installer& in) { InstallGCorp(in, tuning::GCorp()); },
     InstallCompanions,
-    InstallModules,
+    [](Installer& in) { InstallModules(in, tuning::GCorp()); },
     [](Installer& in) { InstallCorvus(in, tuning::Corvus()); },
     [](Installer& in) { InstallTiberius(in, tuning::Tiberius()); },
     InstallOuroboros,

@@ -468,6 +468,7 @@ void Automation::Fire(AutoRow row) {
 // Its switch, a level where Cash buys the row, and what it buys in being open now.
 bool Automation::Goes(AutoRow row) const {
     if (!mm.Sit[row]) return false;
+    if (gates[row]) return gates[row]();
     switch (row) {
         case AutoRow::Market: return mm.AutoLvl[row] > 0 && mm.L1PMMarketP;
         case AutoRow::Research: return true;
@@ -476,7 +477,6 @@ bool Automation::Goes(AutoRow row) const {
         case AutoRow::Inst: return mm.InstP;
         case AutoRow::Ege: return mm.EgeP;
         case AutoRow::CoT: return mm.CoTP;
-        case AutoRow::GCorp: return mm.GCorpP && mm.Unlocked[Particle::Gamma];
         case AutoRow::Corvus1:
         case AutoRow::Corvus2: return mm.CorvusP;
         case AutoRow::Tiberius1:

@@ -167,6 +167,8 @@ public:
     // and the amount to buy.
     using RowRule = std::function<void(std::span<const BuyLine* const> lines, int count)>;
     void SetRowRule(AutoRow row, RowRule rule) { rules[row] = std::move(rule); }
+    // What a row's feature must have open for the row to go ahead, given by that feature.
+    void SetRowGate(AutoRow row, std::function<bool()> open) { gates[row] = std::move(open); }
     void BuyBackPanel(AutoRow row);  // one a firing that a Singularity Event has locked again
 
     // A line's switch, by its place in AutomationLines().
@@ -222,6 +224,7 @@ private:
     const AutomationTuning tuning;
     RoutineHandle overlayFlash;
     PerAutoRow<RowRule> rules;
+    PerAutoRow<std::function<bool()>> gates;
     struct Bar {
         AutoRow Row;
         Menu In;

@@ -51,6 +51,8 @@ public:
     BD TotalEmblemsBonus() const { return 1; }
     BD TotalEmblemsOutputBonus() const { return 1; }
     BD TotalInfinityUpgrBonus() const { return 1; }  // multiplies the infinity upgrades counted
+    BD TotalGPGainedBonus() const { return 1; }  // a factor of the G-Points a conversion
+    int MaxLevel(int /*card*/) const { return 200; }
 };
 
 }  // namespace orvak

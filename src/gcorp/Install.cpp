@@ -9,10 +9,19 @@
 
 namespace orvak {
 
-// Its G-Points show in the main screen's resource list. The modules and companions are cleared with it.
-void InstallGCorp(Installer& in) {
+// Its G-Points show in the main screen's resource list. Every full recomputation, after the facilities, restarts the
+// countdown at a full interval; the interval is worked out again every second while the corporation is open. The
+// modules and companions are cleared with it.
+void InstallGCorp(Installer& in, const GCorpTuning& tuning) {
     MM& mm = in.mm;
-    in.MakeManager(mm.GC, [&in] { return std::make_unique<GCorp>(in.mm, in.Widgets<MainScreenWidgets>().GPnts); });
+    GCorpWidgets& widgets = in.Widgets<GCorpWidgets>();
+    in.Screen(Layer::Menus, [&widgets] { return GCorpScreen(widgets); });
+    in.Screen(Layer::Menus, [&widgets] { return GPointShopScreen(widgets); });
+    in.Screen(Layer::MenusOver, [&widgets] { return GCorpPanelsScreen(widgets); });
+    in.MakeManager(mm.GC, [&in, &widgets, tuning] {
+        return std::make_unique<GCorp>(in.mm, in.Widgets<MainScreenWidgets>().GPnts, widgets, tuning);
+    });
+    in.hooks.Loaded.Add(LoadPhase::Features, [&mm] { mm.GC->RepairLoadedLevels(); });
     in.hooks.Recompute.Add(RecomputePhase::Facilities, [&mm] { mm.GC->CheckEverything(); });
     in.hooks.EverySecond.Add(SecondPhase::GCorp, [&mm] {
         if (mm.GCorpP) mm.GC->GCorpTick();
@@ -28,8 +37,13 @@ void InstallCompanions(Installer& in) {
     in.hooks.Loaded.Add(LoadPhase::Features, [&mm] { mm.CU->CheckEverything(); });
 }
 
-void InstallModules(Installer& in) {
-    in.Manager(in.mm.Mods);
+// Drawn inside the G-Point shop, so installed after it.
+void InstallModules(Installer& in, const GCorpTuning& tuning) {
+    MM& mm = in.mm;
+    ModulesWidgets& widgets = in.Widgets<ModulesWidgets>();
+    in.Screen(Layer::Menus, [&widgets] { return ModulesScreen(widgets); });
+    in.Manager(mm.Mods, std::cref(widgets), tuning.Modules);
+    in.hooks.Loaded.Add(LoadPhase::Features, [&mm] { mm.Mods->RepairLoadedLevels(); });
 }
 
 }  // namespace orvak

@@ -186,6 +186,17 @@ public:
     int EmblemsBonus2() const { return 0; }               // percent
     int WhiteEmblemsBonus() const { return 0; }           // percent
     double TiberiusMilestonesBonus() const { return 0; }  // percent more milestones counted
+    // The Gamma Corporation's: free levels and levels more on its lines, and its G-Point bonuses.
+    int G2GpBaseFreeLevels() const { return 0; }
+    int G2GpBaseMaxLevels() const { return 0; }
+    int G7GpMultiFreeLevels() const { return 0; }
+    int G7GpIntervalFreeLevels() const { return 0; }
+    int G7GpIntervalMaxLevels() const { return 0; }
+    int GreenGpMultiMaxLevels() const { return 0; }
+    double GreenConvMultiCostRedux() const { return 1; }  // divides the multiplier's price
+    double GreenGPBonus() const { return 1; }             // a factor
+    int WhiteGPBonus() const { return 0; }                // percent
+    double InstituteGPFromRG() const { return 1; }        // a factor
 };
 
 }  // namespace orvak

@@ -56,6 +56,10 @@ public:
     int Si004DCMPurchasedBonus() const { return 0; }
     int Si090DCMPurchasedBonus() const { return 0; }
     int Si110DCMilestonesBonus() const { return 0; }
+    // The Gamma Corporation's.
+    int Si007FreeAndMaxLevel() const { return 0; }  // a free level and a level more on each of the three lines
+    int Si015GPBonus() const { return 0; }          // percent more G-Points
+    int Si070GPBonus() const { return 0; }          // percent more G-Points
 };
 
 }  // namespace orvak

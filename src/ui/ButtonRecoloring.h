@@ -27,6 +27,8 @@ enum class Tints {
     TokenUpgrades,    // the same for the token shop
     Expeditions,      // Corvus's lines and projects, the colony's emblems, upgrades and milestones
     Infinity,         // the infinity tab's rows, buy-alls and quick-buy unlocks, priced at the bulk amount
+    GCorp,            // the Gamma Corporation's lines and booster, and its founding
+    Modules,          // the modules, a level at a time
 };
 
 // The one look of a button that would go through now: bright if so, dim if not. The rows below give it to buy buttons

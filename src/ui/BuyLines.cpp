@@ -97,6 +97,7 @@ TintRow BuyLines::TintOf(const BuyLine& line) const {
 // Every press of a line that has a buy-max starts its timer, which only counts with singularity item 15, so that
 // nothing is sold while the button is down. One hold drives one mechanism: with the item, buy-max.
 void BuyLines::StartHold(const BuyLine& line) const {
+    if (!line.Holds) return;
     if (line.BuyMax) mm.MBC->StartMaxBuy(line.BuyMax);
     if (!line.BuyMax || !mm.PItem[15]) mm.holdToBuy->StartHoldToBuy(line);
 }

@@ -33,7 +33,7 @@ void StartGPoints(MM& mm) {
     mm.GPnts = 0;
     mm.GpIntervalBoughtLevel = mm.GpBaseBoughtLevel = mm.GpMultiBoughtLvl = 1;
     mm.GpConversionsThisSR = 0;
-    mm.GC->GpConvCounter = mm.GC->GpIntervalCurrent();
+    mm.GC->RestartCountdown();  // from the first levels' interval
     mm.CUST->ResourceListSetter();
 }
 

@@ -62,12 +62,16 @@ TEST(StartUp, AnOldGameIsNotTakenForANewOne) {
 
 // The free module levels of an older save are those its G-Points already paid for; an out-of-reach price pays for none.
 TEST(StartUp, AnOldGameGetsNoFreeModuleLevelsWhileTheirPriceIsOutOfReach) {
-    TestGame game = TestGame::AfterTutorial();
-    game.mm.oneTimeSetModule0 = false;
-    game.mm.GPnts_Gained.AllTime = 1e30;
-    game.mm.SS->CheckEverythingOnLoad();
-    EXPECT_TRUE(game.mm.oneTimeSetModule0);
-    EXPECT_EQ(game.mm.ModL[0], 0);
+    // Module 00's levels cost 1,000, 4,000 and 16,000 G-Points: 16,000 in all time pays for the first three, since a
+    // free level takes nothing.
+    for (const auto& [allTime, levels] : {std::pair{999.0, 0}, {16'000.0, 3}}) {
+        TestGame game = TestGame::AfterTutorial();
+        game.mm.oneTimeSetModule0 = false;
+        game.mm.GPnts_Gained.AllTime = allTime;
+        game.mm.SS->CheckEverythingOnLoad();
+        EXPECT_TRUE(game.mm.oneTimeSetModule0);
+        EXPECT_EQ(game.mm.ModL[0], levels) << allTime;
+    }
 }
 
 }  // namespace

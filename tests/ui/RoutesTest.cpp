@@ -57,7 +57,8 @@ TEST(Routes, LeadThroughTheOpenersTabsAndFoldsOnTheWay) {
 TEST(Routes, OpenEveryBuiltMenu) {
     TestGame game = TestGame::AtLevel(30);
     game.mm.TalentsP = game.mm.CBadgesP = game.mm.SingularityP = game.mm.LabP = game.mm.ArchiveP = game.mm.InstP =
-        game.mm.EgeP = game.mm.CoTP = game.mm.CorvusP = game.mm.TiberiusP = true;
+        game.mm.EgeP = game.mm.CoTP = game.mm.CorvusP = game.mm.TiberiusP = game.mm.GCorpP = true;
+    game.mm.GammaRank = 1;            // the modules' door opens at the first rank
     game.mm.TaskButtonActive = true;  // the task center opens for a task that waits
     game.Refresh();
     const Routes routes = RoutesOf(game);
@@ -89,7 +90,7 @@ TEST(Routes, FailLoudlyWhereTheGameKnowsNoWay) {
     auto& close = dynamic_cast<Button&>(panel.Add(std::make_shared<Button>()));
     close.Name = "close";
     panel.Hide();
-    game.mm.MN->Attach(Menu::Modules, {.Widgets = {&panel, &close}});
+    game.mm.MN->Attach(Menu::TiberiusUpgrades, {.Widgets = {&panel, &close}});
 
     // A button recorded as opening a menu, whose tap does nothing.
     auto& dud = dynamic_cast<Button&>(root.Add(std::make_shared<Button>()));

@@ -14,6 +14,8 @@
 #include "facilities/Egetuarium.h"
 #include "facilities/Laboratory.h"
 #include "facilities/Research.h"
+#include "gcorp/GCorp.h"
+#include "gcorp/Modules.h"
 #include "infinity/DCUInfinite.h"
 #include "kit/Basics.h"
 #include "particles/Market.h"
@@ -211,6 +213,7 @@ void Bot::Notice() {
     if (state.LabP && !lab) Print("unlock Laboratory"), lab = true;
     if (state.ArchiveP && !archive) Print("unlock Archive"), archive = true;
     if (state.EgeP && !egetuarium) Print("unlock Egetuarium"), egetuarium = true;
+    if (state.GCorpP && !gcorp) Print("unlock Gamma Corporation"), gcorp = true;
     if (state.ArtL[Particle::Alpha] + state.ArtL[Particle::Beta] > 0 && !artifacts)
         Print("first artifacts"), artifacts = true;
     if (state.EgeAPTradesLevel > 0 && !trades) Print("first trade"), trades = true;
@@ -358,6 +361,7 @@ std::optional<std::string> Bot::Purchase() {
     if (!next) next = InfinityGoal();
     if (!next) next = EgetuariumGoal();
     if (!next) next = ExpeditionGoal();
+    if (!next) next = GCorpGoal();
     if (!next) next = PaybackGoal();
     if (!next) return {};
     if (!goal || goal->Target != next->Target) attempts = 0, tappedSteps.clear();
@@ -778,6 +782,43 @@ std::optional<Bot::Goal> Bot::InfinityGoal() {
     return LineGoal(*infinityBuy);
 }
 
+// Gamma buys nothing but the Gamma Corporation, once it is founded: the founding as soon as the Gamma covers it,
+// then the line that raises the G-Points a second the most for each Gamma (by the logarithm of its factor), as soon
+// as it can be paid for. G-Points buy the cheapest module, once the rank opens them.
+std::optional<Bot::Goal> Bot::GCorpGoal() {
+    constexpr const char* found = "main/upgrades/gamma-corporation/lock/buy";
+    if (!mm().GCorpP) {
+        if (mm().UMU->CanBuy(Unlock::GCorp) && !GivenUp(found)) return GoalOf(found);
+        return {};
+    }
+    const GCorp& corporation = *mm().GC;
+    const double base = TotalLevel(mm(), GpBase).ToDouble(), interval = TotalLevel(mm(), GpInterval).ToDouble();
+    const std::pair<GpLine, double> factors[] = {
+        {GpBase, (base + 1) / std::max(base, 1.0)},
+        {GpMulti, 1.5},
+        {GpInterval, corporation.IntervalAt(BD(interval)) / corporation.IntervalAt(BD(interval + 1))},
+    };
+    std::optional<GpLine> best;
+    double most = 0;
+    for (const auto& [line, factor] : factors) {
+        if (IsMaxed(mm(), line) || factor <= 1) continue;
+        const double perGamma = std::log(factor) / corporation.Cost(line, 1).ToDouble();
+        if (!best || perGamma > most) best = line, most = perGamma;
+    }
+    constexpr const char* Targets[] = {"", "gcorp/base/buy", "gcorp/multiplier/buy", "gcorp/interval/buy"};
+    if (best && mm().Amt[Particle::Gamma] >= corporation.Cost(*best, 1) && !GivenUp(Targets[*best]))
+        return GoalOf(Targets[*best]);
+    if (mm().GammaRank < 1) return {};
+    std::optional<int> cheapest;
+    for (int module = FirstModule; module <= LastModule; ++module) {
+        if (mm().Mods->ModDelta(module) < 1) continue;
+        if (!cheapest || mm().Mods->ModuleCost(module) < mm().Mods->ModuleCost(*cheapest)) cheapest = module;
+    }
+    if (!cheapest || !(mm().GPnts >= mm().Mods->ModuleCost(*cheapest))) return {};
+    const std::string target = fmt::format("modules/module-{:02}/buy", *cheapest);
+    return GivenUp(target) ? std::nullopt : std::optional(GoalOf(target));
+}
+
 // The level that pays for itself soonest, counting the time to save up for it.
 std::optional<Bot::Goal> Bot::PaybackGoal() {
     if (appraisedAt != owned) Appraise();
@@ -841,10 +882,10 @@ void Bot::Appraise() {
         const bool facility = lines[tried[i]].Group == Tints::Facilities && lines[tried[i]].Currency != &mm().Cash_Amt;
         if (facility && incomes[i] > before) facilityGains.emplace_back(incomes[i] - before, tried[i]);
     }
-    // A Beta level earns no Cash itself: it is worth what its Goo hires. Spent as it comes on lines that add w Cash a
-    // second for each Goo, g more Goo a second adds g·w·t to the income by time t, and so g·w·t²/2 Cash; it has paid
-    // for its price p when t = √(2p / gw). It is weighed as a level that would earn p / t at once.
-    // The Archive's lines raise Beta's output too, and are weighed among themselves by the Goo they bring.
+    // A Beta level earns no Cash itself: it is worth what its Goo hires. Spent as it comes on lines that add w Cash
+    // a second for each Goo, g more Goo a second adds g·w·t to the income by time t, and so g·w·t²/2 Cash; it has
+    // paid for its price p when t = √(2p / gw). It is weighed as a level that would earn p / t at once. The
+    // Archive's lines raise Beta's output too, and are weighed among themselves by the Goo they bring.
     std::vector<double> betaGains(tried.size());
     if (const double worth = GooWorth(); worth > 0) {
         const double goo = outputs[Particle::Beta];

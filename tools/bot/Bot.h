@@ -56,6 +56,7 @@ private:
     // pays for it.
     std::optional<Goal> ExpeditionGoal();
     std::optional<Goal> InfinityGoal();
+    std::optional<Goal> GCorpGoal();
     Goal LineGoal(std::size_t line) const;
     std::string PathOf(std::size_t line) const;  // its button's
     Goal GoalOf(const std::string& target) const { return {target, session.Ways().To(target)}; }
@@ -78,8 +79,8 @@ private:
 
     // What the bot last saw, to tell what changed.
     int owned = 0, level = 0, resets = 0;
-    bool bought = false, regained = false, lab = false, archive = false, egetuarium = false, artifacts = false,
-         dcTrades = false, city = false, solutions = false, trades = false;
+    bool bought = false, regained = false, lab = false, archive = false, egetuarium = false, gcorp = false,
+         artifacts = false, dcTrades = false, city = false, solutions = false, trades = false;
     std::vector<bool> unlocked, milestones, researches;
     Seconds lastPurchase{}, longestWait{};
 

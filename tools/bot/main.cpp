@@ -3,8 +3,8 @@
 // for an odd seed and from a late one for an even seed. With --sessions --days N it plays a few short visits a day
 // instead, and is paid for the hours between them as time away. --trace also lists every tap, and what the bot thinks
 // each level would pay back, on stderr. --all-automations buys each automation of the particles' tab as soon as it can
-// pay for it, switches it on, and leaves the lines that a switched-on automation presses to it. docs/architecture.md
-// says how it decides.
+// pay for it, switches it on, and leaves the lines that a switched-on automation presses to it. --late starts the bot
+// from the monkey's late game, with every particle. docs/architecture.md says how it decides.
 
 #include <chrono>
 #include <cstdlib>
@@ -31,6 +31,7 @@ struct Options {
     bool Trace = false;
     int Days = 0;  // of visits; none plays straight through
     bool AllAutomations = false;
+    bool Late = false;
 };
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -44,6 +45,8 @@ std::optional<Options> Parse(int argc, char** argv) {
             options.Seed = std::strtoull(argv[++i], nullptr, 10);
         else if (arg == "--data" && hasValue)
             options.Data = argv[++i];
+        else if (arg == "--late")
+            options.Late = true;
         else if (arg == "--monkey")
             options.Monkey = true;
         else if (arg == "--trace")
@@ -69,7 +72,7 @@ int main(int argc, char** argv) {
     if (!options) {
         fmt::print(stderr,
                    "Usage: orvak-bot --hours H [--seed N] [--data DIR] [--monkey] [--sessions --days N] "
-                   "[--all-automations]\n");
+                   "[--all-automations] [--late]\n");
         return 2;
     }
     std::unique_ptr<FakePlatform> machine;
@@ -80,8 +83,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Half the monkey's runs begin late in a game.
-    if (options->Monkey && options->Seed % 2 == 0 && !machine->FileExists(MainFile))
-        (void)machine->WriteFile(MainFile, LateGameSave(machine->Clock));
+    const bool late = options->Late || (options->Monkey && options->Seed % 2 == 0);
+    if (late && !machine->FileExists(MainFile)) (void)machine->WriteFile(MainFile, LateGameSave(machine->Clock));
     const Seconds length = options->Hours * 3600s;
     const auto began = std::chrono::steady_clock::now();
 
