@@ -90,7 +90,7 @@ TEST(Routes, FailLoudlyWhereTheGameKnowsNoWay) {
     auto& close = dynamic_cast<Button&>(panel.Add(std::make_shared<Button>()));
     close.Name = "close";
     panel.Hide();
-    game.mm.MN->Attach(Menu::TiberiusUpgrades, {.Widgets = {&panel, &close}});
+    game.mm.MN->Attach(Menu::PerkTree, {.Widgets = {&panel, &close}});
 
     // A button recorded as opening a menu, whose tap does nothing.
     auto& dud = dynamic_cast<Button&>(root.Add(std::make_shared<Button>()));
