@@ -21,6 +21,7 @@
 #include "singularity/Install.h"
 #include "tasks/Install.h"
 #include "tuning/Automations.h"
+#include "tuning/Companions.h"
 #include "tuning/CrystalShop.h"
 #include "tuning/DataCubes.h"
 #include "tuning/Display.h"
@@ -73,7 +74,7 @@ constexpr Feature Features[] = {
     [](Installer& in) { InstallCoT(in, tuning::GeometricLines()); },
     [](Installer& in) { InstallEgetuarium(in, tuning::Egetuarium()); },
     InstallGCorp,
-    InstallCompanions,
+    [](Installer& in) { InstallCompanions(in, tuning::Companions()); },
     InstallModules,
     InstallCorvus,
     InstallTiberius,

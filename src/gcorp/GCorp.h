@@ -23,6 +23,7 @@ public:
     double GpIntervalCurrent() const { return 60; }
     int GpBoosterMaxLevel() const { return 10; }      // the G-Point booster's, bought with crystals
     double GpBoosterMultiplier() const { return 1; }  // what the booster's levels multiply G-Points by
+    void GRankBoxUpdater() {}                         // the rank-ups that the G-Points spent pay for
 
 private:
     const ChipWidgets gPoints;

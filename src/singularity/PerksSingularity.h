@@ -166,6 +166,7 @@ public:
     double ResearchDataCube() const { return 0; }
     BD YellowInfDCGainedBonus() const { return 1; }
     BD AttachmentDCBonus(int /*attachment*/) const { return 1; }  // 1 to 12: white, red, blue, yellow; three each
+    int GREEN2_3() const { return 1; }                            // divides the prices of the commonest companion cards
 };
 
 }  // namespace orvak
