@@ -267,27 +267,82 @@ std::span<const CompanionBonus> BonusesOf(int card) {
     return {first, last};
 }
 
+double CompanionGroupTuning::BonusPerLvl(CardGroup group) const {
+    switch (group) {
+        case Common: return ComBonusPerLvl;
+        case Uncommon: return UncomBonusPerLvl;
+        case Rare: return RareBonusPerLvl;
+        case Epic: return EpicBonusPerLvl;
+        case Exotic: return ExoticBonusPerLvl;
+        case Ultima: return UltimaBonusPerLvl;
+    }
+    return 0;
+}
+
+int CompanionGroupTuning::Divider(CardGroup group, bool secondary) const {
+    switch (group) {
+        case Common: return ComDividerPrimary;
+        case Uncommon: return UncomDividerPrimary;
+        case Rare: return secondary ? RareDividerSecondary : RareDividerPrimary;
+        case Epic: return secondary ? EpicDividerSecondary : EpicDividerPrimary;
+        case Exotic: return secondary ? ExoticDividerSecondary : ExoticDividerPrimary;
+        case Ultima: return secondary ? UltimaDividerSecondary : UltimaDividerPrimary;
+    }
+    return 1;
+}
+
+double CompanionGroupTuning::Pow(CardGroup group, bool secondary) const {
+    switch (group) {
+        case Common: return ComPowPrimary;
+        case Uncommon: return UncomPowPrimary;
+        case Rare: return secondary ? RarePowSecondary : RarePowPrimary;
+        case Epic: return secondary ? EpicPowSecondary : EpicPowPrimary;
+        case Exotic: return secondary ? ExoticPowSecondary : ExoticPowPrimary;
+        case Ultima: return secondary ? UltimaPowSecondary : UltimaPowPrimary;
+    }
+    return 1;
+}
+
+double GroupParameters::BonusPerLvlCommon() const {
+    return Tuning->Groups.ComBonusPerLvl + (G1 ? 0.034 : 0);
+}
+
+int GroupParameters::DividerPrimaryCommon() const {
+    return Tuning->Groups.ComDividerPrimary - (G1 ? 6 : 0);
+}
+
+double GroupParameters::PowPrimaryCommon() const {
+    return Tuning->Groups.ComPowPrimary + (G1 ? 0.23 : 0);
+}
+
+double GroupParameters::BonusPerLvlUncommon() const {
+    return Tuning->Groups.UncomBonusPerLvl + (G3 ? 0.032 : 0);
+}
+
+int GroupParameters::DividerSecondaryUncommon() const {
+    return Tuning->Groups.UncomDividerPrimary - (G3 ? 32 : 0);
+}
+
+double GroupParameters::PowSecondaryUncommon() const {
+    return Tuning->Groups.UncomPowPrimary + (G3 ? 0.11 : 0);
+}
+
 double GroupParameters::PowerOf(GroupField field, bool takesG1) const {
-    const CompanionGroupTuning& group = Tuning->Groups[field.Group];
-    const double power = field.Secondary ? group.PowSecondary : group.PowPrimary;
-    if (field.Group == Common && takesG1 && G1) return power + 0.23;
-    if (field.Group == Uncommon && G3) return power + 0.11;
-    return power;
+    if (field.Group == Common && takesG1) return PowPrimaryCommon();
+    if (field.Group == Uncommon) return PowSecondaryUncommon();
+    return Tuning->Groups.Pow(field.Group, field.Secondary);
 }
 
 double GroupParameters::DividerOf(GroupField field, bool takesG1) const {
-    const CompanionGroupTuning& group = Tuning->Groups[field.Group];
-    const int divider = field.Secondary ? group.DividerSecondary : group.DividerPrimary;
-    if (field.Group == Common && takesG1 && G1) return divider - 6;
-    if (field.Group == Uncommon && G3) return divider - 32;
-    return divider;
+    if (field.Group == Common && takesG1) return DividerPrimaryCommon();
+    if (field.Group == Uncommon) return DividerSecondaryUncommon();
+    return Tuning->Groups.Divider(field.Group, field.Secondary);
 }
 
 double GroupParameters::PerLevelOf(CardGroup group, bool takesG1) const {
-    const double perLevel = Tuning->Groups[group].BonusPerLvl;
-    if (group == Common && takesG1 && G1) return perLevel + 0.034;
-    if (group == Uncommon && G3) return perLevel + 0.032;
-    return perLevel;
+    if (group == Common && takesG1) return BonusPerLvlCommon();
+    if (group == Uncommon) return BonusPerLvlUncommon();
+    return Tuning->Groups.BonusPerLvl(group);
 }
 
 BD BonusAt(const CompanionBonus& bonus, const GroupParameters& parameters, int level, int nerf) {
@@ -329,18 +384,20 @@ BD Penalty(double costExponent, int n) {
 
 }  // namespace
 
-BD CompanionPrice(const CompanionCardTuning& card, double divider, int level, int maxLevel, int count) {
-    level = std::max(level, 0);
+BD NewCostCalculation(const CompanionCardTuning& card, double CostReduction, int CompanionLevel, int maxLevel,
+                      int count) {
+    const int level = std::max(CompanionLevel, 0);
     if (level == 0) return card.UnlockCost;
     count = std::min(count, maxLevel - level);
     if (count <= 0) return 0;
     // The level bought from n costs the one from n - 1 times CE × (n - 1) + 1.4, the first from 1 the unlock / R.
-    BD price = card.UnlockCost / BD(divider);
-    for (int n = 1; n < level; ++n) price *= BD(card.CostExponent * n + 1.4);
+    const double costExponent = card.AddCostMulti;
+    BD price = card.UnlockCost / BD(CostReduction);
+    for (int n = 1; n < level; ++n) price *= BD(costExponent * n + 1.4);
     BD total = 0;
     for (int n = level; n < level + count; ++n) {
-        total += price * Penalty(card.CostExponent, n);
-        price *= BD(card.CostExponent * n + 1.4);
+        total += price * Penalty(costExponent, n);
+        price *= BD(costExponent * n + 1.4);
     }
     return total;
 }

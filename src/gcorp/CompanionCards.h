@@ -20,25 +20,36 @@ constexpr int CompanionTiers = 3;
 enum class CardGroup { Common, Uncommon, Rare, Epic, Exotic, Ultima };
 constexpr int CardGroupCount = 6;
 
+// The parameter groups: each a bonus a level, one or two dividers and one or two exponents.
 struct CompanionGroupTuning {
-    double BonusPerLvl = 0;
-    int DividerPrimary = 1, DividerSecondary = 1;
-    double PowPrimary = 1, PowSecondary = 1;  // the Rare secondary is a whole number
+    double ComBonusPerLvl = 0, UncomBonusPerLvl = 0, RareBonusPerLvl = 0, EpicBonusPerLvl = 0, ExoticBonusPerLvl = 0,
+           UltimaBonusPerLvl = 0;
+    int ComDividerPrimary = 1, UncomDividerPrimary = 1;
+    int RareDividerPrimary = 1, RareDividerSecondary = 1, EpicDividerPrimary = 1, EpicDividerSecondary = 1;
+    int ExoticDividerPrimary = 1, ExoticDividerSecondary = 1, UltimaDividerPrimary = 1, UltimaDividerSecondary = 1;
+    double ComPowPrimary = 1, UncomPowPrimary = 1;
+    double RarePowPrimary = 1, EpicPowPrimary = 1, EpicPowSecondary = 1;
+    int RarePowSecondary = 1;
+    double ExoticPowPrimary = 1, ExoticPowSecondary = 1, UltimaPowPrimary = 1, UltimaPowSecondary = 1;
+
+    double BonusPerLvl(CardGroup group) const;
+    int Divider(CardGroup group, bool secondary) const;
+    double Pow(CardGroup group, bool secondary) const;
 };
 
 // What a card's balance is: the Gamma Rank from which its unlock is offered, the price of its first level, CE (how
-// fast its prices grow), its own cost divider, and its weight in its bonuses.
+// fast its prices grow), its own cost divider, and its weight (ID) in its bonuses.
 struct CompanionCardTuning {
-    int RankReq = 0;
+    int GPRankReq = 0;
     BD UnlockCost = 1;
-    double CostExponent = 1;
-    double BaseCostDivider = 1;
+    double AddCostMulti = 1;
+    double BaseCostRedux = 1;
     int Weight = 1;
 };
 
 struct CompanionTuning {
     int MaxLevelBase = 200;
-    Numbered<CompanionGroupTuning, CardGroup::Common, CardGroup::Ultima> Groups;
+    CompanionGroupTuning Groups;
     Numbered<CompanionCardTuning, 1, CompanionCount> Cards;
 };
 
@@ -185,10 +196,17 @@ std::span<const CompanionBonus> CompanionBonuses();
 std::span<const CompanionBonus> BonusesOf(int card);
 
 // The parameters as the perks leave them: perk G1 strengthens the Common group (for the cards that take it), G3 the
-// Uncommon one.
+// Uncommon one. The Uncommon ones are called secondary, though the group has only one divider and exponent.
 struct GroupParameters {
     const CompanionTuning* Tuning;
     bool G1 = false, G3 = false;
+
+    double BonusPerLvlCommon() const;
+    int DividerPrimaryCommon() const;
+    double PowPrimaryCommon() const;
+    double BonusPerLvlUncommon() const;
+    int DividerSecondaryUncommon() const;
+    double PowSecondaryUncommon() const;
 
     double PowerOf(GroupField field, bool takesG1) const;
     double DividerOf(GroupField field, bool takesG1) const;
@@ -201,6 +219,7 @@ BD BonusAt(const CompanionBonus& bonus, const GroupParameters& parameters, int l
 // What a card's levels cost: the price of `count` levels from `level`, never past `maxLevel`. A locked card (level
 // 0) costs its unlock alone, whatever the count. The first paid level costs the unlock divided by `divider`, and each
 // after it CE × n + 1.4 times the one before; from level 200 on, penalties steepen it.
-BD CompanionPrice(const CompanionCardTuning& card, double divider, int level, int maxLevel, int count);
+BD NewCostCalculation(const CompanionCardTuning& card, double CostReduction, int CompanionLevel, int maxLevel,
+                      int count);
 
 }  // namespace orvak

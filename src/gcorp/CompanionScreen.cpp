@@ -30,7 +30,7 @@ View BonusLines(int card, CompanionRowWidgets& row) {
         line.push_back(Row({Strong()
                                 .Ink(theme::Good)
                                 .Named(fmt::format("bonus-{}", k + 1))
-                                .Bind(row.Bonuses[static_cast<int>(k) + 1]),
+                                .Bind(row.BonusText[static_cast<int>(k) + 1]),
                             Small(CompanionTarget(bonuses[k].Total)).Ink(theme::QuietText)})
                            .Gap(theme::SmallGap / 2));
         if (line.size() == 3 || k + 1 == bonuses.size()) {
@@ -45,13 +45,10 @@ View BonusLines(int card, CompanionRowWidgets& row) {
 View KeepMarks(const CompanionCard& card, CompanionRowWidgets& row) {
     Views marks;
     if (card.ClearedBySimulation != NeverCleared)
-        marks.push_back(
-            Icon(theme::DataCubes, theme::SmallIcon * 0.7f).Named("kept-dc").Hidden().Bind(row.KeptBySimulation));
+        marks.push_back(Icon(theme::DataCubes, theme::SmallIcon * 0.7f).Named("kept-dc").Hidden().Bind(row.DCFill));
     if (card.ClearedBySingularity != NeverCleared)
-        marks.push_back(Icon("trip_origin", theme::Good, theme::SmallIcon * 0.7f)
-                            .Named("kept-sc")
-                            .Hidden()
-                            .Bind(row.KeptBySingularity));
+        marks.push_back(
+            Icon("trip_origin", theme::Good, theme::SmallIcon * 0.7f).Named("kept-sc").Hidden().Bind(row.SCFill));
     return Row(marks).Gap(theme::SmallGap / 2);
 }
 
@@ -62,33 +59,32 @@ View CardRow(int number, CompanionRowWidgets& row) {
         Row({Strong(card.Name), Small(RarityNames[card.Rarity]).Ink(RarityInks[card.Rarity]), KeepMarks(card, row),
              Spacer(), IconButton("info", "info_outline").Size(theme::SmallTouch).Bind(row.Info)})
             .Gap(theme::SmallGap);
-    const View level = Small().TextAlign(Align::Center).Named("level").Width(110).Bind(row.Level);
+    const View level = Small().TextAlign(Align::Center).Named("level").Width(110).Bind(row.CurrentLevelText);
     const View buy = Stack({
-        BuyButton("buy", theme::GPoints, Accent).Bind(row.LevelUp),
+        BuyButton("buy", theme::GPoints, Accent).Bind(row.BuyButton),
         Row({Icon("check_circle", theme::Good, theme::SmallIcon), Strong("MAX")})
             .Gap(theme::SmallGap)
             .Centered()
             .Named("maxed")
             .Hidden()
-            .Bind(row.Maxed),
+            .Bind(row.MaxOverlay),
     });
-    const View cover =
-        PriceCover(
-            {
-                Icon("lock", theme::QuietText, theme::SmallIcon),
-                Column({Small().Named("rank").Bind(row.RankReq), Row({Icon(theme::GPoints, theme::SmallIcon * 0.7f),
-                                                                      Strong().Named("cost").Bind(row.UnlockCost)})
-                                                                     .Gap(theme::SmallGap / 2)})
-                    .Grow(),
-                SmallButton("unlock", "Enlist", Accent).Hidden().Bind(row.Unlock),
-            })
-            .Bind(row.Locked);
+    const View cover = PriceCover({
+                                      Icon("lock", theme::QuietText, theme::SmallIcon),
+                                      Column({Small().Named("rank").Bind(row.GRankReqText),
+                                              Row({Icon(theme::GPoints, theme::SmallIcon * 0.7f),
+                                                   Strong().Named("cost").Bind(row.UnlockCostText)})
+                                                  .Gap(theme::SmallGap / 2)})
+                                          .Grow(),
+                                      SmallButton("unlock", "Enlist", Accent).Hidden().Bind(row.UnlockButton),
+                                  })
+                           .Bind(row.LockedOverlay);
     const View body = Row({BonusLines(number, row).Grow(), level, buy}).Gap(theme::Gap).With({cover});
     const View face = AsRowCard(Card({Icon(CompanionPortrait(number), White, Portrait),
                                       Column({title, body}).Gap(theme::SmallGap / 2).Grow()}))
                           .Padding({theme::Inset, theme::SmallGap, theme::Gap, theme::SmallGap})
                           .Gap(theme::Gap);
-    const View lore = Card({Paragraph().Wrapping().Named("lore").Bind(row.Lore)})
+    const View lore = Card({Paragraph().Wrapping().Named("lore").Bind(row.InfoText)})
                           .Padding(theme::Gap)
                           .Named("info-panel")
                           .Hidden()
@@ -117,7 +113,7 @@ View CompanionScreen(CompanionWidgets& widgets, BulkBuyWidgets& bulk) {
                      .Bind(widgets.TierMaxed[tier]));
 
     const View wallet = Wallet({
-        {"G-Points", theme::GPoints, widgets.GPoints},
+        {"G-Points", theme::GPoints, widgets.CompMenuGPntsText},
         {"Gamma Rank", theme::GCorp, widgets.Rank},
     });
     Views body{wallet, tiers};

@@ -13,24 +13,24 @@ namespace orvak {
 // its unlock price and the unlock button. The lore opens under the row.
 struct CompanionRowWidgets {
     Node* Row = nullptr;
-    Label* Level = nullptr;
-    Numbered<Label*, 1, 5> Bonuses{};
-    SolidButton* LevelUp = nullptr;
-    Node* Maxed = nullptr;
-    Node* KeptBySimulation = nullptr;   // the level survives a Simulation Reset
-    Node* KeptBySingularity = nullptr;  // and a Singularity Event
+    Label* CurrentLevelText = nullptr;
+    Numbered<Label*, 1, 5> BonusText{};
+    SolidButton* BuyButton = nullptr;
+    Node* MaxOverlay = nullptr;
+    Node* DCFill = nullptr;  // the level survives a Simulation Reset
+    Node* SCFill = nullptr;  // and a Singularity Event
     Button* Info = nullptr;
     Node* InfoPanel = nullptr;
-    Label* Lore = nullptr;
-    Node* Locked = nullptr;
-    Label* RankReq = nullptr;
-    Label* UnlockCost = nullptr;
-    SolidButton* Unlock = nullptr;
+    Label* InfoText = nullptr;
+    Node* LockedOverlay = nullptr;
+    Label* GRankReqText = nullptr;
+    Label* UnlockCostText = nullptr;
+    SolidButton* UnlockButton = nullptr;
 };
 
 struct CompanionWidgets {
     PanelWidgets Panel;
-    Label* GPoints = nullptr;
+    Label* CompMenuGPntsText = nullptr;
     Label* Rank = nullptr;
     Segments* Tiers = nullptr;
     Numbered<Node*, 1, CompanionTiers> TierPages{};

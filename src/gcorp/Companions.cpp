@@ -49,17 +49,25 @@ Companions::Companions(MM& mm, const CompanionWidgets& widgets, const CompanionT
 
 void Companions::Start() {
     RepairLoadedLevels();
+    SetAllInitialTexts();
     for (int card = 1; card <= CompanionCount; ++card) {
         const CompanionRowWidgets& row = widgets.Cards[card];
-        row.RankReq->SetText(fmt::format("Gamma Rank {}", mm.Numbers.NumberToString(tuning.Cards[card].RankReq)));
-        row.Lore->SetText(CompanionLore(card));
         row.Info->OnClick += [this, card] { ToggleInfoPanels(card); };
-        row.Unlock->OnClick += [this, card] { UnlockComp(card); };
+        row.UnlockButton->OnClick += [this, card] { UnlockComp(card); };
     }
-    widgets.Tiers->OnChosen += [this](std::size_t index) { SelectTier(static_cast<int>(index) + 1); };
+    widgets.Tiers->OnChosen += [this](std::size_t index) { SelectTierMenu(static_cast<int>(index) + 1); };
     selected[1] = true;
     AddLines();
     mm.MN->Attach(Menu::Companions, {.Widgets = widgets.Panel, .Opened = [this] { CompanionMenuOpenBatcher(false); }});
+}
+
+// The rank each card asks and its lore never change.
+void Companions::SetAllInitialTexts() {
+    for (int card = 1; card <= CompanionCount; ++card) {
+        const CompanionRowWidgets& row = widgets.Cards[card];
+        row.GRankReqText->SetText("Gamma Rank " + mm.Numbers.NumberToString(tuning.Cards[card].GPRankReq));
+        row.InfoText->SetText(CompanionLore(card));
+    }
 }
 
 // A card's level-up button is its line, priced at the bulk amount; its unlock button buys the same line's first level
@@ -68,16 +76,16 @@ void Companions::AddLines() {
     for (int card = 1; card <= CompanionCount; ++card) {
         const CompanionRowWidgets& row = widgets.Cards[card];
         mm.Lines->Add({.Group = Tints::Companions,
-                       .Button = row.LevelUp,
+                       .Button = row.BuyButton,
                        .Currency = &mm.GPnts,
-                       .Price = [this, card](int count) { return FinalCost(card, count); },
+                       .Price = [this, card](int count) { return FinalCCost(card, count); },
                        .Owned = [this, card] { return Delta(card) < 1; },
                        .Buy = [this, card](int count) { UpgradeCard(card, count); },
                        .PriceStyle = {.DecIfNeeded = CompanionCardAt(card).CostDecimals}});
         mm.BR->Add(Tints::Companions, [this, card] {
-            if (!MenuIsOpen() || !selected[CompanionCardAt(card).Tier] || mm.CL[card] >= 1) return;
+            if (!CompMenuIsOpen() || !selected[CompanionCardAt(card).Tier] || mm.CL[card] >= 1) return;
             const bool affordable = mm.GPnts >= tuning.Cards[card].UnlockCost;
-            TintReached(*widgets.Cards[card].Unlock, affordable);
+            TintReached(*widgets.Cards[card].UnlockButton, affordable);
             if (affordable) SetLockLook(card, LockLook::UnlockReady);
         });
     }
@@ -107,14 +115,14 @@ bool Companions::TierIsMaxed(int tier) const {
     return true;
 }
 
-int Companions::CompLevels(int tier) const {
+int Companions::CompLevels_group(int tier) const {
     int levels = 0;
     for (int card = FirstCardOfTier(tier); card <= LastCardOfTier(tier); ++card) levels += mm.CL[card];
     return levels;
 }
 
 int Companions::TotalCompLevels() const {
-    return CompLevels(1) + CompLevels(2) + CompLevels(3);
+    return CompLevels_group(1) + CompLevels_group(2) + CompLevels_group(3);
 }
 
 // Bonuses.
@@ -155,9 +163,9 @@ BD Companions::TotalCostDivider(Particle particle) const {
 
 // Prices and purchases.
 
-double Companions::CostRedux(int card) const {
+double Companions::CCostRedux(int card) const {
     const unsigned cuts = CompanionCardAt(card).CostCuts;
-    double divider = tuning.Cards[card].BaseCostDivider;
+    double divider = tuning.Cards[card].BaseCostRedux;
     if (cuts & Corvus9) divider *= AtLeastOne(mm.CF->BResult(9, 1));
     if (cuts & Corvus6) divider *= AtLeastOne(mm.CF->BResult(6, 2));
     if (cuts & Corvus12) divider *= AtLeastOne(mm.CF->BResult(12, 2));
@@ -166,12 +174,12 @@ double Companions::CostRedux(int card) const {
     return divider;
 }
 
-BD Companions::FinalCost(int card, int count) const {
-    return CompanionPrice(tuning.Cards[card], CostRedux(card), mm.CL[card], MaxLevel(card), count);
+BD Companions::FinalCCost(int card, int count) const {
+    return NewCostCalculation(tuning.Cards[card], CCostRedux(card), mm.CL[card], MaxLevel(card), count);
 }
 
 Quote Companions::QuoteFor(int card, int count) const {
-    return {.Currency = &mm.GPnts, .Price = FinalCost(card, count), .Allowed = Delta(card) >= 1 && count >= 1};
+    return {.Currency = &mm.GPnts, .Price = FinalCCost(card, count), .Allowed = Delta(card) >= 1 && count >= 1};
 }
 
 void Companions::UpgradeCard(int card, int count) {
@@ -196,7 +204,7 @@ void Companions::Purchased(int card, const BD& price, int levels) {
             mm.DCUI->CalcTotalInfinityUpgrades();
             break;
     }
-    widgets.Cards[card].Level->Play(&theme::PopIn);  // "Buy"
+    widgets.Cards[card].CurrentLevelText->Play(&theme::PopIn);  // "Buy"
     mm.CL[card] = std::min(mm.CL[card], MaxLevel(card));
     OpenAndUpgradeBatcher();
     mm.Lines->Refresh(Tints::Companions);
@@ -210,7 +218,7 @@ void Companions::UnlockComp(int card) {
 
 // The menu.
 
-bool Companions::MenuIsOpen() const {
+bool Companions::CompMenuIsOpen() const {
     return mm.MN->IsOpen(Menu::Companions);
 }
 
@@ -221,7 +229,7 @@ void Companions::CheckEverything() {
     selected[1] = true;
 }
 
-void Companions::SelectTier(int tier) {
+void Companions::SelectTierMenu(int tier) {
     for (int other = 1; other <= CompanionTiers; ++other) selected[other] = other == tier;
     ShowCorrectRows();
 }
@@ -244,20 +252,20 @@ void Companions::CompanionMenuOpenBatcher(bool fromTick) {
 void Companions::OpenAndUpgradeBatcher() {
     mm.GC->GRankBoxUpdater();
     for (const int tier : {27, 28, 29}) mm.DCU->TierBonusSetter(tier);
-    if (!MenuIsOpen()) return;
+    if (!CompMenuIsOpen()) return;
     mm.BR->SetColoredButtons(Tints::Companions);
     SetAllLevelTexts();
     UpdateCurrentGPText();
 }
 
 void Companions::TextUpdateTick() {
-    if (!MenuIsOpen()) return;
+    if (!CompMenuIsOpen()) return;
     UpdateCurrentGPText();
     mm.BR->SetColoredButtons(Tints::Companions);
 }
 
 void Companions::UpdateCurrentGPText() {
-    widgets.GPoints->SetText(mm.Numbers.NumberToString(mm.GPnts, TwoDecimals));
+    widgets.CompMenuGPntsText->SetText(mm.Numbers.NumberToString(mm.GPnts, TwoDecimals));
     widgets.Rank->SetText(mm.Numbers.NumberToString(mm.GammaRank));
 }
 
@@ -266,7 +274,7 @@ void Companions::SetAllCostTexts() {
 }
 
 void Companions::SetAllLevelTexts() {
-    if (!MenuIsOpen()) return;
+    if (!CompMenuIsOpen()) return;
     for (int tier = 1; tier <= CompanionTiers; ++tier) widgets.TierMaxed[tier]->SetActive(TierIsMaxed(tier));
     for (int tier = 1; tier <= CompanionTiers; ++tier) {
         if (!selected[tier]) continue;
@@ -279,22 +287,24 @@ void Companions::RefreshRow(int card) {
     const CompanionCard& info = CompanionCardAt(card);
     const int level = mm.CL[card];
     const Converter& numbers = mm.Numbers;
-    row.Level->SetText(fmt::format("<size=35>{}</size>\n/{}", numbers.NumberToString(level), MaxLevel(card)));
-    row.UnlockCost->SetText(numbers.NumberToString(tuning.Cards[card].UnlockCost, {.DecIfNeeded = 2}));
+    // The level in the player's notation; its maximum as plain digits.
+    row.CurrentLevelText->SetText("<size=35>" + numbers.NumberToString(level)
+                                  + fmt::format("</size>\n/{0}", MaxLevel(card)));
+    row.UnlockCostText->SetText(numbers.NumberToString(tuning.Cards[card].UnlockCost, {.DecIfNeeded = 2}));
     WriteBonusTexts(card);
 
-    if (row.KeptBySimulation) row.KeptBySimulation->SetActive(info.KeptBySimulation(level));
-    if (row.KeptBySingularity) row.KeptBySingularity->SetActive(info.KeptBySingularity(level));
+    if (row.DCFill) row.DCFill->SetActive(info.KeptBySimulation(level));
+    if (row.SCFill) row.SCFill->SetActive(info.KeptBySingularity(level));
 
     const bool maxed = level >= MaxLevel(card);
-    row.Maxed->SetActive(maxed);
-    row.LevelUp->SetActive(!maxed);
+    row.MaxOverlay->SetActive(maxed);
+    row.BuyButton->SetActive(!maxed);
 
-    row.Locked->SetActive(level == 0);
+    row.LockedOverlay->SetActive(level == 0);
     if (level != 0) return;
     SetLockLook(card, LockLook::Default);
-    const bool offered = mm.GammaRank >= tuning.Cards[card].RankReq;
-    if (offered != row.Unlock->IsVisible()) row.Unlock->SetActive(offered);
+    const bool offered = mm.GammaRank >= tuning.Cards[card].GPRankReq;
+    if (offered != row.UnlockButton->IsVisible()) row.UnlockButton->SetActive(offered);
 }
 
 void Companions::WriteBonusTexts(int card) {
@@ -310,7 +320,7 @@ void Companions::WriteBonusTexts(int card) {
         // The Juno card shows its bonus as the loop tech raises it, too.
         if (card == 35)
             text += " (x" + numbers.NumberToString(Pow(value, mm.OLT->LT0Bonus1()), {.DecimalPlaces = 2}) + ")";
-        row.Bonuses[static_cast<int>(k) + 1]->SetText(text);
+        row.BonusText[static_cast<int>(k) + 1]->SetText(text);
     }
 }
 
@@ -327,7 +337,7 @@ void Companions::ToggleInfoPanels(int card) {
 
 void Companions::SetUnlockAnimation(int card) {
     if (card < 1 || card > CompanionCount) return;
-    if (widgets.Cards[card].Locked->IsVisible() && mm.GPnts >= FinalCost(card, mm.BB->BBval))
+    if (widgets.Cards[card].LockedOverlay->IsVisible() && mm.GPnts >= FinalCCost(card, mm.BB->BBval))
         SetLockLook(card, LockLook::Unlock);
 }
 
@@ -336,7 +346,7 @@ void Companions::SetLockLook(int card, LockLook look) {
     const Animation* movement = look == LockLook::UnlockReady ? &theme::Pulse
                                 : look == LockLook::Unlock    ? &theme::PopIn
                                                               : nullptr;
-    widgets.Cards[card].Locked->Play(movement);
+    widgets.Cards[card].LockedOverlay->Play(movement);
 }
 
 }  // namespace orvak

@@ -25,7 +25,7 @@ public:
     int TotalMaxLevel() const;
     int Delta(int card) const { return MaxLevel(card) - mm.CL[card]; }  // the levels it can still take
     bool TierIsMaxed(int tier) const;
-    int CompLevels(int tier) const;
+    int CompLevels_group(int tier) const;  // the sum of a tier's levels
     int TotalCompLevels() const;
 
     // Bonuses: the k-th of a card, and the product of those of a total, in card order.
@@ -78,8 +78,8 @@ public:
 
     // Prices and purchases. A locked card buys exactly one level, its unlock, whatever the count; an enlisted one
     // min(count, the levels left). The rank isn't asked: the menu offers the unlock from it.
-    double CostRedux(int card) const;
-    BD FinalCost(int card, int count) const;
+    double CCostRedux(int card) const;
+    BD FinalCCost(int card, int count) const;
     Quote QuoteFor(int card, int count) const;
     void UpgradeCard(int card, int count);
     // What a card's buttons call: its purchase of the bulk amount, then the unlock's flourish if it is still due.
@@ -87,7 +87,7 @@ public:
 
     // The menu. A refresh touches only the selected tier's rows, and only while the menu is open.
     void CheckEverything();
-    void SelectTier(int tier);
+    void SelectTierMenu(int tier);
     bool TierSelected(int tier) const { return selected[tier]; }
     void ShowCorrectRows();
     void CompanionMenuOpenBatcher(bool fromTick);
@@ -101,12 +101,13 @@ public:
     void UpdateCurrentGPText();
     void SetUnlockAnimation(int card);
     void TextUpdateTick();
-    bool MenuIsOpen() const;
+    bool CompMenuIsOpen() const;
     LockLook LockLookOf(int card) const { return lockLooks[card]; }
 
 private:
     void Start() override;
     void RepairLoadedLevels();
+    void SetAllInitialTexts();
     void AddLines();
     void Purchased(int card, const BD& price, int levels);
     void SetLockLook(int card, LockLook look);

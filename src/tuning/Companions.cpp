@@ -8,16 +8,35 @@ using enum CardGroup;
 // At level 10 a common card's bonus is about x1.5 on what it raises (10 / 20 × (1 + 0.02 × 2)); the rarer groups grow
 // faster, and the exotic ones by several times. The dividers stay well above what perks G1 (6 off the Common one) and
 // G3 (32 off the Uncommon one) take away.
-constexpr Numbered<CompanionGroupTuning, Common, Ultima> Groups{{
-    {.BonusPerLvl = 0.02, .DividerPrimary = 20, .PowPrimary = 1},
-    {.BonusPerLvl = 0.03, .DividerPrimary = 40, .PowPrimary = 1.1},
-    {.BonusPerLvl = 0.04, .DividerPrimary = 30, .DividerSecondary = 40, .PowPrimary = 1.2, .PowSecondary = 1},
-    {.BonusPerLvl = 0.05, .DividerPrimary = 25, .DividerSecondary = 30, .PowPrimary = 1.3, .PowSecondary = 1.1},
-    {.BonusPerLvl = 0.06, .DividerPrimary = 20, .DividerSecondary = 25, .PowPrimary = 1.4, .PowSecondary = 1.2},
-    {.BonusPerLvl = 0.08, .DividerPrimary = 15, .DividerSecondary = 20, .PowPrimary = 1.3, .PowSecondary = 1.2},
-}};
-static_assert(Groups[Common].DividerPrimary >= 7 && Groups[Uncommon].DividerPrimary >= 33);
-static_assert(Groups[Rare].PowSecondary == static_cast<int>(Groups[Rare].PowSecondary));
+constexpr CompanionGroupTuning Groups{
+    .ComBonusPerLvl = 0.02,
+    .UncomBonusPerLvl = 0.03,
+    .RareBonusPerLvl = 0.04,
+    .EpicBonusPerLvl = 0.05,
+    .ExoticBonusPerLvl = 0.06,
+    .UltimaBonusPerLvl = 0.08,
+    .ComDividerPrimary = 20,
+    .UncomDividerPrimary = 40,
+    .RareDividerPrimary = 30,
+    .RareDividerSecondary = 40,
+    .EpicDividerPrimary = 25,
+    .EpicDividerSecondary = 30,
+    .ExoticDividerPrimary = 20,
+    .ExoticDividerSecondary = 25,
+    .UltimaDividerPrimary = 15,
+    .UltimaDividerSecondary = 20,
+    .ComPowPrimary = 1,
+    .UncomPowPrimary = 1.1,
+    .RarePowPrimary = 1.2,
+    .EpicPowPrimary = 1.3,
+    .EpicPowSecondary = 1.1,
+    .RarePowSecondary = 1,
+    .ExoticPowPrimary = 1.4,
+    .ExoticPowSecondary = 1.2,
+    .UltimaPowPrimary = 1.3,
+    .UltimaPowSecondary = 1.2,
+};
+static_assert(Groups.ComDividerPrimary >= 7 && Groups.UncomDividerPrimary >= 33);
 
 // The Gamma Rank from which each card's unlock is offered. The G-Point shop opens with three cards at rank 0; tier 1
 // fills the ranks a first run or two reaches, tier 2 the tens and tier 3 the hundreds.
@@ -33,7 +52,7 @@ static_assert(Ranks[CompanionCount - 1] < 1022, "below the rank's cap");
 // By rarity: how fast the prices grow (at least 1, or the penalties of level 200 would be a discount), the divider of
 // every level after the unlock, the weight in the card's bonuses, and what its unlock costs beside a common card's.
 struct RarityTuning {
-    double CostExponent, BaseCostDivider;
+    double AddCostMulti, BaseCostRedux;
     int Weight;
     double UnlockPremium;
 };
@@ -60,10 +79,10 @@ CompanionTuning Companions() {
     for (int card = 1; card <= CompanionCount; ++card) {
         const CardGroup rarity = CompanionCardAt(card).Rarity;
         const RarityTuning& by = Rarities[rarity];
-        tuning.Cards[card] = {.RankReq = Ranks[card - 1],
+        tuning.Cards[card] = {.GPRankReq = Ranks[card - 1],
                               .UnlockCost = UnlockCost(Ranks[card - 1], rarity),
-                              .CostExponent = by.CostExponent,
-                              .BaseCostDivider = by.BaseCostDivider,
+                              .AddCostMulti = by.AddCostMulti,
+                              .BaseCostRedux = by.BaseCostRedux,
                               .Weight = by.Weight};
     }
     return tuning;

@@ -16,9 +16,15 @@ const CompanionBonus& BonusOf(int card, int k) {
 
 struct Illustrative : testing::Test {
     Illustrative() {
-        tuning.Groups[Common] = {.BonusPerLvl = 0.1, .DividerPrimary = 10, .PowPrimary = 1};
-        tuning.Groups[Exotic] = {
-            .BonusPerLvl = 0.01, .DividerPrimary = 20, .DividerSecondary = 1'000, .PowPrimary = 1, .PowSecondary = 0.9};
+        CompanionGroupTuning& groups = tuning.Groups;
+        groups.ComBonusPerLvl = 0.1;
+        groups.ComDividerPrimary = 10;
+        groups.ComPowPrimary = 1;
+        groups.ExoticBonusPerLvl = 0.01;
+        groups.ExoticDividerPrimary = 20;
+        groups.ExoticDividerSecondary = 1'000;
+        groups.ExoticPowPrimary = 1;
+        groups.ExoticPowSecondary = 0.9;
         tuning.Cards[2].Weight = 2;
         tuning.Cards[5].Weight = 5;
         tuning.Cards[22].Weight = 10;
@@ -60,7 +66,8 @@ TEST_F(Illustrative, EveryBonusIsOneAtLevelZero) {
 }
 
 TEST_F(Illustrative, PerkG1SparesTheCardsThatReadTheBareCommonValues) {
-    tuning.Groups[Uncommon] = {.BonusPerLvl = 0.1, .DividerPrimary = 40, .PowPrimary = 1};
+    tuning.Groups.UncomBonusPerLvl = 0.1;
+    tuning.Groups.UncomDividerPrimary = 40;
     for (const int card : {1, 2, 3, 4, 5, 6, 9, 29, 35, 36}) {
         const bool changes = card != 35 && card != 36;
         EXPECT_EQ(At(card, 1, 30, 2, true) != At(card, 1, 30), changes) << card;
@@ -68,36 +75,36 @@ TEST_F(Illustrative, PerkG1SparesTheCardsThatReadTheBareCommonValues) {
 }
 
 TEST(CompanionPrices, GrowByTheRecurrence) {
-    const CompanionCardTuning card{.UnlockCost = 1'000, .CostExponent = 1.1};
+    const CompanionCardTuning card{.UnlockCost = 1'000, .AddCostMulti = 1.1};
     // 1000, then × (1.1 n + 1.4) from level 1 on.
     const double singles[] = {1'000, 2'500, 9'000, 42'300, 245'340};
     for (int level = 1; level <= 5; ++level)
-        EXPECT_THAT(CompanionPrice(card, 1, level, 200, 1), IsAbout(singles[level - 1])) << level;
-    EXPECT_THAT(CompanionPrice(card, 1, 1, 200, 3), IsAbout(12'500));
-    for (const int count : {1, 10, 100}) EXPECT_EQ(CompanionPrice(card, 1, 0, 200, count), 1'000) << count;
-    EXPECT_THAT(CompanionPrice(card, 4, 2, 200, 1), IsAbout(625)) << "the unlock isn't divided";
-    EXPECT_EQ(CompanionPrice(card, 4, 0, 200, 1), 1'000);
+        EXPECT_THAT(NewCostCalculation(card, 1, level, 200, 1), IsAbout(singles[level - 1])) << level;
+    EXPECT_THAT(NewCostCalculation(card, 1, 1, 200, 3), IsAbout(12'500));
+    for (const int count : {1, 10, 100}) EXPECT_EQ(NewCostCalculation(card, 1, 0, 200, count), 1'000) << count;
+    EXPECT_THAT(NewCostCalculation(card, 4, 2, 200, 1), IsAbout(625)) << "the unlock isn't divided";
+    EXPECT_EQ(NewCostCalculation(card, 4, 0, 200, 1), 1'000);
 
-    const CompanionCardTuning dear{.UnlockCost = 500, .CostExponent = 1.5};
-    EXPECT_EQ(CompanionPrice(dear, 5, 0, 200, 3), 500);
-    EXPECT_THAT(CompanionPrice(dear, 5, 1, 200, 3), IsAbout(100 + 290 + 1'276));
+    const CompanionCardTuning dear{.UnlockCost = 500, .AddCostMulti = 1.5};
+    EXPECT_EQ(NewCostCalculation(dear, 5, 0, 200, 3), 500);
+    EXPECT_THAT(NewCostCalculation(dear, 5, 1, 200, 3), IsAbout(100 + 290 + 1'276));
 }
 
 TEST(CompanionPrices, StopAtTheMaximumAndSteepenFromLevel200) {
-    const CompanionCardTuning card{.UnlockCost = 500, .CostExponent = 1.5};
-    EXPECT_EQ(CompanionPrice(card, 5, 300, 300, 10), 0);
-    EXPECT_EQ(CompanionPrice(card, 5, 301, 300, 10), 0) << "above it too";
-    EXPECT_THAT(CompanionPrice(card, 5, 298, 300, 10),
-                IsAbout(CompanionPrice(card, 5, 298, 300, 1) + CompanionPrice(card, 5, 299, 300, 1)));
-    EXPECT_EQ(CompanionPrice(card, 5, 299, 300, 25), CompanionPrice(card, 5, 299, 300, 1));
+    const CompanionCardTuning card{.UnlockCost = 500, .AddCostMulti = 1.5};
+    EXPECT_EQ(NewCostCalculation(card, 5, 300, 300, 10), 0);
+    EXPECT_EQ(NewCostCalculation(card, 5, 301, 300, 10), 0) << "above it too";
+    EXPECT_THAT(NewCostCalculation(card, 5, 298, 300, 10),
+                IsAbout(NewCostCalculation(card, 5, 298, 300, 1) + NewCostCalculation(card, 5, 299, 300, 1)));
+    EXPECT_EQ(NewCostCalculation(card, 5, 299, 300, 25), NewCostCalculation(card, 5, 299, 300, 1));
     // (199 × 1.5 + 1.4) × 2 × 1.5^20
-    EXPECT_THAT(CompanionPrice(card, 5, 200, 300, 1) / CompanionPrice(card, 5, 199, 300, 1),
+    EXPECT_THAT(NewCostCalculation(card, 5, 200, 300, 1) / NewCostCalculation(card, 5, 199, 300, 1),
                 IsAbout(1'994'488.9867, 1e-9));
 
     // Far beyond the design range the price stays positive and keeps growing.
-    BD last = CompanionPrice(card, 5, 700, 1'023, 1);
+    BD last = NewCostCalculation(card, 5, 700, 1'023, 1);
     for (const int level : {750, 800, 1'000}) {
-        const BD price = CompanionPrice(card, 5, level, 1'023, 1);
+        const BD price = NewCostCalculation(card, 5, level, 1'023, 1);
         EXPECT_GT(price, last) << level;
         last = price;
     }

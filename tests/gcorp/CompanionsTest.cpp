@@ -168,7 +168,7 @@ TEST(Companions, PurchasesClampAtTheMaximumAndRunTheirHooks) {
     const BD spent = mm.GPSpentAllTime;
     mm.CU->UpgradeCard(5, 25);
     EXPECT_EQ(mm.GPSpentAllTime, spent) << "nothing left to buy";
-    EXPECT_EQ(mm.CU->FinalCost(5, 25), 0);
+    EXPECT_EQ(mm.CU->FinalCCost(5, 25), 0);
 
     mm.CL[33] = 30;
     mm.CU->UpgradeCard(33, 10);
@@ -179,11 +179,11 @@ TEST(Companions, PurchasesClampAtTheMaximumAndRunTheirHooks) {
     EXPECT_TRUE(mm.ACHC33Level42);
 
     // Exactly the price: the purchase goes through and leaves nothing.
-    mm.GPnts = mm.CU->FinalCost(7, 1);
+    mm.GPnts = mm.CU->FinalCCost(7, 1);
     mm.CU->UpgradeCard(7, 1);
     EXPECT_EQ(mm.CL[7], 1);
     EXPECT_EQ(mm.GPnts, 0);
-    mm.GPnts = mm.CU->FinalCost(8, 1) * 0.999;
+    mm.GPnts = mm.CU->FinalCCost(8, 1) * 0.999;
     mm.CU->UpgradeCard(8, 1);
     EXPECT_EQ(mm.CL[8], 0);
 }
