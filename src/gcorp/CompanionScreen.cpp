@@ -21,7 +21,7 @@ constexpr Numbered<Color, CardGroup::Common, CardGroup::Ultima> RarityInks{{
     Color::Rgb(0xF06A8A),
 }};
 
-// The bonuses, three to a line.
+// The bonuses, two to a line.
 View BonusLines(int card, CompanionRowWidgets& row) {
     const std::span<const CompanionBonus> bonuses = BonusesOf(card);
     Views lines;
@@ -33,7 +33,7 @@ View BonusLines(int card, CompanionRowWidgets& row) {
                                 .Bind(row.BonusText[static_cast<int>(k) + 1]),
                             Small(CompanionTarget(bonuses[k].Total)).Ink(theme::QuietText)})
                            .Gap(theme::SmallGap / 2));
-        if (line.size() == 3 || k + 1 == bonuses.size()) {
+        if (line.size() == 2 || k + 1 == bonuses.size()) {
             lines.push_back(Row(line).Gap(theme::Gap));
             line.clear();
         }
