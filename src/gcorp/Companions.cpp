@@ -236,26 +236,43 @@ void Companions::SelectTierMenu(int tier) {
 
 // Tier 2 wins over tier 3, and both over tier 1.
 void Companions::ShowCorrectRows() {
-    const int tier = selected[2] ? 2 : selected[3] ? 3 : 1;
-    for (int other = 1; other <= CompanionTiers; ++other) selected[other] = other == tier;
-    widgets.Tiers->Select(static_cast<std::size_t>(tier - 1));
+    ShowSelectedTier();
     OpenAndUpgradeBatcher();
 }
 
-// The tabs' rows are refreshed once, after the rank has followed what was spent.
-void Companions::CompanionMenuOpenBatcher(bool fromTick) {
-    if (!fromTick) HideInfoPanels();
-    ShowCorrectRows();
-    SetAllCostTexts();
+void Companions::ShowSelectedTier() {
+    const int tier = selected[2] ? 2 : selected[3] ? 3 : 1;
+    for (int other = 1; other <= CompanionTiers; ++other) selected[other] = other == tier;
+    widgets.Tiers->Select(static_cast<std::size_t>(tier - 1));
 }
 
-void Companions::OpenAndUpgradeBatcher() {
+// Opening refreshes the rows once, after the rank has followed what was spent, so that the unlocks it offers show.
+void Companions::CompanionMenuOpenBatcher(bool fromTick) {
+    if (!fromTick) HideInfoPanels();
     mm.GC->GRankBoxUpdater();
-    for (const int tier : {27, 28, 29}) mm.DCU->TierBonusSetter(tier);
+    ShowSelectedTier();
+    RefreshOpenMenu();
+    SetAllCostTexts();
+    RecountMilestones();
+}
+
+// The rows first and the rank after: an unlock that a purchase's rank-up offers shows at the next refresh.
+void Companions::OpenAndUpgradeBatcher() {
+    RefreshOpenMenu();
+    mm.GC->GRankBoxUpdater();
+    RecountMilestones();
+}
+
+void Companions::RefreshOpenMenu() {
     if (!CompMenuIsOpen()) return;
     mm.BR->SetColoredButtons(Tints::Companions);
     SetAllLevelTexts();
     UpdateCurrentGPText();
+}
+
+// The Data Cube milestones that count companion levels.
+void Companions::RecountMilestones() {
+    for (const int tier : {27, 28, 29}) mm.DCU->TierBonusSetter(tier);
 }
 
 void Companions::TextUpdateTick() {

@@ -108,6 +108,9 @@ private:
     void Start() override;
     void RepairLoadedLevels();
     void SetAllInitialTexts();
+    void ShowSelectedTier();
+    void RefreshOpenMenu();
+    void RecountMilestones();
     void AddLines();
     void Purchased(int card, const BD& price, int levels);
     void SetLockLook(int card, LockLook look);

@@ -123,8 +123,10 @@ TEST_F(CompanionMenu, LorePanelsToggleOneByOneAndCloseAsTheMenuOpens) {
 
 TEST_F(CompanionMenu, RowsShowTheirStateAndTexts) {
     mm.CL[2] = 200;
+    mm.CL[4] = 3;  // its next level costs 120 / 5 × 2.4 × 3.4
     Open();
     EXPECT_EQ(game.Text(Card(3, "level")), "0\n/200");
+    EXPECT_EQ(game.Text(Card(4, "buy")), "195.84") << "two decimals where the price has them, on cards 1 to 10";
     EXPECT_TRUE(game.Shows(Card(2, "maxed")));
     EXPECT_FALSE(game.Shows(Card(2, "buy")));
     game.Tap("companions/tabs/tier-2");
