@@ -61,6 +61,18 @@ TEST_F(CompanionMenu, UnlockAndLevelACardByTaps) {
     EXPECT_EQ(game.Text(Card(1, "bonus-1")), "x2.00");
 }
 
+TEST_F(CompanionMenu, AHoldStopsAtTheMaximum) {
+    mm.CL[5] = 197;
+    mm.GPnts = BD(1, 1'000);
+    const BD lastThree = mm.CU->FinalCCost(5, 3);
+    Open();
+    game.Hold(Card(5, "buy"), 3s);
+    EXPECT_EQ(mm.CL[5], 200);
+    EXPECT_EQ(mm.GPSpentThisSR, lastThree);
+    EXPECT_TRUE(game.Shows(Card(5, "maxed")));
+    EXPECT_FALSE(game.Shows(Card(5, "buy")));
+}
+
 TEST_F(CompanionMenu, ARankShowsItsUnlocksAtTheNextRefresh) {
     mm.GammaRank = 15;
     Open();
@@ -224,10 +236,12 @@ TEST(Companions, ResetsClearByTheCardsOwnLevels) {
             for (const Case& c : cases) {
                 if (CompanionCardAt(c.Card).Tier != tier) continue;
                 const std::string row = "companions/card-" + std::to_string(c.Card) + "/";
-                if (CompanionCardAt(c.Card).ClearedBySimulation != NeverCleared)
+                if (CompanionCardAt(c.Card).ClearedBySimulation != NeverCleared) {
                     EXPECT_EQ(game.Shows(row + "kept-dc"), c.KeptBySimulation) << c.Card;
-                if (CompanionCardAt(c.Card).ClearedBySingularity != NeverCleared)
+                }
+                if (CompanionCardAt(c.Card).ClearedBySingularity != NeverCleared) {
                     EXPECT_EQ(game.Shows(row + "kept-sc"), c.KeptBySingularity) << c.Card;
+                }
             }
         }
         mm.MN->CloseAllUpgradesMenus(true, false);
