@@ -358,7 +358,9 @@ void Companions::SetUnlockAnimation(int card) {
         SetLockLook(card, LockLook::Unlock);
 }
 
+// A look that is already showing goes on as it is, so that the pulse runs on through the tints of every tick.
 void Companions::SetLockLook(int card, LockLook look) {
+    if (lockLooks[card] == look && look != LockLook::Unlock) return;
     lockLooks[card] = look;
     const Animation* movement = look == LockLook::UnlockReady ? &theme::Pulse
                                 : look == LockLook::Unlock    ? &theme::PopIn
