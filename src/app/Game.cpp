@@ -21,6 +21,7 @@
 #include "singularity/Install.h"
 #include "tasks/Install.h"
 #include "tuning/Automations.h"
+#include "tuning/Companions.h"
 #include "tuning/CrystalShop.h"
 #include "tuning/DataCubes.h"
 #include "tuning/Display.h"
@@ -76,7 +77,7 @@ constexpr Feature Features[] = {
     [](Installer& in) { InstallCoT(in, tuning::GeometricLines()); },
     [](Installer& in) { InstallEgetuarium(in, tuning::Egetuarium()); },
     [](Installer& in) { InstallGCorp(in, tuning::GCorp()); },
-    InstallCompanions,
+    [](Installer& in) { InstallCompanions(in, tuning::Companions()); },
     [](Installer& in) { InstallModules(in, tuning::GCorp()); },
     [](Installer& in) { InstallCorvus(in, tuning::Corvus()); },
     [](Installer& in) { InstallTiberius(in, tuning::Tiberius()); },

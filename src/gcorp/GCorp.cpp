@@ -174,8 +174,7 @@ BD GCorp::GpntsRankGoal() const {
     return goal;
 }
 
-void GCorp::Spend(const BD& spent) {
-    mm.GPnts -= spent;
+void GCorp::CountSpent(const BD& spent) {
     mm.GPSpentAllTime += spent;
     mm.GPSpentThisSR += spent;
 }

@@ -45,11 +45,11 @@ public:
     // A full interval from now, with the interval worked out first.
     void RestartCountdown();
 
-    // The Gamma Rank: what the next rank asks, and the rank-ups that the G-Points spent pay for. `Spend` is how
-    // companions and modules pay.
+    // The Gamma Rank: what the next rank asks, and the rank-ups that the G-Points spent pay for. `CountSpent` counts
+    // what a module or a companion paid towards them.
     BD GpntsRankGoal() const;
     void GRankBoxUpdater();
-    void Spend(const BD& gPoints);
+    void CountSpent(const BD& gPoints);
 
     // The beats: the full recomputation, the one-second tick, the text tick, the load, and what follows a purchase.
     void CheckEverything();

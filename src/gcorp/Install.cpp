@@ -1,6 +1,7 @@
 #include "gcorp/Install.h"
 
 #include "core/Installer.h"
+#include "gcorp/CompanionWidgets.h"
 #include "gcorp/Companions.h"
 #include "gcorp/GCorp.h"
 #include "gcorp/Modules.h"
@@ -31,10 +32,16 @@ void InstallGCorp(Installer& in, const GCorpTuning& tuning) {
     in.hooks.Reset.Add(ResetPhase::Clear, [&mm](ResetDepth depth) { ResetGCorp(mm, depth); });
 }
 
-void InstallCompanions(Installer& in) {
+// Its menu opens inside the Gamma Corporation's. Nothing of it is kept between reads, so nothing is recomputed: a
+// load repairs the levels and selects the first tier, and the text tick tints the open menu's buttons.
+void InstallCompanions(Installer& in, const CompanionTuning& tuning) {
     MM& mm = in.mm;
-    in.Manager(mm.CU);
+    CompanionWidgets& widgets = in.Widgets<CompanionWidgets>();
+    BulkBuyWidgets& bulk = in.Widgets<BulkBuyWidgets>();
+    in.Screen(Layer::Menus, [&widgets, &bulk] { return CompanionScreen(widgets, bulk); });
+    in.Manager(mm.CU, std::cref(widgets), tuning);
     in.hooks.Loaded.Add(LoadPhase::Features, [&mm] { mm.CU->CheckEverything(); });
+    in.hooks.TextTick.Add(TextPhase::Menus, [&mm] { mm.CU->TextUpdateTick(); });
 }
 
 // Drawn inside the G-Point shop, so installed after it.

@@ -165,8 +165,7 @@ void Modules::UpgradeModule(int module) {
     const BD cost = ModuleCost(module);
     const bool bought = Pay({.Currency = &mm.GPnts, .Price = cost, .Allowed = ModDelta(module) > 0}, [&] {
         ++mm.ModL[module];
-        mm.GPSpentAllTime += cost;
-        mm.GPSpentThisSR += cost;
+        mm.GC->CountSpent(cost);
     });
     if (bought) ModulesMenuOpenAndUpdateBatcher();
 }

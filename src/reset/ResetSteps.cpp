@@ -1,8 +1,7 @@
 #include "reset/ResetSteps.h"
 
-#include <limits>
-
 #include "automation/Automation.h"
+#include "gcorp/CompanionCards.h"
 #include "particles/AllParticles.h"
 #include "particles/Market.h"
 #include "particles/Producer.h"
@@ -14,33 +13,16 @@ namespace {
 
 using enum ResetDepth;
 
-// A companion card is cleared by a reset when its level is at or below the threshold of that reset.
-struct CardThresholds {
-    int First, Last;
-    int Simulation, Singularity;
-};
-constexpr int Never = std::numeric_limits<int>::min();
-
-// clang-format off
-constexpr CardThresholds CompanionCards[] = {
-    {1, 13, 24, 49},          {14, 14, Never, 49},      {15, 18, 24, 49},    {19, 20, Never, 49},
-    {21, 21, 24, 49},         {22, 22, Never, Never},   {23, 24, Never, 49}, {25, 28, Never, Never},
-    {29, 31, 24, 49},         {32, 32, Never, 49},      {33, 33, Never, Never}, {34, 39, 24, 49},
-    {40, 40, Never, 49},      {41, 41, 49, 99},         {42, 42, Never, 99}, {43, 43, 49, 99},
-    {44, 44, Never, Never},   {45, 45, Never, 99},      {46, 47, 49, 99},
-};
-// clang-format on
-
 void ResetCompanions(MM& mm, ResetDepth depth) {
     if (depth == Hard) {
         mm.CL = {};
         return;
     }
-    for (const CardThresholds& cards : CompanionCards) {
-        const int threshold = depth == Simulation ? cards.Simulation : cards.Singularity;
-        for (int card = cards.First; card <= cards.Last; ++card) {
-            if (mm.CL[card] <= threshold) mm.CL[card] = 0;
-        }
+    // A card is cleared at its clearing level and below; the exotic ones never are.
+    for (int card = 1; card <= CompanionCount; ++card) {
+        const CompanionCard& row = CompanionCardAt(card);
+        const bool kept = depth == Simulation ? row.KeptBySimulation(mm.CL[card]) : row.KeptBySingularity(mm.CL[card]);
+        if (!kept) mm.CL[card] = 0;
     }
 }
 

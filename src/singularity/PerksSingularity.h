@@ -197,6 +197,7 @@ public:
     double GreenGPBonus() const { return 1; }             // a factor
     int WhiteGPBonus() const { return 0; }                // percent
     double InstituteGPFromRG() const { return 1; }        // a factor
+    int GREEN2_3() const { return 1; }                            // divides the prices of the commonest companion cards
 };
 
 }  // namespace orvak

@@ -16,6 +16,7 @@ public:
     BD FinalCashBonus() const { return 1; }
     BD FinalDCBonus() const { return 1; }
     BD SC13BonusCalc() const { return 1; }
+    int FinalCompanionLevelIncrease() const { return 0; }  // levels more for every companion card
 
     // A hard reset. The last twelve have no unlock of their own.
     void ResetSCMilestones() {

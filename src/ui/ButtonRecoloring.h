@@ -29,6 +29,7 @@ enum class Tints {
     Infinity,         // the infinity tab's rows, buy-alls and quick-buy unlocks, priced at the bulk amount
     GCorp,            // the Gamma Corporation's lines and booster, and its founding
     Modules,          // the modules, a level at a time
+    Companions,       // the companion cards of the selected tier, their levels and unlocks
 };
 
 // The one look of a button that would go through now: bright if so, dim if not. The rows below give it to buy buttons

@@ -193,9 +193,13 @@ bool MenuNavigator::isOnMainScreenCalc() const {
     return !mm.Cam->ScreenSaverOn && !AnyOpen([](const MenuRow& row) { return row.Listed != MenuRow::Lists::Neither; });
 }
 
+// A built menu open inside one that isn't stands in its place, as it would inside the real one.
 const MenuRow* MenuNavigator::NotBuiltMenu() const {
+    const auto builtInside = [this](Menu parent) {
+        return AnyOpen([this, parent](const MenuRow& row) { return row.Parent == parent && owners.contains(row.Id); });
+    };
     for (const MenuRow& row : MenuRows()) {
-        if (IsOpen(row.Id) && !owners.contains(row.Id)) return &row;
+        if (IsOpen(row.Id) && !owners.contains(row.Id) && !builtInside(row.Id)) return &row;
     }
     return nullptr;
 }

@@ -66,6 +66,7 @@ TEST(Routes, OpenEveryBuiltMenu) {
     for (const MenuRow& row : MenuRows()) {
         const Node* panel = game.mm.MN->PanelOf(row.Id);
         if (!panel) continue;
+        if (row.Parent && !game.mm.MN->PanelOf(*row.Parent)) continue;  // its door is in a menu not built yet
         SCOPED_TRACE(row.Title);
         ++built;
         BackToMainScreen(game);

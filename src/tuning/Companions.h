@@ -1,0 +1,9 @@
+#pragma once
+
+#include "gcorp/CompanionCards.h"
+
+namespace orvak::tuning {
+
+CompanionTuning Companions();
+
+}  // namespace orvak::tuning
