@@ -26,6 +26,7 @@
 #include "tuning/Display.h"
 #include "tuning/Facilities.h"
 #include "tuning/InfinityMultipliers.h"
+#include "tuning/Perks.h"
 #include "tuning/Production.h"
 #include "tuning/Progression.h"
 #include "tuning/Research.h"
@@ -58,7 +59,7 @@ constexpr Feature Features[] = {
     [](Installer& in) { InstallTalents(in, tuning::Talents()); },
     InstallLoadouts,
     InstallSingularity,
-    InstallPerks,
+    [](Installer& in) { InstallPerks(in, tuning::Perks()); },
     InstallSCMilestones,
     InstallDump,
     InstallSingularityItems,

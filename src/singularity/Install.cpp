@@ -1,5 +1,7 @@
 #include "singularity/Install.h"
 
+#include "singularity/PerkTuning.h"
+
 #include "core/Installer.h"
 #include "reset/ResetSteps.h"
 #include "singularity/PerksSingularity.h"
@@ -18,15 +20,15 @@ void InstallSingularity(Installer& in) {
 }
 
 // The perks are counted before anything that reads them.
-void InstallPerks(Installer& in) {
+void InstallPerks(Installer& in, const PerkTuning& tuning) {
     MM& mm = in.mm;
-    in.Manager(mm.PS);
+    in.Manager(mm.PS, std::cref(in.Widgets<PerkWidgets>()), tuning);
     in.hooks.Loaded.Add(LoadPhase::PerkCounts, [&mm] { mm.PS->CheckEverything(); });
     in.hooks.Recompute.Add(RecomputePhase::Counts, [&mm] {
         mm.PS->PerksCounterCalc();
         mm.PS->CheckAllPerkBools();
     });
-    in.hooks.Reset.Add(ResetPhase::Clear, [&mm](ResetDepth depth) {
+    in.hooks.Reset.Add(ResetPhase::Perks, [&mm](ResetDepth depth) {
         if (depth == ResetDepth::Hard) HardReset_AllPerksCompletely(mm);
     });
 }

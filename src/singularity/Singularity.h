@@ -35,6 +35,8 @@ public:
     void CheckEverything() {}
     void SingularityTick() {}
     void OneTimeSCGift() {}
+    void NextResetSCNeededAmount() {}  // the text of the Singularity Cubes the next event needs
+    void UpdateTimeSinceLastSE() {}
 };
 
 }  // namespace orvak

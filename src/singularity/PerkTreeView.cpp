@@ -1,0 +1,9 @@
+#include "singularity/PerksSingularity.h"
+
+namespace orvak {
+
+void PerksSingularity::RefreshTree() {
+    CheckAllPerkBools();
+}
+
+}  // namespace orvak
