@@ -1,9 +1,8 @@
 #include "singularity/Install.h"
 
-#include "singularity/PerkTuning.h"
-
 #include "core/Installer.h"
 #include "reset/ResetSteps.h"
+#include "singularity/PerkTuning.h"
 #include "singularity/PerksSingularity.h"
 #include "singularity/SCMilestones.h"
 #include "singularity/Singularity.h"

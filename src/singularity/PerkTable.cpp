@@ -160,23 +160,23 @@ auto FlagIn(State& mm, Perk perk) -> decltype(&mm.Perk_R[1]) {
     if (row.Kind == PerkKind::Infinity) return nullptr;
     if (row.Kind == PerkKind::Attachment) {
         switch (row.Path) {
-        case Red: return &mm.RIA[row.Number];
-        case Blue: return &mm.BIA[row.Number];
-        case Yellow: return &mm.YIA[row.Number];
-        default: return &mm.WIA[row.Number];
+            case Red: return &mm.RIA[row.Number];
+            case Blue: return &mm.BIA[row.Number];
+            case Yellow: return &mm.YIA[row.Number];
+            default: return &mm.WIA[row.Number];
         }
     }
     switch (row.Path) {
-    case Red: return &mm.Perk_R[row.Number];
-    case Blue: return &mm.Perk_B[row.Number];
-    case Yellow: return &mm.Perk_Y[row.Number];
-    case Lime: return &mm.Perk_L[row.Number];
-    case Purple: return &mm.Perk_P[row.Number];
-    case Orange: return &mm.Perk_O[row.Number];
-    case White: return &mm.Perk_W[row.Number];
-    case Green: return &mm.Perk_G[row.Number];
-    case Burgundy: return &mm.Perk_Bu[row.Number];
-    case Teal: return &mm.Perk_T[row.Number];
+        case Red: return &mm.Perk_R[row.Number];
+        case Blue: return &mm.Perk_B[row.Number];
+        case Yellow: return &mm.Perk_Y[row.Number];
+        case Lime: return &mm.Perk_L[row.Number];
+        case Purple: return &mm.Perk_P[row.Number];
+        case Orange: return &mm.Perk_O[row.Number];
+        case White: return &mm.Perk_W[row.Number];
+        case Green: return &mm.Perk_G[row.Number];
+        case Burgundy: return &mm.Perk_Bu[row.Number];
+        case Teal: return &mm.Perk_T[row.Number];
     }
     return nullptr;
 }
@@ -207,10 +207,10 @@ bool Owns(const MM& mm, Perk perk) {
 
 int InfinityNumberOf(PerkPath colour) {
     switch (colour) {
-    case Red: return 2;
-    case Blue: return 3;
-    case Yellow: return 4;
-    default: return 1;
+        case Red: return 2;
+        case Blue: return 3;
+        case Yellow: return 4;
+        default: return 1;
     }
 }
 
@@ -221,11 +221,11 @@ int InfinityLevel(const MM& mm, int colour) {
 bool RequirementMet(const MM& mm, const PerkTuning& tuning, Perk perk, int totalPerksOwned) {
     const PerkRow& row = RowOf(perk);
     switch (row.Kind) {
-    case PerkKind::Infinity: return perk != INF1 || mm.Perk_W[10];
-    case PerkKind::Attachment:
-        return tuning.requirement_InfinityAttachments[row.Number]
-               <= static_cast<double>(InfinityLevel(mm, InfinityNumberOf(row.Path)));
-    case PerkKind::Coloured: break;
+        case PerkKind::Infinity: return perk != INF1 || mm.Perk_W[10];
+        case PerkKind::Attachment:
+            return tuning.requirement_InfinityAttachments[row.Number]
+                   <= static_cast<double>(InfinityLevel(mm, InfinityNumberOf(row.Path)));
+        case PerkKind::Coloured: break;
     }
     if (row.Gate.Used && !(Owns(mm, row.Gate.Needs) && totalPerksOwned >= row.Gate.PerksOwned)) return false;
     if (row.AnyOfCount == 0) return true;

@@ -17,18 +17,95 @@ enum class PerkPath { Red, Blue, Yellow, Lime, Purple, Orange, White, Green, Bur
 // Every node of the tree: 73 coloured perks, the four infinity perks that are built (white, red, blue, yellow) and
 // their twelve attachments, three each.
 enum class Perk {
-    R1, R2, R3, R4, R5, R6, R7,
-    B1, B2, B3, B4, B5, B6, B7,
-    Y1, Y2, Y3, Y4, Y5, Y6, Y7,
-    L1, L2, L3, L4, L5, L6, L7,
-    P1, P2, P3, P4, P5, P6, P7,
-    O1, O2, O3, O4, O5, O6, O7,
-    W1, W2, W3, W4, W5, W6, W7, W8, W9, W10,
-    G1, G2, G3, G4, G5, G6, G7,
-    Bu1, Bu2, Bu3, Bu4, Bu5, Bu6, Bu7,
-    T1, T2, T3, T4, T5, T6, T7,
-    INF1, INF2, INF3, INF4,
-    WIA1, WIA2, WIA3, RIA1, RIA2, RIA3, BIA1, BIA2, BIA3, YIA1, YIA2, YIA3,
+    R1,
+    R2,
+    R3,
+    R4,
+    R5,
+    R6,
+    R7,
+    B1,
+    B2,
+    B3,
+    B4,
+    B5,
+    B6,
+    B7,
+    Y1,
+    Y2,
+    Y3,
+    Y4,
+    Y5,
+    Y6,
+    Y7,
+    L1,
+    L2,
+    L3,
+    L4,
+    L5,
+    L6,
+    L7,
+    P1,
+    P2,
+    P3,
+    P4,
+    P5,
+    P6,
+    P7,
+    O1,
+    O2,
+    O3,
+    O4,
+    O5,
+    O6,
+    O7,
+    W1,
+    W2,
+    W3,
+    W4,
+    W5,
+    W6,
+    W7,
+    W8,
+    W9,
+    W10,
+    G1,
+    G2,
+    G3,
+    G4,
+    G5,
+    G6,
+    G7,
+    Bu1,
+    Bu2,
+    Bu3,
+    Bu4,
+    Bu5,
+    Bu6,
+    Bu7,
+    T1,
+    T2,
+    T3,
+    T4,
+    T5,
+    T6,
+    T7,
+    INF1,
+    INF2,
+    INF3,
+    INF4,
+    WIA1,
+    WIA2,
+    WIA3,
+    RIA1,
+    RIA2,
+    RIA3,
+    BIA1,
+    BIA2,
+    BIA3,
+    YIA1,
+    YIA2,
+    YIA3,
 };
 
 inline constexpr int PerkCount = static_cast<int>(Perk::YIA3) + 1;
@@ -63,7 +140,9 @@ struct PerkRow {
 
 const PerkRow& RowOf(Perk perk);
 std::span<const PerkRow> PerkRows();
-constexpr bool IsColoured(Perk perk) { return static_cast<int>(perk) < ColouredPerkCount; }
+constexpr bool IsColoured(Perk perk) {
+    return static_cast<int>(perk) < ColouredPerkCount;
+}
 
 // The paths' letters, particles and the place of their spoke round the centre.
 struct PathRow {
@@ -79,8 +158,8 @@ inline constexpr int PathCount = 10;
 // The state of a node in a game.
 [[nodiscard]] bool Owns(const MM& mm, Perk perk);  // an infinity perk: at level 1 or more
 bool* OwnedFlag(MM& mm, Perk perk);                // a coloured perk's or an attachment's; none for an infinity perk
-int InfinityNumberOf(PerkPath colour);          // 1 white, 2 red, 3 blue, 4 yellow
-int InfinityLevel(const MM& mm, int number);  // of infinity perk 1 to 4
+int InfinityNumberOf(PerkPath colour);             // 1 white, 2 red, 3 blue, 4 yellow
+int InfinityLevel(const MM& mm, int number);       // of infinity perk 1 to 4
 // Whether the purchase's own rule lets it be bought now, a prism aside.
 [[nodiscard]] bool RequirementMet(const MM& mm, const PerkTuning& tuning, Perk perk, int totalPerksOwned);
 

@@ -100,13 +100,13 @@ BD PerksSingularity::DCBonus() const {
 bool PerksSingularity::Allowed(Perk perk) const {
     const PerkRow& row = RowOf(perk);
     switch (row.Kind) {
-    case PerkKind::Infinity:
-        if (mm.InfPLvl[row.Number] >= TopInfinityLevel) return false;
-        break;
-    case PerkKind::Coloured:
-    case PerkKind::Attachment:
-        if (Owns(mm, perk)) return false;
-        break;
+        case PerkKind::Infinity:
+            if (mm.InfPLvl[row.Number] >= TopInfinityLevel) return false;
+            break;
+        case PerkKind::Coloured:
+        case PerkKind::Attachment:
+            if (Owns(mm, perk)) return false;
+            break;
     }
     return RequirementMet(mm, t, perk, T());
 }
@@ -116,9 +116,9 @@ bool PerksSingularity::Purchase(Perk perk) {
     const bool bought = Pay(quote, [&] {
         const PerkRow& row = RowOf(perk);
         switch (row.Kind) {
-        case PerkKind::Infinity: ++mm.InfPLvl[row.Number]; break;
-        case PerkKind::Attachment:
-        case PerkKind::Coloured: *OwnedFlag(mm, perk) = true; break;
+            case PerkKind::Infinity: ++mm.InfPLvl[row.Number]; break;
+            case PerkKind::Attachment:
+            case PerkKind::Coloured: *OwnedFlag(mm, perk) = true; break;
         }
     });
     if (!bought) return false;
@@ -142,39 +142,39 @@ void PerksSingularity::PurchasePerkBatcher() {
 
 Bonus PerksSingularity::OutputBonus(Particle particle) const {
     switch (particle) {
-    case Particle::Alpha: return AlphaBonus();
-    case Particle::Beta: return BetaBonus();
-    case Particle::Ceti: return CetiBonus();
-    case Particle::Delta: return DeltaBonus();
-    case Particle::Epsilon: return EpsilonBonus();
-    case Particle::Fenix: return FenixBonus();
-    case Particle::Gamma: return GammaBonus();
-    case Particle::Helion: return HelionBonus();
-    case Particle::Ixion: return IxionBonus();
-    case Particle::Juno: break;
+        case Particle::Alpha: return AlphaBonus();
+        case Particle::Beta: return BetaBonus();
+        case Particle::Ceti: return CetiBonus();
+        case Particle::Delta: return DeltaBonus();
+        case Particle::Epsilon: return EpsilonBonus();
+        case Particle::Fenix: return FenixBonus();
+        case Particle::Gamma: return GammaBonus();
+        case Particle::Helion: return HelionBonus();
+        case Particle::Ixion: return IxionBonus();
+        case Particle::Juno: break;
     }
     return 0.0;
 }
 
 double PerksSingularity::CostBonus(Particle particle) const {
     switch (particle) {
-    case Particle::Alpha: return AlphaCostBonus();
-    case Particle::Beta: return BetaCostBonus();
-    case Particle::Ceti: return CetiCostBonus();
-    case Particle::Delta: return DeltaCostBonus();
-    case Particle::Epsilon: return EpsilonCostBonus();
-    case Particle::Gamma: return GammaCostBonus();
-    case Particle::Helion: return HelionCostBonus();
-    default: return 1;
+        case Particle::Alpha: return AlphaCostBonus();
+        case Particle::Beta: return BetaCostBonus();
+        case Particle::Ceti: return CetiCostBonus();
+        case Particle::Delta: return DeltaCostBonus();
+        case Particle::Epsilon: return EpsilonCostBonus();
+        case Particle::Gamma: return GammaCostBonus();
+        case Particle::Helion: return HelionCostBonus();
+        default: return 1;
     }
 }
 
 BD PerksSingularity::InfOutputBonus(Particle particle) const {
     switch (particle) {
-    case Particle::Alpha: return InfAlphaOutputBonus();
-    case Particle::Beta: return InfBetaOutputBonus();
-    case Particle::Ceti: return InfCetiOutputBonus();
-    default: return 1;
+        case Particle::Alpha: return InfAlphaOutputBonus();
+        case Particle::Beta: return InfBetaOutputBonus();
+        case Particle::Ceti: return InfCetiOutputBonus();
+        default: return 1;
     }
 }
 
@@ -229,7 +229,8 @@ BD PerksSingularity::YellowAEBUBonus2() const {
 }
 
 int PerksSingularity::CetiSolArtBaseBonus() const {
-    return YELLOW3_1() * ArchiveExperts() + YELLOW4_1() * (YellowPerks + LimePerks + PurplePerks + I1() + 3 * mm.InfPLvl[4]);
+    return YELLOW3_1() * ArchiveExperts()
+           + YELLOW4_1() * (YellowPerks + LimePerks + PurplePerks + I1() + 3 * mm.InfPLvl[4]);
 }
 
 BD PerksSingularity::LimeSonEgeProjectCostBonus() const {

@@ -174,8 +174,7 @@ public:
     double EpsilonCostBonus() const { return std::max(1, (PURPLE1_2() + PURPLE3_4()) * PurpleCount()); }
     int SolutionsBonus() const;
     int ESolutionsBonus() const {
-        return PURPLE1_4() + PURPLE3_2() + PURPLE6_3()
-               + PURPLE4_3() * (PurplePerks + RedPerks + BurgundyPerks + I1());
+        return PURPLE1_4() + PURPLE3_2() + PURPLE6_3() + PURPLE4_3() * (PurplePerks + RedPerks + BurgundyPerks + I1());
     }
     int ESolutionsBase() const { return PURPLE2_1() * (PurplePerks + BluePerks + BurgundyPerks + I1()); }
     int BaseSolutions() const { return PURPLE3_3() * T(); }
@@ -185,9 +184,7 @@ public:
     int PurpleCOTBonusOutputC() const { return PURPLE6_1(); }
     int PurpleCOTBonusOutputD() const { return PURPLE7_4(); }
     int PurpleSolutionsCostBonus() const { return std::max(1, PURPLE7_1() * PurpleCount()); }
-    double BDESolCostBonus() const {
-        return std::max(1, PURPLE2_3() * (BluePerks + PurplePerks + LimePerks + I1()));
-    }
+    double BDESolCostBonus() const { return std::max(1, PURPLE2_3() * (BluePerks + PurplePerks + LimePerks + I1())); }
 
     // Orange: most grow with the ReGenesists active now.
     double FenixBonus() const { return ORANGE1_1() * (PurplePerks + OrangePerks + I1()); }
@@ -224,9 +221,7 @@ public:
     double GammaCostBonus() const { return std::max(1, (GREEN3_2() + GREEN6_2()) * GreenCount()); }
     BD GammaSRCostBonus() const { return Pow(BD(GREEN4_3()), static_cast<double>(mm.GammaRank)); }
     BD GammaVOCostBonus() const { return Pow(BD(GREEN5_2()), static_cast<double>(mm.GammaRank)); }
-    BD GreenGPBonus() const {
-        return Pow(BD(1 + GREEN1_2() + GREEN2_2() + GREEN4_2()), static_cast<double>(T()));
-    }
+    BD GreenGPBonus() const { return Pow(BD(1 + GREEN1_2() + GREEN2_2() + GREEN4_2()), static_cast<double>(T())); }
     int G2GpBaseFreeLevels() const { return GREEN2_1a() * T(); }
     int G2GpBaseMaxLevels() const { return GREEN2_1b() * T(); }
     int G7GpMultiFreeLevels() const { return GREEN7_1a() * (T() / 10); }
@@ -290,9 +285,7 @@ public:
     BD InfBetaOutputBonus() const { return Pow(BD(t.IP3BetaBonus), std::int64_t{mm.InfPLvl[3]}); }
     BD InfLaboratoryCostDivider() const { return Pow(BD(t.IP3LabCostDiv), std::int64_t{mm.InfPLvl[3]}); }
     BD InfCetiOutputBonus() const { return Pow(BD(t.IP4CetiBonus), std::int64_t{mm.InfPLvl[4]}); }
-    BD InfArchBotsTrinketsOutputCostsDivider() const {
-        return Pow(BD(t.IP4ArchCostDiv), std::int64_t{mm.InfPLvl[4]});
-    }
+    BD InfArchBotsTrinketsOutputCostsDivider() const { return Pow(BD(t.IP4ArchCostDiv), std::int64_t{mm.InfPLvl[4]}); }
     BD YellowInfDCGainedBonus() const { return Pow(BD(t.IP4DCGained), std::int64_t{mm.InfPLvl[4]}); }
 
     // The attachments, 1 to 3 of each colour: a Data Cube factor by tier, and one of the colour's own.
