@@ -21,7 +21,9 @@ void InstallSingularity(Installer& in) {
 // The perks are counted before anything that reads them.
 void InstallPerks(Installer& in, const PerkTuning& tuning) {
     MM& mm = in.mm;
-    in.Manager(mm.PS, std::cref(in.Widgets<PerkWidgets>()), tuning);
+    PerkWidgets& widgets = in.Widgets<PerkWidgets>();
+    in.Screen(Layer::Menus, [&widgets] { return PerkTreeScreen(widgets); });
+    in.Manager(mm.PS, std::cref(widgets), tuning);
     in.hooks.Loaded.Add(LoadPhase::PerkCounts, [&mm] { mm.PS->CheckEverything(); });
     in.hooks.Recompute.Add(RecomputePhase::Counts, [&mm] {
         mm.PS->PerksCounterCalc();

@@ -27,7 +27,9 @@ int CountOf(const auto& flags) {
 }  // namespace
 
 PerksSingularity::PerksSingularity(MM& mm, const PerkWidgets& widgets, const PerkTuning& tuning)
-    : Manager(mm), PerkLiveValues(mm, tuning), widgets(widgets) {}
+    : Manager(mm), PerkLiveValues(mm, tuning), widgets(widgets) {
+    HookUpTree();
+}
 
 void PerksSingularity::CheckEverything() {
     PerksCounterCalc();
@@ -66,14 +68,6 @@ void PerksSingularity::PerksCounterCalc() {
     }
     TotalPerksOwnedCounter = ColoredPerksOwned + INFAttachmentPerks + levels;
     UniquePerksOwned = unique;
-}
-
-void PerksSingularity::CheckAllPerkBools() {
-    if (!PerkTreeIsOpen) return;
-    for (const PerkRow& row : PerkRows()) {
-        const PerkNodeWidgets& node = widgets.Nodes[static_cast<int>(row.Id)];
-        if (node.Owned) node.Owned->SetActive(Owns(mm, row.Id));
-    }
 }
 
 int PerksSingularity::TotalPerksAvailable() const {
@@ -122,6 +116,7 @@ bool PerksSingularity::Purchase(Perk perk) {
         }
     });
     if (!bought) return false;
+    if (PerkTreeIsOpen) LightLines(perk);
     PurchasePerkBatcher();
     // The research and the funding-project automations take their shorter intervals at once.
     if (perk == Perk::R6 || perk == Perk::Bu4) mm.Auto->SetAutomationIntervalTimes();

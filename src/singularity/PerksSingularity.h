@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/Bonus.h"
 #include "core/Manager.h"
 #include "singularity/PerkLiveValues.h"
@@ -14,6 +16,8 @@ public:
     PerksSingularity(MM& mm, const PerkWidgets& widgets, const PerkTuning& tuning);
 
     const PerkTuning& Tuning() const { return t; }
+
+    void Start() override;
 
     // Counting, after anything that changes what is owned. A flag above a path's perks that a save set counts too.
     void CheckEverything();
@@ -295,7 +299,18 @@ public:
     BD BIALabOutputBonus(int tier) const { return mm.BIA[tier] ? BD(t.Bonus_BIA[tier]) : BD(1); }
     BD YIAArchiveBonus(int tier) const { return mm.YIA[tier] ? BD(t.Bonus_YIA[tier]) : BD(1); }
 
+    // The tree's screen (`PerkTreeView.cpp`).
     bool PerkTreeIsOpen = false;
+    void OpenSingularityTreeBatcher();
+    void CostSetter();             // the prism label and the buy button's tint
+    void CheckAllProgresslines();  // the lines between owned perks
+    void CheckAllAccess();         // the covers over paths not open yet and over perks out of reach
+    void CloseAllTooltips();
+    void PerkTreeZoom();
+    void RapidBuyEnable();
+    void RapidBuyDisable();
+    void SpendYourChargeBeforeRefunding();
+    std::optional<Perk> ShownTooltip() const { return shownTooltip; }
 
 private:
     int T() const { return TotalPerksOwnedCounter; }
@@ -320,10 +335,26 @@ private:
     BD NonRedFactor() const;
 
     void PurchasePerkBatcher();
-    // The tree's prices, covers, marks and open tooltip after a purchase (`PerkTreeView.cpp`).
-    void RefreshTree();
+
+    // The tree's screen.
+    void HookUpTree();
+    void RefreshTree();  // after a purchase
+    void ClosedTree();
+    void TapNode(Perk perk);
+    void FillTooltip(Perk perk);
+    void CheckPerkTreeStuff();
+    void ShowZoom();
+    void Pan(Point by);
+    void CheckChargedPrism();
+    void CheckRespecAndRapidBuyButtons();
+    void SetPerkTreeNotification();
+    bool LineShown(const struct PerkLineWidgets& line) const;
+    void LightLines(Perk bought);
+    bool ShownUnavailable(Perk perk) const;  // by the tree's own rules, which differ from the purchase's
 
     PerkWidgets widgets;
+    std::optional<Perk> shownTooltip;
+    Point panned;
 };
 
 }  // namespace orvak

@@ -28,6 +28,8 @@ public:
     // its active bonuses, its Singularity Cube multipliers and the vortex vault.
     bool singularityItemsUnlocked() const { return mm.SENumber > 0; }
 
+    bool RapidBuyEnabled = false;  // a tap on a perk buys it rather than opening its tooltip
+
     // Not built yet
     bool activeBonusesUnlocked() const { return false; }
     bool sCMultipliersUnlocked() const { return false; }

@@ -193,9 +193,15 @@ bool MenuNavigator::isOnMainScreenCalc() const {
     return !mm.Cam->ScreenSaverOn && !AnyOpen([](const MenuRow& row) { return row.Listed != MenuRow::Lists::Neither; });
 }
 
+// A built menu open inside one that isn't stands in front, and the shared page doesn't cover it.
 const MenuRow* MenuNavigator::NotBuiltMenu() const {
+    const auto builtChildOpen = [this](Menu parent) {
+        for (const MenuRow& row : MenuRows())
+            if (row.Parent == parent && IsOpen(row.Id) && owners.contains(row.Id)) return true;
+        return false;
+    };
     for (const MenuRow& row : MenuRows()) {
-        if (IsOpen(row.Id) && !owners.contains(row.Id)) return &row;
+        if (IsOpen(row.Id) && !owners.contains(row.Id) && !builtChildOpen(row.Id)) return &row;
     }
     return nullptr;
 }

@@ -6,6 +6,8 @@
 #include "facilities/FenixInstitute.h"
 #include "harness/TestGame.h"
 #include "reset/ResetSimulation.h"
+#include "ui/Menu.h"
+#include "ui/MenuNavigator.h"
 #include "singularity/PerksSingularity.h"
 
 namespace orvak {
@@ -254,6 +256,33 @@ TEST_F(Perks, ANewGameTakesEveryPerkAndCountsAgain) {
     EXPECT_EQ(ps.TotalPerksOwnedCounter, 0);
     EXPECT_EQ(ps.SENumber(), 0);
     EXPECT_FALSE(mm.Perk_R[1]);
+}
+
+// The tree, by taps.
+
+struct PerkTree : Perks {
+    void OpenTree() { mm.MN->Open(Menu::PerkTree); }
+};
+
+TEST_F(PerkTree, BuysFromATooltipAndByRapidBuyAndRefusesWhatIsOutOfReach) {
+    mm.ChargedPrisms = 3;
+    OpenTree();
+    EXPECT_TRUE(game.Shows("perks"));
+    game.Tap("perks/tree/R1");
+    EXPECT_EQ(game.Text("perk/title"), "R1 · Red");
+    EXPECT_EQ(game.Text("perk/buy"), "PRISM READY");
+    game.Tap("perk/buy");
+    EXPECT_TRUE(mm.Perk_R[1]);
+    EXPECT_FALSE(game.Shows("perk")) << "a purchase closes the tooltip";
+
+    game.Tap("perks/rapid/rapid-buy");
+    game.Tap("perks/tree/R2");
+    EXPECT_TRUE(mm.Perk_R[2]);
+    EXPECT_FALSE(game.Shows("perk"));
+    game.Tap("perks/tree/R4");
+    EXPECT_FALSE(mm.Perk_R[4]) << "R3 is missing";
+    EXPECT_EQ(mm.ChargedPrisms, 1);
+    EXPECT_EQ(mm.PS->SENumber(), 3);
 }
 
 }  // namespace

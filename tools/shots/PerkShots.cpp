@@ -1,0 +1,48 @@
+// The perk tree: at the first event, with 1, 7 and 30 perks owned so that the paths uncover, zoomed in and out, and
+// the tooltips of a coloured perk, an infinity perk and an attachment.
+
+#include <vector>
+
+#include "shots/Shots.h"
+#include "singularity/PerksSingularity.h"
+#include "ui/MenuNavigator.h"
+
+namespace orvak {
+namespace {
+
+using enum Perk;
+
+void Own(MM& mm, const std::vector<Perk>& perks) {
+    for (const Perk perk : perks) *OwnedFlag(mm, perk) = true;
+}
+
+auto Tree(int prisms, std::vector<Perk> owned, bool zoomedOut = false, std::string tap = {}) {
+    return [=](TestGame& game) {
+        game.PassStartUp();
+        MM& mm = game.mm;
+        mm.PlayerLevel = 22;
+        mm.SENumber = 1;
+        mm.ChargedPrisms = prisms;
+        mm.SC_Amt = 3;
+        Own(mm, owned);
+        mm.PerkTreeIsZoomedOut = zoomedOut;
+        game.Refresh();
+        mm.MN->Open(Menu::PerkTree);
+        if (!tap.empty()) game.Tap("perks/tree/" + tap);
+    };
+}
+
+const Shots shots{
+    {"perks-first", Tree(1, {})},
+    {"perks-first-out", Tree(3, {}, true)},
+    {"perks-one", Tree(2, {R1}, true)},
+    {"perks-seven", Tree(1, {R1, R2, B1, B2, W1, W2, W5}, true)},
+    {"perks-thirty", Tree(2, {R1, R2, R3, R4, R5, R6, R7, B1, B2, B3, B4, B5, B6, B7, W1, W2, W3, W4, W5, W6, W7,
+                              Y1, Y2, Y3, L1, L2, L3, P1, P3, O1}, true)},
+    {"perks-tooltip", Tree(2, {R1}, false, "R2")},
+    {"perks-tooltip-infinity", Tree(2, {R1}, false, "INF2")},
+    {"perks-tooltip-attachment", Tree(0, {R1}, false, "WIA1")},
+};
+
+}  // namespace
+}  // namespace orvak
