@@ -15,9 +15,9 @@ View TreeCanvas::Placed(const View& view, Point centre) const {
 
 View TreeCanvas::StraightStroke(Point from, Point to, Color ink) const {
     const View line = Box({.Base = ink, .Corner = theme::Round});
-    return Placed(line.Width((std::abs(to.X - from.X) + Stroke) * scale)
-                      .Height((std::abs(to.Y - from.Y) + Stroke) * scale),
-                  Midpoint(from, to));
+    return Placed(
+        line.Width((std::abs(to.X - from.X) + Stroke) * scale).Height((std::abs(to.Y - from.Y) + Stroke) * scale),
+        Midpoint(from, to));
 }
 
 // Laid out flat at its length, and turned about its centre.

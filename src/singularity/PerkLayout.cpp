@@ -14,8 +14,8 @@ constexpr float FirstRing = 300, RingStep = 105, LaneStep = 100;
 
 // The spokes clockwise from the top.
 constexpr std::array<PerkPath, PathCount> Clockwise = {
-    PerkPath::White,  PerkPath::Burgundy, PerkPath::Red,   PerkPath::Blue,  PerkPath::Yellow,
-    PerkPath::Lime,   PerkPath::Purple,   PerkPath::Orange, PerkPath::Green, PerkPath::Teal,
+    PerkPath::White, PerkPath::Burgundy, PerkPath::Red,    PerkPath::Blue,  PerkPath::Yellow,
+    PerkPath::Lime,  PerkPath::Purple,   PerkPath::Orange, PerkPath::Green, PerkPath::Teal,
 };
 
 double AngleOf(PerkPath path) {
@@ -60,16 +60,16 @@ Point CentreOf(Perk perk) {
 
 Color InkOf(PerkPath path) {
     switch (path) {
-    case PerkPath::Red: return theme::Particles[0].Accent;
-    case PerkPath::Blue: return theme::Particles[1].Accent;
-    case PerkPath::Yellow: return theme::Particles[2].Accent;
-    case PerkPath::Lime: return theme::Particles[3].Accent;
-    case PerkPath::Purple: return theme::Particles[4].Accent;
-    case PerkPath::Orange: return theme::Particles[5].Accent;
-    case PerkPath::Green: return theme::Particles[6].Accent;
-    case PerkPath::Burgundy: return theme::Particles[7].Accent;
-    case PerkPath::Teal: return theme::Particles[8].Accent;
-    case PerkPath::White: break;
+        case PerkPath::Red: return theme::Particles[0].Accent;
+        case PerkPath::Blue: return theme::Particles[1].Accent;
+        case PerkPath::Yellow: return theme::Particles[2].Accent;
+        case PerkPath::Lime: return theme::Particles[3].Accent;
+        case PerkPath::Purple: return theme::Particles[4].Accent;
+        case PerkPath::Orange: return theme::Particles[5].Accent;
+        case PerkPath::Green: return theme::Particles[6].Accent;
+        case PerkPath::Burgundy: return theme::Particles[7].Accent;
+        case PerkPath::Teal: return theme::Particles[8].Accent;
+        case PerkPath::White: break;
     }
     return theme::Text;
 }

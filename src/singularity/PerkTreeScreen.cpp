@@ -18,10 +18,7 @@ View NodeOf(const PerkRow& row, PerkNodeWidgets& node) {
     const float side = (small ? PerkLayout::AttachmentSide : PerkLayout::NodeSide) * Shrink;
     const Surface surface{
         .Base = theme::Card, .Line = ink, .LineWidth = 3 * theme::Hairline * Shrink, .Corner = theme::Round};
-    const View face = Tappable(std::string(row.Code), surface)
-                          .Width(side)
-                          .Height(side)
-                          .Bind(node.Open);
+    const View face = Tappable(std::string(row.Code), surface).Width(side).Height(side).Bind(node.Open);
     const View owned = Box({.Base = ink, .Corner = theme::Round})
                            .Width(side / 3)
                            .Height(side / 3)
@@ -45,8 +42,8 @@ View NodeOf(const PerkRow& row, PerkNodeWidgets& node) {
 }
 
 View Centre() {
-    const Surface surface{.Base = theme::Panel, .Line = theme::Prisms.Accent, .LineWidth = 2 * theme::Hairline,
-                          .Corner = theme::Round};
+    const Surface surface{
+        .Base = theme::Panel, .Line = theme::Prisms.Accent, .LineWidth = 2 * theme::Hairline, .Corner = theme::Round};
     return Box(surface, {Icon(theme::Prisms.Icon, theme::Prisms.Accent, theme::Touch * Shrink).Centered()})
         .Named("centre")
         .Width(PerkLayout::CentreSide * Shrink)
@@ -69,7 +66,8 @@ View Tree(PerkWidgets& widgets) {
         spokes.push_back(Canvas.SlantedStroke(PerkLayout::Centre(), PerkLayout::CentreOf(row.Id), theme::Line, Thick));
     }
     for (const PerkRow& row : PerkRows())
-        nodes.push_back(Canvas.Placed(NodeOf(row, widgets.Nodes[static_cast<int>(row.Id)]), PerkLayout::CentreOf(row.Id)));
+        nodes.push_back(
+            Canvas.Placed(NodeOf(row, widgets.Nodes[static_cast<int>(row.Id)]), PerkLayout::CentreOf(row.Id)));
     nodes.push_back(Canvas.Placed(Centre(), PerkLayout::Centre()));
     return Free(spokes)
         .With(lines)
@@ -88,8 +86,9 @@ View TooltipOf(PerkTooltipWidgets& widgets) {
     const View cover = PriceCover({Icon("lock", theme::QuietText, theme::SmallIcon), Note().Bind(widgets.Requirement)})
                            .Named("unavailable")
                            .Bind(widgets.Unavailable);
-    const View owned =
-        PriceCover({Icon("check_circle", theme::Prisms.Accent), Strong("Owned")}).Named("owned").Bind(widgets.Purchased);
+    const View owned = PriceCover({Icon("check_circle", theme::Prisms.Accent), Strong("Owned")})
+                           .Named("owned")
+                           .Bind(widgets.Purchased);
     const View buy = SolidButton::Make("buy", theme::Text, theme::Corner,
                                        {Icon(theme::Prisms.Icon, theme::Backdrop, theme::SmallIcon),
                                         Strong().Named("cost").Ink(theme::Backdrop).Bind(widgets.CostText)})
@@ -100,8 +99,7 @@ View TooltipOf(PerkTooltipWidgets& widgets) {
                          .Bind(widgets.Buy);
     const View dialog = Dialog("perk", {.Accent = theme::Prisms.Accent,
                                         .Body = {Paragraph().Named("main").Bind(widgets.MainText),
-                                                 Column(bonuses).Gap(theme::SmallGap),
-                                                 Stack({buy, cover, owned})},
+                                                 Column(bonuses).Gap(theme::SmallGap), Stack({buy, cover, owned})},
                                         .Buttons = {CancelButton("Close").Bind(widgets.Close)}});
     widgets.Title = static_cast<Label*>(dialog.As().Find("title"));
     return dialog.Bind(widgets.Panel);
@@ -110,11 +108,16 @@ View TooltipOf(PerkTooltipWidgets& widgets) {
 }  // namespace
 
 View PerkTreeScreen(PerkWidgets& widgets) {
-    const View prisms = Column({Small("PRISM"), Strong().Named("state").Ink(theme::Prisms.Accent).Bind(widgets.PrismState)});
-    const View bonus = Column({Small("TREE BONUS"), Strong().Named("bonus").Ink(theme::DataCubes.Accent).Bind(widgets.CentreBonus)});
+    const View prisms =
+        Column({Small("PRISM"), Strong().Named("state").Ink(theme::Prisms.Accent).Bind(widgets.PrismState)});
+    const View bonus =
+        Column({Small("TREE BONUS"), Strong().Named("bonus").Ink(theme::DataCubes.Accent).Bind(widgets.CentreBonus)});
     const View tools = Row({
         prisms.Grow(),
-        Row({SmallSwitch("rapid-buy", "Rapid buy").Bind(widgets.RapidBuy)}).Named("rapid").Hidden().Bind(widgets.RapidBuyBox),
+        Row({SmallSwitch("rapid-buy", "Rapid buy").Bind(widgets.RapidBuy)})
+            .Named("rapid")
+            .Hidden()
+            .Bind(widgets.RapidBuyBox),
         SmallButton("zoom", "ZOOM OUT").Bind(widgets.Zoom),
         IconButton("help", "help").Bind(widgets.Help),
     });
@@ -127,12 +130,14 @@ View PerkTreeScreen(PerkWidgets& widgets) {
                           .Width(PerkLayout::ViewSide)
                           .Height(PerkLayout::ViewSide)
                           .Bind(widgets.Pad);
-    const View respec = Column({SmallButton("respec", "Respec", theme::Raised).Hidden().Bind(widgets.Respec),
-                                Note("Spend your prisms before a respec.").Named("spend-first").Hidden().Bind(widgets.SpendFirst)});
-    const View extras = Row({AmountChip("Singularity Cubes", theme::SingularityCubes, widgets.Cubes), bonus.Grow(), respec})
-                            .Named("extras")
-                            .Gap(theme::Gap)
-                            .Bind(widgets.SummaryExtrasBox);
+    const View respec =
+        Column({SmallButton("respec", "Respec", theme::Raised).Hidden().Bind(widgets.Respec),
+                Note("Spend your prisms before a respec.").Named("spend-first").Hidden().Bind(widgets.SpendFirst)});
+    const View extras =
+        Row({AmountChip("Singularity Cubes", theme::SingularityCubes, widgets.Cubes), bonus.Grow(), respec})
+            .Named("extras")
+            .Gap(theme::Gap)
+            .Bind(widgets.SummaryExtrasBox);
     const View menu = FullMenu("perks",
                                {.Title = "PERKS",
                                 .Header = {AmountChip("Charged prisms", theme::Prisms, widgets.Prisms)},

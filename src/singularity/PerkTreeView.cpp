@@ -40,8 +40,10 @@ void PerksSingularity::HookUpTree() {
     };
     tooltip.Close->OnClick += [this] { CloseAllTooltips(); };
     widgets.RapidBuy->OnToggled += [this](bool on) {
-        if (on) RapidBuyEnable();
-        else RapidBuyDisable();
+        if (on)
+            RapidBuyEnable();
+        else
+            RapidBuyDisable();
     };
     widgets.Zoom->OnClick += [this] { PerkTreeZoom(); };
     widgets.Respec->OnClick += [this] { SpendYourChargeBeforeRefunding(); };
@@ -127,20 +129,20 @@ void PerksSingularity::LightLines(Perk bought) {
 bool PerksSingularity::ShownUnavailable(Perk perk) const {
     const PerkRow& row = RowOf(perk);
     switch (row.Kind) {
-    case PerkKind::Infinity:
-        if (perk == INF1) return !(ColoredPerksOwned >= 50 && mm.Perk_W[7]);
-        return !(mm.PItem[100] && Owns(mm, perk == INF2 ? R7 : perk == INF3 ? B7 : Y7) && T() >= 100);
-    case PerkKind::Attachment:
-        return t.requirement_InfinityAttachments[row.Number] > mm.InfPLvl[InfinityNumberOf(row.Path)];
-    case PerkKind::Coloured: break;
+        case PerkKind::Infinity:
+            if (perk == INF1) return !(ColoredPerksOwned >= 50 && mm.Perk_W[7]);
+            return !(mm.PItem[100] && Owns(mm, perk == INF2 ? R7 : perk == INF3 ? B7 : Y7) && T() >= 100);
+        case PerkKind::Attachment:
+            return t.requirement_InfinityAttachments[row.Number] > mm.InfPLvl[InfinityNumberOf(row.Path)];
+        case PerkKind::Coloured: break;
     }
     switch (perk) {
-    case Bu1: return !mm.Perk_W[5];
-    case T1: return !mm.Perk_W[7];
-    case B5:
-    case B6: return !(mm.Perk_B[4] || mm.Perk_B[7]);
-    case W10: return !(mm.Perk_W[9] || ColoredPerksOwned >= 50);
-    default: break;
+        case Bu1: return !mm.Perk_W[5];
+        case T1: return !mm.Perk_W[7];
+        case B5:
+        case B6: return !(mm.Perk_B[4] || mm.Perk_B[7]);
+        case W10: return !(mm.Perk_W[9] || ColoredPerksOwned >= 50);
+        default: break;
     }
     if (row.AnyOfCount == 0) return false;
     return !RequirementMet(mm, t, perk, T());
@@ -151,13 +153,13 @@ void PerksSingularity::CheckAllAccess() {
         const PerkNodeWidgets& node = widgets.Nodes[static_cast<int>(row.Id)];
         const bool unavailable = ShownUnavailable(row.Id);
         switch (row.Kind) {
-        case PerkKind::Attachment: node.Unavailable->SetActive(unavailable); break;
-        case PerkKind::Infinity: node.Body->SetActive(!unavailable); break;
-        case PerkKind::Coloured: {
-            const bool hidden = !PathRevealed(PathOf(row.Path), ColoredPerksOwned);
-            node.Body->SetActive(!(IsLastOfPath(row) ? unavailable : hidden));
-            break;
-        }
+            case PerkKind::Attachment: node.Unavailable->SetActive(unavailable); break;
+            case PerkKind::Infinity: node.Body->SetActive(!unavailable); break;
+            case PerkKind::Coloured: {
+                const bool hidden = !PathRevealed(PathOf(row.Path), ColoredPerksOwned);
+                node.Body->SetActive(!(IsLastOfPath(row) ? unavailable : hidden));
+                break;
+            }
         }
     }
     if (shownTooltip) FillTooltip(*shownTooltip);

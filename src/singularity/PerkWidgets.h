@@ -12,10 +12,10 @@ namespace orvak {
 
 // One node of the tree and what lies on it.
 struct PerkNodeWidgets {
-    Button* Open = nullptr;         // opens its tooltip, or buys it with rapid buy on
-    Node* Owned = nullptr;          // the owned mark
-    Node* Body = nullptr;           // gone while its path isn't open yet, or while a last perk isn't reached
-    Node* Unavailable = nullptr;    // an attachment whose infinity level isn't reached
+    Button* Open = nullptr;       // opens its tooltip, or buys it with rapid buy on
+    Node* Owned = nullptr;        // the owned mark
+    Node* Body = nullptr;         // gone while its path isn't open yet, or while a last perk isn't reached
+    Node* Unavailable = nullptr;  // an attachment whose infinity level isn't reached
 };
 
 // A line of the tree between two nodes: the one drawn at an opening, and the bright one a purchase lights.
@@ -49,13 +49,13 @@ struct PerkWidgets {
     Toggle* RapidBuy = nullptr;
     SolidButton* Zoom = nullptr;
     Button* Help = nullptr;
-    TouchPad* Pad = nullptr;      // drags pan the tree; the wheel and a pinch zoom
-    Node* Canvas = nullptr;       // moved and scaled as a whole
-    Label* CentreBonus = nullptr; // the tree's own Data Cube bonus, on the centre node
+    TouchPad* Pad = nullptr;       // drags pan the tree; the wheel and a pinch zoom
+    Node* Canvas = nullptr;        // moved and scaled as a whole
+    Label* CentreBonus = nullptr;  // the tree's own Data Cube bonus, on the centre node
     Node* SummaryExtrasBox = nullptr;
-    Button* Respec = nullptr;     // shown while perks or prisms are there to take back
-    Node* SpendFirst = nullptr;   // a respec would waste the prisms that wait
-    Node* Dot = nullptr;          // on the Singularity menu's Perks button: a prism to spend
+    Button* Respec = nullptr;    // shown while perks or prisms are there to take back
+    Node* SpendFirst = nullptr;  // a respec would waste the prisms that wait
+    Node* Dot = nullptr;         // on the Singularity menu's Perks button: a prism to spend
     std::array<PerkNodeWidgets, PerkCount> Nodes{};
     std::vector<PerkLineWidgets> Lines;
     PerkTooltipWidgets Tooltip;

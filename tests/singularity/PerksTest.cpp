@@ -6,9 +6,9 @@
 #include "facilities/FenixInstitute.h"
 #include "harness/TestGame.h"
 #include "reset/ResetSimulation.h"
+#include "singularity/PerksSingularity.h"
 #include "ui/Menu.h"
 #include "ui/MenuNavigator.h"
-#include "singularity/PerksSingularity.h"
 
 namespace orvak {
 namespace {
@@ -268,7 +268,7 @@ TEST_F(PerkTree, BuysFromATooltipAndByRapidBuyAndRefusesWhatIsOutOfReach) {
     mm.ChargedPrisms = 3;
     OpenTree();
     EXPECT_TRUE(game.Shows("perks"));
-    game.Tap("perks/tree/R1");
+    game.Tap("perks/pad/tree/R1");
     EXPECT_EQ(game.Text("perk/title"), "R1 · Red");
     EXPECT_EQ(game.Text("perk/buy"), "PRISM READY");
     game.Tap("perk/buy");
@@ -276,10 +276,10 @@ TEST_F(PerkTree, BuysFromATooltipAndByRapidBuyAndRefusesWhatIsOutOfReach) {
     EXPECT_FALSE(game.Shows("perk")) << "a purchase closes the tooltip";
 
     game.Tap("perks/rapid/rapid-buy");
-    game.Tap("perks/tree/R2");
+    game.Tap("perks/pad/tree/R2");
     EXPECT_TRUE(mm.Perk_R[2]);
     EXPECT_FALSE(game.Shows("perk"));
-    game.Tap("perks/tree/R4");
+    game.Tap("perks/pad/tree/R4");
     EXPECT_FALSE(mm.Perk_R[4]) << "R3 is missing";
     EXPECT_EQ(mm.ChargedPrisms, 1);
     EXPECT_EQ(mm.PS->SENumber(), 3);

@@ -65,6 +65,8 @@ TEST(Routes, OpenEveryBuiltMenu) {
     for (const MenuRow& row : MenuRows()) {
         const Node* panel = game.mm.MN->PanelOf(row.Id);
         if (!panel) continue;
+        // One inside a menu that isn't built yet has its way in there, and waits for it: the perk tree.
+        if (row.Opening == MenuRow::Opens::Inside && row.Parent && !game.mm.MN->PanelOf(*row.Parent)) continue;
         SCOPED_TRACE(row.Title);
         ++built;
         BackToMainScreen(game);
