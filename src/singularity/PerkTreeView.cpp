@@ -46,6 +46,8 @@ void PerksSingularity::HookUpTree() {
             RapidBuyDisable();
     };
     widgets.Zoom->OnClick += [this] { PerkTreeZoom(); };
+    // Not recorded as an opener while no button leads into the tree, which the tools would have to pass through.
+    widgets.Help->OnClick += [this] { OpenPerkFAQs(); };
     widgets.Respec->OnClick += [this] { SpendYourChargeBeforeRefunding(); };
     widgets.Pad->OnDrag += [this](Point by) { Pan(by); };
     widgets.Pad->OnZoom += [this](float factor) {
@@ -58,8 +60,6 @@ void PerksSingularity::Start() {
     mm.MN->Attach(Menu::PerkTree, {.Widgets = widgets.Panel,
                                    .Opened = [this] { OpenSingularityTreeBatcher(); },
                                    .Closed = [this] { ClosedTree(); }});
-    mm.MN->Opens(*widgets.Help, Menu::SingularityFAQ);
-    mm.MN->Leads(*widgets.Nodes[static_cast<int>(R1)].Open, *widgets.Tooltip.Panel);
     CheckEverything();
 }
 
@@ -249,6 +249,10 @@ void PerksSingularity::RapidBuyDisable() {
 // A respec while prisms wait would waste them: the tree says so first.
 void PerksSingularity::SpendYourChargeBeforeRefunding() {
     widgets.SpendFirst->SetActive(mm.ChargedPrisms >= 1);
+}
+
+void PerksSingularity::OpenPerkFAQs() {
+    mm.MN->Open(Menu::SingularityFAQ);
 }
 
 void PerksSingularity::SetPerkTreeNotification() {

@@ -348,6 +348,7 @@ private:
     void CheckChargedPrism();
     void CheckRespecAndRapidBuyButtons();
     void SetPerkTreeNotification();
+    void OpenPerkFAQs();
     bool LineShown(const struct PerkLineWidgets& line) const;
     void LightLines(Perk bought);
     bool ShownUnavailable(Perk perk) const;  // by the tree's own rules, which differ from the purchase's
