@@ -55,9 +55,11 @@ View Tree(PerkWidgets& widgets) {
     for (const PerkLayout::Edge& edge : PerkLayout::Edges()) {
         const Point from = PerkLayout::CentreOf(edge.From), to = PerkLayout::CentreOf(edge.To);
         PerkLineWidgets& line = widgets.Lines.emplace_back(PerkLineWidgets{.From = edge.From, .To = edge.To});
-        lines.push_back(Canvas.SlantedStroke(from, to, theme::QuietText, Thick).Hidden().Bind(line.Static));
+        const std::string ends = fmt::format("{}-{}", RowOf(edge.From).Code, RowOf(edge.To).Code);
+        lines.push_back(
+            Canvas.SlantedStroke(from, to, theme::QuietText, Thick).Named("line-" + ends).Hidden().Bind(line.Static));
         const Color ink = PerkLayout::InkOf(RowOf(edge.To).Path);
-        lit.push_back(Canvas.SlantedStroke(from, to, ink, Thick).Hidden().Bind(line.Lit));
+        lit.push_back(Canvas.SlantedStroke(from, to, ink, Thick).Named("lit-" + ends).Hidden().Bind(line.Lit));
     }
     // The spokes, faint, so that a path's place reads before any of it is owned.
     Views spokes;

@@ -285,5 +285,57 @@ TEST_F(PerkTree, BuysFromATooltipAndByRapidBuyAndRefusesWhatIsOutOfReach) {
     EXPECT_EQ(mm.PS->SENumber(), 3);
 }
 
+TEST_F(PerkTree, PathsUncoverAsColouredPerksAreOwnedAndALastPerkWaitsForTheOneBeforeIt) {
+    const auto shows = [this](std::string_view code) { return game.Shows("perks/pad/tree/" + std::string(code)); };
+    Own({R1});
+    OpenTree();
+    EXPECT_TRUE(shows("R1") && shows("B1") && shows("W1"));
+    EXPECT_FALSE(shows("Y1")) << "yellow at 2";
+    EXPECT_FALSE(shows("R7")) << "R6 isn't R7's way in";
+    mm.MN->Close(Menu::PerkTree);
+
+    Own({B1, W1, W2, W5, Y1, Y2});
+    OpenTree();
+    EXPECT_TRUE(shows("Y1") && shows("L1") && shows("P1") && shows("G1") && shows("Bu1"));
+    EXPECT_FALSE(shows("T1")) << "teal at 30";
+    EXPECT_FALSE(shows("Y7"));
+    mm.MN->Close(Menu::PerkTree);
+
+    Own({Y4, Y6});
+    OpenTree();
+    EXPECT_TRUE(shows("Y7"));
+    EXPECT_FALSE(shows("INF1"));
+}
+
+TEST_F(PerkTree, TheTooltipSaysWhetherAPrismIsReadyAndCoversWhatIsOutOfReach) {
+    OpenTree();
+    game.Tap("perks/pad/tree/R2");
+    EXPECT_EQ(game.Text("perk/buy"), "PRISM NOT READY");
+    EXPECT_TRUE(game.Shows("perk/unavailable")) << "R1 missing";
+    game.Tap("perk/cancel");
+    mm.MN->Close(Menu::PerkTree);
+
+    mm.ChargedPrisms = 1;
+    Own({R1, R2});
+    OpenTree();
+    game.Tap("perks/pad/tree/R2");
+    EXPECT_EQ(game.Text("perk/buy"), "PRISM READY") << "owned or not";
+    EXPECT_TRUE(game.Shows("perk/owned"));
+    EXPECT_FALSE(game.Shows("perk/unavailable"));
+}
+
+TEST_F(PerkTree, ThePurchaseLightsItsLineAndTheStaticLineComesAtTheNextOpening) {
+    mm.ChargedPrisms = 1;
+    Own({R1});
+    OpenTree();
+    game.Tap("perks/pad/tree/R2");
+    game.Tap("perk/buy");
+    EXPECT_TRUE(game.Shows("perks/pad/tree/lit-R1-R2"));
+    EXPECT_FALSE(game.Shows("perks/pad/tree/line-R1-R2"));
+    mm.MN->Close(Menu::PerkTree);
+    OpenTree();
+    EXPECT_TRUE(game.Shows("perks/pad/tree/line-R1-R2"));
+}
+
 }  // namespace
 }  // namespace orvak
