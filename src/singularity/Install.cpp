@@ -1,6 +1,7 @@
 #include "singularity/Install.h"
 
 #include "core/Installer.h"
+#include "progression/LoadoutWidgets.h"
 #include "reset/ResetSteps.h"
 #include "singularity/PerkTuning.h"
 #include "singularity/PerksSingularity.h"
@@ -22,7 +23,8 @@ void InstallSingularity(Installer& in) {
 void InstallPerks(Installer& in, const PerkTuning& tuning) {
     MM& mm = in.mm;
     PerkWidgets& widgets = in.Widgets<PerkWidgets>();
-    in.Screen(Layer::Menus, [&widgets] { return PerkTreeScreen(widgets); });
+    LoadoutWidgets& loadouts = in.Widgets<LoadoutWidgets>();
+    in.Screen(Layer::Menus, [&widgets, &loadouts] { return PerkTreeScreen(widgets, loadouts.FromPerks); });
     in.Manager(mm.PS, std::cref(widgets), tuning);
     in.hooks.Loaded.Add(LoadPhase::PerkCounts, [&mm] { mm.PS->CheckEverything(); });
     in.hooks.Recompute.Add(RecomputePhase::Counts, [&mm] {

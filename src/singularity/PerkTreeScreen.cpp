@@ -109,7 +109,7 @@ View TooltipOf(PerkTooltipWidgets& widgets) {
 
 }  // namespace
 
-View PerkTreeScreen(PerkWidgets& widgets) {
+View PerkTreeScreen(PerkWidgets& widgets, Button*& loadouts) {
     const View prisms =
         Column({Small("PRISM"), Strong().Named("state").Ink(theme::Prisms.Accent).Bind(widgets.PrismState)});
     const View bonus =
@@ -123,7 +123,6 @@ View PerkTreeScreen(PerkWidgets& widgets) {
         SmallButton("zoom", "ZOOM OUT").Bind(widgets.Zoom),
         IconButton("help", "help").Bind(widgets.Help),
     });
-    // A free area, so that the tree may be larger than its window, which shows what the zoom and the drags bring in.
     // The tree lies on the pad, so that a drag anywhere between its nodes moves it.
     const View area = View::Of<TouchPad>()
                           .Named("pad")
@@ -132,14 +131,15 @@ View PerkTreeScreen(PerkWidgets& widgets) {
                           .Width(PerkLayout::ViewSide)
                           .Height(PerkLayout::ViewSide)
                           .Bind(widgets.Pad);
+    // The refund of every perk: shown while there is any to take back, and warning of prisms that would be wasted.
     const View respec =
-        Column({SmallButton("respec", "Respec", theme::Raised).Hidden().Bind(widgets.Respec),
-                Note("Spend your prisms before a respec.").Named("spend-first").Hidden().Bind(widgets.SpendFirst)});
-    const View extras =
-        Row({AmountChip("Singularity Cubes", theme::SingularityCubes, widgets.Cubes), bonus.Grow(), respec})
-            .Named("extras")
-            .Gap(theme::Gap)
-            .Bind(widgets.SummaryExtrasBox);
+        Column({IconButton("respec", "restart_alt").Hidden().Bind(widgets.Respec),
+                Note("Spend your prisms first").Named("spend-first").Hidden().Bind(widgets.SpendFirst)});
+    const View extras = Row({AmountChip("Singularity Cubes", theme::SingularityCubes, widgets.Cubes), bonus.Grow(),
+                             IconButton("loadouts", "bookmarks").Bind(loadouts), respec})
+                            .Named("extras")
+                            .Gap(theme::Gap)
+                            .Bind(widgets.SummaryExtrasBox);
     const View menu = FullMenu("perks",
                                {.Title = "PERKS",
                                 .Header = {AmountChip("Charged prisms", theme::Prisms, widgets.Prisms)},

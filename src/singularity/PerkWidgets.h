@@ -62,6 +62,6 @@ struct PerkWidgets {
 };
 
 // "perks", with the nodes "perks/tree/R1" … "perks/tree/YIA3", the tooltip "perk" and its "perk/buy".
-View PerkTreeScreen(PerkWidgets& widgets);
+View PerkTreeScreen(PerkWidgets& widgets, Button*& loadouts);
 
 }  // namespace orvak

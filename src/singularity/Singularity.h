@@ -39,6 +39,9 @@ public:
     void OneTimeSCGift() {}
     void NextResetSCNeededAmount() {}  // the text of the Singularity Cubes the next event needs
     void UpdateTimeSinceLastSE() {}
+    // The respec pop-up's lines on the loadouts chosen.
+    void SetLoadoutActiveTexts() {}
+    void SetRespecTexts() {}
 };
 
 }  // namespace orvak

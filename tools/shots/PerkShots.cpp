@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "core/state/LoadoutState.h"
 #include "shots/Shots.h"
 #include "singularity/PerksSingularity.h"
 #include "ui/MenuNavigator.h"
@@ -43,6 +44,18 @@ auto Tree(int prisms, std::vector<Perk> owned, bool zoomedOut = false, std::stri
     };
 }
 
+// The loadouts from the tree: one slot saved and chosen, and the question before a second is written.
+auto LoadoutPanel(bool asking) {
+    return [=](TestGame& game) {
+        Tree(2, {R1, R2, B1}, false)(game);
+        MM& mm = game.mm;
+        mm.perkLoadouts[0] = PerkLoadout{.loadoutName = "Reds first", .loadoutIsSet = true};
+        mm.currentPerkLoadout = 0;
+        game.Tap("perks/extras/loadouts");
+        if (asking) game.Tap("loadouts/perks/slot-2/save");
+    };
+}
+
 const Shots shots{
     {"perks-first", Tree(1, {})},
     {"perks-first-out", Tree(3, {}, true)},
@@ -54,6 +67,8 @@ const Shots shots{
     {"perks-tooltip", Tree(2, {R1}, false, "R2")},
     {"perks-tooltip-infinity", Tree(2, SevenPaths(), false, "INF1", 3)},
     {"perks-tooltip-attachment", Tree(0, SevenPaths(), false, "WIA1", 5)},
+    {"perks-loadouts", LoadoutPanel(false)},
+    {"perks-loadout-name", LoadoutPanel(true)},
 };
 
 }  // namespace
