@@ -337,5 +337,16 @@ TEST_F(PerkTree, ThePurchaseLightsItsLineAndTheStaticLineComesAtTheNextOpening) 
     EXPECT_TRUE(game.Shows("perks/pad/tree/line-R1-R2"));
 }
 
+// R6's cut of 0.5 reads as a whole percent; B5's line chains B4's bonus per cool scientist into its own.
+TEST_F(PerkTree, TooltipsPutTheirTuningInAsPlainNumbers) {
+    OpenTree();
+    game.Tap("perks/pad/tree/R6");
+    EXPECT_EQ(game.Text("perk/bonus-3"), "-50% TO RESEARCH AUTOMATION INTERVAL TIMES");
+    game.Tap("perk/cancel");
+    game.Tap("perks/pad/tree/B5");
+    EXPECT_EQ(game.Text("perk/bonus-3"),
+              "COOL SCIENTISTS GIVE +10% BONUS PER COOL SCIENTIST (+110% BONUS PER CS -> 120% BONUS PER CS)");
+}
+
 }  // namespace
 }  // namespace orvak
