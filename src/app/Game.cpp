@@ -30,6 +30,7 @@
 #include "tuning/Infinity.h"
 #include "tuning/GCorp.h"
 #include "tuning/InfinityMultipliers.h"
+#include "tuning/Perks.h"
 #include "tuning/Production.h"
 #include "tuning/Progression.h"
 #include "tuning/Research.h"
@@ -62,7 +63,7 @@ constexpr Feature Features[] = {
     [](Installer& in) { InstallTalents(in, tuning::Talents()); },
     InstallLoadouts,
     InstallSingularity,
-    InstallPerks,
+    [](Installer& in) { InstallPerks(in, tuning::Perks()); },
     InstallSCMilestones,
     InstallDump,
     InstallSingularityItems,

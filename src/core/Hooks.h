@@ -89,6 +89,7 @@ enum class PeriodicPhase {
 // keeps before it broadcasts, and writes it back after.
 enum class ResetPhase {
     Statistics,  // the run's figures roll over before the features clear the counts they are taken from
+    Perks,       // a new game's perks go before the player's bar, which shows the events counted from them
     Player,      // the player's level goes before the rest, which shows it as it clears
     Clear,       // each feature clears what the depth takes
 };

@@ -255,8 +255,8 @@ double Corvus::ProjectCostReduxCommon() const {
     return mm.DCU->DCUBonus(72).ToDouble();
 }
 
-double Corvus::ProjectSonEgetuarCostRedux() const {
-    return ProjectCostReduxCommon() * mm.PS->LimeSonEgeProjectCostBonus();
+BD Corvus::ProjectSonEgetuarCostRedux() const {
+    return mm.PS->LimeSonEgeProjectCostBonus() * ProjectCostReduxCommon();
 }
 
 int Corvus::StagesTaken(int project, int count) const {
@@ -265,8 +265,8 @@ int Corvus::StagesTaken(int project, int count) const {
 
 BD Corvus::PROJ(int project, int count) const {
     const ProjectRow& row = ProjectRowOf(project);
-    const double divider = row.SonEgetuarDivider ? ProjectSonEgetuarCostRedux() : ProjectCostReduxCommon();
-    const GeometricCurve curve{BD(tuning.StartCost[project] / divider), tuning.ProjCostMulti[row.CostTier]};
+    const BD divider = row.SonEgetuarDivider ? ProjectSonEgetuarCostRedux() : BD(ProjectCostReduxCommon());
+    const GeometricCurve curve{BD(tuning.StartCost[project]) / divider, tuning.ProjCostMulti[row.CostTier]};
     return GeneralFinalCost(curve, StagesTaken(project, count), mm.CFL[project]);
 }
 

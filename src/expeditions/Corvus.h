@@ -77,7 +77,7 @@ public:
     double BResult(int project, int bonus) const;
 
     double ProjectCostReduxCommon() const;
-    double ProjectSonEgetuarCostRedux() const;
+    BD ProjectSonEgetuarCostRedux() const;  // with a perk power that can outgrow a double
     // The stages that a request of `count` would take (one with the one-stage option, and no more than are left), and
     // their price.
     int StagesTaken(int project, int count) const;

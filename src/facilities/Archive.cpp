@@ -106,9 +106,9 @@ BD Archive::EtcArchiveBonus() const {
         AsPercent(mm.TT->ICBonus(5, 3)),
         AsPercent(mm.Mods->ActualARCHBonus()),
         AsPercent(mm.PS->CSBonusToArchFound()),
-        mm.PS->YIA1ArchiveBonus(),
-        mm.PS->YIA2ArchiveBonus(),
-        mm.PS->YIA3ArchiveBonus(),
+        mm.PS->YIAArchiveBonus(1),
+        mm.PS->YIAArchiveBonus(2),
+        mm.PS->YIAArchiveBonus(3),
     });
 }
 

@@ -107,9 +107,9 @@ BD Laboratory::EtcLabBonus() const {
         AsPercent(mm.PS->O3LabBonus()),
         AsPercent(mm.SIHandler->Si003LabBonus()),
         mm.PS->TotalLabOutputBonus(),
-        mm.PS->BIA1LabOutputBonus(),
-        mm.PS->BIA2LabOutputBonus(),
-        mm.PS->BIA3LabOutputBonus(),
+        mm.PS->BIALabOutputBonus(1),
+        mm.PS->BIALabOutputBonus(2),
+        mm.PS->BIALabOutputBonus(3),
         mm.PM->RewardBonus(Boost::Laboratory, 430),
     });
 }

@@ -61,6 +61,10 @@ public:
     void UpdateResearchesAmountText(bool forced);
     void ResearchTextUpdateTick();
     int SelectedGroup() const { return selectedGroup; }
+    // What research 1 to 7 gives without and with its red perk, for the perks' tooltips.
+    double AUBonusInspector(int research, bool withPerk) const {
+        return withPerk ? tuning.PerkAmount[research] : tuning.Amount[research];
+    }
 
 private:
     void Start() override;

@@ -45,7 +45,8 @@ const PerGpLine<GpLineRow> Rows{{
          },
      .Divider =
          [](const MM& mm) {
-             return mm.DCUI->GCorpCostDivider2().ToDouble() * mm.DCU->DCUBonus(71).ToDouble() * mm.PS->GreenConvMultiCostRedux();
+             return mm.DCUI->GCorpCostDivider2().ToDouble() * mm.DCU->DCUBonus(71).ToDouble()
+                    * mm.PS->GreenConvMultiCostRedux().ToDouble();
          },
      .LevelUp = GCORPLevelFX[GpMulti]},
     {.Bought = &MM::GpIntervalBoughtLevel,

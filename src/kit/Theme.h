@@ -66,6 +66,7 @@ inline constexpr Motif Crystals{Color::Rgb(0xF28BD9), "crystal"};
 inline constexpr Motif Tokens{Color::Rgb(0xF2C14E), "toll"};
 inline constexpr Motif TaskTickets{Color::Rgb(0x7FB8FF), "confirmation_number"};
 inline constexpr Motif SingularityCubes{Color::Rgb(0xD9D2FF), "trip_origin"};
+inline constexpr Motif Prisms{Color::Rgb(0xE6D7FF), "change_history"};  // charged, they buy perks
 inline constexpr Motif AllParticles{Accent, "blur_on"};
 inline constexpr Motif Trophies{Color::Rgb(0xFFC94D), "emoji_events"};
 

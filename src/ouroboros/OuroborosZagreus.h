@@ -13,7 +13,8 @@ public:
     void CheckNotificationDots() {}
     BD ZATBonus(int /*node*/) const { return 1; }
     void Initialize() {}
-    void ClearLoop() {}  // the goal, the points and the progress of the loop under way
+    void ClearLoop() {}                          // the goal, the points and the progress of the loop under way
+    bool BuyZAT(int /*node*/) { return false; }  // one level of node 0 to 16; says whether it bought
 };
 
 }  // namespace orvak

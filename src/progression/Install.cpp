@@ -6,6 +6,7 @@
 #include "loop/MainScreen.h"
 #include "progression/AchievementWidgets.h"
 #include "progression/Achievements.h"
+#include "progression/LoadoutWidgets.h"
 #include "progression/LoadoutsHandler.h"
 #include "progression/PlayerManager.h"
 #include "progression/PlayerWidgets.h"
@@ -64,9 +65,10 @@ void InstallTalents(Installer& in, const TalentTuning& tuning) {
     MainScreenWidgets& main = in.Widgets<MainScreenWidgets>();
     PlayerWidgets& player = in.Widgets<PlayerWidgets>();
     BotHubWidgets& bots = in.Widgets<BotHubWidgets>();
-    in.Screen(Layer::Menus, [&widgets, &mm, &main, &player, &bots] {
+    LoadoutWidgets& loadouts = in.Widgets<LoadoutWidgets>();
+    in.Screen(Layer::Menus, [&widgets, &mm, &main, &player, &bots, &loadouts] {
         return TalentScreens(widgets, mm, {main.Talents.Dot, player.PlayerMenu.LinkTo(Menu::Talents).Dot},
-                             LevelPointBoost(bots));
+                             loadouts.FromTalents, LevelPointBoost(bots));
     });
     in.Manager(mm.TT, std::cref(widgets), tuning);
 
@@ -77,7 +79,9 @@ void InstallTalents(Installer& in, const TalentTuning& tuning) {
 }
 
 void InstallLoadouts(Installer& in) {
-    in.Manager(in.mm.Loadouts);
+    LoadoutWidgets& widgets = in.Widgets<LoadoutWidgets>();
+    in.Screen(Layer::MenusOver, [&widgets] { return LoadoutScreens(widgets); });
+    in.Manager(in.mm.Loadouts, std::cref(widgets));
 }
 
 }  // namespace orvak

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Color Accent = theme::LevelPoints.Accent;
 
-View TreeMenu(TalentWidgets& widgets) {
+View TreeMenu(TalentWidgets& widgets, Button*& loadouts) {
     const View pp = TalentTreeView(Tree::PP, widgets);
     const View ic = TalentTreeView(Tree::IC, widgets);
     const View tabs = Tabs({{"pp", "Particulator", &pp.As()}, {"ic", "Contractor", &ic.As()}, {"me", {}}}, Accent);
@@ -20,6 +20,7 @@ View TreeMenu(TalentWidgets& widgets) {
     });
     const View actions = Row({
         TextButton("summary", "Summary", "summarize").Grow().Bind(widgets.OpenSummary),
+        IconButton("loadouts", "bookmarks").Bind(loadouts),
         SmallButton("refund", {}, White).Grow().Bind(widgets.OpenRefund),
     });
     return FullMenu(
@@ -120,10 +121,10 @@ View Summary(TalentSummaryWidgets& widgets, const MM& mm) {
 
 }  // namespace
 
-View TalentScreens(TalentWidgets& widgets, const MM& mm, std::initializer_list<Node*> dots,
+View TalentScreens(TalentWidgets& widgets, const MM& mm, std::initializer_list<Node*> dots, Button*& loadouts,
                    const View& levelPointBoost) {
     for (Node* dot : dots) widgets.LPNotificationDots.push_back(dot);
-    return Stack({TreeMenu(widgets), Tooltip(widgets.Tooltip), RefundPanel(widgets.Refunds, levelPointBoost),
+    return Stack({TreeMenu(widgets, loadouts), Tooltip(widgets.Tooltip), RefundPanel(widgets.Refunds, levelPointBoost),
                   Summary(widgets.Summary, mm)});
 }
 

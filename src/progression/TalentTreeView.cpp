@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "kit/Kit.h"
+#include "kit/TreeCanvas.h"
 #include "progression/TalentWidgets.h"
 
 namespace orvak {
@@ -9,7 +10,7 @@ namespace {
 constexpr Point BoxSize{theme::BuyWidth, theme::RowHeight};
 constexpr Point Pitch{BoxSize.X + 2 * theme::Corner, BoxSize.Y + theme::IconSize};
 constexpr Point TreeSize{Pitch.X * (TalentColumns - 1) + BoxSize.X, Pitch.Y*(TalentRows - 1) + BoxSize.Y};
-constexpr float Stroke = 2 * theme::Hairline;
+constexpr TreeCanvas Canvas(TreeSize);
 // The level line sits at the same height in every box, so that a row reads straight across even where a bonus takes
 // two lines: high enough for those to fit, low enough to look centred over one.
 constexpr float FaceTop = 2 * theme::SmallGap;
@@ -19,30 +20,16 @@ Point CentreOf(const Talent& talent) {
             BoxSize.Y / 2 + Pitch.Y * static_cast<float>(talent.Row() - 1)};
 }
 
-View Placed(const View& view, Point centre) {
-    return view.At({centre.X / TreeSize.X, centre.Y / TreeSize.Y});
-}
-
-Point Between(Point a, Point b) {
-    return {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
-}
-
-View StraightLine(Point from, Point to) {
-    const View line = Box({.Base = theme::Line, .Corner = theme::Round});
-    return Placed(line.Width(std::abs(to.X - from.X) + Stroke).Height(std::abs(to.Y - from.Y) + Stroke),
-                  Between(from, to));
-}
-
 // A branch runs downwards, with two bends if it changes column. One that runs sideways or up gets an arrow.
 Views Branch(Point from, Point to) {
-    const Point middle = Between(from, to);
+    const Point middle = Midpoint(from, to);
     if (to.Y > from.Y) {
         const Point out{from.X, middle.Y}, in{to.X, middle.Y};
-        if (to.X == from.X) return {StraightLine(from, to)};
-        return {StraightLine(from, out), StraightLine(out, in), StraightLine(in, to)};
+        if (to.X == from.X) return {Canvas.StraightStroke(from, to)};
+        return {Canvas.StraightStroke(from, out), Canvas.StraightStroke(out, in), Canvas.StraightStroke(in, to)};
     }
     const char* arrow = to.Y < from.Y ? "arrow_drop_up" : to.X < from.X ? "arrow_left" : "arrow_right";
-    return {StraightLine(from, to), Placed(Icon(arrow, theme::Line, theme::Touch), middle)};
+    return {Canvas.StraightStroke(from, to), Canvas.Placed(Icon(arrow, theme::Line, theme::Touch), middle)};
 }
 
 View BoxOf(const Talent& talent, TalentBox& box) {
@@ -71,7 +58,7 @@ View TalentTreeView(Tree tree, TalentWidgets& widgets) {
     Views lines, boxes;
     for (const Talent& talent : TalentTable[tree]) {
         TalentBox& box = widgets.Boxes[tree][talent.Number];
-        boxes.push_back(Placed(BoxOf(talent, box), CentreOf(talent)));
+        boxes.push_back(Canvas.Placed(BoxOf(talent, box), CentreOf(talent)));
         for (const int from : talent.After) {
             if (from == 0) continue;
             TalentBox::Branch& branch = box.Branches.emplace_back(TalentBox::Branch{from});

@@ -102,7 +102,7 @@ struct TalentWidgets {
 // "talents", with its boxes named by tree and number ("talents/pp5"), and over it "talent", "talent-refund" and
 // "talent-summary". The dots are those on the buttons that lead here.
 // The level-point boost stands in the refund panel.
-View TalentScreens(TalentWidgets& widgets, const MM& mm, std::initializer_list<Node*> dots,
+View TalentScreens(TalentWidgets& widgets, const MM& mm, std::initializer_list<Node*> dots, Button*& loadouts,
                    const View& levelPointBoost);
 
 // One tree, drawn as a tree.

@@ -170,8 +170,8 @@ double DCU::TotalDCMMulti() const {
            * Percent(DCUBonus(43).ToDouble()) * Percent(DCUBonus(48).ToDouble()) * Percent(DCUBonus(52).ToDouble())
            * Percent(DCUBonus(67).ToDouble()) * Percent(mm.SIHandler->Si004DCMPurchasedBonus())
            * Percent(mm.SIHandler->Si090DCMPurchasedBonus()) * Percent(mm.SIHandler->Si110DCMilestonesBonus())
-           * mm.OLT->LT15Bonus3() * mm.PS->WIA1DCMPurchasedBonus() * mm.PS->WIA2DCMPurchasedBonus()
-           * mm.PS->WIA3DCMPurchasedBonus();
+           * mm.OLT->LT15Bonus3() * mm.PS->WIADCMPurchasedBonus(1).ToDouble()
+           * mm.PS->WIADCMPurchasedBonus(2).ToDouble() * mm.PS->WIADCMPurchasedBonus(3).ToDouble();
 }
 
 // The bonuses.

@@ -63,6 +63,10 @@ public:
     std::string DescriptionText(int milestone) const;
     std::string BonusText(int milestone) const;
     std::string PlusText(int milestone) const { return ImprovedByPerk(milestone) ? "+" : " "; }
+    // What a milestone gives without and with the white perk that improves it, for the perks' tooltips.
+    double DCUBonusInspector(int milestone, bool withPerk) const {
+        return withPerk ? tuning.Improved[milestone] : tuning.Value[milestone];
+    }
 
     // The menu, on one of its tabs: the reset menu opens it on the milestones, the post-reset screen on any.
     void OpenMenu(DataCubeTab tab = DataCubeTab::Milestones);

@@ -1,7 +1,9 @@
 #include "singularity/Install.h"
 
 #include "core/Installer.h"
+#include "progression/LoadoutWidgets.h"
 #include "reset/ResetSteps.h"
+#include "singularity/PerkTuning.h"
 #include "singularity/PerksSingularity.h"
 #include "singularity/SCMilestones.h"
 #include "singularity/Singularity.h"
@@ -18,15 +20,18 @@ void InstallSingularity(Installer& in) {
 }
 
 // The perks are counted before anything that reads them.
-void InstallPerks(Installer& in) {
+void InstallPerks(Installer& in, const PerkTuning& tuning) {
     MM& mm = in.mm;
-    in.Manager(mm.PS);
+    PerkWidgets& widgets = in.Widgets<PerkWidgets>();
+    LoadoutWidgets& loadouts = in.Widgets<LoadoutWidgets>();
+    in.Screen(Layer::Menus, [&widgets, &loadouts] { return PerkTreeScreen(widgets, loadouts.FromPerks); });
+    in.Manager(mm.PS, std::cref(widgets), tuning);
     in.hooks.Loaded.Add(LoadPhase::PerkCounts, [&mm] { mm.PS->CheckEverything(); });
     in.hooks.Recompute.Add(RecomputePhase::Counts, [&mm] {
         mm.PS->PerksCounterCalc();
         mm.PS->CheckAllPerkBools();
     });
-    in.hooks.Reset.Add(ResetPhase::Clear, [&mm](ResetDepth depth) {
+    in.hooks.Reset.Add(ResetPhase::Perks, [&mm](ResetDepth depth) {
         if (depth == ResetDepth::Hard) HardReset_AllPerksCompletely(mm);
     });
 }

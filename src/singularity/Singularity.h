@@ -28,6 +28,8 @@ public:
     // its active bonuses, its Singularity Cube multipliers and the vortex vault.
     bool singularityItemsUnlocked() const { return mm.SENumber > 0; }
 
+    bool RapidBuyEnabled = false;  // a tap on a perk buys it rather than opening its tooltip
+
     // Not built yet
     bool activeBonusesUnlocked() const { return false; }
     bool sCMultipliersUnlocked() const { return false; }
@@ -35,6 +37,11 @@ public:
     void CheckEverything() {}
     void SingularityTick() {}
     void OneTimeSCGift() {}
+    void NextResetSCNeededAmount() {}  // the text of the Singularity Cubes the next event needs
+    void UpdateTimeSinceLastSE() {}
+    // The respec pop-up's lines on the loadouts chosen.
+    void SetLoadoutActiveTexts() {}
+    void SetRespecTexts() {}
 };
 
 }  // namespace orvak

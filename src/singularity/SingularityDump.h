@@ -13,6 +13,7 @@ public:
     void CheckEverything() {}
     double OutputBonus(Particle) const { return 0; }
     BD EPBonus() const { return 0; }
+    void CheckAccess() {}  // the dump's lock and panels, which the perks owned open
 };
 
 }  // namespace orvak

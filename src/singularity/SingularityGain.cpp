@@ -22,11 +22,6 @@ namespace {
 // A run worth this many Data Cubes pays one Singularity Cube before bonuses.
 const BD DataCubesPerCube = BD(1, 14);
 
-// The Singularity Cubes that battery 1, 2 or 3 of the next event costs.
-BD NextSECostBattery(const MM& mm, int battery) {
-    return Pow(BD(10), static_cast<std::int64_t>(mm.PS->SENumber() + battery - 1));
-}
-
 // Loop tech 9 can pass what a double holds, and goes through one on its way in.
 BD AsDouble(BD value) {
     const double converted = value.ToDouble();
@@ -128,7 +123,7 @@ double Singularity::SCCatchUpTimeCalc() const {
 BD Singularity::DCGoalBattery(int battery) const {
     const int n = mm.PS->SENumber() + battery - 1;
     BD goal = DataCubesPerCube
-              * Pow(NextSECostBattery(mm, battery) / SCMultipliers(), BD(1) / PowVariableFormulaBattery(battery));
+              * Pow(mm.PS->NextSECostBattery(battery) / SCMultipliers(), BD(1) / PowVariableFormulaBattery(battery));
     for (const int from : {119, 129, 139, 149, 159, 169, 179, 189}) {
         if (n > from) goal *= Pow(BD(1, 5), static_cast<std::int64_t>(n - from));
     }

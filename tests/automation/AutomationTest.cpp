@@ -586,10 +586,11 @@ TEST(Automation, TwoPerksShortenTheResearchAndFundingIntervals) {
     mm.Perk_R[6] = mm.Perk_Bu[4] = true;
     OpenMenu(game);
     mm.Auto->SelectMenusRows();
-    EXPECT_DOUBLE_EQ(mm.Auto->Timer[AutoRow::Research], 6 * 0.85);
-    EXPECT_DOUBLE_EQ(mm.Auto->Timer[AutoRow::Corvus2], 6 * 0.75);
-    EXPECT_EQ(game.Text("automation/menus/research/settings/interval"), "5.1s");
-    EXPECT_EQ(game.Text("automation/menus/corvus-2/settings/interval"), "4.5s");
+    // Each perk halves its row's interval.
+    EXPECT_DOUBLE_EQ(mm.Auto->Timer[AutoRow::Research], 6 * 0.5);
+    EXPECT_DOUBLE_EQ(mm.Auto->Timer[AutoRow::Corvus2], 6 * 0.5);
+    EXPECT_EQ(game.Text("automation/menus/research/settings/interval"), "3s");
+    EXPECT_EQ(game.Text("automation/menus/corvus-2/settings/interval"), "3s");
     EXPECT_EQ(game.Text("automation/menus/lab/settings/interval"), "11s");
 }
 

@@ -131,7 +131,7 @@ TEST_F(BatterySettingsTest, PresetsPassOverALockedBlockAndFenixsHorizon) {
 
 TEST_F(BatterySettingsTest, ThePanelOffersWhatThePlayerAndTheDeviceHaveAndRemembersItsFolds) {
     mm.DeviceIsPixel6orMotoG = mm.GCorpPAT = true;
-    mm.SENumber = 20;
+    mm.ChargedPrisms = 20;
     OpenVisuals();
     for (const char* path : {"frame-rate/60", "speed/max", "alpha/ultra", "ceti/off", "other-effects/g-corp/min"})
         EXPECT_TRUE(CanTap(std::string("visuals/") + path)) << path;

@@ -81,7 +81,7 @@ TEST_F(VFXManagerTest, AnEffectComesIntoViewAtRest) {
 }
 
 TEST_F(VFXManagerTest, UltraButtonsComeWithSingularityEventsAndSelectTheirParticle) {
-    mm.SENumber = 30;
+    mm.ChargedPrisms = 30;
     mm.MN->Open(Menu::ParticleSelection);
     EXPECT_FALSE(CanTap("particles/beta/ultra"));
     mm.alternateModeUIActive = true;

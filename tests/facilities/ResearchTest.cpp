@@ -194,7 +194,7 @@ TEST(ResearchBonuses, FollowTheirRules) {
     };
     const Case cases[] = {
         {2, 40, [](MM&) {}, 120},                                              // 3 % a research done
-        {2, 40, [](MM& mm) { mm.Perk_R[2] = true; }, 240},                     // 6 % with perk R2
+        {2, 40, [](MM& mm) { mm.Perk_R[2] = true; }, 264},                     // 6 % of 44 with perk R2's +10 % done
         {102, 400, [](MM&) {}, 1},                                             // 2 a thousand, but at least 1
         {102, 1500, [](MM&) {}, 3},                                            //
         {104, 2500, [](MM&) {}, 2.5},                                          // 5 each 5000, with no floor

@@ -63,7 +63,7 @@ TEST_F(LogRules, ANoteWithAStampOrWithoutItsNoteFromAnotherGroupStaysLocked) {
     mm.PersonalLog[Lab][1].TimeStamp = 0;
     EXPECT_TRUE(Unlocks(Lab, 1));
 
-    mm.SENumber = 1;
+    mm.ChargedPrisms = 1;
     mm.GameBeganTimeStamp = now - 3601;
     EXPECT_TRUE(Unlocks(Sing, 1));
     EXPECT_FALSE(Unlocks(Sing, 2));
@@ -122,7 +122,7 @@ const RuleCase Cases[] = {
     {Arch,     1, {{Ege, 1}, {Ceti, 1}},         ArchiveOpened,          1200,  false,
      [](MM& mm) { mm.ArchbotsL = 500; }},
     {Sing,     2, {{Sing, 1}},                   NoteStamp<Sing, 1>,     3600,  false,
-     [](MM& mm) { mm.SENumber = 4; }},
+     [](MM& mm) { mm.ChargedPrisms = 4; }},
 };
 // clang-format on
 

@@ -20,11 +20,11 @@ TEST_F(SingularityGain, EachEventShrinksTheExponentByTheRuleOfItsRange) {
         double Exponent;
     } cases[] = {{0, 0.1754000037908554}, {50, 0.162928249}, {99, 0.121965172}, {100, 0.119085583}, {200, 0.050682859}};
     for (const auto& [events, exponent] : cases) {
-        mm.SENumber = events;
+        mm.ChargedPrisms = events;
         EXPECT_NEAR(mm.Sing->PowVariableFormulaBattery(1).ToDouble(), exponent, 1e-9) << events;
     }
     // Battery 2 is a step ahead: at 99 events its exponent is that of the 100th.
-    mm.SENumber = 99;
+    mm.ChargedPrisms = 99;
     EXPECT_NEAR(mm.Sing->PowVariableFormulaBattery(2).ToDouble(), 0.119085583, 1e-9);
 }
 
@@ -52,7 +52,7 @@ TEST_F(SingularityGain, TheFirstBatteryGoalFollowsTheMultiplier) {
 
     // From the 120th event on, every ten make a goal another 1e5 times dearer: 1e14 x (1e120 / 1.5) ^ (1 / Pow) x 1e5.
     for (const auto& [events, digits] : {std::pair(119, 1249.0994895711985), std::pair(120, 1277.3694910881102)}) {
-        mm.SENumber = events;
+        mm.ChargedPrisms = events;
         const BD goal = mm.Sing->DCGoalBattery1();
         EXPECT_NEAR(static_cast<double>(goal.e) + std::log10(goal.m), digits, 1e-6) << events;
     }

@@ -41,7 +41,7 @@ void Late(TestGame& game) {
     MM& mm = game.mm;
     mm.PlayerLevel = 260;
     mm.Username = "Quartermaster";
-    mm.SENumber = 12;
+    mm.SENumber = mm.ChargedPrisms = 12;
     for (const Particle particle : EveryParticle) mm.Unlocked[particle] = true;
     mm.LabP = mm.LabPAT = mm.ArchivePAT = mm.InstPAT = mm.CoTPAT = mm.GCorpPAT = mm.CorvusPAT = true;
     mm.Premium = 2'480;

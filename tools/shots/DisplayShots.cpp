@@ -24,7 +24,7 @@ auto VisualsAt(
 void Veteran(MM& mm) {
     mm.Unlocked = mm.UnlockedAllTime = PerParticle<bool>::Filled(true);
     mm.ResetSimPAT = mm.GCorpPAT = mm.SingularityPAT = mm.hasOpenedPartSelMenu = mm.hasUsedCameraMode = true;
-    mm.SENumber = 45;
+    mm.ChargedPrisms = 45;
     mm.alternateModeUIActive = mm.UltraEnabled[Particle::Beta] = true;
     mm.BatteryLockOn[Particle::Beta] = true;
     mm.BS->SetQuality({Particle::Alpha, 1}, Quality::Low);

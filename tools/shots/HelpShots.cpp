@@ -23,7 +23,7 @@ void Particles(TestGame& game) {
 }
 
 void Book(TestGame& game, int pages) {
-    game.mm.SENumber = 1;
+    game.mm.SENumber = game.mm.ChargedPrisms = 1;  // the count the clock copies
     Settings(game, "settings/faq");
     game.Tap("faq/singularity");
     for (int page = 0; page < pages; ++page) game.Tap("singularity-faq/next");

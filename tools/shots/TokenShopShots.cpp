@@ -44,6 +44,7 @@ void Late(TestGame& game) {
     mm.PlayerLevel = 5'200;
     mm.Username = "Quartermaster";
     mm.SENumber = 14;
+    mm.ChargedPrisms = 12;  // and the two perks below
     for (const Particle particle : EveryParticle) mm.Unlocked[particle] = mm.UnlockedAllTime[particle] = true;
     mm.Perk_G[4] = mm.Perk_Bu[5] = true;
     mm.Tokens = 18'406.5;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "singularity/PerkTuning.h"
+
+namespace orvak::tuning {
+
+PerkTuning Perks();
+
+}  // namespace orvak::tuning

@@ -1,0 +1,61 @@
+#include <chrono>
+
+#include "TimeTap.h"
+#include "harness/TestGame.h"
+#include "singularity/PerksSingularity.h"
+#include "ui/Menu.h"
+#include "ui/MenuNavigator.h"
+#include "viewer/Viewer.h"
+
+namespace orvak {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Far into the layer: the seven first paths whole, two white infinity levels, an attachment, prisms to spend.
+void LateTree(TestGame& game) {
+    MM& mm = game.mm;
+    for (const PerkRow& row : PerkRows())
+        if (row.Kind == PerkKind::Coloured && static_cast<int>(row.Id) <= static_cast<int>(Perk::W10))
+            *OwnedFlag(mm, row.Id) = true;
+    mm.InfPLvl[1] = 5;
+    mm.WIA[1] = true;
+    mm.ChargedPrisms = 3;
+    game.Refresh();
+}
+
+// The tree opened, every node, line and cover brought up to date, up to the frame that shows it.
+void OpenPerkTree(benchmark::State& state) {
+    TestGame game = TestGame::AtLevel(400);
+    LateTree(game);
+    Viewer viewer(game);
+    MenuNavigator& navigator = *game.mm.MN;
+    double slowest = 0;
+    bool warm = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        navigator.CloseAllUpgradesMenus(true, false);
+        viewer.Run(std::chrono::milliseconds(400));
+        state.ResumeTiming();
+        const Clock::time_point start = Clock::now();
+        navigator.Open(Menu::PerkTree);
+        viewer.Frame();
+        const double length = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (warm) slowest = std::max(slowest, length);
+        warm = true;
+    }
+    state.counters["slowest ms"] = slowest;
+}
+BENCHMARK(OpenPerkTree)->Iterations(5)->Apply(InWindow);
+
+// A node's tooltip, filled for it, from the tap.
+void OpenPerkTooltip(benchmark::State& state) {
+    TestGame game = TestGame::AtLevel(400);
+    LateTree(game);
+    game.mm.MN->Open(Menu::PerkTree);
+    TimeTap(state, game, "perks/pad/tree/W9", "perk/cancel");
+}
+BENCHMARK(OpenPerkTooltip)->Apply(InWindow);
+
+}  // namespace
+}  // namespace orvak

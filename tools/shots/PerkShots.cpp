@@ -1,0 +1,75 @@
+// The perk tree: at the first event, with 1, 7 and 30 perks owned so that the paths uncover, zoomed in and out, and
+// the tooltips of a coloured perk, an infinity perk and an attachment.
+
+#include <vector>
+
+#include "core/state/LoadoutState.h"
+#include "shots/Shots.h"
+#include "singularity/PerksSingularity.h"
+#include "ui/MenuNavigator.h"
+
+namespace orvak {
+namespace {
+
+using enum Perk;
+
+void Own(MM& mm, const std::vector<Perk>& perks) {
+    for (const Perk perk : perks) *OwnedFlag(mm, perk) = true;
+}
+
+// The red, blue, yellow, lime, purple, orange and white paths whole: 52 perks, past what uncovers the white infinity
+// perk.
+std::vector<Perk> SevenPaths() {
+    std::vector<Perk> perks;
+    for (const PerkRow& row : PerkRows())
+        if (row.Kind == PerkKind::Coloured && static_cast<int>(row.Id) <= static_cast<int>(W10))
+            perks.push_back(row.Id);
+    return perks;
+}
+
+auto Tree(int prisms, std::vector<Perk> owned, bool zoomedOut = false, std::string tap = {}, int whiteLevels = 0) {
+    return [=](TestGame& game) {
+        game.PassStartUp();
+        MM& mm = game.mm;
+        mm.PlayerLevel = 22;
+        mm.SENumber = 1;
+        mm.ChargedPrisms = prisms;
+        mm.SC_Amt = 3;
+        Own(mm, owned);
+        mm.InfPLvl[1] = whiteLevels;
+        mm.PerkTreeIsZoomedOut = zoomedOut;
+        game.Refresh();
+        mm.MN->Open(Menu::PerkTree);
+        if (!tap.empty()) game.Tap("perks/pad/tree/" + tap);
+    };
+}
+
+// The loadouts from the tree: one slot saved and chosen, and the question before a second is written.
+auto LoadoutPanel(bool asking) {
+    return [=](TestGame& game) {
+        Tree(2, {R1, R2, B1}, false)(game);
+        MM& mm = game.mm;
+        mm.perkLoadouts[0] = PerkLoadout{.loadoutName = "Reds first", .loadoutIsSet = true};
+        mm.currentPerkLoadout = 0;
+        game.Tap("perks/extras/loadouts");
+        if (asking) game.Tap("loadouts/perks/slot-2/save");
+    };
+}
+
+const Shots shots{
+    {"perks-first", Tree(1, {})},
+    {"perks-first-out", Tree(3, {}, true)},
+    {"perks-one", Tree(2, {R1}, true)},
+    {"perks-seven", Tree(1, {R1, R2, B1, B2, W1, W2, W5}, true)},
+    {"perks-thirty", Tree(2, {R1, R2, R3, R4, R5, R6, R7, B1, B2, B3, B4, B5, B6, B7, W1,
+                              W2, W3, W4, W5, W6, W7, Y1, Y2, Y3, L1, L2, L3, P1, P3, O1},
+                          true)},
+    {"perks-tooltip", Tree(2, {R1}, false, "R2")},
+    {"perks-tooltip-infinity", Tree(2, SevenPaths(), false, "INF1", 3)},
+    {"perks-tooltip-attachment", Tree(0, SevenPaths(), false, "WIA1", 5)},
+    {"perks-loadouts", LoadoutPanel(false)},
+    {"perks-loadout-name", LoadoutPanel(true)},
+};
+
+}  // namespace
+}  // namespace orvak
