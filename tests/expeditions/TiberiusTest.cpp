@@ -55,14 +55,15 @@ TEST_F(Colony, MilestoneFourRaisesTheEmblemsOfEveryPurchase) {
 }
 
 TEST_F(Colony, TheMilestoneCountTakesItsSinglePrecisionFactorAndIsCutToAWholeNumber) {
-    // Perk T1, five milestones and three EM11 levels, with 20 % from the crystal shop's ten levels.
+    // Perk T1, five milestones and three EM11 levels, with 20 % from the crystal shop's ten levels. T1 also counts
+    // its 10 % more milestones: 9 × 1.1 × 1.2000000477.
     mm.Perk_T[1] = true;
     mm.EM11Level = 3;
     Own({1, 2, 3, 6, 7});
     mm.S_EM_Level = 10;
     EXPECT_EQ(colony.BaseEMs(), 9);
-    EXPECT_DOUBLE_EQ(colony.ActualMilestones(), 9 * 1.2000000476837158);
-    EXPECT_EQ(colony.CountedMilestones(), 10);
+    EXPECT_DOUBLE_EQ(colony.ActualMilestones(), 9 * 1.1 * 1.2000000476837158);
+    EXPECT_EQ(colony.CountedMilestones(), 11);
     // All ten at 30 %: 10 × 1.2999999523 is just under 13.
     Own({4, 5, 8, 9, 10});
     mm.Perk_T[1] = false;

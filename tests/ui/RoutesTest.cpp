@@ -85,13 +85,16 @@ TEST(Routes, FailLoudlyWhereTheGameKnowsNoWay) {
     TestGame game = TestGame::AtLevel(30);
     Node& root = game.scene.Root();
 
-    // A built menu with no button recorded as opening it.
+    // A hidden panel whose only recorded way in lies inside it. (Every menu has its opener now, so a menu with none
+    // can't be made; this is the way round that a forgotten opener leaves.)
     Node& panel = root.Add(std::make_shared<Node>());
     panel.Name = "lonely";
     auto& close = dynamic_cast<Button&>(panel.Add(std::make_shared<Button>()));
     close.Name = "close";
+    auto& door = dynamic_cast<Button&>(panel.Add(std::make_shared<Button>()));
+    door.Name = "door";
     panel.Hide();
-    game.mm.MN->Attach(Menu::PerkTree, {.Widgets = {&panel, &close}});
+    game.mm.MN->Leads(door, panel);
 
     // A button recorded as opening a menu, whose tap does nothing.
     auto& dud = dynamic_cast<Button&>(root.Add(std::make_shared<Button>()));
