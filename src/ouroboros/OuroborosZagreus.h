@@ -14,6 +14,7 @@ public:
     BD ZATBonus(int /*node*/) const { return 1; }
     void Initialize() {}
     void ClearLoop() {}  // the goal, the points and the progress of the loop under way
+    void RespecZAT() { mm.ZATRespec = false; }
 };
 
 }  // namespace orvak

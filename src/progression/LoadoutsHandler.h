@@ -18,6 +18,7 @@ public:
 
     // Not built yet
     void ApplyTalentLoadout() {}
+    void ApplyPerkLoadout() {}
 };
 
 }  // namespace orvak

@@ -166,6 +166,9 @@ public:
     double ResearchDataCube() const { return 0; }
     BD YellowInfDCGainedBonus() const { return 1; }
     BD AttachmentDCBonus(int /*attachment*/) const { return 1; }  // 1 to 12: white, red, blue, yellow; three each
+    // The Singularity Cubes that battery 1, 2 or 3 of the next event stands for.
+    BD NextSECostBattery(int battery) const { return Pow(BD(10), static_cast<std::int64_t>(SENumber() + battery - 1)); }
+    void OpenActivePerkBonuses() {}
 };
 
 }  // namespace orvak

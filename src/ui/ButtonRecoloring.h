@@ -25,6 +25,7 @@ enum class Tints {
     TaskRewards,      // the claim buttons of the reward center, bright once their goal is reached
     CrystalUpgrades,  // the shown tab of the crystal shop, priced at its own bulk amount
     TokenUpgrades,    // the same for the token shop
+    SCMilestones,     // the vortex vault's milestones, in Singularity Cubes
 };
 
 // The one look of a button that would go through now: bright if so, dim if not. The rows below give it to buy buttons

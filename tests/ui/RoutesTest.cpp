@@ -59,6 +59,7 @@ TEST(Routes, OpenEveryBuiltMenu) {
     game.mm.TalentsP = game.mm.CBadgesP = game.mm.SingularityP = game.mm.LabP = game.mm.ArchiveP = game.mm.InstP =
         game.mm.EgeP = game.mm.CoTP = true;
     game.mm.TaskButtonActive = true;  // the task center opens for a task that waits
+    game.mm.PItemClaimed[3] = true;   // the vortex vault's item
     game.Refresh();
     const Routes routes = RoutesOf(game);
     int built = 0;
