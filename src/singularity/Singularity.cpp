@@ -38,6 +38,18 @@ constexpr int MostPrisms = 255;
 
 }  // namespace
 
+std::string BatteryProgressText(BD progress) {
+    if (progress >= 100) return "100%";
+    const double value = progress.ToDouble();
+    const int decimals = value >= 10 ? 3 : value >= 1 ? 4 : 5;
+    return fmt::format("{:.{}f}%", value, decimals);
+}
+
+std::string CatchUpText(double catchUp) {
+    const bool whole = catchUp == 2 || catchUp >= 4;
+    return whole ? fmt::format("x{:.0f}", catchUp) : fmt::format("x{:.5f}", catchUp);
+}
+
 Singularity::Singularity(MM& mm, const SingularityWidgets& widgets) : Manager(mm), widgets(widgets) {
     widgets.SingularityButton->OnClick += [this] {
         OpenPerformSingularityBatcher();
@@ -288,17 +300,6 @@ void Singularity::SingularityTick() {
     widgets.DischargePanel->SetActive(mm.ChargedPrisms >= 1);
 }
 
-namespace {
-
-std::string ProgressText(BD progress) {
-    if (progress >= 100) return "100%";
-    const double value = progress.ToDouble();
-    const int decimals = value >= 10 ? 3 : value >= 1 ? 4 : 5;
-    return fmt::format("{:.{}f}%", value, decimals);
-}
-
-}  // namespace
-
 void Singularity::ETAFunction() {
     if (!SingularityMenuIsOpen) return;
     SetCatchUpBoxInfo();
@@ -309,7 +310,7 @@ void Singularity::ETAFunction() {
         const SingularityWidgets::Battery& shown = widgets.Batteries[battery - 1];
         const BD goal = DCGoalBattery(battery);
         const BD progress = BatteryProgress(battery);
-        shown.Progress->SetText(ProgressText(progress));
+        shown.Progress->SetText(BatteryProgressText(progress));
         shown.Goal->SetText(mm.Numbers.NumberToString(goal, TwoDecimals));
         if (BatteryUnlocked(battery)) shown.Fill->SetFill(BDFill(run, goal));
         shown.Ready->SetActive(progress >= 100);
@@ -325,8 +326,7 @@ void Singularity::ETAFunction() {
 
 void Singularity::SetCatchUpBoxInfo() {
     const double catchUp = SCCatchUpTimeCalc();
-    const bool whole = catchUp == 2 || catchUp >= 4;
-    widgets.SCCatchUpBonusText->SetText(whole ? fmt::format("x{:.0f}", catchUp) : fmt::format("x{:.5f}", catchUp));
+    widgets.SCCatchUpBonusText->SetText(CatchUpText(catchUp));
     const double range = mm.PItem[CatchUpItem] ? 4 - 1 : 1;
     widgets.SCCatchUpBonusFill->SetFill(static_cast<float>((catchUp - 1) / range));
 }

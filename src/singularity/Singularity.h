@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Factors.h"
 #include "core/Manager.h"
 #include "core/Typewriter.h"
@@ -8,6 +10,11 @@
 namespace orvak {
 
 Factors SCMultiplierFactors(const MM& mm);
+
+// A battery's charge, "100%" once full and with fewer decimals the fuller it is: "9.8765%", "0.50000%".
+std::string BatteryProgressText(BD progress);
+// The catch-up factor, whole at 2 and from 4 on: "x2", "x3.25000".
+std::string CatchUpText(double catchUp);
 
 // The Singularity Event, which trades everything Data Cubes bought for prisms and Singularity Cubes.
 class Singularity : public Manager {

@@ -53,6 +53,10 @@ constexpr int DumpTab = 1;
 
 }  // namespace
 
+double ParticlePotBonus(double content, const DumpPotTuning& shape) {
+    return std::max(std::pow(content, shape.Exponent) * shape.Multiplier + shape.Addend, 0.0) * 100;
+}
+
 SingularityDump::SingularityDump(MM& mm, const VaultWidgets& widgets, const DumpTuning& tuning)
     : Manager(mm), widgets(widgets), tuning(tuning) {
     for (int pot = 0; pot < DumpPots; ++pot) {
@@ -106,8 +110,7 @@ BD SingularityDump::Content(int pot) const {
 BD SingularityDump::PotBonus(int pot, BD content) const {
     const DumpPotTuning& shape = tuning.Pots[pot];
     if (pot == EnergyPricePot) return Pow(content, shape.Exponent);
-    const double power = std::pow(content.ToDouble(), shape.Exponent);
-    return std::max(power * shape.Multiplier + shape.Addend, 0.0) * 100;
+    return ParticlePotBonus(content.ToDouble(), shape);
 }
 
 int SingularityDump::ExtraDumps() const {

@@ -9,6 +9,9 @@
 
 namespace orvak {
 
+// A particle pot's bonus in percent for its content.
+double ParticlePotBonus(double content, const DumpPotTuning& shape);
+
 // The dump, where Singularity Cubes are poured into pots for percent bonuses: the energy price's pot is always open,
 // each particle's opens with the seventh perk of one path. A perk respec gives the cubes back.
 class SingularityDump : public Manager {

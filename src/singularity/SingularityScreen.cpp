@@ -45,7 +45,7 @@ View Payout(SingularityWidgets& widgets) {
 View CatchUp(SingularityWidgets& widgets) {
     const View box = Card({Row({Strong("Catch-up").Grow(), Value().Named("catch-up").Bind(widgets.SCCatchUpBonusText)}),
                            Note("More Singularity Cubes the longer since the last event."),
-                           ProgressBar(Accent, widgets.SCCatchUpBonusFill)})
+                           ProgressBar(Accent, widgets.SCCatchUpBonusFill).Named("fill")})
                          .Gap(theme::SmallGap)
                          .Named("catch-up-box")
                          .Bind(widgets.SCCatchUpBox);
