@@ -33,6 +33,7 @@ View MilestoneRow(VaultWidgets& widgets, int milestone) {
                                        .Grow(),
                                    SmallButton("unlock", "UNLOCK", Accent).Bind(row.Unlock)})
                            .Gap(theme::Margin)
+                           .Named("unlock-cover")
                            .Bind(row.LockedOverlay);
     return shop.With({cover});
 }
