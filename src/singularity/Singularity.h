@@ -1,14 +1,17 @@
 #pragma once
 
+#include <span>
 #include <string>
 
-#include "core/Factors.h"
+#include "core/FactorRow.h"
 #include "core/Manager.h"
 #include "core/Typewriter.h"
 #include "singularity/SingularityWidgets.h"
 
 namespace orvak {
 
+// The factors of every event's Singularity Cubes, and the overview's rows of them.
+std::span<const FactorRow> SCFactorRows();
 Factors SCMultiplierFactors(const MM& mm);
 
 // A battery's charge, "100%" once full and with fewer decimals the fuller it is: "9.8765%", "0.50000%".
