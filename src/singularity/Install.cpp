@@ -22,9 +22,11 @@ void InstallSingularity(Installer& in) {
     RespecPopUpWidgets& popUp = in.Widgets<RespecPopUpWidgets>();
     EffectWidgets& effects = in.Widgets<EffectWidgets>();
     in.Screen(Layer::Menus, [&widgets, &effects] { return PostSingularityScreen(widgets, effects.SingResetVFX); });
+    SCOverviewWidgets& overview = in.Widgets<SCOverviewWidgets>();
     in.Screen(Layer::Menus, [&widgets, &effects] { return SingularityScreen(widgets, effects.SingVortexVFX); });
+    in.Screen(Layer::Menus, [&overview] { return SCOverviewScreen(overview); });
     in.Screen(Layer::MenusOver, [&popUp] { return RespecPopUpScreen(popUp); });
-    in.Manager(mm.Sing, std::cref(widgets));
+    in.Manager(mm.Sing, std::cref(widgets), std::cref(overview));
     in.Manager(mm.RPP, std::cref(popUp));
     in.hooks.Loaded.Add(LoadPhase::Features, [&mm] { mm.Sing->CheckEverything(); });
     in.hooks.TextTick.Add(TextPhase::Menus, [&mm] { mm.Sing->SingularityTick(); });

@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "loop/OfflineIncome.h"
 #include "loop/StartGameSetter.h"
+#include "ouroboros/OuroborosBase.h"
 #include "ouroboros/OuroborosZagreus.h"
 #include "progression/LoadoutsHandler.h"
 #include "progression/TalentTrees.h"
@@ -50,7 +51,8 @@ std::string CatchUpText(double catchUp) {
     return whole ? fmt::format("x{:.0f}", catchUp) : fmt::format("x{:.5f}", catchUp);
 }
 
-Singularity::Singularity(MM& mm, const SingularityWidgets& widgets) : Manager(mm), widgets(widgets) {
+Singularity::Singularity(MM& mm, const SingularityWidgets& widgets, const SCOverviewWidgets& overview)
+    : Manager(mm), widgets(widgets), overview(overview) {
     widgets.SingularityButton->OnClick += [this] {
         OpenPerformSingularityBatcher();
         this->widgets.PerformPanel->Show();
@@ -75,6 +77,7 @@ void Singularity::Start() {
                                                       {SingularityDoor::SCMultipliers, Menu::SCMultipliers},
                                                       {SingularityDoor::VortexVault, Menu::VortexVault}};
     for (const auto& [door, menu] : doors) mm.MN->Opens(*widgets.Doors[static_cast<int>(door)].Open, menu);
+    mm.MN->Attach(Menu::SCMultipliers, {overview.Panel, [this] { UpdateTextBonusInformation(); }});
     mm.MN->Leads(*widgets.SingularityButton, *widgets.PerformPanel);
     mm.MN->Leads(*widgets.PostSingularityPerksButton, Menu::PerkTree);
     mm.MN->HideOnLoad(*widgets.PerformPanel);
@@ -358,6 +361,23 @@ void Singularity::CheckNavigationButtonAccess() {
     widgets.Doors[static_cast<int>(SingularityDoor::PerkTree)].Dot->SetActive(mm.ChargedPrisms > 0);
     widgets.Doors[static_cast<int>(SingularityDoor::VortexVault)].Dot->SetActive(
         vortexVaultUnlocked() && (mm.SCM->DotsShown() || mm.SD->DotsShown()));
+}
+
+// A heading shows while one of its lines does; the loop techs' also while the Ouroboros shares give anything.
+void Singularity::UpdateTextBonusInformation() {
+    overview.TotalSCMultiplierText->SetText("x " + mm.Numbers.NumberToString(SCMultipliers(), TwoDecimals));
+    std::array<bool, SCOverviewHeadings + 1> headed{};
+    for (const SCOverviewWidgets::Row& row : overview.Rows) {
+        const bool shown = !row.Source->IsShown || row.Source->IsShown(mm);
+        row.Line->SetActive(shown);
+        if (shown) {
+            row.Value->SetText(FactorText(mm, *row.Source));
+            headed[row.Source->Header] = true;
+        }
+    }
+    headed[SCOverviewHeadings] = headed[SCOverviewHeadings] || mm.OB->FinalShareAmount() > 0;
+    for (int heading = 1; heading <= SCOverviewHeadings; ++heading)
+        overview.Headings[heading]->SetActive(headed[heading]);
 }
 
 void Singularity::SetSingularityBotText() {

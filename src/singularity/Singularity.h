@@ -22,7 +22,7 @@ std::string CatchUpText(double catchUp);
 // The Singularity Event, which trades everything Data Cubes bought for prisms and Singularity Cubes.
 class Singularity : public Manager {
 public:
-    Singularity(MM& mm, const SingularityWidgets& widgets);
+    Singularity(MM& mm, const SingularityWidgets& widgets, const SCOverviewWidgets& overview);
 
     // What the next event would pay in Singularity Cubes: a power of the run's Data Cubes, times every bonus.
     BD PowVariableFormulaBattery(int battery) const;
@@ -64,6 +64,7 @@ public:
     void UpdateTimeSinceLastSE();
     void CheckNavigationButtonAccess();
     void SetSingularityBotText();
+    void UpdateTextBonusInformation();  // the overview's lines, headings and total
     bool SingularityMenuIsOpen = false;
 
     // The last spans shown, in seconds.
@@ -83,6 +84,7 @@ private:
     void TalentRespecIfAsked();
 
     const SingularityWidgets widgets;
+    const SCOverviewWidgets overview;
     Typewriter typewriter{scene};
     bool respeccingFromSEPanel = false;
     bool settingUpPostScreen = false;  // the menus close for the screen after the event, not by the player

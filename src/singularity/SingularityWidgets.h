@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/Widgets.h"
 #include "kit/Buttons.h"
@@ -76,6 +77,20 @@ struct SingularityWidgets {
     Node* SCRefundedPanel = nullptr;
     Label* SCRefundedText = nullptr;
     Button* SCRefundedClose = nullptr;
+};
+
+// The overview of where an event's Singularity Cubes come from: a line a factor that the player has, under headings.
+inline constexpr int SCOverviewHeadings = 8;
+struct SCOverviewWidgets {
+    PanelWidgets Panel;
+    Label* TotalSCMultiplierText = nullptr;
+    struct Row {
+        const struct FactorRow* Source = nullptr;
+        Node* Line = nullptr;
+        Label* Value = nullptr;
+    };
+    std::vector<Row> Rows;
+    std::array<Node*, SCOverviewHeadings + 1> Headings{};  // from 1
 };
 
 // The pop-up that asks before an event, a perk respec or a Simulation Reset, and what to respec on the way.

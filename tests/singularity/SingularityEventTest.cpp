@@ -274,3 +274,28 @@ TEST_F(SingularityEvent, TheDoorsOpenAsTheLayerIsReached) {
 
 }  // namespace
 }  // namespace orvak
+
+namespace orvak {
+namespace {
+
+// The overview lists a factor once the player has it, under a heading that shows while one of its lines does.
+TEST_F(SingularityEvent, TheOverviewListsTheFactorsThePlayerHas) {
+    OpenMenu();
+    game.Tap("singularity/multipliers");
+    EXPECT_EQ(game.Text("cube-multipliers/standing-bonus"), "50%");
+    EXPECT_FALSE(game.Shows("cube-multipliers/research-79"));
+    EXPECT_FALSE(game.Shows("cube-multipliers/green-perk-5"));
+    EXPECT_EQ(game.Text("cube-multipliers/total"),
+              "x " + mm.Numbers.NumberToString(mm.Sing->SCMultipliers(), TwoDecimals));
+    game.Back(), game.Back(), game.Back();
+
+    mm.AUP[79] = true;
+    mm.Perk_G[5] = true;
+    OpenMenu();
+    game.Tap("singularity/multipliers");
+    EXPECT_TRUE(game.Shows("cube-multipliers/research-79"));
+    EXPECT_EQ(game.Text("cube-multipliers/green-perk-5"), "x1.10");
+}
+
+}  // namespace
+}  // namespace orvak
