@@ -32,6 +32,7 @@
 #include "singularity/RespecPopUpPanel.h"
 #include "singularity/SCMilestones.h"
 #include "singularity/Singularity.h"
+#include "singularity/SingularityDump.h"
 #include "ui/ButtonRecoloring.h"
 #include "ui/Customization.h"
 #include "ui/MenuNavigator.h"
@@ -394,6 +395,8 @@ void ResetSimulation::OpenResetSimMenuBatcher() {
     DataCubesResourceBoxesUpdater();
     SetSimResetTimerStuff();
     mm.BR->SetColoredButtons(Tints::ResetMenu);
+    mm.SCM->CheckNotificationDots();
+    mm.SD->CheckNotificationDots();
     mm.TUT->Step1(Tutorial::ResetSim);
     mm.TUT->Step1(Tutorial::Expansion);
 }

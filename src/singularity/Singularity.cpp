@@ -298,7 +298,6 @@ void Singularity::SingularityTick() {
     if (!SingularityMenuIsOpen) return;
     ETAFunction();
     const bool charged = mm.RS->DCToGain() >= DCGoalBattery1();
-    widgets.SingularityButton->SetActive(charged);
     widgets.SingularityButtonOverlay->SetActive(!charged);
     widgets.DischargePanel->SetActive(mm.ChargedPrisms >= 1);
 }

@@ -212,8 +212,9 @@ void SingularityDump::CheckAllocateOverlayAcces() {
         widgets.FirstButtonSection->Show();
         return;
     }
+    // The cover keeps the section out of reach, and takes its room.
     const bool particlePots = ExtraDumps() >= 1;
-    widgets.FirstButtonSection->SetActive(particlePots);
+    widgets.FirstButtonSection->Show();
     widgets.FirstButtonSectionOverlay->Show();
     widgets.UnlockFirstButtons->SetInteractable(particlePots);
 }
@@ -246,6 +247,7 @@ void SingularityDump::OpenSCDumpMenu() {
     CheckAllocateOverlayAcces();
     mm.SCM->animationHasPlayed = true;
     mm.dumpHasBeenEnteredAfterSE = true;
+    CheckNotificationDots();
     typewriter.TypeSentence(*widgets.botText,
                             mm.SENumber < 10 ? "Hello. The further you progress, the more Singularity Items we'll be "
                                                "able to provide you with."

@@ -46,17 +46,23 @@ View CatchUp(SingularityWidgets& widgets) {
     const View box = Card({Row({Strong("Catch-up").Grow(), Value().Named("catch-up").Bind(widgets.SCCatchUpBonusText)}),
                            Note("More Singularity Cubes the longer since the last event."),
                            ProgressBar(Accent, widgets.SCCatchUpBonusFill).Named("fill")})
-                         .Gap(theme::SmallGap)
-                         .Named("catch-up-box")
-                         .Bind(widgets.SCCatchUpBox);
-    return Stack({box, LockCover("The replicator: a Singularity item").Bind(widgets.ReplicatorOverlay)});
+                         .Gap(theme::SmallGap);
+    return Stack({box, LockCover("The replicator: a Singularity item").Bind(widgets.ReplicatorOverlay)})
+        .Named("catch-up-box")
+        .Bind(widgets.SCCatchUpBox);
 }
 
 View TimeSinceEvent(SingularityWidgets& widgets) {
     const View facts = FactList({Fact("since", "Since the last event", widgets.TimeSinceLastSEText),
                                  Fact("played", "Of that, played", widgets.OnlineTimeSinceLastSEText)})
                            .Bind(widgets.TimeElapsedPanel);
-    return Stack({facts, LockCover("Statistics: after your first event").Bind(widgets.StatisticsOverlay)});
+    // Before the first event there is no time to show, and a note stands in its place.
+    const View before = Card({Row({Icon("lock", theme::QuietText, theme::SmallIcon),
+                                   Note("The time since your last event shows from your first.").Wrapping().Grow()})
+                                  .Gap(theme::Gap)})
+                            .Named("statistics-locked")
+                            .Bind(widgets.StatisticsOverlay);
+    return Column({facts, before});
 }
 
 View Doors(SingularityWidgets& widgets) {
