@@ -26,16 +26,19 @@ constexpr ModeRow Modes[] = {
      false},
 };
 
-// The loadout of each kind that a respec buys again, and its name in the texts.
+// The loadout of each kind that a respec buys again, and what the pop-up says of it with one chosen and without.
 struct KindRow {
-    std::string_view Name;
     int GameState::*Loadout;
+    std::string_view Active, Inactive, SetLoadout, Respec;
 };
 
 constexpr KindRow Kinds[] = {
-    {"PERKS", &GameState::currentPerkLoadout},
-    {"TALENTS", &GameState::currentTalentLoadout},
-    {"ZAT", &GameState::currentZATLoadout},
+    {&GameState::currentPerkLoadout, "PERKS: <color=green>ACTIVE</color>", "PERKS: <color=grey>INACTIVE</color>",
+     "SET LOADOUT FOR PERKS", "RESPEC PERKS"},
+    {&GameState::currentTalentLoadout, "TALENTS: <color=green>ACTIVE</color>", "TALENTS: <color=grey>INACTIVE</color>",
+     "SET LOADOUT FOR TALENTS", "RESPEC TALENTS"},
+    {&GameState::currentZATLoadout, "ZAT: <color=green>ACTIVE</color>", "ZAT: <color=grey>INACTIVE</color>",
+     "SET LOADOUT FOR ZAT", "RESPEC ZAT"},
 };
 
 }  // namespace
@@ -101,17 +104,15 @@ void RespecPopUpPanel::OnRespecTogglePress(RespecKind kind, bool on) {
 
 void RespecPopUpPanel::SetLoadoutActiveTexts() {
     for (int kind = 0; kind < 3; ++kind) {
-        const bool active = mm.*Kinds[kind].Loadout != NoLoadout;
-        widgets.LoadoutActiveTexts[kind]->SetText(fmt::format(
-            "{}: {}", Kinds[kind].Name, active ? "<color=green>ACTIVE</color>" : "<color=grey>INACTIVE</color>"));
+        const KindRow& row = Kinds[kind];
+        widgets.LoadoutActiveTexts[kind]->SetText(mm.*row.Loadout != NoLoadout ? row.Active : row.Inactive);
     }
 }
 
 void RespecPopUpPanel::SetRespecTexts() {
     for (int kind = 0; kind < 3; ++kind) {
-        const bool active = mm.*Kinds[kind].Loadout != NoLoadout;
-        widgets.RespecTexts[kind]->SetText(
-            fmt::format("{} {}", active ? "SET LOADOUT FOR" : "RESPEC", Kinds[kind].Name));
+        const KindRow& row = Kinds[kind];
+        widgets.RespecTexts[kind]->SetText(mm.*row.Loadout != NoLoadout ? row.SetLoadout : row.Respec);
     }
 }
 
