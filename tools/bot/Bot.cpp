@@ -27,6 +27,7 @@
 #include "tuning/Unlocks.h"
 #include "ui/ButtonRecoloring.h"
 #include "ui/BuyLines.h"
+#include "ui/MenuNavigator.h"
 #include "ui/UpgradeMenuUnlocker.h"
 
 namespace orvak {
@@ -477,6 +478,9 @@ std::optional<Bot::Goal> Bot::SingularityGoal() {
     const MM& state = mm();
     if (!state.SingularityP || !session.CanTap("main/bar/reset/open")) return {};
     if (std::optional<Goal> vault = state.Sing->vortexVaultUnlocked() ? VaultGoal() : std::nullopt) return vault;
+    // An event takes everything Data Cubes bought, and pays it back through the perks its prisms buy: with no tree to
+    // spend them in, it would only set the bot back.
+    if (!state.MN->PanelOf(Menu::PerkTree)) return {};
     if (state.ChargedPrisms > 0 || state.RS->DCToGain() < state.Sing->DCGoalBattery1()) return {};
     if (Income() < previousRunIncome || GivenUp("respec-popup/singularity")) return {};
     constexpr std::string_view Steps[] = {"singularity/perform", "perform-singularity/go"};
