@@ -6,6 +6,7 @@
 #include "particles/Producer.h"
 #include "reset/ResetSimulation.h"
 #include "singularity/PerksSingularity.h"
+#include "singularity/RespecPopUpPanel.h"
 #include "singularity/Singularity.h"
 #include "singularity/SingularityDump.h"
 #include "ui/MenuNavigator.h"
@@ -163,7 +164,8 @@ TEST_F(SingularityEvent, AStandaloneRespecGivesBackPerksAndDumpAndStartsTheSingu
     mm.RS->Replicator.DCReplicatorBonus = 2.5;
     const int perksOwned = mm.PS->TotalPerksOwnedCounter;
 
-    mm.Sing->RespecPerksButton();
+    mm.RPP->OpenSEPopUpPanel(RespecMode::PerkRespec);
+    game.Tap("respec-popup/respec");
     EXPECT_EQ(mm.ChargedPrisms, perksOwned);
     EXPECT_FALSE(mm.Perk_W[1] || mm.Perk_R[1] || mm.Perk_R[7]);
     EXPECT_EQ(mm.SC_Amt, 105);
