@@ -35,6 +35,7 @@
 #include "tuning/Progression.h"
 #include "tuning/Research.h"
 #include "tuning/Shops.h"
+#include "tuning/Singularity.h"
 #include "tuning/Tasks.h"
 #include "tuning/TimeAway.h"
 #include "tuning/TokenShop.h"
@@ -64,8 +65,8 @@ constexpr Feature Features[] = {
     InstallLoadouts,
     InstallSingularity,
     [](Installer& in) { InstallPerks(in, tuning::Perks()); },
-    InstallSCMilestones,
-    InstallDump,
+    [](Installer& in) { InstallSCMilestones(in, tuning::SCMilestones()); },
+    [](Installer& in) { InstallDump(in, tuning::Dump()); },
     InstallSingularityItems,
     InstallResetSimulation,
     [](Installer& in) { InstallDataCubeMilestones(in, tuning::DCMilestones()); },

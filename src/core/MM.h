@@ -90,6 +90,7 @@ struct MM : GameState {
     class SCMilestones* SCM = nullptr;
     class SingularityDump* SD = nullptr;
     class SingularityItemHandler* SIHandler = nullptr;
+    class RespecPopUpPanel* RPP = nullptr;
 
     // Expeditions and Ouroboros.
     class Corvus* CF = nullptr;

@@ -162,6 +162,13 @@ std::string CountdownText(Seconds left) {
     return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
+std::string SpanText(std::int64_t seconds) {
+    constexpr std::int64_t Day = 86'400, Hour = 3'600, Minute = 60;
+    if (seconds >= 9'999 * Day) return "-- : -- : --";
+    if (seconds < 0) seconds = 0;
+    return fmt::format("{}d : {}h : {}m", seconds / Day, seconds % Day / Hour, seconds % Hour / Minute);
+}
+
 std::string FormatDateTime(DateTime moment) {
     moment = std::clamp<DateTime>(moment, sys_days(1y / January / 1), sys_days(10000y / January / 1) - 1ms);
     const sys_days midnight = floor<days>(moment);

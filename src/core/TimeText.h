@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ std::string ConvertSecondsToTimeFormat(Seconds time);
 // A countdown as a player reads it: "5:29" under an hour, "1:05:29" from one on; what is left of a second counts as
 // one, and nothing left is "0:00".
 std::string CountdownText(Seconds left);
+
+// The time since a reset or an event, in whole days, hours and minutes: "3d : 4h : 5m". From 9,999 days on it is
+// "-- : -- : --", and a time before the reset counts as none.
+std::string SpanText(std::int64_t seconds);
 
 // The universal sortable form, "2024-01-31 13:45:00Z", held to the years 1 to 9999.
 std::string FormatDateTime(DateTime moment);

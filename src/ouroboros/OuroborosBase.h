@@ -19,6 +19,7 @@ public:
     bool OuroIsOpen() const;
     void Initializer() {}
     BD Bonus2() const { return 1; }
+    BD FinalShareAmount() const { return 0; }
 };
 
 }  // namespace orvak

@@ -15,6 +15,7 @@ public:
     void Initialize() {}
     void ClearLoop() {}                          // the goal, the points and the progress of the loop under way
     bool BuyZAT(int /*node*/) { return false; }  // one level of node 0 to 16; says whether it bought
+    void RespecZAT() { mm.ZATRespec = false; }
 };
 
 }  // namespace orvak

@@ -4,6 +4,7 @@
 #include "ouroboros/OuroborosZagreus.h"
 #include "progression/TalentTrees.h"
 #include "singularity/PerksSingularity.h"
+#include "singularity/RespecPopUpPanel.h"
 #include "singularity/Singularity.h"
 #include "ui/MenuNavigator.h"
 
@@ -210,8 +211,8 @@ void LoadoutsHandler::ReturnButton() {
     } else {
         widgets.Panel->SetActive(false);
     }
-    mm.Sing->SetLoadoutActiveTexts();
-    mm.Sing->SetRespecTexts();
+    mm.RPP->SetLoadoutActiveTexts();
+    mm.RPP->SetRespecTexts();
 }
 
 bool LoadoutsHandler::IsSet(LoadoutType type, int slot) const {

@@ -153,22 +153,11 @@ std::span<const DCFactorRow> DCFactorRows() {
 }
 
 BD TotalDCMultiplier(const MM& mm) {
-    BD total = BD::One;
-    for (const DCFactorRow& row : Rows)
-        if (row.Terms) total = Product(total, row.Terms(mm));
-    return total;
+    return ProductOfRows(mm, Rows);
 }
 
 std::string DCFactorText(const MM& mm, const DCFactorRow& row) {
-    const NumberStyle style{.DecimalPlaces = row.Decimals};
-    if (row.Form == Bought) return "Bought";
-
-    const Factors terms = row.Terms ? row.Terms(mm) : Factors{};
-    if (row.Form == Percentage) return mm.Numbers.NumberToString(terms.front().Source.ToBD(), style) + "%";
-
-    const BD factor = row.Displayed ? row.Displayed(mm).ToBD() : Product(terms);
-    if (row.Form == Times) return "x" + mm.Numbers.NumberToString(factor, style);
-    return mm.Numbers.NumberToString((factor - 1) * 100, style) + "%";
+    return FactorText(mm, row);
 }
 
 }  // namespace orvak

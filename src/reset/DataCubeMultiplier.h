@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Factors.h"
+#include "core/FactorRow.h"
 #include "engine/View.h"
 
 namespace orvak {
@@ -13,24 +13,8 @@ namespace orvak {
 class Label;
 
 // Every bonus to the Data Cubes that a Simulation Reset pays is a term of one product. Each row below is one bonus, or
-// a few that the reset menu's panel shows together: the product and the panel read the same rows, in the same order.
-struct DCFactorRow {
-    // How the panel writes the row's value.
-    enum class Shows {
-        Percentage,  // the percent itself: "25%"
-        Gain,        // what the factor adds: x1.5 as "50%"
-        Times,       // the factor: "x1.50"
-        Bought,      // no number: a one-time purchase
-    };
-
-    std::string_view Title;       // in the panel; a row without one isn't shown there
-    Factors (*Terms)(const MM&);  // what it multiplies by, left to right; null for a row that only shows
-    bool (*IsShown)(const MM&);   // in the panel; null: always
-    Shows Form = Shows::Percentage;
-    int Decimals = 0;
-    bool Live = false;                        // its value moves during play, so the panel refreshes it while it is open
-    Bonus (*Displayed)(const MM&) = nullptr;  // what the panel shows in place of the terms
-};
+// a few that the reset menu's panel shows together.
+using DCFactorRow = FactorRow;
 
 std::span<const DCFactorRow> DCFactorRows();
 

@@ -29,8 +29,10 @@
 #include "save/SaveSystem.h"
 #include "shops/AdManager.h"
 #include "singularity/PerksSingularity.h"
+#include "singularity/RespecPopUpPanel.h"
 #include "singularity/SCMilestones.h"
 #include "singularity/Singularity.h"
+#include "singularity/SingularityDump.h"
 #include "ui/ButtonRecoloring.h"
 #include "ui/Customization.h"
 #include "ui/MenuNavigator.h"
@@ -43,32 +45,17 @@ namespace {
 constexpr double EnergyPerDataCube = 1'200'000;
 constexpr int LockAfterReset = 120;  // seconds of play
 
-// Days, hours and minutes: "3d : 4h : 5m".
-std::string SpanText(std::int64_t seconds) {
-    constexpr std::int64_t Day = 86'400, Hour = 3'600, Minute = 60;
-    if (seconds >= 9'999 * Day) return "-- : -- : --";
-    if (seconds < 0) seconds = 0;
-    return fmt::format("{}d : {}h : {}m", seconds / Day, seconds % Day / Hour, seconds % Hour / Minute);
-}
-
 }  // namespace
 
 ResetSimulation::ResetSimulation(MM& mm, const ResetSimWidgets& widgets) : Manager(mm), widgets(widgets) {
     widgets.ResetButton->OnClick += [this] { ResetSimulationButton(); };
     widgets.ConfirmButton->OnClick += [this] {
         this->widgets.ResetSimConfirm->Hide();
-        OpenRespecPopUp();
-    };
-    widgets.ResetSimButton->OnClick += [this] {
-        this->widgets.RespecPopUp->Hide();
-        ConfirmResetButton();
+        this->mm.RPP->OpenSEPopUpPanel(RespecMode::SimulationReset);
     };
     const std::pair<Button*, Node*> cancels[] = {{widgets.ConfirmCancel, widgets.ResetSimConfirm},
-                                                 {widgets.RespecCancel, widgets.RespecPopUp},
                                                  {widgets.HardResetCancel, widgets.HardResetConfirm}};
     for (const auto& [cancel, dialog] : cancels) cancel->OnClick += [dialog = dialog] { dialog->Hide(); };
-    // The choice counts the moment it is made, so that a quick confirm can't use the old one.
-    widgets.RespecTalentsToggle->OnToggled += [&mm](bool on) { mm.RespecTalents = on; };
     widgets.OpenDataCubes->OnClick += [&mm] { mm.DCU->OpenMenu(); };
     widgets.OpenInfinity->OnClick += [&mm] { mm.DCU->OpenMenu(DataCubeTab::Infinity); };
     widgets.OpenSingularity->OnClick += [&mm] { mm.MN->Open(Menu::Singularity); };
@@ -96,7 +83,6 @@ void ResetSimulation::Start() {
     mm.UMU->AddCover(widgets.InfinityCover, Tints::ResetMenu);
     mm.UMU->AddCover(widgets.SingularityCover, Tints::ResetMenu);
     mm.MN->HideOnLoad(*widgets.ResetSimConfirm);
-    mm.MN->HideOnLoad(*widgets.RespecPopUp);
     CheckEverything();
 }
 
@@ -299,7 +285,6 @@ void ResetSimulation::SetTimeOfSR() {
 void ResetSimulation::ShowPostResetScreen() {
     mm.MN->SimulationResetUISetter();
     widgets.ResetSimConfirm->Hide();
-    widgets.RespecPopUp->Hide();
     const bool effectsOff = mm.BatteryEtcCompleteDisable || mm.BatteryALLCompleteDisable;
     const Seconds hold = effectsOff ? 2s : 5s;
     Run(TempDisableButtons(hold, {widgets.PostSRButtonDCU, widgets.PostSRButtonInf, widgets.PostSRButtonDCIM,
@@ -410,13 +395,15 @@ void ResetSimulation::OpenResetSimMenuBatcher() {
     DataCubesResourceBoxesUpdater();
     SetSimResetTimerStuff();
     mm.BR->SetColoredButtons(Tints::ResetMenu);
+    mm.SCM->CheckNotificationDots();
+    mm.SD->CheckNotificationDots();
     mm.TUT->Step1(Tutorial::ResetSim);
     mm.TUT->Step1(Tutorial::Expansion);
 }
 
 void ResetSimulation::CloseResetSimMenuBatcher() {
     widgets.ResetSimConfirm->Hide();
-    widgets.RespecPopUp->Hide();
+    mm.RPP->Close(RespecMode::SimulationReset);
 }
 
 void ResetSimulation::CheckAccess() {
@@ -487,16 +474,6 @@ void ResetSimulation::UpdateTimeSinceLastSR() {
         widgets.OnlineTimeSinceLastSRText->SetText(SpanText(TicksSinceSR));
     }
     widgets.SRsThisUniverseText->SetText(std::to_string(mm.SRsThisSE));
-}
-
-// With talents still locked there is nothing to ask, and the reset happens at once.
-void ResetSimulation::OpenRespecPopUp() {
-    if (!mm.TalentsP) return ConfirmResetButton();
-    widgets.RespecTitle->SetText("SIMULATION RESET INCOMING!");
-    widgets.RespecDescription->SetText("Reset your simulation to buy more upgrades it's well worth it to perform one!");
-    widgets.RespecTalentsToggle->SetOn(mm.RespecTalents);
-    widgets.RespecTalentsLockedOverlay->SetActive(!mm.TalentsP);
-    widgets.RespecPopUp->Show();
 }
 
 }  // namespace orvak

@@ -59,15 +59,6 @@ struct ResetSimWidgets {
     Button* ConfirmButton = nullptr;
     Button* ConfirmCancel = nullptr;
 
-    // Once talents are open, the second question: whether to respec them on the way.
-    Node* RespecPopUp = nullptr;
-    Label* RespecTitle = nullptr;
-    Label* RespecDescription = nullptr;
-    Toggle* RespecTalentsToggle = nullptr;
-    Node* RespecTalentsLockedOverlay = nullptr;
-    Button* ResetSimButton = nullptr;
-    Button* RespecCancel = nullptr;
-
     // The screen after a reset.
     Node* SR_PostResetMenu = nullptr;
     Label* PostRSGainText = nullptr;
@@ -161,7 +152,6 @@ private:
     void SetConfirmSRButtonReminders();
     void SetSimResetTimerStuff();
     void UpdateTimeSinceLastSR();
-    void OpenRespecPopUp();
     void SetTimeOfSR();
     void ShowPostResetScreen();
     Routine CountDownToContinue(Seconds hold);

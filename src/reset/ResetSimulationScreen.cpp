@@ -138,23 +138,6 @@ View Confirmation(ResetSimWidgets& widgets) {
     return dialog.Bind(widgets.ResetSimConfirm);
 }
 
-View RespecQuestion(ResetSimWidgets& widgets) {
-    const View talents = Stack(
-        {SwitchRow("talents", "Respec talents", "Every level point comes back to spend again.")
-             .Bind(widgets.RespecTalentsToggle),
-         LockCover(fmt::format("Talents: level {} reward", OpensAt.Talents)).Bind(widgets.RespecTalentsLockedOverlay)});
-    const Views body{
-        Paragraph().Named("description").Bind(widgets.RespecDescription),
-        talents,
-    };
-    const View reset = ActionButton("reset", "RESET SIMULATION", Accent).Bind(widgets.ResetSimButton);
-    const View dialog =
-        Dialog("reset-respec",
-               {.Accent = Accent, .Body = body, .Buttons = {CancelButton().Bind(widgets.RespecCancel), reset}});
-    widgets.RespecTitle = static_cast<Label*>(dialog.As().Find("title"));
-    return dialog.Bind(widgets.RespecPopUp);
-}
-
 View AfterReset(ResetSimWidgets& widgets, const View& resetEffect) {
     const auto shortcut = [](std::string name, std::string_view text, std::string_view icon, Button*& button) {
         return TextButton(std::move(name), text, icon).Bind(button).Grow();
@@ -213,8 +196,7 @@ View RestartPage(ResetSimWidgets& widgets) {
 }  // namespace
 
 View ResetSimulationScreen(ResetSimWidgets& widgets, const View& resetEffect, const View& dataCubeBoost) {
-    return Stack({ResetMenu(widgets, dataCubeBoost), Confirmation(widgets), RespecQuestion(widgets),
-                  AfterReset(widgets, resetEffect)});
+    return Stack({ResetMenu(widgets, dataCubeBoost), Confirmation(widgets), AfterReset(widgets, resetEffect)});
 }
 
 View HardResetScreen(ResetSimWidgets& widgets) {

@@ -2,19 +2,34 @@
 
 #include "core/Installer.h"
 #include "progression/LoadoutWidgets.h"
+#include "effects/VFXManager.h"
 #include "reset/ResetSteps.h"
 #include "singularity/PerkTuning.h"
 #include "singularity/PerksSingularity.h"
+#include "singularity/RespecPopUpPanel.h"
 #include "singularity/SCMilestones.h"
 #include "singularity/Singularity.h"
 #include "singularity/SingularityDump.h"
 #include "singularity/SingularityItemHandler.h"
+#include "singularity/SingularityScreens.h"
+#include "singularity/VaultScreen.h"
 
 namespace orvak {
 
+// The screen after an event lies under the menu, so that its perks button can bring up the tree over it; the pop-up
+// lies over every menu that asks it.
 void InstallSingularity(Installer& in) {
     MM& mm = in.mm;
-    in.Manager(mm.Sing);
+    SingularityWidgets& widgets = in.Widgets<SingularityWidgets>();
+    RespecPopUpWidgets& popUp = in.Widgets<RespecPopUpWidgets>();
+    EffectWidgets& effects = in.Widgets<EffectWidgets>();
+    in.Screen(Layer::Menus, [&widgets, &effects] { return PostSingularityScreen(widgets, effects.SingResetVFX); });
+    SCOverviewWidgets& overview = in.Widgets<SCOverviewWidgets>();
+    in.Screen(Layer::Menus, [&widgets, &effects] { return SingularityScreen(widgets, effects.SingVortexVFX); });
+    in.Screen(Layer::Menus, [&overview] { return SCOverviewScreen(overview); });
+    in.Screen(Layer::MenusOver, [&popUp] { return RespecPopUpScreen(popUp); });
+    in.Manager(mm.Sing, std::cref(widgets), std::cref(overview));
+    in.Manager(mm.RPP, std::cref(popUp));
     in.hooks.Loaded.Add(LoadPhase::Features, [&mm] { mm.Sing->CheckEverything(); });
     in.hooks.TextTick.Add(TextPhase::Menus, [&mm] { mm.Sing->SingularityTick(); });
 }
@@ -36,18 +51,21 @@ void InstallPerks(Installer& in, const PerkTuning& tuning) {
     });
 }
 
-void InstallSCMilestones(Installer& in) {
+// The vault's milestones and dump share its screen, which opens inside the Singularity menu.
+void InstallSCMilestones(Installer& in, const SCMilestoneTuning& tuning) {
     MM& mm = in.mm;
-    in.Manager(mm.SCM);
+    VaultWidgets& widgets = in.Widgets<VaultWidgets>();
+    in.Screen(Layer::Menus, [&widgets] { return VaultScreen(widgets); });
+    in.Manager(mm.SCM, std::cref(widgets), tuning);
     in.hooks.Loaded.Add(LoadPhase::Lists, [&mm] { mm.SCM->InitializeOnLoad(); });
     in.hooks.Reset.Add(ResetPhase::Clear, [&mm](ResetDepth depth) {
         if (depth == ResetDepth::Hard) mm.SCM->ResetSCMilestones();
     });
 }
 
-void InstallDump(Installer& in) {
+void InstallDump(Installer& in, const DumpTuning& tuning) {
     MM& mm = in.mm;
-    in.Manager(mm.SD);
+    in.Manager(mm.SD, std::cref(in.Widgets<VaultWidgets>()), tuning);
     in.hooks.Loaded.Add(LoadPhase::Features, [&mm] { mm.SD->CheckEverything(); });
     in.hooks.Reset.Add(ResetPhase::Clear, [&mm](ResetDepth depth) {
         if (depth == ResetDepth::Hard) ResetTheDump(mm);

@@ -310,6 +310,9 @@ public:
     void RapidBuyEnable();
     void RapidBuyDisable();
     void SpendYourChargeBeforeRefunding();
+
+    // Not built yet
+    void OpenActivePerkBonuses() {}  // the panel of the perks' bonuses in force
     std::optional<Perk> ShownTooltip() const { return shownTooltip; }
 
 private:

@@ -1,28 +1,53 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "core/Manager.h"
+#include "singularity/SCMilestoneTuning.h"
+#include "singularity/VaultWidgets.h"
 
 namespace orvak {
 
-// The levelled milestones bought with Singularity Cubes.
+std::string_view SCMilestoneTitle(int milestone);
+
+// The levelled milestones bought with Singularity Cubes, one level a purchase. Milestone 1 is open from the start;
+// each next one is unlocked by a button once the one before has a level. Events leave them be.
 class SCMilestones : public Manager {
 public:
-    using Manager::Manager;
+    SCMilestones(MM& mm, const VaultWidgets& widgets, const SCMilestoneTuning& tuning);
 
-    // Not built yet
-    void InitializeOnLoad() {}
-    BD FinalBonus(Particle) const { return 1; }
-    BD FinalAPBonus() const { return 1; }
-    BD FinalCashBonus() const { return 1; }
-    BD FinalDCBonus() const { return 1; }
-    BD SC13BonusCalc() const { return 1; }
-    int FinalCompanionLevelIncrease() const { return 0; }  // levels more for every companion card
+    // A milestone's level as read, kept within 0 and the last, and its value: a factor, or for milestone 12 the
+    // companions' extra levels.
+    int Level(int milestone) const;
+    BD Value(int milestone) const;
+    BD Cost(int milestone) const;  // of the next level, 0 at the last
+    bool Unlocked(int milestone) const { return milestone == 1 || mm.milestoneUnlocked[milestone]; }
+    bool Maxed(int milestone) const { return Level(milestone) >= tuning.SCMaxLevel; }
 
-    // A hard reset. The last twelve have no unlock of their own.
-    void ResetSCMilestones() {
-        mm.SCMilestone = {};
-        for (int milestone = 1; milestone <= 14; ++milestone) mm.milestoneUnlocked[milestone] = false;
-    }
+    BD FinalBonus(Particle particle) const;  // Alpha to Juno: milestones 2 to 11
+    BD FinalAPBonus() const { return Value(14); }
+    BD FinalCashBonus() const { return Value(1); }
+    BD FinalDCBonus() const { return Value(13); }
+    BD SC13BonusCalc() const { return Value(13); }
+    int FinalCompanionLevelIncrease() const { return static_cast<int>(Value(12).ToDouble()); }
+
+    void BuyMilestone(int milestone);
+    void UnlockMilestone(int milestone);
+    void InitializeOnLoad() { InitializeSCMilestoneMenu(); }
+    void InitializeSCMilestoneMenu();
+    void CheckNotificationDots();
+    bool DotsShown() const;  // a level affordable, or a milestone ready to unlock
+    void ResetSCMilestones();
+
+    bool animationHasPlayed = false;
+
+private:
+    void Start() override;
+    void ShowRow(int milestone);
+
+    const VaultWidgets widgets;
+    const SCMilestoneTuning tuning;
 };
 
 }  // namespace orvak

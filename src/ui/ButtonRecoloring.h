@@ -30,6 +30,7 @@ enum class Tints {
     GCorp,            // the Gamma Corporation's lines and booster, and its founding
     Modules,          // the modules, a level at a time
     Companions,       // the companion cards of the selected tier, their levels and unlocks
+    SCMilestones,     // the vortex vault's milestones, in Singularity Cubes
 };
 
 // The one look of a button that would go through now: bright if so, dim if not. The rows below give it to buy buttons

@@ -127,6 +127,10 @@ void MenuNavigator::SimulationResetUISetter() {
     ResetUICommon();
 }
 
+void MenuNavigator::SingularityEventUISetter() {
+    ResetUICommon();
+}
+
 void MenuNavigator::PostResetEventBatcher(bool singularityReset) {
     mm.SE_inProgress = mm.SR_inProgress = false;
     mm.Hooks.AfterReset(singularityReset ? ResetDepth::Singularity : ResetDepth::Simulation);

@@ -65,6 +65,7 @@ public:
 
     // A reset's own screen takes the place of the main screen, and the continue button brings that back.
     void SimulationResetUISetter();
+    void SingularityEventUISetter();
     void PostResetEventBatcher(bool singularityReset);
 
     bool IsOpen(Menu menu) const { return open[menu]; }

@@ -86,9 +86,9 @@ TEST(PlayerLevel, ContinueLeadsToWhatTheLevelOpenedAndThePlayerGetsBack) {
         int Level;
         std::string Shows, NotBuiltTitle;
     } levels[] = {
-        {1, "main/market", ""}, {2, "main/upgrades", ""},    {3, "automation", ""}, {4, "tasks", ""},
-        {5, "player", ""},      {6, "reset-simulation", ""}, {8, "egetuarium", ""}, {22, "not-built", "SINGULARITY"},
-        {50, "talents", ""},
+        {1, "main/market", ""}, {2, "main/upgrades", ""}, {3, "automation", ""},
+        {4, "tasks", ""},       {5, "player", ""},        {6, "reset-simulation", ""},
+        {8, "egetuarium", ""},  {22, "singularity", ""},  {50, "talents", ""},
     };
     for (const auto& [level, shows, notBuiltTitle] : levels) {
         SCOPED_TRACE(level);

@@ -11,7 +11,8 @@ namespace {
 // The reset menu's two unlock buttons: the Singularity, free from level 22, and the infinity upgrades, for Beta Goo.
 struct ResetMenuTints : testing::Test {
     ResetMenuTints() {
-        for (const auto& [unlock, name] : {std::pair{Unlock::Singularity, "singularity"}, {Unlock::IUDC, "infinity"}}) {
+        for (const auto& [unlock, name] :
+             {std::pair{Unlock::Singularity, "singularity-unlock"}, {Unlock::IUDC, "infinity"}}) {
             const View button = BuyButton(name, theme::Experience, White);
             const View cover = Box(CardSurface(), {button});
             game.scene.Root().Add(cover);
@@ -31,13 +32,13 @@ struct ResetMenuTints : testing::Test {
 
 TEST_F(ResetMenuTints, TheSingularityButtonBrightensAtLevel22AndIsLeftAloneOnceOpen) {
     mm.PlayerLevel = 21;
-    EXPECT_EQ(TintAfterOpening("singularity"), theme::Unaffordable);
+    EXPECT_EQ(TintAfterOpening("singularity-unlock"), theme::Unaffordable);
     mm.PlayerLevel = 22;
-    EXPECT_EQ(TintAfterOpening("singularity"), theme::Affordable);
+    EXPECT_EQ(TintAfterOpening("singularity-unlock"), theme::Affordable);
 
     mm.SingularityP = true;
     mm.PlayerLevel = 0;
-    EXPECT_EQ(TintAfterOpening("singularity"), theme::Affordable);
+    EXPECT_EQ(TintAfterOpening("singularity-unlock"), theme::Affordable);
 }
 
 TEST_F(ResetMenuTints, TheInfinityUpgradesButtonIsBrightWhenTheGooCoversItsPriceExactly) {

@@ -156,10 +156,10 @@ TEST_F(SimulationReset, WithTalentsOpenItAsksAboutARespecAndHonoursTheAnswerAtOn
     game.Tap("reset-simulation/reset");
     game.Tap("reset-confirm/confirm");
     EXPECT_FALSE(mm.SR_inProgress);
-    EXPECT_EQ(game.Text("reset-respec/title"), "SIMULATION RESET INCOMING!");
-    game.Tap("reset-respec/talents");
+    EXPECT_EQ(game.Text("respec-popup/title"), "SIMULATION RESET INCOMING!");
+    game.Tap("respec-popup/talents");
     EXPECT_TRUE(mm.RespecTalents);
-    game.Tap("reset-respec/reset");
+    game.Tap("respec-popup/reset");
     EXPECT_TRUE(mm.SR_inProgress);
     EXPECT_FALSE(mm.RespecTalents);
     EXPECT_EQ(mm.PPLVL[1], 0);

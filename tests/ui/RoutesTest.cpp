@@ -60,6 +60,7 @@ TEST(Routes, OpenEveryBuiltMenu) {
         game.mm.EgeP = game.mm.CoTP = game.mm.CorvusP = game.mm.TiberiusP = game.mm.GCorpP = true;
     game.mm.GammaRank = 1;            // the modules' door opens at the first rank
     game.mm.TaskButtonActive = true;  // the task center opens for a task that waits
+    game.mm.PItemClaimed[3] = true;   // the vortex vault's item
     game.Refresh();
     const Routes routes = RoutesOf(game);
     int built = 0;

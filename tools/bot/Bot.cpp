@@ -25,12 +25,15 @@
 #include "shops/CrystalLooks.h"
 #include "shops/CrystalShop.h"
 #include "shops/TokenShop.h"
+#include "singularity/SCMilestones.h"
+#include "singularity/Singularity.h"
 #include "tasks/EnterPasswordTask.h"
 #include "tasks/TaskSelectorAndRewards.h"
 #include "tasks/TimeSkips.h"
 #include "tuning/Unlocks.h"
 #include "ui/ButtonRecoloring.h"
 #include "ui/BuyLines.h"
+#include "ui/MenuNavigator.h"
 #include "ui/UpgradeMenuUnlocker.h"
 
 namespace orvak {
@@ -63,8 +66,9 @@ constexpr Seconds GiveUpFor = 120s;
 
 // Whatever stands between the player and the game, and the button that clears it.
 constexpr std::string_view Dialogs[] = {
-    "news/continue",     "warning/continue", "welcome/continue",    "gains/continue",        "tutorial/sell",
-    "tutorial/continue", "level-up/close",   "post-reset/continue", "damaged-save/continue",
+    "news/continue",         "warning/continue",          "welcome/continue",  "gains/continue",
+    "tutorial/sell",         "tutorial/continue",         "level-up/close",    "post-reset/continue",
+    "damaged-save/continue", "post-singularity/continue", "perks-refunded/ok",
 };
 
 constexpr std::string_view ParticleAutomations = "automation/particles/";
@@ -191,6 +195,7 @@ void Bot::Notice() {
         if (state.Unlocked[particle] && !unlocked[IndexOf(particle)])
             Print(fmt::format("unlock {}", ParticleName[particle])), unlocked[IndexOf(particle)] = true;
     }
+    for (; events < state.TotalSEsDone; ++events) Print(fmt::format("singularity {}", events + 1));
     for (; resets < state.TotalSRsDone; ++resets)
         Print(fmt::format("reset {}", resets + 1)), regained = false, firstGoo.reset(), doubled = false;
     if (!firstGoo && state.B_Amt() > 0) firstGoo = session.Played();
@@ -346,7 +351,8 @@ std::optional<std::string> Bot::Toolbelt() {
 // A goal under way goes on until it is reached or given up.
 std::optional<std::string> Bot::Errand() {
     if (!goal) {
-        if (!(goal = ClaimGoal()) && !(goal = GiftGoal()) && !(goal = ResetGoal())) return {};
+        if (!(goal = ClaimGoal()) && !(goal = GiftGoal()) && !(goal = SingularityGoal()) && !(goal = ResetGoal()))
+            return {};
         attempts = 0;
         tappedSteps.clear();
     }
@@ -480,6 +486,39 @@ std::optional<Bot::Goal> Bot::ResetGoal() {
     for (Routes::Route& way : reset.Ways) way.emplace_back(ResetButton);
     reset.Target = "reset-confirm/confirm";
     return reset;
+}
+
+// From level 22: the Singularity Cube milestones that the cubes cover, each unlocked first, and the event once battery
+// 1 is charged, no prism is held and the run has regained the last one's income. The pop-up asks to confirm.
+std::optional<Bot::Goal> Bot::SingularityGoal() {
+    const MM& state = mm();
+    if (!state.SingularityP || !session.CanTap("main/bar/reset/open")) return {};
+    if (std::optional<Goal> vault = state.Sing->vortexVaultUnlocked() ? VaultGoal() : std::nullopt) return vault;
+    // An event takes everything Data Cubes bought, and pays it back through the perks its prisms buy: with no tree to
+    // spend them in, it would only set the bot back.
+    if (!state.MN->PanelOf(Menu::PerkTree)) return {};
+    if (state.ChargedPrisms > 0 || state.RS->DCToGain() < state.Sing->DCGoalBattery1()) return {};
+    if (Income() < previousRunIncome || GivenUp("respec-popup/singularity")) return {};
+    constexpr std::string_view Steps[] = {"singularity/perform", "perform-singularity/go"};
+    Goal event = GoalOf(std::string(Steps[0]));
+    for (Routes::Route& way : event.Ways) way.insert(way.end(), std::begin(Steps), std::end(Steps));
+    event.Target = "respec-popup/singularity";
+    return event;
+}
+
+std::optional<Bot::Goal> Bot::VaultGoal() {
+    const MM& state = mm();
+    for (int milestone = 2; milestone <= SCMilestoneCount; ++milestone) {
+        const std::string target = fmt::format("vortex-vault/milestone-{}/unlock-cover/unlock", milestone);
+        if (state.SCM->Level(milestone - 1) >= 1 && !state.SCM->Unlocked(milestone) && !GivenUp(target))
+            return GoalOf(target);
+    }
+    const auto& lines = state.Lines->All();
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        if (lines[line].Group == Tints::SCMilestones && lines[line].CanAfford(1) && !GivenUp(PathOf(line)))
+            return LineGoal(line);
+    }
+    return {};
 }
 
 // An unlock or a research that costs under a minute's income.

@@ -43,6 +43,8 @@ private:
     std::optional<Goal> ClaimGoal();
     std::optional<Goal> GiftGoal();
     std::optional<Goal> ResetGoal();
+    std::optional<Goal> SingularityGoal();
+    std::optional<Goal> VaultGoal();  // the milestones' unlocks and levels
     std::optional<Goal> CheapGoal();
     std::optional<Goal> PaybackGoal();
     std::optional<Goal> FacilityGoal();
@@ -78,7 +80,7 @@ private:
     Appraiser appraiser;
 
     // What the bot last saw, to tell what changed.
-    int owned = 0, level = 0, resets = 0;
+    int owned = 0, level = 0, resets = 0, events = 0;
     bool bought = false, regained = false, lab = false, archive = false, egetuarium = false, gcorp = false,
          artifacts = false, dcTrades = false, city = false, solutions = false, trades = false;
     std::vector<bool> unlocked, milestones, researches;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/View.h"
+#include "singularity/SingularityWidgets.h"
+
+namespace orvak {
+
+// The Singularity menu with its perform panel, over the vortex; the screen after an event, with the respec's notice.
+View SingularityScreen(SingularityWidgets& widgets, const View& vortex);
+View PostSingularityScreen(SingularityWidgets& widgets, const View& effect);
+View SCOverviewScreen(SCOverviewWidgets& widgets);
+
+}  // namespace orvak
