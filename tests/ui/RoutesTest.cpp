@@ -61,6 +61,7 @@ TEST(Routes, OpenEveryBuiltMenu) {
     game.mm.GammaRank = 1;            // the modules' door opens at the first rank
     game.mm.TaskButtonActive = true;  // the task center opens for a task that waits
     game.mm.PItemClaimed[3] = true;   // the vortex vault's item
+    game.mm.Perk_R[1] = true;         // a first event, whose prism bought a perk, opens the perk tree
     game.Refresh();
     const Routes routes = RoutesOf(game);
     int built = 0;
