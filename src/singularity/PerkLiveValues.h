@@ -11,6 +11,9 @@ class PerkLiveValues {
 public:
     PerkLiveValues(const MM& state, const PerkTuning& tuning) : state(state), t(tuning) {}
 
+    // For a test that works a case out with values of its own.
+    void Retune(const PerkTuning& changed) { t = changed; }
+
     // Red.
     int RED1_1() const { return Live(Perk::R1, t.R1_1Bonus); }
     int RED1_2() const { return Live(Perk::R1, t.R1_2Bonus); }
@@ -270,7 +273,7 @@ protected:
     }
 
     const MM& state;
-    const PerkTuning t;
+    PerkTuning t;
 };
 
 }  // namespace orvak

@@ -6,6 +6,7 @@
 #include "particles/BulkBuy.h"
 #include "particles/Producer.h"
 #include "reset/ResetSimulation.h"
+#include "singularity/PerksSingularity.h"
 #include "support/BDMatchers.h"
 #include "ui/MenuNavigator.h"
 
@@ -30,6 +31,13 @@ TEST_F(City, SolutionsRaiseAlphaToDeltaEachByItsPercentAndThePerkTheDataCubes) {
     // 5, 4, 3 and 2 % a Solution.
     const std::pair<Particle, double> bonuses[] = {{Alpha, 150}, {Beta, 120}, {Ceti, 90}, {Delta, 60}, {Epsilon, 0}};
     for (const auto& [particle, percent] : bonuses) EXPECT_THAT(mm.CoT->OutputBonus(particle), IsAbout(percent));
+
+    // Perk P6 at 250 counts whole hundreds: 30 × 3 % × (1 + 2).
+    PerkTuning perks = mm.PS->Tuning();
+    perks.P6_1Bonus = 250;
+    mm.PS->Retune(perks);
+    mm.Perk_P[6] = true;
+    EXPECT_THAT(mm.CoT->OutputBonus(Ceti), IsAbout(270));
 
     mm.Sol_Amt = 0;
     EXPECT_EQ(mm.CoT->CoTBonusToDC(), 0);
