@@ -55,6 +55,8 @@ constexpr Seconds SaveForCover = 300s;
 // How soon an artifact level bought with Energy must pay back what the Energy would have sold for.
 constexpr Seconds ArtifactPayback = 600s;
 constexpr int DCTradeShare = 4;
+// Whether the bot spends prisms in the perk tree, without which it makes no Singularity Event.
+constexpr bool BuysPerks = false;
 // How often the trace tells the income.
 constexpr Seconds IncomeLineEvery = 60s;
 // Stands for the Back key among the paths.
@@ -494,9 +496,9 @@ std::optional<Bot::Goal> Bot::SingularityGoal() {
     const MM& state = mm();
     if (!state.SingularityP || !session.CanTap("main/bar/reset/open")) return {};
     if (std::optional<Goal> vault = state.Sing->vortexVaultUnlocked() ? VaultGoal() : std::nullopt) return vault;
-    // An event takes everything Data Cubes bought, and pays it back through the perks its prisms buy: with no tree to
-    // spend them in, it would only set the bot back.
-    if (!state.MN->PanelOf(Menu::PerkTree)) return {};
+    // An event takes everything Data Cubes bought, and pays it back through the perks its prisms buy: until the bot
+    // learns to choose perks, an event would only set it back.
+    if (!BuysPerks) return {};
     if (state.ChargedPrisms > 0 || state.RS->DCToGain() < state.Sing->DCGoalBattery1()) return {};
     if (Income() < previousRunIncome || GivenUp("respec-popup/singularity")) return {};
     constexpr std::string_view Steps[] = {"singularity/perform", "perform-singularity/go"};
