@@ -11,6 +11,7 @@
 #include "kit/Theme.h"
 #include "ouroboros/OuroborosLoopTech.h"
 #include "particles/BulkBuy.h"
+#include "records/NPCs.h"
 #include "reset/DCU.h"
 #include "singularity/PerksSingularity.h"
 #include "singularity/SCMilestones.h"
@@ -265,6 +266,7 @@ void Companions::OpenAndUpgradeBatcher() {
 void Companions::RefreshOpenMenu() {
     if (!CompMenuIsOpen()) return;
     mm.BR->SetColoredButtons(Tints::Companions);
+    mm.NPC->CheckNPC_ChatBubbles();
     SetAllLevelTexts();
     UpdateCurrentGPText();
 }
