@@ -18,10 +18,19 @@ struct CompanionMenu : testing::Test {
     CompanionMenu() {
         mm.Unlocked[Particle::Ceti] = true;
         mm.StatLevel[Particle::Ceti][0] = 5;
+        mm.Unlocked[Particle::Gamma] = mm.GCorpP = true;
         game.Refresh();
     }
 
-    void Open() { mm.MN->Open(Menu::Companions); }
+    // Through the Gamma Corporation and its G-Point shop, whose door leads to the cards.
+    void Open() {
+        if (!game.Shows("gp-shop")) {
+            game.Tap("main/bar/upgrades/open");
+            game.Tap("main/upgrades/gamma-corporation");
+            game.Tap("gcorp/shop");
+        }
+        game.Tap("gp-shop/companions");
+    }
 
     BD CetiOutput() {
         game.Run(1s);
