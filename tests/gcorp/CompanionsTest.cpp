@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gcorp/Companions.h"
+#include "gcorp/GCorp.h"
 #include "harness/TestGame.h"
 #include "particles/BulkBuy.h"
 #include "particles/Producer.h"
@@ -91,8 +92,14 @@ TEST_F(CompanionMenu, ARankShowsItsUnlocksAtTheNextRefresh) {
     EXPECT_FALSE(game.Shows(Card(21, "lock/unlock")));
     EXPECT_FALSE(game.Shows(Card(1, "lock"))) << "tier 1 is hidden";
 
-    mm.GammaRank = 16;  // as a purchase's rank-up leaves it, after that purchase's refresh
-    EXPECT_FALSE(game.Shows(Card(21, "lock/unlock")));
+    // A G-Point short of the next rank: tier 1's first card pays for it, and tier 2 shows what it opened when it is
+    // next shown.
+    mm.GPnts = 1e12;
+    mm.GPSpentAllTime = mm.GC->GpntsRankGoal() - 1;
+    game.Tap("companions/tabs/tier-1");
+    game.Tap(Card(1, "lock/unlock"));
+    EXPECT_EQ(mm.GammaRank, 16);
+    mm.GPnts = 0;
     game.Tap("companions/tabs/tier-2");
     EXPECT_TRUE(game.Shows(Card(21, "lock/unlock")));
     EXPECT_TRUE(game.CanTap(Card(21, "lock/unlock"))) << "offered, though the G-Points don't cover it";
