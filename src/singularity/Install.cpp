@@ -1,8 +1,8 @@
 #include "singularity/Install.h"
 
 #include "core/Installer.h"
-#include "progression/LoadoutWidgets.h"
 #include "effects/VFXManager.h"
+#include "progression/LoadoutWidgets.h"
 #include "reset/ResetSteps.h"
 #include "singularity/PerkTuning.h"
 #include "singularity/PerksSingularity.h"
