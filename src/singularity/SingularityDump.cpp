@@ -78,7 +78,7 @@ void SingularityDump::Start() {
                                       [this] {
                                           widgets.Tabs->Select(0);
                                           CheckAccess();
-                                          mm.SCM->InitializeSCMilestoneMenu();
+                                          mm.SCM->OpenSingularityMilestoneMenu();
                                       },
                                       [this] { CloseSCDumpMenu(); }});
     CheckEverything();
@@ -246,6 +246,7 @@ void SingularityDump::OpenSCDumpMenu() {
     ButtonRecoloring();
     CheckAllocateOverlayAcces();
     mm.SCM->animationHasPlayed = true;
+    mm.SCM->SetAllMaxedOverlays();
     mm.dumpHasBeenEnteredAfterSE = true;
     CheckNotificationDots();
     typewriter.TypeSentence(*widgets.botText,
