@@ -256,6 +256,16 @@ void SingularityDump::OpenSCDumpMenu() {
                             0.02s);
 }
 
+void SingularityDump::OpenVortexMenu() {
+    if (mm.PS->PerkTreeIsOpen) {
+        mm.MN->Close(Menu::PerkTree);
+        if (!newSimulationHasBeenStarted || hasRespecced) mm.Sing->PostSingularityEventContinueButton();
+        mm.MN->Open(Menu::Singularity);
+    }
+    CheckNotificationDots();
+    mm.MN->Open(Menu::VortexVault);
+}
+
 void SingularityDump::CloseSCDumpMenu() {
     if (!SCDumpIsOpen) return;
     SCDumpIsOpen = false;
