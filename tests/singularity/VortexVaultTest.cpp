@@ -145,6 +145,38 @@ TEST_F(VortexVault, AMaxedMarkSpinsWhenItIsNew) {
     EXPECT_FALSE(MaxedMark(2).IsAnimating());
 }
 
+// The reset menu's way to the Singularity has a dot while the vault has a level to buy or a milestone to unlock,
+// and not while a prism keeps the vault shut.
+TEST_F(VortexVault, TheResetMenusSingularityLinkShowsWhatWaitsInTheVault) {
+    mm.dumpHasBeenEnteredAfterSE = true;  // the dump's own reason for a dot is spent
+    const auto dotAfterOpening = [this] {
+        game.Tap("main/bar/reset/open");
+        const bool shown = game.Shows("reset-simulation/singularity/dot");
+        game.Back();
+        return shown;
+    };
+    mm.SC_Amt = 0.5;  // level 1 of milestone 1 costs 1
+    EXPECT_FALSE(dotAfterOpening());
+    mm.SC_Amt = 1;
+    EXPECT_TRUE(dotAfterOpening());
+    mm.ChargedPrisms = 1;
+    EXPECT_FALSE(dotAfterOpening());
+    mm.ChargedPrisms = 0;
+
+    // A level of milestone 1 readies milestone 2's unlock; both done in the vault, the way back shows no dot.
+    mm.SC_Amt = 0;
+    mm.SCMilestone[1] = 1;
+    EXPECT_TRUE(dotAfterOpening());
+    mm.SCMilestone[1] = 0;
+    mm.SC_Amt = 1;
+    Open();
+    game.Tap("vortex-vault/milestone-1/buy");
+    game.Tap("vortex-vault/milestone-2/unlock-cover/unlock");
+    game.Back(), game.Back();
+    ASSERT_TRUE(mm.MN->IsOpen(Menu::ResetSim));
+    EXPECT_FALSE(game.Shows("reset-simulation/singularity/dot"));
+}
+
 // Worked by hand: a third of 90 is 30; 100 over the energy price's pot and three open ones is 25 each.
 TEST_F(VortexVault, TheDumpsMoveTheirShareOfWhatIsHeld) {
     mm.SC_Amt = 90;
