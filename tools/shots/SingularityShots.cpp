@@ -82,6 +82,17 @@ const Shots shots{
          OpenMenu(game), game.Tap("singularity/multipliers");
      }},
     {"singularity-vault-milestones", OpenVault},
+    {"singularity-vault-maxed-spin", [](TestGame& game) { OpenVault(game), game.Run(0.25s); }},
+    {"singularity-reset-dot", [](TestGame& game) { Later(game), game.Tap("main/bar/reset/open"); }},
+    {"singularity-after-tree",
+     [](TestGame& game) {
+         Charged(game);
+         game.mm.PItemClaimed[3] = game.mm.PItem[3] = true;
+         OpenMenu(game), game.Tap("singularity/perform"), game.Tap("perform-singularity/go");
+         game.Tap("respec-popup/singularity");
+         game.Run(3.5s);
+         game.Tap("post-singularity/perks");
+     }},
     {"singularity-vault-milestones-early",
      [](TestGame& game) {
          Later(game);
