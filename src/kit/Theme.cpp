@@ -11,6 +11,7 @@ constexpr Animation::Key FadeOutKeys[] = {{0ms, {}}, {400ms, {.Alpha = 0}}};
 constexpr Animation::Key SlideUpKeys[] = {{0ms, {.Alpha = 0, .Offset = {0, 60}}}, {150ms, {}}};
 constexpr Animation::Key PopInKeys[] = {{0ms, {.Alpha = 0, .Scale = 0.92f}}, {150ms, {}}};
 constexpr Animation::Key BounceKeys[] = {{0ms, {}}, {400ms, {.Offset = {0, -24}}}, {800ms, {}}};
+constexpr Animation::Key SpinKeys[] = {{0ms, {.Scale = 0.5f, .Degrees = -360}}, {700ms, {}}};
 constexpr Animation::Key PulseKeys[] = {{0ms, {}}, {600ms, {.Alpha = 0.5f, .Scale = 1.06f}}, {1200ms, {}}};
 
 }  // namespace
@@ -20,6 +21,7 @@ const Animation FadeInLate{.Keys = FadeInLateKeys};
 const Animation FadeOut{.Keys = FadeOutKeys};
 const Animation SlideUp{.Keys = SlideUpKeys};
 const Animation PopIn{.Keys = PopInKeys};
+const Animation Spin{.Keys = SpinKeys};
 const Animation Bounce{.Keys = BounceKeys, .Ease = Animation::Easing::InOut, .Loops = true};
 const Animation Pulse{.Keys = PulseKeys, .Ease = Animation::Easing::InOut, .Loops = true};
 

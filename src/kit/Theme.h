@@ -134,6 +134,9 @@ inline constexpr float EmblemSize = 900;  // on the title screen
 // Entrances, of about 150 ms, and the loops that draw the eye.
 extern const Animation FadeIn, SlideUp, PopIn, Bounce, Pulse;
 
+// A mark that has just been earned turns once and grows into place.
+extern const Animation Spin;
+
 // For a flash, and for what a press shows only if it turns out longer than a tap.
 extern const Animation FadeOut, FadeInLate;
 

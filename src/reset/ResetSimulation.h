@@ -30,6 +30,7 @@ struct ResetSimWidgets {
     Button* OpenDataCubes = nullptr;
     Button* OpenInfinity = nullptr;
     Button* OpenSingularity = nullptr;
+    Node* SingularityDot = nullptr;  // something to buy or unlock in the vortex vault
     UnlockCover InfinityCover{Unlock::IUDC};
     UnlockCover SingularityCover{Unlock::Singularity};
 

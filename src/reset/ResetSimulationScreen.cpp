@@ -47,6 +47,7 @@ View Links(ResetSimWidgets& widgets) {
             .Bind(widgets.OpenInfinity);
     const View singularity =
         LinkRow("singularity", "Singularity", "The layer above the simulation.", theme::SingularityCubes)
+            .With({Dot().Bind(widgets.SingularityDot)})
             .Bind(widgets.OpenSingularity);
     return Column({LinkRow("data-cubes", "Data Cube upgrades", "Milestones and multipliers.", theme::DataCubes)
                        .Bind(widgets.OpenDataCubes),

@@ -121,6 +121,7 @@ View PerkTreeScreen(PerkWidgets& widgets, Button*& loadouts) {
             .Hidden()
             .Bind(widgets.RapidBuyBox),
         SmallButton("zoom", "ZOOM OUT").Bind(widgets.Zoom),
+        IconButton("vortex", "cyclone").Hidden().Bind(widgets.Vortex),
         IconButton("help", "help").Bind(widgets.Help),
     });
     // The tree lies on the pad, so that a drag anywhere between its nodes moves it.

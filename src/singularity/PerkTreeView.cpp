@@ -18,6 +18,8 @@ namespace {
 
 using enum Perk;
 
+constexpr int VaultItem = 3;  // the Singularity item that builds the vortex vault
+
 // The coloured perks owned before a path shows. Red, blue and white show from the first.
 bool PathRevealed(const PathRow& path, int colouredOwned) {
     return colouredOwned >= path.Threshold;
@@ -49,6 +51,7 @@ void PerksSingularity::HookUpTree() {
     // Not recorded as an opener while no button leads into the tree, which the tools would have to pass through.
     widgets.Help->OnClick += [this] { OpenPerkFAQs(); };
     widgets.Respec->OnClick += [this] { SpendYourChargeBeforeRefunding(); };
+    widgets.Vortex->OnClick += [this] { mm.SD->OpenVortexMenu(); };
     widgets.Pad->OnDrag += [this](Point by) { Pan(by); };
     widgets.Pad->OnZoom += [this](float factor) {
         // A pinch or a turn of the wheel switches to the zoom it points at.
@@ -60,6 +63,7 @@ void PerksSingularity::Start() {
     mm.MN->Attach(Menu::PerkTree, {.Widgets = widgets.Panel,
                                    .Opened = [this] { OpenSingularityTreeBatcher(); },
                                    .Closed = [this] { ClosedTree(); }});
+    mm.MN->Leads(*widgets.Vortex, Menu::VortexVault);
     CheckEverything();
 }
 
@@ -234,6 +238,8 @@ void PerksSingularity::CheckRespecAndRapidBuyButtons() {
     const bool rapid = mm.Sing->RapidBuyEnabled;
     if (mm.ChargedPrisms > 1 || (mm.ChargedPrisms == 1 && rapid)) widgets.RapidBuyBox->Show();
     widgets.RapidBuy->SetOn(rapid);
+    widgets.Vortex->SetActive(mm.PItemClaimed[VaultItem]);
+    widgets.Vortex->SetInteractable(mm.Sing->vortexVaultUnlocked());
 }
 
 void PerksSingularity::RapidBuyEnable() {

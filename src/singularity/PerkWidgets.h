@@ -49,6 +49,7 @@ struct PerkWidgets {
     Toggle* RapidBuy = nullptr;
     SolidButton* Zoom = nullptr;
     Button* Help = nullptr;
+    Button* Vortex = nullptr;      // to the vault, shown once it opens and pressable while no prism waits
     TouchPad* Pad = nullptr;       // drags pan the tree; the wheel and a pinch zoom
     Node* Canvas = nullptr;        // moved and scaled as a whole
     Label* CentreBonus = nullptr;  // the tree's own Data Cube bonus, on the centre node

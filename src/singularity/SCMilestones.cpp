@@ -6,6 +6,7 @@
 
 #include "core/CompactText.h"
 #include "core/Payment.h"
+#include "kit/Theme.h"
 #include "ui/BuyLines.h"
 #include "ui/MenuNavigator.h"
 
@@ -100,6 +101,7 @@ void SCMilestones::BuyMilestone(int milestone) {
             });
     if (bought) {
         ShowRow(milestone);
+        SetMaxedOverlay(milestone, true);
         if (milestone < SCMilestoneCount) ShowRow(milestone + 1);
         widgets.CurrentSC->SetText(mm.Numbers.NumberToString(mm.SC_Amt, TwoDecimals));
     }
@@ -119,11 +121,31 @@ void SCMilestones::UnlockMilestone(int milestone) {
 }
 
 void SCMilestones::InitializeSCMilestoneMenu() {
-    for (int milestone = 1; milestone <= SCMilestoneCount; ++milestone) ShowRow(milestone);
+    for (int milestone = 1; milestone <= SCMilestoneCount; ++milestone) {
+        ShowRow(milestone);
+        SetMaxedOverlay(milestone, !animationHasPlayed);
+    }
     widgets.CurrentSC->SetText(mm.Numbers.NumberToString(mm.SC_Amt, TwoDecimals));
     mm.Lines->Refresh(Tints::SCMilestones);
     mm.BR->SetColoredButtons(Tints::SCMilestones);
     CheckNotificationDots();
+}
+
+void SCMilestones::OpenSingularityMilestoneMenu() {
+    InitializeSCMilestoneMenu();
+    animationHasPlayed = true;
+}
+
+// The mark at the last level turns as it appears, or stands as it ends.
+void SCMilestones::SetMaxedOverlay(int milestone, bool playAni) {
+    Node& mark = *widgets.Milestones[milestone].Row.Maxed;
+    mark.SetActive(Maxed(milestone));
+    if (!Maxed(milestone)) return;
+    mark.Children().front()->Play(playAni ? &theme::Spin : nullptr);
+}
+
+void SCMilestones::SetAllMaxedOverlays() {
+    for (int milestone = 1; milestone <= SCMilestoneCount; ++milestone) SetMaxedOverlay(milestone, false);
 }
 
 void SCMilestones::ShowRow(int milestone) {
@@ -134,7 +156,6 @@ void SCMilestones::ShowRow(int milestone) {
     row.Row.Level->SetText(fmt::format("{} / {}", level, tuning.SCMaxLevel));
     row.Row.Fill->SetFill(static_cast<float>(level) / static_cast<float>(tuning.SCMaxLevel));
     row.Row.Bulk->SetText(" ");
-    row.Row.Maxed->SetActive(Maxed(milestone));
     if (milestone == 1) return;
     const bool ready = Level(milestone - 1) >= 1;
     row.LockedOverlay->SetActive(!Unlocked(milestone));

@@ -36,11 +36,14 @@ public:
     void UnlockMilestone(int milestone);
     void InitializeOnLoad() { InitializeSCMilestoneMenu(); }
     void InitializeSCMilestoneMenu();
+    void OpenSingularityMilestoneMenu();  // the vault's opening: a maxed mark spins at the first since the app began
+    void SetMaxedOverlay(int milestone, bool playAni);
+    void SetAllMaxedOverlays();  // every mark finished, without its spin
     void CheckNotificationDots();
     bool DotsShown() const;  // a level affordable, or a milestone ready to unlock
     void ResetSCMilestones();
 
-    bool animationHasPlayed = false;
+    bool animationHasPlayed = false;  // the maxed marks have spun since the app began; not saved
 
 private:
     void Start() override;

@@ -119,6 +119,10 @@ bool Singularity::vortexVaultUnlocked() const {
     return mm.PItemClaimed[VaultItem] && mm.ChargedPrisms == 0;
 }
 
+bool Singularity::VaultDotShown() const {
+    return vortexVaultUnlocked() && (mm.SCM->DotsShown() || mm.SD->DotsShown());
+}
+
 // The event.
 
 void Singularity::RegularSingularityEvent() {
@@ -358,8 +362,7 @@ void Singularity::CheckNavigationButtonAccess() {
                              sCMultipliersUnlocked(), vortexVaultUnlocked()};
     for (int door = 0; door < SingularityDoors; ++door) widgets.Doors[door].Lock->SetActive(!unlocked[door]);
     widgets.Doors[static_cast<int>(SingularityDoor::PerkTree)].Dot->SetActive(mm.ChargedPrisms > 0);
-    widgets.Doors[static_cast<int>(SingularityDoor::VortexVault)].Dot->SetActive(
-        vortexVaultUnlocked() && (mm.SCM->DotsShown() || mm.SD->DotsShown()));
+    widgets.Doors[static_cast<int>(SingularityDoor::VortexVault)].Dot->SetActive(VaultDotShown());
 }
 
 // A heading shows while one of its lines does; the loop techs' also while the Ouroboros shares give anything.

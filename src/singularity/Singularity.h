@@ -54,6 +54,7 @@ public:
     bool activeBonusesUnlocked() const;
     bool sCMultipliersUnlocked() const { return true; }
     bool vortexVaultUnlocked() const;
+    bool VaultDotShown() const;  // open, with a milestone to buy or unlock or cubes for the dump
 
     // The menu's texts, which are kept up to date only while it is open.
     void CheckEverything();

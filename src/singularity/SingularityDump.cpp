@@ -78,7 +78,7 @@ void SingularityDump::Start() {
                                       [this] {
                                           widgets.Tabs->Select(0);
                                           CheckAccess();
-                                          mm.SCM->InitializeSCMilestoneMenu();
+                                          mm.SCM->OpenSingularityMilestoneMenu();
                                       },
                                       [this] { CloseSCDumpMenu(); }});
     CheckEverything();
@@ -246,6 +246,7 @@ void SingularityDump::OpenSCDumpMenu() {
     ButtonRecoloring();
     CheckAllocateOverlayAcces();
     mm.SCM->animationHasPlayed = true;
+    mm.SCM->SetAllMaxedOverlays();
     mm.dumpHasBeenEnteredAfterSE = true;
     CheckNotificationDots();
     typewriter.TypeSentence(*widgets.botText,
@@ -253,6 +254,16 @@ void SingularityDump::OpenSCDumpMenu() {
                                                "able to provide you with."
                                              : "Hello my friend nice to see you.",
                             0.02s);
+}
+
+void SingularityDump::OpenVortexMenu() {
+    if (mm.PS->PerkTreeIsOpen) {
+        mm.MN->Close(Menu::PerkTree);
+        if (!newSimulationHasBeenStarted || hasRespecced) mm.Sing->PostSingularityEventContinueButton();
+        mm.MN->Open(Menu::Singularity);
+    }
+    CheckNotificationDots();
+    mm.MN->Open(Menu::VortexVault);
 }
 
 void SingularityDump::CloseSCDumpMenu() {

@@ -46,6 +46,8 @@ public:
     void OpenSCDumpMenu();
     void CloseSCDumpMenu();
     bool SCDumpIsOpen = false;
+    // The vault from the perk tree: after an event or a respec the new simulation starts first, as its continue would.
+    void OpenVortexMenu();
 
     // Whether the post-event continue is still due, for the vault's opener from the perk tree.
     bool newSimulationHasBeenStarted = true;

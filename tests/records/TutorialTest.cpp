@@ -127,6 +127,26 @@ TEST(Tutorial, TheSingularitysContinueShowsOneSequenceAtATime) {
     EXPECT_FALSE(mm.hasOpenedSingularityMenu);
 }
 
+// By taps at level 22: the reset menu's sequence, then the Singularity's from its link, each once.
+TEST(Tutorial, TheSingularitysSequenceStartsWhenItsMenuFirstOpens) {
+    TestGame game = TestGame::AtLevel(22);
+    MM& mm = game.mm;
+    mm.SingularityP = true;
+    mm.hasOpenedSimResetMenu = mm.hasOpenedSingularityMenu = false;
+    game.Tap("main/bar/reset/open");
+    EXPECT_EQ(ReadToTheEnd(game), 2);
+    EXPECT_FALSE(mm.hasOpenedSingularityMenu);
+
+    game.Tap("reset-simulation/singularity");
+    ASSERT_TRUE(mm.MN->IsOpen(Menu::Singularity));
+    EXPECT_EQ(ReadToTheEnd(game), 4);
+    EXPECT_TRUE(mm.hasOpenedSingularityMenu);
+    EXPECT_GT(mm.SingularityOpenedTimeStamp, 0);
+    game.Back();
+    game.Tap("reset-simulation/singularity");
+    EXPECT_FALSE(game.Shows("tutorial"));
+}
+
 TEST(Tutorial, AMenusSequenceWaitsForTheMenuToBeBuilt) {
     TestGame game = TestGame::AtLevel(40);
     MM& mm = game.mm;

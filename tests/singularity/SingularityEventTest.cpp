@@ -218,6 +218,63 @@ TEST_F(SingularityEvent, WithTheStandingRespecOneEventDoesBothAndAKillKeepsThem)
     EXPECT_EQ(again.mm.SCDumped[Beta], 0);
 }
 
+// After an event the perks button brings up the tree over its screen; the vault's button there begins the new
+// universe on the way, as continue would, and from a tree opened from the menu it only goes to the vault.
+TEST_F(SingularityEvent, TheVaultFromTheTreeAfterAnEventStartsTheNewUniverseFirst) {
+    mm.PItemClaimed[3] = mm.PItem[3] = true;
+    ChargeBattery1();
+    mm.A_SRLevel() = 30;
+    mm.Sing->RegularSingularityEvent();
+    game.Run(3.1s);
+    game.Tap("post-singularity/perks");
+    ASSERT_TRUE(game.Shows("perks/vortex"));
+    EXPECT_FALSE(game.CanTap("perks/vortex")) << "the vault is shut while a prism waits";
+    game.Tap("perks/pad/tree/R1");
+    game.Tap("perk/buy");
+    ASSERT_EQ(mm.ChargedPrisms, 0);
+
+    game.Tap("perks/vortex");
+    EXPECT_TRUE(mm.MN->IsOpen(Menu::VortexVault));
+    EXPECT_FALSE(mm.MN->IsOpen(Menu::PerkTree) || game.Shows("post-singularity"));
+    EXPECT_FALSE(mm.SE_inProgress);
+    EXPECT_TRUE(mm.SD->newSimulationHasBeenStarted);
+    game.Back();
+    EXPECT_TRUE(mm.MN->IsOpen(Menu::Singularity));
+    game.Back();
+    game.Back();
+    EXPECT_TRUE(game.CanTap("main/sell"));
+    game.Run(2s);
+    EXPECT_GT(mm.A_Amt(), 0);
+
+    // No event since: the universe goes on as it is.
+    mm.A_SRLevel() = 12;
+    OpenMenu();
+    game.Tap("singularity/perk-tree");
+    game.Tap("perks/vortex");
+    EXPECT_TRUE(mm.MN->IsOpen(Menu::VortexVault));
+    EXPECT_EQ(mm.A_SRLevel(), 12);
+}
+
+// After a respec, too, the vault's button begins the simulation again.
+TEST_F(SingularityEvent, TheVaultFromTheTreeAfterARespecStartsTheSimulationAgain) {
+    mm.PItemClaimed[3] = mm.PItem[3] = true;
+    mm.Perk_W[1] = true;
+    mm.SENumber = 1;
+    mm.PS->PerksCounterCalc();
+    mm.PS->TotalPerksOwnedCounter = 1;
+    mm.RPP->OpenSEPopUpPanel(RespecMode::PerkRespec);
+    game.Tap("respec-popup/respec");
+    ASSERT_TRUE(mm.SD->hasRespecced);
+    game.Run(3.1s);
+    game.Tap("perks-refunded/ok");
+    game.Tap("post-singularity/perks");
+    game.Tap("perks/pad/tree/W1");
+    game.Tap("perk/buy");
+    game.Tap("perks/vortex");
+    EXPECT_TRUE(mm.MN->IsOpen(Menu::VortexVault));
+    EXPECT_FALSE(mm.SD->hasRespecced || mm.SE_inProgress || game.Shows("post-singularity"));
+}
+
 TEST_F(SingularityEvent, TheGiftIsOnePercentOfTheCubesEverMadeOnceFromTheFourthEvent) {
     mm.SC_AllTime = 1'000;
     mm.SC_Amt = 50;

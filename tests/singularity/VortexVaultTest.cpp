@@ -24,6 +24,10 @@ struct VortexVault : testing::Test {
         game.Tap("reset-simulation/singularity");
         game.Tap("singularity/vortex-vault");
     }
+    // The turning part of a maxed row's mark.
+    const Node& MaxedMark(int milestone) const {
+        return *game.Find(fmt::format("vortex-vault/milestone-{}/maxed", milestone)).Children().front();
+    }
     std::string Row(int milestone, std::string_view part) const {
         return game.Text(fmt::format("vortex-vault/milestone-{}/{}", milestone, part));
     }
@@ -110,6 +114,67 @@ TEST_F(VortexVault, TheNextMilestoneUnlocksOnceTheOneBeforeHasALevel) {
     EXPECT_FALSE(game.Shows("vortex-vault/milestone-2/unlock-cover"));
     game.Tap("vortex-vault/milestone-2/buy");
     EXPECT_EQ(mm.SCMilestone[2], 1);
+}
+
+// A maxed row's mark spins at the vault's first opening since the app began and after the purchase that maxes it;
+// at any other opening, and once the dump has been seen, it stands finished.
+TEST_F(VortexVault, AMaxedMarkSpinsWhenItIsNew) {
+    mm.SCMilestone[1] = 10;
+    mm.SCMilestone[2] = 9;
+    mm.milestoneUnlocked[2] = true;
+    mm.SC_Amt = BD(1, 30);
+    Open();
+    EXPECT_TRUE(MaxedMark(1).IsAnimating());
+    EXPECT_FALSE(game.Shows("vortex-vault/milestone-2/maxed"));
+    game.Run(1s);
+    EXPECT_FALSE(MaxedMark(1).IsAnimating());
+    EXPECT_EQ(MaxedMark(1).AnimatedPose(), Pose{});
+
+    game.Back(), game.Back(), game.Back();
+    Open();
+    EXPECT_FALSE(MaxedMark(1).IsAnimating());
+    game.Tap("vortex-vault/milestone-2/buy");
+    EXPECT_TRUE(game.Shows("vortex-vault/milestone-2/maxed"));
+    EXPECT_TRUE(MaxedMark(2).IsAnimating());
+    EXPECT_FALSE(MaxedMark(1).IsAnimating());
+
+    mm.Perk_R[7] = true;
+    mm.PS->ColoredPerksOwned = 3;  // as the tree counts them
+    mm.SD->CheckAccess();
+    game.Tap("vortex-vault/tabs/dump");
+    EXPECT_FALSE(MaxedMark(2).IsAnimating());
+}
+
+// The reset menu's way to the Singularity has a dot while the vault has a level to buy or a milestone to unlock,
+// and not while a prism keeps the vault shut.
+TEST_F(VortexVault, TheResetMenusSingularityLinkShowsWhatWaitsInTheVault) {
+    mm.dumpHasBeenEnteredAfterSE = true;  // the dump's own reason for a dot is spent
+    const auto dotAfterOpening = [this] {
+        game.Tap("main/bar/reset/open");
+        const bool shown = game.Shows("reset-simulation/singularity/dot");
+        game.Back();
+        return shown;
+    };
+    mm.SC_Amt = 0.5;  // level 1 of milestone 1 costs 1
+    EXPECT_FALSE(dotAfterOpening());
+    mm.SC_Amt = 1;
+    EXPECT_TRUE(dotAfterOpening());
+    mm.ChargedPrisms = 1;
+    EXPECT_FALSE(dotAfterOpening());
+    mm.ChargedPrisms = 0;
+
+    // A level of milestone 1 readies milestone 2's unlock; both done in the vault, the way back shows no dot.
+    mm.SC_Amt = 0;
+    mm.SCMilestone[1] = 1;
+    EXPECT_TRUE(dotAfterOpening());
+    mm.SCMilestone[1] = 0;
+    mm.SC_Amt = 1;
+    Open();
+    game.Tap("vortex-vault/milestone-1/buy");
+    game.Tap("vortex-vault/milestone-2/unlock-cover/unlock");
+    game.Back(), game.Back();
+    ASSERT_TRUE(mm.MN->IsOpen(Menu::ResetSim));
+    EXPECT_FALSE(game.Shows("reset-simulation/singularity/dot"));
 }
 
 // Worked by hand: a third of 90 is 30; 100 over the energy price's pot and three open ones is 25 each.

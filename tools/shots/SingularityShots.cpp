@@ -81,7 +81,18 @@ const Shots shots{
          game.mm.AUP[79] = game.mm.AUP[85] = game.mm.DCUP[24] = game.mm.Perk_G[5] = true;
          OpenMenu(game), game.Tap("singularity/multipliers");
      }},
-    {"singularity-vault-milestones", OpenVault},
+    {"singularity-vault-milestones", [](TestGame& game) { OpenVault(game), game.Run(1s); }},  // the spin done
+    {"singularity-vault-maxed-spin", [](TestGame& game) { OpenVault(game), game.Run(0.25s); }},
+    {"singularity-reset-dot", [](TestGame& game) { Later(game), game.Tap("main/bar/reset/open"); }},
+    {"singularity-after-tree",
+     [](TestGame& game) {
+         Charged(game);
+         game.mm.PItemClaimed[3] = game.mm.PItem[3] = true;
+         OpenMenu(game), game.Tap("singularity/perform"), game.Tap("perform-singularity/go");
+         game.Tap("respec-popup/singularity");
+         game.Run(3.5s);
+         game.Tap("post-singularity/perks");
+     }},
     {"singularity-vault-milestones-early",
      [](TestGame& game) {
          Later(game);
