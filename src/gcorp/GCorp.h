@@ -86,6 +86,7 @@ private:
     void OpenGCorpMainMenuBatcher();
     void CloseGCorpMenuBatcher();
     void CheckAccess();
+    void DisableConversionOutlines();  // the nine that a conversion lights
     void UpdateCurrentGPText();
     void UpdateCurrentResourceText();
     void UpdateGPConversionETAText();
