@@ -86,9 +86,9 @@ View Conversion(GCorpWidgets& widgets) {
     const auto figure = [](std::string name, std::string_view caption, Label*& value) {
         return Column({Small(caption).Ink(theme::QuietText), Value().Named(std::move(name)).Bind(value)}).Grow();
     };
-    // The two totals light up with the lines' outlines at each conversion, an arrow at either side.
+    // The two totals light up with the lines' outlines at each conversion, an arrow at either side in room of its own.
     const auto lit = [](View figure, std::string name, Node*& outline, Node*& left, Node*& right) {
-        return figure.Padding(theme::SmallGap * 2, theme::SmallGap / 2)
+        return figure.Padding(theme::SmallIcon, theme::SmallGap / 2)
             .Named(std::move(name))
             .With({Flash(outline), FlashArrow(Align::Start, left), FlashArrow(Align::End, right)});
     };
