@@ -79,6 +79,7 @@ private:
     void Frame(Seconds elapsed) override;
 
     void Convert();
+    void ConversionFlash();
     void AdjustResourcesAndStats(const BD& gPoints);
     Quote LineQuote(GpLine line, int count) const;
 
