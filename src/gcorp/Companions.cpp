@@ -59,7 +59,10 @@ void Companions::Start() {
     widgets.Tiers->OnChosen += [this](std::size_t index) { SelectTierMenu(static_cast<int>(index) + 1); };
     selected[1] = true;
     AddLines();
-    mm.MN->Attach(Menu::Companions, {.Widgets = widgets.Panel, .Opened = [this] { CompanionMenuOpenBatcher(false); }});
+    // Back in the shop, its rank and the modules' door show what the cards bought.
+    mm.MN->Attach(Menu::Companions, {.Widgets = widgets.Panel,
+                                     .Opened = [this] { CompanionMenuOpenBatcher(false); },
+                                     .Closed = [this] { mm.GC->OpenGShopButton(); }});
 }
 
 // The rank each card asks and its lore never change.

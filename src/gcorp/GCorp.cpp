@@ -152,8 +152,13 @@ void GCorp::Convert() {
     AdjustResourcesAndStats(TotalGpsOutput());
     // Over nine thousand conversions in one run.
     if (mm.GpConversionsThisSR >= 9001) mm.ACHGPntConvsOver9000 = true;
-    if (GCorpMainIsOpen()) Run(FlashObjectsOnce(0.15s, widgets.ConversionOutlines));
+    if (GCorpMainIsOpen()) ConversionFlash();
     GCorpConversionCompletedUpdater(false);
+}
+
+// The lines' outlines and the totals' outlines and arrows, lit for a moment.
+void GCorp::ConversionFlash() {
+    Run(FlashObjectsOnce(0.15s, widgets.ConversionOutlines));
 }
 
 void GCorp::AdjustResourcesAndStats(const BD& gPoints) {

@@ -79,6 +79,7 @@ private:
     void Frame(Seconds elapsed) override;
 
     void Convert();
+    void ConversionFlash();
     void AdjustResourcesAndStats(const BD& gPoints);
     Quote LineQuote(GpLine line, int count) const;
 
@@ -86,6 +87,7 @@ private:
     void OpenGCorpMainMenuBatcher();
     void CloseGCorpMenuBatcher();
     void CheckAccess();
+    void DisableConversionOutlines();  // the nine that a conversion lights
     void UpdateCurrentGPText();
     void UpdateCurrentResourceText();
     void UpdateGPConversionETAText();

@@ -47,6 +47,7 @@ void GCorp::OpenGCorpMainMenuBatcher() {
     UpdateGPConversionETAText();
     widgets.ConversionFill->SetFill(FillProgressBar(GpConvCounter().count(), interval));
     CheckAccess();
+    DisableConversionOutlines();
     widgets.Booster.PMConfirmOverlay->Hide();
     UpdateCurrentResourceText();
     AllMainGCorpTextBatchers();
@@ -73,6 +74,11 @@ void GCorp::CloseGCorpMenuBatcher() {
     HideRankUpEffect();
     widgets.Booster.PMConfirmOverlay->Hide();
     for (const auto& [panel, close] : widgets.PanelCloses) panel->Hide();
+    DisableConversionOutlines();
+}
+
+void GCorp::DisableConversionOutlines() {
+    for (Node* outline : widgets.ConversionOutlines) outline->Hide();
 }
 
 // The texts.

@@ -11,18 +11,27 @@ const Motif& Gamma() {
 }
 
 // A box that lights up over its parent for a moment at each conversion.
-View Flash(std::vector<Node*>& flashes) {
-    Node* node = nullptr;
-    const View outline = Box({.Base = theme::GCorp.Accent.WithAlpha(0.12f),
-                              .Line = theme::GCorp.Accent,
-                              .LineWidth = 3,
-                              .Corner = theme::Corner})
-                             .Named("flash")
-                             .Floating()
-                             .Hidden()
-                             .Bind(node);
-    flashes.push_back(node);
-    return outline;
+View Flash(Node*& node) {
+    return Box({.Base = theme::GCorp.Accent.WithAlpha(0.12f),
+                .Line = theme::GCorp.Accent,
+                .LineWidth = 3,
+                .Corner = theme::Corner})
+        .Named("flash")
+        .Floating()
+        .Hidden()
+        .Bind(node);
+}
+
+// An arrow at one side of a total, lit with its outline, pointing at the figure.
+View FlashArrow(Align side, Node*& node) {
+    const bool left = side == Align::Start;
+    return Icon(left ? "chevron_right" : "chevron_left", theme::GCorp.Accent, theme::SmallIcon)
+        .Named(left ? "arrow-left" : "arrow-right")
+        .Floating()
+        .AlignX(side)
+        .AlignY(Align::Center)
+        .Hidden()
+        .Bind(node);
 }
 
 struct LineLook {
@@ -37,7 +46,7 @@ constexpr LineLook Looks[] = {
 };
 
 // The line's row, and under it its bonus, the levels the bulk amount buys and what they would give.
-View LineRow(const LineLook& look, GpLineWidgets& widgets, std::vector<Node*>& flashes) {
+View LineRow(const LineLook& look, GpLineWidgets& widgets) {
     const View row = UpgradeRow(std::string(look.Name), look.Title, theme::GCorp, Gamma(), widgets.Row);
     const View details =
         Row({Small().Ink(theme::Good).Named("bonus").Bind(widgets.Bonus), Small().Named("amount").Bind(widgets.Amount),
@@ -47,7 +56,7 @@ View LineRow(const LineLook& look, GpLineWidgets& widgets, std::vector<Node*>& f
              IconButton("bonuses", "info_outline").Bind(widgets.Bonuses)})
             .Gap(theme::Gap)
             .Padding(theme::Inset, 0);
-    row.With({Flash(flashes)});
+    row.With({Flash(widgets.Outline)});
     return Column({row, details.Named(fmt::format("{}-details", look.Name))}).Gap(theme::SmallGap / 2);
 }
 
@@ -77,14 +86,24 @@ View Conversion(GCorpWidgets& widgets) {
     const auto figure = [](std::string name, std::string_view caption, Label*& value) {
         return Column({Small(caption).Ink(theme::QuietText), Value().Named(std::move(name)).Bind(value)}).Grow();
     };
+    // The two totals light up with the lines' outlines at each conversion, an arrow at either side in room of its own.
+    const auto lit = [](View figure, std::string name, Node*& outline, Node*& left, Node*& right) {
+        return figure.Padding(theme::SmallIcon, theme::SmallGap / 2)
+            .Named(std::move(name))
+            .With({Flash(outline), FlashArrow(Align::Start, left), FlashArrow(Align::End, right)});
+    };
+    const View perConversion = figure("per-conversion", "Each conversion", widgets.TotalOutputPerConvText);
+    const View rate = Column({Small().Ink(theme::QuietText).Named("rate-label").Bind(widgets.OutputRateLabelText),
+                              Row({Value().Named("rate").Bind(widgets.TotalOutputPerSecText),
+                                   Small().Named("unit").Bind(widgets.PerSecText)})
+                                  .Gap(theme::SmallGap / 2)})
+                          .Grow();
     return Card({
                     Row({figure("time-left", "Next conversion", widgets.ETAText),
-                         figure("per-conversion", "Each conversion", widgets.TotalOutputPerConvText),
-                         Column({Small().Ink(theme::QuietText).Named("rate-label").Bind(widgets.OutputRateLabelText),
-                                 Row({Value().Named("rate").Bind(widgets.TotalOutputPerSecText),
-                                      Small().Named("unit").Bind(widgets.PerSecText)})
-                                     .Gap(theme::SmallGap / 2)})
-                             .Grow()})
+                         lit(perConversion, "total", widgets.TotalOutputOutline, widgets.TotalOutputArrowL,
+                             widgets.TotalOutputArrowR),
+                         lit(rate, "total-rate", widgets.TotalOutputPerSecOutline, widgets.TotalOutputPerSecArrowL,
+                             widgets.TotalOutputPerSecArrowR)})
                         .Gap(theme::Gap),
                     ProgressBar(theme::GCorp.Accent, widgets.ConversionFill),
                     Row({Small("This run").Ink(theme::QuietText),
@@ -93,7 +112,6 @@ View Conversion(GCorpWidgets& widgets) {
                          Small().Named("conversions").Bind(widgets.GpntCyclesDoneThisSim),
                          Small("conversions").Ink(theme::QuietText)})
                         .Gap(theme::Gap),
-                    Flash(widgets.ConversionOutlines),
                 })
         .Gap(theme::SmallGap)
         .Padding(theme::Inset, theme::Gap)
@@ -182,8 +200,11 @@ View GCorpScreen(GCorpWidgets& widgets) {
                    .Named("boosted")
                    .Hidden()
                    .Bind(widgets.X2Activated)};
-    for (const LineLook& look : Looks)
-        rows.push_back(LineRow(look, widgets.Lines[look.Line], widgets.ConversionOutlines));
+    for (const LineLook& look : Looks) rows.push_back(LineRow(look, widgets.Lines[look.Line]));
+    widgets.ConversionOutlines = {
+        widgets.Lines[GpBase].Outline, widgets.Lines[GpMulti].Outline,   widgets.Lines[GpInterval].Outline,
+        widgets.TotalOutputArrowL,     widgets.TotalOutputArrowR,        widgets.TotalOutputPerSecArrowR,
+        widgets.TotalOutputOutline,    widgets.TotalOutputPerSecOutline, widgets.TotalOutputPerSecArrowL};
     rows.push_back(BoosterRow(widgets.Booster));
     rows.push_back(Row({TextButton("shop", "G-POINT SHOP", "storefront").Bind(widgets.Shop).Grow(),
                         TextButton("summary", "SUMMARY", "summarize").Bind(widgets.Summary).Grow()})
@@ -244,18 +265,23 @@ View GPointShopScreen(GCorpWidgets& widgets) {
     modules.With({LockCover("Opens at Gamma Rank 1").Bind(widgets.ModulesButtonOverlay)});
     const View companions = LinkRow("companions", "Companions", "Cards that raise the whole station", theme::GCorp)
                                 .Bind(widgets.CompanionsDoor);
-    const View rank =
-        Card({Small("GAMMA RANK").Ink(theme::QuietText), Hero().Named("rank").Bind(widgets.GammaRankText),
-              ProgressBar(theme::GPoints.Accent, widgets.RankFill),
-              Small().Named("progress").Bind(widgets.ProgressText),
-              Row({Icon("military_tech", theme::Notice, theme::SmallIcon), Strong("RANK UP").Ink(theme::Notice)})
-                  .Gap(theme::Gap)
-                  .Named("rank-up")
-                  .Hidden()
-                  .Bind(widgets.RankUpEffect)})
-            .Gap(theme::SmallGap)
+    // A rank-up lies over the card's top corner for a moment and moves nothing below it.
+    const View rankUp =
+        Row({Icon("military_tech", theme::Notice, theme::SmallIcon), Strong("RANK UP").Ink(theme::Notice)})
+            .Gap(theme::Gap)
             .Padding(theme::Inset, theme::Gap)
-            .Named("rank-card");
+            .Floating()
+            .AlignX(Align::End)
+            .AlignY(Align::Start)
+            .Named("rank-up")
+            .Hidden()
+            .Bind(widgets.RankUpEffect);
+    const View rank = Card({Small("GAMMA RANK").Ink(theme::QuietText), Hero().Named("rank").Bind(widgets.GammaRankText),
+                            ProgressBar(theme::GPoints.Accent, widgets.RankFill),
+                            Small().Named("progress").Bind(widgets.ProgressText), rankUp})
+                          .Gap(theme::SmallGap)
+                          .Padding(theme::Inset, theme::Gap)
+                          .Named("rank-card");
     return FullMenu(
         "gp-shop",
         {.Title = "G-POINT SHOP",

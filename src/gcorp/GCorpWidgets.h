@@ -24,6 +24,7 @@ struct GpLineWidgets {
     Label* NextTotal = nullptr;
     Node* Maxed = nullptr;      // the mark at its maximum
     Button* Bonuses = nullptr;  // opens its bonus panel
+    Node* Outline = nullptr;    // lit for a moment at each conversion
 };
 
 struct GpBoosterWidgets {
@@ -79,8 +80,15 @@ struct GCorpWidgets {
     Label* TotalOutputPerConvText = nullptr;
     Label* TotalOutputPerSecText = nullptr;
     Label* PerSecText = nullptr;
-    Label* OutputRateLabelText = nullptr;   // what the rate is counted in, as the options choose
-    std::vector<Node*> ConversionOutlines;  // lit for a moment at each conversion
+    Label* OutputRateLabelText = nullptr;  // what the rate is counted in, as the options choose
+    // Lit for a moment at each conversion: the totals' outlines and arrows, and the lines' outlines.
+    Node* TotalOutputOutline = nullptr;
+    Node* TotalOutputArrowL = nullptr;
+    Node* TotalOutputArrowR = nullptr;
+    Node* TotalOutputPerSecOutline = nullptr;
+    Node* TotalOutputPerSecArrowL = nullptr;
+    Node* TotalOutputPerSecArrowR = nullptr;
+    std::vector<Node*> ConversionOutlines;  // all nine, in the order they light
     Node* X2Activated = nullptr;            // the crystal shop's one-time boost, which also shortens the interval
 
     PerGpLine<GpLineWidgets> Lines;

@@ -1,5 +1,6 @@
-// What a player taps again and again stays where it was: a purchase doesn't push the buttons under it, Sell Energy
-// doesn't move with the sheets, and the tutorial's Continue doesn't move from page to page.
+// What a player taps again and again stays where it was: a purchase doesn't push the buttons under it, nor a rank-up
+// the G-Point shop's doors, Sell Energy doesn't move with the sheets, and the tutorial's Continue doesn't move from
+// page to page.
 
 #include <functional>
 #include <map>
@@ -8,9 +9,11 @@
 #include <gmock/gmock.h>
 
 #include "automation/Automation.h"
+#include "gcorp/GCorp.h"
 #include "harness/TestGame.h"
 #include "records/Tutorial.h"
 #include "reset/DCU.h"
+#include "ui/MenuNavigator.h"
 #include "viewer/Viewer.h"
 
 namespace orvak {
@@ -129,6 +132,35 @@ TEST(StayingPut, ABuyInARowMovesNoButtonBelowIt) {
             }
             EXPECT_GT(below, 0) << where << ": nothing lay below the row";
         }
+    }
+}
+
+// A rank-up lies over the rank card: the card keeps its size and the shop's doors stay where they were.
+TEST(StayingPut, TheRankUpMovesNothingInTheGPointShop) {
+    for (const QSize size : Sizes) {
+        TestGame game;
+        Viewer viewer(game, size);
+        game.SkipToLevel(30, true);
+        MM& mm = game.mm;
+        mm.Unlocked[Particle::Gamma] = true;
+        mm.GCorpP = mm.GCorpPAT = mm.hasOpenedGCorp = true;
+        mm.GpBaseBoughtLevel = mm.GpMultiBoughtLvl = mm.GpIntervalBoughtLevel = 1;
+        game.Refresh();
+        mm.MN->Open(Menu::GCorp);
+        game.Tap("gcorp/shop");
+        viewer.Run(1s);
+        const std::string where = SizeName(size);
+        ASSERT_FALSE(game.Shows("gp-shop/rank-card/rank-up")) << where;
+        const QRectF card = viewer.Locate("gp-shop/rank-card"), modules = viewer.Locate("gp-shop/modules"),
+                     companions = viewer.Locate("gp-shop/companions");
+
+        mm.GPSpentAllTime = mm.GC->GpntsRankGoal();
+        mm.GC->GRankBoxUpdater();
+        viewer.Run(0.5s);
+        ASSERT_TRUE(game.Shows("gp-shop/rank-card/rank-up")) << where;
+        EXPECT_EQ(viewer.Locate("gp-shop/rank-card"), card) << where;
+        EXPECT_EQ(viewer.Locate("gp-shop/modules"), modules) << where;
+        EXPECT_EQ(viewer.Locate("gp-shop/companions"), companions) << where;
     }
 }
 

@@ -336,6 +336,204 @@ TEST_F(Corporation, ADamagedSavesLevelsComeBackWithinTheirBounds) {
     EXPECT_EQ(loaded.mm.GpMultiBoughtLvl, 500);
 }
 
+TEST_F(Corporation, AConversionLightsTheLinesAndBothTotalsForAMoment) {
+    Found();
+    mm.hasOpenedGCorp = true;  // its notes read
+    OpenMenu();
+    const std::string nine[] = {"gcorp/base/flash",
+                                "gcorp/multiplier/flash",
+                                "gcorp/interval/flash",
+                                "gcorp/conversion/total/flash",
+                                "gcorp/conversion/total/arrow-left",
+                                "gcorp/conversion/total/arrow-right",
+                                "gcorp/conversion/total-rate/flash",
+                                "gcorp/conversion/total-rate/arrow-left",
+                                "gcorp/conversion/total-rate/arrow-right"};
+    for (const std::string& path : nine) EXPECT_FALSE(game.Shows(path)) << path;
+    const int before = mm.GpConversionsThisSR;
+    game.Run(Seconds(mm.GC->GpConvCounter().count() + 0.05));
+    ASSERT_EQ(mm.GpConversionsThisSR, before + 1);
+    for (const std::string& path : nine) EXPECT_TRUE(game.Shows(path)) << path;
+    game.Run(0.2s);
+    for (const std::string& path : nine) EXPECT_FALSE(game.Shows(path)) << path << " after its moment";
+}
+
+// The booster's two marks of advice, by the level, the Singularity Events and the crystal shop's stages.
+TEST_F(Corporation, TheBoostersMarksFollowTheCrystalShopsStages) {
+    struct Case {
+        std::string_view Name;
+        int Level, Events;
+        bool Early = false;    // the crystal shop's first buys done
+        bool Starter = false;  // and its starter one-timers, with G-Corp's, and a few lines
+        bool MidLate = false;  // and its middle-game lines
+        int PlayerLevel = 30;
+        bool IU = false, CF = false;
+        bool Strong, Mild;
+    };
+    const Case cases[] = {
+        {.Name = "a new player", .Level = 0, .Events = 0, .Strong = false, .Mild = true},
+        {.Name = "level 9, late for both", .Level = 9, .Events = 0, .Strong = false, .Mild = false},
+        {.Name = "early, up to event 5", .Level = 3, .Events = 5, .Early = true, .Strong = true, .Mild = true},
+        {.Name = "early at event 6, only the mild one by the low level",
+         .Level = 3,
+         .Events = 6,
+         .Early = true,
+         .Strong = false,
+         .Mild = true},
+        {.Name = "level 1 at event 6", .Level = 1, .Events = 6, .Early = true, .Strong = true, .Mild = true},
+        {.Name = "level 1 at event 7, without Corvus's one-timer",
+         .Level = 1,
+         .Events = 7,
+         .Early = true,
+         .Strong = false,
+         .Mild = false},
+        {.Name = "level 1 at event 7, with it",
+         .Level = 1,
+         .Events = 7,
+         .Early = true,
+         .CF = true,
+         .Strong = true,
+         .Mild = true},
+        {.Name = "level 1 at event 6, past player level 180",
+         .Level = 1,
+         .Events = 6,
+         .Early = true,
+         .PlayerLevel = 200,
+         .Strong = false,
+         .Mild = false},
+        {.Name = "the same with the infinity one-timer",
+         .Level = 1,
+         .Events = 6,
+         .Early = true,
+         .PlayerLevel = 200,
+         .IU = true,
+         .Strong = true,
+         .Mild = true},
+        {.Name = "the starter one-timers at level 8",
+         .Level = 8,
+         .Events = 5,
+         .Early = true,
+         .Starter = true,
+         .Strong = true,
+         .Mild = true},
+        {.Name = "level 8 without them", .Level = 8, .Events = 5, .Early = true, .Strong = false, .Mild = true},
+        {.Name = "the middle game, level 5",
+         .Level = 5,
+         .Events = 6,
+         .Early = true,
+         .MidLate = true,
+         .Strong = true,
+         .Mild = true},
+        {.Name = "the middle game, level 8",
+         .Level = 8,
+         .Events = 6,
+         .Early = true,
+         .MidLate = true,
+         .Strong = false,
+         .Mild = true},
+        {.Name = "level 8 at event 6, before it",
+         .Level = 8,
+         .Events = 6,
+         .Early = true,
+         .Strong = false,
+         .Mild = false},
+    };
+    Found();
+    mm.hasOpenedGCorp = true;
+    OpenMenu();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        mm.GpBoosterLevel = c.Level;
+        mm.SENumber = mm.ChargedPrisms = c.Events;
+        mm.OTB_Ege = mm.OTB_Lab = mm.OTB_COT = mm.OTB[Alpha] = c.Early;
+        mm.Out_Level[Alpha] = c.MidLate ? 100 : c.Early ? 50 : 0;
+        mm.OTB_AP = mm.OTB_SC = c.Starter || c.MidLate;
+        mm.OTB_GC = c.Starter;
+        mm.Out_AP_Level = c.MidLate ? 20 : c.Starter ? 10 : 0;
+        mm.S_Art_Level = c.MidLate ? 3 : c.Starter ? 1 : 0;
+        mm.S_DC_Level = c.MidLate ? 10 : 0;
+        mm.OTB_DC = c.MidLate;
+        mm.PlayerLevel = c.PlayerLevel;
+        mm.OTB_IU = c.IU;
+        mm.OTB_CF = c.CF;
+        mm.GC->AllMainGCorpTextBatchers();
+        EXPECT_EQ(game.Shows("gcorp/booster/recommended"), c.Strong);
+        EXPECT_EQ(game.Shows("gcorp/booster/worthwhile"), c.Mild);
+    }
+
+    // At the maximum the strong mark stands and the mild one stays as it was.
+    mm.GpBoosterLevel = 10;
+    mm.GC->AllMainGCorpTextBatchers();
+    EXPECT_TRUE(game.Shows("gcorp/booster/recommended"));
+    EXPECT_FALSE(game.Shows("gcorp/booster/worthwhile"));
+}
+
+TEST_F(Corporation, TheMultiplierPanelExplainsAndTheIntervalPanelShowsTheOneTimeBoostOnlyWhenOwned) {
+    Found();
+    mm.hasOpenedGCorp = true;
+    OpenMenu();
+    game.Tap("gcorp/multiplier-details/bonuses");
+    ASSERT_TRUE(game.Shows("gcorp-multiplier-bonuses"));
+    game.Tap("gcorp-multiplier-bonuses/cancel");
+    EXPECT_FALSE(game.Shows("gcorp-multiplier-bonuses"));
+
+    game.Tap("gcorp/interval-details/bonuses");
+    ASSERT_TRUE(game.Shows("gcorp-interval-bonuses"));
+    EXPECT_FALSE(game.Shows("gcorp-interval-bonuses/row-01"));
+    game.Tap("gcorp-interval-bonuses/cancel");
+
+    mm.OTB_GC = true;
+    game.Tap("gcorp/interval-details/bonuses");
+    ASSERT_TRUE(game.Shows("gcorp-interval-bonuses/row-01"));
+    EXPECT_EQ(game.Text("gcorp-interval-bonuses/row-01/label"), "GCorp One-Timer");
+    EXPECT_EQ(game.Text("gcorp-interval-bonuses/row-01/value"), "-20%");
+}
+
+TEST_F(Corporation, TheFirstVisitsNotesPointAtTheThreeLines) {
+    Found();
+    mm.hasOpenedGCorp = false;
+    OpenMenu();
+    ASSERT_TRUE(game.Shows("tutorial"));
+    EXPECT_FALSE(game.Shows("tutorial/ring")) << "the first page points at nothing";
+    for (const char* line : {"gcorp/base", "gcorp/multiplier", "gcorp/interval"}) {
+        game.TurnTutorialPage();
+        ASSERT_TRUE(game.Shows("tutorial/ring")) << line;
+        EXPECT_EQ(game.Find("tutorial/ring").Anchor(), &game.Find(line)) << line;
+    }
+    game.TurnTutorialPage();
+    EXPECT_FALSE(game.Shows("tutorial/ring"));
+    while (game.Shows("tutorial")) game.TurnTutorialPage();
+    EXPECT_TRUE(mm.hasOpenedGCorp);
+}
+
+// With the game's tuning, card 1 unlocks for 100 G-Points and its levels cost 20, 48 and 163.20: 331.20 in all,
+// past rank 1's 200.
+TEST_F(Corporation, GPointsSpentOnACompanionRaiseTheRankAndOpenTheModules) {
+    Found();
+    mm.hasOpenedGCorp = true;
+    mm.hasOpenedCompanionsMenu = true;
+    mm.GPnts = 1'000;
+    OpenMenu();
+    game.Tap("gcorp/shop");
+    EXPECT_FALSE(game.CanTap("gp-shop/modules"));
+    game.Tap("gp-shop/companions");
+    ASSERT_TRUE(game.Shows("companions"));
+    game.Tap("companions/card-1/lock/unlock");
+    mm.BB->BBval = 3;
+    mm.BB->OnChanged();
+    game.Tap("companions/card-1/buy");
+    ASSERT_EQ(mm.CL[1], 4);
+    EXPECT_THAT(mm.GPnts, IsAbout(1'000 - 331.2));
+    EXPECT_EQ(mm.GammaRank, 1);
+    EXPECT_THAT(mm.GPSpentAllTime, IsAbout(131.2));
+
+    game.Back();
+    ASSERT_TRUE(game.Shows("gp-shop"));
+    EXPECT_EQ(game.Text("gp-shop/rank-card/rank"), "1");
+    game.Tap("gp-shop/modules");
+    EXPECT_TRUE(game.Shows("modules"));
+}
+
 TEST(GCorp, TheResourceListShowsTheGPointsOnHandWhenAskedTo) {
     TestGame game = TestGame::AfterTutorial();
     game.mm.GCorpP = true;

@@ -1,6 +1,6 @@
-// The Gamma Corporation: its menu before the founding and once founded (a line and the booster maxed), the G-Point
-// shop at ranks 0 and 1 with a rank-up, the modules with hide-maxed off and on and module 18's marks, and the four
-// panels.
+// The Gamma Corporation: its menu before the founding and once founded (a line and the booster maxed), lit by a
+// conversion, the G-Point shop at ranks 0 and 1 with a rank-up, the modules with hide-maxed off and on and module 18's
+// marks, and the four panels.
 
 #include "core/state/AutomationState.h"
 #include "gcorp/GCorp.h"
@@ -91,6 +91,12 @@ const Shots shots{
     {"gcorp-locked", Menu(Locked)},
     {"gcorp-early", Menu(Early)},
     {"gcorp-founded", Menu(Founded)},
+    // The next conversion falls a little into the picture's entrance, so that it is caught while its outlines are lit.
+    {"gcorp-conversion-flash",
+     [](TestGame& game) {
+         Menu(Early)(game);
+         while (game.mm.GC->GpConvCounter() > 0.32s) game.Frame();
+     }},
     {"gcorp-shop-rank-0", Menu(Early, {"gcorp/shop"})},
     {"gcorp-shop-rank-1", Menu(RankOne, {"gcorp/shop"})},
     {"gcorp-shop-rank-up",
