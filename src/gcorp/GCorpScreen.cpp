@@ -192,7 +192,7 @@ View Summary(GCorpWidgets& widgets) {
 
 }  // namespace
 
-View GCorpScreen(GCorpWidgets& widgets) {
+View GCorpScreen(GCorpWidgets& widgets, BulkBuyWidgets& bulk) {
     Views rows{Conversion(widgets),
                Row({Icon("bolt", theme::Good, theme::SmallIcon),
                     Small("One-time boost: +50% G-Points, and every interval a fifth shorter").Wrapping().Grow()})
@@ -226,6 +226,7 @@ View GCorpScreen(GCorpWidgets& widgets) {
                     {.Title = "G-CORP",
                      .Header = {AmountChip("Gamma", Gamma(), widgets.ResourceGamma),
                                 AmountChip("G-Points", theme::GPoints, widgets.GPointsText)},
+                     .Actions = {BulkAmountPill(bulk)},
                      .Body = {content, QuickNavBar(widgets.Ring)}},
                     widgets.Main);
 }

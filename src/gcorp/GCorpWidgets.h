@@ -10,6 +10,7 @@
 #include "gcorp/GpBonusSources.h"
 #include "kit/Panels.h"
 #include "kit/Rows.h"
+#include "particles/BulkBuy.h"
 #include "ui/QuickNavBar.h"
 #include "ui/UpgradeMenuUnlocker.h"
 
@@ -121,7 +122,7 @@ struct GCorpWidgets {
 
 // "gcorp": its lines "gcorp/base", "gcorp/multiplier" and "gcorp/interval" (each with "buy"), "gcorp/booster",
 // "gcorp/shop", "gcorp/summary" and the panels; "gp-shop", with "gp-shop/modules" and "gp-shop/companions".
-View GCorpScreen(GCorpWidgets& widgets);
+View GCorpScreen(GCorpWidgets& widgets, BulkBuyWidgets& bulk);
 View GPointShopScreen(GCorpWidgets& widgets);
 // Over the menus: "gcorp-conversion-bonuses", "gcorp-multiplier-bonuses", "gcorp-interval-bonuses", "gcorp-summary"
 // and "gcorp-booster-confirm".

@@ -16,7 +16,8 @@ namespace orvak {
 void InstallGCorp(Installer& in, const GCorpTuning& tuning) {
     MM& mm = in.mm;
     GCorpWidgets& widgets = in.Widgets<GCorpWidgets>();
-    in.Screen(Layer::Menus, [&widgets] { return GCorpScreen(widgets); });
+    BulkBuyWidgets& bulk = in.Widgets<BulkBuyWidgets>();
+    in.Screen(Layer::Menus, [&widgets, &bulk] { return GCorpScreen(widgets, bulk); });
     in.Screen(Layer::Menus, [&widgets] { return GPointShopScreen(widgets); });
     in.Screen(Layer::MenusOver, [&widgets] { return GCorpPanelsScreen(widgets); });
     in.MakeManager(mm.GC, [&in, &widgets, tuning] {
