@@ -10,15 +10,17 @@ namespace orvak {
 namespace {
 
 constexpr Color Accent = theme::Prisms.Accent;
-constexpr float Mark = theme::Touch * 0.75f;
+constexpr float Mark = theme::Touch * 0.64f;
 
 // A small square in a path's colour, dim until `owned` is shown over it.
 View MarkBox(std::string name, std::string_view text, Color ink, Node*& owned) {
     const View face = Box({.Base = theme::Card, .Line = ink, .LineWidth = theme::Hairline, .Corner = theme::Round},
                           {Small(text).Ink(theme::QuietText).Centered()})
+                          .Padding(0, 0)
                           .Width(Mark)
                           .Height(Mark);
     const View fill = Box({.Base = ink, .Corner = theme::Round}, {Small(text).Ink(theme::Backdrop).Centered()})
+                          .Padding(0, 0)
                           .Named("owned")
                           .Floating()
                           .Width(Mark)
