@@ -16,6 +16,7 @@ inline constexpr int PerkStatGroups = 11;
 // heading while any attachment is.
 struct PerkBar {
     std::string_view Name;
+    std::string_view Text;  // its value's, when the panel writes one; a bar without keeps the word it is given
     std::string_view Label;
     PerkStatGroup Group;
     std::array<Perk, 3> AnyOf;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/TimeText.h"
-#include "kit/Basics.h"
 #include "loop/StartGameSetter.h"
 #include "singularity/PerksSingularity.h"
 #include "singularity/Singularity.h"
@@ -34,8 +33,14 @@ std::string Trimmed(std::string_view text) {
 }  // namespace
 
 std::string AttachmentRequirementText(const PerkTuning& tuning, PerkPath colour, int tier) {
-    return fmt::format("REQUIRES {} LEVELS IN:\r\n{} INFINITY PERK", tuning.requirement_InfinityAttachments[tier],
-                       Capitals(PathOf(colour).Name));
+    std::string_view suffix;
+    switch (colour) {
+        case PerkPath::Red: suffix = " LEVELS IN:\r\nRED INFINITY PERK"; break;
+        case PerkPath::Blue: suffix = " LEVELS IN:\r\nBLUE INFINITY PERK"; break;
+        case PerkPath::Yellow: suffix = " LEVELS IN:\r\nYELLOW INFINITY PERK"; break;
+        default: suffix = " LEVELS IN:\r\nWHITE INFINITY PERK"; break;
+    }
+    return fmt::format("REQUIRES {}{}", tuning.requirement_InfinityAttachments[tier], suffix);
 }
 
 void PerksSingularity::HookUpPanels() {
@@ -123,8 +128,9 @@ void PerksSingularity::OpenPerkSummaryPanel() {
     summary.PlayerLevel->SetText(numbers.NumberToString(mm.PlayerLevel));
     summary.SimResets->SetText(numbers.NumberToString(mm.SRsThisSE));
     const DateTime begun{std::chrono::seconds(mm.TimeofNewGame)};
-    const std::string colour = mm.HardResetsDone > 0 ? "#CC8F8F" : "#8FB8CC";
-    summary.NewGameDate->SetText("<color=" + colour + ">" + FormatShortDate(begun) + "</color>");
+    // A game begun again after a hard reset has its date in a warmer colour.
+    const std::string_view colour = mm.HardResetsDone > 0 ? "<color=#CC8F8F>" : "<color=#8FB8CC>";
+    summary.NewGameDate->SetText(std::string(colour) + FormatShortDate(begun) + "</color>");
     summary.GameVer->SetText(Trimmed(mm.SGS->VersionText()));
     for (int perk = 1; perk <= 4; ++perk)
         summary.IP[perk]->SetText(mm.InfPLvl[perk] == 0 ? "" : numbers.NumberToString(mm.InfPLvl[perk]));

@@ -30,17 +30,23 @@ View MarkBox(std::string name, std::string_view text, Color ink, Node*& owned) {
     return Stack({face, fill}).Named(std::move(name)).Width(Mark).Height(Mark);
 }
 
+// Each path's row is named after its particle, in the order of `PerkPath`.
+constexpr std::string_view PathRows[PathCount] = {
+    "TotalAlphaPerks", "TotalBetaPerks",  "TotalCetiPerks",  "TotalDeltaPerks",  "TotalEpsilonPerks",
+    "TotalFenixPerks", "TotalWhitePerks", "TotalGammaPerks", "TotalHelionPerks", "TotalIxionPerks"};
+constexpr std::string_view InfinityRows[] = {"", "TotalWhiteInfPanel", "TotalAlphaInfPanel", "TotalBetaInfPanel",
+                                             "TotalCetiInfPanel"};
+
 View OverviewScreen(PerkOverviewWidgets& widgets) {
     Views facts{Fact("events", "Singularity Events", widgets.TotalSE),
                 Fact("perks", "Perks owned", widgets.TotalPerksText)};
     for (int path = 0; path < PathCount; ++path) {
         const PathRow& row = PathOf(static_cast<PerkPath>(path));
-        facts.push_back(
-            Fact(fmt::format("path-{}", row.Letter), fmt::format("{} path", row.Name), widgets.PathTexts[path]));
+        facts.push_back(Fact(std::string(PathRows[path]), fmt::format("{} path", row.Name), widgets.PathTexts[path]));
     }
     constexpr std::string_view infinity[] = {"", "White", "Red", "Blue", "Yellow"};
     for (int perk = 1; perk <= 4; ++perk) {
-        facts.push_back(Fact(fmt::format("infinity-{}", perk), fmt::format("{} infinity perk", infinity[perk]),
+        facts.push_back(Fact(std::string(InfinityRows[perk]), fmt::format("{} infinity perk", infinity[perk]),
                              widgets.TotalIPLevels[perk])
                             .Hidden()
                             .Bind(widgets.InfPanels[perk]));
@@ -135,7 +141,10 @@ View BonusesScreen(ActiveBonusWidgets& widgets) {
     for (std::size_t index = 0; index < all.size(); ++index) {
         const PerkBar& bar = all[index];
         bars[static_cast<int>(bar.Group)].push_back(
-            Fact(std::string(bar.Name), bar.Label, widgets.Values[index]).Hidden().Bind(widgets.Bars[index]));
+            Fact(std::string(bar.Text.empty() ? "value" : bar.Text), bar.Label, widgets.Values[index])
+                .Named(std::string(bar.Name))
+                .Hidden()
+                .Bind(widgets.Bars[index]));
     }
     Views groups;
     for (int group = 0; group < PerkStatGroups; ++group) {

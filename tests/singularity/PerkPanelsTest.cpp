@@ -31,11 +31,11 @@ TEST_F(PerkPanels, TheOverviewCountsEachPathAndHidesTheInfinityRowsBelowFiftyPer
     game.Tap("perks/extras/overview");
     EXPECT_EQ(game.Text("perk-overview/events"), "6") << "three perks, an attachment and two prisms";
     EXPECT_EQ(game.Text("perk-overview/perks"), "3/73");
-    EXPECT_EQ(game.Text("perk-overview/path-R"), "2/7");
-    EXPECT_EQ(game.Text("perk-overview/path-B"), "1/7");
-    EXPECT_EQ(game.Text("perk-overview/path-W"), "0/10");
+    EXPECT_EQ(game.Text("perk-overview/TotalAlphaPerks"), "2/7");
+    EXPECT_EQ(game.Text("perk-overview/TotalBetaPerks"), "1/7");
+    EXPECT_EQ(game.Text("perk-overview/TotalWhitePerks"), "0/10");
     EXPECT_EQ(game.Text("perk-overview/prisms"), "x2");
-    EXPECT_FALSE(game.Shows("perk-overview/infinity-1"));
+    EXPECT_FALSE(game.Shows("perk-overview/TotalWhiteInfPanel"));
     EXPECT_FALSE(game.Shows("perk-overview/attachments"));
     EXPECT_EQ(game.Text("perk-overview/milestone-1/level"), "0/10");
     EXPECT_TRUE(game.Shows("perk-overview/milestone-1/unbought"));
@@ -47,7 +47,7 @@ TEST_F(PerkPanels, TheOverviewCountsEachPathAndHidesTheInfinityRowsBelowFiftyPer
     // A purchase in the tree brings the overview up to date; without a prism the prism row is empty.
     mm.ChargedPrisms = 1;
     ASSERT_TRUE(mm.PS->Purchase(R3));
-    EXPECT_EQ(game.Text("perk-overview/path-R"), "3/7");
+    EXPECT_EQ(game.Text("perk-overview/TotalAlphaPerks"), "3/7");
     EXPECT_EQ(game.Text("perk-overview/prisms"), "");
     EXPECT_EQ(game.Text("perk-overview/events"), "5") << "one prism was taken away, and one became R3";
 }
@@ -63,17 +63,17 @@ TEST_F(PerkPanels, FiftyPerksShowTheWhiteInfinityRowAndItem100TheOthersThatHaveA
     game.Refresh();
     OpenTree();
     game.Tap("perks/extras/overview");
-    EXPECT_TRUE(game.Shows("perk-overview/infinity-1"));
-    EXPECT_EQ(game.Text("perk-overview/infinity-1"), "Lv. 0");
+    EXPECT_TRUE(game.Shows("perk-overview/TotalWhiteInfPanel"));
+    EXPECT_EQ(game.Text("perk-overview/TotalWhiteInfPanel"), "Lv. 0");
     EXPECT_TRUE(game.Shows("perk-overview/attachments"));
     EXPECT_EQ(game.Text("perk-overview/attachments"), "0/12");
-    EXPECT_FALSE(game.Shows("perk-overview/infinity-3")) << "item 100 not claimed";
+    EXPECT_FALSE(game.Shows("perk-overview/TotalBetaInfPanel")) << "item 100 not claimed";
 
     mm.PItemClaimed[100] = true;
     mm.PS->UpdateOwnedPerksText();
-    EXPECT_TRUE(game.Shows("perk-overview/infinity-3"));
-    EXPECT_EQ(game.Text("perk-overview/infinity-3"), "Lv. 2");
-    EXPECT_FALSE(game.Shows("perk-overview/infinity-2"));
+    EXPECT_TRUE(game.Shows("perk-overview/TotalBetaInfPanel"));
+    EXPECT_EQ(game.Text("perk-overview/TotalBetaInfPanel"), "Lv. 2");
+    EXPECT_FALSE(game.Shows("perk-overview/TotalAlphaInfPanel"));
 }
 
 TEST_F(PerkPanels, TheSummaryShowsThePlayerAndTheOwnedPerksBoxes) {
@@ -103,15 +103,15 @@ TEST_F(PerkPanels, TheActiveBonusesShowTheBarsOfOwnedPerksWithTheGettersValues) 
     game.Tap("perks/extras/bonuses");
     // R1 alone: 1 red perk x 25 %; its lifetime and its chevrons 10 % each.
     EXPECT_TRUE(game.Shows("perk-bonuses/group-R/AlphaOutputBar"));
-    EXPECT_EQ(game.Text("perk-bonuses/group-R/AlphaOutputBar"), "+25%");
-    EXPECT_EQ(game.Text("perk-bonuses/group-R/AlphaLifeTimeBar"), "+10%");
-    EXPECT_EQ(game.Text("perk-bonuses/group-R/RChevronsBar"), "+10%");
+    EXPECT_EQ(game.Text("perk-bonuses/group-R/AlphaOutputBar/AlphaOutputText"), "+25%");
+    EXPECT_EQ(game.Text("perk-bonuses/group-R/AlphaLifeTimeBar/AlphaLifeTimeText"), "+10%");
+    EXPECT_EQ(game.Text("perk-bonuses/group-R/RChevronsBar/RChevronsText"), "+10%");
     EXPECT_FALSE(game.Shows("perk-bonuses/group-R/AlphaCostBar")) << "R2 isn't owned";
     EXPECT_FALSE(game.Shows("perk-bonuses/group-R/empty"));
     // One of O4 and O6 gives 5 more ReGenesists; B5 isn't owned, so no more cool scientists.
     game.Tap("perk-bonuses/tabs/O");
     EXPECT_FALSE(game.Shows("perk-bonuses/group-R"));
-    EXPECT_EQ(game.Text("perk-bonuses/group-O/RegenesistsAmountBar"), "+5 Max RGs");
+    EXPECT_EQ(game.Text("perk-bonuses/group-O/RegenesistsAmountBar/RegenesistsAmountText"), "+5 Max RGs");
     EXPECT_EQ(mm.PS->CoolScientistsMaxBonus(), 0);
     game.Tap("perk-bonuses/tabs/G");
     EXPECT_TRUE(game.Shows("perk-bonuses/group-G/empty"));
@@ -125,9 +125,9 @@ TEST_F(PerkPanels, TheActiveBonusesShowTheBarsOfOwnedPerksWithTheGettersValues) 
     EXPECT_TRUE(game.Shows("perk-bonuses/group-G/GreenDCBar")) << "G6 alone shows the path's cube bars";
     EXPECT_FALSE(game.Shows("perk-bonuses/group-G/GammaVOCostBar"));
     game.Tap("perk-bonuses/tabs/O");
-    EXPECT_EQ(game.Text("perk-bonuses/group-O/RegenesistsAmountBar"), "+10 Max RGs");
+    EXPECT_EQ(game.Text("perk-bonuses/group-O/RegenesistsAmountBar/RegenesistsAmountText"), "+10 Max RGs");
     game.Tap("perk-bonuses/tabs/B");
-    EXPECT_EQ(game.Text("perk-bonuses/group-B/CoolScientistsAmountBar"), "+10 Max CSs");
+    EXPECT_EQ(game.Text("perk-bonuses/group-B/CoolScientistsAmountBar/CoolScientistsAmountText"), "+10 Max CSs");
     game.Tap("perk-bonuses/tabs/Inf");
     EXPECT_FALSE(game.Shows("perk-bonuses/group-Inf/MasteryHeader"));
 }
@@ -138,7 +138,7 @@ TEST_F(PerkPanels, TheSingularityMenusDoorOpensTheActiveBonuses) {
     mm.MN->Open(Menu::Singularity);
     game.Tap("singularity/active-bonuses");
     EXPECT_TRUE(game.Shows("perk-bonuses"));
-    EXPECT_EQ(game.Text("perk-bonuses/group-R/AlphaOutputBar"), "+25%");
+    EXPECT_EQ(game.Text("perk-bonuses/group-R/AlphaOutputBar/AlphaOutputText"), "+25%");
 }
 
 TEST_F(PerkPanels, TheOwnedPerkBoxesStartHiddenAndFoldOutOnAsking) {
@@ -156,6 +156,15 @@ TEST_F(PerkPanels, TheOwnedPerkBoxesStartHiddenAndFoldOutOnAsking) {
     mm.MN->CloseAllUpgradesMenus(true, false);
     OpenTree();
     EXPECT_FALSE(game.Shows("perks/owned/owned-R")) << "an opening folds them away again";
+}
+
+TEST(PerkAttachmentRequirements, NameTheLevelAsAPlainNumberAndTheInfinityPerkOnTheNextLine) {
+    TestGame game;
+    const PerkTuning& t = game.mm.PS->Tuning();
+    // The default tuning asks 5, 10 and 20 levels of the colour's infinity perk.
+    EXPECT_EQ(AttachmentRequirementText(t, PerkPath::White, 1), "REQUIRES 5 LEVELS IN:\r\nWHITE INFINITY PERK");
+    EXPECT_EQ(AttachmentRequirementText(t, PerkPath::Blue, 2), "REQUIRES 10 LEVELS IN:\r\nBLUE INFINITY PERK");
+    EXPECT_EQ(AttachmentRequirementText(t, PerkPath::Yellow, 3), "REQUIRES 20 LEVELS IN:\r\nYELLOW INFINITY PERK");
 }
 
 }  // namespace
