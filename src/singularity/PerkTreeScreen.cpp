@@ -107,6 +107,28 @@ View TooltipOf(PerkTooltipWidgets& widgets) {
     return dialog.Bind(widgets.Panel);
 }
 
+// What is owned of each path, over the tree; hidden as the tree opens, and brought back on asking.
+View OwnedBoxes(PerkWidgets& widgets) {
+    Views boxes;
+    for (int path = 0; path < PathCount; ++path) {
+        const PathRow& row = PathOf(static_cast<PerkPath>(path));
+        boxes.push_back(Box({.Base = theme::Card,
+                             .Line = PerkLayout::InkOf(row.Path),
+                             .LineWidth = theme::Hairline,
+                             .Corner = theme::Corner},
+                            {Small().Named("count").Bind(widgets.OwnedBoxTexts[path]).Centered()})
+                            .Named(fmt::format("owned-{}", row.Letter))
+                            .Padding(theme::SmallGap, theme::SmallGap)
+                            .Hidden()
+                            .Bind(widgets.OwnedBoxes[path]));
+    }
+    return Row({Grid(5, boxes).Gap(theme::SmallGap).Grow(),
+                IconButton("hide-owned", "expand_less").Bind(widgets.HideBoxes),
+                IconButton("expand-owned", "expand_more").Hidden().Bind(widgets.ExpandBoxes)})
+        .Named("owned")
+        .Gap(theme::SmallGap);
+}
+
 }  // namespace
 
 View PerkTreeScreen(PerkWidgets& widgets, Button*& loadouts) {
@@ -136,17 +158,24 @@ View PerkTreeScreen(PerkWidgets& widgets, Button*& loadouts) {
     const View respec =
         Column({IconButton("respec", "restart_alt").Hidden().Bind(widgets.Respec),
                 Note("Spend your prisms first").Named("spend-first").Hidden().Bind(widgets.SpendFirst)});
-    const View extras = Row({AmountChip("Singularity Cubes", theme::SingularityCubes, widgets.Cubes), bonus.Grow(),
-                             IconButton("loadouts", "bookmarks").Bind(loadouts), respec})
+    const View panels = Row({SmallButton("overview", "Overview").Bind(widgets.Panels.OpenOverview),
+                             SmallButton("summary", "Summary").Bind(widgets.Panels.OpenSummary),
+                             SmallButton("bonuses", "Bonuses").Bind(widgets.Panels.OpenBonuses)})
+                            .Gap(theme::SmallGap);
+    const View extras = Column({Row({AmountChip("Singularity Cubes", theme::SingularityCubes, widgets.Cubes),
+                                     bonus.Grow(), IconButton("loadouts", "bookmarks").Bind(loadouts), respec})
+                                    .Gap(theme::Gap),
+                                panels})
                             .Named("extras")
-                            .Gap(theme::Gap)
+                            .Gap(theme::SmallGap)
                             .Bind(widgets.SummaryExtrasBox);
-    const View menu = FullMenu("perks",
-                               {.Title = "PERKS",
-                                .Header = {AmountChip("Charged prisms", theme::Prisms, widgets.Prisms)},
-                                .Body = {tools.Gap(theme::Gap), List({area.Centered()}).Grow(), extras}},
-                               widgets.Panel);
-    return Stack({menu, TooltipOf(widgets.Tooltip)});
+    const View menu =
+        FullMenu("perks",
+                 {.Title = "PERKS",
+                  .Header = {AmountChip("Charged prisms", theme::Prisms, widgets.Prisms)},
+                  .Body = {tools.Gap(theme::Gap), OwnedBoxes(widgets), List({area.Centered()}).Grow(), extras}},
+                 widgets.Panel);
+    return Stack({menu, TooltipOf(widgets.Tooltip), PerkPanelsScreen(widgets.Panels)});
 }
 
 }  // namespace orvak

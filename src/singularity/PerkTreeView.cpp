@@ -80,6 +80,11 @@ void PerksSingularity::OpenSingularityTreeBatcher() {
     for (const int tier : {25, 26, 27, 28, 29}) mm.DCU->TierBonusSetter(tier);
     CheckAllAccess();
     widgets.SummaryExtrasBox->SetActive(!mm.SE_inProgress);
+    UpdateOwnedPerksText();
+    // The owned-perk boxes start folded away, whatever the last opening left.
+    for (Node* box : widgets.OwnedBoxes) box->Hide();
+    widgets.HideBoxes->Hide();
+    widgets.ExpandBoxes->Show();
     CloseAllTooltips();
 }
 
@@ -192,7 +197,9 @@ void PerksSingularity::FillTooltip(Perk perk) {
     }
     const bool unavailable = ShownUnavailable(perk);
     tooltip.Unavailable->SetActive(unavailable);
-    tooltip.Requirement->SetText(texts.Requirement);
+    const PerkRow& row = RowOf(perk);
+    tooltip.Requirement->SetText(row.Kind == PerkKind::Attachment ? AttachmentRequirementText(t, row.Path, row.Number)
+                                                                  : texts.Requirement);
     const bool owned = RowOf(perk).Kind != PerkKind::Infinity && Owns(mm, perk);
     tooltip.Purchased->SetActive(owned);
 }

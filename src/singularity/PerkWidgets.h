@@ -6,6 +6,7 @@
 #include "core/Family.h"
 #include "kit/Buttons.h"
 #include "kit/Panels.h"
+#include "singularity/PerkPanelWidgets.h"
 #include "singularity/PerkTable.h"
 
 namespace orvak {
@@ -60,9 +61,17 @@ struct PerkWidgets {
     std::array<PerkNodeWidgets, PerkCount> Nodes{};
     std::vector<PerkLineWidgets> Lines;
     PerkTooltipWidgets Tooltip;
+    PerkPanelWidgets Panels;
+    // The boxes of what is owned in each path, with the buttons that hide and bring them back.
+    std::array<Node*, 10> OwnedBoxes{};
+    std::array<Label*, 10> OwnedBoxTexts{};
+    Button* HideBoxes = nullptr;
+    Button* ExpandBoxes = nullptr;
 };
 
 // "perks", with the nodes "perks/tree/R1" … "perks/tree/YIA3", the tooltip "perk" and its "perk/buy".
 View PerkTreeScreen(PerkWidgets& widgets, Button*& loadouts);
+// "perk-overview", "perk-summary" and "perk-bonuses", with the tabs "perk-bonuses/tabs/R" … "Inf".
+View PerkPanelsScreen(PerkPanelWidgets& widgets);
 
 }  // namespace orvak

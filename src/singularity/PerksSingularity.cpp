@@ -29,6 +29,8 @@ int CountOf(const auto& flags) {
 PerksSingularity::PerksSingularity(MM& mm, const PerkWidgets& widgets, const PerkTuning& tuning)
     : Manager(mm), PerkLiveValues(mm, tuning), widgets(widgets) {
     HookUpTree();
+    HookUpPanels();
+    SetFixedBarTexts();
 }
 
 void PerksSingularity::CheckEverything() {
@@ -132,6 +134,7 @@ void PerksSingularity::PurchasePerkBatcher() {
     mm.Archive->SetArchiveExperts(true, false);
     mm.Lab->SetCoolScientists(true, false);
     for (const int tier : {25, 26, 27, 28, 29}) mm.DCU->TierBonusSetter(tier);
+    UpdateOwnedPerksText();
     RefreshTree();
 }
 

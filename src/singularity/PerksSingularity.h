@@ -9,6 +9,9 @@
 
 namespace orvak {
 
+// "REQUIRES 5 LEVELS IN:" and the infinity perk of the attachment's colour, on the next line.
+std::string AttachmentRequirementText(const PerkTuning& tuning, PerkPath colour, int tier);
+
 // The perk tree, bought with charged prisms: one prism a perk, an infinity level or an attachment. It keeps the
 // counts of what is owned, and every bonus the perks give is worked out from those and the live values when read.
 class PerksSingularity : public Manager, public PerkLiveValues {
@@ -311,8 +314,23 @@ public:
     void RapidBuyDisable();
     void SpendYourChargeBeforeRefunding();
 
-    // Not built yet
-    void OpenActivePerkBonuses() {}  // the panel of the perks' bonuses in force
+    // The panels beside the tree (`PerkPanels.cpp`, `PerkBonusTexts.cpp`).
+    void UpdateOwnedPerksText();  // the overview, as the tree opens and after each purchase
+    void SetMilestonesInPerkOverview();
+    void SetInfAttachementsInPerkOverview();
+    void OpenPerkSummaryPanel();
+    void OpenActivePerksBonusesPanel();
+    void OpenActivePerkBonuses() { OpenActivePerksBonusesPanel(); }  // the Singularity menu's door
+    void CloseActivePerksBonusesPanel();
+    void PerkStats_Show(PerkStatGroup group);  // a tab: its group alone shows
+    void WhatBarsToShow();
+    void SetTexts();
+    void HideButtonClicked();  // the owned-perk boxes over the tree
+    void ExpandButtonClicked();
+    // The extra room for cool scientists, archive experts and ReGenesists that perks give.
+    int CoolScientistsMaxBonus() const { return mm.Perk_B[5] ? 10 : 0; }
+    int ArchiveExpertsMaxBonus() const { return mm.Perk_Y[6] ? 10 : 0; }
+    int ReGenesistsMaxBonus() const { return 5 * ((mm.Perk_O[4] ? 1 : 0) + (mm.Perk_O[6] ? 1 : 0)); }
     std::optional<Perk> ShownTooltip() const { return shownTooltip; }
 
 private:
@@ -338,6 +356,8 @@ private:
     BD NonRedFactor() const;
 
     void PurchasePerkBatcher();
+    void HookUpPanels();
+    void SetFixedBarTexts();
 
     // The tree's screen.
     void HookUpTree();

@@ -57,5 +57,16 @@ void OpenPerkTooltip(benchmark::State& state) {
 }
 BENCHMARK(OpenPerkTooltip)->Apply(InWindow);
 
+// Each panel beside the tree, from the tap that opens it, filled for a late game.
+void OpenPerkPanel(benchmark::State& state, std::string_view button, std::string_view close) {
+    TestGame game = TestGame::AtLevel(400);
+    LateTree(game);
+    game.mm.MN->Open(Menu::PerkTree);
+    TimeTap(state, game, "perks/extras/" + std::string(button), close);
+}
+BENCHMARK_CAPTURE(OpenPerkPanel, Overview, "overview", "perk-overview/cancel")->Apply(InWindow);
+BENCHMARK_CAPTURE(OpenPerkPanel, Summary, "summary", "perk-summary/cancel")->Apply(InWindow);
+BENCHMARK_CAPTURE(OpenPerkPanel, ActiveBonuses, "bonuses", "perk-bonuses/cancel")->Apply(InWindow);
+
 }  // namespace
 }  // namespace orvak

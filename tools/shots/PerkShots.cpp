@@ -56,6 +56,25 @@ auto LoadoutPanel(bool asking) {
     };
 }
 
+// The panels beside the tree, far into the layer: seven paths whole, a white infinity level and two attachments.
+auto Panel(std::string button, std::string tab = {}) {
+    return [=](TestGame& game) {
+        Tree(2, SevenPaths(), false, {}, 3)(game);
+        MM& mm = game.mm;
+        mm.Username = "Ada";
+        mm.TimeofNewGame = 1706659200;
+        mm.SCMilestone[1] = 4;
+        mm.SCMilestone[2] = 1;
+        mm.WIA[1] = mm.WIA[2] = true;
+        mm.ArchbotsL = 250;
+        game.Refresh();
+        mm.MN->CloseAllUpgradesMenus(true, false);
+        mm.MN->Open(Menu::PerkTree);
+        game.Tap("perks/extras/" + button);
+        if (!tab.empty()) game.Tap("perk-bonuses/tabs/" + tab);
+    };
+}
+
 const Shots shots{
     {"perks-first", Tree(1, {})},
     {"perks-first-out", Tree(3, {}, true)},
@@ -69,6 +88,11 @@ const Shots shots{
     {"perks-tooltip-attachment", Tree(0, SevenPaths(), false, "WIA1", 5)},
     {"perks-loadouts", LoadoutPanel(false)},
     {"perks-loadout-name", LoadoutPanel(true)},
+    {"perks-overview", Panel("overview")},
+    {"perks-summary", Panel("summary")},
+    {"perks-bonuses-red", Panel("bonuses", "R")},
+    {"perks-bonuses-yellow", Panel("bonuses", "Y")},
+    {"perks-bonuses-infinity", Panel("bonuses", "Inf")},
 };
 
 }  // namespace
