@@ -22,11 +22,6 @@ int Index(std::string_view bar) {
     return indices.at(bar);
 }
 
-// Whole hundreds of levels.
-int Hundreds(int levels) {
-    return levels / 100;
-}
-
 }  // namespace
 
 void PerksSingularity::SetFixedBarTexts() {
