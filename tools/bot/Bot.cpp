@@ -207,14 +207,24 @@ void Bot::Notice() {
     for (; events < state.TotalSEsDone; ++events) {
         Print(fmt::format("singularity {}", events + 1));
         previousRunIncome = 0, regained = false, milestonesToBuy.clear();
+        eventAt = lastResetAt = session.Played(), universeEarns = universePays = false;
     }
+    if (!universeEarns && Income() >= eventIncome)
+        Print(fmt::format("universe {} back at the last income, {:.0f} s after the event", events,
+                          (session.Played() - eventAt).count())),
+            universeEarns = true;
+    if (!universePays && state.RS->DCToGain() >= eventCubes)
+        Print(fmt::format("universe {} back at the last run's Data Cubes, {:.0f} s after the event (that run {:.0f} s)",
+                          events, (session.Played() - eventAt).count(), eventRunLength.count())),
+            universePays = true;
     if (const int perks = state.PS->TotalPerksOwnedCounter; perks != perksSeen) {
         if (perks > perksSeen)
             Print(fmt::format("perk {}{}", perks, tooltipFor ? " " + std::string(RowOf(*tooltipFor).Code) : ""));
         perksSeen = perks, perkTries = 0, tooltipFor.reset();
     }
     for (; resets < state.TotalSRsDone; ++resets)
-        Print(fmt::format("reset {}", resets + 1)), regained = false, firstGoo.reset(), doubled = false;
+        Print(fmt::format("reset {}", resets + 1)), regained = false, firstGoo.reset(), doubled = false,
+                                                    lastResetAt = session.Played();
     if (!firstGoo && state.B_Amt() > 0) firstGoo = session.Played();
     if (trace && firstGoo && !doubled && state.Lab->LabBonusToEnergy() >= 100) {
         doubled = true;
@@ -520,6 +530,7 @@ std::optional<Bot::Goal> Bot::SingularityGoal() {
     if (Income() < previousRunIncome || GivenUp("respec-popup/singularity")) return {};
     // The perks are weighed on the run that made the prisms.
     lastRun = mm().State();
+    eventIncome = Income(), eventCubes = state.RS->DCToGain(), eventRunLength = session.Played() - lastResetAt;
     constexpr std::string_view Steps[] = {"singularity/perform", "perform-singularity/go"};
     Goal event = GoalOf(std::string(Steps[0]));
     for (Routes::Route& way : event.Ways) way.insert(way.end(), std::begin(Steps), std::end(Steps));
@@ -531,6 +542,8 @@ std::optional<Bot::Goal> Bot::SingularityGoal() {
 // tapped opens its tooltip, whose buy takes a prism. With none left, or nothing to buy, the tree is closed.
 std::optional<std::string> Bot::PerkTree() {
     if (!BuysPerks || GivenUp(std::string(PerkNodes))) return {};
+    // The tree's tutorial is read first.
+    if (const Node* tutorial = session.Find("tutorial"); tutorial && tutorial->IsVisible()) return {};
     const std::optional<Perk> choice = mm().ChargedPrisms > 0 ? ChoosePerk() : std::nullopt;
     if (const Node* tooltip = session.Find("perk"); tooltip && tooltip->IsVisible()) {
         const bool chosen = choice && tooltipFor == choice

@@ -121,6 +121,12 @@ private:
     std::optional<GameState> lastRun;
     std::optional<Perk> tooltipFor;
     int perkTries = 0, perksSeen = 0;
+    // What the run before the last event earned and would have paid, how long it had run, and when the new universe
+    // got back to each.
+    double eventIncome = 0;
+    BD eventCubes;
+    Seconds lastResetAt{}, eventRunLength{}, eventAt{};
+    bool universeEarns = true, universePays = true;
 
     int claimedThrough = 0;
     int tasksDone = 0, taskRewards = 0;
