@@ -541,10 +541,12 @@ std::optional<Bot::Goal> Bot::SingularityGoal() {
 // Prisms are spent as soon as they are held: the post-event screen's perks button opens the tree over it, and a node
 // tapped opens its tooltip, whose buy takes a prism. With none left, or nothing to buy, the tree is closed.
 std::optional<std::string> Bot::PerkTree() {
-    if (!BuysPerks || GivenUp(std::string(PerkNodes))) return {};
+    if (!BuysPerks) return {};
     // The tree's tutorial is read first.
     if (const Node* tutorial = session.Find("tutorial"); tutorial && tutorial->IsVisible()) return {};
-    const std::optional<Perk> choice = mm().ChargedPrisms > 0 ? ChoosePerk() : std::nullopt;
+    // A tree given up on is closed like one with nothing to buy.
+    const bool spends = mm().ChargedPrisms > 0 && !GivenUp(std::string(PerkNodes));
+    const std::optional<Perk> choice = spends ? ChoosePerk() : std::nullopt;
     if (const Node* tooltip = session.Find("perk"); tooltip && tooltip->IsVisible()) {
         const bool chosen = choice && tooltipFor == choice
                             && session.Player().Text("perk/title").starts_with(std::string(RowOf(*choice).Code) + " ");
