@@ -8,6 +8,7 @@
 #include "particles/Producer.h"
 #include "reset/ResetSimulation.h"
 #include "save/SaveSystem.h"
+#include "singularity/PerksSingularity.h"
 #include "ui/ButtonRecoloring.h"
 #include "ui/BuyLines.h"
 
@@ -89,6 +90,28 @@ std::vector<double> Appraiser::IncomesAfterBuying(const GameState& state, std::s
         running.push_back(std::async(std::launch::async, share, std::ref(*sideGames[side]), side + 1));
     share(*this, 0);
     for (std::future<void>& done : running) done.get();
+    return incomes;
+}
+
+std::vector<double> Appraiser::IncomesWithPerks(const GameState& run, const MM& owner, std::span<const Perk> perks) {
+    std::vector<double> incomes;
+    for (std::size_t tried = 0; tried <= perks.size(); ++tried) {
+        MM& mm = Load(run);
+        for (const PerkRow& row : PerkRows())
+            if (bool* flag = OwnedFlag(mm, row.Id)) *flag = Owns(owner, row.Id);
+        mm.InfPLvl = owner.InfPLvl;
+        // The perks' counters and what they feed are worked out as a load does.
+        mm.SS->CheckEverythingOnLoad();
+        if (tried > 0) {
+            mm.ChargedPrisms = 1;
+            if (!mm.PS->Purchase(perks[tried - 1])) {
+                incomes.push_back(0);
+                continue;
+            }
+        }
+        for (const Particle particle : EveryParticle) mm.Producers[particle]->OutputTick();
+        incomes.push_back(CashPerSecond(mm));
+    }
     return incomes;
 }
 

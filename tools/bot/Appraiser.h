@@ -7,6 +7,7 @@
 
 #include "app/Game.h"
 #include "harness/FakePlatform.h"
+#include "singularity/PerkTable.h"
 
 namespace orvak {
 
@@ -23,6 +24,11 @@ public:
     // The same for each of the lines, in their order. They are shared out among games of its own that run side by side,
     // so each is worked out on a game that had the same state loaded.
     std::vector<double> IncomesAfterBuying(const GameState& state, std::span<const std::size_t> lines);
+
+    // Cash a second at a run's state with the perks that `owner` holds, and with each of the perks bought on top, in
+    // their order: the first number is without any of them. The run may be an earlier one, as a new universe earns
+    // next to nothing at first.
+    std::vector<double> IncomesWithPerks(const GameState& run, const MM& owner, std::span<const Perk> perks);
 
     // A particle's output a second with the state as it is, or after one more level of that line.
     double Output(const GameState& state, Particle particle, std::optional<std::size_t> line = {});

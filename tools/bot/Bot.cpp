@@ -25,6 +25,7 @@
 #include "shops/CrystalLooks.h"
 #include "shops/CrystalShop.h"
 #include "shops/TokenShop.h"
+#include "singularity/PerksSingularity.h"
 #include "singularity/SCMilestones.h"
 #include "singularity/Singularity.h"
 #include "tasks/EnterPasswordTask.h"
@@ -56,7 +57,10 @@ constexpr Seconds SaveForCover = 300s;
 constexpr Seconds ArtifactPayback = 600s;
 constexpr int DCTradeShare = 4;
 // Whether the bot spends prisms in the perk tree, without which it makes no Singularity Event.
-constexpr bool BuysPerks = false;
+constexpr bool BuysPerks = true;
+// A tooltip opened this often without a purchase leaves the tree alone for a while.
+constexpr int PerkPatience = 4;
+constexpr std::string_view PerkNodes = "perks/pad/tree/";
 // How often the trace tells the income.
 constexpr Seconds IncomeLineEvery = 60s;
 // Stands for the Back key among the paths.
@@ -146,6 +150,8 @@ Bot::Bot(Session& session, std::FILE* out, bool trace, bool allAutomations)
     owned = Owned();
     level = mm().PlayerLevel;
     resets = mm().TotalSRsDone;
+    events = mm().TotalSEsDone;
+    perksSeen = mm().PS->TotalPerksOwnedCounter;
 }
 
 void Bot::Play(Seconds length) {
@@ -197,9 +203,28 @@ void Bot::Notice() {
         if (state.Unlocked[particle] && !unlocked[IndexOf(particle)])
             Print(fmt::format("unlock {}", ParticleName[particle])), unlocked[IndexOf(particle)] = true;
     }
-    for (; events < state.TotalSEsDone; ++events) Print(fmt::format("singularity {}", events + 1));
+    // A new universe starts from nothing: its resets are weighed against its own income, not the last run's.
+    for (; events < state.TotalSEsDone; ++events) {
+        Print(fmt::format("singularity {}", events + 1));
+        previousRunIncome = 0, regained = false, milestonesToBuy.clear();
+        eventAt = lastResetAt = session.Played(), universeEarns = universePays = false;
+    }
+    if (!universeEarns && Income() >= eventIncome)
+        Print(fmt::format("universe {} back at the last income, {:.0f} s after the event", events,
+                          (session.Played() - eventAt).count())),
+            universeEarns = true;
+    if (!universePays && state.RS->DCToGain() >= eventCubes)
+        Print(fmt::format("universe {} back at the last run's Data Cubes, {:.0f} s after the event (that run {:.0f} s)",
+                          events, (session.Played() - eventAt).count(), eventRunLength.count())),
+            universePays = true;
+    if (const int perks = state.PS->TotalPerksOwnedCounter; perks != perksSeen) {
+        if (perks > perksSeen)
+            Print(fmt::format("perk {}{}", perks, tooltipFor ? " " + std::string(RowOf(*tooltipFor).Code) : ""));
+        perksSeen = perks, perkTries = 0, tooltipFor.reset();
+    }
     for (; resets < state.TotalSRsDone; ++resets)
-        Print(fmt::format("reset {}", resets + 1)), regained = false, firstGoo.reset(), doubled = false;
+        Print(fmt::format("reset {}", resets + 1)), regained = false, firstGoo.reset(), doubled = false,
+                                                    lastResetAt = session.Played();
     if (!firstGoo && state.B_Amt() > 0) firstGoo = session.Played();
     if (trace && firstGoo && !doubled && state.Lab->LabBonusToEnergy() >= 100) {
         doubled = true;
@@ -255,7 +280,7 @@ int Bot::Owned() const {
     ForEachLine([&](CrystalLineName line) { count += state.PU->Line(line).Level.In(state); });
     ForEachBoost([&](OneTimer boost) { count += state.PU->Owned(boost); });
     count += state.TokenShop->GetTotalTokenLevels();
-    count += state.DCUI->BaseInfinityUpgrades() + state.IUDCInfP;
+    count += state.DCUI->BaseInfinityUpgrades() + state.IUDCInfP + state.PS->TotalPerksOwnedCounter;
     count += state.ArtL[Particle::Alpha] + state.ArtL[Particle::Beta]
              + static_cast<int>(std::min(state.EgeAPTradesLevel.ToDouble(), 1e6));
     return count;
@@ -273,6 +298,7 @@ BD Bot::Spendable() const {
 
 // The rules, in order: the first that wants a tap has it.
 std::optional<std::string> Bot::NextTap() {
+    if (auto tap = PerkTree()) return tap;
     if (auto tap = Dialog()) return tap;
     if (auto tap = Task()) return tap;
     if (auto tap = Errand()) return tap;
@@ -353,7 +379,8 @@ std::optional<std::string> Bot::Toolbelt() {
 // A goal under way goes on until it is reached or given up.
 std::optional<std::string> Bot::Errand() {
     if (!goal) {
-        if (!(goal = ClaimGoal()) && !(goal = GiftGoal()) && !(goal = SingularityGoal()) && !(goal = ResetGoal()))
+        if (!(goal = ClaimGoal()) && !(goal = GiftGoal()) && !(goal = PerkGoal()) && !(goal = SingularityGoal())
+            && !(goal = ResetGoal()))
             return {};
         attempts = 0;
         tappedSteps.clear();
@@ -501,11 +528,98 @@ std::optional<Bot::Goal> Bot::SingularityGoal() {
     if (!BuysPerks) return {};
     if (state.ChargedPrisms > 0 || state.RS->DCToGain() < state.Sing->DCGoalBattery1()) return {};
     if (Income() < previousRunIncome || GivenUp("respec-popup/singularity")) return {};
+    // The perks are weighed on the run that made the prisms.
+    lastRun = mm().State();
+    eventIncome = Income(), eventCubes = state.RS->DCToGain(), eventRunLength = session.Played() - lastResetAt;
     constexpr std::string_view Steps[] = {"singularity/perform", "perform-singularity/go"};
     Goal event = GoalOf(std::string(Steps[0]));
     for (Routes::Route& way : event.Ways) way.insert(way.end(), std::begin(Steps), std::end(Steps));
     event.Target = "respec-popup/singularity";
     return event;
+}
+
+// Prisms are spent as soon as they are held: the post-event screen's perks button opens the tree over it, and a node
+// tapped opens its tooltip, whose buy takes a prism. With none left, or nothing to buy, the tree is closed.
+std::optional<std::string> Bot::PerkTree() {
+    if (!BuysPerks) return {};
+    // The tree's tutorial is read first.
+    if (const Node* tutorial = session.Find("tutorial"); tutorial && tutorial->IsVisible()) return {};
+    // A tree given up on is closed like one with nothing to buy.
+    const bool spends = mm().ChargedPrisms > 0 && !GivenUp(std::string(PerkNodes));
+    const std::optional<Perk> choice = spends ? ChoosePerk() : std::nullopt;
+    if (const Node* tooltip = session.Find("perk"); tooltip && tooltip->IsVisible()) {
+        const bool chosen = choice && tooltipFor == choice
+                            && session.Player().Text("perk/title").starts_with(std::string(RowOf(*choice).Code) + " ");
+        if (chosen && session.CanTap("perk/buy") && ++perkTries <= PerkPatience) return "perk/buy";
+        if (perkTries > PerkPatience) givenUp[std::string(PerkNodes)] = session.Played() + GiveUpFor;
+        return session.CanTap("perk/cancel") ? std::optional<std::string>("perk/cancel") : std::nullopt;
+    }
+    if (!mm().MN->IsOpen(Menu::PerkTree)) {
+        if (choice && session.CanTap("post-singularity/perks")) return "post-singularity/perks";
+        // The tree closes to the Singularity menu, which lies over the post-event screen.
+        const Node* post = session.Find("post-singularity/continue");
+        if (post && post->IsVisible() && session.CanTap("singularity/close")) return "singularity/close";
+        return {};
+    }
+    // Here the rule itself goes from node to node.
+    if (goal && goal->Target.starts_with(PerkNodes)) goal.reset();
+    if (!choice) return std::string(BackKey);
+    const std::string node = std::string(PerkNodes) + std::string(RowOf(*choice).Code);
+    if (!session.CanTap(node)) {
+        // Covered in the tree: another perk is chosen at the next step.
+        givenUp[node] = session.Played() + GiveUpFor;
+        perksAppraisedAt = {-1, -1};
+        return std::string();
+    }
+    tooltipFor = choice;
+    return node;
+}
+
+// Prisms held away from the post-event screen: the chosen perk's node, through the Singularity menu's door.
+std::optional<Bot::Goal> Bot::PerkGoal() {
+    if (!BuysPerks || mm().ChargedPrisms <= 0 || GivenUp(std::string(PerkNodes))) return {};
+    const std::optional<Perk> choice = ChoosePerk();
+    if (!choice) return {};
+    const std::string node = std::string(PerkNodes) + std::string(RowOf(*choice).Code);
+    if (GivenUp(node)) {
+        perksAppraisedAt = {-1, -1};
+        return {};
+    }
+    tooltipFor = choice;
+    return GoalOf(node);
+}
+
+// Of the perks a prism may buy, the one that adds the most income, tried in the hidden game on the run that made the
+// prisms: a new universe earns next to nothing at first. Where none adds any, the red, blue and white paths are
+// followed, a perk of each in turn, and then the rest of the tree in its order.
+std::optional<Perk> Bot::ChoosePerk() {
+    const std::pair<int, int> at{mm().PS->TotalPerksOwnedCounter, mm().ChargedPrisms};
+    if (at == perksAppraisedAt) return perkChoice;
+    perksAppraisedAt = at;
+    perkChoice.reset();
+    std::vector<Perk> offered;
+    for (const PerkRow& row : PerkRows())
+        if (mm().PS->Allowed(row.Id) && !GivenUp(std::string(PerkNodes) + std::string(row.Code)))
+            offered.push_back(row.Id);
+    if (offered.empty()) return {};
+    const std::vector<double> incomes = appraiser.IncomesWithPerks(lastRun ? *lastRun : mm().State(), mm(), offered);
+    double best = incomes[0];
+    for (std::size_t i = 0; i < offered.size(); ++i)
+        if (incomes[i + 1] > best * (1 + 1e-9)) best = incomes[i + 1], perkChoice = offered[i];
+    if (!perkChoice) {
+        const auto rank = [](Perk perk) {
+            const PerkRow& row = RowOf(perk);
+            constexpr PerkPath Followed[] = {PerkPath::Red, PerkPath::Blue, PerkPath::White};
+            const auto* path = std::ranges::find(Followed, row.Path);
+            if (row.Kind != PerkKind::Coloured || path == std::end(Followed)) return 1000 + static_cast<int>(perk);
+            return row.Number * 3 + static_cast<int>(path - std::begin(Followed));
+        };
+        perkChoice = *std::ranges::min_element(offered, {}, rank);
+    }
+    if (trace)
+        fmt::print(stderr, "\t\tperk {} of {} on offer, {:.3g} Cash a second for {:.3g}\n", RowOf(*perkChoice).Code,
+                   offered.size(), best, incomes[0]);
+    return perkChoice;
 }
 
 std::optional<Bot::Goal> Bot::VaultGoal() {

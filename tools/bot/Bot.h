@@ -31,6 +31,7 @@ private:
     };
 
     std::optional<std::string> NextTap();
+    std::optional<std::string> PerkTree();
     std::optional<std::string> Dialog();
     std::optional<std::string> Task();
     std::optional<std::string> Toolbelt();
@@ -45,6 +46,8 @@ private:
     std::optional<Goal> ResetGoal();
     std::optional<Goal> SingularityGoal();
     std::optional<Goal> VaultGoal();  // the milestones' unlocks and levels
+    std::optional<Goal> PerkGoal();
+    std::optional<Perk> ChoosePerk();
     std::optional<Goal> CheapGoal();
     std::optional<Goal> PaybackGoal();
     std::optional<Goal> FacilityGoal();
@@ -110,6 +113,20 @@ private:
     int infinityAppraisedAt = -1;
     bool infinityTab = false;
     int nextInfinityPrint = 1;
+
+    // The perk that a prism buys, as of the perks and prisms last seen; the run before the last event, on which the
+    // perks are weighed; the perk whose tooltip the bot opened, and how often it tried to buy without a purchase.
+    std::optional<Perk> perkChoice;
+    std::pair<int, int> perksAppraisedAt{-1, -1};
+    std::optional<GameState> lastRun;
+    std::optional<Perk> tooltipFor;
+    int perkTries = 0, perksSeen = 0;
+    // What the run before the last event earned and would have paid, how long it had run, and when the new universe
+    // got back to each.
+    double eventIncome = 0;
+    BD eventCubes;
+    Seconds lastResetAt{}, eventRunLength{}, eventAt{};
+    bool universeEarns = true, universePays = true;
 
     int claimedThrough = 0;
     int tasksDone = 0, taskRewards = 0;
