@@ -56,8 +56,6 @@ constexpr Seconds SaveForCover = 300s;
 // How soon an artifact level bought with Energy must pay back what the Energy would have sold for.
 constexpr Seconds ArtifactPayback = 600s;
 constexpr int DCTradeShare = 4;
-// Whether the bot spends prisms in the perk tree, without which it makes no Singularity Event.
-constexpr bool BuysPerks = true;
 // A tooltip opened this often without a purchase leaves the tree alone for a while.
 constexpr int PerkPatience = 4;
 constexpr std::string_view PerkNodes = "perks/pad/tree/";
@@ -523,9 +521,7 @@ std::optional<Bot::Goal> Bot::SingularityGoal() {
     const MM& state = mm();
     if (!state.SingularityP || !session.CanTap("main/bar/reset/open")) return {};
     if (std::optional<Goal> vault = state.Sing->vortexVaultUnlocked() ? VaultGoal() : std::nullopt) return vault;
-    // An event takes everything Data Cubes bought, and pays it back through the perks its prisms buy: until the bot
-    // learns to choose perks, an event would only set it back.
-    if (!BuysPerks) return {};
+    // An event takes everything Data Cubes bought, and pays it back through the perks its prisms buy (PerkTree).
     if (state.ChargedPrisms > 0 || state.RS->DCToGain() < state.Sing->DCGoalBattery1()) return {};
     if (Income() < previousRunIncome || GivenUp("respec-popup/singularity")) return {};
     // The perks are weighed on the run that made the prisms.
@@ -541,7 +537,6 @@ std::optional<Bot::Goal> Bot::SingularityGoal() {
 // Prisms are spent as soon as they are held: the post-event screen's perks button opens the tree over it, and a node
 // tapped opens its tooltip, whose buy takes a prism. With none left, or nothing to buy, the tree is closed.
 std::optional<std::string> Bot::PerkTree() {
-    if (!BuysPerks) return {};
     // The tree's tutorial is read first.
     if (const Node* tutorial = session.Find("tutorial"); tutorial && tutorial->IsVisible()) return {};
     // A tree given up on is closed like one with nothing to buy.
@@ -577,7 +572,7 @@ std::optional<std::string> Bot::PerkTree() {
 
 // Prisms held away from the post-event screen: the chosen perk's node, through the Singularity menu's door.
 std::optional<Bot::Goal> Bot::PerkGoal() {
-    if (!BuysPerks || mm().ChargedPrisms <= 0 || GivenUp(std::string(PerkNodes))) return {};
+    if (mm().ChargedPrisms <= 0 || GivenUp(std::string(PerkNodes))) return {};
     const std::optional<Perk> choice = ChoosePerk();
     if (!choice) return {};
     const std::string node = std::string(PerkNodes) + std::string(RowOf(*choice).Code);
