@@ -78,6 +78,7 @@ void ParticleManager::BindMainScreenButtons() {
 }
 
 void ParticleManager::CheckEverything() {
+    ACH_Chief = 0;
     CheckUnlockedParticles();
     CheckUnlockNotification();
 }

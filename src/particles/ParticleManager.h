@@ -45,6 +45,8 @@ public:
 
     void CheckEverything();
 
+    int ACH_Chief = 0;  // an achievement's count, which a start and a Singularity Event clear
+
     BD UnlockCost(Particle particle) const { return unlockCosts[particle]; }
     void PurchaseParticle(Particle particle);
     void CheckUnlockNotification();

@@ -279,6 +279,7 @@ void ResetSimulation::ResetParticleAndCashOnHandAmounts() {
 void ResetSimulation::SetTimeOfSR() {
     mm.TimeofLastSR = mm.OI->UnixNow();
     mm.TicksAtSR = mm.TicksAllTime;
+    mm.Tmp_TimeofLastSRToStr = FormatDateTime(DateTime(std::chrono::seconds(mm.TimeofLastSR)));
 }
 
 // The screen after a reset holds its buttons while its effect plays, so that no tap skips it by accident.

@@ -14,6 +14,7 @@
 #include "loop/StartGameSetter.h"
 #include "ouroboros/OuroborosBase.h"
 #include "ouroboros/OuroborosZagreus.h"
+#include "particles/ParticleManager.h"
 #include "progression/LoadoutsHandler.h"
 #include "progression/TalentTrees.h"
 #include "records/LogRules.h"
@@ -174,6 +175,7 @@ void Singularity::SingularityEventFunction() {
     SingularityLogEntries();
     mm.Auto->DisableMenuAutomations(true);
     mm.RS->SingularityEventResetBatcher();
+    mm.PartMan->ACH_Chief = 0;
     SetTimeOfSE();
     mm.SS->SaveGame(false);
 }
@@ -182,6 +184,7 @@ void Singularity::SetTimeOfSE() {
     const std::int64_t now = mm.OI->UnixNow();
     mm.TimeofLastSR = mm.TimeofLastSE = now;
     mm.TicksAtSR = mm.TicksAtSE = mm.TicksAllTime;
+    mm.Tmp_TimeofLastSRToStr = mm.Tmp_TimeofLastSEToStr = FormatDateTime(DateTime(std::chrono::seconds(now)));
 }
 
 void Singularity::SingularityLogEntries() {

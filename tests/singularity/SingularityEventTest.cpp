@@ -3,6 +3,7 @@
 #include "core/TimeText.h"
 #include "harness/TestGame.h"
 #include "loop/OfflineIncome.h"
+#include "particles/ParticleManager.h"
 #include "particles/Producer.h"
 #include "reset/ResetSimulation.h"
 #include "singularity/PerksSingularity.h"
@@ -47,6 +48,7 @@ TEST_F(SingularityEvent, ByTapsItPaysPrismsAndCubesAndStartsANewUniverseAfterIts
     mm.DC_Amt = 5'000;
     mm.A_SRLevel() = 30;
     mm.DCUP[1] = mm.AUP[3] = true;
+    mm.PartMan->ACH_Chief = 3;
     OpenMenu();
     ASSERT_TRUE(game.Shows("singularity"));
     const BD gain = mm.Sing->SCToGain();
@@ -67,6 +69,12 @@ TEST_F(SingularityEvent, ByTapsItPaysPrismsAndCubesAndStartsANewUniverseAfterIts
     EXPECT_EQ(mm.A_SRLevel(), 0);
     EXPECT_FALSE(mm.DCUP[1] || mm.AUP[3]);
     EXPECT_EQ(mm.Gained[Alpha].ThisSR, 0);
+    // Its time, as the clock's seconds and as text for whoever reads the state.
+    EXPECT_EQ(mm.TimeofLastSE, mm.OI->UnixNow());
+    EXPECT_EQ(mm.Tmp_TimeofLastSEToStr, FormatDateTime(DateTime(std::chrono::seconds(mm.TimeofLastSE))));
+    EXPECT_EQ(mm.Tmp_TimeofLastSRToStr, mm.Tmp_TimeofLastSEToStr);
+    EXPECT_EQ(mm.Tmp_TimeofLastSEToStr.size(), std::string_view("2024-01-31 13:45:00Z").size());
+    EXPECT_EQ(mm.PartMan->ACH_Chief, 0);
 
     // Its buttons wait three seconds while the effect plays; the perks button then brings up the tree over it.
     EXPECT_FALSE(game.CanTap("post-singularity/continue"));

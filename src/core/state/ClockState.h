@@ -39,6 +39,8 @@ struct ClockState {
 
     // Not saved.
     std::string DeviceModel;
+    // The last Singularity Event and Simulation Reset as text, "2024-01-31 13:45:00Z", for whoever reads the state.
+    std::string Tmp_TimeofLastSEToStr, Tmp_TimeofLastSRToStr;
     double timeInMainScene = 0;  // Grows by one fixed step every frame.
 
     bool operator==(const ClockState&) const = default;
