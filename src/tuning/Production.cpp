@@ -63,7 +63,7 @@ ProducerTuning ProducerOf(Particle particle) {
 // With the built-in bonuses, one Energy starts at 0.012 Cash.
 MarketTuning EnergyMarket() {
     return {
-        .EnergyPrice = Line(0.002, {.Gain = 0.15, .StartCost = 30, .Multiplier = 4}),
+        .EnergyPrice = Line(0.0019, {.Gain = 0.15, .StartCost = 30, .Multiplier = 4}),
         .Buyers = Line(1, {.Gain = 0.6, .StartCost = 100, .Multiplier = 5}),
     };
 }

@@ -16,8 +16,8 @@ TEST(Market, SellingPaysCashAndTwiceAsMuchExperience) {
     mm.A_Amt() = 100;
     game.Tap("main/sell");
     for (BD cash : {mm.Cash_Amt, mm.Cash_Gained.ThisSR, mm.Cash_Gained.ThisSE, mm.Cash_Gained.AllTime})
-        EXPECT_THAT(cash, IsAbout(1.2));
-    EXPECT_THAT(mm.CurrentXP, IsAbout(2.4));
+        EXPECT_THAT(cash, IsAbout(1.14));
+    EXPECT_THAT(mm.CurrentXP, IsAbout(2.28));
     EXPECT_EQ(mm.A_Amt(), 0);
 
     game.Tap("main/sell");
@@ -55,7 +55,7 @@ TEST(Market, BothLinesRaiseThePrice) {
         game.Tap("main/market/energy-price/buy");
         game.Tap("main/market/buyers/buy");
     }
-    EXPECT_THAT(game.mm.MarketMan->CashPerSecCalculation(), IsAbout(30 * 0.012 * 1.3 * 2.2));
+    EXPECT_THAT(game.mm.MarketMan->CashPerSecCalculation(), IsAbout(30 * 0.0114 * 1.3 * 2.2));
     EXPECT_EQ(game.Text("main/market/energy-price"), "Energy price | lvl. 2 | 1 Energy = 0.03$ | 480.00");
     EXPECT_EQ(game.Text("main/market/buyers"), "Buyers | lvl. 2 | 4.40 Buyer(s) | 2,500.00");
 }
@@ -68,7 +68,7 @@ TEST(Market, TheNoteUnderTheLinesSaysWhatASalePays) {
     game.mm.BMH->OpenMarketButton();
     EXPECT_EQ(game.Text("main/market/energy-price"), "Energy price | lvl. 0 | 1 Energy = 0.01$ | 30.00");
     const std::string sale = game.Text("main/market/sale");
-    EXPECT_NE(sale.find("One Energy sells for 0.012 Cash"), std::string::npos) << sale;
+    EXPECT_NE(sale.find("One Energy sells for 0.0114 Cash"), std::string::npos) << sale;
 
     game.Tap("main/sell");
     EXPECT_NE(game.Text("main/market/sale").find("selling now pays 0.00."), std::string::npos);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <numeric>
 #include <ranges>
 #include <set>
 
@@ -141,7 +142,7 @@ std::vector<bool> Flags(auto family) {
 }  // namespace
 
 Bot::Bot(Session& session, std::FILE* out, bool trace, bool allAutomations)
-    : session(session), out(out), trace(trace), allAutomations(allAutomations) {
+    : session(session), out(out), trace(trace), allAutomations(allAutomations), layers(out) {
     unlocked = Flags(mm().Unlocked);
     milestones = Flags(mm().DCUP);
     researches = Flags(mm().AUP);
@@ -166,15 +167,25 @@ void Bot::Play(Seconds length) {
         if (!tap || tap->empty()) continue;
         if (trace) fmt::print(stderr, "{:.1f}\ttap {}\n", session.Played().count(), *tap);
         const int before = owned;
+        const auto firstUse = layers.FirstUse(*tap);
+        const double incomeBefore = firstUse ? Income() : 0;
         *tap == BackKey ? session.GetInput().Back() : session.Tap(*tap);
         if (!tappedStep.empty()) session.Ways().CheckArrived(std::exchange(tappedStep, {}));
         Notice();
+        if (firstUse && owned > before) layers.Used(*firstUse, session.Clock(), incomeBefore);
         // A purchase that the game refused is left alone for a while.
         if (!tappedTarget.empty() && owned == before && tappedTarget.ends_with("/buy"))
             givenUp[tappedTarget] = session.Played() + GiveUpFor;
         tappedTarget.clear();
     }
     longestWait = std::max(longestWait, session.Played() - lastPurchase);
+}
+
+Seconds Bot::TakeLongestWait() {
+    const Seconds longest = std::max(longestWait, session.Played() - lastPurchase);
+    longestWaitInAll = std::max(longestWaitInAll, longest);
+    longestWait = {};
+    return longest;
 }
 
 void Bot::Print(const std::string& event) const {
@@ -195,6 +206,8 @@ void Bot::Notice() {
         }
         owned = now;
     }
+    layers.Notice(state, session.Clock());
+    if (layers.Weighing(session.Clock())) layers.Weigh(session.Clock(), Income());
     for (; level < state.PlayerLevel; ++level) Print(fmt::format("level {}", level + 1));
     level = state.PlayerLevel;
     for (const Particle particle : EveryParticle) {
@@ -281,6 +294,22 @@ int Bot::Owned() const {
     count += state.DCUI->BaseInfinityUpgrades() + state.IUDCInfP + state.PS->TotalPerksOwnedCounter;
     count += state.ArtL[Particle::Alpha] + state.ArtL[Particle::Beta]
              + static_cast<int>(std::min(state.EgeAPTradesLevel.ToDouble(), 1e6));
+    // The layers after the first hours: the rest of the facilities, the automations, the Gamma Corporation, the
+    // expeditions, the Singularity's milestones and the talents.
+    const auto sum = [](const auto& family) {
+        return static_cast<int>(std::accumulate(family.begin(), family.end(), 0));
+    };
+    count += state.TrinketsL + state.OutpostsL + state.RebirthL + state.DnaL + state.FoundL + state.EgeP + state.CoTP
+             + state.InstP + state.TrinketsP + state.OutpostP + state.DnaP + state.FoundP + state.EgeDCTradesP;
+    count += state.ArtL[Particle::Ceti] + state.ArtL[Particle::Delta] + state.ArtL[Particle::Gamma] + sum(state.SolL)
+             + static_cast<int>(std::min(state.EgeDCTradesLevel.ToDouble(), 1e6));
+    count += sum(state.AutoLvl);
+    count += state.GCorpP + state.GpBaseBoughtLevel + state.GpMultiBoughtLvl + state.GpIntervalBoughtLevel
+             + state.GpBoosterLevel + sum(state.CL) + sum(state.ModL);
+    count += state.CorvusP + state.BeaconP + state.TiberiusP + state.RadarLevel + state.BeaconLevel + sum(state.CFL)
+             + sum(state.TEmbL) + sum(state.EULevel) + state.EM11Level;
+    count += sum(state.SCMilestone) + static_cast<int>(std::ranges::count(state.milestoneUnlocked, true));
+    count += sum(state.PPLVL) + sum(state.ICLVL) + sum(state.MELVL);
     return count;
 }
 

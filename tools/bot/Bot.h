@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Appraiser.h"
+#include "Layers.h"
 #include "Session.h"
 
 namespace orvak {
@@ -21,7 +22,11 @@ public:
 
     void Play(Seconds length);
 
-    Seconds LongestWait() const { return longestWait; }
+    Seconds LongestWait() const { return std::max(longestWait, longestWaitInAll); }
+    // The longest wait since the last call, which starts the next count.
+    Seconds TakeLongestWait();
+    double Income() const;
+    const Layers& GetLayers() const { return layers; }
 
 private:
     // A button to tap, and the ways that lead to it from the main screen.
@@ -68,7 +73,6 @@ private:
 
     void Notice();
     void Print(const std::string& event) const;
-    double Income() const;
     int Owned() const;
     BD Spendable() const;
     void Appraise();
@@ -81,13 +85,14 @@ private:
     bool trace;
     bool allAutomations;  // buys every automation it can pay for, however dear
     Appraiser appraiser;
+    Layers layers;
 
     // What the bot last saw, to tell what changed.
     int owned = 0, level = 0, resets = 0, events = 0;
     bool bought = false, regained = false, lab = false, archive = false, egetuarium = false, gcorp = false,
          artifacts = false, dcTrades = false, city = false, solutions = false, trades = false;
     std::vector<bool> unlocked, milestones, researches;
-    Seconds lastPurchase{}, longestWait{};
+    Seconds lastPurchase{}, longestWait{}, longestWaitInAll{};
 
     // The goal under way, how often it has been tried, and the goals given up on until a time.
     std::optional<Goal> goal;

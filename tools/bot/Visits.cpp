@@ -14,6 +14,8 @@ constexpr Seconds Day = 24h;
 // When the player looks in, counted from the day's first visit: before work, at lunch, after work, in the evening.
 constexpr Seconds VisitsStart[] = {0h, 4.5h, 10h, 14h};
 constexpr Seconds VisitLength = 20min;
+constexpr Seconds SampleEvery = 5min;  // for the picture
+constexpr int DaysAWeek = 7;
 
 }  // namespace
 
@@ -28,18 +30,41 @@ void Visits::Play(int days) {
                 session.Restart(away);
                 awayInAll += away;
                 fmt::print(out, "{:.0f}\tvisit after {:.1f} h away\n", session.Clock().count(), away / 1h);
-                bot.Play(VisitLength);
+                Visit();
                 // The panel counts the seconds it was shown too.
                 const Seconds paid(session.mm().OfflineTimeClaimed_Secs - paidBefore);
                 if (paid + 1s < std::min(away, Seconds(tuning::OfflineHrsCap * 1h)))
                     throw std::runtime_error(
                         fmt::format("{:.0f} s away were paid as {:.0f} s", away.count(), paid.count()));
             } else {
-                bot.Play(VisitLength);
+                Visit();
             }
         }
         Summary(day);
+        if (day % DaysAWeek == 0 || day == days) Week((day - 1) / DaysAWeek + 1);
     }
+    End();
+}
+
+void Visits::Visit() {
+    for (Seconds played{}; played < VisitLength; played += SampleEvery) {
+        bot.Play(std::min(SampleEvery, VisitLength - played));
+        const MM& mm = session.mm();
+        samples.push_back({session.Clock(), mm.PlayerLevel, bot.Income()});
+        while (static_cast<int>(events.size()) < mm.TotalSEsDone) events.push_back(session.Clock());
+    }
+}
+
+void Visits::Week(int week) {
+    fmt::print(out, "{:.0f}\tweek {}: longest stretch without a purchase {:.0f} s\n", session.Clock().count(), week,
+               bot.TakeLongestWait().count());
+}
+
+void Visits::End() const {
+    bot.GetLayers().Summary();
+    for (std::size_t event = 0; event < std::min<std::size_t>(events.size(), 3); ++event)
+        fmt::print(out, "Singularity Event {} on day {:.2f}\n", event + 1, events[event] / 24h + 1);
+    std::fflush(out);
 }
 
 void Visits::Summary(int day) const {

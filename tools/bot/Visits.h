@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "Bot.h"
+#include "IncomePlot.h"
 
 namespace orvak {
 
@@ -12,16 +16,25 @@ class Visits {
 public:
     Visits(Session& session, Bot& bot, std::FILE* out) : session(session), bot(bot), out(out) {}
 
-    // Each day's visits, then a line of how far the game has come. Throws if time away isn't paid.
+    // Each day's visits, then a line of how far the game has come, and at the end when each layer opened and was first
+    // used. Throws if time away isn't paid.
     void Play(int days);
 
+    // The picture of the level and the income over the days played.
+    std::string Plot() const { return IncomePlot(samples, events); }
+
 private:
+    void Visit();
     void Summary(int day) const;
+    void Week(int week);
+    void End() const;
 
     Session& session;
     Bot& bot;
     std::FILE* out;
     Seconds awayInAll{};
+    std::vector<IncomeSample> samples;
+    std::vector<Seconds> events;  // when each Singularity Event was first seen
 };
 
 }  // namespace orvak

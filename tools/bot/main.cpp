@@ -1,14 +1,16 @@
 // orvak-bot --hours H [--seed N] [--data DIR] [--monkey] plays the game headless, by taps alone, and prints when it
 // reached each milestone of a game; with --monkey, it taps at random and checks that nothing breaks, from a new game
 // for an odd seed and from a late one for an even seed. With --sessions --days N it plays a few short visits a day
-// instead, and is paid for the hours between them as time away. --trace also lists every tap, and what the bot thinks
-// each level would pay back, on stderr. --all-automations buys each automation of the particles' tab as soon as it can
-// pay for it, switches it on, and leaves the lines that a switched-on automation presses to it. --late starts the bot
-// from the monkey's late game, with every particle. docs/architecture.md says how it decides.
+// instead, and is paid for the hours between them as time away; it then says when each layer of the game opened and
+// was first used, and --plot FILE draws its level and income over the days. --trace also lists every tap, and what the
+// bot thinks each level would pay back, on stderr. --all-automations buys each automation of the particles' tab as soon
+// as it can pay for it, switches it on, and leaves the lines that a switched-on automation presses to it. --late starts
+// the bot from the monkey's late game, with every particle. docs/architecture.md says how it decides.
 
 #include <chrono>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +34,7 @@ struct Options {
     int Days = 0;  // of visits; none plays straight through
     bool AllAutomations = false;
     bool Late = false;
+    std::optional<std::string> Plot;  // a picture of a game in visits, written to this file
 };
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -45,6 +48,8 @@ std::optional<Options> Parse(int argc, char** argv) {
             options.Seed = std::strtoull(argv[++i], nullptr, 10);
         else if (arg == "--data" && hasValue)
             options.Data = argv[++i];
+        else if (arg == "--plot" && hasValue)
+            options.Plot = argv[++i];
         else if (arg == "--late")
             options.Late = true;
         else if (arg == "--monkey")
@@ -64,6 +69,12 @@ std::optional<Options> Parse(int argc, char** argv) {
     return options;
 }
 
+bool WritePlot(const std::string& path, const std::string& svg) {
+    std::ofstream file(path, std::ios::binary);
+    file << svg;
+    return static_cast<bool>(file.flush());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,7 +83,7 @@ int main(int argc, char** argv) {
     if (!options) {
         fmt::print(stderr,
                    "Usage: orvak-bot --hours H [--seed N] [--data DIR] [--monkey] [--sessions --days N] "
-                   "[--all-automations] [--late]\n");
+                   "[--plot FILE] [--all-automations] [--late]\n");
         return 2;
     }
     std::unique_ptr<FakePlatform> machine;
@@ -98,7 +109,16 @@ int main(int argc, char** argv) {
         } else {
             Bot bot(session, stdout, options->Trace, options->AllAutomations);
             try {
-                options->Days > 0 ? Visits(session, bot, stdout).Play(options->Days) : bot.Play(length);
+                if (options->Days > 0) {
+                    Visits visits(session, bot, stdout);
+                    visits.Play(options->Days);
+                    if (options->Plot && !WritePlot(*options->Plot, visits.Plot())) {
+                        fmt::print(stderr, "orvak-bot: can't write {}\n", *options->Plot);
+                        return EXIT_FAILURE;
+                    }
+                } else {
+                    bot.Play(length);
+                }
             } catch (const std::runtime_error& broken) {  // a route, or the pay for time away
                 fmt::print(stderr, "orvak-bot: at {:.1f} s, {}\n", session.Clock().count(), broken.what());
                 return EXIT_FAILURE;
