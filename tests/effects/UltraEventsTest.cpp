@@ -43,7 +43,7 @@ protected:
     }
 
     // The draws of a step that comes at `at`, just before it.
-    void Feed(Seconds at, std::initializer_list<Die> dice) {
+    void Feed(Seconds at, const std::vector<Die>& dice) {
         RunUntil(at - 0.05s);
         for (const Die& die : dice)
             platform.NextRandoms.push_back((die.Value - die.From + 0.5) / (die.To - die.From + 1));
@@ -85,6 +85,44 @@ TEST(EventLadders, TheHighestRungReachedDecides) {
     EXPECT_EQ(RoutinesOf(Delta).size(), 2u);
     EXPECT_EQ(RoutinesOf(Fenix).size(), 3u);
     EXPECT_TRUE(RoutinesOf(Juno).empty());
+}
+
+// Each at the particle's top rung, where a roll of 100 is an event, and at its first step after 8 s.
+TEST_F(UltraEventsTest, EventsDrawTheirValuesFromTheirTables) {
+    const struct {
+        Particle Of;
+        std::array<int, MaxStatCount> Levels;
+        std::vector<Die> Dice;  // after the roll
+        std::string_view Property;
+        float Value;
+        int Flag;
+        bool Flags;
+    } cases[] = {
+        {Alpha, {900, 900, 900}, {{10, 0, 50}, {1, 0, 14}}, "Frequency", 0.1f, 1, true},
+        {Alpha, {900, 900, 900}, {{10, 0, 50}, {0, 0, 14}, {0, 0, 7}}, "Frequency", 1, 1, false},  // a second 0
+        {Alpha, {900, 900, 900}, {{26, 0, 50}, {23, 0, 23}}, "Drag", 5, 2, true},
+        {Beta, {800, 800, 800, 700}, {{6, 0, 119}, {7, 5, 10}, {9, 1, 10}, {2, 1, 10}}, "Octaves", 9, 1, true},
+        {Beta, {800, 800, 800, 700}, {{6, 0, 119}, {7, 5, 10}, {9, 1, 10}, {2, 1, 10}}, "Lacunarity", 2, 1, true},
+        {Epsilon, {1100, 1100, 1000, 1000}, {{3, 0, 9}, {0, 0, 7}, {5, 0, 5}}, "AttForce", 1, 2, true},
+        {Epsilon, {1100, 1100, 1000, 1000}, {{9, 0, 9}, {1, 0, 7}}, "Drag", 1, 4, false},
+        {Epsilon, {1100, 1100, 1000, 1000}, {{9, 0, 9}, {2, 0, 7}}, "Drag", 3, 4, true},
+        {Fenix, {1000, 1000, 1000}, {{13, 1, 13}}, "Frequency", 13, 1, true},
+        {Gamma, {1000, 1000}, {{2, 0, 5}, {0, 0, 5}, {0, 0, 5}}, "Intensity", 5, 2, false},
+        {Gamma, {1000, 1000}, {{5, 0, 5}, {6, 0, 6}}, "Frequency", 500, 4, true},
+        {Helion, {1000, 1000}, {{4, 0, 6}, {1, 0, 2}}, "Rate", 35, 4, true},
+    };
+    for (const auto& c : cases) {
+        mm.ACHVFXSpecialA = {}, mm.ACHVFXSpecialB = {}, mm.ACHVFXSpecialE = {};
+        mm.ACHVFXSpecialF = {}, mm.ACHVFXSpecialG = {}, mm.ACHVFXSpecialH = {};
+        mm.PartMan->SelectParticle(Juno);
+        ParticleEvents& events = Watch(c.Of, c.Levels);
+        std::vector<Die> dice{R(100)};
+        dice.insert(dice.end(), c.Dice.begin(), c.Dice.end());
+        Feed(8s, dice);
+        EXPECT_FLOAT_EQ(Shown(c.Of, c.Property), c.Value) << ParticleName[c.Of] << " " << c.Property;
+        EXPECT_FLOAT_EQ(events.Field(c.Property), c.Value);
+        EXPECT_EQ(events.Flagged(c.Flag), c.Flags) << ParticleName[c.Of] << " " << c.Property;
+    }
 }
 
 TEST_F(UltraEventsTest, CetiSlowsOnAnEventAndHoldsItsLookUntilAQuietStep) {
@@ -289,6 +327,19 @@ TEST_F(UltraEventsTest, BetaTweensReadTheirStartLateAndTakeFewerStepsForASmallCh
     EXPECT_LE(Shown(Beta, "Roughness"), reached);
     Driver::Run(10s);
     EXPECT_FLOAT_EQ(Shown(Beta, "Roughness"), 0.5f);
+}
+
+TEST_F(UltraEventsTest, TheSlowerDevicesTakeHalfTheStepsEachLonger) {
+    mm.DeviceIsPixel6orMotoG = true;
+    ParticleEvents& beta = Watch(Beta, {1, 0, 0, 0}, false);
+    beta.Adjust("Drag", {.Target = 3, .Steps = 500});
+    int steps = 0;
+    for (float last = Shown(Beta, "Drag"); scene.Now() < started + 30s; last = Shown(Beta, "Drag")) {
+        Frame();
+        steps += Shown(Beta, "Drag") != last;
+    }
+    EXPECT_EQ(steps, 250);
+    EXPECT_EQ(Shown(Beta, "Drag"), 3);
 }
 
 TEST_F(UltraEventsTest, IxionTweensStartFromTheValueGivenAndMoveEveryStep) {
