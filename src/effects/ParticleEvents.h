@@ -14,7 +14,7 @@ namespace orvak {
 
 // How long an ultra mode's routines rest between two rolls.
 struct EventWaits {
-    Seconds Timer1;    // after a quiet step
+    Seconds Timer1;    // between rolls, and after a quiet step where a routine switches
     Seconds Timer2;    // after an event that switches, so that its look is held for a while
     Seconds Timer3{};  // Fenix's tilts
 };
