@@ -127,7 +127,7 @@ constexpr Feature Features[] = {
     [](Installer& in) { InstallEffects(in, tuning::JunoVisuals()); },
     [](Installer& in) { InstallBatterySaver(in, tuning::Display); },
     InstallVisuals,
-    InstallUltraModes,
+    [](Installer& in) { InstallUltraModes(in, tuning::UltraEvents); },
     InstallCameraOrbit,
     InstallCameraMode,
     InstallLeaderboards,

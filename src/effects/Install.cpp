@@ -37,8 +37,9 @@ void InstallVisuals(Installer& in) {
     in.Manager(in.mm.Visuals, std::cref(widgets));
 }
 
-void InstallUltraModes(Installer& in) {
-    in.Manager(in.mm.Ultra, std::cref(in.Widgets<UltraModeWidgets>()));
+// Each particle's events live on its effect, and end as it hides.
+void InstallUltraModes(Installer& in, const UltraEventTuning& tuning) {
+    in.Manager(in.mm.Ultra, std::cref(in.Widgets<UltraModeWidgets>()), std::cref(in.Widgets<EffectWidgets>()), tuning);
 }
 
 // The stage's pad on the main screen, and camera mode's own.

@@ -5,13 +5,14 @@ namespace orvak {
 class Installer;
 struct DisplayTuning;
 struct JunoVisualTuning;
+struct UltraEventTuning;
 
 // The particles' effects and what sets them: the battery saver, the visuals panel, the ultra modes and the camera's
 // orbit.
 void InstallEffects(Installer& in, const JunoVisualTuning& junoVisuals);
 void InstallBatterySaver(Installer& in, const DisplayTuning& tuning);
 void InstallVisuals(Installer& in);
-void InstallUltraModes(Installer& in);
+void InstallUltraModes(Installer& in, const UltraEventTuning& tuning);
 void InstallCameraOrbit(Installer& in);
 
 }  // namespace orvak

@@ -1,5 +1,6 @@
 #include "effects/UltraModes.h"
 
+#include "effects/VFXManager.h"
 #include "kit/Buttons.h"
 #include "particles/ParticleManager.h"
 #include "singularity/PerksSingularity.h"
@@ -15,11 +16,21 @@ View UltraModeButton(UltraModeWidgets::Switch& widgets) {
         .Bind(widgets.Toggle);
 }
 
-UltraModes::UltraModes(MM& mm, const UltraModeWidgets& widgets) : Manager(mm), widgets(widgets) {
+UltraModes::UltraModes(MM& mm, const UltraModeWidgets& widgets, const EffectWidgets& effects,
+                       const UltraEventTuning& tuning)
+    : Manager(mm), widgets(widgets) {
     for (const Particle particle : EveryParticle) {
         if (!HasUltraMode(particle)) continue;
         widgets.Switches[particle].Toggle->OnClick += [this, particle] { ToggleParticleUltraMode(particle); };
+        const EventWaits& waits = particle == Particle::Ixion ? tuning.Starfall : tuning.Usual;
+        events.push_back(std::make_unique<ParticleEvents>(mm, particle, *effects.Particles[particle], waits));
     }
+}
+
+UltraModes::~UltraModes() = default;
+
+void UltraModes::StartEventRoutines(Particle particle) {
+    if (HasUltraMode(particle)) EventsOf(particle).StartRoutines();
 }
 
 bool UltraModes::IsUnlocked(Particle particle) const {

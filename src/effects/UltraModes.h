@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "core/Manager.h"
+#include "effects/ParticleEvents.h"
 #include "engine/View.h"
 
 namespace orvak {
@@ -29,10 +33,13 @@ struct UltraModeWidgets {
 // For the particle's card in the selection menu.
 View UltraModeButton(UltraModeWidgets::Switch& widgets);
 
+struct EffectWidgets;
+
 // A veteran's switch for each particle, which lets random events loose on its effect.
 class UltraModes : public Manager {
 public:
-    UltraModes(MM& mm, const UltraModeWidgets& widgets);
+    UltraModes(MM& mm, const UltraModeWidgets& widgets, const EffectWidgets& effects, const UltraEventTuning& tuning);
+    ~UltraModes() override;
 
     bool IsUnlocked(Particle particle) const;
     bool IsEnabled(Particle particle) const { return IsUnlocked(particle) && mm.UltraEnabled[particle]; }
@@ -41,11 +48,13 @@ public:
     void ToggleParticleUltraMode(Particle particle);
     void SetAllAlternateButtons();
 
-    // Not built yet
-    void StartEventRoutines(Particle) {}
+    // As the particle's effect comes into view with its ultra mode on.
+    void StartEventRoutines(Particle particle);
+    ParticleEvents& EventsOf(Particle particle) const { return *events[IndexOf(particle)]; }
 
 private:
     const UltraModeWidgets widgets;
+    std::vector<std::unique_ptr<ParticleEvents>> events;  // by particle, Juno's aside
 };
 
 }  // namespace orvak

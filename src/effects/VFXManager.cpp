@@ -173,8 +173,13 @@ void VFXManager::SetBloom(const Bloom& bloom) {
 
 // An effect is made with its resting values; those that follow stats are then written over.
 void VFXManager::ResetAlternateModeVariables(Particle particle) {
-    for (const auto& [name, value] : resting[IndexOf(particle)].All()) EffectOf(particle).SetProperty(name, value);
+    for (const auto& [name, value] : resting[IndexOf(particle)].All()) SetEventProperty(particle, name, value);
     UpdateAll(particle);
+}
+
+void VFXManager::SetEventProperty(Particle particle, std::string_view name, float value) {
+    EffectOf(particle).SetProperty(name, value);
+    TwinOf(particle).SetProperty(name, value);
 }
 
 }  // namespace orvak

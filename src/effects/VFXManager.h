@@ -58,8 +58,11 @@ public:
     void UpdateRenderingSpeed();
     void SetBloom(const Bloom& bloom);
 
-    // Takes back whatever an ultra mode's events have done to the effect.
+    // Takes back whatever an ultra mode's events have done to the effect and its twin.
     void ResetAlternateModeVariables(Particle particle);
+
+    // An ultra mode's event writes both the effect and its twin.
+    void SetEventProperty(Particle particle, std::string_view name, float value);
 
     Effect& EffectOf(Particle particle) const { return *widgets.Particles[particle]; }
     bool LowVFX_Device() const { return mm.DeviceIsS23 || mm.DeviceIsPixel6orMotoG; }
