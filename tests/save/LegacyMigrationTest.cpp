@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
 
+#include "save/document/Bindings.h"
 #include "save/legacy/LegacyFields.h"
 #include "save/legacy/LegacyMigration.h"
 
@@ -169,7 +172,8 @@ TEST(LegacyMigration, WhatNoSuchSaveHoldsIsRefused) {
     for (const LegacyObject* accepted : {&tooMany, &kilobyte}) EXPECT_TRUE(MigrateLegacySave(*accepted, {}));
 }
 
-// Each field is written by one member at most, but for the unlocks, which fill both the run's and the all-time flags.
+// Each field is written by one member at most. Two members fill two fields each: the unlocks, both the run's and the
+// all-time flags, and the G-Point multiplier, both its place and the older place that start-up moves it from.
 TEST(LegacyMigration, NoTwoRowsWriteOneField) {
     GameState s;
     std::set<LegacyTarget> fields;
@@ -184,8 +188,53 @@ TEST(LegacyMigration, NoTwoRowsWriteOneField) {
         }
         if (!members.insert(row.Member).second) twice.push_back(row.Member.substr(0, row.Member.find("Is")));
     }
-    EXPECT_THAT(twice, ElementsAre("Beta", "Ceti", "Delta", "Epsilon", "Fenix", "Gamma", "Helion", "Ixion", "Juno"));
+    EXPECT_THAT(twice, ElementsAre("Beta", "Ceti", "Delta", "Epsilon", "Fenix", "Gamma", "Helion", "Ixion", "Juno",
+                                   "CMLevelAmount"));
     EXPECT_EQ(dropped, 17);  // eleven perk counts, four values of the loop, the clock's two backups
+}
+
+}  // namespace
+}  // namespace orvak
+
+namespace orvak {
+namespace {
+
+const void* Address(const auto& field) {
+    return std::visit(
+        [](auto pointer) -> const void* {
+            if constexpr (std::is_pointer_v<decltype(pointer)>) return pointer;
+            return nullptr;
+        },
+        field);
+}
+
+// The earlier document layouts kept many fields under the very names of the oldest generation's members. Where one
+// did, its row and the table's must lead to the same field.
+TEST(LegacyMigration, TheTableAgreesWithTheDocumentsOlderKeys) {
+    GameState s;
+    const document::Bindings bindings(s);
+    std::map<std::string, std::set<const void*>> olderKeyFields;
+    const auto note = [&](const document::OlderKeys& older, const void* field) {
+        for (const document::OlderTerm& term : document::TermsOf(older)) {
+            for (const document::OlderKey& key : term.Sum) olderKeyFields[key.Name].insert(field);
+        }
+    };
+    for (const document::Binding& row : bindings.InRecords) note(row.Older, Address(row.Field));
+    for (const document::NamedBinding& row : bindings.Named) note(row.Older, Address(row.Field));
+
+    std::map<std::string, std::set<const void*>> tableFields;
+    for (const LegacyField& row : LegacyFields(s)) {
+        if (Address(row.Field)) tableFields[std::string(row.Member)].insert(Address(row.Field));
+    }
+    int agreeing = 0;
+    for (const auto& [member, fields] : tableFields) {
+        const auto older = olderKeyFields.find(member);
+        if (older == olderKeyFields.end()) continue;
+        EXPECT_TRUE(std::ranges::any_of(fields, [&](const void* field) { return older->second.contains(field); }))
+            << member;
+        ++agreeing;
+    }
+    EXPECT_GT(agreeing, 1000);
 }
 
 }  // namespace

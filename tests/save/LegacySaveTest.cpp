@@ -91,6 +91,21 @@ TEST(LegacySave, TheHigherLevelWinsAndTheFileIsRetiredOnce) {
     }
 }
 
+// The game that was written comes back whole at the next launch, past the repairs that launch makes to older saves.
+TEST(LegacySave, TheTakenOverGameIsTheOneTheNextLaunchPlays) {
+    TestGame game(WithLegacyFile(40));
+    auto reader = std::make_shared<FakeLegacyReader>(41);
+    reader->Object.Members["CMLevelAmount"] = std::int32_t{6};
+    LoadWith(game, reader);
+
+    TestGame again = game.Restart();
+    again.PassStartUp();
+    EXPECT_EQ(again.mm.PlayerLevel, 41);
+    EXPECT_EQ(again.mm.GpMultiBoughtLvl, 6);
+    EXPECT_TRUE(again.mm.LoadedFromOldSaveFile);
+    EXPECT_TRUE(again.mm.SS->pastLoadingScreen);
+}
+
 TEST(LegacySave, AFileThatDoesntReadKeepsTheMainSaveAndStays) {
     const auto failing = std::make_shared<FakeLegacyReader>(41);
     failing->Fails = true;

@@ -1054,6 +1054,8 @@ std::vector<LegacyField> LegacyFields(GameState& s) {
         {"TotalGPSpentAmount", &s.GPSpentAllTime, Big},
         {"GCLevelAmount", &s.GpBaseBoughtLevel},
         {"CMLevelAmount", &s.GpMultiBoughtLvl},
+        // Start-up moves the multiplier from where older saves kept it into its place, once, so it goes to both.
+        {"CMLevelAmount", &s.GpMultiOldLvl},
         {"CILevelAmount", &s.GpIntervalBoughtLevel},
         {"PMLevelAmount", &s.GpBoosterLevel},
         {"GPRankAmount", &s.GammaRank},
