@@ -193,12 +193,6 @@ TEST(LegacyMigration, NoTwoRowsWriteOneField) {
     EXPECT_EQ(dropped, 17);  // eleven perk counts, four values of the loop, the clock's two backups
 }
 
-}  // namespace
-}  // namespace orvak
-
-namespace orvak {
-namespace {
-
 const void* Address(const auto& field) {
     return std::visit(
         [](auto pointer) -> const void* {
