@@ -12,7 +12,7 @@
 namespace orvak {
 
 enum class LegacyConversion {
-    Copy,       // The same type, or a wider integer or float of the same kind.
+    Copy,       // The field's own type, an integer or a float of another width, or a number into a number.
     Big,        // A big number, mantissa and exponent as they are.
     Dbl,        // A double, as a BD.
     Via,        // A big number by way of a double, so at most the largest finite double.
