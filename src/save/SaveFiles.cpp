@@ -17,8 +17,8 @@ std::string SEBackupFile(int seNumber) {
 SaveFiles::SaveFiles(Platform& platform, const GameState& game)
     : platform(platform), game(game), passPhrase(platform.Setting("save/passphrase", DefaultPassPhrase)) {}
 
-Result<std::string> SaveFiles::CreateSaveString() const {
-    const EncodedDocument document = EncodeDocument(game, {.Version = "v" + platform.Device().AppVersion});
+Result<std::string> SaveFiles::CreateSaveString(const GameState& state) const {
+    const EncodedDocument document = EncodeDocument(state, {.Version = "v" + platform.Device().AppVersion});
     for (const std::string& warning : document.Warnings) platform.Log(warning);
     return Encipher(document.Json, passPhrase);
 }
@@ -52,8 +52,8 @@ Result<> SaveFiles::Write(std::string_view name, std::string_view text) {
     return platform.WriteFile(name, text);
 }
 
-Result<> SaveFiles::WriteGame(std::string_view name) {
-    const Result<std::string> text = CreateSaveString();
+Result<> SaveFiles::WriteGame(std::string_view name, const GameState& state) {
+    const Result<std::string> text = CreateSaveString(state);
     return text ? Write(name, *text) : text.Failure();
 }
 

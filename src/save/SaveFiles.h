@@ -14,6 +14,9 @@ inline constexpr std::string_view BackupFile = "ORVAKBACKUP.text";
 inline constexpr std::string_view Backup2File = "ORVAKBACKUP2.text";
 inline constexpr std::string_view OldBackupFile = "ORVAKBACKUP_old.text";
 inline constexpr std::string_view OldBackup2File = "ORVAKBACKUP_old2.text";
+// The save of the oldest generation, and the name it is kept under once it has been taken over or set aside.
+inline constexpr std::string_view LegacyFile = "SaveDataFileEntry.text";
+inline constexpr std::string_view RetiredLegacyFile = "SaveDataFileEntry_pre_v082.text";
 std::string SlotFile(int slot);
 std::string SEBackupFile(int seNumber);
 
@@ -22,7 +25,8 @@ class SaveFiles {
 public:
     SaveFiles(Platform& platform, const GameState& game);
 
-    Result<std::string> CreateSaveString() const;
+    Result<std::string> CreateSaveString() const { return CreateSaveString(game); }
+    Result<std::string> CreateSaveString(const GameState& state) const;
     Result<DecodedDocument> DecryptSaveString(std::string_view text) const;
 
     // The text as it stands in the file, and what it holds.
@@ -37,7 +41,8 @@ public:
 
     // A failure leaves the old file as it was.
     Result<> Write(std::string_view name, std::string_view text);
-    Result<> WriteGame(std::string_view name);
+    Result<> WriteGame(std::string_view name) { return WriteGame(name, game); }
+    Result<> WriteGame(std::string_view name, const GameState& state);
     Result<> CopyValid(std::string_view from, std::string_view to);
 
     // Keeps a file that won't load under a ".damaged" name. Until that has worked, nothing is written over it.

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "core/Manager.h"
 #include "engine/Deadline.h"
 #include "engine/View.h"
 #include "save/SaveFiles.h"
+#include "save/legacy/LegacyReader.h"
 
 namespace orvak {
 
@@ -40,6 +42,9 @@ public:
     bool notPixel = true;  // where it is false, regaining focus stands for a resume
 
     SaveFiles Files;
+
+    // Reads the save of the oldest generation. Tests hand it a reader of their own.
+    std::shared_ptr<const LegacyReader> LegacySaves = std::make_shared<UnreadableLegacySave>();
 
     // An ordinary save is skipped unless the game is running, and within a second of the last one. A forced save sets
     // the game running, and so forgets any time away. The player is told of a failure, so a caller need not look.
@@ -103,9 +108,12 @@ private:
 
     bool LoadFromDataImport(const std::string& text, Seconds bannerTime);
 
-    // Not built yet: the oldest generation's save.
-    bool LoadDataFromSaveDataFileEntry() { return false; }
-    void ComparePre082SaveToCurrent(const DecodedDocument& current) { Commit(current.State); }
+    // LegacySave.cpp: the save of the oldest generation, taken over once, all or nothing.
+    void ComparePre082SaveToCurrent(const DecodedDocument& current);
+    bool LoadDataFromSaveDataFileEntry();
+    std::optional<GameState> LoadOldSaveData(std::string_view bytes);
+    bool WriteTakenOver(GameState& legacy);
+    void RenameOldSaveFile();
 
     const SaveWidgets widgets;
     RoutineHandle shownBanner;

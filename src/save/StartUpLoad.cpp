@@ -7,8 +7,6 @@
 namespace orvak {
 namespace {
 
-constexpr std::string_view OldestGenerationFile = "SaveDataFileEntry.text";
-
 constexpr struct {
     std::string_view File;
     int SaveFileState::*TimesLoaded;
@@ -50,11 +48,19 @@ bool SaveSystem::LoadMainFile() {
     const std::optional<DecodedDocument> main = ReadOrKeep(MainFile);
     if (!main) return false;
 
-    platform.Log("Main Save Loading");
-    if (!main->OlderOldNewSaveCheck && main->OlderHardResets < 1 && platform.FileExists(OldestGenerationFile)) {
-        ComparePre082SaveToCurrent(*main);
-    } else {
+    // A legacy file that stayed where it was is passed by once the main save has been compared with it, or has been
+    // reset since: the marks of the current layout count as well as the older ones.
+    const bool compared = main->OlderOldNewSaveCheck || main->State.v08208OldNewSaveCheck;
+    const bool hardReset = main->OlderHardResets >= 1 || main->State.HardResetsDone >= 1;
+    if (compared || !platform.FileExists(LegacyFile)) {
+        platform.Log("Main Save Loading");
         Commit(main->State);
+    } else if (hardReset) {
+        platform.Log("Main Save has Hard Reset, Loading");
+        Commit(main->State);
+    } else {
+        platform.Log("Old save file exists, First time being checked");
+        ComparePre082SaveToCurrent(*main);
     }
     return true;
 }
