@@ -1,0 +1,289 @@
+#include "ouroboros/OuroborosZagreus.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/ProgressFill.h"
+#include "kit/Basics.h"
+#include "ouroboros/OuroborosBase.h"
+#include "ouroboros/OuroborosLoopTech.h"
+#include "ouroboros/ZagreusTree.h"
+#include "progression/LoadoutsHandler.h"
+#include "ui/ButtonRecoloring.h"
+#include "ui/MenuNavigator.h"
+
+namespace orvak {
+namespace {
+
+// The one-point nodes, in the order the dots try them.
+constexpr int OnePointNodes[] = {0, 1, 2, 3, 5, 6, 7, 9, 10, 11, 13, 14, 15};
+constexpr int Hubs[] = {4, 8, 12, 16};
+constexpr int JunoNode = 11;  // its bonus is raised to Juno's exponent with the rest of Juno's output
+
+std::string Code(int node) {
+    return fmt::format("ZAT{}", node);
+}
+
+}  // namespace
+
+OuroborosZagreus::OuroborosZagreus(MM& mm, const ZagreusWidgets& widgets, const ZagreusTuning& tuning)
+    : Manager(mm), widgets(widgets), tuning(tuning) {
+    widgets.Unlock->OnClick += [this] { UnlockZagreusProject(); };
+    widgets.OpenTree->OnClick += [this] { OpenTree(); };
+    widgets.Tree.Close->OnClick += [this] { OnReturnButton(); };
+    widgets.Tooltip.Close->OnClick += [this] { OnReturnButton(); };
+    widgets.Tooltip.Buy->OnClick += [this] {
+        if (tooltipNode >= 0) (void)BuyZAT(tooltipNode);
+    };
+    widgets.Respec->OnToggled += [this](bool on) { ToggleRespec(on); };
+    for (int node = 0; node < ZagreusNodes; ++node)
+        widgets.Nodes[node].Face->OnClick += [this, node] { OpenTooltip(node); };
+}
+
+void OuroborosZagreus::Start() {
+    mm.MN->Attach(Menu::Zagreus, {.Widgets = widgets.Panel,
+                                  .Opened = [this] { Initialize(), CheckNotificationDots(); },
+                                  .Closed =
+                                      [this] {
+                                          widgets.Tooltip.Panel->Hide();
+                                          widgets.Tree.Panel->Hide();
+                                      }});
+    mm.MN->Leads(*widgets.OpenTree, *widgets.Tree.Panel);
+    mm.MN->HideOnLoad(*widgets.Tree.Panel);
+    mm.MN->HideOnLoad(*widgets.Tooltip.Panel);
+    for (int node = 0; node < ZagreusNodes; ++node) {
+        mm.MN->Leads(*widgets.Nodes[node].Face, *widgets.Tooltip.Panel);
+        mm.BR->Add(Tints::Zagreus, TintRow{.Target = widgets.Nodes[node].Face,
+                                           .Affordable = [this, node] { return Affordable(node); },
+                                           .Gate = [this] { return widgets.Tree.Panel->IsActive(); },
+                                           .Skip = [this, node] { return mm.ZATLevel[node] >= MaxLevel(node); }});
+    }
+    Initialize();
+}
+
+BD OuroborosZagreus::FinalLoopRequirement() const {
+    return LoopRequirement(tuning, mm.OuroCycles);
+}
+
+// Juno's Stones are only counted: the loop spends none of them.
+void OuroborosZagreus::TryPerformLoop() {
+    if (mm.SharesBought < mm.OB->ZagreusSharesReq()) return;
+    if (mm.Gained[Particle::Juno].AllTime >= FinalLoopRequirement()) {
+        ++mm.OuroCycles;
+        ++mm.Penrose_Amt;
+        Tint();
+    }
+    SetZagreusLoopTexts();
+}
+
+BD OuroborosZagreus::ZATBonus(int node) const {
+    return ZagreusBonus(node, tuning.Nodes[node], mm.ZATLevel[node], mm.OLT->TotalLevel(), mm.SharesBought);
+}
+
+int OuroborosZagreus::Price(int node) const {
+    return ZagreusPrice(node, tuning.Nodes[node]);
+}
+
+// The tint asks only for the price; the dots below ask a hub for more.
+bool OuroborosZagreus::Affordable(int node) const {
+    return mm.Penrose_Amt >= Price(node);
+}
+
+WholeQuote OuroborosZagreus::Quote(int node) {
+    const std::optional<int> needs = ZagreusNodeAt(node).Needs;
+    return {.Currency = &mm.Penrose_Amt,
+            .Price = Price(node),
+            .Allowed = (!needs || mm.ZATLevel[*needs] >= 1) && mm.ZATLevel[node] < MaxLevel(node)};
+}
+
+bool OuroborosZagreus::BuyZAT(int node) {
+    if (node < 0 || node >= ZagreusNodes) return false;
+    if (!Pay(Quote(node), [this, node] { ++mm.ZATLevel[node]; })) return false;
+    SetTexts(node);
+    SetPenroseTexts();
+    ShowTree();
+    if (tooltipNode >= 0) SetTooltipTexts();
+    Tint();
+    return true;
+}
+
+bool OuroborosZagreus::CheckZATPurchased(int node) const {
+    return node >= 0 && node < ZagreusNodes && mm.ZATLevel[node] >= 1;
+}
+
+int OuroborosZagreus::TotalAdvancementLevels() const {
+    int total = 0;
+    for (int node = 0; node < ZagreusNodes; ++node) total += mm.ZATLevel[node];
+    return total;
+}
+
+int OuroborosZagreus::MaxAdvancementLevels() const {
+    int total = 0;
+    for (const ZagreusNodeTuning& node : tuning.Nodes) total += node.MaxLevel;
+    return total;
+}
+
+void OuroborosZagreus::ToggleRespec(bool on) {
+    mm.ZATRespec = on;
+    widgets.Respec->SetOn(on);
+}
+
+void OuroborosZagreus::RespecZAT() {
+    if (!mm.ZATRespec) return;
+    mm.ZATRespec = false;
+    int refund = 0;
+    for (int node = 0; node < ZagreusNodes; ++node) refund += std::max(mm.ZATLevel[node], 0) * Price(node);
+    mm.Penrose_Amt += refund;
+    mm.ZATLevel = {};
+    mm.OB->OnExitBatcher();
+    SetPenroseTexts();
+    Initialize();
+    if (mm.currentZATLoadout != NoLoadout) mm.Loadouts->ApplyZATLoadout();
+}
+
+// The loops count from the shares on; the button only opens the tree, its respec and its loadouts.
+void OuroborosZagreus::UnlockZagreusProject() {
+    if (mm.SharesBought < mm.OB->ZagreusSharesReq()) return;
+    mm.ZagreusUnlocked = true;
+    Initialize();
+    CheckNotificationDots();
+}
+
+// A hub lights the dots only with more than its price, though a balance of exactly its price buys it.
+void OuroborosZagreus::CheckNotificationDots() {
+    bool shown = false;
+    if (mm.Penrose_Amt >= 1) {
+        for (int node : OnePointNodes) {
+            const std::optional<int> needs = ZagreusNodeAt(node).Needs;
+            if (!CheckZATPurchased(node) && (!needs || CheckZATPurchased(*needs))) {
+                shown = true;
+                break;
+            }
+        }
+    }
+    for (int hub : Hubs) shown = shown || mm.Penrose_Amt > Price(hub);
+    dotShown = shown;
+    widgets.TreeDot->SetActive(shown && mm.ZagreusUnlocked);
+    mm.OB->SetNotificationDotsZAT(shown);
+}
+
+void OuroborosZagreus::Initialize() {
+    SetZagreusLoopTexts();
+    SetAllZATTexts();
+    ShowTree();
+    widgets.Respec->SetOn(mm.ZATRespec);
+    const bool offered = !mm.ZagreusUnlocked && mm.SharesBought >= mm.OB->ZagreusSharesReq();
+    widgets.UnlockBox->SetActive(!mm.ZagreusUnlocked);
+    widgets.Unlock->Play(offered ? &theme::Pulse : nullptr);
+    SetAvailable(*widgets.Unlock, offered);
+    widgets.TreeBox->SetActive(mm.ZagreusUnlocked);
+    if (tooltipNode >= 0) SetTooltipTexts();
+}
+
+void OuroborosZagreus::SetZagreusLoopTexts() {
+    const BD allTime = mm.Gained[Particle::Juno].AllTime, goal = FinalLoopRequirement();
+    widgets.Dial->SetFill(BDFill(allTime, goal));
+    widgets.LoopProgress->SetText(mm.Numbers.NumberToString(allTime, TwoDecimals) + " / "
+                                  + mm.Numbers.NumberToString(goal, TwoDecimals));
+    widgets.Cycles->SetText(fmt::format("Cycles Done: {}", mm.Numbers.NumberToString(mm.OuroCycles)));
+    const std::string total = fmt::format("{} / {}", TotalAdvancementLevels(), MaxAdvancementLevels());
+    widgets.Advancements->SetText(total);
+    widgets.TreeAdvancements->SetText(total);
+    SetPenroseTexts();
+}
+
+void OuroborosZagreus::SetPenroseTexts() {
+    const std::string points = mm.Numbers.NumberToString(mm.Penrose_Amt);
+    widgets.Penrose->SetText(points);
+    widgets.TreePenrose->SetText(points);
+    mm.OB->SetPenroseTexts();
+}
+
+// Juno's node says as well what it makes of Juno's output once raised to Juno's exponent.
+void OuroborosZagreus::SetTexts(int node) {
+    const BD bonus = ZATBonus(node);
+    std::string text = "x" + mm.Numbers.NumberToString(bonus, TwoDecimals);
+    if (node == JunoNode) text += " (x" + mm.Numbers.NumberToString(Pow(bonus, mm.OLT->LT0Bonus1()), TwoDecimals) + ")";
+    widgets.Nodes[node].Bonus->SetText(text);
+    const std::string total = fmt::format("{} / {}", TotalAdvancementLevels(), MaxAdvancementLevels());
+    widgets.Advancements->SetText(total);
+    widgets.TreeAdvancements->SetText(total);
+}
+
+void OuroborosZagreus::SetAllZATTexts() {
+    for (int node = 0; node < ZagreusNodes; ++node) SetTexts(node);
+}
+
+// Owned nodes are ringed and show what they give; a pip a level; a line lights once the node at its end is owned.
+void OuroborosZagreus::ShowTree() {
+    for (int node = 0; node < ZagreusNodes; ++node) {
+        const ZagreusNodeWidgets& face = widgets.Nodes[node];
+        const int level = mm.ZATLevel[node];
+        const bool owned = CheckZATPurchased(node);
+        face.Face->SetOutline(owned ? theme::Ouroboros.Accent : Clear);
+        for (int pip = 0; pip < static_cast<int>(face.Pips.size()); ++pip)
+            face.Pips[pip]->SetColor(pip < level ? theme::Ouroboros.Accent : theme::Line);
+        face.Description->SetActive(owned);
+        const std::optional<int> needs = ZagreusNodeAt(node).Needs;
+        face.NeedsCover->SetActive(needs && !CheckZATPurchased(*needs));
+        face.Maxed->SetActive(level >= MaxLevel(node));
+    }
+    for (const ZagreusLineWidgets& line : widgets.Lines) line.Lit->SetActive(CheckZATPurchased(line.To));
+}
+
+void OuroborosZagreus::Tint() {
+    mm.BR->SetColoredButtons(Tints::Zagreus);
+    CheckNotificationDots();
+}
+
+void OuroborosZagreus::OpenTree() {
+    if (!mm.ZagreusUnlocked) return;
+    widgets.Tree.Panel->Show();
+    Initialize();
+    Tint();
+}
+
+void OuroborosZagreus::OpenTooltip(int node) {
+    tooltipNode = node;
+    SetTooltipTexts();
+    widgets.Tooltip.Panel->Show();
+    Tint();
+}
+
+// What the node gives now and at its next level, what it costs, and what keeps it from being bought.
+void OuroborosZagreus::SetTooltipTexts() {
+    const int node = tooltipNode;
+    const ZagreusTooltipWidgets& tip = widgets.Tooltip;
+    const ZagreusNode& row = ZagreusNodeAt(node);
+    const int level = mm.ZATLevel[node];
+    tip.Title->SetText(Code(node));
+    const bool withShares = row.Formula == ZagreusFormula::Centre;
+    tip.Boosts->SetText(fmt::format("Multiplies: {}{}", row.Boosts, withShares ? ", more with every share" : ""));
+    tip.Level->SetText(fmt::format("Level {} / {}", level, MaxLevel(node)));
+    tip.Description->SetActive(CheckZATPurchased(node));
+    tip.Bonus->SetText(widgets.Nodes[node].Bonus->Text());
+    const BD next = ZagreusBonus(node, tuning.Nodes[node], level + 1, mm.OLT->TotalLevel(), mm.SharesBought);
+    tip.Next->SetText("Next level: x" + mm.Numbers.NumberToString(next, TwoDecimals));
+    tip.Cost->SetText(mm.Numbers.NumberToString(Price(node)));
+    const bool maxed = level >= MaxLevel(node);
+    const bool blocked = row.Needs && !CheckZATPurchased(*row.Needs);
+    tip.MaxedCover->SetActive(maxed);
+    tip.NeedsCover->SetActive(blocked && !maxed);
+    if (row.Needs) tip.Needs->SetText("Needs " + Code(*row.Needs));
+    TintReached(*tip.Buy, Quote(node).Affordable());
+}
+
+void OuroborosZagreus::OnReturnButton() {
+    if (widgets.Tooltip.Panel->IsActive()) {
+        widgets.Tooltip.Panel->Hide();
+        tooltipNode = -1;
+    } else if (widgets.Tree.Panel->IsActive()) {
+        widgets.Tree.Panel->Hide();
+        Initialize();
+    } else {
+        mm.MN->Close(Menu::Zagreus);
+    }
+}
+
+}  // namespace orvak
