@@ -25,6 +25,10 @@ std::string Code(int node) {
     return fmt::format("ZAT{}", node);
 }
 
+std::string PointsText(int points) {
+    return fmt::format("{} point{}", points, points == 1 ? "" : "s");
+}
+
 }  // namespace
 
 OuroborosZagreus::OuroborosZagreus(MM& mm, const ZagreusWidgets& widgets, const ZagreusTuning& tuning)
@@ -225,6 +229,8 @@ void OuroborosZagreus::ShowTree() {
         for (int pip = 0; pip < static_cast<int>(face.Pips.size()); ++pip)
             face.Pips[pip]->SetColor(pip < level ? theme::Ouroboros.Accent : theme::Line);
         face.Description->SetActive(owned);
+        face.Price->SetActive(!owned);
+        face.Price->SetText(PointsText(Price(node)));
         const std::optional<int> needs = ZagreusNodeAt(node).Needs;
         face.NeedsCover->SetActive(needs && !CheckZATPurchased(*needs));
         face.Maxed->SetActive(level >= MaxLevel(node));
@@ -258,8 +264,12 @@ void OuroborosZagreus::SetTooltipTexts() {
     const ZagreusNode& row = ZagreusNodeAt(node);
     const int level = mm.ZATLevel[node];
     tip.Title->SetText(Code(node));
-    const bool withShares = row.Formula == ZagreusFormula::Centre;
-    tip.Boosts->SetText(fmt::format("Multiplies: {}{}", row.Boosts, withShares ? ", more with every share" : ""));
+    tip.Boosts->SetText(fmt::format("Multiplies: {}", row.Boosts));
+    const std::string techs = mm.Numbers.NumberToString(mm.OLT->TotalLevel());
+    tip.Grows->SetText(row.Formula == ZagreusFormula::Centre
+                           ? fmt::format("Grows with the loop techs' {} levels and your {} shares", techs,
+                                         mm.Numbers.NumberToString(mm.SharesBought))
+                           : fmt::format("Grows with the loop techs' {} levels", techs));
     tip.Level->SetText(fmt::format("Level {} / {}", level, MaxLevel(node)));
     tip.Description->SetActive(CheckZATPurchased(node));
     tip.Bonus->SetText(widgets.Nodes[node].Bonus->Text());

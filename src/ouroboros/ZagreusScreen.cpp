@@ -11,16 +11,16 @@ namespace {
 constexpr Motif Penrose{theme::Ouroboros.Accent, "hexagon"};
 
 // The centre at the top, its four branches hanging below it side by side, each ending in its hub.
-constexpr float Side = 960, ColumnStep = 240, RowStep = 190;
-constexpr TreeCanvas Canvas({Side, 1040});
-constexpr float NodeWidth = 212, NodeHeight = 150;
+constexpr float Side = 960, ColumnStep = 240, RowStep = 240;
+constexpr TreeCanvas Canvas({Side, 1180});
+constexpr float NodeWidth = 216, NodeHeight = 196;
 constexpr float Thick = 2 * TreeCanvas::Stroke;
 
 Point CentreOf(int node) {
     if (node == 0) return {Side / 2, NodeHeight / 2 + theme::SmallGap};
     const int branch = (node - 1) / 4, step = (node - 1) % 4;
     return {ColumnStep / 2 + ColumnStep * static_cast<float>(branch),
-            NodeHeight / 2 + theme::SmallGap + RowStep * static_cast<float>(step + 1) + (step == 3 ? 30.f : 0.f)};
+            NodeHeight / 2 + theme::SmallGap + RowStep * static_cast<float>(step + 1)};
 }
 
 View NodeOf(int node, const ZagreusNodeTuning& tuning, ZagreusNodeWidgets& widgets) {
@@ -36,14 +36,18 @@ View NodeOf(int node, const ZagreusNodeTuning& tuning, ZagreusNodeWidgets& widge
                           .Line = theme::Line,
                           .LineWidth = theme::Hairline,
                           .Corner = theme::Corner};
+    // An owned node says what it gives now where an unowned one says its price, in the same room.
+    const View price = Small().Named("price").Ink(theme::QuietText).Bind(widgets.Price);
+    const View bonus = Small("x1.00").Named("bonus").Bind(widgets.Bonus).Hidden().Bind(widgets.Description);
     const View face = Tappable(fmt::format("ZAT{}", node), surface,
-                               {Small(fmt::format("ZAT{}", node)).Ink(theme::QuietText),
-                                Small("x1.00").Named("bonus").Bind(widgets.Bonus).Hidden().Bind(widgets.Description),
-                                Row(pips).Gap(theme::SmallGap / 2)})
+                               {Small(fmt::format("ZAT{}", node)).Ink(theme::QuietText).Centered(),
+                                Body(ZagreusNodeAt(node).Short).Centered(), Stack({price, bonus}).Centered(),
+                                Row(pips).Gap(theme::SmallGap / 2).Centered()})
                           .Justify(Align::Center)
                           .Gap(theme::SmallGap / 2)
+                          .Padding(theme::SmallGap)
                           .Width(NodeWidth)
-                          .Height(NodeHeight + (centre && node > 0 ? 20.f : 0.f))
+                          .Height(NodeHeight)
                           .Bind(widgets.Face);
     const View needs = Icon("lock", theme::QuietText, theme::SmallIcon * 0.7f)
                            .Named(fmt::format("needs-{}", node))
@@ -108,7 +112,7 @@ View Unlock(ZagreusWidgets& widgets) {
 }
 
 View TreeDoor(ZagreusWidgets& widgets) {
-    const View open = Stack({ActionButton("open", "THE TREE", theme::Ouroboros.Accent).Bind(widgets.OpenTree),
+    const View open = Stack({ActionButton("open", "OPEN THE TREE", theme::Ouroboros.Accent).Bind(widgets.OpenTree),
                              Dot().Bind(widgets.TreeDot)});
     return Column({open}).Named("tree").Bind(widgets.TreeBox);
 }
@@ -120,7 +124,7 @@ View Project(ZagreusWidgets& widgets) {
                            .Wrapping()
                            .TextAlign(Align::Center);
     const View body = Column({Dial(widgets).Centered(), Fact("advancements", "Advancements", widgets.Advancements),
-                              Unlock(widgets), TreeDoor(widgets).Centered(), about})
+                              Unlock(widgets), TreeDoor(widgets), about})
                           .Gap(theme::Gap)
                           .Padding(theme::Margin);
     return FullMenu("zagreus",
@@ -166,11 +170,12 @@ View TooltipOf(ZagreusTooltipWidgets& widgets) {
                            .Hidden()
                            .Bind(widgets.MaxedCover);
     const View dialog =
-        Dialog("zagreus-node",
-               {.Accent = theme::Ouroboros.Accent,
-                .Body = {Paragraph().Named("boosts").Bind(widgets.Boosts), Strong().Named("level").Bind(widgets.Level),
-                         description, Note().Named("next").Bind(widgets.Next), Stack({buy, needs, maxed})},
-                .Buttons = {CancelButton("Close").Bind(widgets.Close)}});
+        Dialog("zagreus-node", {.Accent = theme::Ouroboros.Accent,
+                                .Body = {Paragraph().Named("boosts").Bind(widgets.Boosts),
+                                         Note().Named("grows").Ink(theme::QuietText).Bind(widgets.Grows),
+                                         Strong().Named("level").Bind(widgets.Level), description,
+                                         Note().Named("next").Bind(widgets.Next), Stack({buy, needs, maxed})},
+                                .Buttons = {CancelButton("Close").Bind(widgets.Close)}});
     widgets.Title = static_cast<Label*>(dialog.As().Find("title"));
     return dialog.Bind(widgets.Panel);
 }

@@ -18,6 +18,7 @@ struct ZagreusNode {
     ZagreusFormula Formula;
     bool Hub = false;         // priced at its tuning's HubPrice, not at one point
     std::string_view Boosts;  // what its bonus multiplies, as the tooltip says it
+    std::string_view Short;   // the same on the node
 };
 
 const ZagreusNode& ZagreusNodeAt(int node);

@@ -13,8 +13,9 @@ namespace orvak {
 struct ZagreusNodeWidgets {
     Button* Face = nullptr;       // opens its tooltip; bright while the Penrose points pay for a level
     std::vector<Image*> Pips;     // a pip a level, up to its last
-    Node* Description = nullptr;  // what an owned node gives now, under it
+    Node* Description = nullptr;  // what an owned node gives now
     Label* Bonus = nullptr;
+    Label* Price = nullptr;      // in its place while it isn't owned
     Node* NeedsCover = nullptr;  // the node it needs isn't owned yet
     Node* Maxed = nullptr;       // the mark at its last level
 };
@@ -34,7 +35,8 @@ struct ZagreusTooltipWidgets {
     Label* Level = nullptr;
     Node* Description = nullptr;  // shown for an owned node: what it gives now
     Label* Bonus = nullptr;
-    Label* Next = nullptr;  // what the next level would make it
+    Label* Next = nullptr;   // what the next level would make it
+    Label* Grows = nullptr;  // what it grows with, and how much of that there is
     SolidButton* Buy = nullptr;
     Label* Cost = nullptr;
     Node* NeedsCover = nullptr;
