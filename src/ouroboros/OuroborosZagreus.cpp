@@ -76,8 +76,9 @@ void OuroborosZagreus::TryPerformLoop() {
     if (mm.Gained[Particle::Juno].AllTime >= FinalLoopRequirement()) {
         ++mm.OuroCycles;
         ++mm.Penrose_Amt;
-        Tint();
+        SetColoredButtonOuroborosZagreus();
     }
+    SetLoopFill();
     SetZagreusLoopTexts();
 }
 
@@ -104,11 +105,14 @@ WholeQuote OuroborosZagreus::Quote(int node) {
 bool OuroborosZagreus::BuyZAT(int node) {
     if (node < 0 || node >= ZagreusNodes) return false;
     if (!Pay(Quote(node), [this, node] { ++mm.ZATLevel[node]; })) return false;
-    SetTexts(node);
+    SetZATTexts(node);
     SetPenroseTexts();
-    ShowTree();
+    SetAllFills();
+    SetAllSkeletons();
+    CheckAllMaxOverlays();
+    CheckAllBuyPreviousOverlays();
     if (tooltipNode >= 0) SetTooltipTexts();
-    Tint();
+    SetColoredButtonOuroborosZagreus();
     return true;
 }
 
@@ -130,7 +134,7 @@ int OuroborosZagreus::MaxAdvancementLevels() const {
 
 void OuroborosZagreus::ToggleRespec(bool on) {
     mm.ZATRespec = on;
-    widgets.Respec->SetOn(on);
+    CheckRespecObjects();
 }
 
 void OuroborosZagreus::RespecZAT() {
@@ -173,10 +177,14 @@ void OuroborosZagreus::CheckNotificationDots() {
 }
 
 void OuroborosZagreus::Initialize() {
+    SetLoopFill();
     SetZagreusLoopTexts();
     SetAllZATTexts();
-    ShowTree();
-    widgets.Respec->SetOn(mm.ZATRespec);
+    SetAllFills();
+    SetAllSkeletons();
+    CheckAllBuyPreviousOverlays();
+    CheckAllMaxOverlays();
+    CheckRespecObjects();
     const bool offered = !mm.ZagreusUnlocked && mm.SharesBought >= mm.OB->ZagreusSharesReq();
     widgets.UnlockBox->SetActive(!mm.ZagreusUnlocked);
     widgets.Unlock->Play(offered ? &theme::Pulse : nullptr);
@@ -185,16 +193,22 @@ void OuroborosZagreus::Initialize() {
     if (tooltipNode >= 0) SetTooltipTexts();
 }
 
+void OuroborosZagreus::SetLoopFill() {
+    widgets.Dial->SetFill(BDFill(mm.Gained[Particle::Juno].AllTime, FinalLoopRequirement()));
+}
+
 void OuroborosZagreus::SetZagreusLoopTexts() {
-    const BD allTime = mm.Gained[Particle::Juno].AllTime, goal = FinalLoopRequirement();
-    widgets.Dial->SetFill(BDFill(allTime, goal));
-    widgets.LoopProgress->SetText(mm.Numbers.NumberToString(allTime, TwoDecimals) + " / "
-                                  + mm.Numbers.NumberToString(goal, TwoDecimals));
-    widgets.Cycles->SetText(fmt::format("Cycles Done: {}", mm.Numbers.NumberToString(mm.OuroCycles)));
+    widgets.LoopProgress->SetText(mm.Numbers.NumberToString(mm.Gained[Particle::Juno].AllTime, TwoDecimals) + " / "
+                                  + mm.Numbers.NumberToString(FinalLoopRequirement(), TwoDecimals));
+    widgets.Cycles->SetText(fmt::format("Cycles Done: {0}", mm.Numbers.NumberToString(mm.OuroCycles)));
+    SetTotalAdvancementsText();
+    SetPenroseTexts();
+}
+
+void OuroborosZagreus::SetTotalAdvancementsText() {
     const std::string total = fmt::format("{} / {}", TotalAdvancementLevels(), MaxAdvancementLevels());
     widgets.Advancements->SetText(total);
     widgets.TreeAdvancements->SetText(total);
-    SetPenroseTexts();
 }
 
 void OuroborosZagreus::SetPenroseTexts() {
@@ -205,40 +219,55 @@ void OuroborosZagreus::SetPenroseTexts() {
 }
 
 // Juno's node says as well what it makes of Juno's output once raised to Juno's exponent.
-void OuroborosZagreus::SetTexts(int node) {
+void OuroborosZagreus::SetZATTexts(int node) {
     const BD bonus = ZATBonus(node);
     std::string text = "x" + mm.Numbers.NumberToString(bonus, TwoDecimals);
     if (node == JunoNode) text += " (x" + mm.Numbers.NumberToString(Pow(bonus, mm.OLT->LT0Bonus1()), TwoDecimals) + ")";
     widgets.Nodes[node].Bonus->SetText(text);
-    const std::string total = fmt::format("{} / {}", TotalAdvancementLevels(), MaxAdvancementLevels());
-    widgets.Advancements->SetText(total);
-    widgets.TreeAdvancements->SetText(total);
+    SetTotalAdvancementsText();
 }
 
 void OuroborosZagreus::SetAllZATTexts() {
-    for (int node = 0; node < ZagreusNodes; ++node) SetTexts(node);
+    for (int node = 0; node < ZagreusNodes; ++node) SetZATTexts(node);
 }
 
-// Owned nodes are ringed and show what they give; a pip a level; a line lights once the node at its end is owned.
-void OuroborosZagreus::ShowTree() {
+// A pip a level; an owned node shows what it gives where an unowned one shows its price.
+void OuroborosZagreus::SetAllFills() {
     for (int node = 0; node < ZagreusNodes; ++node) {
         const ZagreusNodeWidgets& face = widgets.Nodes[node];
-        const int level = mm.ZATLevel[node];
         const bool owned = CheckZATPurchased(node);
-        face.Face->SetOutline(owned ? theme::Ouroboros.Accent : Clear);
         for (int pip = 0; pip < static_cast<int>(face.Pips.size()); ++pip)
-            face.Pips[pip]->SetColor(pip < level ? theme::Ouroboros.Accent : theme::Line);
+            face.Pips[pip]->SetColor(pip < mm.ZATLevel[node] ? theme::Ouroboros.Accent : theme::Line);
         face.Description->SetActive(owned);
         face.Price->SetActive(!owned);
         face.Price->SetText(PointsText(Price(node)));
-        const std::optional<int> needs = ZagreusNodeAt(node).Needs;
-        face.NeedsCover->SetActive(needs && !CheckZATPurchased(*needs));
-        face.Maxed->SetActive(level >= MaxLevel(node));
     }
+}
+
+// Owned nodes are ringed, and a line lights once the node at its end is owned.
+void OuroborosZagreus::SetAllSkeletons() {
+    for (int node = 0; node < ZagreusNodes; ++node)
+        widgets.Nodes[node].Face->SetOutline(CheckZATPurchased(node) ? theme::Ouroboros.Accent : Clear);
     for (const ZagreusLineWidgets& line : widgets.Lines) line.Lit->SetActive(CheckZATPurchased(line.To));
 }
 
-void OuroborosZagreus::Tint() {
+void OuroborosZagreus::CheckAllBuyPreviousOverlays() {
+    for (int node = 0; node < ZagreusNodes; ++node) {
+        const std::optional<int> needs = ZagreusNodeAt(node).Needs;
+        widgets.Nodes[node].NeedsCover->SetActive(needs && !CheckZATPurchased(*needs));
+    }
+}
+
+void OuroborosZagreus::CheckAllMaxOverlays() {
+    for (int node = 0; node < ZagreusNodes; ++node)
+        widgets.Nodes[node].Maxed->SetActive(mm.ZATLevel[node] >= MaxLevel(node));
+}
+
+void OuroborosZagreus::CheckRespecObjects() {
+    widgets.Respec->SetOn(mm.ZATRespec);
+}
+
+void OuroborosZagreus::SetColoredButtonOuroborosZagreus() {
     mm.BR->SetColoredButtons(Tints::Zagreus);
     CheckNotificationDots();
 }
@@ -247,14 +276,14 @@ void OuroborosZagreus::OpenTree() {
     if (!mm.ZagreusUnlocked) return;
     widgets.Tree.Panel->Show();
     Initialize();
-    Tint();
+    SetColoredButtonOuroborosZagreus();
 }
 
 void OuroborosZagreus::OpenTooltip(int node) {
     tooltipNode = node;
     SetTooltipTexts();
     widgets.Tooltip.Panel->Show();
-    Tint();
+    SetColoredButtonOuroborosZagreus();
 }
 
 // What the node gives now and at its next level, what it costs, and what keeps it from being bought.

@@ -43,13 +43,19 @@ public:
 
 private:
     void Start() override;
+    void SetLoopFill();
     void SetZagreusLoopTexts();
-    void SetTexts(int node);
+    void SetTotalAdvancementsText();
+    void SetZATTexts(int node);
     void SetAllZATTexts();
     void SetTooltipTexts();
     void SetPenroseTexts();
-    void ShowTree();
-    void Tint();
+    void SetAllFills();      // the pips, and what a node gives or costs
+    void SetAllSkeletons();  // the rings of owned nodes and the lit lines
+    void CheckAllBuyPreviousOverlays();
+    void CheckAllMaxOverlays();
+    void CheckRespecObjects();
+    void SetColoredButtonOuroborosZagreus();
     bool Affordable(int node) const;
 
     const ZagreusWidgets widgets;

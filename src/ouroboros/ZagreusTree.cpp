@@ -45,13 +45,13 @@ BD LoopRequirement(const ZagreusTuning& tuning, int cycles) {
 // they are owned.
 BD ZagreusBonus(int node, const ZagreusNodeTuning& tuning, int level, int techLevels, int shares) {
     if (level <= 0) return 1;
-    const BD levels = Pow(BD(1 + tuning.Step * level), std::int64_t{techLevels});
+    const BD levels = Pow(BD(1 + tuning.Bonus1Exponent * level), std::int64_t{techLevels});
     if (Tree[node].Formula == Branch) return levels;
-    return levels * Pow(BD(1 + tuning.PerShare), std::int64_t{shares});
+    return levels * Pow(BD(1 + tuning.Bonus2Exponent), std::int64_t{shares});
 }
 
 int ZagreusPrice(int node, const ZagreusNodeTuning& tuning) {
-    return Tree[node].Hub ? tuning.HubPrice : 1;
+    return Tree[node].Hub ? tuning.Cost : 1;
 }
 
 }  // namespace orvak

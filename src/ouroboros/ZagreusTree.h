@@ -16,7 +16,7 @@ enum class ZagreusFormula { Branch, Centre };
 struct ZagreusNode {
     std::optional<int> Needs;  // the node that must be owned first
     ZagreusFormula Formula;
-    bool Hub = false;         // priced at its tuning's HubPrice, not at one point
+    bool Hub = false;         // priced at its tuning's Cost, not at one point
     std::string_view Boosts;  // what its bonus multiplies, as the tooltip says it
     std::string_view Short;   // the same on the node
 };

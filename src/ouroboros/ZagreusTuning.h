@@ -10,10 +10,10 @@ inline constexpr int ZagreusNodes = 17;
 
 // What one node of the Zagreus tree gives a level, and how far it goes.
 struct ZagreusNodeTuning {
-    double Step = 0;      // added to the bonus's base a level, before it is raised to the loop techs' total level
-    double PerShare = 0;  // the centre's and the hubs' factor a share held
+    double Bonus1Exponent = 0;  // added to the bonus's base a level, before it is raised to the loop techs' total level
+    double Bonus2Exponent = 0;  // the centre's and the hubs' factor a share held
     int MaxLevel = 3;
-    int HubPrice = 1;  // Penrose points a level of a hub; every other node costs one
+    int Cost = 1;  // Penrose points a level of a hub; every other node costs one
 };
 
 struct ZagreusTuning {

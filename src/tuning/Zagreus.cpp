@@ -8,29 +8,30 @@ namespace orvak::tuning {
 // stay small: a branch's 3 levels at 1e-4 give x1.06 at 200 tech levels and x90 at 15,000. The centre and the hubs
 // grow with the shares as well, at most x7.4 (the centre) over the 2,000 shares. The whole tree takes 89 points.
 ZagreusTuning Zagreus() {
-    constexpr ZagreusNodeTuning Branch{.Step = 1e-4, .MaxLevel = 3};
-    constexpr ZagreusNodeTuning Small{.Step = 5e-5, .MaxLevel = 3};  // Data Cubes and Juno, which compound widely
+    constexpr ZagreusNodeTuning Branch{.Bonus1Exponent = 1e-4, .MaxLevel = 3};
+    constexpr ZagreusNodeTuning Small{.Bonus1Exponent = 5e-5,
+                                      .MaxLevel = 3};  // Data Cubes and Juno, which compound widely
     return {
         .BaseLoopRequirement = BD(1, 13),
         .LoopRequirementExponent = 10,
         .Nodes = {{
-            {.Step = 5e-5, .PerShare = 1e-3, .MaxLevel = 5},  // all particles, with every share
+            {.Bonus1Exponent = 5e-5, .Bonus2Exponent = 1e-3, .MaxLevel = 5},  // all particles, with every share
             Small,
             Branch,
             Branch,
-            {.Step = 5e-5, .PerShare = 5e-4, .MaxLevel = 3, .HubPrice = 3},  // G-Points
+            {.Bonus1Exponent = 5e-5, .Bonus2Exponent = 5e-4, .MaxLevel = 3, .Cost = 3},  // G-Points
             Branch,
             Branch,
             Branch,
-            {.Step = 2e-5, .PerShare = 2e-4, .MaxLevel = 3, .HubPrice = 4},  // the City's solutions
+            {.Bonus1Exponent = 2e-5, .Bonus2Exponent = 2e-4, .MaxLevel = 3, .Cost = 4},  // the City's solutions
             Branch,
             Branch,
             Small,
-            {.Step = 2e-5, .PerShare = 2e-4, .MaxLevel = 3, .HubPrice = 4},  // the artifact bonus
+            {.Bonus1Exponent = 2e-5, .Bonus2Exponent = 2e-4, .MaxLevel = 3, .Cost = 4},  // the artifact bonus
             Branch,
             Branch,
-            {.Step = 5e-5, .MaxLevel = 3},                                   // all particles again
-            {.Step = 1e-5, .PerShare = 1e-4, .MaxLevel = 3, .HubPrice = 5},  // common emblems
+            {.Bonus1Exponent = 5e-5, .MaxLevel = 3},                                     // all particles again
+            {.Bonus1Exponent = 1e-5, .Bonus2Exponent = 1e-4, .MaxLevel = 3, .Cost = 5},  // common emblems
         }},
     };
 }

@@ -27,7 +27,7 @@ TEST(ZagreusRules, LoopsAskMoreEachTimeAndNodesGrowWithTheTechsAndShares) {
     EXPECT_NEAR(Ratio(LoopRequirement(tuning, 2), 1e18), 1, 1e-12);
     EXPECT_NEAR(Ratio(LoopRequirement(tuning, 3), 1e21), 1, 1e-12);
 
-    const ZagreusNodeTuning branch{.Step = 0.001}, centre{.Step = 0.005, .PerShare = 0.001};
+    const ZagreusNodeTuning branch{.Bonus1Exponent = 0.001}, centre{.Bonus1Exponent = 0.005, .Bonus2Exponent = 0.001};
     const struct {
         int Node;
         const ZagreusNodeTuning& Tuning;
