@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/TestGame.h"
+#include "kit/Theme.h"
 #include "loop/OfflineIncome.h"
 #include "ouroboros/OuroborosZagreus.h"
 #include "ouroboros/ZagreusTree.h"
@@ -164,7 +165,11 @@ TEST_F(Zagreus, AHubBuysAtItsPriceAndNoNodePassesItsLastLevel) {
     EXPECT_EQ(mm.Penrose_Amt, 10);
     EXPECT_FALSE(mm.OZ->BuyZAT(17) || mm.OZ->CheckZATPurchased(17));
 
+    // A hub's face is bright at a balance of exactly its price.
+    mm.Penrose_Amt = 4;
     OpenTree();
+    EXPECT_EQ(game.Find<Image>("zagreus-tree/tree/ZAT8").Tint(), theme::Affordable);
+    EXPECT_EQ(game.Find<Image>("zagreus-tree/tree/ZAT16").Tint(), theme::Unaffordable);
     game.Tap("zagreus-tree/tree/ZAT2");
     EXPECT_TRUE(game.Shows("zagreus-node/maxed"));
     EXPECT_TRUE(game.Shows("zagreus-tree/tree/maxed-2"));
