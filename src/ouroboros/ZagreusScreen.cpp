@@ -108,6 +108,7 @@ View Unlock(ZagreusWidgets& widgets) {
                  ActionButton("go", "UNLOCK THE PROJECT", theme::Ouroboros.Accent).Bind(widgets.Unlock)})
         .Named("unlock")
         .Gap(theme::Gap)
+        .Padding(theme::Inset)
         .Bind(widgets.UnlockBox);
 }
 
