@@ -52,6 +52,7 @@ void OuroborosZagreus::Start() {
                                       [this] {
                                           widgets.Tooltip.Panel->Hide();
                                           widgets.Tree.Panel->Hide();
+                                          tooltipNode = -1;
                                       }});
     mm.MN->Leads(*widgets.OpenTree, *widgets.Tree.Panel);
     mm.MN->HideOnLoad(*widgets.Tree.Panel);
@@ -302,10 +303,10 @@ void OuroborosZagreus::SetTooltipTexts() {
     tip.Level->SetText(fmt::format("Level {} / {}", level, MaxLevel(node)));
     tip.Description->SetActive(CheckZATPurchased(node));
     tip.Bonus->SetText(widgets.Nodes[node].Bonus->Text());
-    const BD next = ZagreusBonus(node, tuning.Nodes[node], level + 1, mm.OLT->TotalLevel(), mm.SharesBought);
-    tip.Next->SetText("Next level: x" + mm.Numbers.NumberToString(next, TwoDecimals));
-    tip.Cost->SetText(mm.Numbers.NumberToString(Price(node)));
     const bool maxed = level >= MaxLevel(node);
+    const BD next = ZagreusBonus(node, tuning.Nodes[node], level + 1, mm.OLT->TotalLevel(), mm.SharesBought);
+    tip.Next->SetText(maxed ? "Its last level" : "Next level: x" + mm.Numbers.NumberToString(next, TwoDecimals));
+    tip.Cost->SetText(mm.Numbers.NumberToString(Price(node)));
     const bool blocked = row.Needs && !CheckZATPurchased(*row.Needs);
     tip.MaxedCover->SetActive(maxed);
     tip.NeedsCover->SetActive(blocked && !maxed);
