@@ -40,6 +40,7 @@
 #include "tuning/TimeAway.h"
 #include "tuning/TokenShop.h"
 #include "tuning/Unlocks.h"
+#include "tuning/Zagreus.h"
 #include "ui/Install.h"
 
 namespace orvak {
@@ -85,7 +86,7 @@ constexpr Feature Features[] = {
     [](Installer& in) { InstallTiberius(in, tuning::Tiberius()); },
     InstallOuroboros,
     InstallLoopTechs,
-    InstallZagreus,
+    [](Installer& in) { InstallZagreus(in, tuning::Zagreus()); },
     [](Installer& in) { InstallCrystalShop(in, tuning::CrystalShop()); },
     [](Installer& in) { InstallBotHub(in, tuning::BotHub()); },
     // Inside the hub, so drawn over it.

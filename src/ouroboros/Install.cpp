@@ -4,6 +4,7 @@
 #include "ouroboros/OuroborosBase.h"
 #include "ouroboros/OuroborosLoopTech.h"
 #include "ouroboros/OuroborosZagreus.h"
+#include "ouroboros/ZagreusWidgets.h"
 #include "reset/ResetSteps.h"
 
 namespace orvak {
@@ -25,9 +26,12 @@ void InstallLoopTechs(Installer& in) {
     in.hooks.Loaded.Add(LoadPhase::Features, [&mm] { mm.OLT->Initializer(); });
 }
 
-void InstallZagreus(Installer& in) {
+// Its screen lies inside the Ouroboros menu, so comes after it.
+void InstallZagreus(Installer& in, const ZagreusTuning& tuning) {
     MM& mm = in.mm;
-    in.Manager(mm.OZ);
+    ZagreusWidgets& widgets = in.Widgets<ZagreusWidgets>();
+    in.Screen(Layer::Menus, [&widgets, tuning] { return ZagreusScreen(widgets, tuning); });
+    in.Manager(mm.OZ, std::cref(widgets), tuning);
     in.hooks.Loaded.Add(LoadPhase::Features, [&mm] { mm.OZ->Initialize(); });
     in.hooks.Loaded.Add(LoadPhase::Dots, [&mm] { mm.OZ->CheckNotificationDots(); });
 }

@@ -14,6 +14,7 @@ public:
     BD LT0Bonus1() const { return 0.01f; }
     double LT15Bonus3() const { return 1; }  // multiplies the Data Cube milestones counted
     void Initializer() {}
+    int TotalLevel() const { return 0; }
 };
 
 }  // namespace orvak

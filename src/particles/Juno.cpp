@@ -36,7 +36,6 @@ void JunoReset(MM& mm) {
     mm.SharesBought = mm.OuroCycles = mm.Penrose_Amt = 0;
     mm.LTLevel = {};
     mm.ZATLevel = {};
-    mm.OZ->ClearLoop();
 
     mm.PartMan->SetActiveParticle();
     mm.Main->ShowResourceBars();

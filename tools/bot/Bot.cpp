@@ -19,6 +19,8 @@
 #include "gcorp/Modules.h"
 #include "infinity/DCUInfinite.h"
 #include "kit/Basics.h"
+#include "ouroboros/OuroborosBase.h"
+#include "ouroboros/OuroborosZagreus.h"
 #include "particles/Market.h"
 #include "particles/Producer.h"
 #include "reset/DCU.h"
@@ -326,6 +328,7 @@ BD Bot::Spendable() const {
 // The rules, in order: the first that wants a tap has it.
 std::optional<std::string> Bot::NextTap() {
     if (auto tap = PerkTree()) return tap;
+    if (auto tap = ZagreusTooltip()) return tap;
     if (auto tap = Dialog()) return tap;
     if (auto tap = Task()) return tap;
     if (auto tap = Errand()) return tap;
@@ -407,7 +410,7 @@ std::optional<std::string> Bot::Toolbelt() {
 std::optional<std::string> Bot::Errand() {
     if (!goal) {
         if (!(goal = ClaimGoal()) && !(goal = GiftGoal()) && !(goal = PerkGoal()) && !(goal = SingularityGoal())
-            && !(goal = ResetGoal()))
+            && !(goal = ZagreusGoal()) && !(goal = ResetGoal()))
             return {};
         attempts = 0;
         tappedSteps.clear();
@@ -659,6 +662,29 @@ std::optional<Bot::Goal> Bot::VaultGoal() {
             return LineGoal(line);
     }
     return {};
+}
+
+// The Zagreus project: its unlock once the shares offer it, then each Penrose point on the first node, in the tree's
+// order, that it buys. The node's tooltip does the buying.
+std::optional<Bot::Goal> Bot::ZagreusGoal() {
+    const MM& state = mm();
+    if (!state.OuroborosP || state.SharesBought < state.OB->ZagreusSharesReq()) return {};
+    constexpr const char* unlock = "zagreus/unlock/go";
+    if (!state.ZagreusUnlocked) return GivenUp(unlock) ? std::nullopt : std::optional(GoalOf(unlock));
+    for (int node = 0; node < ZagreusNodes; ++node) {
+        const std::string face = fmt::format("zagreus-tree/tree/ZAT{}", node);
+        if (state.OZ->Quote(node).Affordable() && !GivenUp(face)) return GoalOf(face);
+    }
+    return {};
+}
+
+// A node's tooltip is bought from while the points pay for it, and closed then.
+std::optional<std::string> Bot::ZagreusTooltip() {
+    if (!session.CanTap("zagreus-node/cancel")) return {};
+    const std::string title = session.Player().Text("zagreus-node/title");
+    const int node = title.starts_with("ZAT") ? std::stoi(title.substr(3)) : -1;
+    if (node >= 0 && session.CanTap("zagreus-node/buy") && mm().OZ->Quote(node).Affordable()) return "zagreus-node/buy";
+    return "zagreus-node/cancel";
 }
 
 // An unlock or a research that costs under a minute's income.

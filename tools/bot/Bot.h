@@ -37,6 +37,7 @@ private:
 
     std::optional<std::string> NextTap();
     std::optional<std::string> PerkTree();
+    std::optional<std::string> ZagreusTooltip();
     std::optional<std::string> Dialog();
     std::optional<std::string> Task();
     std::optional<std::string> Toolbelt();
@@ -52,6 +53,7 @@ private:
     std::optional<Goal> SingularityGoal();
     std::optional<Goal> VaultGoal();  // the milestones' unlocks and levels
     std::optional<Goal> PerkGoal();
+    std::optional<Goal> ZagreusGoal();
     std::optional<Perk> ChoosePerk();
     std::optional<Goal> CheapGoal();
     std::optional<Goal> PaybackGoal();

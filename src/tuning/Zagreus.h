@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ouroboros/ZagreusTuning.h"
+
+namespace orvak::tuning {
+
+ZagreusTuning Zagreus();
+
+}  // namespace orvak::tuning

@@ -1,0 +1,68 @@
+#include <chrono>
+
+#include "TimeTap.h"
+#include "harness/TestGame.h"
+#include "ui/Menu.h"
+#include "ui/MenuNavigator.h"
+#include "viewer/Viewer.h"
+
+namespace orvak {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Far into the project: hundreds of shares, loops done and half the tree bought.
+void LateProject(TestGame& game) {
+    MM& mm = game.mm;
+    mm.OuroborosP = mm.OuroborosPAT = mm.ZagreusUnlocked = true;
+    mm.SharesBought = 600;
+    mm.OuroCycles = 12;
+    mm.Penrose_Amt = 4;
+    mm.Gained[Particle::Juno].AllTime = BD(4, 21);
+    for (int node = 0; node <= 8; ++node) mm.ZATLevel[node] = 2;
+    game.Refresh();
+}
+
+// The project opened inside the Ouroboros, dial and tree brought up to date, up to the frame that shows it.
+void OpenZagreus(benchmark::State& state) {
+    TestGame game = TestGame::AtLevel(400);
+    LateProject(game);
+    Viewer viewer(game);
+    MenuNavigator& navigator = *game.mm.MN;
+    double slowest = 0;
+    bool warm = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        navigator.CloseAllUpgradesMenus(true, false);
+        viewer.Run(std::chrono::milliseconds(400));
+        state.ResumeTiming();
+        const Clock::time_point start = Clock::now();
+        navigator.Open(Menu::Zagreus);
+        viewer.Frame();
+        const double length = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (warm) slowest = std::max(slowest, length);
+        warm = true;
+    }
+    state.counters["slowest ms"] = slowest;
+}
+BENCHMARK(OpenZagreus)->Iterations(5)->Apply(InWindow);
+
+void OpenZagreusTree(benchmark::State& state) {
+    TestGame game = TestGame::AtLevel(400);
+    LateProject(game);
+    game.mm.MN->Open(Menu::Zagreus);
+    TimeTap(state, game, "zagreus/tree/open");
+}
+BENCHMARK(OpenZagreusTree)->Apply(InWindow);
+
+void OpenZagreusTooltip(benchmark::State& state) {
+    TestGame game = TestGame::AtLevel(400);
+    LateProject(game);
+    game.mm.MN->Open(Menu::Zagreus);
+    game.Tap("zagreus/tree/open");
+    TimeTap(state, game, "zagreus-tree/tree/ZAT4");
+}
+BENCHMARK(OpenZagreusTooltip)->Apply(InWindow);
+
+}  // namespace
+}  // namespace orvak
