@@ -10,11 +10,17 @@ namespace {
 
 constexpr Color Accent = theme::SingularityCubes.Accent;
 
+std::string EventsText(int events) {
+    return fmt::format("{} event{}", events, events == 1 ? "" : "s");
+}
+
 // Lies over the card until its preview is revealed; a tap on it reveals it, while the item is within reach.
 View Cover(ItemCardWidgets& card) {
     return Tappable("cover", OutlinedSurface(theme::Panel),
                     {Icon("lock", theme::QuietText, theme::SmallIcon), Note().Named("text").Bind(card.CoverText)})
-        .Gap(theme::Gap)
+        .Arranged(Flow::Row)
+        .Justify(Align::Center)
+        .Gap(theme::SmallGap)
         .Padding(theme::Gap)
         .Floating()
         .Blocking(Blocks::Siblings)
@@ -31,7 +37,7 @@ View ItemCard(int position, const ItemRow& item, ItemCardWidgets& card, Singular
     wrapping.Wraps = true;
     card.Row.Description->SetStyle(wrapping);
     Node& words = *card.Row.Title->Parent();
-    words.Add(Small(fmt::format("{} events", item.Requirement)).Named("requirement").Bind(card.Requirement));
+    words.Add(Small(EventsText(item.Requirement)).Named("requirement").Bind(card.Requirement));
     if (item.SideEffect == ItemSideEffect::RewritesTexts) {
         for (Label*& text : widgets.Item100Texts) words.Add(Note().Wrapping().Named("bonus").Bind(text));
     }

@@ -146,7 +146,9 @@ void SingularityItemHandler::SetLockedOverlays() {
         const bool revealable = index <= last + PreviewsAhead;
         card.Cover->SetActive(!Revealed(position));
         card.Reveal->SetInteractable(!Revealed(position) && revealable);
-        card.CoverText->SetText(revealable ? "Tap to look" : fmt::format("{} events", RowAt(position).Requirement));
+        const int events = RowAt(position).Requirement;
+        card.CoverText->SetText(revealable ? fmt::format("{} events: tap to look", events)
+                                           : fmt::format("{} events", events));
         if (Revealed(position) || revealable) ++counted;
     }
     SetPageButtons(counted);
