@@ -27,16 +27,20 @@ const ItemRow& RowAt(int position) {
     return ItemTable()[position - 1];
 }
 
-// The three texts of item 100: a perk's colour and what each of its levels gives.
+// The three texts of item 100: a perk's colour and what each of its levels gives, then the bonus.
 struct Item100Text {
-    std::string_view Sentence;
+    std::string_view Lead;
     std::string_view Prefix;
 };
 constexpr Item100Text Item100Texts[] = {
-    {"EVERY LEVEL IN THE <color=#FFD575>YELLOW INFINITY PERK</color> GIVES YOU +1 MAX ARCHEOLOGY EXPERT(S).", "+"},
-    {"EVERY LEVEL IN THE <color=#45CAFF>BLUE INFINITY PERK</color> GIVES YOU +1 MAX COOL SCIENTIST(S).", "+"},
+    {"EVERY LEVEL IN THE <color=#FFD575>YELLOW INFINITY PERK</color> GIVES YOU +1 MAX ARCHEOLOGY EXPERT(S).<b> "
+     "Current Bonus: ",
+     "+"},
+    {"EVERY LEVEL IN THE <color=#45CAFF>BLUE INFINITY PERK</color> GIVES YOU +1 MAX COOL SCIENTIST(S).<b> Current "
+     "Bonus: ",
+     "+"},
     {"EVERY LEVEL IN THE <color=#FF6487>RED INFINITY PERK</color> INCREASES ALL PARTICLES OUTPUT BY x1.1 "
-     "(COMPOUNDING).",
+     "(COMPOUNDING).<b> Current Bonus: ",
      "x"},
 };
 
@@ -46,8 +50,8 @@ SingularityItemHandler::SingularityItemHandler(MM& mm, const SingularityItemWidg
                                                const SingularityWidgets& singularity, const ResetSimWidgets& reset)
     : Manager(mm),
       widgets(widgets),
-      itemDot(singularity.Doors[static_cast<int>(SingularityDoor::Items)].Dot),
-      menuDot(reset.SingularityDot) {
+      siItemNotificationDot(singularity.Doors[static_cast<int>(SingularityDoor::Items)].Dot),
+      siMenuNotificationDot(reset.SingularityDot) {
     for (int position = 1; position <= ItemCount; ++position) {
         const ItemCardWidgets& card = widgets.Cards[position - 1];
         card.Row.Buy->OnClick += [this, position] { (void)Claim(position); };
@@ -62,7 +66,7 @@ SingularityItemHandler::SingularityItemHandler(MM& mm, const SingularityItemWidg
 
 void SingularityItemHandler::Start() {
     mm.MN->Attach(Menu::SingularityItems,
-                  {widgets.Menu, [this] { InitializeItemMenu(); }, [this] { CheckNotificationDots(); }});
+                  {widgets.Menu, [this] { OpenSingularityItemMenu(); }, [this] { CheckNotificationDots(); }});
     SetSingularityItemsOnStart();
 }
 
@@ -84,12 +88,16 @@ int SingularityItemHandler::ClaimedCount() const {
     return count;
 }
 
+void SingularityItemHandler::SetSingularityItemsOnStart() {
+    CheckIfItemIsUnlockedAtWrongSE();
+    CheckNotificationDots();
+}
+
 // Items 12 and 18 may stand claimed in a save whose events are fewer; only the mark goes, so that item 18's bonus
 // stays and either can be claimed again once the events are there.
-void SingularityItemHandler::SetSingularityItemsOnStart() {
+void SingularityItemHandler::CheckIfItemIsUnlockedAtWrongSE() {
     if (mm.SENumber <= 11) mm.PItemClaimed[12] = false;
     if (mm.SENumber <= 17) mm.PItemClaimed[18] = false;
-    CheckNotificationDots();
 }
 
 bool SingularityItemHandler::Claim(int position) {
@@ -120,7 +128,7 @@ void SingularityItemHandler::SetItemsClaimStatus(int position) {
     const bool claimed = Claimed(position);
     card.Row.SetOwned(claimed);
     if (claimed) {
-        if (mm.claimedItemsHidden) Run(DisableItemIfItemsHidden(position));
+        if (mm.claimedItemsHidden) Run(DisableItemIfItemsHiddenCoroutine(position));
     } else {
         card.Row.Buy->SetInteractable(Reached(position));
         TintReached(*card.Row.Buy, Reached(position));
@@ -129,7 +137,7 @@ void SingularityItemHandler::SetItemsClaimStatus(int position) {
     CheckNotificationDots();
 }
 
-Routine SingularityItemHandler::DisableItemIfItemsHidden(int position) {
+Routine SingularityItemHandler::DisableItemIfItemsHiddenCoroutine(int position) {
     co_await Wait(HideDelay);
     widgets.Cards[position - 1].Card->Hide();
 }
@@ -178,8 +186,8 @@ Routine SingularityItemHandler::HideRevealedCover() {
 
 void SingularityItemHandler::CheckNotificationDots() {
     const bool claimable = ItemIsClaimable();
-    itemDot->SetActive(claimable);
-    menuDot->SetActive(claimable || mm.Sing->VaultDotShown());
+    siItemNotificationDot->SetActive(claimable);
+    siMenuNotificationDot->SetActive(claimable || mm.Sing->VaultDotShown());
 }
 
 bool SingularityItemHandler::ItemIsClaimable() {
@@ -189,8 +197,12 @@ bool SingularityItemHandler::ItemIsClaimable() {
     return false;
 }
 
-void SingularityItemHandler::InitializeItemMenu() {
+void SingularityItemHandler::OpenSingularityItemMenu() {
     SetItemSE100BonusTexts();
+    InitializeItemMenu();
+}
+
+void SingularityItemHandler::InitializeItemMenu() {
     for (int position = 1; position <= ItemCount; ++position) SetItemsClaimStatus(position);
     SetLockedOverlays();
     SetItemAmountText();
@@ -227,11 +239,12 @@ void SingularityItemHandler::SetItemSE100BonusTexts() {
                               static_cast<double>(Si100CoolScientistBonus()), Si100AllParticlesBonus()};
     for (std::size_t text = 0; text < std::size(Item100Texts); ++text) {
         const Item100Text& shown = Item100Texts[text];
-        const std::string bonus = mm.PItemClaimed[100]
-                                      ? fmt::format("<b> Current Bonus: {}{}</b>", shown.Prefix,
-                                                    mm.Numbers.NumberToString(bonuses[text], TwoDecimals))
-                                      : std::string("<b> \n Claim item to view bonus</b>");
-        widgets.Item100Texts[text]->SetText(std::string(shown.Sentence) + bonus);
+        // Before the claim, the sentence and a note stand where the bonus will.
+        const std::string_view sentence = shown.Lead.substr(0, shown.Lead.find("Current Bonus"));
+        widgets.Item100Texts[text]->SetText(mm.PItemClaimed[100]
+                                                ? fmt::format("{}{}{}</b>", shown.Lead, shown.Prefix,
+                                                              mm.Numbers.NumberToString(bonuses[text], TwoDecimals))
+                                                : fmt::format("{}\n Claim item to view bonus</b>", sentence));
     }
 }
 

@@ -158,11 +158,13 @@ public:
 
     // At start and after a load: items 12 and 18 below their events lose their claimed mark.
     void SetSingularityItemsOnStart();
+    void CheckIfItemIsUnlockedAtWrongSE();
     void CheckNotificationDots();
     bool ItemIsClaimable();
     int ClaimedCount() const;
 
     // The menu.
+    void OpenSingularityItemMenu();
     void InitializeItemMenu();
     void SetLockedOverlays();
     void HideClaimedItemsToggle(bool onEnterMenu);
@@ -178,12 +180,12 @@ private:
     void SetPageButtons(int counted);
     void PaySideEffect(int position);
     void SetMessageItemMenu();
-    Routine DisableItemIfItemsHidden(int position);
+    Routine DisableItemIfItemsHiddenCoroutine(int position);
     Routine HideRevealedCover();
 
     const SingularityItemWidgets widgets;
-    Node* itemDot = nullptr;  // on the Singularity menu's items door
-    Node* menuDot = nullptr;  // on the reset menu's way to the Singularity menu
+    Node* siItemNotificationDot = nullptr;  // on the Singularity menu's items door
+    Node* siMenuNotificationDot = nullptr;  // on the reset menu's way to the Singularity menu
     Typewriter typewriter{scene};
 };
 
