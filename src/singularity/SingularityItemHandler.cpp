@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/Converter.h"
+#include "loop/StartGameSetter.h"
 #include "reset/ResetSimulation.h"
 #include "reset/ResetSteps.h"
 #include "singularity/ItemTable.h"
@@ -106,6 +107,8 @@ bool SingularityItemHandler::Claim(int position) {
     if (row.HasBonusFlag) mm.PItem[row.Requirement] = true;
     mm.PItemClaimed[row.Requirement] = true;
     PaySideEffect(position);
+    // The bonuses that are kept between recomputations take the item in at once.
+    mm.SGS->UpdateVitalThings();
     SetItemsClaimStatus(position);
     return true;
 }
@@ -139,7 +142,7 @@ void SingularityItemHandler::SetItemsClaimStatus(int position) {
 
 Routine SingularityItemHandler::DisableItemIfItemsHiddenCoroutine(int position) {
     co_await Wait(HideDelay);
-    widgets.Cards[position - 1].Card->Hide();
+    if (mm.claimedItemsHidden) widgets.Cards[position - 1].Card->Hide();
 }
 
 // Every item within reach, and the next five, can be looked at by a tap; the rest stay covered. The pages open by

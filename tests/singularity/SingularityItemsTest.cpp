@@ -116,6 +116,13 @@ TEST_F(SingularityItems, WithClaimedItemsHiddenAClaimedCardGoesAMomentAfterItsCl
 
     game.Tap("singularity-items/show-claimed");
     EXPECT_TRUE(game.Shows(Card(1)) && game.Shows(Card(2)));
+
+    // Shown again before its time is up, a claimed card stays.
+    game.Tap("singularity-items/hide-claimed");
+    ClaimByTaps(3);
+    game.Tap("singularity-items/show-claimed");
+    game.Run(3s);
+    EXPECT_TRUE(game.Shows(Card(3)));
 }
 
 TEST_F(SingularityItems, Item70PaysItsCrystalsOnce) {
@@ -225,7 +232,7 @@ TEST_F(SingularityItems, EachGetterGivesItsValueOnlyWithItsFlag) {
     mm.PItemClaimed[37] = true;
     EXPECT_EQ(items.Si037RadarBonus(), 0.04);
 
-    // Research: 1.3 x 1.25 from items 2 and 80.
+    // Research: 30 and 25 percent from items 2 and 80, none from item 25 unclaimed.
     mm.PItem[2] = mm.PItem[80] = true;
     EXPECT_EQ(items.ResearchesBonus(2) + items.ResearchesBonus(80) + items.ResearchesBonus(25), 55);
 }
