@@ -110,6 +110,7 @@ bool SingularityItemHandler::Claim(int position) {
     // The bonuses that are kept between recomputations take the item in at once.
     mm.SGS->UpdateVitalThings();
     SetItemsClaimStatus(position);
+    if (mm.claimedItemsHidden) Run(DisableItemIfItemsHiddenCoroutine(position));
     return true;
 }
 
@@ -130,9 +131,7 @@ void SingularityItemHandler::SetItemsClaimStatus(int position) {
     const ItemCardWidgets& card = widgets.Cards[position - 1];
     const bool claimed = Claimed(position);
     card.Row.SetOwned(claimed);
-    if (claimed) {
-        if (mm.claimedItemsHidden) Run(DisableItemIfItemsHiddenCoroutine(position));
-    } else {
+    if (!claimed) {
         card.Row.Buy->SetInteractable(Reached(position));
         TintReached(*card.Row.Buy, Reached(position));
     }
