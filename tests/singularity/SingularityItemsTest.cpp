@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "facilities/Research.h"
 #include "harness/TestGame.h"
+#include "reset/DCIM.h"
+#include "reset/DCU.h"
 #include "singularity/ItemChecklist.h"
 #include "singularity/ItemTable.h"
 #include "singularity/SingularityItemHandler.h"
@@ -250,6 +253,19 @@ TEST_F(SingularityItems, TheInfinityLevelsAddUpAndItem100CompoundsByTheRedPerk) 
     mm.InfPLvl[4] = 3;
     EXPECT_EQ(items.Si100CoolScientistBonus(), 2);
     EXPECT_EQ(items.Si100ArcheologistExpertBonus(), 3);
+}
+
+// The readers take the claims in: 1.2 x 1.5 x 2 on the Data Cube milestones for items 4, 90 and 110, 1.3 on
+// research for item 2, and 1 + 1 + 2 infinity levels for items 6, 9 and 95.
+TEST_F(SingularityItems, TheFeaturesThatReadTheItemsTakeTheirClaimsIn) {
+    const double milestones = mm.DCU->TotalDCMMulti();
+    const BD research = mm.Rsch->TotalRschMulti();
+    const int levels = mm.DCIM->InfMultiMaxLevelBonus();
+    SetEvents(110);
+    for (const int item : {2, 4, 6, 9, 90, 95, 110}) ASSERT_TRUE(items.Claim(PositionOf(item))) << item;
+    EXPECT_NEAR(mm.DCU->TotalDCMMulti() / milestones, 3.6, 1e-6);  // percents in single precision
+    EXPECT_NEAR((mm.Rsch->TotalRschMulti() / research).ToDouble(), 1.3, 1e-12);
+    EXPECT_EQ(mm.DCIM->InfMultiMaxLevelBonus(), levels + 4);
 }
 
 TEST_F(SingularityItems, Item100sTextsShowTheirBonusOnceClaimed) {
