@@ -90,6 +90,7 @@ struct MM : GameState {
     class SCMilestones* SCM = nullptr;
     class SingularityDump* SD = nullptr;
     class SingularityItemHandler* SIHandler = nullptr;
+    class ItemChecklist* SIChecklist = nullptr;  // a compact view of the items, which no control opens
     class RespecPopUpPanel* RPP = nullptr;
 
     // Expeditions and Ouroboros.

@@ -14,7 +14,6 @@
 #include "records/TutorialHandler.h"
 #include "reset/ResetSimulation.h"
 #include "save/SaveSystem.h"
-#include "singularity/SingularityItemHandler.h"
 #include "tasks/TaskSelectorAndRewards.h"
 #include "ui/Customization.h"
 #include "ui/MenuNavigator.h"
@@ -51,7 +50,6 @@ void StartGameSetter::CheckEverything() {
     mm.CUST->CheckAccess();
     mm.CUST->FPSChecker();
     OneTimeChecks();
-    mm.SIHandler->SetSingularityItemsOnStart();
     widgets.Version->SetText(VersionText());
     mm.TSR->InitializeHaulerMine();
     mm.Loadouts->Initialize();

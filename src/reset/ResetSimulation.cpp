@@ -398,7 +398,6 @@ void ResetSimulation::OpenResetSimMenuBatcher() {
     mm.BR->SetColoredButtons(Tints::ResetMenu);
     mm.SCM->CheckNotificationDots();
     mm.SD->CheckNotificationDots();
-    widgets.SingularityDot->SetActive(mm.Sing->VaultDotShown());
     mm.TUT->Step1(Tutorial::ResetSim);
     mm.TUT->Step1(Tutorial::Expansion);
 }

@@ -3,7 +3,9 @@
 #include "core/Installer.h"
 #include "effects/VFXManager.h"
 #include "progression/LoadoutWidgets.h"
+#include "reset/ResetSimulation.h"
 #include "reset/ResetSteps.h"
+#include "singularity/ItemChecklist.h"
 #include "singularity/PerkTuning.h"
 #include "singularity/PerksSingularity.h"
 #include "singularity/RespecPopUpPanel.h"
@@ -72,8 +74,21 @@ void InstallDump(Installer& in, const DumpTuning& tuning) {
     });
 }
 
+// The items menu opens inside the Singularity menu. The start-up fix runs at start and again after a load; the dots
+// are refreshed as the ways to the items open.
 void InstallSingularityItems(Installer& in) {
-    in.Manager(in.mm.SIHandler);
+    MM& mm = in.mm;
+    SingularityItemWidgets& widgets = in.Widgets<SingularityItemWidgets>();
+    ItemChecklistWidgets& checklist = in.Widgets<ItemChecklistWidgets>();
+    in.Screen(Layer::Menus, [&widgets] { return SingularityItemsScreen(widgets); });
+    in.Screen(Layer::MenusOver, [&checklist] { return ItemChecklistScreen(checklist); });
+    in.Manager(mm.SIHandler, std::cref(widgets), std::cref(in.Widgets<SingularityWidgets>()),
+               std::cref(in.Widgets<ResetSimWidgets>()));
+    in.Manager(mm.SIChecklist, std::cref(checklist));
+    in.hooks.Loaded.Add(LoadPhase::Features, [&mm] {
+        mm.SIHandler->SetSingularityItemsOnStart();
+        mm.SIChecklist->CloseSingularityItemsMenu();
+    });
 }
 
 }  // namespace orvak

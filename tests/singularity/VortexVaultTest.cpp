@@ -148,7 +148,8 @@ TEST_F(VortexVault, AMaxedMarkSpinsWhenItIsNew) {
 // The reset menu's way to the Singularity has a dot while the vault has a level to buy or a milestone to unlock,
 // and not while a prism keeps the vault shut.
 TEST_F(VortexVault, TheResetMenusSingularityLinkShowsWhatWaitsInTheVault) {
-    mm.dumpHasBeenEnteredAfterSE = true;  // the dump's own reason for a dot is spent
+    mm.dumpHasBeenEnteredAfterSE = true;      // the dump's own reason for a dot is spent
+    mm.PItemClaimed[1] = mm.PItem[1] = true;  // and no item waits for its claim
     const auto dotAfterOpening = [this] {
         game.Tap("main/bar/reset/open");
         const bool shown = game.Shows("reset-simulation/singularity/dot");

@@ -56,5 +56,15 @@ void OpenTheDump(benchmark::State& state) {
 }
 BENCHMARK(OpenTheDump)->Apply(InWindow);
 
+// The items menu's first page, with five items claimed and three to claim.
+void OpenItems(benchmark::State& state) {
+    TestGame game;
+    Later(game);
+    for (const int item : {1, 2, 3, 4, 5}) game.mm.PItem[item] = game.mm.PItemClaimed[item] = true;
+    game.Tap("reset-simulation/singularity");
+    TimeTap(state, game, "singularity/items");
+}
+BENCHMARK(OpenItems)->Apply(InWindow);
+
 }  // namespace
 }  // namespace orvak

@@ -28,9 +28,11 @@
 #include "shops/CrystalLooks.h"
 #include "shops/CrystalShop.h"
 #include "shops/TokenShop.h"
+#include "singularity/ItemTable.h"
 #include "singularity/PerksSingularity.h"
 #include "singularity/SCMilestones.h"
 #include "singularity/Singularity.h"
+#include "singularity/SingularityItemHandler.h"
 #include "tasks/EnterPasswordTask.h"
 #include "tasks/TaskSelectorAndRewards.h"
 #include "tasks/TimeSkips.h"
@@ -153,6 +155,7 @@ Bot::Bot(Session& session, std::FILE* out, bool trace, bool allAutomations)
     resets = mm().TotalSRsDone;
     events = mm().TotalSEsDone;
     perksSeen = mm().PS->TotalPerksOwnedCounter;
+    itemsSeen = mm().SIHandler->ClaimedCount();
 }
 
 void Bot::Play(Seconds length) {
@@ -235,6 +238,8 @@ void Bot::Notice() {
             Print(fmt::format("perk {}{}", perks, tooltipFor ? " " + std::string(RowOf(*tooltipFor).Code) : ""));
         perksSeen = perks, perkTries = 0, tooltipFor.reset();
     }
+    for (const int claimed = state.SIHandler->ClaimedCount(); itemsSeen < claimed;)
+        Print(fmt::format("item {}", ++itemsSeen));
     for (; resets < state.TotalSRsDone; ++resets)
         Print(fmt::format("reset {}", resets + 1)), regained = false, firstGoo.reset(), doubled = false,
                                                     lastResetAt = session.Played();
@@ -552,6 +557,7 @@ std::optional<Bot::Goal> Bot::ResetGoal() {
 std::optional<Bot::Goal> Bot::SingularityGoal() {
     const MM& state = mm();
     if (!state.SingularityP || !session.CanTap("main/bar/reset/open")) return {};
+    if (std::optional<Goal> item = ItemGoal()) return item;
     if (std::optional<Goal> vault = state.Sing->vortexVaultUnlocked() ? VaultGoal() : std::nullopt) return vault;
     // An event takes everything Data Cubes bought, and pays it back through the perks its prisms buy (PerkTree).
     if (state.ChargedPrisms > 0 || state.RS->DCToGain() < state.Sing->DCGoalBattery1()) return {};
@@ -647,6 +653,18 @@ std::optional<Perk> Bot::ChoosePerk() {
         fmt::print(stderr, "\t\tperk {} of {} on offer, {:.3g} Cash a second for {:.3g}\n", RowOf(*perkChoice).Code,
                    offered.size(), best, incomes[0]);
     return perkChoice;
+}
+
+// An item costs nothing: each is claimed once the events reach it, its cover tapped away first.
+std::optional<Bot::Goal> Bot::ItemGoal() {
+    const SingularityItemHandler& items = *mm().SIHandler;
+    for (int position = 1; position <= ItemCount; ++position) {
+        if (!items.Claimable(position)) continue;
+        const std::string card = fmt::format("singularity-items/item-{}/", position);
+        const std::string target = card + (items.Revealed(position) ? "card/claim" : "cover");
+        if (!GivenUp(target)) return GoalOf(target);
+    }
+    return {};
 }
 
 std::optional<Bot::Goal> Bot::VaultGoal() {

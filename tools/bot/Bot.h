@@ -52,6 +52,7 @@ private:
     std::optional<Goal> ResetGoal();
     std::optional<Goal> SingularityGoal();
     std::optional<Goal> VaultGoal();  // the milestones' unlocks and levels
+    std::optional<Goal> ItemGoal();   // the Singularity items that the events reach
     std::optional<Goal> PerkGoal();
     std::optional<Goal> ZagreusGoal();
     std::optional<Perk> ChoosePerk();
@@ -128,6 +129,7 @@ private:
     std::optional<GameState> lastRun;
     std::optional<Perk> tooltipFor;
     int perkTries = 0, perksSeen = 0;
+    int itemsSeen = 0;  // Singularity items claimed
     // What the run before the last event earned and would have paid, how long it had run, and when the new universe
     // got back to each.
     double eventIncome = 0;
