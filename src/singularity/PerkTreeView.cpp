@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <algorithm>
+
 #include "core/MaxBuyCircle.h"
 #include "reset/DCU.h"
 #include "singularity/PerkLayout.h"
@@ -124,6 +126,14 @@ bool PerksSingularity::LineShown(const PerkLineWidgets& line) const {
     return RowOf(line.To).AnyOfCount <= 1 || Owns(mm, line.From);
 }
 
+namespace {
+
+// The lines that buying the first perk lights whether or not the second is owned: B7's from B6, both of Y6's, and
+// L7's from L6.
+constexpr std::pair<Perk, Perk> LitWhenBought[] = {{B7, B6}, {Y6, Y4}, {Y6, Y5}, {L7, L6}};
+
+}  // namespace
+
 // A purchase lights the lines into the perk bought; the static ones catch up at the next opening.
 void PerksSingularity::LightLines(Perk bought) {
     if (RowOf(bought).Kind == PerkKind::Infinity) return;
@@ -131,7 +141,8 @@ void PerksSingularity::LightLines(Perk bought) {
         if (line.To != bought && line.From != bought) continue;
         const Perk other = line.To == bought ? line.From : line.To;
         const bool onlyWay = line.To == bought && RowOf(bought).AnyOfCount <= 1;
-        line.Lit->SetActive(onlyWay || Owns(mm, other));
+        const bool always = std::ranges::find(LitWhenBought, std::pair{bought, other}) != std::end(LitWhenBought);
+        line.Lit->SetActive(onlyWay || always || Owns(mm, other));
     }
 }
 

@@ -337,6 +337,41 @@ TEST_F(PerkTree, ThePurchaseLightsItsLineAndTheStaticLineComesAtTheNextOpening) 
     EXPECT_TRUE(game.Shows("perks/pad/tree/line-R1-R2"));
 }
 
+// A line lights with its other end owned, but a few light whichever way the player came to the perk bought.
+TEST_F(PerkTree, APurchaseLightsSomeLinesWhetherOrNotTheirOtherEndIsOwned) {
+    struct Case {
+        std::vector<Perk> Owned;
+        Perk Bought;
+        std::vector<std::pair<std::string, bool>> Lines;
+    };
+    const std::vector<Perk> reds = {R1, R2, R3, R4, R5, R6, R7};
+    const auto with = [&](std::vector<Perk> perks) {
+        perks.insert(perks.end(), reds.begin(), reds.end());
+        return perks;
+    };
+    const Case cases[] = {
+        {with({B1, B2, B4, B5}), B7, {{"B5-B7", true}, {"B6-B7", true}}},
+        {with({B1, B2, B4, B6}), B7, {{"B5-B7", false}, {"B6-B7", true}}},
+        {with({Y1, Y2, Y4}), Y6, {{"Y6-Y4", true}, {"Y6-Y5", true}}},
+        {with({L1, L2, L3, L6}), L7, {{"L5-L7", false}, {"L6-L7", true}}},
+        {with({L1, L2, L3, L5}), L7, {{"L5-L7", true}, {"L6-L7", true}}},
+        {with({G1, G2, G3, G5}), G7, {{"G7-G5", true}, {"G7-G6", false}}},
+    };
+    for (const Case& test : cases) {
+        TestGame fresh = TestGame::AtLevel(22);
+        MM& state = fresh.mm;
+        for (const Perk perk : test.Owned) *OwnedFlag(state, perk) = true;
+        state.PS->PerksCounterCalc();
+        state.ChargedPrisms = 1;
+        state.MN->Open(Menu::PerkTree);
+        fresh.Tap("perks/pad/tree/" + std::string(RowOf(test.Bought).Code));
+        fresh.Tap("perk/buy");
+        ASSERT_TRUE(Owns(state, test.Bought)) << RowOf(test.Bought).Code;
+        for (const auto& [line, lit] : test.Lines)
+            EXPECT_EQ(fresh.Shows("perks/pad/tree/lit-" + line), lit) << RowOf(test.Bought).Code << " " << line;
+    }
+}
+
 // R6's cut of 0.5 reads as a whole percent; B5's line chains B4's bonus per cool scientist into its own.
 TEST_F(PerkTree, TooltipsPutTheirTuningInAsPlainNumbers) {
     OpenTree();
