@@ -317,6 +317,7 @@ int Bot::Owned() const {
              + sum(state.TEmbL) + sum(state.EULevel) + state.EM11Level;
     count += sum(state.SCMilestone) + static_cast<int>(std::ranges::count(state.milestoneUnlocked, true));
     count += sum(state.PPLVL) + sum(state.ICLVL) + sum(state.MELVL);
+    count += state.SIHandler->ClaimedCount();
     return count;
 }
 
