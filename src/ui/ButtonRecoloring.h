@@ -31,6 +31,7 @@ enum class Tints {
     Modules,          // the modules, a level at a time
     Companions,       // the companion cards of the selected tier, their levels and unlocks
     SCMilestones,     // the vortex vault's milestones, in Singularity Cubes
+    Ouroboros,        // the shares and the loop techs, priced at the bulk amount
 };
 
 // The one look of a button that would go through now: bright if so, dim if not. The rows below give it to buy buttons

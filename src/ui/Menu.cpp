@@ -66,6 +66,8 @@ constexpr MenuRow Rows[] = {
     {.Id = Menu::TiberiusUpgrades, .Title = "Upgrades division", .Look = theme::Tiberius, .Listed = BulkBuy,
      .Opening = Inside, .Parent = Menu::Tiberius, .ClosedByLoad = true},
     {.Id = Menu::Tiberius, .Title = "Tiberius", .Look = theme::Tiberius, .Listed = BulkBuy},
+    {.Id = Menu::LoopTechs, .Title = "Loop techs", .Look = theme::Ouroboros, .Listed = Neither, .Opening = Inside,
+     .Parent = Menu::Ouroboros, .Allowed = [](const GameState& state) { return state.SharesBought >= 5; }},
     {.Id = Menu::Zagreus, .Title = "Zagreus project", .Look = theme::Ouroboros, .Listed = Neither, .Opening = Inside,
      .Parent = Menu::Ouroboros, .Renders = true, .ClosedByLoad = true},
     {.Id = Menu::Ouroboros, .Title = "Ouroboros", .Look = theme::Ouroboros, .Listed = Neither,
