@@ -37,7 +37,8 @@ View Door(std::string name, std::string_view title, std::string_view note, std::
 
 View OuroborosScreen(OuroborosWidgets& widgets, BulkBuyWidgets& bulk) {
     const View shares = Card({
-        Row({Column({Small("SHARES HELD"), Hero().Named("shares").Ink(theme::Ouroboros.Accent).Bind(widgets.Shares),
+        Row({Column({Small("SHARES HELD"),
+                     Hero().Named("shares").Ink(theme::Ouroboros.Accent).TextAlign(Align::Start).Bind(widgets.Shares),
                      Small().Named("count").Bind(widgets.SharesCount)})
                  .Grow(),
              Column({Small().Named("bulk-shares").Ink(theme::Good).TextAlign(Align::End).Bind(widgets.BulkShares),
