@@ -158,7 +158,7 @@ std::span<const LoopTechRow, LoopTechCount> LoopTechRows() {
     return Rows;
 }
 
-BD LoopTechLevelPrice(const LoopTechRow& row, const LoopTechTuning& tuning, int level) {
+BD LTLevelCost(const LoopTechRow& row, const LoopTechTuning& tuning, int level) {
     const BD price = Floor(tuning.BaseCost * Pow(tuning.CostExponent, level));
     // Each step reached adds E^Power for every level from it on; together they are one power of E.
     std::int64_t extra = 0;
@@ -167,10 +167,10 @@ BD LoopTechLevelPrice(const LoopTechRow& row, const LoopTechTuning& tuning, int 
     return extra == 0 ? price : price * Pow(tuning.CostExponent, extra);
 }
 
-BD LoopTechPrice(const LoopTechRow& row, const LoopTechTuning& tuning, int count, int level, int maxLevel) {
+BD FinalLTCost(const LoopTechRow& row, const LoopTechTuning& tuning, int count, int level, int maxLevel) {
     const int levels = level + count > maxLevel ? maxLevel - level : count;
     BD total = BD::Zero;
-    for (int i = 0; i < levels; ++i) total += LoopTechLevelPrice(row, tuning, level + i);
+    for (int i = 0; i < levels; ++i) total += LTLevelCost(row, tuning, level + i);
     return total;
 }
 

@@ -37,8 +37,8 @@ struct LoopTechRow {
 std::span<const LoopTechRow, LoopTechCount> LoopTechRows();
 
 // The price of level `level` alone: floor(B x E^L), times the steps reached at it.
-BD LoopTechLevelPrice(const LoopTechRow& row, const LoopTechTuning& tuning, int level);
+BD LTLevelCost(const LoopTechRow& row, const LoopTechTuning& tuning, int level);
 // The price of `count` levels from `level`, only those below `maxLevel` counted; 0 for none.
-BD LoopTechPrice(const LoopTechRow& row, const LoopTechTuning& tuning, int count, int level, int maxLevel);
+BD FinalLTCost(const LoopTechRow& row, const LoopTechTuning& tuning, int count, int level, int maxLevel);
 
 }  // namespace orvak

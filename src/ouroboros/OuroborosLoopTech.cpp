@@ -42,9 +42,9 @@ void OuroborosLoopTech::Start() {
         mm.Lines->Add({.Group = Tints::Ouroboros,
                        .Button = widgets.Tooltips[tech].Buy,
                        .Currency = &mm.J_Amt(),
-                       .Price = [this, tech](int count) { return Cost(tech, count); },
+                       .Price = [this, tech](int count) { return LTCurrentCost(tech, count); },
                        .Owned = [this, tech] { return Maxed(tech); },
-                       .Buy = [this, tech](int count) { Buy(tech, count); }});
+                       .Buy = [this, tech](int count) { BuyLT(tech, count); }});
         mm.BR->Add(Tints::LoopTechCostIndicators,
                    TintRow{.Target = widgets.Nodes[tech].Marker,
                            .Affordable = [this, tech] { return !Maxed(tech) && mm.J_Amt() >= costHolders[tech]; }});
@@ -86,32 +86,32 @@ int OuroborosLoopTech::TotalLevel() const {
 }
 
 bool OuroborosLoopTech::Maxed(int tech) const {
-    return mm.LTLevel[tech] >= MaxLevel(tech);
+    return mm.LTLevel[tech] >= LTMaxLevel(tech);
 }
 
 // Prices and purchases.
 
-BD OuroborosLoopTech::Cost(int tech, int count) const {
+BD OuroborosLoopTech::LTCurrentCost(int tech, int count) const {
     Priced& last = priced[tech];
     const int level = mm.LTLevel[tech];
     if (last.Level != level || last.Count != count)
-        last = {level, count, LoopTechPrice(LoopTechRows()[tech], tunings[tech], count, level, MaxLevel(tech))};
+        last = {level, count, FinalLTCost(LoopTechRows()[tech], tunings[tech], count, level, LTMaxLevel(tech))};
     return last.Price;
 }
 
-void OuroborosLoopTech::Buy(int tech, int count) {
+void OuroborosLoopTech::BuyLT(int tech, int count) {
     int& level = mm.LTLevel[tech];
-    const int maxLevel = MaxLevel(tech);
+    const int maxLevel = LTMaxLevel(tech);
     // A save from a game whose techs went further keeps its levels until the next purchase.
     const bool overMax = level > maxLevel;
     const int levels = overMax ? 0 : std::min(count, maxLevel - level);
     const bool paid = Pay({.Currency = &mm.J_Amt(),
-                           .Price = Cost(tech, levels),
+                           .Price = LTCurrentCost(tech, levels),
                            .Allowed = (overMax || levels > 0) && !mm.MBC->MBCDelay()},
                           [&level, levels, maxLevel] { level = std::min(level + levels, maxLevel); });
     if (!paid) return;
-    CheckOverlay(tech);
-    SetTexts(tech);
+    CheckLTOverlay(tech);
+    SetLTTexts(tech);
     mm.OB->SetJunoStonesText();
     LoopTechRows()[tech].Batches(mm);
     UpdateCostHolders();
@@ -124,16 +124,16 @@ void OuroborosLoopTech::Buy(int tech, int count) {
 void OuroborosLoopTech::Initializer() {
     UpdateCostHolders();
     SetAllTexts();
-    for (int tech = 0; tech < LoopTechCount; ++tech) CheckOverlay(tech);
+    CheckAllMaxOverlays();
     mm.BR->SetColoredButtons(Tints::LoopTechCostIndicators);
 }
 
 void OuroborosLoopTech::UpdateCostHolders() {
-    for (int tech = 0; tech < LoopTechCount; ++tech) costHolders[tech] = Cost(tech, mm.BB->BBval);
+    for (int tech = 0; tech < LoopTechCount; ++tech) costHolders[tech] = LTCurrentCost(tech, mm.BB->BBval);
 }
 
 void OuroborosLoopTech::SetAllTexts() {
-    for (int tech = 0; tech < LoopTechCount; ++tech) SetTexts(tech);
+    for (int tech = 0; tech < LoopTechCount; ++tech) SetLTTexts(tech);
 }
 
 BD OuroborosLoopTech::PerBulk(int tech, std::size_t bonus, int bulk) const {
@@ -141,11 +141,11 @@ BD OuroborosLoopTech::PerBulk(int tech, std::size_t bonus, int bulk) const {
     return Pow(tunings[tech].BonusExponent[bonus], std::int64_t{bulk});
 }
 
-void OuroborosLoopTech::SetTexts(int tech) {
+void OuroborosLoopTech::SetLTTexts(int tech) {
     const Converter& numbers = mm.Numbers;
     const LoopTechRow& row = LoopTechRows()[tech];
     const std::string level =
-        fmt::format("{} / {}", numbers.NumberToString(mm.LTLevel[tech]), numbers.NumberToString(MaxLevel(tech)));
+        fmt::format("{} / {}", numbers.NumberToString(mm.LTLevel[tech]), numbers.NumberToString(LTMaxLevel(tech)));
     widgets.Nodes[tech].Level->SetText(level);
     const LoopTechTooltipWidgets& tip = widgets.Tooltips[tech];
     tip.Level->SetText(level);
@@ -165,8 +165,12 @@ void OuroborosLoopTech::SetTexts(int tech) {
     widgets.TotalLevels->SetText(numbers.NumberToString(TotalLevel()));
 }
 
-void OuroborosLoopTech::CheckOverlay(int tech) {
+void OuroborosLoopTech::CheckLTOverlay(int tech) {
     widgets.Tooltips[tech].Maxed->SetActive(Maxed(tech));
+}
+
+void OuroborosLoopTech::CheckAllMaxOverlays() {
+    for (int tech = 0; tech < LoopTechCount; ++tech) CheckLTOverlay(tech);
 }
 
 void OuroborosLoopTech::TextTick() {
@@ -177,8 +181,8 @@ void OuroborosLoopTech::TextTick() {
 
 void OuroborosLoopTech::OpenTooltip(int tech) {
     CloseAllTooltips();
-    SetTexts(tech);
-    CheckOverlay(tech);
+    SetLTTexts(tech);
+    CheckLTOverlay(tech);
     widgets.Tooltips[tech].Panel->Show();
     mm.Lines->Refresh(Tints::Ouroboros);
 }

@@ -22,19 +22,19 @@ public:
     double LT15Bonus3() const { return LTBonus(15, 3).ToDouble(); }  // multiplies the Data Cube milestones counted
     // The sum of the sixteen levels, the power that the Zagreus tree's bonuses are raised to.
     int TotalLevel() const;
-    int MaxLevel(int tech) const { return tunings[tech].MaxLevel; }
+    int LTMaxLevel(int tech) const { return tunings[tech].MaxLevel; }
     bool Maxed(int tech) const;
 
     // The Juno price of `count` more levels of a tech, only those below its last counted.
-    BD Cost(int tech, int count) const;
+    BD LTCurrentCost(int tech, int count) const;
     // Buys the bulk amount or the levels left, if Juno covers all of them; a level above the last falls to it.
-    void Buy(int tech, int count);
+    void BuyLT(int tech, int count);
 
     // The menu's refresh: the stored prices, the texts, the overlays and the cost markers.
     void Initializer();
     // What the bulk amount costs of each tech, from its level; the cost markers compare Juno with these.
     void UpdateCostHolders();
-    const BD& CostHolder(int tech) const { return costHolders[tech]; }
+    const BD& LTCostHolder(int tech) const { return costHolders[tech]; }
     void SetAllTexts();
     // On the Ouroboros tick: the open tooltip's tints and the markers, and Juno on hand.
     void TextTick();
@@ -45,8 +45,9 @@ public:
 
 private:
     void Start() override;
-    void SetTexts(int tech);
-    void CheckOverlay(int tech);
+    void SetLTTexts(int tech);
+    void CheckLTOverlay(int tech);  // the mark at the last level over the buy button
+    void CheckAllMaxOverlays();
     BD PerBulk(int tech, std::size_t bonus, int bulk) const;
 
     const LoopTechWidgets widgets;

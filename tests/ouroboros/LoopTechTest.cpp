@@ -21,9 +21,9 @@ const LoopTechRow& RowOf(int tech) {
 // Worked by hand.
 TEST(LoopTechPrice, EachStepAddsAPowerOfTheFactorFromItsLevelOn) {
     const LoopTechTuning nine{.MaxLevel = 1'000, .BaseCost = 3, .CostExponent = 2};
-    EXPECT_EQ(LoopTechLevelPrice(RowOf(9), nine, 49), BD(3) * std::pow(2, 49)) << "no step yet";
-    EXPECT_EQ(LoopTechLevelPrice(RowOf(9), nine, 50), BD(3) * std::pow(2, 51));
-    EXPECT_EQ(LoopTechLevelPrice(RowOf(9), nine, 51), BD(3) * std::pow(2, 53));
+    EXPECT_EQ(LTLevelCost(RowOf(9), nine, 49), BD(3) * std::pow(2, 49)) << "no step yet";
+    EXPECT_EQ(LTLevelCost(RowOf(9), nine, 50), BD(3) * std::pow(2, 51));
+    EXPECT_EQ(LTLevelCost(RowOf(9), nine, 51), BD(3) * std::pow(2, 53));
 
     // OG2's step at 39 first raises level 40; its step at 35 counts twice.
     const LoopTechTuning two{.MaxLevel = 1'000, .BaseCost = 1, .CostExponent = 2};
@@ -32,27 +32,27 @@ TEST(LoopTechPrice, EachStepAddsAPowerOfTheFactorFromItsLevelOn) {
         int Power;
     } cases[] = {{34, 34}, {35, 37}, {38, 46}, {39, 49}, {40, 53}};
     for (const auto& [level, power] : cases)
-        EXPECT_EQ(LoopTechLevelPrice(RowOf(2), two, level), BD(std::pow(2, power))) << level;
+        EXPECT_EQ(LTLevelCost(RowOf(2), two, level), BD(std::pow(2, power))) << level;
 }
 
 TEST(LoopTechPrice, TheFloorIsTakenBeforeTheSteps) {
     // Levels 49, 50, 51: 213, then floor(234.78) x 1.1 and floor(258.26) x 1.21.
     const LoopTechTuning five{.MaxLevel = 1'000, .BaseCost = 2, .CostExponent = 1.1};
-    EXPECT_THAT(LoopTechPrice(RowOf(5), five, 3, 49, 1'000), IsAbout(782.58));
+    EXPECT_THAT(FinalLTCost(RowOf(5), five, 3, 49, 1'000), IsAbout(782.58));
     // A level that costs under one is free, whatever its steps.
     const LoopTechTuning cheap{.MaxLevel = 1'000, .BaseCost = 0.5, .CostExponent = 1.001};
-    EXPECT_EQ(LoopTechLevelPrice(RowOf(15), cheap, 30), 0);
+    EXPECT_EQ(LTLevelCost(RowOf(15), cheap, 30), 0);
 }
 
 TEST(LoopTechPrice, OnlyTheLevelsBelowTheLastArePriced) {
     const LoopTechTuning five{.MaxLevel = 20, .BaseCost = 10, .CostExponent = 2};
     // 10 x (2^17 + 2^18 + 2^19) for the three levels left.
     const BD three = BD(10) * (std::pow(2, 17) + std::pow(2, 18) + std::pow(2, 19));
-    EXPECT_EQ(LoopTechPrice(RowOf(5), five, 3, 17, 20), three) << "up to the last exactly";
-    EXPECT_EQ(LoopTechPrice(RowOf(5), five, 10, 17, 20), three);
-    EXPECT_EQ(LoopTechPrice(RowOf(5), five, 10, 20, 20), 0);
-    EXPECT_EQ(LoopTechPrice(RowOf(5), five, 10, 25, 20), 0) << "above the last";
-    EXPECT_EQ(LoopTechPrice(RowOf(5), five, 0, 3, 20), 0);
+    EXPECT_EQ(FinalLTCost(RowOf(5), five, 3, 17, 20), three) << "up to the last exactly";
+    EXPECT_EQ(FinalLTCost(RowOf(5), five, 10, 17, 20), three);
+    EXPECT_EQ(FinalLTCost(RowOf(5), five, 10, 20, 20), 0);
+    EXPECT_EQ(FinalLTCost(RowOf(5), five, 10, 25, 20), 0) << "above the last";
+    EXPECT_EQ(FinalLTCost(RowOf(5), five, 0, 3, 20), 0);
 }
 
 TEST(LoopTechTable, SixteenTechsWithFortyFiveBonuses) {
@@ -114,13 +114,13 @@ TEST_F(LoopTechs, ABonusIsItsFactorToTheLevelAndOG0AddsToTheExponent) {
 }
 
 TEST_F(LoopTechs, ByTapsABulkOfTenBuysTheThreeLevelsLeftAtTheirPrice) {
-    const int max = techs.MaxLevel(3);
+    const int max = techs.LTMaxLevel(3);
     mm.LTLevel[3] = max - 3;
     Bulk(10);
-    const BD three = techs.Cost(3, 3);
+    const BD three = techs.LTCurrentCost(3, 3);
     mm.Amt[Juno] = three;
     OpenTech(3);
-    EXPECT_EQ(techs.Cost(3, 10), three);
+    EXPECT_EQ(techs.LTCurrentCost(3, 10), three);
     EXPECT_EQ(game.Find<Image>("og-3-tip/buy").Tint(), theme::Affordable) << "exactly the price";
     game.Tap("og-3-tip/buy");
     EXPECT_EQ(mm.LTLevel[3], max);
@@ -140,27 +140,27 @@ TEST_F(LoopTechs, ByTapsABulkOfTenBuysTheThreeLevelsLeftAtTheirPrice) {
 
 TEST_F(LoopTechs, TooLittleJunoBuysNoneOfTheBulk) {
     Bulk(5);
-    mm.Amt[Juno] = techs.Cost(1, 5) * 0.999;
-    techs.Buy(1, 5);
+    mm.Amt[Juno] = techs.LTCurrentCost(1, 5) * 0.999;
+    techs.BuyLT(1, 5);
     EXPECT_EQ(mm.LTLevel[1], 0);
 }
 
 TEST_F(LoopTechs, ALevelAboveTheLastFallsToItAtTheNextBuyForNothing) {
-    mm.LTLevel[7] = techs.MaxLevel(7) + 40;
+    mm.LTLevel[7] = techs.LTMaxLevel(7) + 40;
     mm.Amt[Juno] = 1'000;
-    techs.Buy(7, 1);
-    EXPECT_EQ(mm.LTLevel[7], techs.MaxLevel(7));
+    techs.BuyLT(7, 1);
+    EXPECT_EQ(mm.LTLevel[7], techs.LTMaxLevel(7));
     EXPECT_EQ(mm.Amt[Juno], 1'000);
 }
 
 TEST_F(LoopTechs, AHeldButtonStopsAtTheLastLevel) {
-    mm.LTLevel[8] = techs.MaxLevel(8) - 4;
+    mm.LTLevel[8] = techs.LTMaxLevel(8) - 4;
     mm.Amt[Juno] = BD(1, 900);
     Bulk(1);
     OpenTech(8);
     game.Press("og-8-tip/buy");
     game.Run(3s);
-    EXPECT_EQ(mm.LTLevel[8], techs.MaxLevel(8));
+    EXPECT_EQ(mm.LTLevel[8], techs.LTMaxLevel(8));
     const BD left = mm.Amt[Juno];
     game.Run(1s);
     game.Release();
@@ -182,11 +182,11 @@ TEST_F(LoopTechs, TheReturnButtonWalksOutOfTheTooltipThenTheTechsThenTheShares) 
 TEST_F(LoopTechs, ANewBulkAmountRepricesTheMarkersWhileTheMenuIsOpen) {
     OpenTech(5);
     Bulk(1);
-    mm.Amt[Juno] = techs.Cost(5, 1);
+    mm.Amt[Juno] = techs.LTCurrentCost(5, 1);
     mm.BR->SetColoredButtons(Tints::LoopTechCostIndicators);
     EXPECT_EQ(game.Find<Image>("loop-techs/og-5/marker").Tint(), theme::Affordable);
     Bulk(25);
-    EXPECT_EQ(techs.CostHolder(5), techs.Cost(5, 25));
+    EXPECT_EQ(techs.LTCostHolder(5), techs.LTCurrentCost(5, 25));
     EXPECT_EQ(game.Find<Image>("loop-techs/og-5/marker").Tint(), theme::Unaffordable);
 }
 
