@@ -39,7 +39,7 @@ auto Open(void (*setup)(TestGame&), int tech = -1) {
         if (tech < 0) return;
         game.Tap("ouroboros/loop-techs");
         if (tech == LoopTechCount) return;
-        if (tech == 4) game.mm.LTLevel[4] = game.mm.OLT->MaxLevel(4);
+        if (tech == 4) game.mm.LTLevel[4] = game.mm.OLT->LTMaxLevel(4);
         game.Tap(fmt::format("loop-techs/og-{}", tech));
     };
 }
