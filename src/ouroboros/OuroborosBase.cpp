@@ -16,6 +16,7 @@
 #include "ui/ButtonRecoloring.h"
 #include "ui/BuyLines.h"
 #include "ui/MenuNavigator.h"
+#include "ui/QuickNav.h"
 
 namespace orvak {
 namespace {
@@ -45,6 +46,7 @@ void OuroborosBase::Start() {
     mm.MN->Attach(
         Menu::Ouroboros,
         {.Widgets = widgets.Panel, .Opened = [this] { OpenOuroborosMenu(); }, .Closed = [this] { OnExitBatcher(); }});
+    mm.Ring->Attach(widgets.Ring);
     mm.MN->Opens(*widgets.LoopTechs, Menu::LoopTechs);
     mm.MN->Opens(*widgets.Zagreus, Menu::Zagreus);
     mm.Lines->Add({.Group = Tints::Ouroboros,

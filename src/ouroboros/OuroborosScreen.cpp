@@ -70,6 +70,7 @@ View OuroborosScreen(OuroborosWidgets& widgets, BulkBuyWidgets& bulk) {
              })
             .Gap(theme::SmallGap)
             .Grow(),
+        QuickNavBar(widgets.Ring),
     };
     const View menu =
         FullMenu("ouroboros", {.Title = "OUROBOROS", .Actions = {BulkAmountPill(bulk)}, .Body = body}, widgets.Panel);

@@ -6,6 +6,7 @@
 #include "kit/Panels.h"
 #include "ouroboros/OuroborosTuning.h"
 #include "particles/BulkBuy.h"
+#include "ui/QuickNavBar.h"
 
 namespace orvak {
 
@@ -30,6 +31,7 @@ struct OuroborosWidgets {
     Button* Zagreus = nullptr;
     Node* ZagreusLock = nullptr;
     Node* ZagreusDot = nullptr;  // a node of the tree that can be bought
+    QuickNavBarWidgets Ring;     // the steps to the facilities beside it
 };
 
 // One tech's tile in the grid, and its tooltip.

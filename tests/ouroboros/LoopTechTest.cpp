@@ -5,6 +5,7 @@
 #include "ouroboros/LoopTechTable.h"
 #include "ouroboros/OuroborosLoopTech.h"
 #include "particles/BulkBuy.h"
+#include "particles/Producer.h"
 #include "support/BDMatchers.h"
 #include "ui/ButtonRecoloring.h"
 #include "ui/MenuNavigator.h"
@@ -111,6 +112,14 @@ TEST_F(LoopTechs, ABonusIsItsFactorToTheLevelAndOG0AddsToTheExponent) {
     EXPECT_THAT(techs.LTBonus(6, 1), IsAbout(std::pow(1.05, 7)));
     EXPECT_THAT(techs.LT15Bonus3(), testing::DoubleNear(std::pow(1.002, 3), 1e-12));
     EXPECT_EQ(techs.TotalLevel(), 20);
+}
+
+TEST_F(LoopTechs, TheirLevelsReachTheOutputsTheyMultiply) {
+    const BD alpha = mm.Producers[Alpha]->OutputPerSec;
+    mm.LTLevel[4] = 10;  // x1.05 Alpha a level
+    mm.LTLevel[11] = 3;  // and x1.05 more
+    game.Refresh();
+    EXPECT_THAT(mm.Producers[Alpha]->OutputPerSec / alpha, IsAbout(std::pow(1.05, 13), 1e-6));
 }
 
 TEST_F(LoopTechs, ByTapsABulkOfTenBuysTheThreeLevelsLeftAtTheirPrice) {
