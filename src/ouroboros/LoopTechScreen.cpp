@@ -26,7 +26,8 @@ View Tile(int tech, LoopTechNodeWidgets& widgets) {
 }
 
 View Tooltip(int tech, const LoopTechRow& row, LoopTechTooltipWidgets& widgets) {
-    Views bonuses;
+    Views bonuses{Row({Small("BONUS").Grow(), Small("NOW"), Small("THIS BUY").TextAlign(Align::End).MinWidth(180)})
+                      .Gap(theme::Gap)};
     for (std::size_t bonus = 0; bonus < 4; ++bonus) {
         const std::string_view what = bonus < row.Bonuses.size() ? row.Bonuses[bonus].What : "";
         bonuses.push_back(

@@ -52,7 +52,9 @@ View OuroborosScreen(OuroborosWidgets& widgets, BulkBuyWidgets& bulk) {
             .Gap(theme::Gap),
     });
 
-    Views bonuses{Heading("WHAT THE SHARES GIVE", theme::Ouroboros.Accent)};
+    Views bonuses{Row({Heading("WHAT THE SHARES GIVE", theme::Ouroboros.Accent).Grow(), Small("NOW"),
+                       Small("THIS BUY").TextAlign(Align::End).MinWidth(200)})
+                      .Gap(theme::Gap)};
     for (int bonus = 1; bonus <= ShareBonusCount; ++bonus) bonuses.push_back(BonusRow(bonus, widgets));
     bonuses.push_back(Note("Shares, loop techs and the tree stay through every reset.").Wrapping());
 
