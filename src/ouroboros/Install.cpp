@@ -19,6 +19,7 @@ void InstallOuroboros(Installer& in, const ShareTuning& tuning) {
     in.Manager(mm.OB, std::cref(widgets), tuning);
     in.hooks.Loaded.Add(LoadPhase::Features, [&mm] { mm.OB->Initializer(); });
     in.hooks.TextTick.Add(TextPhase::Menus, [&mm] { mm.OB->SetJunoStonesText(); });
+    in.hooks.CloseAll.Add(ClosePhase::Panels, [&mm] { mm.OB->EveryMenuClosed(); });
     in.hooks.Reset.Add(ResetPhase::Clear, [&mm](ResetDepth depth) {
         if (depth == ResetDepth::Hard) ResetOuroboros(mm);
     });

@@ -59,7 +59,6 @@ void OuroborosBase::Start() {
     mm.BB->OnChanged += [this] {
         if (ouroIsOpen) SetAllTexts();
     };
-    mm.Hooks.CloseAll.Add(ClosePhase::Panels, [this] { ouroIsOpen = false; });
     Initializer();
 }
 

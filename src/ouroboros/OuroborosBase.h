@@ -41,6 +41,7 @@ public:
     // Set as the menu opens; the share panel's return leaves it, and only a close of every menu clears it. While it
     // is set a new bulk amount or a sale of banked Energy brings the texts up to date.
     bool OuroIsOpen() const { return ouroIsOpen; }
+    void EveryMenuClosed() { ouroIsOpen = false; }
 
     // The shares held marked as the player has just opened the Zagreus project.
     void UnlockZagreusProject();
