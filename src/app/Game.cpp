@@ -30,6 +30,7 @@
 #include "tuning/GCorp.h"
 #include "tuning/Infinity.h"
 #include "tuning/InfinityMultipliers.h"
+#include "tuning/Ouroboros.h"
 #include "tuning/Perks.h"
 #include "tuning/Production.h"
 #include "tuning/Progression.h"
@@ -84,8 +85,8 @@ constexpr Feature Features[] = {
     [](Installer& in) { InstallModules(in, tuning::GCorp()); },
     [](Installer& in) { InstallCorvus(in, tuning::Corvus()); },
     [](Installer& in) { InstallTiberius(in, tuning::Tiberius()); },
-    InstallOuroboros,
-    InstallLoopTechs,
+    [](Installer& in) { InstallOuroboros(in, tuning::Shares()); },
+    [](Installer& in) { InstallLoopTechs(in, tuning::LoopTechs()); },
     [](Installer& in) { InstallZagreus(in, tuning::Zagreus()); },
     [](Installer& in) { InstallCrystalShop(in, tuning::CrystalShop()); },
     [](Installer& in) { InstallBotHub(in, tuning::BotHub()); },

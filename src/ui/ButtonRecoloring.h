@@ -32,6 +32,7 @@ enum class Tints {
     Companions,       // the companion cards of the selected tier, their levels and unlocks
     SCMilestones,     // the vortex vault's milestones, in Singularity Cubes
     Zagreus,          // the Zagreus tree's nodes, in Penrose points
+    Ouroboros,        // the shares and the loop techs, priced at the bulk amount
 };
 
 // The one look of a button that would go through now: bright if so, dim if not. The rows below give it to buy buttons

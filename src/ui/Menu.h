@@ -39,6 +39,7 @@ enum class Menu {
     Corvus,
     TiberiusUpgrades,
     Tiberius,
+    LoopTechs,
     Zagreus,  // the Ouroboros's Zagreus project
     Ouroboros,
     HaulerMine,  // the token shop's growth tab

@@ -57,7 +57,8 @@ TEST(Routes, LeadThroughTheOpenersTabsAndFoldsOnTheWay) {
 TEST(Routes, OpenEveryBuiltMenu) {
     TestGame game = TestGame::AtLevel(30);
     game.mm.TalentsP = game.mm.CBadgesP = game.mm.SingularityP = game.mm.LabP = game.mm.ArchiveP = game.mm.InstP =
-        game.mm.EgeP = game.mm.CoTP = game.mm.CorvusP = game.mm.TiberiusP = game.mm.GCorpP = true;
+        game.mm.EgeP = game.mm.CoTP = game.mm.CorvusP = game.mm.TiberiusP = game.mm.GCorpP = game.mm.OuroborosP = true;
+    game.mm.SharesBought = 100;       // the loop techs open at five shares, the Zagreus project at a hundred
     game.mm.GammaRank = 1;            // the modules' door opens at the first rank
     game.mm.TaskButtonActive = true;  // the task center opens for a task that waits
     game.mm.PItemClaimed[3] = true;   // the vortex vault's item

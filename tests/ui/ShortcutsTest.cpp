@@ -56,9 +56,9 @@ TEST(QuickNav, StepsRoundTheRingButNotIntoALockedFacility) {
     EXPECT_FALSE(mm.MN->IsOpen(Menu::Tiberius));
 
     mm.CUST->Set(&MM::QuickNav_Disabled, true);
-    EXPECT_FALSE(game.Shows("not-built/nav"));
+    EXPECT_FALSE(game.Shows("ouroboros/nav"));
     mm.CUST->Set(&MM::QuickNav_Disabled, false);
-    game.Tap("not-built/nav/right");
+    game.Tap("ouroboros/nav/right");
     EXPECT_TRUE(mm.MN->IsOpen(Menu::Research));
 }
 

@@ -20,6 +20,7 @@
 #include "infinity/DCUInfinite.h"
 #include "kit/Basics.h"
 #include "ouroboros/OuroborosBase.h"
+#include "ouroboros/OuroborosLoopTech.h"
 #include "ouroboros/OuroborosZagreus.h"
 #include "particles/Market.h"
 #include "particles/Producer.h"
@@ -271,6 +272,9 @@ void Bot::Notice() {
     if (state.CoTP && !city) Print("unlock City"), city = true;
     if (state.Sol_Amt > 0 && !solutions) Print("first Solutions"), solutions = true;
     if (state.IUDCInfP && !infinityTab) Print("unlock infinity upgrades"), infinityTab = true;
+    if (state.OuroborosP && !ouroboros) Print("unlock Ouroboros"), ouroboros = true;
+    if (state.SharesBought > 0 && !shares) Print("first share"), shares = true;
+    if (state.OLT->TotalLevel() > 0 && !loopTechs) Print("first loop tech"), loopTechs = true;
     if (const int levels = state.DCUI->BaseInfinityUpgrades(); levels >= nextInfinityPrint) {
         Print(fmt::format("infinity levels {}", levels));
         nextInfinityPrint = std::max(1, levels) * 2;
@@ -428,6 +432,7 @@ std::optional<std::string> Bot::Purchase() {
     std::optional<Goal> next = CrystalGoal();
     if (!next) next = TokenGoal();
     if (!next) next = CheapGoal();
+    if (!next) next = OuroborosGoal();
     if (!next) next = FacilityGoal();
     if (!next) next = InfinityGoal();
     if (!next) next = EgetuariumGoal();
@@ -822,6 +827,31 @@ std::optional<Bot::Goal> Bot::ExpeditionGoal() {
         const bool milestone = target.find("/em-") != std::string::npos && target.find("em-11") == std::string::npos;
         if (milestone || offered.Price(1) * 20 <= *offered.Currency) return LineGoal(line);
     }
+    return {};
+}
+
+// The Ouroboros, once Juno Stones cover its unlock: a share once it costs no more than a twentieth of the Cash held,
+// else the cheapest loop tech that costs no more than a twentieth of the Stones.
+std::optional<Bot::Goal> Bot::OuroborosGoal() {
+    const MM& state = mm();
+    if (!state.Unlocked[Particle::Juno]) return {};
+    if (!state.OuroborosP) {
+        const std::string target = "main/upgrades/ouroboros/lock/buy";
+        if (!(state.Amt[Particle::Juno] >= tuning::MenuUnlockCosts()[Unlock::Ouroboros]) || GivenUp(target)) return {};
+        return GoalOf(target);
+    }
+    const std::deque<BuyLine>& lines = state.Lines->All();
+    std::optional<std::size_t> tech;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        const BuyLine& offered = lines[line];
+        if (offered.Group != Tints::Ouroboros || !offered.CanAfford(1) || offered.Price(1) * 20 > *offered.Currency
+            || GivenUp(PathOf(line)))
+            continue;
+        if (offered.Currency == &state.Cash_Amt) return LineGoal(line);
+        if (state.SharesBought < 5) continue;  // the techs' panel is still shut
+        if (!tech || offered.Price(1) < lines[*tech].Price(1)) tech = line;
+    }
+    if (tech) return LineGoal(*tech);
     return {};
 }
 

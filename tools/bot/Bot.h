@@ -68,6 +68,7 @@ private:
     // Corvus and the colony once their particles pay for them, then whatever of theirs costs a small share of what
     // pays for it.
     std::optional<Goal> ExpeditionGoal();
+    std::optional<Goal> OuroborosGoal();
     std::optional<Goal> InfinityGoal();
     std::optional<Goal> GCorpGoal();
     Goal LineGoal(std::size_t line) const;
@@ -120,6 +121,7 @@ private:
     std::optional<std::size_t> infinityBuy;
     int infinityAppraisedAt = -1;
     bool infinityTab = false;
+    bool ouroboros = false, shares = false, loopTechs = false;
     int nextInfinityPrint = 1;
 
     // The perk that a prism buys, as of the perks and prisms last seen; the run before the last event, on which the
