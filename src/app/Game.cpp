@@ -30,6 +30,7 @@
 #include "tuning/GCorp.h"
 #include "tuning/Infinity.h"
 #include "tuning/InfinityMultipliers.h"
+#include "tuning/Kappa.h"
 #include "tuning/Perks.h"
 #include "tuning/Production.h"
 #include "tuning/Progression.h"
@@ -129,6 +130,7 @@ constexpr Feature Features[] = {
     InstallVisuals,
     InstallUltraModes,
     InstallCameraOrbit,
+    [](Installer& in) { InstallKappaScene(in, tuning::Kappa()); },
     InstallCameraMode,
     InstallLeaderboards,
     InstallUpdateCheck,

@@ -5,6 +5,7 @@ namespace orvak {
 class Installer;
 struct DisplayTuning;
 struct JunoVisualTuning;
+struct KappaTuning;
 
 // The particles' effects and what sets them: the battery saver, the visuals panel, the ultra modes and the camera's
 // orbit.
@@ -13,5 +14,8 @@ void InstallBatterySaver(Installer& in, const DisplayTuning& tuning);
 void InstallVisuals(Installer& in);
 void InstallUltraModes(Installer& in);
 void InstallCameraOrbit(Installer& in);
+
+// The Kappa scene, which stands apart from play and is opened by name.
+void InstallKappaScene(Installer& in, const KappaTuning& tuning);
 
 }  // namespace orvak
