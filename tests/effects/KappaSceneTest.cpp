@@ -137,8 +137,8 @@ TEST(KappaScene, ThreeOrganismsMergeIntoOneOfTheNextKindAtTheStartPoint) {
     const OrganismController& merged = *scene.kappa.Spawner().organisms.front();
     EXPECT_EQ(merged.Kind, 1);
     const Point at = scene.kappa.Spawner().PositionOf(merged);
-    EXPECT_NEAR(at.X, 450, 2);  // it has drifted one frame at most
-    EXPECT_NEAR(at.Y, 150, 2);
+    EXPECT_NEAR(at.X, 450, 2);  // the middle of the box of 900 by 240, give or take a frame of drift
+    EXPECT_NEAR(at.Y, 120, 2);
     EXPECT_FALSE(scene.game.Shows("kappa/merge"));
     EXPECT_EQ(scene.Shown("amount"), "AMOUNT: 1");
     EXPECT_EQ(scene.Shown("clone/cost"), "135");

@@ -15,8 +15,9 @@
 namespace orvak {
 namespace {
 
-// Balls fall fast enough to land within a few seconds of the strongest shot, and keep some of their bounce.
-constexpr float Gravity = 1400;
+// The strongest shot reaches the ceiling and the weakest lobs a little way; each lands within a few seconds, its
+// bounce dying away.
+constexpr float Gravity = 900;
 constexpr float BallRadius = 18;
 constexpr float BallBounce = 0.6f;
 

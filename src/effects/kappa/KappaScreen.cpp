@@ -9,15 +9,15 @@ namespace orvak {
 namespace {
 
 // The two boxes, at one size in every window, so that what flies in them flies the same.
-constexpr Point ChamberSize{900, 380};
-constexpr Point BoxSize{900, 300};
+constexpr Point ChamberSize{900, 320};
+constexpr Point BoxSize{900, 240};
 constexpr float FlaskMouth = 40;
-constexpr Point LauncherAt{70, 330};
+constexpr Point LauncherAt{70, 220};    // well above the mouth
 constexpr float LauncherDegrees = -62;  // up and to the right
 constexpr float BallSize = 36;
 constexpr float CardWidth = 972;  // a box and the card's insets
 
-constexpr float StageHeight = 300;
+constexpr float StageHeight = 240;
 constexpr float FlaskHeight = 56;
 constexpr float PipeHeight = 20;
 
@@ -51,8 +51,9 @@ View Bar(Color accent, float height, Image*& fill) {
 }
 
 View Action(std::string name, std::string_view text, Button*& button, const Views& after = {}) {
-    return SolidButton::Make(std::move(name), theme::Kappa.Accent, theme::Corner, Views{Strong(text)})
-        .With(after)
+    Views content{Strong(text)};
+    content.insert(content.end(), after.begin(), after.end());
+    return SolidButton::Make(std::move(name), theme::Kappa.Accent, theme::Corner, content)
         .Height(theme::Touch)
         .Grow()
         .Bind(button);
@@ -144,7 +145,8 @@ View KappaScreen(KappaWidgets& widgets, int organismKinds) {
     }
 
     // Stacked in a tall window, side by side in a wide one.
-    const View body = Column({StageCard(widgets).Width(CardWidth), FlaskCard(widgets), OrganismCard(widgets)})
+    const View body = Column({StageCard(widgets).Width(CardWidth).AlignY(Align::Start),
+                              FlaskCard(widgets).AlignY(Align::Start), OrganismCard(widgets).AlignY(Align::Start)})
                           .Gap(theme::Gap)
                           .AlignX(Align::Center)
                           .WhenWide([](Layout& layout) { layout.Arrange = Flow::Row; });
