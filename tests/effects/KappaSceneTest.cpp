@@ -106,6 +106,28 @@ TEST(KappaScene, AConversionCutShortByClosingIsDoneAtOnce) {
     EXPECT_EQ(farm.ballsInFlaskCount, 0);
 }
 
+// A ball that falls in while the flask converts is kept for the next flask, and shows once the conversion is done.
+TEST(KappaScene, PlasmThatFallsInDuringAConversionWaitsInTheFlask) {
+    KappaGame scene;
+    KappaOrganismFarm& farm = scene.kappa.Farm();
+    farm.flaskRequirement = 50;
+    farm.basePlasmPerBall = 25;
+    scene.kappa.Open();
+    scene.game.Tap("kappa/shoot");
+    scene.game.Run(Landing);
+    scene.game.Tap("kappa/convert");
+    scene.game.Tap("kappa/shoot");
+    scene.game.Run(Landing);
+    EXPECT_EQ(farm.ballsInFlaskCount, 3);
+    EXPECT_NE(scene.Shown("plasm"), "25.00");  // the conversion has the flask's text
+
+    scene.game.Run(3s);
+    EXPECT_EQ(scene.Shown("converted"), "5.00");
+    EXPECT_EQ(farm.ballsInFlaskCount, 1);
+    EXPECT_EQ(scene.Shown("plasm"), "25.00");
+    EXPECT_FALSE(scene.game.CanTap("kappa/convert"));
+}
+
 // Three organisms of the first kind at 10 and 1.35 to the count: 10 x 1.35^3 = 24.60, shown as 25; merging twice
 // that. The merge leaves one organism of the second kind at the start point, at 100 x 1.35 = 135.
 TEST(KappaScene, ThreeOrganismsMergeIntoOneOfTheNextKindAtTheStartPoint) {

@@ -22,9 +22,9 @@ struct KappaWidgets {
     Node* ballParent = nullptr;
     std::function<View()> ballPrefab;
     Point ChamberSize;
-    Point LauncherAt;       // in the chamber
-    float LauncherDegrees;  // clockwise from pointing right, as y runs down
-    float FlaskMouth;       // the height of the catching band at the chamber's floor
+    Point LauncherAt;           // in the chamber
+    float LauncherDegrees = 0;  // clockwise from pointing right, as y runs down
+    float FlaskMouth = 0;       // the height of the catching band at the chamber's floor
     Image* flaskFill = nullptr;
     Image* bottomPipeFill = nullptr;
     Label* plasmText = nullptr;
