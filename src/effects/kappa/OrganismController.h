@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/Node.h"
 #include "engine/physics/PhysicsWorld.h"
