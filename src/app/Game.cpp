@@ -31,6 +31,7 @@
 #include "tuning/Infinity.h"
 #include "tuning/InfinityMultipliers.h"
 #include "tuning/Ouroboros.h"
+#include "tuning/Kappa.h"
 #include "tuning/Perks.h"
 #include "tuning/Production.h"
 #include "tuning/Progression.h"
@@ -131,6 +132,7 @@ constexpr Feature Features[] = {
     InstallVisuals,
     [](Installer& in) { InstallUltraModes(in, tuning::UltraEvents); },
     InstallCameraOrbit,
+    [](Installer& in) { InstallKappaScene(in, tuning::Kappa()); },
     InstallCameraMode,
     InstallLeaderboards,
     InstallUpdateCheck,

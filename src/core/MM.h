@@ -129,6 +129,7 @@ struct MM : GameState {
     class VisualsPanel* Visuals = nullptr;
     class UltraModes* Ultra = nullptr;
     class CameraOrbit* Orbit = nullptr;
+    class KappaScene* Kappa = nullptr;
     class CameraMode* Cam = nullptr;
 
     // Online.

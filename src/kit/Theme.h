@@ -85,6 +85,7 @@ inline constexpr std::array<Motif, 10> Particles{{
 }};
 
 // The station's facilities.
+inline constexpr Motif Kappa{Color::Rgb(0x9FF07A), "opacity"};  // the plasm of the Kappa scene
 inline constexpr Motif Research{Color::Rgb(0xCC6678), "science"};
 inline constexpr Motif Laboratory{Color::Rgb(0x6080BF), "biotech"};
 inline constexpr Motif Egetuarium{Color::Rgb(0x42A684), "museum"};

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "effects/kappa/KappaEffect.h"
 #include "engine/fx/SpriteSheet.h"
 #include "harness/SampleEffects.h"
 
@@ -12,11 +13,9 @@ constexpr Point Box{240, 240};
 constexpr int SmallBudget = 400;
 
 std::map<std::string_view, View> EveryEffect() {
-    std::map<std::string_view, View> all{{"reset", SimResetEffect()},
-                                         {"vortex", SingVortexEffect()},
-                                         {"singularity", SingEventEffect()},
-                                         {"gcorp", GCorpEffect()},
-                                         {"loading", LoadScreenEffect()}};
+    std::map<std::string_view, View> all{{"reset", SimResetEffect()},        {"vortex", SingVortexEffect()},
+                                         {"singularity", SingEventEffect()}, {"gcorp", GCorpEffect()},
+                                         {"loading", LoadScreenEffect()},    {"kappa", KappaEffect()}};
     for (const Particle particle : EveryParticle) all.emplace(ParticleName[particle], SampleEffect(particle, 0.5f));
     return all;
 }
