@@ -99,6 +99,7 @@ private:
 
     void PayCrystalRefund(int crystals);
     void PutCrystalRefundAway();
+    void ShowCrystalSearch();
     void RecountArtifacts();
 
     const FixUpWidgets widgets;

@@ -147,6 +147,7 @@ void EventHandler::V08207CrystalCostRefunderPt1() {
         return;
     }
     widgets.CrystalRefundAmount->SetText("You've been\nrefunded:\n" + mm.Numbers.NumberToString(refund) + " Crystals");
+    ShowCrystalSearch();
     boxShown[Index(FixUpBox::Crystals)] = true;
     Open(FixUpPanel::Crystals);
 }
@@ -154,7 +155,7 @@ void EventHandler::V08207CrystalCostRefunderPt1() {
 void EventHandler::LookAround() {
     widgets.CrystalSearchButton->SetInteractable(false);
     widgets.CrystalLoadingCircle->Show();
-    Run(DelayedDisableObjectEnableObject(4s, *widgets.CrystalSearch, *widgets.CrystalFoundIt));
+    Begin(DelayedDisableObjectEnableObject(4s, *widgets.CrystalSearch, *widgets.CrystalFoundIt));
 }
 
 void EventHandler::FoundIt() {
@@ -165,10 +166,14 @@ void EventHandler::FoundIt() {
     widgets.CrystalSearchButton->SetInteractable(true);
 }
 
-// Back at its first stage, ready for another time.
 void EventHandler::PutCrystalRefundAway() {
     boxShown[Index(FixUpBox::Crystals)] = false;
     Close(FixUpPanel::Crystals);
+    ShowCrystalSearch();
+}
+
+// The panel's first stage, where it opens at every start.
+void EventHandler::ShowCrystalSearch() {
     widgets.CrystalLoadingCircle->Hide();
     widgets.CrystalRefundBox->Hide();
     widgets.CrystalRefundContinue->Hide();
