@@ -55,7 +55,7 @@ View Notice(const NoticeText& notice, FixUpWidgets& widgets) {
 }
 
 // Three stages in one card: a search that takes a moment, what it found, and the crystals with the button that pays
-// them. Each stage keeps the card's height, so the buttons stay where a thumb expects them.
+// them.
 View CrystalRefund(FixUpWidgets& widgets) {
     const View search =
         Column({Paragraph("Some crystal-shop items were once sold at a higher price than they are "
@@ -77,7 +77,8 @@ View CrystalRefund(FixUpWidgets& widgets) {
             .Gap(theme::Gap)
             .Hidden()
             .Bind(widgets.CrystalFoundIt);
-    const View refund = Column({Badge(theme::Crystals), Hero().Named("amount").Bind(widgets.CrystalRefundAmount)})
+    const View refund = Column({Badge(theme::Crystals),
+                                Value().Named("amount").TextAlign(Align::Center).Bind(widgets.CrystalRefundAmount)})
                             .Named("refund")
                             .AlignX(Align::Center)
                             .Gap(theme::Gap)
@@ -99,7 +100,11 @@ View BoosterRefund(FixUpWidgets& widgets) {
                    .Accent = theme::Crystals.Accent,
                    .Body = {Paragraph("The G-Point Booster costs less than it did. The difference is yours, and "
                                       "your booster keeps its level."),
-                            Hero().Named("amount").Bind(widgets.BoosterRefundAmount)},
+                            Value()
+                                .Named("amount")
+                                .TextAlign(Align::Center)
+                                .AlignX(Align::Center)
+                                .Bind(widgets.BoosterRefundAmount)},
                    .Buttons = {ActionButton("close", "THANKS", theme::Crystals.Accent).Bind(widgets.Close[at])}})
         .Bind(widgets.Panel[at]);
 }
@@ -116,27 +121,26 @@ View Rebalancing(FixUpWidgets& widgets) {
 
 struct BoxText {
     FixUpBox Box;
-    std::string_view Name, Words;
+    std::string_view Name;
     Motif Look;
 };
 
 constexpr BoxText BoxTexts[] = {
-    {FixUpBox::Perks, "perks", "Perks refunded", theme::Prisms},
-    {FixUpBox::TealPerks, "teal-perks", "Teal perks refunded", theme::Prisms},
-    {FixUpBox::Tokens, "tokens", "Tokens refunded", theme::Tokens},
-    {FixUpBox::LevelPoints, "level-points", "Level points refunded", theme::LevelPoints},
-    {FixUpBox::Crystals, "crystals", "Crystal refund", theme::Crystals},
-    {FixUpBox::NewOptions, "new-options", "New options", {theme::Notice, "priority_high"}},
+    {FixUpBox::Perks, "perks", theme::Prisms},
+    {FixUpBox::TealPerks, "teal-perks", {theme::Prisms.Accent, "change_circle"}},
+    {FixUpBox::Tokens, "tokens", theme::Tokens},
+    {FixUpBox::LevelPoints, "level-points", theme::LevelPoints},
+    {FixUpBox::Crystals, "crystals", theme::Crystals},
+    {FixUpBox::NewOptions, "new-options", {theme::Notice, "tune"}},
 };
 
+// A button with the look of what came back, and a dot, as the menus' buttons have for what waits in them.
 View NoticeBox(const BoxText& box, FixUpWidgets& widgets) {
-    return Tappable(std::string(box.Name), CardSurface(theme::Raised),
-                    {Icon(box.Look.Icon, box.Look.Accent, theme::SmallIcon), Small(box.Words)})
-        .Arranged(Flow::Row)
-        .Gap(theme::SmallGap)
-        .Padding(theme::SmallGap)
-        .Hidden()
-        .Bind(widgets.Box[Index(box.Box)]);
+    const View dot = Dot();
+    dot.As().SetActive(true);
+    const View button = IconButton(std::string(box.Name), box.Look.Icon).With({dot});
+    IconIn(button).SetColor(box.Look.Accent);
+    return button.Hidden().Bind(widgets.Box[Index(box.Box)]);
 }
 
 }  // namespace
@@ -150,16 +154,13 @@ View FixUpPanelsScreen(FixUpWidgets& widgets) {
     return Stack(panels).Named("fix-ups").Hidden().Bind(widgets.Panels);
 }
 
-// Under the experience bar, in the middle, where the stage is empty.
+// Down the left, clear of the bottom bar and the sell row: the resources' list runs down from the top, and the
+// level-up boxes rise in the middle.
 View FixUpBoxesScreen(FixUpWidgets& widgets) {
     Views boxes;
     for (const BoxText& box : BoxTexts) boxes.push_back(NoticeBox(box, widgets));
-    return Column(boxes)
-        .Named("fix-up-boxes")
-        .Gap(theme::SmallGap)
-        .AlignX(Align::Center)
-        .AlignY(Align::Start)
-        .Padding({0, 3 * theme::Touch, 0, 0});
+    const View column = Column(boxes).Gap(theme::SmallGap).AlignX(Align::Start).AlignY(Align::End);
+    return Stack({column}).Named("fix-up-boxes").Padding(theme::Margin, 2 * theme::BarHeight + theme::Touch);
 }
 
 }  // namespace orvak
