@@ -119,8 +119,8 @@ TEST_F(FixUps, WhiteAndYellowPerksAreRepairedFromLevel22) {
             EXPECT_EQ(mm.PS->TealPerks, 0);
             EXPECT_TRUE(mm.v08207HasntSeenWPerkPanel);
         }
-        if (!test.Notice.empty()) EXPECT_TRUE(game.Shows(test.Notice)) << what;
-        EXPECT_FALSE(mm.v08207HasntSeenYPerkPanel != (test.Notice == "fix-ups/yellow-perk-refund")) << what;
+        EXPECT_TRUE(test.Notice.empty() || game.Shows(test.Notice)) << what;
+        EXPECT_EQ(mm.v08207HasntSeenYPerkPanel, test.Notice == "fix-ups/yellow-perk-refund") << what;
     }
 }
 
@@ -264,7 +264,9 @@ TEST_F(FixUps, TheBoosterRefundGoesByItsLevelFromPlayerLevel22) {
         EXPECT_EQ(mm.v08209, test.Settled) << what;
         EXPECT_TRUE(mm.v08209a);
         EXPECT_EQ(game.Shows("fix-ups/booster-refund"), test.Refund > 0) << what;
-        if (test.Refund == 1000) EXPECT_EQ(game.Text("fix-ups/booster-refund/amount"), "Refunded:\n1,000 Crystals!");
+        if (test.Refund == 1000) {
+            EXPECT_EQ(game.Text("fix-ups/booster-refund/amount"), "Refunded:\n1,000 Crystals!");
+        }
     }
 }
 
