@@ -53,9 +53,6 @@ public:
     void RebalnceLabArchInst();
     void RebalanceThings();
 
-    // The panel that stands, if any: the first asked for.
-    bool Shows(FixUpPanel panel) const;
-
 private:
     void Start() override;
     Routine EventChecker();

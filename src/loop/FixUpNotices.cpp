@@ -95,11 +95,6 @@ void EventHandler::Close(FixUpPanel panel) {
     ShowBoxes();
 }
 
-bool EventHandler::Shows(FixUpPanel panel) const {
-    return mm.Panels->IsDue(OwnPanel::FixUps)
-           && std::find(asked.begin(), asked.end(), true) - asked.begin() == static_cast<long>(Index(panel));
-}
-
 // One at a time, in the table's order; the next comes up as the last is closed.
 void EventHandler::ShowPanels() {
     const auto first = std::find(asked.begin(), asked.end(), true);
