@@ -52,11 +52,13 @@ constexpr int RefundPerBoost = 250;
 }  // namespace
 
 void EventHandler::HookUpNotices() {
-    for (const Notice& notice : Notices) {
+    for (const Notice& notice : Notices)
         widgets.Close[Index(notice.Panel)]->OnClick += [this, panel = notice.Panel] { HasSeen(panel); };
-        widgets.Box[Index(notice.Box)]->OnClick += [this, box = notice.Box] {
-            for (const Notice& each : Notices) {
-                if (each.Box == box && mm.*each.Pending) Open(each.Panel);
+    // A box brings up every notice of its that is pending.
+    for (const FixUpBox box : {FixUpBox::Perks, FixUpBox::TealPerks, FixUpBox::Tokens, FixUpBox::LevelPoints}) {
+        widgets.Box[Index(box)]->OnClick += [this, box] {
+            for (const Notice& notice : Notices) {
+                if (notice.Box == box && mm.*notice.Pending) Open(notice.Panel);
             }
         };
     }

@@ -182,13 +182,18 @@ TEST_F(FixUps, ANoticesBoxWaitsUntilEveryNoticeItStandsForIsSeen) {
     EXPECT_FALSE(game.Shows("fix-ups"));
     EXPECT_FALSE(mm.v082HasntSeenPerkPanel || mm.v08207HasntSeenYPerkPanel);
     EXPECT_FALSE(game.Shows("fix-up-boxes/perks"));
+    // The first notice came up under the title, and the welcome back waited for them.
+    game.Run(3.5s);
+    game.Tap("welcome/continue");
 
+    // Its box brings a pending notice up again, before the steps come round after a load.
     mm.v08207HasntSeenWPerkPanel = true;
-    Mend(game);
-    game.Tap("fix-ups/white-perk-refund/seen");
-    mm.v08207HasntSeenWPerkPanel = true;  // as a later step would raise it again
-    mm.Event->V08211HasSeenPerkPanel();
-    Mend(game);
+    mm.Event->CheckEverything();
+    game.Frame();
+    EXPECT_TRUE(game.Shows("fix-up-boxes/perks"));
+    EXPECT_FALSE(game.Shows("fix-ups"));
+    game.Tap("fix-up-boxes/perks");
+    EXPECT_TRUE(game.Shows("fix-ups/white-perk-refund"));
     game.Tap("fix-ups/white-perk-refund/seen");
     EXPECT_FALSE(game.Shows("fix-up-boxes/perks"));
 }
