@@ -4,9 +4,11 @@
 
 #include "core/MaxBuyCircle.h"
 #include "engine/Platform.h"
+#include "loop/MainScreen.h"
 #include "loop/OfflineIncome.h"
 #include "loop/StartGameSetter.h"
 #include "shops/AdManager.h"
+#include "ui/MenuNavigator.h"
 
 namespace orvak {
 namespace {
@@ -22,10 +24,30 @@ constexpr double GiftTokens = 100;
 
 }  // namespace
 
+EventHandler::EventHandler(MM& mm, const FixUpWidgets& widgets, const MainScreenWidgets& main)
+    : Manager(mm), widgets(widgets), newOptionsDot(main.Settings.Dot) {
+    HookUpNotices();
+}
+
+void EventHandler::Start() {
+    mm.MN->Opens(*widgets.Box[static_cast<std::size_t>(FixUpBox::NewOptions)], Menu::Options);
+    CheckEverything();
+}
+
 void EventHandler::CheckEverything() {
-    // A run that began on the last save must not go on with this one.
     checker.Stop();
+    for (RoutineHandle& routine : started) routine.Stop();
+    started.clear();
+    asked = {};
+    boxShown = {};
+    ShowPanels();
+    ShowBoxes();
     checker = Run(EventChecker());
+}
+
+void EventHandler::Begin(Routine routine) {
+    std::erase_if(started, [](const RoutineHandle& routine) { return !routine.IsRunning(); });
+    started.push_back(Run(std::move(routine)));
 }
 
 Routine EventHandler::EventChecker() {

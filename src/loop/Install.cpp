@@ -58,9 +58,13 @@ void InstallStartUp(Installer& in) {
     in.hooks.Loaded.Add(LoadPhase::Outputs, [&mm] { mm.SGS->UpdateVitalThings(); });
 }
 
+// The fix-ups' panels come up by themselves, over the main screen, and their boxes wait on it.
 void InstallEventChecks(Installer& in) {
     MM& mm = in.mm;
-    in.Manager(mm.Event);
+    FixUpWidgets& widgets = in.Widgets<FixUpWidgets>();
+    in.Screen(Layer::OverMainScreen, [&widgets] { return FixUpBoxesScreen(widgets); });
+    in.Screen(Layer::FirstRunPopUps, [&widgets] { return FixUpPanelsScreen(widgets); });
+    in.Manager(mm.Event, std::cref(widgets), std::cref(in.Widgets<MainScreenWidgets>()));
     in.hooks.Loaded.Add(LoadPhase::Features, [&mm] { mm.Event->CheckEverything(); });
 }
 

@@ -58,11 +58,11 @@ void TalentTrees::ClearTalents() {
 }
 
 // It opens the menu, so that the player sees the points come back.
-void TalentTrees::TalentsReset() {
+void TalentTrees::TalentsReset(bool openMenu) {
     Choose(mm, Tree::PP, Refund::All);
     ClearTalents();
     CloseSubMenus();
-    mm.MN->Open(Menu::Talents);
+    if (openMenu) mm.MN->Open(Menu::Talents);
     if (mm.currentTalentLoadout != NoLoadout) mm.Loadouts->ApplyTalentLoadout();
 }
 

@@ -38,8 +38,9 @@ public:
     int CurrentProgress(Tree tree, int fromRow = 1) const;
     int CurrentProgress_All() const;
 
-    // The respec. It refunds every talent, whichever rows the refund panel has chosen.
-    void TalentsReset();
+    // The respec. It refunds every talent, whichever rows the refund panel has chosen, and opens the trees unless the
+    // refund is an older save's repair at start-up.
+    void TalentsReset(bool openMenu = true);
     void RespecIfRequested();  // at the end of a reset
     void CheckRespecToggle();
 

@@ -8,11 +8,11 @@
 namespace orvak {
 
 // The panels that the game opens by itself, in the order they come when several are due: the welcome back pays the
-// time away before anything else is said and its gains follow from its button; then an old save's notices, and a
-// level reached on that income is announced last. (The notices are put up at start-up, under the title, so they stand
-// before a welcome is due, which then waits for them.)
-enum class OwnPanel { Welcome, OfflineGains, Notices, LevelUp };
-inline constexpr std::size_t OwnPanelCount = 4;
+// time away before anything else is said and its gains follow from its button; then an old save's notices and what its
+// fix-ups gave back, and a level reached on that income is announced last. (The notices are put up at start-up, under
+// the title, so they stand before a welcome is due, which then waits for them.)
+enum class OwnPanel { Welcome, OfflineGains, Notices, FixUps, LevelUp };
+inline constexpr std::size_t OwnPanelCount = 5;
 
 // Puts up those panels one at a time, and only while the player's hands are free: a panel due during a press or a
 // drag waits for the release, so that it neither lands under the finger nor swallows the drag, and one due while

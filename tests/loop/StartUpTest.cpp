@@ -55,7 +55,7 @@ TEST(StartUp, AnOldGameIsNotTakenForANewOne) {
     old.TimeofNewGame = 1691107199;
     old.UniqueFileID = 42;
     const TestGame game = TestGame::From(old);
-    EXPECT_FALSE(game.mm.v08200);
+    EXPECT_FALSE(game.mm.v08209) << "the booster refund waits for level 22, where a new game has it settled";
     EXPECT_EQ(game.mm.TimeofNewGame, 1691107200);
     EXPECT_EQ(game.mm.UniqueFileID, 42);
 }

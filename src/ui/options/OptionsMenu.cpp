@@ -6,6 +6,7 @@
 #include "core/DecimalText.h"
 #include "core/TimedRoutines.h"
 #include "effects/VFXManager.h"
+#include "loop/EventHandler.h"
 #include "loop/MainScreen.h"
 #include "particles/BulkBuy.h"
 #include "ui/Customization.h"
@@ -73,6 +74,7 @@ void OptionsMenu::FastBuyTradesRatioPanelFlash() {
 }
 
 void OptionsMenu::Opened() {
+    mm.Event->OptionsMenuOpened();
     mm.CUST->CheckEverything();
     presets.SetBulkBuySettings(false);
     ShowHoldBuyDelay();
