@@ -17,6 +17,7 @@
 #include "ui/BuyLines.h"
 #include "ui/MenuNavigator.h"
 #include "ui/QuickNav.h"
+#include "ui/UpgradeMenuUnlocker.h"
 
 namespace orvak {
 namespace {
@@ -163,6 +164,7 @@ void OuroborosBase::OnExitBatcher() {
 
 void OuroborosBase::SetNotificationDotsZAT(bool zatAvailable) {
     widgets.ZagreusDot->SetActive(zatAvailable);
+    mm.UMU->SetTileDot(Menu::Ouroboros, zatAvailable);
 }
 
 }  // namespace orvak

@@ -77,6 +77,11 @@ void UpgradeMenuUnlocker::Start() {
     }
 }
 
+void UpgradeMenuUnlocker::SetTileDot(Menu menu, bool shown) const {
+    for (const auto& tile : widgets.Tiles)
+        if (tile.Leads == menu) tile.Dot->SetActive(shown);
+}
+
 void UpgradeMenuUnlocker::AddCover(const UnlockCover& cover) {
     if (cover.Buy) cover.Buy->OnClick += [this, unlock = cover.Opens] { Buy(unlock); };
     Show(covers.emplace_back(cover));

@@ -73,6 +73,7 @@ struct UpgradeSelectionWidgets {
         Menu Leads;
         Button* Open = nullptr;
         Node* Title = nullptr;
+        Node* Dot = nullptr;  // news inside the menu, in every layout
 
         // While it is locked: its title or its icon, and its price. Research is never locked.
         Node* LockedTitle = nullptr;
@@ -112,6 +113,8 @@ public:
     void CheckOuroborosUnlocks() { CheckAllUpgradeMenuUnlocks(); }
     void UpgradeMenuUnlockUpdateTick();
     void LayOutSelection(TileLayout layout) const { widgets.LayOut(layout); }
+    // The dot on the menu's tile, which the menu itself keeps.
+    void SetTileDot(Menu menu, bool shown) const;
 
 private:
     void Start() override;

@@ -41,6 +41,7 @@ View Tile(Menu menu, std::optional<Unlock> lock, UpgradeSelectionWidgets& widget
     auto& parts = widgets.Tiles.emplace_back(menu);
     const View title = Strong(row.Title).Wrapping().Grow().Bind(parts.Title);
     const View tile = Tappable(NodeName(row.Title), CardSurface(), {Icon(row.Look), title}).Bind(parts.Open);
+    tile.With({Dot().Bind(parts.Dot)});
     if (!lock) return tile;
 
     UnlockCover& cover = widgets.Covers.emplace_back(*lock);

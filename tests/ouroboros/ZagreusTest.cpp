@@ -9,6 +9,7 @@
 #include "ouroboros/ZagreusTree.h"
 #include "particles/AllParticles.h"
 #include "singularity/Singularity.h"
+#include "ui/BottomMenuHandler.h"
 #include "ui/MenuNavigator.h"
 
 namespace orvak {
@@ -147,9 +148,12 @@ TEST_F(Zagreus, AHubBuysAtItsPriceAndNoNodePassesItsLastLevel) {
     mm.Penrose_Amt = 3;  // ZAT4's price
     mm.OZ->CheckNotificationDots();
     EXPECT_FALSE(mm.OZ->NotificationDotShown());
+    EXPECT_FALSE(game.Shows("main/upgrades/ouroboros/dot"));
     mm.Penrose_Amt = 4;
     mm.OZ->CheckNotificationDots();
     EXPECT_TRUE(mm.OZ->NotificationDotShown());
+    mm.BMH->OpenUpgradeMenuSelectionButton();
+    EXPECT_TRUE(game.Shows("main/upgrades/ouroboros/dot")) << "the station's tile, in every layout";
 
     mm.Penrose_Amt = 3;
     EXPECT_TRUE(mm.OZ->BuyZAT(4));
