@@ -5,6 +5,7 @@
 #include "core/TimedRoutines.h"
 #include "effects/BatterySettings.h"
 #include "engine/Platform.h"
+#include "haulermine/HaulerMineBase.h"
 #include "loop/MainScreen.h"
 #include "loop/OfflineIncome.h"
 #include "loop/TickHandler.h"
@@ -15,7 +16,6 @@
 #include "reset/ResetSimulation.h"
 #include "save/SaveSystem.h"
 #include "singularity/SingularityItemHandler.h"
-#include "tasks/TaskSelectorAndRewards.h"
 #include "ui/Customization.h"
 #include "ui/MenuNavigator.h"
 
@@ -53,7 +53,7 @@ void StartGameSetter::CheckEverything() {
     OneTimeChecks();
     mm.SIHandler->SetSingularityItemsOnStart();
     widgets.Version->SetText(VersionText());
-    mm.TSR->InitializeHaulerMine();
+    mm.HaulerMine->Initialize();
     mm.Loadouts->Initialize();
 }
 

@@ -76,9 +76,20 @@ View BotPage(TokenTab tab, TokenShopScreenWidgets& widgets) {
 }
 
 View GrowthPage(TokenShopScreenWidgets& widgets) {
+    // The lock lets the tap through: on a mine not yet bought, it offers the mine for sale.
+    const View lock = PriceCover({Icon("lock", theme::QuietText, theme::SmallIcon), Note("Bought once, with tokens"),
+                                  Icon("shopping_cart", theme::Affordable, theme::SmallIcon)
+                                      .Named("glow")
+                                      .Playing(theme::Pulse)
+                                      .Hidden()
+                                      .Bind(widgets.HaulerMineLockGlow)})
+                          .Blocking(Blocks::Nothing)
+                          .Hidden()
+                          .Bind(widgets.HaulerMineLock);
     return Column({Note("Deep under the station, the hauler mine digs for what tokens can't buy."),
-                   LinkRow("hauler-mine", "Hauler mine", "Lanes, haulers and their milestones", Tokens)
-                       .Bind(widgets.HaulerMine)})
+                   Stack({LinkRow("hauler-mine", "Hauler mine", "Lanes, haulers and their milestones", Tokens)
+                              .Bind(widgets.HaulerMine),
+                          lock})})
         .Gap(theme::Gap)
         .Grow()
         .Named("growth")
