@@ -17,17 +17,17 @@ const Motif& DirtLook(Ressource ressource) {
     return ressource == Ressource::rareDirt ? theme::RareDirt : theme::ExoticDirt;
 }
 
-// Locked, the row shows what it waits for and, once that is done, a free press that unlocks it.
+// Locked, the row says what it waits for where its level would be, and a cover over its price holds the free press
+// that unlocks it once that is done.
 View LockOver(const Motif& dirt, HaulerMilestoneWidgets& row) {
-    const View unlock = SmallButton("unlock", "Unlock", dirt.Accent).Bind(row.unlockButton);
     return Box(OutlinedSurface(theme::Panel),
                {Icon("lock", theme::QuietText, theme::SmallIcon),
-                Note().Named("requirement").Wrapping().Grow().Bind(row.requirementText),
-                Stack({unlock, Dot().Named("glow").Playing(theme::Pulse).Bind(row.unlockGlow)})})
+                SmallButton("unlock", "Unlock", dirt.Accent).MinWidth(0).Grow().Bind(row.unlockButton),
+                Dot().Named("glow").Playing(theme::Pulse).Bind(row.unlockGlow)})
         .Arranged(Flow::Row)
         .Named("lock")
-        .Padding(theme::Gap, 0)
-        .Gap(theme::Gap)
+        .Padding(theme::SmallGap, 0)
+        .Gap(theme::SmallGap)
         .Floating()
         .Blocking(Blocks::Siblings)
         .Bind(row.lockedOverlay);
@@ -41,16 +41,18 @@ View MilestoneRow(std::size_t index, const HaulerMineMilestoneSO& milestone, Hau
                            .Justify(Align::Center)
                            .Hidden()
                            .Bind(row.maxOverlay);
-    const View card =
-        Card({Column({Strong().Named("description").Wrapping().Bind(row.descriptionText),
-                      Row({Small().Named("level").Bind(row.levelText), ProgressBar(dirt.Accent, row.fill).Grow(),
-                           Small().Named("totals").Ink(theme::Good).Bind(row.totalsText)})
-                          .Gap(theme::Gap)})
-                  .Gap(theme::SmallGap)
-                  .Grow(),
-              Stack({buy, maxed}).Width(theme::BuyWidth).Height(theme::Touch)})
-            .Arranged(Flow::Row);
-    return Stack({card, LockOver(dirt, row)}).Named(fmt::format("m{}", index)).Bind(row.Row);
+    const View progress = Row({Small().Named("level").Bind(row.levelText), ProgressBar(dirt.Accent, row.fill).Grow(),
+                               Small().Named("totals").Ink(theme::Good).Bind(row.totalsText)})
+                              .Gap(theme::Gap)
+                              .Bind(row.progressRow);
+    const View requirement = Small().Named("requirement").Wrapping().Hidden().Bind(row.requirementText);
+    const View card = Card({Column({Strong().Named("description").Wrapping().Bind(row.descriptionText),
+                                    Stack({progress, requirement})})
+                                .Gap(theme::SmallGap)
+                                .Grow(),
+                            Stack({buy, maxed, LockOver(dirt, row)}).Width(theme::BuyWidth).Height(theme::Touch)})
+                          .Arranged(Flow::Row);
+    return card.Named(fmt::format("m{}", index)).Bind(row.Row);
 }
 
 View Tab(Ressource ressource, const HaulerMineTuning& tuning, HaulerMineWidgets& widgets, Label*& exchanged) {

@@ -267,8 +267,11 @@ void HaulerMineBase::SetClaimedOverlayAll() {
     for (const LaneReward& lane : laneRewards) SetClaimedOverlay(lane.index);
 }
 
+// The mark of a claimed lane stands in its button's place.
 void HaulerMineBase::SetClaimedOverlay(int index) {
-    widgets.Lanes[index].claimedOverlay->SetActive(mm.currentLaneRewardsClaimed[index]);
+    const bool claimed = mm.currentLaneRewardsClaimed[index];
+    widgets.Lanes[index].claimedOverlay->SetActive(claimed);
+    widgets.Lanes[index].claimButton->SetActive(!claimed);
 }
 
 void HaulerMineBase::HaulerMineOfflineCalc(double awayTimeInSec, int maxOfflineHours) {

@@ -192,18 +192,18 @@ void HaulerMineMilestones::UnlockMilestone(int index) {
     if (!UnlockConditionsHold(index)) return;
     mm.HaulerMineMilestonesUnlocked[index] = true;
     milestones[index].widgets->requirementText->Hide();
+    milestones[index].widgets->progressRow->Show();
     SetMilestoneTexts(index);
     SetBuyButton(index);
 }
 
 void HaulerMineMilestones::SetLockedOverlay(int index) {
     const HaulerMilestoneWidgets& row = *milestones[index].widgets;
-    if (index == 0 || mm.HaulerMineMilestonesUnlocked[index]) {
-        row.lockedOverlay->Hide();
-        return;
-    }
-    row.lockedOverlay->Show();
-    row.requirementText->Show();
+    const bool locked = index != 0 && !mm.HaulerMineMilestonesUnlocked[index];
+    row.lockedOverlay->SetActive(locked);
+    row.requirementText->SetActive(locked);
+    row.progressRow->SetActive(!locked);
+    if (!locked) return;
     const bool ready = UnlockConditionsHold(index);
     row.unlockButton->SetInteractable(ready);
     row.unlockGlow->SetActive(ready);

@@ -63,4 +63,8 @@ void HaulerMineNavigation::OfflinePanelExit() {
     hasOfflineGain = false;
 }
 
+void HaulerMineNavigation::ClosePopUps() {
+    for (Node* panel : {widgets.unlockPopUp, widgets.offlinePanel, widgets.startingDirtPopUp}) panel->Hide();
+}
+
 }  // namespace orvak

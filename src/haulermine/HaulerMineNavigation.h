@@ -16,6 +16,8 @@ public:
     void OpenOfflinePanel();
     void OfflinePanelExit();
     void ReturnButton();
+    // As every menu closes: the pop-ups over the token shop go with it.
+    void ClosePopUps();
 
     // Time dug while away waits to be shown at the next opening of the mine. It is not saved.
     bool hasOfflineGain = false;

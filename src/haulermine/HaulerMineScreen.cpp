@@ -50,17 +50,17 @@ View Slot(std::size_t index, RewardType kind, HaulerLaneWidgets& lane) {
                       .Hidden()
                       .Bind(lane.singleLockedOverlays.emplace_back())})
         .Named(fmt::format("slot-{}", index))
-        .Width(150);
+        .Width(0)
+        .Grow();
 }
 
 View Lane(int index, int hours, const HaulerMineLaneRewardSO& rewards, HaulerLaneWidgets& lane) {
     const View slots = Row().Gap(theme::SmallGap).Grow();
     for (std::size_t slot = 0; slot < rewards.type.size(); ++slot) slots.With({Slot(slot, rewards.type[slot], lane)});
-    const View claim = SmallButton("claim", "Claim", theme::Tokens.Accent).Bind(lane.claimButton);
+    const View claim = SmallButton("claim", "Claim", theme::Tokens.Accent).MinWidth(0).Bind(lane.claimButton);
     const View claimed = Column({Icon("check", theme::Good, theme::SmallIcon), Small("Claimed").Ink(theme::Good)})
                              .Named("claimed")
                              .Justify(Align::Center)
-                             .Floating()
                              .Hidden()
                              .Bind(lane.claimedOverlay);
     const View row =

@@ -26,6 +26,7 @@ struct HaulerMilestoneWidgets {
     Node* Row = nullptr;
     Label* descriptionText = nullptr;
     Label* totalsText = nullptr;
+    Node* progressRow = nullptr;  // the level, its bar and the totals; the requirement stands there while locked
     Label* levelText = nullptr;
     Image* fill = nullptr;
     SolidButton* buyButton = nullptr;  // its caption is the price

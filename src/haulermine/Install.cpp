@@ -38,9 +38,7 @@ void InstallHaulerMine(Installer& in, const HaulerMineTuning& tuning) {
     in.MakeManager(mm.HaulerMilestones,
                    [&mm, whole, tuning] { return std::make_unique<HaulerMineMilestones>(mm, whole(), tuning); });
     in.MakeManager(mm.HaulerNav, [&mm, whole] { return std::make_unique<HaulerMineNavigation>(mm, whole()); });
-    in.hooks.CloseAll.Add(ClosePhase::Panels, [&widgets] {
-        for (Node* panel : {widgets.unlockPopUp, widgets.offlinePanel, widgets.startingDirtPopUp}) panel->Hide();
-    });
+    in.hooks.CloseAll.Add(ClosePhase::Panels, [&mm] { mm.HaulerNav->ClosePopUps(); });
 }
 
 }  // namespace orvak
