@@ -116,13 +116,16 @@ bool HaulerMineBase::RequirementMet(int index) const {
 
 void HaulerMineBase::CheckRequirementForAll() {
     for (const LaneReward& lane : laneRewards) {
-        SolidButton& claim = *lane.widgets->claimButton;
         if (lane.index > mm.haulerMineLanesUnlocked) {
-            claim.SetInteractable(false);
+            SetClaimButton(lane.index, false);
             break;
         }
-        claim.SetInteractable(RequirementMet(lane.index) && !mm.currentLaneRewardsClaimed[lane.index]);
+        SetClaimButton(lane.index, RequirementMet(lane.index) && !mm.currentLaneRewardsClaimed[lane.index]);
     }
+}
+
+void HaulerMineBase::SetClaimButton(int index, bool interactable) {
+    widgets.Lanes[index].claimButton->SetInteractable(interactable);
 }
 
 // On while an open lane waits for its claim or the cycle is done.
@@ -145,7 +148,7 @@ void HaulerMineBase::SetNotificationDots(bool activeState) {
 }
 
 void HaulerMineBase::ClaimReward(int index) {
-    widgets.Lanes[index].claimButton->SetInteractable(false);
+    SetClaimButton(index, false);
     GiveReward(index);
     SetClaimedOverlay(index);
     SetMenuTexts();
@@ -189,6 +192,10 @@ void HaulerMineBase::SetHaulerMineResetButton(bool activeState) {
     CheckRequirementForAll();
 }
 
+double HaulerMineBase::Multiplier() const {
+    return tuning.DEVEnable ? tuning.timeMultiplier : 1;
+}
+
 void HaulerMineBase::AddLaneTime(double seconds) {
     mm.haulerMineLaneProgress += seconds;
     mm.secondsAddedToHaulerAllTime += BD(seconds);
@@ -203,7 +210,7 @@ void HaulerMineBase::FixedStep() {
         CheckNotificationDots();
         return;
     }
-    const double step = Scene::FixedStepLength.count();
+    const double step = Scene::FixedStepLength.count() * Multiplier();
     AddLaneTime(step);
     timeSinceLastCheck += step;
     if (timeSinceLastCheck >= CheckEvery) {
@@ -279,7 +286,7 @@ void HaulerMineBase::HaulerMineOfflineCalc(double awayTimeInSec, int maxOfflineH
     const double cap = maxOfflineHours * SecondsPerHour;
     const double gain = awayTimeInSec > cap ? cap : awayTimeInSec > ShortestAbsence ? awayTimeInSec : 0;
     // Not clamped here: the next look at the fill brings a clock past the cycle's end back to it.
-    AddLaneTime(gain);
+    AddLaneTime(gain * Multiplier());
     SetOfflinePanel(gain);
 }
 

@@ -75,6 +75,8 @@ private:
     void SetOfflinePanel(double offlineGain);
     bool CycleComplete() const;
     void AddLaneTime(double seconds);
+    double Multiplier() const;
+    void SetClaimButton(int index, bool interactable);
 
     const HaulerMineWidgets widgets;
     const HaulerMineTuning tuning;

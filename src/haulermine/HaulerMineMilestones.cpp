@@ -220,8 +220,16 @@ void HaulerMineMilestones::SetMilestoneTexts(int index) {
         row.totalsText->SetText(fmt::format("{}", mm.tokensGainedFromMilestones[index]));
     else
         row.totalsText->SetText(fmt::format("{}", milestone.exchangeAmount * milestone.level));
-    row.requirementText->SetText(RequirementText(index));
-    row.descriptionText->SetText(DescriptionText(index));
+    SetLockedOverlayRequirementText(index);
+    SetDescriptionText(index);
+}
+
+void HaulerMineMilestones::SetLockedOverlayRequirementText(int index) {
+    milestones[index].widgets->requirementText->SetText(RequirementText(index));
+}
+
+void HaulerMineMilestones::SetDescriptionText(int index) {
+    milestones[index].widgets->descriptionText->SetText(DescriptionText(index));
 }
 
 std::string HaulerMineMilestones::RequirementText(int index) const {
@@ -236,12 +244,12 @@ std::string HaulerMineMilestones::RequirementText(int index) const {
     bool unlocked = false;
     if (remaining > 0) {
         const std::string layer =
-            milestone.type != exchange && behind ? fmt::format(" And Unlock Layer {}.", target) : "";
-        text = fmt::format("Exchange {} {} Additional Times.{}", dirt, remaining, layer);
+            milestone.type != exchange && behind ? fmt::format(" And Unlock Layer {0}.", target) : "";
+        text = fmt::format("Exchange {0} {1} Additional Times.{2}", dirt, remaining, layer);
     } else if (milestone.type == unlockReward && behind) {
-        text = fmt::format("Unlock Layer {}.", milestone.layerToUnlock);
+        text = fmt::format("Unlock Layer {0}.", milestone.layerToUnlock);
     } else if (milestone.type == unlockLayer && behind) {
-        text = fmt::format("Unlock Layer {}.", target);
+        text = fmt::format("Unlock Layer {0}.", target);
     } else {
         text = "Unlock!";
         unlocked = true;

@@ -54,6 +54,8 @@ private:
     void UnlockReward(int index, bool unlockLayer);
     void ExchangeReward(int index);
     void SetMilestoneTexts(int index);
+    void SetLockedOverlayRequirementText(int index);
+    void SetDescriptionText(int index);
     void SetBuyButton(int index);
     void SetMilestoneFill(int index);
     void SetLockedOverlay(int index);

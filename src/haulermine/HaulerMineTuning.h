@@ -30,12 +30,20 @@ struct HaulerMineMilestoneSO {
     float additiveCostIncrease = 0;  // dirt added to the price each level
     int unlockRequirement = 0;       // levels bought with the same dirt before it can be unlocked
     int maxLevel = 1;
+
+    bool IsUnlockLayer() const { return type == HaulerMineMilestoneType::unlockLayer; }
+    bool IsUnlockReward() const { return type == HaulerMineMilestoneType::unlockReward; }
+    bool IsExchange() const { return type == HaulerMineMilestoneType::exchange; }
+    bool IsUnlockLayerOrReward() const { return IsUnlockLayer() || IsUnlockReward(); }
 };
 
 struct HaulerMineTuning {
     int hoursBetweenEachReward = 4;  // lane i is ready at (i + 1) times this
     int unlockHaulerCost = 0;        // in tokens
     int StartingDirtPerEvent = 10;   // rare dirt given once, for each Singularity Event done
+    // For a developer's game: every lane second added, by the step or for time away, counts this many times.
+    bool DEVEnable = false;
+    int timeMultiplier = 1;
     std::vector<HaulerMineLaneRewardSO> rewardSOs;
     std::vector<HaulerMineMilestoneSO> milestoneSOs;
 };
