@@ -57,7 +57,10 @@ void HaulerMineBase::Initialize() {
     if (laneRewards.empty()) InitializeLaneRewardClasses();
     // Only a bought mine's clock runs, and a load may have sold it back.
     timerRunning = false;
-    if (!mm.haulerMineUnlocked) return;
+    if (!mm.haulerMineUnlocked) {
+        SetNotificationDots(false);
+        return;
+    }
 
     SetLaneFillAmount();
     CheckRequirementForAll();

@@ -54,7 +54,7 @@ TEST(Tips, TheSettingsMenuShowsOneThatMayBeShownEachTimeItOpens) {
         seen.insert(tip);
         game.Back();
     }
-    EXPECT_EQ(seen.size(), 5u);  // each of the five is drawn, sooner or later
+    EXPECT_EQ(seen.size(), 6u);  // each of the six is drawn, sooner or later
 }
 
 }  // namespace
