@@ -19,7 +19,6 @@ void HaulerMineNavigation::Start() {
                                      .Opened = [this] { MineOpened(); },
                                      .Closed = [this] { this->widgets.Milestones.Panel->Hide(); }});
     mm.MN->Leads(*widgets.Entry, Menu::HaulerMine);
-    mm.MN->Leads(*widgets.Entry, *widgets.unlockPopUp);  // while the mine isn't bought
     mm.MN->Leads(*widgets.OpenMilestones, *widgets.Milestones.Panel);
     for (Node* panel : {widgets.Milestones.Panel, widgets.unlockPopUp, widgets.offlinePanel, widgets.startingDirtPopUp})
         mm.MN->HideOnLoad(*panel);

@@ -70,9 +70,10 @@ constexpr Seconds GiveUpFor = 120s;
 
 // Whatever stands between the player and the game, and the button that clears it.
 constexpr std::string_view Dialogs[] = {
-    "news/continue",         "warning/continue",          "welcome/continue",  "gains/continue",
-    "tutorial/sell",         "tutorial/continue",         "level-up/close",    "post-reset/continue",
-    "damaged-save/continue", "post-singularity/continue", "perks-refunded/ok",
+    "news/continue",           "warning/continue",          "welcome/continue",  "gains/continue",
+    "tutorial/sell",           "tutorial/continue",         "level-up/close",    "post-reset/continue",
+    "damaged-save/continue",   "post-singularity/continue", "perks-refunded/ok", "hauler-starting-dirt/continue",
+    "hauler-offline/continue",
 };
 
 constexpr std::string_view ParticleAutomations = "automation/particles/";

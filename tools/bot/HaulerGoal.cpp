@@ -30,8 +30,9 @@ std::optional<Bot::Goal> Bot::HaulerGoal() {
     };
     const HaulerMineBase& mine = *state.HaulerMine;
     if (!state.haulerMineUnlocked) {
+        // The way in offers the mine, and the offer's button buys it.
         if (state.Tokens < 1500 || !mine.LaneCount()) return {};
-        return offer("hauler-unlock/buy");
+        return offer(session.CanTap("hauler-unlock/buy") ? "hauler-unlock/buy" : "tokens/growth/hauler-mine");
     }
     const auto& lanes = mine.LaneRewards();
     for (const LaneReward& lane : lanes) {
