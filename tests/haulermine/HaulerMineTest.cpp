@@ -150,6 +150,17 @@ TEST_F(HaulerMineByTaps, TheStartingDirtIsTenAnEventGivenOnceAndAnnouncedOnce) {
     EXPECT_FALSE(game.Shows("hauler-starting-dirt"));
 }
 
+// The save holds the slot flags of the mine's lanes and no more, whatever a load left in the list.
+TEST_F(HaulerMineByTaps, TheSaveKeepsTheSlotFlagsOfTheLanesThereAre) {
+    mm.unlockedLaneRewardBoxes.assign(mine.LaneCount() + 2, {true, true, false, false});
+    const auto text = mm.SS->Files.CreateSaveString();
+    ASSERT_TRUE(text);
+    const auto saved = mm.SS->Files.DecryptSaveString(*text);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->State.unlockedLaneRewardBoxes.size(), mine.LaneCount());
+    EXPECT_EQ(saved->State.unlockedLaneRewardBoxes.back(), (LaneRewardBoxes{true, true, false, false}));
+}
+
 // A game with the mine bought, every lane open, launched that long after its save: the welcome back pays the mine its
 // time away when it is continued, once, and the mine shows it at its next opening.
 FakePlatform MineBackAfter(DateTime::duration away) {
