@@ -6,6 +6,7 @@
 #include "expeditions/Install.h"
 #include "facilities/Install.h"
 #include "gcorp/Install.h"
+#include "haulermine/Install.h"
 #include "infinity/Install.h"
 #include "kit/Basics.h"
 #include "loop/Install.h"
@@ -28,6 +29,7 @@
 #include "tuning/Expeditions.h"
 #include "tuning/Facilities.h"
 #include "tuning/GCorp.h"
+#include "tuning/HaulerMine.h"
 #include "tuning/Infinity.h"
 #include "tuning/InfinityMultipliers.h"
 #include "tuning/Kappa.h"
@@ -93,6 +95,8 @@ constexpr Feature Features[] = {
     [](Installer& in) { InstallBotHub(in, tuning::BotHub()); },
     // Inside the hub, so drawn over it.
     [](Installer& in) { InstallTokenShop(in, tuning::TokenShop()); },
+    // Inside the token shop's growth tab.
+    [](Installer& in) { InstallHaulerMine(in, tuning::HaulerMine()); },
     [](Installer& in) { InstallDailyRewards(in, tuning::DailyRewards()); },
     [](Installer& in) { InstallTaskCenter(in, tuning::Tasks()); },
     InstallTimeSkips,

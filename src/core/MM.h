@@ -108,6 +108,11 @@ struct MM : GameState {
     class TaskSelectorAndRewards* TSR = nullptr;
     class TimeSkips* TimeSkips = nullptr;
 
+    // The hauler mine, in the token shop's growth tab.
+    class HaulerMineBase* HaulerMine = nullptr;
+    class HaulerMineMilestones* HaulerMilestones = nullptr;
+    class HaulerMineNavigation* HaulerNav = nullptr;
+
     // Buying by itself.
     class HoldToBuy* holdToBuy = nullptr;
     class Automation* Auto = nullptr;

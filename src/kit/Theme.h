@@ -65,6 +65,9 @@ inline constexpr Motif GPoints{Color::Rgb(0x59B259), "workspaces"};
 inline constexpr Motif Crystals{Color::Rgb(0xF28BD9), "crystal"};
 inline constexpr Motif Tokens{Color::Rgb(0xF2C14E), "toll"};
 inline constexpr Motif TaskTickets{Color::Rgb(0x7FB8FF), "confirmation_number"};
+inline constexpr Motif TimeSkips{Color::Rgb(0x9FD3FF), "fast_forward"};
+inline constexpr Motif RareDirt{Color::Rgb(0xC8955F), "landscape"};  // what the hauler mine digs
+inline constexpr Motif ExoticDirt{Color::Rgb(0x6FE3CF), "auto_awesome"};
 inline constexpr Motif SingularityCubes{Color::Rgb(0xD9D2FF), "trip_origin"};
 inline constexpr Motif Prisms{Color::Rgb(0xE6D7FF), "change_history"};  // charged, they buy perks
 inline constexpr Motif AllParticles{Accent, "blur_on"};

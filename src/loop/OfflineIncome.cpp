@@ -7,6 +7,7 @@
 #include "core/TimedRoutines.h"
 #include "effects/VFXManager.h"
 #include "engine/Scene.h"
+#include "haulermine/HaulerMineBase.h"
 #include "kit/Buttons.h"
 #include "loop/CameraMode.h"
 #include "loop/StartGameSetter.h"
@@ -16,7 +17,6 @@
 #include "save/SaveSystem.h"
 #include "shops/DailyRewards.h"
 #include "singularity/PerksSingularity.h"
-#include "tasks/TaskSelectorAndRewards.h"
 #include "tasks/TimeSkips.h"
 #include "ui/PanelQueue.h"
 
@@ -120,7 +120,6 @@ void OfflineIncome::CalculateTimeAway(Return kind) {
             capped ? "While you were gone, your simulation reached it's " + limit + " offline limit!"
                    : "While you were gone, your simulation kept going! It will continue to operate for up to " + limit,
             "CALCULATE OFFLINE INCOME");
-        mm.TSR->HaulerMineOfflineCalc(AwayTimeInSec, cap);
         return;
     } else if (kind == Return::Launch || mm.Panels->IsDue(OwnPanel::Welcome)) {
         ShowWelcome(AwayFor, "< 1 minute",
@@ -150,6 +149,8 @@ void OfflineIncome::WelcomeBackPanelContinueButton() {
     if (AwayTimeInSec >= ShortestPaidAbsence) {
         ShowGains();
         SetAndApplyParticleGains();
+        // Paid once, with the rest: a welcome shown again for the same absence adds nothing more.
+        mm.HaulerMine->HaulerMineOfflineCalc(AwayTimeInSec.count(), MaxOfflineHrs());
     }
     AwayTimeInSec = 0s;
     mm.SS->pastLoadingScreen = true;

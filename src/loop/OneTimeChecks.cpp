@@ -6,9 +6,9 @@
 
 #include "engine/Platform.h"
 #include "gcorp/Modules.h"
+#include "haulermine/HaulerMineBase.h"
 #include "loop/StartGameSetter.h"
 #include "singularity/Singularity.h"
-#include "tasks/TaskSelectorAndRewards.h"
 #include "ui/FirstRunPopUps.h"
 
 namespace orvak {
@@ -50,7 +50,7 @@ void StartGameSetter::OneTimeChecks() {
         }
         platform.Log(fmt::format("Module 0 level: {}", mm.ModL[0]));
     }
-    if (!mm.hasRecievedStartingDirt) mm.TSR->GiveStartingDirt();
+    if (!mm.hasRecievedStartingDirt) mm.HaulerMine->GiveStartingDirt();
 }
 
 }  // namespace orvak

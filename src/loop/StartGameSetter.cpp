@@ -5,6 +5,7 @@
 #include "core/TimedRoutines.h"
 #include "effects/BatterySettings.h"
 #include "engine/Platform.h"
+#include "haulermine/HaulerMineBase.h"
 #include "loop/MainScreen.h"
 #include "loop/OfflineIncome.h"
 #include "loop/TickHandler.h"
@@ -51,7 +52,7 @@ void StartGameSetter::CheckEverything() {
     mm.CUST->FPSChecker();
     OneTimeChecks();
     widgets.Version->SetText(VersionText());
-    mm.TSR->InitializeHaulerMine();
+    mm.HaulerMine->Initialize();
     mm.Loadouts->Initialize();
 }
 

@@ -9,8 +9,6 @@ namespace orvak {
 namespace {
 
 constexpr int LowFrameRate = 15;
-// The token menu's hauler mine isn't built yet: until it is, its tip would send the player to nothing.
-constexpr bool HaulerMineBuilt = false;
 
 }  // namespace
 
@@ -43,7 +41,7 @@ void MonologueOptionsMenu::InitializeClasses() {
          true},
         {"Short of Crystals, Tokens or Time Skips? The hauler mine in the Token menu is the place to farm them. And "
          "that's a fact!",
-         HaulerMineBuilt && events < 5},
+         events < 5},
     };
     InitializeAvailableStrings();
 }

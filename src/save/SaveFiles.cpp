@@ -18,7 +18,8 @@ SaveFiles::SaveFiles(Platform& platform, const GameState& game)
     : platform(platform), game(game), passPhrase(platform.Setting("save/passphrase", DefaultPassPhrase)) {}
 
 Result<std::string> SaveFiles::CreateSaveString(const GameState& state) const {
-    const EncodedDocument document = EncodeDocument(state, {.Version = "v" + platform.Device().AppVersion});
+    const EncodedDocument document =
+        EncodeDocument(state, {.Version = "v" + platform.Device().AppVersion, .HaulerLaneCount = HaulerLaneCount});
     for (const std::string& warning : document.Warnings) platform.Log(warning);
     return Encipher(document.Json, passPhrase);
 }

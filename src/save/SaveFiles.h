@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -24,6 +25,9 @@ std::string SEBackupFile(int seNumber);
 class SaveFiles {
 public:
     SaveFiles(Platform& platform, const GameState& game);
+
+    // The hauler mine's lane count, once it is known: the writer leaves out reward boxes of lanes past it.
+    std::optional<std::size_t> HaulerLaneCount;
 
     Result<std::string> CreateSaveString() const { return CreateSaveString(game); }
     Result<std::string> CreateSaveString(const GameState& state) const;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/TimeText.h"
+#include "haulermine/HaulerMineBase.h"
 #include "loop/OfflineIncome.h"
 #include "loop/StartGameSetter.h"
 #include "particles/Producer.h"
@@ -110,6 +111,7 @@ void AdManager::OpenAdHubBatcher() {
     CheckSummaryButtonAccess();
     CheckConnection();
     widgets.AdHubHelpPanel->Hide();
+    mm.HaulerMine->SetLockedOverlayOnHaulerMine();
 }
 
 void AdManager::CloseTokenShopBatcher() {

@@ -146,8 +146,9 @@ View HelpPanel(BotHubWidgets& widgets) {
 }  // namespace
 
 View BotHubScreen(BotHubWidgets& widgets) {
-    const View shop =
-        LinkRow("token-shop", "Token shop", "Lasting upgrades, paid in tokens", theme::Tokens).Bind(widgets.TokenShop);
+    const View shop = LinkRow("token-shop", "Token shop", "Lasting upgrades, paid in tokens", theme::Tokens)
+                          .With({Dot().Named("hauler-dot").Bind(widgets.HaulerMineDot)})
+                          .Bind(widgets.TokenShop);
     const View summary = TextButton("summary", "Summary", "summarize").Hidden().Bind(widgets.SummaryButton);
     const View help = TextButton("help", "How the bots work", "help_outline").Grow().Bind(widgets.Help);
     const View menu =

@@ -75,6 +75,7 @@ struct BotHubWidgets {
     SupplyBotWidgets Supply;
     BoostBotWidgets Boost;
     Button* TokenShop = nullptr;
+    Node* HaulerMineDot = nullptr;  // on the token shop's row: a lane of the hauler mine waits
     Button* SummaryButton = nullptr;
     Button* Help = nullptr;
     Node* AdHubHelpPanel = nullptr;

@@ -41,9 +41,6 @@ void TokenShop::Start() {
                                                 mm.AdMan->CloseTokenShopBatcher();
                                             }});
     shop.Tabs->OnChosen += [this](std::size_t index) { SelectMenu(EveryTab[index]); };
-    // The hauler mine isn't dug yet: its menu is the shared page that says so.
-    mm.MN->Opens(*shop.GrowthUpgradesButton, Menu::HaulerMine);
-    mm.MN->Opens(*shop.HaulerMine, Menu::HaulerMine);
     // The choice is the options' own, which refresh the shown tab; the control then lights what they kept.
     shop.MultiBuyChoice->OnChosen += [this](std::size_t index) {
         mm.CUST->Choose(Option::TokenOut, index);

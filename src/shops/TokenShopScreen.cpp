@@ -76,9 +76,29 @@ View BotPage(TokenTab tab, TokenShopScreenWidgets& widgets) {
 }
 
 View GrowthPage(TokenShopScreenWidgets& widgets) {
+    // The lock lets the tap through: on a mine not yet bought, it offers the mine for sale. It sits where the row's
+    // chevron is, so that the row still says what it leads to.
+    const View lock =
+        Box(OutlinedSurface(theme::Panel), {Icon("lock", theme::QuietText, theme::SmallIcon), Small("For sale"),
+                                            Icon("shopping_cart", theme::Affordable, theme::SmallIcon)
+                                                .Named("glow")
+                                                .Playing(theme::Pulse)
+                                                .Hidden()
+                                                .Bind(widgets.HaulerMineLockGlow)})
+            .Arranged(Flow::Row)
+            .Named("lock")
+            .Gap(theme::SmallGap)
+            .Padding(theme::Gap, theme::SmallGap)
+            .Floating()
+            .AlignX(Align::End)
+            .AlignY(Align::Center)
+            .Blocking(Blocks::Nothing)
+            .Hidden()
+            .Bind(widgets.HaulerMineLock);
     return Column({Note("Deep under the station, the hauler mine digs for what tokens can't buy."),
-                   LinkRow("hauler-mine", "Hauler mine", "Lanes, haulers and their milestones", Tokens)
-                       .Bind(widgets.HaulerMine)})
+                   Stack({LinkRow("hauler-mine", "Hauler mine", "Lanes, haulers and their milestones", Tokens)
+                              .Bind(widgets.HaulerMine),
+                          lock})})
         .Gap(theme::Gap)
         .Grow()
         .Named("growth")

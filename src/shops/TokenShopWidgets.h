@@ -30,6 +30,8 @@ struct TokenShopScreenWidgets {
     Button* GrowthUpgradesButton = nullptr;
     Label* GrowthCaption = nullptr;
     Button* HaulerMine = nullptr;
+    Node* HaulerMineLock = nullptr;       // over the way in until the mine is bought
+    Node* HaulerMineLockGlow = nullptr;   // on that lock while the tokens are there
     Node* TokenMultiBuyButton = nullptr;  // the token bulk amount, with singularity item 9
     Segments* MultiBuyChoice = nullptr;
     Numbered<TokenHelpWidgets, TokenTab::Output, TokenTab::BBBot> Help;

@@ -95,11 +95,6 @@ public:
     void SetTasksCompletedTexts();
     bool TaskRewardCenterIsOpen = false;
 
-    // Not built yet
-    void InitializeHaulerMine() {}
-    void GiveStartingDirt() {}
-    void HaulerMineOfflineCalc(Seconds /*away*/, int /*maxOfflineHrs*/) {}
-
     EnterPasswordTask& TileOrder() { return *tileOrder; }
     InputDataTask& DataInput() { return *dataInput; }
     MemoryCardTask& MemoryCards() { return *memoryCards; }

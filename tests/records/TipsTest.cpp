@@ -25,9 +25,9 @@ TEST(Tips, EachTipWaitsForItsMomentInTheSingularityLayer) {
         int Events, Prisms;
         std::vector<int> Tips;
     } cases[] = {
-        // The hauler mine's tip, the tenth, waits for the mine to be built.
-        {0, 0, {1, 5, 6, 8, 9}}, {1, 1, {1, 2, 4, 5, 6, 9}}, {5, 0, {1, 5, 6, 9}},
-        {7, 0, {5, 6, 9}},       {49, 0, {5, 6, 9}},         {50, 0, {5, 6, 7, 9}},
+        // The hauler mine's tip, the tenth, is for the first five events.
+        {0, 0, {1, 5, 6, 8, 9, 10}}, {1, 1, {1, 2, 4, 5, 6, 9, 10}}, {5, 0, {1, 5, 6, 9}}, {7, 0, {5, 6, 9}},
+        {49, 0, {5, 6, 9}},          {50, 0, {5, 6, 7, 9}},
     };
     TestGame game = TestGame::AtLevel(10);
     game.mm.TH->CurrentFPSCalculated = 60;
@@ -54,7 +54,7 @@ TEST(Tips, TheSettingsMenuShowsOneThatMayBeShownEachTimeItOpens) {
         seen.insert(tip);
         game.Back();
     }
-    EXPECT_EQ(seen.size(), 5u);  // each of the five is drawn, sooner or later
+    EXPECT_EQ(seen.size(), 6u);  // each of the six is drawn, sooner or later
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ TEST_F(TokenShopByTaps, TheMultiBuyControlShowsWithItemNineOnTheTabsThatBuy) {
     game.Tap("tokens/tabs/boost-bot");
     EXPECT_TRUE(game.Shows("tokens/multi-buy"));
     game.Tap("tokens/tabs/growth");
-    EXPECT_TRUE(mm.MN->IsOpen(Menu::HaulerMine)) << "the mine's own page";
+    EXPECT_TRUE(game.Shows("tokens/growth/hauler-mine")) << "the way to the mine";
     EXPECT_FALSE(game.Shows("tokens/multi-buy"));
 }
 

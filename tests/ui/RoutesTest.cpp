@@ -63,6 +63,8 @@ TEST(Routes, OpenEveryBuiltMenu) {
     game.mm.TaskButtonActive = true;  // the task center opens for a task that waits
     game.mm.PItemClaimed[3] = true;   // the vortex vault's item
     game.mm.Perk_R[1] = true;         // a first event, whose prism bought a perk, opens the perk tree
+    game.mm.PlayerLevel = 5000;       // the token shop's growth tab, with the hauler mine bought
+    game.mm.TokenSubMenusUnlocked = game.mm.haulerMineUnlocked = true;
     game.Refresh();
     const Routes routes = RoutesOf(game);
     int built = 0;

@@ -76,9 +76,10 @@ constexpr Seconds GiveUpFor = 120s;
 
 // Whatever stands between the player and the game, and the button that clears it.
 constexpr std::string_view Dialogs[] = {
-    "news/continue",         "warning/continue",          "welcome/continue",  "gains/continue",
-    "tutorial/sell",         "tutorial/continue",         "level-up/close",    "post-reset/continue",
-    "damaged-save/continue", "post-singularity/continue", "perks-refunded/ok",
+    "news/continue",           "warning/continue",          "welcome/continue",  "gains/continue",
+    "tutorial/sell",           "tutorial/continue",         "level-up/close",    "post-reset/continue",
+    "damaged-save/continue",   "post-singularity/continue", "perks-refunded/ok", "hauler-starting-dirt/continue",
+    "hauler-offline/continue",
 };
 
 constexpr std::string_view ParticleAutomations = "automation/particles/";
@@ -419,8 +420,8 @@ std::optional<std::string> Bot::Toolbelt() {
 // A goal under way goes on until it is reached or given up.
 std::optional<std::string> Bot::Errand() {
     if (!goal) {
-        if (!(goal = ClaimGoal()) && !(goal = GiftGoal()) && !(goal = PerkGoal()) && !(goal = SingularityGoal())
-            && !(goal = ZagreusGoal()) && !(goal = ResetGoal()))
+        if (!(goal = ClaimGoal()) && !(goal = GiftGoal()) && !(goal = HaulerGoal()) && !(goal = PerkGoal())
+            && !(goal = SingularityGoal()) && !(goal = ZagreusGoal()) && !(goal = ResetGoal()))
             return {};
         attempts = 0;
         tappedSteps.clear();
@@ -906,7 +907,7 @@ void Bot::AppraiseCrystals() {
 // Tokens, which the bots and chests bring: spent on the output line that adds the most income for its price. The bot
 // lines pay in lumps at the bots' summons rather than in income, so the bot leaves them be.
 std::optional<Bot::Goal> Bot::TokenGoal() {
-    if (!mm().L2UpgAdsPremP || mm().Tokens <= 0) return {};
+    if (!mm().L2UpgAdsPremP || mm().Tokens <= 0 || SavingForHaulerMine()) return {};
     if (tokensAppraisedAt != std::pair(mm().Tokens, owned)) AppraiseTokens();
     if (!tokenBuy || GivenUp(*tokenBuy)) return {};
     return GoalOf(*tokenBuy);

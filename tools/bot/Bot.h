@@ -63,6 +63,10 @@ private:
     void AppraiseCrystals();
     std::optional<Goal> TokenGoal();
     void AppraiseTokens();
+    // The hauler mine, from player level 5000: bought once the tokens are there, its ready lanes claimed, the cycle
+    // reset when done, and its milestones unlocked and bought as the dirt allows (HaulerGoal.cpp).
+    std::optional<Goal> HaulerGoal();
+    bool SavingForHaulerMine() const;
     std::optional<Goal> EgetuariumGoal();
     std::optional<Trade> NextTrade() const;
     // Corvus and the colony once their particles pay for them, then whatever of theirs costs a small share of what

@@ -17,8 +17,8 @@ struct HaulerMineState {
     DateTime haulerMineUnlockDate;
 
     // Lanes.
-    int haulerMineLanesUnlocked = 0;   // The index of the last open one.
-    float haulerMineLaneProgress = 0;  // Seconds into the current cycle.
+    int haulerMineLanesUnlocked = 0;    // The index of the last open one.
+    double haulerMineLaneProgress = 0;  // Seconds into the current cycle.
     std::vector<bool> currentLaneRewardsClaimed;
     std::vector<LaneRewardBoxes> unlockedLaneRewardBoxes;
 
