@@ -12,6 +12,7 @@
 #include "particles/Producer.h"
 #include "reset/ResetSimulation.h"
 #include "save/SaveDocument.h"
+#include "support/Saves.h"
 #include "ui/MenuNavigator.h"
 
 // The broadcasts that the features hook into: within a phase their order is free, and a feature that installs itself
@@ -80,15 +81,7 @@ GameState Playing() {
     state.PlayerLevel = 40;
     state.SR_inProgress = state.SE_inProgress = false;
     state.RespecTalents = false;
-    // Of today's version: an older save's fix-ups are behind it, and their notices read.
-    for (bool GameState::*done : {&GameState::v08200, &GameState::v08207CrystalCostRefundCheck, &GameState::v08209,
-                                  &GameState::v08209a, &GameState::v08211, &GameState::v08212c, &GameState::v08212m,
-                                  &GameState::v08212o, &GameState::v08213, &GameState::v08213a})
-        state.*done = true;
-    for (bool GameState::*pending : {&GameState::v082HasntSeenPerkPanel, &GameState::v082HasntSeenLPPanel,
-                                     &GameState::v082HasntSeenTokenRefundPanel, &GameState::v08207HasntSeenWPerkPanel,
-                                     &GameState::v08207HasntSeenYPerkPanel, &GameState::v08211HasntSeenPerkPanel})
-        state.*pending = false;
+    UpToDate(state);
     return state;
 }
 

@@ -172,6 +172,7 @@ FakePlatform MineBackAfter(DateTime::duration away) {
     state.PlayerLevel = 5000;
     state.TokenSubMenusUnlocked = state.haulerMineUnlocked = true;
     state.haulerMineLanesUnlocked = 7;
+    UpToDate(state);
     state.TimeOfSave = machine.Clock;
     FileOf(machine, MainFile) = *Encipher(EncodeDocument(state).Json, DefaultPassPhrase);
     machine.Clock += away;
