@@ -1,16 +1,11 @@
-#include <chrono>
-
 #include "TimeTap.h"
 #include "harness/TestGame.h"
 #include "singularity/PerksSingularity.h"
 #include "ui/Menu.h"
 #include "ui/MenuNavigator.h"
-#include "viewer/Viewer.h"
 
 namespace orvak {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // Far into the layer: the seven first paths whole, two white infinity levels, an attachment, prisms to spend.
 void LateTree(TestGame& game) {
@@ -28,23 +23,7 @@ void LateTree(TestGame& game) {
 void OpenPerkTree(benchmark::State& state) {
     TestGame game = TestGame::AtLevel(400);
     LateTree(game);
-    Viewer viewer(game);
-    MenuNavigator& navigator = *game.mm.MN;
-    double slowest = 0;
-    bool warm = false;
-    for (auto _ : state) {
-        state.PauseTiming();
-        navigator.CloseAllUpgradesMenus(true, false);
-        viewer.Run(std::chrono::milliseconds(400));
-        state.ResumeTiming();
-        const Clock::time_point start = Clock::now();
-        navigator.Open(Menu::PerkTree);
-        viewer.Frame();
-        const double length = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        if (warm) slowest = std::max(slowest, length);
-        warm = true;
-    }
-    state.counters["slowest ms"] = slowest;
+    TimeOpen(state, game, Menu::PerkTree);
 }
 BENCHMARK(OpenPerkTree)->Iterations(5)->Apply(InWindow);
 

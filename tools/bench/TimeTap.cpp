@@ -1,5 +1,10 @@
 #include "TimeTap.h"
 
+#include <algorithm>
+#include <chrono>
+
+#include "ui/MenuNavigator.h"
+
 namespace orvak {
 
 void TimeTap(benchmark::State& state, Driver& driver, std::string_view path, std::string_view undo,
@@ -25,6 +30,27 @@ void TimeTap(benchmark::State& state, Driver& driver, std::string_view path, std
         tap();
         if (viewer.FramesDrawn() == drawn) return state.SkipWithError("The tap changed nothing on the screen");
     }
+}
+
+void TimeOpen(benchmark::State& state, TestGame& game, Menu menu) {
+    Viewer viewer(game);
+    MenuNavigator& navigator = *game.mm.MN;
+    double slowest = 0;
+    bool warm = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        navigator.CloseAllUpgradesMenus(true, false);
+        viewer.Run(0.4s);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        navigator.Open(menu);
+        viewer.Frame();
+        const double length =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (warm) slowest = std::max(slowest, length);
+        warm = true;
+    }
+    state.counters["slowest ms"] = slowest;
 }
 
 void InWindow(benchmark::internal::Benchmark* benchmark) {

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "harness/TestGame.h"
+#include "ui/Menu.h"
 #include "viewer/Viewer.h"
 
 namespace orvak {
@@ -15,6 +17,10 @@ namespace orvak {
 //     BENCHMARK(OpenMarket)->Apply(InWindow);
 void TimeTap(benchmark::State& state, Driver& driver, std::string_view path, std::string_view undo = {},
              const std::function<void()>& between = nullptr);
+
+// Times the navigator's opening of a menu from the main screen, up to the frame that shows it, and counts the slowest
+// round after the first, which warms fonts and shaders.
+void TimeOpen(benchmark::State& state, TestGame& game, Menu menu);
 
 // Milliseconds by the clock, as drawing is partly done by other threads and processes.
 void InWindow(benchmark::internal::Benchmark* benchmark);

@@ -1,15 +1,10 @@
-#include <chrono>
-
 #include "TimeTap.h"
 #include "harness/TestGame.h"
 #include "ui/Menu.h"
 #include "ui/MenuNavigator.h"
-#include "viewer/Viewer.h"
 
 namespace orvak {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // Far into the project: hundreds of shares, loops done and half the tree bought.
 void LateProject(TestGame& game) {
@@ -27,23 +22,7 @@ void LateProject(TestGame& game) {
 void OpenZagreus(benchmark::State& state) {
     TestGame game = TestGame::AtLevel(400);
     LateProject(game);
-    Viewer viewer(game);
-    MenuNavigator& navigator = *game.mm.MN;
-    double slowest = 0;
-    bool warm = false;
-    for (auto _ : state) {
-        state.PauseTiming();
-        navigator.CloseAllUpgradesMenus(true, false);
-        viewer.Run(std::chrono::milliseconds(400));
-        state.ResumeTiming();
-        const Clock::time_point start = Clock::now();
-        navigator.Open(Menu::Zagreus);
-        viewer.Frame();
-        const double length = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        if (warm) slowest = std::max(slowest, length);
-        warm = true;
-    }
-    state.counters["slowest ms"] = slowest;
+    TimeOpen(state, game, Menu::Zagreus);
 }
 BENCHMARK(OpenZagreus)->Iterations(5)->Apply(InWindow);
 
