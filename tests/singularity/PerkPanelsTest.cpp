@@ -204,6 +204,8 @@ TEST_F(PerkPanels, TheAttachmentsHeadingIsATitleOverItsBarsWithNoValue) {
     EXPECT_TRUE(game.Shows("perk-bonuses/group-Inf/RIAresearches"));
     EXPECT_FALSE(game.Shows("perk-bonuses/group-Inf/WIAdcmsBonus"));
     EXPECT_FALSE(game.Shows("perk-bonuses/group-Inf/redPerksBonus")) << "the red infinity perk has no level";
+    EXPECT_FALSE(game.Find("perk-bonuses/group-Inf/InfAPOutputBar").Parent()->IsActive())
+        << "the infinity perks' card, with none of its bars shown, goes";
 }
 
 TEST_F(PerkPanels, TheSingularityMenusDoorOpensTheActiveBonuses) {
