@@ -16,11 +16,12 @@ inline constexpr int PerkStatGroups = 11;
 // heading while any attachment is.
 struct PerkBar {
     std::string_view Name;
-    std::string_view Text;  // its value's, when the panel writes one; a bar without keeps the word it is given
+    std::string_view Text;  // its value's, when the panel writes one; a bar without shows a fixed word
     std::string_view Label;
     PerkStatGroup Group;
     std::array<Perk, 3> AnyOf;
-    int Count = 0;  // none: any attachment
+    int Count = 0;         // none: any attachment
+    bool Heading = false;  // a title over the bars after it, with no value of its own
 };
 
 std::span<const PerkBar> PerkBars();

@@ -1,10 +1,13 @@
 #include <string>
 #include <unordered_map>
+#include <utility>
 
+#include "singularity/PerkTextFiller.h"
 #include "singularity/PerksSingularity.h"
 
 // The values on the bars of the active bonuses panel, from the same getters that the game's formulas read. A path's
-// texts are written only while its first perk is owned; before that its bars are hidden.
+// texts are written only while its first perk is owned; before that its bars are hidden. A bar whose bonus has no
+// number says in a word or two what it does.
 
 namespace orvak {
 namespace {
@@ -22,13 +25,47 @@ int Index(std::string_view bar) {
     return indices.at(bar);
 }
 
+// What a bar that unlocks, keeps or hires something says, whatever the game's state.
+constexpr std::pair<std::string_view, std::string_view> FixedWords[] = {
+    {"ResearchPersistBar", "Kept through resets"},
+    {"EM_PersistBar", "Kept through resets"},
+    {"CoolScienstistsBar", "1 per 10k Scientists"},
+    {"ArchiveExpertsBar", "1 per 25k Archeologists"},
+    {"RebirthobotsBar", "1 per 50k Rebirthologists"},
+    {"TenMinBoostBonusBar", "Large +15%"},
+    {"ChestsSpawnTimeText", "-10%"},
+    {"FreeEM11Text", "+1"},
+    {"CommonCompanionsBuffBar", "Stronger"},
+    {"UncommonCompanionsBuffBar", "Stronger"},
+    {"DeltaArtifactsBar", "Unlocked"},
+    {"PurpleDeltaSolutionsBar", "Unlocked"},
+    {"AlphaSolutionsBar", "Unlocked"},
+    {"BetaSolutionsBar", "Unlocked"},
+    {"PurpleCetiSolutionsBar", "Unlocked"},
+    {"EpsilonEmblemsBar", "Unlocked"},
+    {"FenixEmblemsBar", "Unlocked"},
+    {"GammaSupplyBBBotRewardsBar", "Unlocked"},
+    {"HelionSupplyBBBotRewardsBar", "Unlocked"},
+    {"LabToDCBar", "Unlocked"},
+    {"ArchToDCBar", "Unlocked"},
+    {"SolutionsDCBar", "Unlocked"},
+    {"InstituteDCBar", "Unlocked"},
+    {"CorvusDCBonusBar", "Unlocked"},
+    {"AlphaSCDump", "Unlocked"},
+    {"BetaSCDump", "Unlocked"},
+    {"CetiSCDump", "Unlocked"},
+    {"DeltaSCDump", "Unlocked"},
+    {"EpsilonSCDump", "Unlocked"},
+    {"FenixSCDump", "Unlocked"},
+    {"GammaSCDump", "Unlocked"},
+    {"HelionSCDump", "Unlocked"},
+    {"IxionSCDump", "Unlocked"},
+};
+
 }  // namespace
 
 void PerksSingularity::SetFixedBarTexts() {
-    for (Label* value : widgets.Panels.Bonuses.Values) value->SetText("Active");
-    widgets.Panels.Bonuses.Values[Index("ChestsSpawnTimeText")]->SetText("-10%");
-    widgets.Panels.Bonuses.Values[Index("FreeEM11Text")]->SetText("+1");
-    widgets.Panels.Bonuses.Values[Index("MasteryHeader")]->SetText("");
+    for (const auto& [bar, words] : FixedWords) widgets.Panels.Bonuses.Values[Index(bar)]->SetText(std::string(words));
 }
 
 void PerksSingularity::SetTexts() {
@@ -49,6 +86,12 @@ void PerksSingularity::SetTexts() {
         return std::string(prefix) + n.NumberToString(value, TwoDecimals);
     };
     const auto divider = [&](BD value) { return "/" + n.NumberToString(value, {}); };
+    const PerkTextFiller f{mm, t};
+    // A research or milestone that a perk makes stronger shows what it gives without and with the perk, as the
+    // perk's tooltip does.
+    const auto improves = [&](std::string_view bar, std::string_view form, double without, double with) {
+        put(bar, f.Format(form, without, with));
+    };
     const int iw = I1();
     const int ir = InfRedPerksAddPerLevelBonus(), ib = InfBluePerksAddPerLevelBonus(),
               iy = InfYellowPerksAddPerLevelBonus();
@@ -66,6 +109,19 @@ void PerksSingularity::SetTexts() {
         put("WhiteSolutionsText", in("+", WhiteSolutionsBonus(), "%"));
         put("WhiteGPointsText", in("+", WhiteGPBonus(), "%"));
         put("WhiteEmblemsText", in("+", WhiteEmblemsBonus(), "%"));
+        constexpr std::string_view milestoneBars[] = {"",
+                                                      "DCMilestoneT1N1Bar",
+                                                      "DCMilestoneT1N2Bar",
+                                                      "DCMilestoneT1N3Bar",
+                                                      "DCMilestoneT2N1Bar",
+                                                      "DCMilestoneT2N2Bar",
+                                                      "DCMilestoneT2N3Bar"};
+        for (int milestone = 1; milestone <= 6; ++milestone) {
+            // Milestones 3 and 4 divide a cost; the others add a percent.
+            const bool divides = milestone == 3 || milestone == 4;
+            improves(milestoneBars[milestone], divides ? "Cost/{0} -> Cost/{1}" : "+{0}% -> +{1}%",
+                     f.Milestone(milestone, false), f.Milestone(milestone, true));
+        }
     }
     if (mm.Perk_R[1]) {
         put("AlphaOutputText", d0("+", (RedPerks + iw + ir) * (RED1_1() + RED2_1() + RED3_1() + RED4_1()), "%"));
@@ -80,6 +136,12 @@ void PerksSingularity::SetTexts() {
         put("RedAlphaSolutionsBaseText", in("+", RedAlphaSolutionsBaseBonus()));
         put("RedAlphaSolutionsCostText", d0("/", RedAlphaSolutionsCostBonus()));
         put("RedAlphaPrimeProjectBonusText", in("+", RED5_2()));
+        for (int research = 1; research <= 7; ++research) {
+            // Researches 4 and 5 divide a cost; the others add a percent.
+            const bool divides = research == 4 || research == 5;
+            improves(fmt::format("ResearchT1N{}Bar", research), divides ? "/{0} -> /{1}" : "+{0}% -> +{1}%",
+                     f.Research(research, false), f.Research(research, true));
+        }
     }
     if (mm.Perk_B[1]) {
         const int blue = BluePerks + iw + ib;
@@ -97,6 +159,7 @@ void PerksSingularity::SetTexts() {
         put("CoolScientistsAmountText", in("+", CoolScientistsMaxBonus(), " Max CSs"));
         put("CoolScientistsBonusText",
             dbl("", CoolScientistsOutputBonus2() + (BLUE4_4() + BLUE5_3()) + 100, 0, 2, "%"));
+        put("CStoArchInstBar", in("", CSShareToArchFound(), "%"));
         put("LabOutputBonusText", "+" + n.NumberToString((BLUE6_2Calc() - BD(1)) * BD(100)) + "%");
     }
     if (mm.Perk_Y[1]) {
@@ -200,6 +263,8 @@ void PerksSingularity::SetTexts() {
         put("GreenBonusGamaSixText", in("+", ProjectBoostGamaSix(), "%"));
         put("GreenConvMultiCostReduxText", divider(GreenConvMultiCostRedux()));
         const std::string path = d0("+", (GREEN5_5() * GREEN6_5() * GREEN7_5() - 1) * 100, "%");
+        put("CommonCompanionsCostBar", in("/", CommonCompCostBonus()));
+        put("ImprovedIC51Bar", f.Format("0.1% -> {0}%", GREEN5_3()));
         put("GreenDCText", path);
         put("GreenSCText", path);
     }

@@ -12,13 +12,14 @@ namespace orvak {
 // each node out along its path's spoke by its depth and to its side by its lane.
 namespace PerkLayout {
 
-inline constexpr float Side = 2'250;    // of the canvas, in units
-inline constexpr float ViewSide = 960;  // of the window onto it
-inline constexpr float NodeSide = 100, AttachmentSide = 76, CentreSide = 200;
-// The canvas is laid out at the window's size, where the whole tree shows, and scaled up to zoom in: its nodes at 0.9
-// of their size.
+inline constexpr float Side = 2'250;     // of the canvas, in units
+inline constexpr float ViewSide = 1000;  // of the window onto it: as wide as the narrowest phone leaves
+// A node is smaller than the steps between lanes and rings, so that the nodes stand apart when the whole tree shows.
+inline constexpr float NodeSide = 86, AttachmentSide = 66, CentreSide = 200;
+// The canvas is laid out at the window's size, where the whole tree shows, and scaled up to zoom in: its nodes at
+// their full size.
 inline constexpr float Shrink = ViewSide / Side;
-inline constexpr float ZoomedIn = 0.9f / Shrink, ZoomedOut = 1;
+inline constexpr float ZoomedIn = 1 / Shrink, ZoomedOut = 1;
 
 Point Centre();
 Point CentreOf(Perk perk);

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <chrono>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -178,6 +181,20 @@ void PerksSingularity::WhatBarsToShow() {
         any[static_cast<int>(bar.Group)] = any[static_cast<int>(bar.Group)] || shown;
     }
     for (int group = 0; group < PerkStatGroups; ++group) bonuses.Empty[group]->SetActive(!any[group]);
+    // A card whose bars are all hidden goes too, rather than stand empty above the others or the group's note.
+    std::vector<std::pair<Node*, bool>> cards;
+    for (std::size_t index = 0; index < bars.size(); ++index) {
+        if (bars[index].Heading) continue;
+        Node* card = bonuses.Bars[index]->Parent();
+        const auto known =
+            std::find_if(cards.begin(), cards.end(), [&](const auto& seen) { return seen.first == card; });
+        const bool shown = bonuses.Bars[index]->IsActive();
+        if (known == cards.end())
+            cards.emplace_back(card, shown);
+        else
+            known->second = known->second || shown;
+    }
+    for (const auto& [card, shown] : cards) card->SetActive(shown);
 }
 
 void PerksSingularity::HideButtonClicked() {

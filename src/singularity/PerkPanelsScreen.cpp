@@ -134,13 +134,27 @@ View BonusesScreen(ActiveBonusWidgets& widgets) {
     Views tabs;
     for (int group = 0; group < PerkStatGroups; ++group)
         tabs.push_back(SmallButton(std::string(tabNames[group]), tabTexts[group]).Bind(widgets.Tabs[group]));
-    std::array<Views, PerkStatGroups> bars;
+    // A group is a card of facts; a heading bar starts a new card under its title, and the two show and hide
+    // together, as the heading's bar does. The heading's section has no name, so that its bars are found beside the
+    // others.
+    struct Section {
+        const PerkBar* Heading = nullptr;
+        std::size_t Index = 0;
+        Views Facts;
+    };
+    std::array<std::vector<Section>, PerkStatGroups> sections;
+    for (auto& group : sections) group.emplace_back();
     const std::span<const PerkBar> all = PerkBars();
     widgets.Bars.resize(all.size());
     widgets.Values.resize(all.size());
     for (std::size_t index = 0; index < all.size(); ++index) {
         const PerkBar& bar = all[index];
-        bars[static_cast<int>(bar.Group)].push_back(
+        std::vector<Section>& group = sections[static_cast<int>(bar.Group)];
+        if (bar.Heading) {
+            group.push_back({.Heading = &bar, .Index = index});
+            continue;
+        }
+        group.back().Facts.push_back(
             Fact(std::string(bar.Text.empty() ? "value" : bar.Text), bar.Label, widgets.Values[index])
                 .Named(std::string(bar.Name))
                 .Hidden()
@@ -148,8 +162,21 @@ View BonusesScreen(ActiveBonusWidgets& widgets) {
     }
     Views groups;
     for (int group = 0; group < PerkStatGroups; ++group) {
-        groups.push_back(Column({FactList(bars[group]),
-                                 Note("Nothing of this path is owned yet.").Named("empty").Bind(widgets.Empty[group])})
+        Views body;
+        for (const Section& section : sections[group]) {
+            if (section.Heading == nullptr) {
+                body.push_back(FactList(section.Facts));
+                continue;
+            }
+            body.push_back(Column({Heading(section.Heading->Label, Accent).Named(std::string(section.Heading->Name)),
+                                   FactList(section.Facts)})
+                               .Gap(theme::SmallGap)
+                               .Hidden()
+                               .Bind(widgets.Bars[section.Index]));
+        }
+        body.push_back(Note("Nothing of this path is owned yet.").Named("empty").Bind(widgets.Empty[group]));
+        groups.push_back(Column(body)
+                             .Gap(theme::Gap)
                              .Named(fmt::format("group-{}", tabNames[group]))
                              .Hidden()
                              .Bind(widgets.Groups[group]));

@@ -201,9 +201,12 @@ BD PerksSingularity::NonRedFactor() const {
     return Max(BD(1), Pow(BD(BLUE6_4()), static_cast<double>(T() - RedPerks)));
 }
 
+int PerksSingularity::CSShareToArchFound() const {
+    return std::min(100, BLUE5_1() * (BluePerks + YellowPerks + OrangePerks + I1() + 3 * mm.InfPLvl[3]));
+}
+
 double PerksSingularity::CSBonusToArchFound() const {
-    const int share = std::min(100, BLUE5_1() * (BluePerks + YellowPerks + OrangePerks + I1() + 3 * mm.InfPLvl[3]));
-    return mm.Lab->CurrentCSbonus() * (static_cast<float>(share) / 100.0f);
+    return mm.Lab->CurrentCSbonus() * (static_cast<float>(CSShareToArchFound()) / 100.0f);
 }
 
 BD PerksSingularity::ArchiveDCFromAE() const {

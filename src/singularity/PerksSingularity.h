@@ -106,6 +106,7 @@ public:
     BD MoraleCost() const { return BD(std::max(1, (BLUE3_4() + BLUE4_3()) * BlueCount())) * NonRedFactor(); }
     BD MoraleCost2() const { return Pow(BD(BLUE7_2()), static_cast<double>(T())); }
     double CSBonusToArchFound() const;
+    int CSShareToArchFound() const;  // the percent of the Cool Scientists' bonus that they also get, at most 100
 
     // White.
     int WhiteEPBonus() const { return (WHITE1_1() + WHITE2_3() + WHITE4_2() + WHITE5_2()) * WhiteCount(); }

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "harness/TestGame.h"
@@ -130,6 +133,79 @@ TEST_F(PerkPanels, TheActiveBonusesShowTheBarsOfOwnedPerksWithTheGettersValues) 
     EXPECT_EQ(game.Text("perk-bonuses/group-B/CoolScientistsAmountBar/CoolScientistsAmountText"), "+10 Max CSs");
     game.Tap("perk-bonuses/tabs/Inf");
     EXPECT_FALSE(game.Shows("perk-bonuses/group-Inf/MasteryHeader"));
+}
+
+// A bar reads as its label and its value, joined by the panel's " | ".
+struct BarCase {
+    std::vector<Perk> Owned;
+    std::string_view Tab, Bar, Reads;
+};
+
+TEST_F(PerkPanels, EachBarSaysWhatItsBonusDoesAndABarWithoutANumberSaysSoInWords) {
+    // From the default tuning: research 1 gives 5 %, or 10 with R1; research 4 divides by 2, or 4 with R4; milestone 3
+    // divides its cost by 2, or 3 with W3. B5 shares 5 % of the Cool Scientists' bonus for each of B1 and B5.
+    const BarCase cases[] = {
+        {{R1}, "R", "ResearchT1N1Bar", "Research 1 power | +5% -> +10%"},
+        {{R1, R4}, "R", "ResearchT1N4Bar", "Research 4 power | /2 -> /4"},
+        {{R1, R3}, "R", "RedAlphaArtifactBaseBar", "Base Alpha Artifacts | +4"},
+        {{R1, R5}, "R", "ResearchPersistBar", "Research tiers 1-7 | Kept through resets"},
+        {{R1, R7}, "R", "AlphaSCDump", "Alpha in the SC Dump | Unlocked"},
+        {{W1, W3}, "W", "DCMilestoneT1N3Bar", "DC Milestone 3 power | Cost/2 -> Cost/3"},
+        {{B1, B5}, "B", "CStoArchInstBar", "CS bonus to Archive & Institute | 10%"},
+        {{G1, G5}, "G", "ImprovedIC51Bar", "Talent IC5-1 | 0.1% -> 0.25%"},
+        {{T1}, "T", "FreeEM11Bar", "Emblem Milestone 11 free levels | +1"},
+    };
+    for (const BarCase& bar : cases) {
+        for (const PerkRow& row : PerkRows())
+            if (row.Kind == PerkKind::Coloured) *OwnedFlag(mm, row.Id) = false;
+        for (const Perk perk : bar.Owned) *OwnedFlag(mm, perk) = true;
+        game.Refresh();
+        OpenTree();
+        game.Tap("perks/extras/bonuses");
+        game.Tap("perk-bonuses/tabs/" + std::string(bar.Tab));
+        const std::string path = "perk-bonuses/group-" + std::string(bar.Tab) + "/" + std::string(bar.Bar);
+        EXPECT_TRUE(game.Shows(path)) << bar.Bar;
+        EXPECT_EQ(game.Text(path), bar.Reads);
+        game.Tap("perk-bonuses/cancel");
+    }
+}
+
+TEST_F(PerkPanels, WithEverythingOwnedNoBarShowsABareWordOrNothing) {
+    for (const PerkRow& row : PerkRows())
+        if (row.Kind != PerkKind::Infinity) *OwnedFlag(mm, row.Id) = true;
+    for (int perk = 1; perk <= 4; ++perk) mm.InfPLvl[perk] = 1;
+    game.Refresh();
+    OpenTree();
+    game.Tap("perks/extras/bonuses");
+    constexpr std::string_view tabs[PerkStatGroups] = {"R", "B", "W", "Y", "L", "P", "O", "G", "Bu", "T", "Inf"};
+    for (const PerkBar& bar : PerkBars()) {
+        const std::string path =
+            "perk-bonuses/group-" + std::string(tabs[static_cast<int>(bar.Group)]) + "/" + std::string(bar.Name);
+        EXPECT_TRUE(game.Find(path).IsActive()) << bar.Name;
+        const std::string text = game.Text(path);
+        if (bar.Heading) {
+            EXPECT_EQ(text, bar.Label) << "a heading has no value";
+            continue;
+        }
+        EXPECT_TRUE(text.starts_with(std::string(bar.Label) + " | ")) << bar.Name << ": " << text;
+        EXPECT_FALSE(text.ends_with(" | ") || text.ends_with("| Active")) << bar.Name << ": " << text;
+    }
+}
+
+TEST_F(PerkPanels, TheAttachmentsHeadingIsATitleOverItsBarsWithNoValue) {
+    Own({});
+    mm.RIA[1] = true;
+    OpenTree();
+    game.Tap("perks/extras/bonuses");
+    game.Tap("perk-bonuses/tabs/Inf");
+    EXPECT_TRUE(game.Shows("perk-bonuses/group-Inf/MasteryHeader"));
+    EXPECT_EQ(game.Text("perk-bonuses/group-Inf/MasteryHeader"), "Attachments") << "words alone, with no value";
+    EXPECT_TRUE(game.Shows("perk-bonuses/group-Inf/masteryDCBonus"));
+    EXPECT_TRUE(game.Shows("perk-bonuses/group-Inf/RIAresearches"));
+    EXPECT_FALSE(game.Shows("perk-bonuses/group-Inf/WIAdcmsBonus"));
+    EXPECT_FALSE(game.Shows("perk-bonuses/group-Inf/redPerksBonus")) << "the red infinity perk has no level";
+    EXPECT_FALSE(game.Find("perk-bonuses/group-Inf/InfAPOutputBar").Parent()->IsActive())
+        << "the infinity perks' card, with none of its bars shown, goes";
 }
 
 TEST_F(PerkPanels, TheSingularityMenusDoorOpensTheActiveBonuses) {

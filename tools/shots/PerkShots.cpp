@@ -91,6 +91,7 @@ const Shots shots{
     {"perks-overview", Panel("overview")},
     {"perks-summary", Panel("summary")},
     {"perks-bonuses-red", Panel("bonuses", "R")},
+    {"perks-bonuses-white", Panel("bonuses", "W")},
     {"perks-bonuses-yellow", Panel("bonuses", "Y")},
     {"perks-bonuses-infinity", Panel("bonuses", "Inf")},
 };
