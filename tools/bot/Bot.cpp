@@ -1141,7 +1141,7 @@ void Bot::Appraise() {
     // a second for each Goo, g more Goo a second adds g·w·t to the income by time t, and so g·w·t²/2 Cash; it has
     // paid for its price p when t = √(2p / gw). It is weighed as a level that would earn p / t at once. The
     // Archive's lines raise Beta's output too, and are weighed among themselves by the Goo they bring.
-    std::vector<double> betaGains(tried.size());
+    std::vector<double> resourceGains(tried.size());
     if (const double worth = GooWorth(); worth > 0) {
         const double goo = outputs[Particle::Beta];
         if (trace)
@@ -1154,12 +1154,28 @@ void Bot::Appraise() {
             if (archive)
                 facilityGains.emplace_back(more * worth, tried[i]);
             else
-                betaGains[i] = std::sqrt(lines[tried[i]].Price(1).ToDouble() * more * worth / 2);
+                resourceGains[i] = std::sqrt(lines[tried[i]].Price(1).ToDouble() * more * worth / 2);
+        }
+    }
+    // The same reckoning for each later particle whose resource pays a facility's lines: Ceti the arch-bots, Delta the
+    // trinkets, Epsilon the outposts and the City, and so on; a line of its own is worth what its resource buys.
+    for (const Particle particle : EveryParticle) {
+        if (particle == Particle::Alpha || particle == Particle::Beta || !mm().Unlocked[particle]) continue;
+        const double worth = ResourceWorth(particle);
+        if (worth <= 0) continue;
+        const double made = appraiser.Output(state, particle);
+        if (trace)
+            fmt::print(stderr, "\t\t{} buys {:.3g} Cash a second each, and comes at {:.3g} a second\n",
+                       ParticleName[particle], worth, made);
+        for (std::size_t i = 0; i < tried.size(); ++i) {
+            if (ParticleOf(mm(), lines[tried[i]]) != particle) continue;
+            const double more = appraiser.Output(state, particle, tried[i]) - made;
+            if (more > 0) resourceGains[i] = std::sqrt(lines[tried[i]].Price(1).ToDouble() * more * worth / 2);
         }
     }
     for (std::size_t i = 0; i < tried.size(); ++i) {
         const bool facility = lines[tried[i]].Group == Tints::Facilities && lines[tried[i]].Currency != &mm().Cash_Amt;
-        const double gain = std::max(incomes[i] - before, betaGains[i]);
+        const double gain = std::max(incomes[i] - before, resourceGains[i]);
         if (facility || gain <= 0) continue;
         gains.emplace_back(gain, tried[i]);
         if (trace)
@@ -1168,14 +1184,19 @@ void Bot::Appraise() {
     }
 }
 
+double Bot::ResourceWorth(Particle particle) const {
+    const BD* resource = &mm().Amt[particle];
+    double worth = 0;
+    for (const auto& [gain, line] : facilityGains)
+        if (mm().Lines->All()[line].Currency == resource)
+            worth = std::max(worth, gain / mm().Lines->All()[line].Price(1).ToDouble());
+    return worth;
+}
+
 // The Cash income that a Goo hires, for the best of the Lab's lines; before the Lab, for its first scientist, the
 // unlock counted in its price. Needs the facilities' appraisal done.
 double Bot::GooWorth() {
-    const BD* goo = &mm().Amt[Particle::Beta];
-    double worth = 0;
-    for (const auto& [gain, line] : facilityGains)
-        if (mm().Lines->All()[line].Currency == goo)
-            worth = std::max(worth, gain / mm().Lines->All()[line].Price(1).ToDouble());
+    const double worth = ResourceWorth(Particle::Beta);
     if (mm().LabP || !mm().Unlocked[Particle::Beta]) return worth;
     const std::optional<std::size_t> scientists = LineAt("lab/scientists/buy");
     if (!scientists) return 0;

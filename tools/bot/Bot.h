@@ -85,6 +85,8 @@ private:
     BD Spendable() const;
     void Appraise();
     double GooWorth();
+    // The Cash income that one of the particle's resource buys, on the best facility line it pays for.
+    double ResourceWorth(Particle particle) const;
     std::optional<std::size_t> LineAt(std::string_view path) const;
 
     Session& session;
