@@ -758,6 +758,8 @@ std::optional<Bot::Goal> Bot::FacilityGoal() {
         return next;
     if (auto next = unlock(mm().CoTP, Particle::Epsilon, Unlock::CoT, "main/upgrades/city-of-tomorrow/lock/buy"))
         return next;
+    if (auto next = unlock(mm().InstP, Particle::Fenix, Unlock::Institute, "main/upgrades/fenix-institute/lock/buy"))
+        return next;
     if (!mm().LabP && !mm().ArchiveP) return {};
     if (appraisedAt != owned) Appraise();
     struct Cover {
@@ -771,6 +773,8 @@ std::optional<Bot::Goal> Bot::FacilityGoal() {
         {mm().LabP, mm().MoraleP, Particle::Beta, Unlock::Morale, "lab/morale/lock/buy"},
         {mm().ArchiveP, mm().TrinketsP, Particle::Delta, Unlock::Trinkets, "archive/trinkets/lock/buy"},
         {mm().ArchiveP, mm().OutpostP, Particle::Epsilon, Unlock::Outpost, "archive/outposts/lock/buy"},
+        {mm().InstP, mm().DnaP, Particle::Fenix, Unlock::Infuse, "institute/dna-infusion/lock/buy"},
+        {mm().InstP, mm().FoundP, Particle::Fenix, Unlock::Foundations, "institute/foundations/lock/buy"},
     };
     // What pays for a cover within reach is kept for it.
     std::set<const BD*> saving;
@@ -1129,7 +1133,8 @@ void Bot::Appraise() {
     // What pays for the facilities' lines and covers.
     const std::pair<Particle, bool> payers[] = {{Particle::Beta, mm().Unlocked[Particle::Beta]},
                                                 {Particle::Delta, mm().ArchiveP && !mm().TrinketsP},
-                                                {Particle::Epsilon, mm().ArchiveP && !mm().OutpostP}};
+                                                {Particle::Epsilon, mm().ArchiveP && !mm().OutpostP},
+                                                {Particle::Fenix, mm().InstP && !(mm().DnaP && mm().FoundP)}};
     for (const auto& [particle, wanted] : payers)
         outputs[particle] = wanted && mm().Unlocked[particle] ? appraiser.Output(state, particle) : 0;
     facilityGains.clear();
@@ -1158,7 +1163,8 @@ void Bot::Appraise() {
         }
     }
     // The same reckoning for each later particle whose resource pays a facility's lines: Ceti the arch-bots, Delta the
-    // trinkets, Epsilon the outposts and the City, and so on; a line of its own is worth what its resource buys.
+    // trinkets, Epsilon the outposts and the City, Fenix the Institute; a line of its own is worth what its resource
+    // buys.
     for (const Particle particle : EveryParticle) {
         if (particle == Particle::Alpha || particle == Particle::Beta || !mm().Unlocked[particle]) continue;
         const double worth = ResourceWorth(particle);
@@ -1168,9 +1174,15 @@ void Bot::Appraise() {
             fmt::print(stderr, "\t\t{} buys {:.3g} Cash a second each, and comes at {:.3g} a second\n",
                        ParticleName[particle], worth, made);
         for (std::size_t i = 0; i < tried.size(); ++i) {
-            if (ParticleOf(mm(), lines[tried[i]]) != particle) continue;
+            // The Institute's lines raise Ceti's output, as the Archive's raise Beta's.
+            const bool raisesCeti = particle == Particle::Ceti && PathOf(tried[i]).starts_with("institute/");
+            if (!raisesCeti && ParticleOf(mm(), lines[tried[i]]) != particle) continue;
             const double more = appraiser.Output(state, particle, tried[i]) - made;
-            if (more > 0) resourceGains[i] = std::sqrt(lines[tried[i]].Price(1).ToDouble() * more * worth / 2);
+            if (more <= 0) continue;
+            if (raisesCeti)
+                facilityGains.emplace_back(more * worth, tried[i]);
+            else
+                resourceGains[i] = std::sqrt(lines[tried[i]].Price(1).ToDouble() * more * worth / 2);
         }
     }
     for (std::size_t i = 0; i < tried.size(); ++i) {
