@@ -1,7 +1,5 @@
 #include <algorithm>
 
-#include <algorithm>
-
 #include "core/MaxBuyCircle.h"
 #include "reset/DCU.h"
 #include "singularity/PerkLayout.h"
