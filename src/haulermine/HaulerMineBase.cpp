@@ -191,7 +191,7 @@ void HaulerMineBase::StartHaulerMineTimer() {
 }
 
 void HaulerMineBase::SetHaulerMineResetButton(bool activeState) {
-    UseInPlace(*widgets.resetHaulerMineButton, activeState);
+    widgets.resetHaulerMineButton->SetInteractable(activeState);
     CheckRequirementForAll();
 }
 
