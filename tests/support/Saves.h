@@ -1,5 +1,6 @@
 #pragma once
 
+#include "harness/Saves.h"
 #include "harness/TestGame.h"
 #include "records/Tutorial.h"
 #include "save/Cipher.h"
@@ -8,18 +9,6 @@
 // The tests tell one save from another by its player level.
 
 namespace orvak {
-
-// Of today's version: an older save's fix-ups are behind it, and their notices read.
-inline void UpToDate(GameState& state) {
-    for (bool GameState::*done : {&GameState::v08200, &GameState::v08207CrystalCostRefundCheck, &GameState::v08209,
-                                  &GameState::v08209a, &GameState::v08211, &GameState::v08212c, &GameState::v08212m,
-                                  &GameState::v08212o, &GameState::v08213, &GameState::v08213a})
-        state.*done = true;
-    for (bool GameState::*pending : {&GameState::v082HasntSeenPerkPanel, &GameState::v082HasntSeenLPPanel,
-                                     &GameState::v082HasntSeenTokenRefundPanel, &GameState::v08207HasntSeenWPerkPanel,
-                                     &GameState::v08207HasntSeenYPerkPanel, &GameState::v08211HasntSeenPerkPanel})
-        state.*pending = false;
-}
 
 // The text of a game that was saved at that moment.
 // With `heldBots`, the bots and chests pay nothing (HoldBots).

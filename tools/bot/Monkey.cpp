@@ -7,7 +7,6 @@
 
 #include <fmt/format.h>
 
-#include "records/Tutorial.h"
 #include "save/Cipher.h"
 #include "save/SaveDocument.h"
 #include "save/SaveFiles.h"
@@ -67,29 +66,6 @@ private:
 };
 
 }  // namespace
-
-std::string LateGameSave(DateTime saved) {
-    GameState state;
-    state.IsNotNewPlayer = state.popUpMainSeen = state.popUpMain2Seen = state.popUpSingularitySeen = true;
-    for (const TutorialRow& tutorial : Tutorials()) state.*tutorial.Flag = true;
-    state.PlayerLevel = 30;
-    state.L1PMMarketP = state.L2UpgAdsPremP = state.L3AutoExCenChestsP = state.L4CameraTasksToolbeltP = true;
-    state.L5AchieveDailyP = true;
-    state.Unlocked = state.UnlockedAllTime = PerParticle<bool>::Filled(true);
-    for (const Particle particle : EveryParticle) {
-        state.StatLevel[particle] = {140, 64, 31, 12};
-        state.Amt[particle] = Pow(BD(7.3), 40 - 4 * IndexOf(particle));
-    }
-    state.EPLevel = state.BULevel = 40;
-    state.Cash_Amt = BD(3, 40);
-    state.DC_Amt = BD(2, 9);
-    state.TotalSRsDone = state.SRsThisSE = 25;
-    for (int milestone = 1; milestone <= 30; ++milestone) state.DCUP[milestone] = true;
-    for (int research = 1; research <= 60; ++research) state.AUP[research] = true;
-    state.NumberOfRschesDone = 60;
-    state.TimeOfSave = saved;
-    return *Encipher(EncodeDocument(state).Json, DefaultPassPhrase);
-}
 
 Monkey::Monkey(Session& session, std::uint64_t seed) : session(session), dice(seed), seed(seed) {}
 

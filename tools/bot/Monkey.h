@@ -7,9 +7,6 @@
 
 namespace orvak {
 
-// The text of a save well into the game, at level 30 with every particle and many levels, milestones and researches.
-std::string LateGameSave(DateTime saved);
-
 // Taps, holds, types, pauses and restarts at random, and stops at the first sign of a broken game: an amount that is
 // not a number or below zero, a main screen that can't be got back to, or a save that doesn't load.
 class Monkey {

@@ -21,6 +21,7 @@
 #include "Bot.h"
 #include "Monkey.h"
 #include "Visits.h"
+#include "harness/Saves.h"
 #include "save/SaveFiles.h"
 
 namespace {
