@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "harness/Routes.h"
+#include "harness/Saves.h"
 #include "harness/TestGame.h"
 #include "kit/Panels.h"
+#include "save/SaveFiles.h"
 #include "ui/BottomMenuHandler.h"
 
 namespace orvak {
@@ -84,6 +86,41 @@ TEST(Routes, OpenEveryBuiltMenu) {
         EXPECT_TRUE(game.mm.MN->IsOpen(row.Id));
     }
     EXPECT_GE(built, 18);
+}
+
+// The veteran's game that the monkey starts from with --open loads with every layer as it was saved, and each of its
+// menus opens by the taps of its route alone.
+TEST(Routes, OpenEveryMenuOfTheGameWithEveryLayerOpen) {
+    FakePlatform machine;
+    machine.Files[std::string(MainFile)] = OpenGameSave(machine.Clock);
+    TestGame game(std::move(machine));
+    game.PassTitle();
+    const MM& mm = game.mm;
+    const struct {
+        std::string_view Layer;
+        bool Open;
+    } layers[] = {
+        {"the station", mm.LabP && mm.MoraleP && mm.ArchiveP && mm.OutpostP && mm.InstP && mm.FoundP && mm.CoTP},
+        {"the Egetuarium's trades", mm.EgeP && mm.EgeDCTradesP},
+        {"the infinity menus", mm.IUDCInfP && mm.InfESP && mm.InfUSP},
+        {"the shops' tabs", mm.CrystalSubMenusUnlocked && mm.TokenSubMenusUnlocked},
+        {"a few Gamma Ranks", mm.GCorpP && mm.GammaRank >= 2 && mm.GammaRank < 10},
+        {"several events, their prisms spent", mm.TotalSEsDone >= 10 && mm.ChargedPrisms == 0 && mm.PItemClaimed[3]},
+        {"Corvus and the colony", mm.CorvusP && mm.BeaconP && mm.TiberiusP},
+        {"the Zagreus project", mm.OuroborosP && mm.SharesBought > 100 && mm.ZagreusUnlocked},
+        {"the hauler mine", mm.PlayerLevel == 5000 && mm.haulerMineUnlocked},
+        {"a task", mm.TaskButtonActive},
+    };
+    for (const auto& [layer, open] : layers) EXPECT_TRUE(open) << layer;
+
+    const Routes routes = RoutesOf(game);
+    for (const MenuRow& row : MenuRows()) {
+        SCOPED_TRACE(row.Title);
+        BackToMainScreen(game);
+        const std::vector<Route> ways = routes.To(game.mm.MN->PanelOf(row.Id)->Path());
+        for (const std::string& step : ways.front()) game.Tap(step);
+        EXPECT_TRUE(game.mm.MN->IsOpen(row.Id));
+    }
 }
 
 TEST(Routes, FailLoudlyWhereTheGameKnowsNoWay) {

@@ -5,7 +5,8 @@
 // was first used, and --plot FILE draws its level and income over the days. --trace also lists every tap, and what the
 // bot thinks each level would pay back, on stderr. --all-automations buys each automation of the particles' tab as soon
 // as it can pay for it, switches it on, and leaves the lines that a switched-on automation presses to it. --late starts
-// the bot from the monkey's late game, with every particle. docs/architecture.md says how it decides.
+// the bot from the monkey's late game, with every particle; --open, the bot or the monkey from a veteran's game at the
+// last level, with every layer open and in use. docs/architecture.md says how it decides.
 
 #include <chrono>
 #include <cstdlib>
@@ -35,6 +36,7 @@ struct Options {
     int Days = 0;  // of visits; none plays straight through
     bool AllAutomations = false;
     bool Late = false;
+    bool Open = false;
     std::optional<std::string> Plot;  // a picture of a game in visits, written to this file
 };
 
@@ -53,6 +55,8 @@ std::optional<Options> Parse(int argc, char** argv) {
             options.Plot = argv[++i];
         else if (arg == "--late")
             options.Late = true;
+        else if (arg == "--open")
+            options.Open = true;
         else if (arg == "--monkey")
             options.Monkey = true;
         else if (arg == "--trace")
@@ -84,7 +88,7 @@ int main(int argc, char** argv) {
     if (!options) {
         fmt::print(stderr,
                    "Usage: orvak-bot --hours H [--seed N] [--data DIR] [--monkey] [--sessions --days N] "
-                   "[--plot FILE] [--all-automations] [--late]\n");
+                   "[--plot FILE] [--all-automations] [--late | --open]\n");
         return 2;
     }
     std::unique_ptr<FakePlatform> machine;
@@ -95,8 +99,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Half the monkey's runs begin late in a game.
-    const bool late = options->Late || (options->Monkey && options->Seed % 2 == 0);
-    if (late && !machine->FileExists(MainFile)) (void)machine->WriteFile(MainFile, LateGameSave(machine->Clock));
+    const bool late = !options->Open && (options->Late || (options->Monkey && options->Seed % 2 == 0));
+    if (!machine->FileExists(MainFile)) {
+        if (options->Open) (void)machine->WriteFile(MainFile, OpenGameSave(machine->Clock));
+        if (late) (void)machine->WriteFile(MainFile, LateGameSave(machine->Clock));
+    }
     const Seconds length = options->Hours * 3600s;
     const auto began = std::chrono::steady_clock::now();
 
