@@ -11,6 +11,7 @@
 #include "save/SaveDocument.h"
 #include "save/SaveFiles.h"
 #include "save/document/Bindings.h"
+#include "ui/MenuNavigator.h"
 
 namespace orvak {
 namespace {
@@ -76,6 +77,7 @@ bool Monkey::Play(Seconds length) {
     while (session.Played() < end) {
         Act();
         ++actions;
+        NoteMenus();
         watchdog.Moved();
         if (session.Played() < nextCheck) continue;
         nextCheck = session.Played() + CheckEvery;
@@ -86,7 +88,25 @@ bool Monkey::Play(Seconds length) {
     if (const std::string fault = CheckSaveLoads(); !fault.empty()) return Fail(fault);
     fmt::print("{} actions in {:.0f} s, nothing wrong; at level {}\n", actions, session.Played().count(),
                session.mm().PlayerLevel);
+    fmt::print("{}\n", MenusVisited());
     return true;
+}
+
+void Monkey::NoteMenus() {
+    for (const MenuRow& row : MenuRows()) visited[row.Id] = visited[row.Id] || session.mm().MN->IsOpen(row.Id);
+}
+
+// How many of the menus it saw open, and which it never did.
+std::string Monkey::MenusVisited() const {
+    std::string never;
+    int seen = 0;
+    for (const MenuRow& row : MenuRows()) {
+        if (visited[row.Id])
+            ++seen;
+        else
+            never += fmt::format("{}{}", never.empty() ? "; never " : ", ", row.Title);
+    }
+    return fmt::format("{} of {} menus visited{}", seen, MenuRows().size(), never);
 }
 
 bool Monkey::Fail(const std::string& what) const {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Session.h"
+#include "ui/Menu.h"
 
 namespace orvak {
 
@@ -23,6 +24,8 @@ private:
     std::string CheckWayHome();
     std::string CheckSaveLoads();
     bool Fail(const std::string& what) const;
+    void NoteMenus();
+    std::string MenusVisited() const;
 
     int Below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(dice); }
 
@@ -30,6 +33,7 @@ private:
     std::mt19937_64 dice;
     std::uint64_t seed;
     long actions = 0;
+    Numbered<bool, Menu::ParticleSelection, Menu::Player> visited;  // the menus that have been open
 };
 
 }  // namespace orvak
