@@ -27,9 +27,11 @@ constexpr struct {
     std::string_view Path;
     Seconds Hold{};
 } WaysOut[] = {
-    {"news/continue"}, {"warning/continue"},      {"welcome/continue"},      {"gains/continue"},
-    {"tutorial/sell"}, {"tutorial/continue"},     {"level-up/close"},        {"post-reset/continue"},
-    {"camera/leave"},  {"screen-saver/exit", 3s}, {"damaged-save/continue"}, {"restart/restart"},
+    {"news/continue"},   {"warning/continue"},        {"welcome/continue"},
+    {"gains/continue"},  {"tutorial/sell"},           {"tutorial/continue"},
+    {"level-up/close"},  {"post-reset/continue"},     {"post-singularity/continue"},
+    {"camera/leave"},    {"screen-saver/exit", 3s},   {"damaged-save/continue"},
+    {"restart/restart"}, {"hauler-offline/continue"}, {"hauler-starting-dirt/continue"},
 };
 
 constexpr std::string_view Texts[] = {"",   "7",       "Ada Lovelace", "   ",          "1e309",
