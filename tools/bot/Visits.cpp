@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "Limits.h"
 #include "particles/Market.h"
 #include "tuning/TimeAway.h"
 
@@ -41,6 +42,7 @@ void Visits::Play(int days) {
             }
         }
         Summary(day);
+        WatchLimits();
         if (day % DaysAWeek == 0 || day == days) Week((day - 1) / DaysAWeek + 1);
     }
     End();
@@ -60,7 +62,10 @@ void Visits::Week(int week) {
                bot.TakeLongestWait().count());
 }
 
-void Visits::End() const {
+void Visits::End() {
+    WatchLimits();
+    const Runaway largest = LargestAmount(session.mm());
+    fmt::print(out, "largest amount {} {}\n", largest.What, largest.Value);
     bot.GetLayers().Summary();
     for (std::size_t event = 0; event < std::min<std::size_t>(events.size(), 3); ++event)
         fmt::print(out, "Singularity Event {} on day {:.2f}\n", event + 1, events[event] / 24h + 1);
@@ -73,6 +78,13 @@ void Visits::Summary(int day) const {
     fmt::print(out, "{:.0f}\tday {}: level {}, {} resets, {:.3g} Cash a second, {:.1f} h of {:.1f} h away paid\n",
                session.Clock().count(), day, mm.PlayerLevel, mm.TotalSRsDone, income, mm.OfflineTimeClaimed_Secs / 3600,
                awayInAll / 1h);
+    std::fflush(out);
+}
+
+void Visits::WatchLimits() {
+    for (const Runaway& breach : Runaways(session.mm())) {
+        if (runaways.insert(breach.What).second) fmt::print(out, "runaway: {} {}\n", breach.What, breach.Value);
+    }
     std::fflush(out);
 }
 

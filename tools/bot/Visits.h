@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,18 +24,24 @@ public:
     // The picture of the level and the income over the days played.
     std::string Plot() const { return IncomePlot(samples, events); }
 
+    // Whether a day's end or the last found an amount, a level or a price beyond its limits (Limits.h).
+    bool RanAway() const { return !runaways.empty(); }
+
 private:
     void Visit();
     void Summary(int day) const;
     void Week(int week);
-    void End() const;
+    void End();
+    // Prints each breach of the limits the first time it is seen.
+    void WatchLimits();
 
     Session& session;
     Bot& bot;
     std::FILE* out;
     Seconds awayInAll{};
     std::vector<IncomeSample> samples;
-    std::vector<Seconds> events;  // when each Singularity Event was first seen
+    std::vector<Seconds> events;     // when each Singularity Event was first seen
+    std::set<std::string> runaways;  // what has broken its limits
 };
 
 }  // namespace orvak

@@ -2,11 +2,12 @@
 // reached each milestone of a game; with --monkey, it taps at random and checks that nothing breaks, from a new game
 // for an odd seed and from a late one for an even seed. With --sessions --days N it plays a few short visits a day
 // instead, and is paid for the hours between them as time away; it then says when each layer of the game opened and
-// was first used, and --plot FILE draws its level and income over the days. --trace also lists every tap, and what the
-// bot thinks each level would pay back, on stderr. --all-automations buys each automation of the particles' tab as soon
-// as it can pay for it, switches it on, and leaves the lines that a switched-on automation presses to it. --late starts
-// the bot from the monkey's late game, with every particle; --open, the bot or the monkey from a veteran's game at the
-// last level, with every layer open and in use. docs/architecture.md says how it decides.
+// was first used, and --plot FILE draws its level and income over the days; it fails if an amount, a level or a price
+// ran past its limits (Limits.h). --trace also lists every tap, and what the bot thinks each level would pay back, on
+// stderr. --all-automations buys each automation of the particles' tab as soon as it can pay for it, switches it on,
+// and leaves the lines that a switched-on automation presses to it. --late starts the bot from the monkey's late game,
+// with every particle; --open, the bot or the monkey from a veteran's game at the last level, with every layer open and
+// in use. docs/architecture.md says how it decides.
 
 #include <chrono>
 #include <cstdlib>
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
                 if (options->Days > 0) {
                     Visits visits(session, bot, stdout);
                     visits.Play(options->Days);
+                    if (visits.RanAway()) outcome = EXIT_FAILURE;
                     if (options->Plot && !WritePlot(*options->Plot, visits.Plot())) {
                         fmt::print(stderr, "orvak-bot: can't write {}\n", *options->Plot);
                         return EXIT_FAILURE;

@@ -1,0 +1,66 @@
+#include <functional>
+#include <limits>
+
+#include <gmock/gmock.h>
+
+#include "bot/Limits.h"
+#include "harness/TestGame.h"
+
+namespace orvak {
+
+void PrintTo(const Runaway& breach, std::ostream* out) {
+    *out << breach.What << ' ' << breach.Value;
+}
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::IsEmpty;
+
+TEST(Limits, AGameUnderWayIsWithinThemAll) {
+    TestGame game = TestGame::AtLevel(12);
+    game.Run(60s);
+    EXPECT_THAT(Runaways(game.mm), IsEmpty());
+}
+
+struct Breach {
+    const char* Kind;
+    std::function<void(GameState&)> Poke;
+    Runaway Found;
+};
+
+TEST(Limits, EachKindOfBreachIsFoundAndNamed) {
+    const Breach breaches[] = {
+        {"an infinite amount", [](GameState& s) { s.Cash_Amt = BD::PositiveInfinity; }, {"K0.a (CashAmount)", "inf"}},
+        {"an amount whose exponent outgrows its slot",
+         [](GameState& s) { s.DC_Amt = BD(2, 3'000'000'000); },
+         {"J1.a (DataCubesAmount)", "2e3000000000"}},
+        {"a double that isn't a number",
+         [](GameState& s) { s.Tokens = std::nan(""); },
+         {"Y0.b (AdTokensAmount)", "nan"}},
+        {"a level beyond its bits",
+         [](GameState& s) { s.AutoLvl[AutoRow::Sales] = 16; },
+         {"B3.y bits 0-3 (AutoSales)", "16"}},
+        {"a level that wrapped",
+         [](GameState& s) { s.StatLevel[Particle::Alpha][0] = -2'147'483'000; },
+         {"U4.c (AlphaSpawnRateLevelAmount)", "-2147483000"}},
+        {"a count that wrapped",
+         [](GameState& s) { s.EgeAPTradesDone = std::numeric_limits<std::int64_t>::max(); },
+         {"L0.a (APLevelAmount)", "9223372036854775807"}},
+    };
+    for (const Breach& breach : breaches) {
+        GameState state;
+        breach.Poke(state);
+        EXPECT_THAT(Runaways(state), ::testing::ElementsAre(breach.Found)) << breach.Kind;
+    }
+}
+
+// A cost divider of 1.11 to the level, as a double, is infinite from level 6,800 on, and the price it divides is 0.
+TEST(Limits, APriceOfNothingIsFoundOnItsButton) {
+    TestGame game = TestGame::AtLevel(12);
+    game.mm.Cost_Level[Particle::Alpha] = 10'000;
+    EXPECT_THAT(Runaways(game.mm), Contains(Runaway{"main/alpha/spawn-rate/buy", "0"}));
+}
+
+}  // namespace
+}  // namespace orvak
