@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     const auto began = std::chrono::steady_clock::now();
 
     int outcome = EXIT_SUCCESS;
-    Seconds played{};
+    Seconds played{}, clock{};
     {
         Session session(*machine);
         if (options->Monkey) {
@@ -136,8 +136,15 @@ int main(int argc, char** argv) {
             fmt::print("longest wait {:.0f}\n", bot.LongestWait().count());
         }
         played = session.Played();
+        clock = session.Clock();
     }
+    // Played in visits, the game's clock runs through the time away too, which the welcome back pays in one go.
     const std::chrono::duration<double> real = std::chrono::steady_clock::now() - began;
-    fmt::print("speed {:.0f}\n", played.count() / std::max(real.count(), 1e-9));
+    const double seconds = std::max(real.count(), 1e-9);
+    if (options->Days > 0)
+        fmt::print("speed {:.0f} times real time, {:.0f} over the time played\n", clock.count() / seconds,
+                   played.count() / seconds);
+    else
+        fmt::print("speed {:.0f} times real time\n", played.count() / seconds);
     return outcome;
 }
