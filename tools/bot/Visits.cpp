@@ -6,6 +6,8 @@
 
 #include "Limits.h"
 #include "particles/Market.h"
+#include "reset/ResetSimulation.h"
+#include "singularity/Singularity.h"
 #include "tuning/TimeAway.h"
 
 namespace orvak {
@@ -17,6 +19,13 @@ constexpr Seconds VisitsStart[] = {0h, 4.5h, 10h, 14h};
 constexpr Seconds VisitLength = 20min;
 constexpr Seconds SampleEvery = 5min;  // for the picture
 constexpr int DaysAWeek = 7;
+
+// In three figures, also beyond a double's range.
+std::string Short(BD amount) {
+    if (const double value = amount.ToDouble(); std::isfinite(value) || !IsFinite(amount))
+        return fmt::format("{:.3g}", value);
+    return fmt::format("{:.3g}e{}", amount.m, amount.e);
+}
 
 }  // namespace
 
@@ -75,8 +84,11 @@ void Visits::End() {
 void Visits::Summary(int day) const {
     const MM& mm = session.mm();
     const double income = mm.MarketMan->CashPerSecCalculation().ToDouble();
-    fmt::print(out, "{:.0f}\tday {}: level {}, {} resets, {:.3g} Cash a second, {:.1f} h of {:.1f} h away paid\n",
-               session.Clock().count(), day, mm.PlayerLevel, mm.TotalSRsDone, income, mm.OfflineTimeClaimed_Secs / 3600,
+    fmt::print(out,
+               "{:.0f}\tday {}: level {}, {} resets, {} events, {:.3g} Cash a second, a reset worth {} Data Cubes of "
+               "the {} that the next event asks, {:.1f} h of {:.1f} h away paid\n",
+               session.Clock().count(), day, mm.PlayerLevel, mm.TotalSRsDone, mm.TotalSEsDone, income,
+               Short(mm.RS->DCToGain()), Short(mm.Sing->DCGoalBattery1()), mm.OfflineTimeClaimed_Secs / 3600,
                awayInAll / 1h);
     std::fflush(out);
 }
