@@ -30,6 +30,9 @@ public:
     // next to nothing at first.
     std::vector<double> IncomesWithPerks(const GameState& run, const MM& owner, std::span<const Perk> perks);
 
+    // The state as a load of it works out every bonus and output, with no tick to wait for.
+    const MM& Settled(const GameState& state) { return Load(state); }
+
     // A particle's output a second with the state as it is, or after one more level of that line.
     double Output(const GameState& state, Particle particle, std::optional<std::size_t> line = {});
 

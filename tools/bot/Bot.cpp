@@ -173,19 +173,28 @@ void Bot::Play(Seconds length) {
         const auto tap = NextTap();
         if (!tap || tap->empty()) continue;
         if (trace) fmt::print(stderr, "{:.1f}\ttap {}\n", session.Played().count(), *tap);
-        const int before = owned;
+        const int ownedBefore = owned;
         const auto firstUse = layers.FirstUse(*tap);
-        const double incomeBefore = firstUse ? Income() : 0;
+        std::optional<GameState> before;
+        if (firstUse) before = mm().State();
         *tap == BackKey ? session.GetInput().Back() : session.Tap(*tap);
         if (!tappedStep.empty()) session.Ways().CheckArrived(std::exchange(tappedStep, {}));
         Notice();
-        if (firstUse && owned > before) layers.Used(*firstUse, session.Clock(), incomeBefore);
+        if (firstUse && owned > ownedBefore) WeighFirstUse(*firstUse, *before);
         // A purchase that the game refused is left alone for a while.
-        if (!tappedTarget.empty() && owned == before && tappedTarget.ends_with("/buy"))
+        if (!tappedTarget.empty() && owned == ownedBefore && tappedTarget.ends_with("/buy"))
             givenUp[tappedTarget] = session.Played() + GiveUpFor;
         tappedTarget.clear();
     }
     longestWait = std::max(longestWait, session.Played() - lastPurchase);
+}
+
+// Both sides as a load works them out, since the outputs that a purchase raises reach the market only at their next
+// tick, by when the bot has bought more.
+void Bot::WeighFirstUse(std::size_t layer, const GameState& before) {
+    const std::optional<double> was = layers.Watched(layer, appraiser.Settled(before));
+    const std::optional<double> is = was ? layers.Watched(layer, appraiser.Settled(mm().State())) : std::nullopt;
+    layers.Used(layer, session.Clock(), was.value_or(0), is.value_or(0));
 }
 
 Seconds Bot::TakeLongestWait() {
@@ -214,7 +223,6 @@ void Bot::Notice() {
         owned = now;
     }
     layers.Notice(state, session.Clock());
-    if (layers.Weighing(session.Clock())) layers.Weigh(session.Clock(), Income());
     for (; level < state.PlayerLevel; ++level) Print(fmt::format("level {}", level + 1));
     level = state.PlayerLevel;
     for (const Particle particle : EveryParticle) {

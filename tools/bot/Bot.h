@@ -80,6 +80,7 @@ private:
     Goal GoalOf(const std::string& target) const { return {target, session.Ways().To(target)}; }
 
     void Notice();
+    void WeighFirstUse(std::size_t layer, const GameState& before);
     void Print(const std::string& event) const;
     int Owned() const;
     BD Spendable() const;

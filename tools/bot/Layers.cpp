@@ -2,19 +2,51 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
+#include "gcorp/GCorp.h"
+#include "particles/Market.h"
+#include "particles/Producer.h"
 #include "progression/OpeningLevels.h"
+#include "singularity/Singularity.h"
 
 namespace orvak {
 namespace {
+
+// What the player watches move as a layer's first purchase is made: the Cash a second for what raises the income, a
+// particle's output for a particle's own levels and for the facilities that raise a particle other than Alpha, and
+// nothing for what by its rules moves no figure at once.
+struct Figure {
+    enum class Kind { Cash, Output, GPoints, Nothing } Is = Kind::Cash;
+    Particle Of = Particle::Alpha;
+};
+
+constexpr Figure CashASecond{};
+constexpr Figure OutputOf(Particle particle) {
+    return {Figure::Kind::Output, particle};
+}
+constexpr Figure GPointsASecond{Figure::Kind::GPoints};
+constexpr Figure Nothing{Figure::Kind::Nothing};
+
+// What a layer waits for, in the game's order: a particle (its own, or the one that pays for it) and a player level.
+// One layer's gate comes before another's if it is no later in either.
+struct Gate {
+    Particle After = Particle::Alpha;
+    int Level = 0;
+};
 
 struct Layer {
     std::string_view Name;
     bool (*Opens)(const MM&);
     // The screens of its purchases: the first part of their buttons' paths, or the first two for a particle's lines.
     std::array<std::string_view, 3> Screens;
+    Gate Gated;
+    Figure Watched = CashASecond;
+    // For a use that takes away what was bought before it, which the count of purchases can't show: whether it is made.
+    bool (*UsedOnce)(const MM&) = nullptr;
 };
 
 template <Particle P>
@@ -22,50 +54,93 @@ bool Has(const MM& mm) {
     return mm.Unlocked[P];
 }
 
+bool EventDone(const MM& mm) {
+    return mm.TotalSEsDone > 0;
+}
+
+using enum Particle;
+constexpr int GrowthTabLevel = 5000;  // the token shop's growth tab, the hauler mine's way in
+
+// The Egetuarium's artifacts move nothing until they are traded, so its first purchase shows what a player sees on
+// opening it. The Archive's and the Institute's lines raise Beta's and Ceti's output, as the Laboratory's raise
+// Alpha's, which is sold for Cash. An automation buys what the player would have bought, and saves taps rather than
+// moving a figure. The event takes the run and pays in prisms, which the perk tree spends as the new universe begins,
+// with no income yet to raise: the new universe's pace is their measure. An item is claimed, not bought, and the first
+// ones open features (the first the automations' switches, the third the vortex vault). The layers past the first days
+// are weighed by the Cash a second until a run that reaches them says better.
 // clang-format off
 constexpr Layer Table[] = {
-    {"Beta", Has<Particle::Beta>, {"main/beta"}},
-    {"the Laboratory", [](const MM& mm) { return mm.LabP; }, {"lab"}},
-    {"the crystal shop", [](const MM& mm) { return mm.L2UpgAdsPremP; }, {"crystals", "premium"}},
-    {"the token shop", [](const MM& mm) { return mm.L2UpgAdsPremP; }, {"tokens", "bot-hub"}},
-    {"automation", [](const MM& mm) { return mm.L3AutoExCenChestsP; }, {"automation"}},
-    {"the research", [](const MM& mm) { return mm.PlayerLevel >= OpensAt.Upgrades; }, {"research"}},
-    {"Data Cube milestones", [](const MM& mm) { return mm.ResetSimP; }, {"data-cubes", "reset-simulation"}},
-    {"Ceti", Has<Particle::Ceti>, {"main/ceti"}},
-    {"the Egetuarium", [](const MM& mm) { return mm.EgeP; }, {"egetuarium"}},
-    {"the Archive", [](const MM& mm) { return mm.ArchiveP; }, {"archive"}},
-    {"Delta", Has<Particle::Delta>, {"main/delta"}},
-    {"the infinity upgrades", [](const MM& mm) { return mm.IUDCInfP; }, {"data-cubes/infinity"}},
-    {"the Singularity", [](const MM& mm) { return mm.SingularityP; }, {"perform-singularity"}},
-    {"the perk tree", [](const MM& mm) { return mm.TotalSEsDone > 0; }, {"perks", "perk"}},
-    {"the vortex vault", [](const MM& mm) { return mm.TotalSEsDone > 0; }, {"vortex-vault"}},
-    {"the Singularity items", [](const MM& mm) { return mm.TotalSEsDone > 0; }, {"singularity-items"}},
-    {"Epsilon", Has<Particle::Epsilon>, {"main/epsilon"}},
-    {"the City of Tomorrow", [](const MM& mm) { return mm.CoTP; }, {"city"}},
-    {"Fenix", Has<Particle::Fenix>, {"main/fenix"}},
-    {"the Fenix Institute", [](const MM& mm) { return mm.InstP; }, {"institute"}},
-    {"Gamma", Has<Particle::Gamma>, {"main/gamma"}},
-    {"the Gamma Corporation", [](const MM& mm) { return mm.GCorpP; }, {"gcorp"}},
-    {"the companions", [](const MM& mm) { return mm.GCorpP; }, {"companions", "gp-shop"}},
-    {"the modules", [](const MM& mm) { return mm.GCorpP && mm.GammaRank >= 1; }, {"modules"}},
-    {"Helion", Has<Particle::Helion>, {"main/helion"}},
-    {"Corvus", [](const MM& mm) { return mm.CorvusP; }, {"corvus", "corvus-projects"}},
-    {"Ixion", Has<Particle::Ixion>, {"main/ixion"}},
-    {"Tiberius", [](const MM& mm) { return mm.TiberiusP; }, {"tiberius", "tiberius-division"}},
-    {"Juno", Has<Particle::Juno>, {"main/juno"}},
-    {"the Ouroboros", [](const MM& mm) { return mm.OuroborosP; }, {"ouroboros"}},
-    {"the talents", [](const MM& mm) { return mm.TalentsP; }, {"talents"}},
-    {"the hauler mine", [](const MM& mm) { return mm.haulerMineUnlocked; }, {"hauler-mine"}},
+    {"the crystal shop", [](const MM& mm) { return mm.L2UpgAdsPremP; }, {"crystals", "premium"}, {Alpha, OpensAt.Upgrades}},
+    {"the token shop", [](const MM& mm) { return mm.L2UpgAdsPremP; }, {"tokens", "bot-hub"}, {Alpha, OpensAt.Upgrades}},
+    {"the research", [](const MM& mm) { return mm.PlayerLevel >= OpensAt.Upgrades; }, {"research"}, {Alpha, OpensAt.Upgrades}},
+    {"automation", [](const MM& mm) { return mm.L3AutoExCenChestsP; }, {"automation"}, {Alpha, OpensAt.Automations},
+     Nothing},
+    {"Beta", Has<Beta>, {"main/beta"}, {Beta}, OutputOf(Beta)},
+    {"the Laboratory", [](const MM& mm) { return mm.LabP; }, {"lab"}, {Beta}},
+    {"Data Cube milestones", [](const MM& mm) { return mm.ResetSimP; }, {"data-cubes", "reset-simulation"},
+     {Alpha, OpensAt.ResetSim}},
+    {"the Egetuarium", [](const MM& mm) { return mm.EgeP; }, {"egetuarium"}, {Alpha, OpensAt.Egetuarium}},
+    {"Ceti", Has<Ceti>, {"main/ceti"}, {Ceti}, OutputOf(Ceti)},
+    {"the Archive", [](const MM& mm) { return mm.ArchiveP; }, {"archive"}, {Ceti}, OutputOf(Beta)},
+    {"Delta", Has<Delta>, {"main/delta"}, {Delta}, OutputOf(Delta)},
+    {"the infinity upgrades", [](const MM& mm) { return mm.IUDCInfP; }, {"data-cubes/infinity"},
+     {Beta, OpensAt.ResetSim}},
+    {"the Singularity", [](const MM& mm) { return mm.SingularityP; }, {"perform-singularity"},
+     {Alpha, OpensAt.Singularity}, Nothing, EventDone},
+    {"the perk tree", EventDone, {"perks", "perk"}, {Alpha, OpensAt.Singularity}, Nothing},
+    {"the vortex vault", [](const MM& mm) { return mm.Sing->vortexVaultUnlocked(); }, {"vortex-vault"},
+     {Alpha, OpensAt.Singularity}},
+    {"the Singularity items", EventDone, {"singularity-items"}, {Alpha, OpensAt.Singularity}, Nothing},
+    {"Epsilon", Has<Epsilon>, {"main/epsilon"}, {Epsilon}, OutputOf(Epsilon)},
+    {"the City of Tomorrow", [](const MM& mm) { return mm.CoTP; }, {"city"}, {Epsilon}},
+    {"Fenix", Has<Fenix>, {"main/fenix"}, {Fenix}, OutputOf(Fenix)},
+    {"the Fenix Institute", [](const MM& mm) { return mm.InstP; }, {"institute"}, {Fenix}, OutputOf(Ceti)},
+    {"Gamma", Has<Gamma>, {"main/gamma"}, {Gamma}, OutputOf(Gamma)},
+    {"the Gamma Corporation", [](const MM& mm) { return mm.GCorpP; }, {"gcorp"}, {Gamma}, GPointsASecond},
+    {"the companions", [](const MM& mm) { return mm.GCorpP; }, {"companions", "gp-shop"}, {Gamma}},
+    {"the modules", [](const MM& mm) { return mm.GCorpP && mm.GammaRank >= 1; }, {"modules"}, {Gamma}},
+    {"Helion", Has<Helion>, {"main/helion"}, {Helion}, OutputOf(Helion)},
+    {"Corvus", [](const MM& mm) { return mm.CorvusP; }, {"corvus", "corvus-projects"}, {Helion}},
+    {"Ixion", Has<Ixion>, {"main/ixion"}, {Ixion}, OutputOf(Ixion)},
+    {"Tiberius", [](const MM& mm) { return mm.TiberiusP; }, {"tiberius", "tiberius-division"}, {Ixion}},
+    {"Juno", Has<Juno>, {"main/juno"}, {Juno}, OutputOf(Juno)},
+    {"the Ouroboros", [](const MM& mm) { return mm.OuroborosP; }, {"ouroboros"}, {Juno}},
+    {"the talents", [](const MM& mm) { return mm.TalentsP; }, {"talents"}, {Alpha, OpensAt.Talents}},
+    {"the hauler mine", [](const MM& mm) { return mm.haulerMineUnlocked; }, {"hauler-mine"}, {Alpha, GrowthTabLevel}},
 };
 // clang-format on
+
+double Read(Figure figure, const MM& mm) {
+    double value = 0;
+    switch (figure.Is) {
+        case Figure::Kind::Cash: value = mm.MarketMan->CashPerSecCalculation().ToDouble(); break;
+        case Figure::Kind::Output: value = mm.Producers[figure.Of]->OutputPerSec.ToDouble(); break;
+        case Figure::Kind::GPoints: value = (mm.GC->TotalGpsOutput() / mm.GC->GpIntervalCurrent()).ToDouble(); break;
+        case Figure::Kind::Nothing: break;
+    }
+    return std::isfinite(value) ? value : 0;
+}
+
+std::string NameOf(Figure figure) {
+    switch (figure.Is) {
+        case Figure::Kind::Cash: return "Cash a second";
+        case Figure::Kind::Output: return fmt::format("{} a second", ResourceName[figure.Of]);
+        case Figure::Kind::GPoints: return "G-Points a second";
+        case Figure::Kind::Nothing: break;
+    }
+    return "nothing";
+}
+
+std::string GateText(Gate gate) {
+    if (gate.Level == 0) return std::string(ParticleName[gate.After]);
+    if (gate.After == Alpha) return fmt::format("level {}", gate.Level);
+    return fmt::format("{} and level {}", ParticleName[gate.After], gate.Level);
+}
 
 // Whether the path starts with the screen, at a step of the path.
 bool OnScreen(std::string_view path, std::string_view screen) {
     return !screen.empty() && path.starts_with(screen) && (path.size() == screen.size() || path[screen.size()] == '/');
 }
-
-// Long enough for the outputs that a purchase raises to reach the market, too short for much else to happen.
-constexpr Seconds WeighAfter = 5s;
 
 double Days(Seconds clock) {
     return clock / 24h;
@@ -77,9 +152,11 @@ Layers::Layers(std::FILE* out) : out(out), seen(std::size(Table)) {}
 
 void Layers::Notice(const MM& mm, Seconds clock) {
     for (std::size_t layer = 0; layer < seen.size(); ++layer) {
-        if (seen[layer].Opened || !Table[layer].Opens(mm)) continue;
-        seen[layer].Opened = clock;
-        fmt::print(out, "{:.0f}\topens {}\n", clock.count(), Table[layer].Name);
+        if (!seen[layer].Opened && Table[layer].Opens(mm)) {
+            seen[layer].Opened = clock;
+            fmt::print(out, "{:.0f}\topens {}\n", clock.count(), Table[layer].Name);
+        }
+        if (!seen[layer].Used && Table[layer].UsedOnce && Table[layer].UsedOnce(mm)) Used(layer, clock);
     }
 }
 
@@ -92,33 +169,31 @@ std::optional<std::size_t> Layers::FirstUse(std::string_view path) const {
     return {};
 }
 
-void Layers::Used(std::size_t layer, Seconds clock, double incomeBefore) {
-    seen[layer].Used = clock, seen[layer].IncomeBefore = incomeBefore;
+std::optional<double> Layers::Watched(std::size_t layer, const MM& mm) const {
+    if (Table[layer].Watched.Is == Figure::Kind::Nothing) return {};
+    return Read(Table[layer].Watched, mm);
+}
+
+void Layers::Used(std::size_t layer, Seconds clock, double before, double after) {
+    // A figure that the purchase starts from nothing has grown beyond any ratio.
+    const double gain = before > 0 ? after / before : after > 0 ? std::numeric_limits<double>::infinity() : 0;
+    seen[layer].Used = clock, seen[layer].Gain = gain;
     fmt::print(out, "{:.0f}\tuses {}\n", clock.count(), Table[layer].Name);
 }
 
-bool Layers::Weighing(Seconds clock) const {
-    return std::ranges::any_of(
-        seen, [&](const Seen& it) { return it.Used && !it.Weighed && clock >= *it.Used + WeighAfter; });
-}
-
-void Layers::Weigh(Seconds clock, double income) {
-    for (Seen& it : seen) {
-        if (!it.Used || it.Weighed || clock < *it.Used + WeighAfter) continue;
-        it.Weighed = true;
-        it.Gain = it.IncomeBefore > 0 ? income / it.IncomeBefore : 0;
-    }
-}
-
 void Layers::Summary() const {
-    fmt::print(out, "layer\topens on day\tfirst used on day\tthe income five seconds after its first purchase\n");
+    fmt::print(out, "layer\topens after\topens on day\tfirst used on day\twhat its first purchase did\n");
     for (std::size_t layer = 0; layer < seen.size(); ++layer) {
         const Seen& it = seen[layer];
         const auto day = [](const std::optional<Seconds>& at) {
             return at ? fmt::format("{:.2f}", Days(*at) + 1) : std::string("-");
         };
-        const std::string gain = it.Gain > 0 ? fmt::format("x{:.3g}", it.Gain) : "-";
-        fmt::print(out, "{}\t{}\t{}\t{}\n", Table[layer].Name, day(it.Opened), day(it.Used), gain);
+        const std::string figure = NameOf(Table[layer].Watched);
+        const std::string gain = std::isinf(it.Gain) ? figure + " from 0"
+                                 : it.Gain > 0       ? fmt::format("{} x{:.3g}", figure, it.Gain)
+                                                     : "-";
+        fmt::print(out, "{}\t{}\t{}\t{}\t{}\n", Table[layer].Name, GateText(Table[layer].Gated), day(it.Opened),
+                   day(it.Used), gain);
     }
 }
 

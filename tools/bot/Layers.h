@@ -9,31 +9,31 @@
 
 namespace orvak {
 
-// The game's layers in the order they open, each with what opens it and the screens where its purchases are made. The
-// bot notes when each opens and when it first buys there, which shows how the layers fall in a game and whether each
-// is worth using as it opens.
+// The game's layers in the order they open, each with what opens it, the particle and the level that it waits for, the
+// screens where its purchases are made and the figure that its first purchase is weighed by. The bot notes when each
+// opens and when it first buys there, which shows how the layers fall in a game and whether each is worth using as it
+// opens.
 class Layers {
 public:
     explicit Layers(std::FILE* out);
 
-    // Prints each layer the first time it is open.
+    // Prints each layer the first time it is open, and the first use of a layer whose use a tap can't show.
     void Notice(const MM& mm, Seconds clock);
     // The layer whose first purchase a tap of this path would be.
     std::optional<std::size_t> FirstUse(std::string_view path) const;
-    // The tap bought, with this income a second before it.
-    void Used(std::size_t layer, Seconds clock, double incomeBefore);
-    // Whether a first purchase has had a few seconds to show what it did to the income, and what it did.
-    bool Weighing(Seconds clock) const;
-    void Weigh(Seconds clock, double income);
+    // The figure that the layer's first purchase is weighed by, in this game: the Cash a second or an output. None for
+    // a layer whose first purchase by its rules moves no figure at once.
+    std::optional<double> Watched(std::size_t layer, const MM& mm) const;
+    // The tap bought, and changed the layer's figure from one to the other.
+    void Used(std::size_t layer, Seconds clock, double before = 0, double after = 0);
 
-    // When each layer opened and was first used, in days since the game began.
+    // When each layer opened and was first used, in days since the game began, and what that use did.
     void Summary() const;
 
 private:
     struct Seen {
         std::optional<Seconds> Opened, Used;
-        double IncomeBefore = 0, Gain = 0;  // what the first purchase multiplied the Cash a second by
-        bool Weighed = false;
+        double Gain = 0;  // what the first purchase multiplied the layer's figure by
     };
 
     std::FILE* out;
