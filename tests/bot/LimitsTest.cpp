@@ -15,11 +15,15 @@ void PrintTo(const Runaway& breach, std::ostream* out) {
 namespace {
 
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
+// Also with what the game itself keeps below zero: a reset's countdown stops at -3, and a loadout of -1 is none.
 TEST(Limits, AGameUnderWayIsWithinThemAll) {
     TestGame game = TestGame::AtLevel(12);
     game.Run(60s);
+    game.mm.ResetTimer = -3;
+    game.mm.currentPerkLoadout = -1;
     EXPECT_THAT(Runaways(game.mm), IsEmpty());
 }
 
@@ -44,14 +48,14 @@ TEST(Limits, EachKindOfBreachIsFoundAndNamed) {
         {"a level that wrapped",
          [](GameState& s) { s.StatLevel[Particle::Alpha][0] = -2'147'483'000; },
          {"U4.c (AlphaSpawnRateLevelAmount)", "-2147483000"}},
-        {"a count that wrapped",
+        {"a count stopped at its limit",
          [](GameState& s) { s.EgeAPTradesDone = std::numeric_limits<std::int64_t>::max(); },
          {"L0.a (APLevelAmount)", "9223372036854775807"}},
     };
     for (const Breach& breach : breaches) {
         GameState state;
         breach.Poke(state);
-        EXPECT_THAT(Runaways(state), ::testing::ElementsAre(breach.Found)) << breach.Kind;
+        EXPECT_THAT(Runaways(state), ElementsAre(breach.Found)) << breach.Kind;
     }
 }
 

@@ -27,7 +27,7 @@ std::string Text(BD amount) {
 // stays there: either lies beyond half the type's range, which no level of a game comes near, while the countdowns
 // that stop a little below zero and the game's -1 for "none" stay close to it.
 template <class Integer>
-bool Wrapped(Integer value) {
+bool PastHalfItsRange(Integer value) {
     constexpr Integer Half = std::numeric_limits<Integer>::max() / 2;
     return value > Half || value < -Half;
 }
@@ -63,12 +63,12 @@ std::optional<std::string> Breach(const Binding& field) {
         }
         case Coding::Integer: {
             const int level = field.As<int>();
-            if (Wrapped(level)) return std::to_string(level);
+            if (PastHalfItsRange(level)) return std::to_string(level);
             return {};
         }
         case Coding::Count: {
             const std::int64_t count = field.As<std::int64_t>();
-            if (Wrapped(count)) return std::to_string(count);
+            if (PastHalfItsRange(count)) return std::to_string(count);
             return {};
         }
         case Coding::Amount: {
@@ -97,7 +97,7 @@ std::optional<std::string> Breach(const Binding& field) {
 
 struct NamedBreach {
     std::optional<std::string> operator()(const int* value) const {
-        if (Wrapped(*value)) return std::to_string(*value);
+        if (PastHalfItsRange(*value)) return std::to_string(*value);
         return {};
     }
     std::optional<std::string> operator()(const float* value) const {
