@@ -20,6 +20,10 @@ constexpr Seconds VisitLength = 20min;
 constexpr Seconds SampleEvery = 5min;  // for the picture
 constexpr int DaysAWeek = 7;
 
+std::string Counted(int count, std::string_view what) {
+    return fmt::format("{} {}{}", count, what, count == 1 ? "" : "s");
+}
+
 // In three figures, also beyond a double's range.
 std::string Short(BD amount) {
     if (const double value = amount.ToDouble(); std::isfinite(value) || !IsFinite(amount))
@@ -85,11 +89,11 @@ void Visits::Summary(int day) const {
     const MM& mm = session.mm();
     const double income = mm.MarketMan->CashPerSecCalculation().ToDouble();
     fmt::print(out,
-               "{:.0f}\tday {}: level {}, {} resets, {} events, {:.3g} Cash a second, a reset worth {} Data Cubes of "
-               "the {} that the next event asks, {:.1f} h of {:.1f} h away paid\n",
-               session.Clock().count(), day, mm.PlayerLevel, mm.TotalSRsDone, mm.TotalSEsDone, income,
-               Short(mm.RS->DCToGain()), Short(mm.Sing->DCGoalBattery1()), mm.OfflineTimeClaimed_Secs / 3600,
-               awayInAll / 1h);
+               "{:.0f}\tday {}: level {}, {}, {}, {:.3g} Cash a second, a reset worth {} Data Cubes of the {} that "
+               "the next event asks, {:.1f} h of {:.1f} h away paid\n",
+               session.Clock().count(), day, mm.PlayerLevel, Counted(mm.TotalSRsDone, "reset"),
+               Counted(mm.TotalSEsDone, "event"), income, Short(mm.RS->DCToGain()), Short(mm.Sing->DCGoalBattery1()),
+               mm.OfflineTimeClaimed_Secs / 3600, awayInAll / 1h);
     std::fflush(out);
 }
 
