@@ -2,15 +2,16 @@
 
 namespace orvak::tuning {
 
-// An event pays about 10^n cubes for the n events before it, so the milestones are priced on that ladder: milestone
-// m's first level costs 10^(7(m - 1)), about what the event that opens it pays, and each level ten times the last.
-// Milestone 1 is bought with the first event's cube, and milestone 14 is maxed near the hundredth event.
+// Every milestone's levels cost the same, 3^L cubes for level L: 1, 3, 9 and on to 19,683 for the tenth. An event
+// pays about ten times the last one's cubes, so from the third or fourth each event buys a level or two of every
+// milestone unlocked, and the Data Cube and all-particle milestones (x10 a level) carry the next universe. The
+// fourteen are maxed by some 4e5 cubes, near the tenth event.
 SCMilestoneTuning SCMilestones() {
-    constexpr int EventsBetweenMilestones = 7;
+    constexpr double LevelFactor = 3;
     SCMilestoneTuning tuning;
     for (int milestone = 0; milestone < SCMilestoneCount; ++milestone) {
         for (int level = 0; level < tuning.SCMaxLevel; ++level) {
-            tuning.Costs[milestone][level] = BD(1, EventsBetweenMilestones * milestone + level);
+            tuning.Costs[milestone][level] = Pow(BD(LevelFactor), static_cast<std::int64_t>(level));
         }
     }
     return tuning;

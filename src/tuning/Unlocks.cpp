@@ -1,18 +1,27 @@
 #include "tuning/Unlocks.h"
 
+#include <algorithm>
+
 namespace orvak::tuning {
 
-// Ceti is four orders of magnitude past 30,000, and each gap after that is two more than the last. Beta itself costs
-// more than that step: the boost bot doubles Cash from level 2, and Beta was meant to come some ten minutes after.
+// Ceti is four orders of magnitude past 30,000, and the gaps to Delta and Epsilon are two more each than the last.
+// From Epsilon on each particle is four orders past the one before: the later particles come in the first month of a
+// game played in visits, each Singularity Event's new universe reaching them again. Beta itself costs more than its
+// step: the boost bot doubles Cash from level 2, and Beta was meant to come some ten minutes after.
 PerParticle<BD> ParticleUnlockCosts() {
     constexpr double BetaMantissa = 3;
     constexpr int BetaExponent = 4, FirstGap = 4, GapGrowth = 2;
+    constexpr int LastGrowingGap = 3, LateGap = 4;  // from Epsilon, the fourth after Alpha
     const BD beta = BD(3, 5);
 
     PerParticle<BD> costs;
     for (const Particle particle : EveryParticle) {
         const int n = IndexOf(particle) - 1;
-        if (n >= 0) costs[particle] = BD(BetaMantissa, BetaExponent + FirstGap * n + GapGrowth * n * (n - 1) / 2);
+        if (n < 0) continue;
+        const int growing = std::min(n, LastGrowingGap);
+        const int exponent =
+            BetaExponent + FirstGap * growing + GapGrowth * growing * (growing - 1) / 2 + LateGap * (n - growing);
+        costs[particle] = BD(BetaMantissa, exponent);
     }
     costs[Particle::Beta] = beta;
     return costs;

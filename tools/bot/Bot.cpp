@@ -54,6 +54,14 @@ constexpr Seconds ResearchHorizon = 600s;
 constexpr double ResetGain = 1.4;
 // How often it asks itself whether to reset.
 constexpr Seconds ResetLookEvery = 30s;
+// A run that hasn't regained the last one's income in this much play is weighed for a reset all the same: a boost that
+// ran out, or a purchase the last run had made, can keep it below for good.
+constexpr Seconds RegainPatience = 2h;
+// Late in a universe a reset's first income is far below what a long run has built, however many Data Cubes it pays.
+// A run whose Data Cubes a second, counted from its start and over the time away too, have fallen this far below their
+// best is reset all the same: waiting longer pays fewer cubes for the time.
+constexpr double CubeRateFall = 0.8;
+constexpr Seconds CubesPatience = 20min;
 // Energy is sold at least this often, for its experience too.
 constexpr Seconds SaleEvery = 5s;
 // A facility's later line outlasts resets: once its cover costs under this much of its resource's income, the
@@ -232,8 +240,9 @@ void Bot::Notice() {
     // A new universe starts from nothing: its resets are weighed against its own income, not the last run's.
     for (; events < state.TotalSEsDone; ++events) {
         Print(fmt::format("singularity {}", events + 1));
-        previousRunIncome = 0, regained = false, milestonesToBuy.clear();
+        previousRunIncome = 0, lastResetCubes = BD(0), regained = false, milestonesToBuy.clear();
         eventAt = lastResetAt = session.Played(), universeEarns = universePays = false;
+        lastResetClock = session.Clock(), bestCubeRate = 0;
     }
     if (!universeEarns && Income() >= eventIncome)
         Print(fmt::format("universe {} back at the last income, {:.0f} s after the event", events,
@@ -252,7 +261,8 @@ void Bot::Notice() {
         Print(fmt::format("item {}", ++itemsSeen));
     for (; resets < state.TotalSRsDone; ++resets)
         Print(fmt::format("reset {}", resets + 1)), regained = false, firstGoo.reset(), doubled = false,
-                                                    lastResetAt = session.Played();
+                                                    lastResetAt = session.Played(), lastResetClock = session.Clock(),
+                                                    bestCubeRate = 0;
     if (!firstGoo && state.B_Amt() > 0) firstGoo = session.Played();
     if (trace && firstGoo && !doubled && state.Lab->LabBonusToEnergy() >= 100) {
         doubled = true;
@@ -551,13 +561,18 @@ std::optional<Bot::Goal> Bot::ResetGoal() {
     if (!session.CanTap("main/bar/reset/open") || session.Played() < nextResetLook) return {};
     nextResetLook = session.Played() + ResetLookEvery;
     const double income = Income();
-    if (income <= 0 || income < previousRunIncome || mm().RS->DCToGain() < 1) return {};
+    if (income <= 0 || StillRegaining() || mm().RS->DCToGain() < 1) return {};
     const Appraiser::ResetPlan plan = appraiser.AfterReset(mm().State());
     if (trace)
         fmt::print(stderr, "\t\treset would pay {:.3g} Data Cubes, buy {} milestones and earn {:.3g} for {:.3g}\n",
                    mm().RS->DCToGain().ToDouble(), plan.Buys.size(), plan.Income, appraiser.Income(mm().State()));
-    if (plan.Buys.empty() || plan.Income < ResetGain * appraiser.Income(mm().State())) return {};
-    previousRunIncome = income;
+    const BD cubes = mm().RS->DCToGain();
+    const Seconds runLength = session.Clock() - lastResetClock;
+    const double rate = runLength > 0s ? cubes.ToDouble() / runLength.count() : 0;
+    bestCubeRate = std::max(bestCubeRate, rate);
+    const bool paysInCubes = cubes >= lastResetCubes && runLength >= CubesPatience && rate < CubeRateFall * bestCubeRate;
+    if (plan.Buys.empty() || (plan.Income < ResetGain * appraiser.Income(mm().State()) && !paysInCubes)) return {};
+    previousRunIncome = income, lastResetCubes = cubes;
     milestonesToBuy = plan.Buys;
     // The reset button asks to confirm.
     constexpr std::string_view ResetButton = "reset-simulation/reset";
@@ -565,6 +580,10 @@ std::optional<Bot::Goal> Bot::ResetGoal() {
     for (Routes::Route& way : reset.Ways) way.emplace_back(ResetButton);
     reset.Target = "reset-confirm/confirm";
     return reset;
+}
+
+bool Bot::StillRegaining() const {
+    return Income() < previousRunIncome && session.Played() - lastResetAt < RegainPatience;
 }
 
 // From level 22: the Singularity Cube milestones that the cubes cover, each unlocked first, and the event once battery
@@ -576,7 +595,7 @@ std::optional<Bot::Goal> Bot::SingularityGoal() {
     if (std::optional<Goal> vault = state.Sing->vortexVaultUnlocked() ? VaultGoal() : std::nullopt) return vault;
     // An event takes everything Data Cubes bought, and pays it back through the perks its prisms buy (PerkTree).
     if (state.ChargedPrisms > 0 || state.RS->DCToGain() < state.Sing->DCGoalBattery1()) return {};
-    if (Income() < previousRunIncome || GivenUp("respec-popup/singularity")) return {};
+    if (StillRegaining() || GivenUp("respec-popup/singularity")) return {};
     // The perks are weighed on the run that made the prisms.
     lastRun = mm().State();
     eventIncome = Income(), eventCubes = state.RS->DCToGain(), eventRunLength = session.Played() - lastResetAt;

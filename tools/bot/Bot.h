@@ -50,6 +50,8 @@ private:
     std::optional<Goal> ClaimGoal();
     std::optional<Goal> GiftGoal();
     std::optional<Goal> ResetGoal();
+    // Whether the run is still short of the last run's income, which a reset or an event waits for.
+    bool StillRegaining() const;
     std::optional<Goal> SingularityGoal();
     std::optional<Goal> VaultGoal();  // the milestones' unlocks and levels
     std::optional<Goal> ItemGoal();   // the Singularity items that the events reach
@@ -150,6 +152,9 @@ private:
     int tasksDone = 0, taskRewards = 0;
     std::vector<std::size_t> milestonesToBuy;
     double previousRunIncome = 0;
+    BD lastResetCubes;  // what the last reset paid, in this universe
+    Seconds lastResetClock{};  // the game clock at the last reset or event, time away included
+    double bestCubeRate = 0;   // the most Data Cubes a second this run has paid, from its start
     Seconds lastSale{}, nextResetLook{}, nextIncomeLine{};
     std::optional<Seconds> firstGoo;  // of this run, until the Lab has doubled Alpha's income
     bool doubled = false;
