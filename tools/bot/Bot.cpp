@@ -180,6 +180,7 @@ void Bot::Play(Seconds length) {
         if (!tappedStep.empty()) session.Ways().CheckArrived(std::exchange(tappedStep, {}));
         Notice();
         if (firstUse && owned > before) layers.Used(*firstUse, session.Clock(), incomeBefore);
+        if (owned > before && tappedTarget == familyGoal.first) nextFamily = familyGoal.second;
         // A purchase that the game refused is left alone for a while.
         if (!tappedTarget.empty() && owned == before && tappedTarget.ends_with("/buy"))
             givenUp[tappedTarget] = session.Played() + GiveUpFor;
@@ -429,16 +430,21 @@ std::optional<std::string> Bot::Errand() {
     return Toward(*goal);
 }
 
+// Crystals, tokens and what Cash buys at once come first. The families after them each spend a currency of their own,
+// and in the late game each always has something it could buy: they take turns, the one after the family that made
+// the last purchase first, so that none waits on the others for good. What pays back soonest comes last.
 std::optional<std::string> Bot::Purchase() {
+    using Family = std::optional<Goal> (Bot::*)();
+    static constexpr Family Families[] = {&Bot::OuroborosGoal,  &Bot::FacilityGoal,   &Bot::InfinityGoal,
+                                          &Bot::EgetuariumGoal, &Bot::ExpeditionGoal, &Bot::GCorpGoal};
+    constexpr int FamilyCount = static_cast<int>(std::size(Families));
     std::optional<Goal> next = CrystalGoal();
     if (!next) next = TokenGoal();
     if (!next) next = CheapGoal();
-    if (!next) next = OuroborosGoal();
-    if (!next) next = FacilityGoal();
-    if (!next) next = InfinityGoal();
-    if (!next) next = EgetuariumGoal();
-    if (!next) next = ExpeditionGoal();
-    if (!next) next = GCorpGoal();
+    for (int turn = 0; turn < FamilyCount && !next; ++turn) {
+        const int family = (nextFamily + turn) % FamilyCount;
+        if ((next = (this->*Families[family])())) familyGoal = {next->Target, (family + 1) % FamilyCount};
+    }
     if (!next) next = PaybackGoal();
     if (!next) return {};
     if (!goal || goal->Target != next->Target) attempts = 0, tappedSteps.clear();
@@ -563,7 +569,8 @@ std::optional<Bot::Goal> Bot::ResetGoal() {
 // 1 is charged, no prism is held and the run has regained the last one's income. The pop-up asks to confirm.
 std::optional<Bot::Goal> Bot::SingularityGoal() {
     const MM& state = mm();
-    if (!state.SingularityP || !session.CanTap("main/bar/reset/open")) return {};
+    // Weighed wherever the bot is, so that a late game's purchases, which go from menu to menu, leave it its turn.
+    if (!state.SingularityP || !state.ResetSimP) return {};
     if (std::optional<Goal> item = ItemGoal()) return item;
     if (std::optional<Goal> vault = state.Sing->vortexVaultUnlocked() ? VaultGoal() : std::nullopt) return vault;
     // An event takes everything Data Cubes bought, and pays it back through the perks its prisms buy (PerkTree).

@@ -110,6 +110,10 @@ private:
     std::map<std::string, int> tappedSteps;  // how often each step of the goal's route was tapped
     std::string tappedTarget, tappedStep;
     std::map<std::string, Seconds> givenUp;
+    // The family of purchases whose turn is first, and the target of the last purchase a family chose with the turn
+    // that follows it.
+    int nextFamily = 0;
+    std::pair<std::string, int> familyGoal;
 
     // What a level of each line would add to the income, as of the last purchase.
     std::vector<std::pair<double, std::size_t>> gains;
