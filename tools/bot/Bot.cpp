@@ -16,7 +16,6 @@
 #include "facilities/Laboratory.h"
 #include "facilities/Research.h"
 #include "gcorp/GCorp.h"
-#include "gcorp/Modules.h"
 #include "infinity/DCUInfinite.h"
 #include "kit/Basics.h"
 #include "ouroboros/OuroborosBase.h"
@@ -267,6 +266,7 @@ void Bot::Notice() {
     if (state.ArchiveP && !archive) Print("unlock Archive"), archive = true;
     if (state.EgeP && !egetuarium) Print("unlock Egetuarium"), egetuarium = true;
     if (state.GCorpP && !gcorp) Print("unlock Gamma Corporation"), gcorp = true;
+    NoticeGPoints();
     if (state.ArtL[Particle::Alpha] + state.ArtL[Particle::Beta] > 0 && !artifacts)
         Print("first artifacts"), artifacts = true;
     if (state.EgeAPTradesLevel > 0 && !trades) Print("first trade"), trades = true;
@@ -436,7 +436,8 @@ std::optional<std::string> Bot::Errand() {
 std::optional<std::string> Bot::Purchase() {
     using Family = std::optional<Goal> (Bot::*)();
     static constexpr Family Families[] = {&Bot::OuroborosGoal,  &Bot::FacilityGoal,   &Bot::InfinityGoal,
-                                          &Bot::EgetuariumGoal, &Bot::ExpeditionGoal, &Bot::GCorpGoal};
+                                          &Bot::EgetuariumGoal, &Bot::ExpeditionGoal, &Bot::GCorpGoal,
+                                          &Bot::GPointGoal};
     constexpr int FamilyCount = static_cast<int>(std::size(Families));
     std::optional<Goal> next = CrystalGoal();
     if (!next) next = TokenGoal();
@@ -1050,7 +1051,7 @@ std::optional<Bot::Goal> Bot::InfinityGoal() {
 
 // Gamma buys nothing but the Gamma Corporation, once it is founded: the founding as soon as the Gamma covers it,
 // then the line that raises the G-Points a second the most for each Gamma (by the logarithm of its factor), as soon
-// as it can be paid for. G-Points buy the cheapest module, once the rank opens them.
+// as it can be paid for.
 std::optional<Bot::Goal> Bot::GCorpGoal() {
     constexpr const char* found = "main/upgrades/gamma-corporation/lock/buy";
     if (!mm().GCorpP) {
@@ -1074,15 +1075,7 @@ std::optional<Bot::Goal> Bot::GCorpGoal() {
     constexpr const char* Targets[] = {"", "gcorp/base/buy", "gcorp/multiplier/buy", "gcorp/interval/buy"};
     if (best && mm().Amt[Particle::Gamma] >= corporation.Cost(*best, 1) && !GivenUp(Targets[*best]))
         return GoalOf(Targets[*best]);
-    if (mm().GammaRank < 1) return {};
-    std::optional<int> cheapest;
-    for (int module = FirstModule; module <= LastModule; ++module) {
-        if (mm().Mods->ModDelta(module) < 1) continue;
-        if (!cheapest || mm().Mods->ModuleCost(module) < mm().Mods->ModuleCost(*cheapest)) cheapest = module;
-    }
-    if (!cheapest || !(mm().GPnts >= mm().Mods->ModuleCost(*cheapest))) return {};
-    const std::string target = fmt::format("modules/module-{:02}/buy", *cheapest);
-    return GivenUp(target) ? std::nullopt : std::optional(GoalOf(target));
+    return {};
 }
 
 // The level that pays for itself soonest, counting the time to save up for it.

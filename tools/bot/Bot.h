@@ -75,11 +75,15 @@ private:
     std::optional<Goal> OuroborosGoal();
     std::optional<Goal> InfinityGoal();
     std::optional<Goal> GCorpGoal();
+    // G-Points on the companion cards and the modules (GPointGoal.cpp).
+    std::optional<Goal> GPointGoal();
+    double GPointsPerSecond() const;
     Goal LineGoal(std::size_t line) const;
     std::string PathOf(std::size_t line) const;  // its button's
     Goal GoalOf(const std::string& target) const { return {target, session.Ways().To(target)}; }
 
     void Notice();
+    void NoticeGPoints();
     void Print(const std::string& event) const;
     int Owned() const;
     BD Spendable() const;
@@ -142,6 +146,16 @@ private:
     std::optional<Perk> tooltipFor;
     int perkTries = 0, perksSeen = 0;
     int itemsSeen = 0;  // Singularity items claimed
+    // The card whose keep level the G-Points are saved for; what each G-Point purchase on offer adds to the income, as
+    // the logarithm of its factor, as of the purchases on offer, the card and module levels and the time last tried.
+    std::optional<int> savingFor;
+    std::map<std::string, double> gPointGains;
+    std::vector<std::string> gPointTargets;
+    std::pair<int, int> gPointLevels{-1, -1};
+    Seconds gPointsWeighedAt{};
+    // Whether the first card, module and card at a keep level have been printed, and the rank that is printed next.
+    bool companions = false, modules = false, kept = false;
+    int nextRankPrint = 1;
     // What the run before the last event earned and would have paid, how long it had run, and when the new universe
     // got back to each.
     double eventIncome = 0;
