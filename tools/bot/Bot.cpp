@@ -32,6 +32,7 @@
 #include "singularity/PerksSingularity.h"
 #include "singularity/SCMilestones.h"
 #include "singularity/Singularity.h"
+#include "singularity/SingularityDump.h"
 #include "singularity/SingularityItemHandler.h"
 #include "tasks/EnterPasswordTask.h"
 #include "tasks/TaskSelectorAndRewards.h"
@@ -267,6 +268,8 @@ void Bot::Notice() {
     if (state.EgeP && !egetuarium) Print("unlock Egetuarium"), egetuarium = true;
     if (state.GCorpP && !gcorp) Print("unlock Gamma Corporation"), gcorp = true;
     NoticeGPoints();
+    if (!dumped && state.SD->TotalSCDumped() > 0)
+        Print(fmt::format("first dump, {:.3g} cubes", state.SD->TotalSCDumped().ToDouble())), dumped = true;
     if (state.ArtL[Particle::Alpha] + state.ArtL[Particle::Beta] > 0 && !artifacts)
         Print("first artifacts"), artifacts = true;
     if (state.EgeAPTradesLevel > 0 && !trades) Print("first trade"), trades = true;
@@ -573,7 +576,10 @@ std::optional<Bot::Goal> Bot::SingularityGoal() {
     // Weighed wherever the bot is, so that a late game's purchases, which go from menu to menu, leave it its turn.
     if (!state.SingularityP || !state.ResetSimP) return {};
     if (std::optional<Goal> item = ItemGoal()) return item;
-    if (std::optional<Goal> vault = state.Sing->vortexVaultUnlocked() ? VaultGoal() : std::nullopt) return vault;
+    if (state.Sing->vortexVaultUnlocked()) {
+        if (std::optional<Goal> vault = VaultGoal()) return vault;
+        if (std::optional<Goal> dump = DumpGoal()) return dump;
+    }
     // An event takes everything Data Cubes bought, and pays it back through the perks its prisms buy (PerkTree).
     if (state.ChargedPrisms > 0 || state.RS->DCToGain() < state.Sing->DCGoalBattery1()) return {};
     if (Income() < previousRunIncome || GivenUp("respec-popup/singularity")) return {};

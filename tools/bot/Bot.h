@@ -52,6 +52,7 @@ private:
     std::optional<Goal> ResetGoal();
     std::optional<Goal> SingularityGoal();
     std::optional<Goal> VaultGoal();  // the milestones' unlocks and levels
+    std::optional<Goal> DumpGoal();   // the cubes that the milestones can't use soon (DumpGoal.cpp)
     std::optional<Goal> ItemGoal();   // the Singularity items that the events reach
     std::optional<Goal> PerkGoal();
     std::optional<Goal> ZagreusGoal();
@@ -156,6 +157,7 @@ private:
     // Whether the first card, module and card at a keep level have been printed, and the rank that is printed next.
     bool companions = false, modules = false, kept = false;
     int nextRankPrint = 1;
+    bool dumped = false;  // the first pour printed
     // What the run before the last event earned and would have paid, how long it had run, and when the new universe
     // got back to each.
     double eventIncome = 0;
