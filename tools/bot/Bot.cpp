@@ -225,6 +225,9 @@ void Bot::Notice() {
     // A new universe starts from nothing: its resets are weighed against its own income, not the last run's.
     for (; events < state.TotalSEsDone; ++events) {
         Print(fmt::format("singularity {}", events + 1));
+        if (state.respecPerks && !respecced)
+            Print(fmt::format("perks respecced at the event, {} bought back", state.PS->TotalPerksOwnedCounter)),
+                respecced = true;
         previousRunIncome = 0, regained = false, milestonesToBuy.clear();
         eventAt = lastResetAt = session.Played(), universeEarns = universePays = false;
     }
@@ -268,6 +271,7 @@ void Bot::Notice() {
     if (state.EgeP && !egetuarium) Print("unlock Egetuarium"), egetuarium = true;
     if (state.GCorpP && !gcorp) Print("unlock Gamma Corporation"), gcorp = true;
     NoticeGPoints();
+    NoticeLoadouts();
     if (!dumped && state.SD->TotalSCDumped() > 0)
         Print(fmt::format("first dump, {:.3g} cubes", state.SD->TotalSCDumped().ToDouble())), dumped = true;
     if (state.ArtL[Particle::Alpha] + state.ArtL[Particle::Beta] > 0 && !artifacts)
@@ -344,6 +348,8 @@ BD Bot::Spendable() const {
 std::optional<std::string> Bot::NextTap() {
     if (auto tap = PerkTree()) return tap;
     if (auto tap = ZagreusTooltip()) return tap;
+    if (auto tap = LoadoutQuestion()) return tap;
+    if (auto tap = RespecSwitch()) return tap;
     if (auto tap = Dialog()) return tap;
     if (auto tap = Task()) return tap;
     if (auto tap = Errand()) return tap;
@@ -425,7 +431,8 @@ std::optional<std::string> Bot::Toolbelt() {
 std::optional<std::string> Bot::Errand() {
     if (!goal) {
         if (!(goal = ClaimGoal()) && !(goal = GiftGoal()) && !(goal = HaulerGoal()) && !(goal = PerkGoal())
-            && !(goal = SingularityGoal()) && !(goal = ZagreusGoal()) && !(goal = ResetGoal()))
+            && !(goal = LoadoutGoal()) && !(goal = SingularityGoal()) && !(goal = ZagreusGoal())
+            && !(goal = ResetGoal()))
             return {};
         attempts = 0;
         tappedSteps.clear();
@@ -596,8 +603,9 @@ std::optional<Bot::Goal> Bot::SingularityGoal() {
 // Prisms are spent as soon as they are held: the post-event screen's perks button opens the tree over it, and a node
 // tapped opens its tooltip, whose buy takes a prism. With none left, or nothing to buy, the tree is closed.
 std::optional<std::string> Bot::PerkTree() {
-    // The tree's tutorial is read first.
+    // The tree's tutorial is read first, and the loadouts that open over it are left to their own rules.
     if (const Node* tutorial = session.Find("tutorial"); tutorial && tutorial->IsVisible()) return {};
+    if (const Node* loadouts = session.Find("loadouts"); loadouts && loadouts->IsVisible()) return {};
     // A tree given up on is closed like one with nothing to buy.
     const bool spends = mm().ChargedPrisms > 0 && !GivenUp(std::string(PerkNodes));
     const std::optional<Perk> choice = spends ? ChoosePerk() : std::nullopt;
@@ -617,7 +625,10 @@ std::optional<std::string> Bot::PerkTree() {
     }
     // Here the rule itself goes from node to node.
     if (goal && goal->Target.starts_with(PerkNodes)) goal.reset();
-    if (!choice) return std::string(BackKey);
+    if (!choice) {
+        if (goal && goal->Target.starts_with("loadouts/")) return {};  // on its way through the tree
+        return std::string(BackKey);
+    }
     const std::string node = std::string(PerkNodes) + std::string(RowOf(*choice).Code);
     if (!session.CanTap(node)) {
         // Covered in the tree: another perk is chosen at the next step.

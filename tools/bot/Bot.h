@@ -54,6 +54,12 @@ private:
     std::optional<Goal> VaultGoal();  // the milestones' unlocks and levels
     std::optional<Goal> DumpGoal();   // the cubes that the milestones can't use soon (DumpGoal.cpp)
     std::optional<Goal> ItemGoal();   // the Singularity items that the events reach
+    // The perks owned saved into a loadout and chosen, its name typed, and the event's respec when it pays
+    // (LoadoutGoal.cpp).
+    std::optional<Goal> LoadoutGoal();
+    std::optional<std::string> LoadoutQuestion();
+    std::optional<std::string> RespecSwitch();
+    bool WantsRespec() const;
     std::optional<Goal> PerkGoal();
     std::optional<Goal> ZagreusGoal();
     std::optional<Perk> ChoosePerk();
@@ -85,6 +91,7 @@ private:
 
     void Notice();
     void NoticeGPoints();
+    void NoticeLoadouts();
     void Print(const std::string& event) const;
     int Owned() const;
     BD Spendable() const;
@@ -158,6 +165,8 @@ private:
     bool companions = false, modules = false, kept = false;
     int nextRankPrint = 1;
     bool dumped = false;  // the first pour printed
+    // The first loadout saved and chosen, and the first event that bought it back.
+    bool loadoutSaved = false, loadoutChosen = false, respecced = false;
     // What the run before the last event earned and would have paid, how long it had run, and when the new universe
     // got back to each.
     double eventIncome = 0;

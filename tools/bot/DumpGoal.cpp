@@ -33,7 +33,8 @@ std::string PotPath(int pot) {
 // every milestone level they cover at once, so what is left waits for the next event: it is poured once it is spare,
 // under a tenth of the next level's price, and not once the next event is due. It goes into the pot that adds the most
 // income, tried in the hidden game; once a particle's pot is open, the shares are unlocked and half of what is held is
-// poured at a time, each half where it adds the most, until a half adds under a thousandth, and then the rest.
+// poured at a time, each half where it adds the most, until a half adds under a thousandth, and then the rest. A perk
+// respec gives every cube back, and the bot takes them back at the next event with its loadout (LoadoutGoal.cpp).
 std::optional<Bot::Goal> Bot::DumpGoal() {
     const MM& state = mm();
     const SingularityDump& dump = *state.SD;
