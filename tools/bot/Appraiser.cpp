@@ -74,23 +74,37 @@ double Appraiser::Output(const GameState& state, Particle particle, std::optiona
 }
 
 std::vector<double> Appraiser::IncomesAfterBuying(const GameState& state, std::span<const std::size_t> lines) {
+    std::vector<double> incomes(lines.size());
+    Share(lines.size(),
+          [&](Appraiser& appraiser, std::size_t i) { incomes[i] = appraiser.IncomeAfterBuying(state, lines[i]); });
+    return incomes;
+}
+
+std::vector<double> Appraiser::Incomes(std::span<const GameState> states) {
+    std::vector<double> incomes(states.size());
+    Share(states.size(), [&](Appraiser& appraiser, std::size_t i) {
+        MM& mm = appraiser.Load(states[i]);
+        for (const Particle particle : EveryParticle) mm.Producers[particle]->OutputTick();
+        incomes[i] = CashPerSecond(mm);
+    });
+    return incomes;
+}
+
+void Appraiser::Share(std::size_t count, const std::function<void(Appraiser&, std::size_t)>& work) {
     if (sideGames.empty()) {
         const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
         for (unsigned side = 0; side < std::min(cores - 1, MostSideGames); ++side)
             sideGames.push_back(std::make_unique<Appraiser>());
     }
-    std::vector<double> incomes(lines.size());
     const std::size_t games = sideGames.size() + 1;
     const auto share = [&](Appraiser& appraiser, std::size_t first) {
-        for (std::size_t i = first; i < lines.size(); i += games)
-            incomes[i] = appraiser.IncomeAfterBuying(state, lines[i]);
+        for (std::size_t i = first; i < count; i += games) work(appraiser, i);
     };
     std::vector<std::future<void>> running;
-    for (std::size_t side = 0; side < sideGames.size() && side + 1 < lines.size(); ++side)
+    for (std::size_t side = 0; side < sideGames.size() && side + 1 < count; ++side)
         running.push_back(std::async(std::launch::async, share, std::ref(*sideGames[side]), side + 1));
     share(*this, 0);
     for (std::future<void>& done : running) done.get();
-    return incomes;
 }
 
 std::vector<double> Appraiser::IncomesWithPerks(const GameState& run, const MM& owner, std::span<const Perk> perks) {

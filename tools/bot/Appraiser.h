@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -32,6 +33,9 @@ public:
 
     // The state as a load of it works out every bonus and output, with no tick to wait for.
     const MM& Settled(const GameState& state) { return Load(state); }
+    // Cash a second in each of the states, in their order, each loaded as a save is and the particles' outputs worked
+    // out once: for purchases that are tried as what they change in the state, rather than through their buy lines.
+    std::vector<double> Incomes(std::span<const GameState> states);
 
     // A particle's output a second with the state as it is, or after one more level of that line.
     double Output(const GameState& state, Particle particle, std::optional<std::size_t> line = {});
@@ -47,6 +51,8 @@ public:
 
 private:
     MM& Load(const GameState& state);
+    // Runs work(appraiser, i) for each i below count, shared out among this game and the side games.
+    void Share(std::size_t count, const std::function<void(Appraiser&, std::size_t)>& work);
 
     FakePlatform machine;
     Game game{machine};

@@ -16,7 +16,6 @@
 #include "facilities/Laboratory.h"
 #include "facilities/Research.h"
 #include "gcorp/GCorp.h"
-#include "gcorp/Modules.h"
 #include "infinity/DCUInfinite.h"
 #include "kit/Basics.h"
 #include "ouroboros/OuroborosBase.h"
@@ -33,6 +32,7 @@
 #include "singularity/PerksSingularity.h"
 #include "singularity/SCMilestones.h"
 #include "singularity/Singularity.h"
+#include "singularity/SingularityDump.h"
 #include "singularity/SingularityItemHandler.h"
 #include "tasks/EnterPasswordTask.h"
 #include "tasks/TaskSelectorAndRewards.h"
@@ -189,6 +189,7 @@ void Bot::Play(Seconds length) {
         if (!tappedStep.empty()) session.Ways().CheckArrived(std::exchange(tappedStep, {}));
         Notice();
         if (firstUse && owned > ownedBefore) WeighFirstUse(*firstUse, *before);
+        if (owned > ownedBefore && tappedTarget == familyGoal.first) nextFamily = familyGoal.second;
         // A purchase that the game refused is left alone for a while.
         if (!tappedTarget.empty() && owned == ownedBefore && tappedTarget.ends_with("/buy"))
             givenUp[tappedTarget] = session.Played() + GiveUpFor;
@@ -240,6 +241,9 @@ void Bot::Notice() {
     // A new universe starts from nothing: its resets are weighed against its own income, not the last run's.
     for (; events < state.TotalSEsDone; ++events) {
         Print(fmt::format("singularity {}", events + 1));
+        if (state.respecPerks && !respecced)
+            Print(fmt::format("perks respecced at the event, {} bought back", state.PS->TotalPerksOwnedCounter)),
+                respecced = true;
         previousRunIncome = 0, lastResetCubes = BD(0), regained = false, milestonesToBuy.clear();
         eventAt = lastResetAt = session.Played(), universeEarns = universePays = false;
         lastResetClock = session.Clock(), bestCubeRate = 0;
@@ -284,6 +288,10 @@ void Bot::Notice() {
     if (state.ArchiveP && !archive) Print("unlock Archive"), archive = true;
     if (state.EgeP && !egetuarium) Print("unlock Egetuarium"), egetuarium = true;
     if (state.GCorpP && !gcorp) Print("unlock Gamma Corporation"), gcorp = true;
+    NoticeGPoints();
+    NoticeLoadouts();
+    if (!dumped && state.SD->TotalSCDumped() > 0)
+        Print(fmt::format("first dump, {:.3g} cubes", state.SD->TotalSCDumped().ToDouble())), dumped = true;
     if (state.ArtL[Particle::Alpha] + state.ArtL[Particle::Beta] > 0 && !artifacts)
         Print("first artifacts"), artifacts = true;
     if (state.EgeAPTradesLevel > 0 && !trades) Print("first trade"), trades = true;
@@ -358,6 +366,8 @@ BD Bot::Spendable() const {
 std::optional<std::string> Bot::NextTap() {
     if (auto tap = PerkTree()) return tap;
     if (auto tap = ZagreusTooltip()) return tap;
+    if (auto tap = LoadoutQuestion()) return tap;
+    if (auto tap = RespecSwitch()) return tap;
     if (auto tap = Dialog()) return tap;
     if (auto tap = Task()) return tap;
     if (auto tap = Errand()) return tap;
@@ -439,7 +449,8 @@ std::optional<std::string> Bot::Toolbelt() {
 std::optional<std::string> Bot::Errand() {
     if (!goal) {
         if (!(goal = ClaimGoal()) && !(goal = GiftGoal()) && !(goal = HaulerGoal()) && !(goal = PerkGoal())
-            && !(goal = SingularityGoal()) && !(goal = ZagreusGoal()) && !(goal = ResetGoal()))
+            && !(goal = LoadoutGoal()) && !(goal = SingularityGoal()) && !(goal = ZagreusGoal())
+            && !(goal = ResetGoal()))
             return {};
         attempts = 0;
         tappedSteps.clear();
@@ -447,16 +458,22 @@ std::optional<std::string> Bot::Errand() {
     return Toward(*goal);
 }
 
+// Crystals, tokens and what Cash buys at once come first. The families after them each spend a currency of their own,
+// and in the late game each always has something it could buy: they take turns, the one after the family that made
+// the last purchase first, so that none waits on the others for good. What pays back soonest comes last.
 std::optional<std::string> Bot::Purchase() {
+    using Family = std::optional<Goal> (Bot::*)();
+    static constexpr Family Families[] = {&Bot::OuroborosGoal,  &Bot::FacilityGoal,   &Bot::InfinityGoal,
+                                          &Bot::EgetuariumGoal, &Bot::ExpeditionGoal, &Bot::GCorpGoal,
+                                          &Bot::GPointGoal};
+    constexpr int FamilyCount = static_cast<int>(std::size(Families));
     std::optional<Goal> next = CrystalGoal();
     if (!next) next = TokenGoal();
     if (!next) next = CheapGoal();
-    if (!next) next = OuroborosGoal();
-    if (!next) next = FacilityGoal();
-    if (!next) next = InfinityGoal();
-    if (!next) next = EgetuariumGoal();
-    if (!next) next = ExpeditionGoal();
-    if (!next) next = GCorpGoal();
+    for (int turn = 0; turn < FamilyCount && !next; ++turn) {
+        const int family = (nextFamily + turn) % FamilyCount;
+        if ((next = (this->*Families[family])())) familyGoal = {next->Target, (family + 1) % FamilyCount};
+    }
     if (!next) next = PaybackGoal();
     if (!next) return {};
     if (!goal || goal->Target != next->Target) attempts = 0, tappedSteps.clear();
@@ -590,9 +607,13 @@ bool Bot::StillRegaining() const {
 // 1 is charged, no prism is held and the run has regained the last one's income. The pop-up asks to confirm.
 std::optional<Bot::Goal> Bot::SingularityGoal() {
     const MM& state = mm();
-    if (!state.SingularityP || !session.CanTap("main/bar/reset/open")) return {};
+    // Weighed wherever the bot is, so that a late game's purchases, which go from menu to menu, leave it its turn.
+    if (!state.SingularityP || !state.ResetSimP) return {};
     if (std::optional<Goal> item = ItemGoal()) return item;
-    if (std::optional<Goal> vault = state.Sing->vortexVaultUnlocked() ? VaultGoal() : std::nullopt) return vault;
+    if (state.Sing->vortexVaultUnlocked()) {
+        if (std::optional<Goal> vault = VaultGoal()) return vault;
+        if (std::optional<Goal> dump = DumpGoal()) return dump;
+    }
     // An event takes everything Data Cubes bought, and pays it back through the perks its prisms buy (PerkTree).
     if (state.ChargedPrisms > 0 || state.RS->DCToGain() < state.Sing->DCGoalBattery1()) return {};
     if (StillRegaining() || GivenUp("respec-popup/singularity")) return {};
@@ -609,8 +630,9 @@ std::optional<Bot::Goal> Bot::SingularityGoal() {
 // Prisms are spent as soon as they are held: the post-event screen's perks button opens the tree over it, and a node
 // tapped opens its tooltip, whose buy takes a prism. With none left, or nothing to buy, the tree is closed.
 std::optional<std::string> Bot::PerkTree() {
-    // The tree's tutorial is read first.
+    // The tree's tutorial is read first, and the loadouts that open over it are left to their own rules.
     if (const Node* tutorial = session.Find("tutorial"); tutorial && tutorial->IsVisible()) return {};
+    if (const Node* loadouts = session.Find("loadouts"); loadouts && loadouts->IsVisible()) return {};
     // A tree given up on is closed like one with nothing to buy.
     const bool spends = mm().ChargedPrisms > 0 && !GivenUp(std::string(PerkNodes));
     const std::optional<Perk> choice = spends ? ChoosePerk() : std::nullopt;
@@ -630,7 +652,10 @@ std::optional<std::string> Bot::PerkTree() {
     }
     // Here the rule itself goes from node to node.
     if (goal && goal->Target.starts_with(PerkNodes)) goal.reset();
-    if (!choice) return std::string(BackKey);
+    if (!choice) {
+        if (goal && goal->Target.starts_with("loadouts/")) return {};  // on its way through the tree
+        return std::string(BackKey);
+    }
     const std::string node = std::string(PerkNodes) + std::string(RowOf(*choice).Code);
     if (!session.CanTap(node)) {
         // Covered in the tree: another perk is chosen at the next step.
@@ -1070,7 +1095,7 @@ std::optional<Bot::Goal> Bot::InfinityGoal() {
 
 // Gamma buys nothing but the Gamma Corporation, once it is founded: the founding as soon as the Gamma covers it,
 // then the line that raises the G-Points a second the most for each Gamma (by the logarithm of its factor), as soon
-// as it can be paid for. G-Points buy the cheapest module, once the rank opens them.
+// as it can be paid for.
 std::optional<Bot::Goal> Bot::GCorpGoal() {
     constexpr const char* found = "main/upgrades/gamma-corporation/lock/buy";
     if (!mm().GCorpP) {
@@ -1094,15 +1119,7 @@ std::optional<Bot::Goal> Bot::GCorpGoal() {
     constexpr const char* Targets[] = {"", "gcorp/base/buy", "gcorp/multiplier/buy", "gcorp/interval/buy"};
     if (best && mm().Amt[Particle::Gamma] >= corporation.Cost(*best, 1) && !GivenUp(Targets[*best]))
         return GoalOf(Targets[*best]);
-    if (mm().GammaRank < 1) return {};
-    std::optional<int> cheapest;
-    for (int module = FirstModule; module <= LastModule; ++module) {
-        if (mm().Mods->ModDelta(module) < 1) continue;
-        if (!cheapest || mm().Mods->ModuleCost(module) < mm().Mods->ModuleCost(*cheapest)) cheapest = module;
-    }
-    if (!cheapest || !(mm().GPnts >= mm().Mods->ModuleCost(*cheapest))) return {};
-    const std::string target = fmt::format("modules/module-{:02}/buy", *cheapest);
-    return GivenUp(target) ? std::nullopt : std::optional(GoalOf(target));
+    return {};
 }
 
 // The level that pays for itself soonest, counting the time to save up for it.

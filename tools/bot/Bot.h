@@ -54,7 +54,14 @@ private:
     bool StillRegaining() const;
     std::optional<Goal> SingularityGoal();
     std::optional<Goal> VaultGoal();  // the milestones' unlocks and levels
+    std::optional<Goal> DumpGoal();   // the cubes that the milestones can't use soon (DumpGoal.cpp)
     std::optional<Goal> ItemGoal();   // the Singularity items that the events reach
+    // The perks owned saved into a loadout and chosen, its name typed, and the event's respec when it pays
+    // (LoadoutGoal.cpp).
+    std::optional<Goal> LoadoutGoal();
+    std::optional<std::string> LoadoutQuestion();
+    std::optional<std::string> RespecSwitch();
+    bool WantsRespec() const;
     std::optional<Goal> PerkGoal();
     std::optional<Goal> ZagreusGoal();
     std::optional<Perk> ChoosePerk();
@@ -77,12 +84,17 @@ private:
     std::optional<Goal> OuroborosGoal();
     std::optional<Goal> InfinityGoal();
     std::optional<Goal> GCorpGoal();
+    // G-Points on the companion cards and the modules (GPointGoal.cpp).
+    std::optional<Goal> GPointGoal();
+    double GPointsPerSecond() const;
     Goal LineGoal(std::size_t line) const;
     std::string PathOf(std::size_t line) const;  // its button's
     Goal GoalOf(const std::string& target) const { return {target, session.Ways().To(target)}; }
 
     void Notice();
     void WeighFirstUse(std::size_t layer, const GameState& before);
+    void NoticeGPoints();
+    void NoticeLoadouts();
     void Print(const std::string& event) const;
     int Owned() const;
     BD Spendable() const;
@@ -113,6 +125,10 @@ private:
     std::map<std::string, int> tappedSteps;  // how often each step of the goal's route was tapped
     std::string tappedTarget, tappedStep;
     std::map<std::string, Seconds> givenUp;
+    // The family of purchases whose turn is first, and the target of the last purchase a family chose with the turn
+    // that follows it.
+    int nextFamily = 0;
+    std::pair<std::string, int> familyGoal;
 
     // What a level of each line would add to the income, as of the last purchase.
     std::vector<std::pair<double, std::size_t>> gains;
@@ -141,6 +157,19 @@ private:
     std::optional<Perk> tooltipFor;
     int perkTries = 0, perksSeen = 0;
     int itemsSeen = 0;  // Singularity items claimed
+    // The card whose keep level the G-Points are saved for; what each G-Point purchase on offer adds to the income, as
+    // the logarithm of its factor, as of the purchases on offer, the card and module levels and the time last tried.
+    std::optional<int> savingFor;
+    std::map<std::string, double> gPointGains;
+    std::vector<std::string> gPointTargets;
+    std::pair<int, int> gPointLevels{-1, -1};
+    Seconds gPointsWeighedAt{};
+    // Whether the first card, module and card at a keep level have been printed, and the rank that is printed next.
+    bool companions = false, modules = false, kept = false;
+    int nextRankPrint = 1;
+    bool dumped = false;  // the first pour printed
+    // The first loadout saved and chosen, and the first event that bought it back.
+    bool loadoutSaved = false, loadoutChosen = false, respecced = false;
     // What the run before the last event earned and would have paid, how long it had run, and when the new universe
     // got back to each.
     double eventIncome = 0;
