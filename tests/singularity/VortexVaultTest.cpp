@@ -86,7 +86,7 @@ TEST_F(VortexVault, ByTapsALevelCostsItsCubesAndTheRowSaysWhatItGives) {
 }
 
 TEST_F(VortexVault, HoldingBuysALevelAFrameWhileTheCubesLast) {
-    mm.SC_Amt = 111;  // levels 1 to 3 of milestone 1 cost 1, 10 and 100
+    mm.SC_Amt = 13;  // levels 1 to 3 of milestone 1 cost 1, 3 and 9
     Open();
     game.Hold("vortex-vault/milestone-1/buy", 2s);
     EXPECT_EQ(mm.SCMilestone[1], 3);

@@ -587,7 +587,8 @@ std::optional<Bot::Goal> Bot::ResetGoal() {
     const Seconds runLength = session.Clock() - lastResetClock;
     const double rate = runLength > 0s ? cubes.ToDouble() / runLength.count() : 0;
     bestCubeRate = std::max(bestCubeRate, rate);
-    const bool paysInCubes = cubes >= lastResetCubes && runLength >= CubesPatience && rate < CubeRateFall * bestCubeRate;
+    const bool paysInCubes =
+        cubes >= lastResetCubes && runLength >= CubesPatience && rate < CubeRateFall * bestCubeRate;
     if (plan.Buys.empty() || (plan.Income < ResetGain * appraiser.Income(mm().State()) && !paysInCubes)) return {};
     previousRunIncome = income, lastResetCubes = cubes;
     milestonesToBuy = plan.Buys;

@@ -181,7 +181,7 @@ private:
     int tasksDone = 0, taskRewards = 0;
     std::vector<std::size_t> milestonesToBuy;
     double previousRunIncome = 0;
-    BD lastResetCubes;  // what the last reset paid, in this universe
+    BD lastResetCubes;         // what the last reset paid, in this universe
     Seconds lastResetClock{};  // the game clock at the last reset or event, time away included
     double bestCubeRate = 0;   // the most Data Cubes a second this run has paid, from its start
     Seconds lastSale{}, nextResetLook{}, nextIncomeLine{};
