@@ -4,6 +4,7 @@
 #include "harness/Saves.h"
 #include "harness/TestGame.h"
 #include "kit/Panels.h"
+#include "reset/DCU.h"
 #include "save/SaveFiles.h"
 #include "ui/BottomMenuHandler.h"
 
@@ -86,6 +87,18 @@ TEST(Routes, OpenEveryBuiltMenu) {
         EXPECT_TRUE(game.mm.MN->IsOpen(row.Id));
     }
     EXPECT_GE(built, 18);
+}
+
+// The late game that the monkey and --late start from counts the Data Cube milestones it marks bought, so that
+// milestone 4's divider of the scientists' price is theirs, not a division by none.
+TEST(Routes, LateGameCountsTheMilestonesItMarks) {
+    FakePlatform machine;
+    machine.Files[std::string(MainFile)] = LateGameSave(machine.Clock);
+    TestGame game(std::move(machine));
+    game.PassTitle();
+    EXPECT_EQ(game.mm.DCMsPurchased, 30);
+    const BD divider = game.mm.DCU->DCUBonus(4);
+    EXPECT_TRUE(IsFinite(divider) && divider > 1) << divider.ToDouble();
 }
 
 // The veteran's game that the monkey starts from with --open loads with every layer as it was saved, and each of its

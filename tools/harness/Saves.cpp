@@ -291,6 +291,7 @@ std::string LateGameSave(DateTime saved) {
     state.DC_Amt = BD(2, 9);
     state.TotalSRsDone = state.SRsThisSE = 25;
     for (int milestone = 1; milestone <= 30; ++milestone) state.DCUP[milestone] = true;
+    state.DCMsPurchased = 30;
     for (int research = 1; research <= 60; ++research) state.AUP[research] = true;
     state.NumberOfRschesDone = 60;
     state.TimeOfSave = saved;
