@@ -161,6 +161,7 @@ Bot::Bot(Session& session, std::FILE* out, bool trace, bool allAutomations)
     milestones = Flags(mm().DCUP);
     researches = Flags(mm().AUP);
     owned = Owned();
+    levelsSeen = mm().StatLevel;
     level = mm().PlayerLevel;
     resets = mm().TotalSRsDone;
     events = mm().TotalSEsDone;
@@ -173,6 +174,7 @@ void Bot::Play(Seconds length) {
     while (session.Played() < end) {
         session.Pass(Session::Step);
         Notice();
+        NoticePressedLevels();
         if (trace && session.Played() >= nextIncomeLine) {
             fmt::print(stderr, "{:.0f}\tincome {:.4g}, the Lab +{:.3g} %, {:.3g} Goo\n", session.Played().count(),
                        Income(), mm().Lab->LabBonusToEnergy().ToDouble(), mm().B_Amt().ToDouble());
@@ -204,6 +206,25 @@ void Bot::WeighFirstUse(std::size_t layer, const GameState& before) {
     const std::optional<double> was = layers.Watched(layer, appraiser.Settled(before));
     const std::optional<double> is = was ? layers.Watched(layer, appraiser.Settled(mm().State())) : std::nullopt;
     layers.Used(layer, session.Clock(), was.value_or(0), is.value_or(0));
+}
+
+// A particle whose automation the bot has bought and switched on is levelled by it between the bot's taps, often
+// before the bot would tap a level of its own: the first levels it presses are the particle's first use, weighed from
+// the levels it had just before. A tap's levels, counted already, are only noted.
+void Bot::NoticePressedLevels() {
+    const PerStat<int>& now = mm().StatLevel;
+    for (const Particle particle : EveryParticle) {
+        const auto& was = levelsSeen[particle];
+        if (now[particle] == was) continue;
+        const bool rose = std::ranges::any_of(std::views::iota(0, StatCount[particle]),
+                                              [&](int stat) { return now[particle][stat] > was[stat]; });
+        if (const auto layer = layers.FirstUse("main/" + NodeName(ParticleName[particle])); rose && layer) {
+            GameState before(mm().State());
+            before.StatLevel[particle] = was;
+            WeighFirstUse(*layer, before);
+        }
+        levelsSeen[particle] = now[particle];
+    }
 }
 
 Seconds Bot::TakeLongestWait() {
@@ -888,8 +909,8 @@ std::optional<Bot::Goal> Bot::ExpeditionGoal() {
     return {};
 }
 
-// The Ouroboros, once Juno Stones cover its unlock: a share once it costs no more than a twentieth of the Cash held,
-// else the cheapest loop tech that costs no more than a twentieth of the Stones.
+// The Ouroboros, once Juno Stones cover its unlock; then the cheapest loop tech that costs no more than a twentieth of
+// the Stones. Its shares are paid in Cash and weighed with the levels (PaybackGoal).
 std::optional<Bot::Goal> Bot::OuroborosGoal() {
     const MM& state = mm();
     if (!state.Unlocked[Particle::Juno]) return {};
@@ -905,8 +926,7 @@ std::optional<Bot::Goal> Bot::OuroborosGoal() {
         if (offered.Group != Tints::Ouroboros || !offered.CanAfford(1) || offered.Price(1) * 20 > *offered.Currency
             || GivenUp(PathOf(line)))
             continue;
-        if (offered.Currency == &state.Cash_Amt) return LineGoal(line);
-        if (state.SharesBought < 5) continue;  // the techs' panel is still shut
+        if (offered.Currency == &state.Cash_Amt || state.SharesBought < 5) continue;  // a share, or the techs shut
         if (!tech || offered.Price(1) < lines[*tech].Price(1)) tech = line;
     }
     if (tech) return LineGoal(*tech);
@@ -1164,7 +1184,9 @@ void Bot::Appraise() {
             tried.push_back(line);
             continue;
         }
-        const bool priced = lines[line].Group == Tints::MarketAndParticles || lines[line].Group == Tints::Research;
+        // An Ouroboros share is paid in Cash and raises every particle and the buyers: it is weighed like a level.
+        const bool priced = lines[line].Group == Tints::MarketAndParticles || lines[line].Group == Tints::Research
+                            || (lines[line].Group == Tints::Ouroboros && mm().OuroborosP);
         if (!priced || lines[line].Currency != &mm().Cash_Amt) continue;
         if (lines[line].Owned() || !ParticleIsUnlocked(mm(), lines[line])) continue;
         // Left to the automation that presses it, as a player who has switched them all on would.

@@ -93,6 +93,7 @@ private:
 
     void Notice();
     void WeighFirstUse(std::size_t layer, const GameState& before);
+    void NoticePressedLevels();
     void NoticeGPoints();
     void NoticeLoadouts();
     void Print(const std::string& event) const;
@@ -114,6 +115,7 @@ private:
 
     // What the bot last saw, to tell what changed.
     int owned = 0, level = 0, resets = 0, events = 0;
+    PerStat<int> levelsSeen{};  // each particle's levels, as of the last step
     bool bought = false, regained = false, lab = false, archive = false, egetuarium = false, gcorp = false,
          artifacts = false, dcTrades = false, city = false, solutions = false, trades = false;
     std::vector<bool> unlocked, milestones, researches;
