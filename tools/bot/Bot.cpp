@@ -23,6 +23,8 @@
 #include "ouroboros/OuroborosZagreus.h"
 #include "particles/Market.h"
 #include "particles/Producer.h"
+#include "progression/PlayerManager.h"
+#include "progression/TalentTable.h"
 #include "reset/DCU.h"
 #include "reset/ResetSimulation.h"
 #include "shops/CrystalLooks.h"
@@ -322,6 +324,7 @@ void Bot::Notice() {
     if (state.IUDCInfP && !infinityTab) Print("unlock infinity upgrades"), infinityTab = true;
     if (state.OuroborosP && !ouroboros) Print("unlock Ouroboros"), ouroboros = true;
     if (state.SharesBought > 0 && !shares) Print("first share"), shares = true;
+    if (state.LevelPointsSpent > 0 && !talents) Print("first talent"), talents = true;
     if (state.OLT->TotalLevel() > 0 && !loopTechs) Print("first loop tech"), loopTechs = true;
     if (const int levels = state.DCUI->BaseInfinityUpgrades(); levels >= nextInfinityPrint) {
         Print(fmt::format("infinity levels {}", levels));
@@ -387,6 +390,7 @@ BD Bot::Spendable() const {
 std::optional<std::string> Bot::NextTap() {
     if (auto tap = PerkTree()) return tap;
     if (auto tap = ZagreusTooltip()) return tap;
+    if (auto tap = TalentTooltip()) return tap;
     if (auto tap = LoadoutQuestion()) return tap;
     if (auto tap = RespecSwitch()) return tap;
     if (auto tap = Dialog()) return tap;
@@ -471,7 +475,7 @@ std::optional<std::string> Bot::Errand() {
     if (!goal) {
         if (!(goal = ClaimGoal()) && !(goal = GiftGoal()) && !(goal = HaulerGoal()) && !(goal = PerkGoal())
             && !(goal = LoadoutGoal()) && !(goal = SingularityGoal()) && !(goal = ZagreusGoal())
-            && !(goal = ResetGoal()))
+            && !(goal = TalentGoal()) && !(goal = ResetGoal()))
             return {};
         attempts = 0;
         tappedSteps.clear();
@@ -528,6 +532,7 @@ std::optional<std::string> Bot::Toward(const Goal& toward) {
     if (session.CanTap(target)) {
         goal.reset();
         tappedTarget = target;
+        if (target.starts_with("talents/")) tappedTalent = target;
         return target;
     }
     // In sight and out of reach: it is locked.
@@ -560,11 +565,14 @@ bool Bot::GivenUp(const std::string& target) const {
     return until != givenUp.end() && until->second > session.Played();
 }
 
-// After a level, its reward.
+// After a level, its reward, unless a game under way has claimed it already.
 std::optional<Bot::Goal> Bot::ClaimGoal() {
     while (claimedThrough < mm().PlayerLevel) {
-        const std::string target = fmt::format("player/{}/claim", ++claimedThrough);
-        if (session.Find(target)) return GoalOf(target);
+        const int level = ++claimedThrough;
+        const bool claimed = std::ranges::all_of(
+            RewardSlots, [&](RewardSlot slot) { return slot.Level != level || mm().LVLRewardClaimed[slot]; });
+        const std::string target = fmt::format("player/{}/claim", level);
+        if (!claimed && session.Find(target)) return GoalOf(target);
     }
     return {};
 }
@@ -784,6 +792,70 @@ std::optional<std::string> Bot::ZagreusTooltip() {
     const int node = title.starts_with("ZAT") ? std::stoi(title.substr(3)) : -1;
     if (node >= 0 && session.CanTap("zagreus-node/buy") && mm().OZ->Quote(node).Affordable()) return "zagreus-node/buy";
     return "zagreus-node/cancel";
+}
+
+// The talents, once they are open and level points wait: of those that the talents before them open, the one whose
+// next level adds the most income for its points, tried in the hidden game, else the first in the trees' order that
+// the points cover. Its node opens its tooltip, whose buy spends the points (TalentTooltip); a talent still under its
+// cover, as it asks for more points spent, is left alone for a while.
+std::optional<Bot::Goal> Bot::TalentGoal() {
+    const MM& state = mm();
+    const int unspent = state.TalentsP ? state.PM->LevelPointsUnspent() : 0;
+    if (unspent <= 0) return {};
+    if (talentsAppraisedAt != std::pair(state.LevelPointsSpent, unspent)) {
+        talentsAppraisedAt = {state.LevelPointsSpent, unspent};
+        talentChoice.reset();
+        std::vector<std::string> nodes;
+        std::vector<GameState> after;
+        std::vector<int> points;
+        for (const Tree tree : BothTrees) {
+            for (int number = 1; number <= TalentsPerTree; ++number) {
+                const Talent& talent = TalentTable[tree][number];
+                const auto& levels = tree == Tree::PP ? state.PPLVL : state.ICLVL;
+                const std::string node = fmt::format("talents/{}{}", NodeName(TreeCode[tree]), number);
+                if (levels[number] >= talent.MaxLevel || talent.LPPerLevel() > unspent || GivenUp(node)) continue;
+                // Either talent before it, maxed, opens it; the points it asks to have been spent show in its tooltip.
+                const auto opens = [&](int before) {
+                    return before > 0 && levels[before] >= TalentTable[tree][before].MaxLevel;
+                };
+                if ((talent.After[0] > 0 || talent.After[1] > 0) && !opens(talent.After[0]) && !opens(talent.After[1]))
+                    continue;
+                GameState tried(mm().State());
+                ++(tree == Tree::PP ? tried.PPLVL : tried.ICLVL)[number];
+                tried.LevelPointsSpent += talent.LPPerLevel();
+                nodes.push_back(node);
+                after.push_back(std::move(tried));
+                points.push_back(talent.LPPerLevel());
+            }
+        }
+        if (nodes.empty()) return {};
+        const double before = appraiser.Income(mm().State());
+        const std::vector<double> incomes = appraiser.Incomes(after);
+        double best = before * 1e-9;  // a gain, for each point
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            if ((incomes[i] - before) / points[i] > best)
+                best = (incomes[i] - before) / points[i], talentChoice = nodes[i];
+        if (!talentChoice) talentChoice = nodes.front();
+        if (trace)
+            fmt::print(stderr, "\t\ttalent {} of {}, for {:.3g} Cash a second\n", *talentChoice, nodes.size(), before);
+    }
+    if (!talentChoice || GivenUp(*talentChoice)) return {};
+    return GoalOf(*talentChoice);
+}
+
+// The chosen talent's tooltip buys a level while the points cover it; any other, or one whose buy is covered, is
+// closed.
+std::optional<std::string> Bot::TalentTooltip() {
+    const Node* tooltip = session.Find("talent");
+    if (!tooltip || !tooltip->IsVisible()) return {};
+    const bool chosen = talentChoice && talentChoice == tappedTalent;
+    if (chosen && session.CanTap("talent/buy") && mm().PM->LevelPointsUnspent() > 0) return "talent/buy";
+    if (chosen) {
+        if (trace) fmt::print(stderr, "\t\ttalent shut: {}\n", session.Player().Text("talent/lock"));
+        givenUp[*talentChoice] = session.Played() + GiveUpFor, talentsAppraisedAt = {-1, -1};
+    }
+    tappedTalent.reset();
+    return std::string(BackKey);
 }
 
 // An unlock or a research that costs under a minute's income.

@@ -38,6 +38,7 @@ private:
     std::optional<std::string> NextTap();
     std::optional<std::string> PerkTree();
     std::optional<std::string> ZagreusTooltip();
+    std::optional<std::string> TalentTooltip();
     std::optional<std::string> Dialog();
     std::optional<std::string> Task();
     std::optional<std::string> Toolbelt();
@@ -64,6 +65,7 @@ private:
     bool WantsRespec() const;
     std::optional<Goal> PerkGoal();
     std::optional<Goal> ZagreusGoal();
+    std::optional<Goal> TalentGoal();
     std::optional<Perk> ChoosePerk();
     std::optional<Goal> CheapGoal();
     std::optional<Goal> PaybackGoal();
@@ -148,7 +150,7 @@ private:
     std::optional<std::size_t> infinityBuy;
     int infinityAppraisedAt = -1;
     bool infinityTab = false;
-    bool ouroboros = false, shares = false, loopTechs = false;
+    bool ouroboros = false, shares = false, loopTechs = false, talents = false;
     int nextInfinityPrint = 1;
 
     // The perk that a prism buys, as of the perks and prisms last seen; the run before the last event, on which the
@@ -159,6 +161,10 @@ private:
     std::optional<Perk> tooltipFor;
     int perkTries = 0, perksSeen = 0;
     int itemsSeen = 0;  // Singularity items claimed
+    // The talent node whose level adds the most income, as of the points spent and unspent last seen, and the node
+    // last tapped, whose tooltip shows.
+    std::optional<std::string> talentChoice, tappedTalent;
+    std::pair<int, int> talentsAppraisedAt{-1, -1};
     // The card whose keep level the G-Points are saved for; what each G-Point purchase on offer adds to the income, as
     // the logarithm of its factor, as of the purchases on offer, the card and module levels and the time last tried.
     std::optional<int> savingFor;
