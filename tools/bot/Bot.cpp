@@ -981,8 +981,9 @@ std::optional<Bot::Goal> Bot::ExpeditionGoal() {
     return {};
 }
 
-// The Ouroboros, once Juno Stones cover its unlock; then the cheapest loop tech that costs no more than a twentieth of
-// the Stones. Its shares are paid in Cash and weighed with the levels (PaybackGoal).
+// The Ouroboros, once Juno Stones cover its unlock; then a share, paid in Cash and weighed with the levels, when it is
+// affordable and pays back soonest of them all, as PaybackGoal would choose it (which the late game's families, taking
+// their turns first, leave little room); else the cheapest loop tech that costs no more than a twentieth of the Stones.
 std::optional<Bot::Goal> Bot::OuroborosGoal() {
     const MM& state = mm();
     if (!state.Unlocked[Particle::Juno]) return {};
@@ -992,6 +993,10 @@ std::optional<Bot::Goal> Bot::OuroborosGoal() {
         return GoalOf(target);
     }
     const std::deque<BuyLine>& lines = state.Lines->All();
+    if (appraisedAt != owned) Appraise();
+    if (const std::optional<std::size_t> best = SoonestPayback();
+        best && lines[*best].Group == Tints::Ouroboros && lines[*best].CanAfford(1))
+        return LineGoal(*best);
     std::optional<std::size_t> tech;
     for (std::size_t line = 0; line < lines.size(); ++line) {
         const BuyLine& offered = lines[line];
@@ -1219,6 +1224,18 @@ std::optional<Bot::Goal> Bot::GCorpGoal() {
 std::optional<Bot::Goal> Bot::PaybackGoal() {
     if (appraisedAt != owned) Appraise();
     const std::deque<BuyLine>& lines = mm().Lines->All();
+    const std::optional<std::size_t> best = SoonestPayback();
+    if (!best) return {};
+    if (lines[*best].CanAfford(1)) return LineGoal(*best);
+    if (Spendable() >= lines[*best].Price(1) && session.CanTap("main/sell")) {
+        lastSale = session.Played();
+        return Goal{"main/sell", {}};
+    }
+    return {};  // saving up for it
+}
+
+std::optional<std::size_t> Bot::SoonestPayback() const {
+    const std::deque<BuyLine>& lines = mm().Lines->All();
     const double income = Income(), spendable = Spendable().ToDouble();
     std::optional<std::size_t> best;
     double soonest = 0;
@@ -1228,13 +1245,7 @@ std::optional<Bot::Goal> Bot::PaybackGoal() {
         const double payback = std::max(0.0, price - spendable) / income + price / gain;
         if (!best || payback < soonest) best = line, soonest = payback;
     }
-    if (!best) return {};
-    if (lines[*best].CanAfford(1)) return LineGoal(*best);
-    if (Spendable() >= lines[*best].Price(1) && session.CanTap("main/sell")) {
-        lastSale = session.Played();
-        return Goal{"main/sell", {}};
-    }
-    return {};  // saving up for it
+    return best;
 }
 
 void Bot::Appraise() {

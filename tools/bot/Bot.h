@@ -69,6 +69,7 @@ private:
     std::optional<Perk> ChoosePerk();
     std::optional<Goal> CheapGoal();
     std::optional<Goal> PaybackGoal();
+    std::optional<std::size_t> SoonestPayback() const;  // of the lines appraised
     std::optional<Goal> FacilityGoal();
     std::optional<Goal> CrystalGoal();
     void AppraiseCrystals();
