@@ -54,6 +54,12 @@ double Appraiser::IncomeAfterBuying(const GameState& state, std::size_t line) {
     for (const Particle particle : EveryParticle)
         if (bought.Currency == &mm.Amt[particle]) mm.Amt[particle] = bought.Price(1);
     bought.Buy(1);
+    // The Ouroboros's shares raise bonuses that the game works out again at its recomputation, as a load does.
+    if (bought.Group == Tints::Ouroboros) {
+        MM& after = Load(GameState(mm.State()));
+        for (const Particle particle : EveryParticle) after.Producers[particle]->OutputTick();
+        return CashPerSecond(after);
+    }
     // A facility's bonus, and an infinity row's, reaches the particles' outputs at their next tick.
     if (bought.Group == Tints::Facilities || bought.Group == Tints::Infinity)
         for (const Particle particle : EveryParticle) mm.Producers[particle]->OutputTick();

@@ -23,6 +23,8 @@
 #include "ouroboros/OuroborosZagreus.h"
 #include "particles/Market.h"
 #include "particles/Producer.h"
+#include "progression/PlayerManager.h"
+#include "progression/TalentTable.h"
 #include "reset/DCU.h"
 #include "reset/ResetSimulation.h"
 #include "shops/CrystalLooks.h"
@@ -161,6 +163,7 @@ Bot::Bot(Session& session, std::FILE* out, bool trace, bool allAutomations)
     milestones = Flags(mm().DCUP);
     researches = Flags(mm().AUP);
     owned = Owned();
+    levelsSeen = mm().StatLevel;
     level = mm().PlayerLevel;
     resets = mm().TotalSRsDone;
     events = mm().TotalSEsDone;
@@ -173,6 +176,7 @@ void Bot::Play(Seconds length) {
     while (session.Played() < end) {
         session.Pass(Session::Step);
         Notice();
+        NoticePressedLevels();
         if (trace && session.Played() >= nextIncomeLine) {
             fmt::print(stderr, "{:.0f}\tincome {:.4g}, the Lab +{:.3g} %, {:.3g} Goo\n", session.Played().count(),
                        Income(), mm().Lab->LabBonusToEnergy().ToDouble(), mm().B_Amt().ToDouble());
@@ -204,6 +208,25 @@ void Bot::WeighFirstUse(std::size_t layer, const GameState& before) {
     const std::optional<double> was = layers.Watched(layer, appraiser.Settled(before));
     const std::optional<double> is = was ? layers.Watched(layer, appraiser.Settled(mm().State())) : std::nullopt;
     layers.Used(layer, session.Clock(), was.value_or(0), is.value_or(0));
+}
+
+// A particle whose automation the bot has bought and switched on is levelled by it between the bot's taps, often
+// before the bot would tap a level of its own: the first levels it presses are the particle's first use, weighed from
+// the levels it had just before. A tap's levels, counted already, are only noted.
+void Bot::NoticePressedLevels() {
+    const PerStat<int>& now = mm().StatLevel;
+    for (const Particle particle : EveryParticle) {
+        const auto& was = levelsSeen[particle];
+        if (now[particle] == was) continue;
+        const bool rose = std::ranges::any_of(std::views::iota(0, StatCount[particle]),
+                                              [&](int stat) { return now[particle][stat] > was[stat]; });
+        if (const auto layer = layers.FirstUse("main/" + NodeName(ParticleName[particle])); rose && layer) {
+            GameState before(mm().State());
+            before.StatLevel[particle] = was;
+            WeighFirstUse(*layer, before);
+        }
+        levelsSeen[particle] = now[particle];
+    }
 }
 
 Seconds Bot::TakeLongestWait() {
@@ -301,6 +324,7 @@ void Bot::Notice() {
     if (state.IUDCInfP && !infinityTab) Print("unlock infinity upgrades"), infinityTab = true;
     if (state.OuroborosP && !ouroboros) Print("unlock Ouroboros"), ouroboros = true;
     if (state.SharesBought > 0 && !shares) Print("first share"), shares = true;
+    if (state.LevelPointsSpent > 0 && !talents) Print("first talent"), talents = true;
     if (state.OLT->TotalLevel() > 0 && !loopTechs) Print("first loop tech"), loopTechs = true;
     if (const int levels = state.DCUI->BaseInfinityUpgrades(); levels >= nextInfinityPrint) {
         Print(fmt::format("infinity levels {}", levels));
@@ -366,6 +390,7 @@ BD Bot::Spendable() const {
 std::optional<std::string> Bot::NextTap() {
     if (auto tap = PerkTree()) return tap;
     if (auto tap = ZagreusTooltip()) return tap;
+    if (auto tap = TalentTooltip()) return tap;
     if (auto tap = LoadoutQuestion()) return tap;
     if (auto tap = RespecSwitch()) return tap;
     if (auto tap = Dialog()) return tap;
@@ -450,7 +475,7 @@ std::optional<std::string> Bot::Errand() {
     if (!goal) {
         if (!(goal = ClaimGoal()) && !(goal = GiftGoal()) && !(goal = HaulerGoal()) && !(goal = PerkGoal())
             && !(goal = LoadoutGoal()) && !(goal = SingularityGoal()) && !(goal = ZagreusGoal())
-            && !(goal = ResetGoal()))
+            && !(goal = TalentGoal()) && !(goal = ResetGoal()))
             return {};
         attempts = 0;
         tappedSteps.clear();
@@ -507,6 +532,7 @@ std::optional<std::string> Bot::Toward(const Goal& toward) {
     if (session.CanTap(target)) {
         goal.reset();
         tappedTarget = target;
+        if (target.starts_with("talents/")) tappedTalent = target;
         return target;
     }
     // In sight and out of reach: it is locked.
@@ -539,11 +565,14 @@ bool Bot::GivenUp(const std::string& target) const {
     return until != givenUp.end() && until->second > session.Played();
 }
 
-// After a level, its reward.
+// After a level, its reward, unless a game under way has claimed it already.
 std::optional<Bot::Goal> Bot::ClaimGoal() {
     while (claimedThrough < mm().PlayerLevel) {
-        const std::string target = fmt::format("player/{}/claim", ++claimedThrough);
-        if (session.Find(target)) return GoalOf(target);
+        const int level = ++claimedThrough;
+        const bool claimed = std::ranges::all_of(
+            RewardSlots, [&](RewardSlot slot) { return slot.Level != level || mm().LVLRewardClaimed[slot]; });
+        const std::string target = fmt::format("player/{}/claim", level);
+        if (!claimed && session.Find(target)) return GoalOf(target);
     }
     return {};
 }
@@ -765,6 +794,70 @@ std::optional<std::string> Bot::ZagreusTooltip() {
     return "zagreus-node/cancel";
 }
 
+// The talents, once they are open and level points wait: of those that the talents before them open, the one whose
+// next level adds the most income for its points, tried in the hidden game, else the first in the trees' order that
+// the points cover. Its node opens its tooltip, whose buy spends the points (TalentTooltip); a talent still under its
+// cover, as it asks for more points spent, is left alone for a while.
+std::optional<Bot::Goal> Bot::TalentGoal() {
+    const MM& state = mm();
+    const int unspent = state.TalentsP ? state.PM->LevelPointsUnspent() : 0;
+    if (unspent <= 0) return {};
+    if (talentsAppraisedAt != std::pair(state.LevelPointsSpent, unspent)) {
+        talentsAppraisedAt = {state.LevelPointsSpent, unspent};
+        talentChoice.reset();
+        std::vector<std::string> nodes;
+        std::vector<GameState> after;
+        std::vector<int> points;
+        for (const Tree tree : BothTrees) {
+            for (int number = 1; number <= TalentsPerTree; ++number) {
+                const Talent& talent = TalentTable[tree][number];
+                const auto& levels = tree == Tree::PP ? state.PPLVL : state.ICLVL;
+                const std::string node = fmt::format("talents/{}{}", NodeName(TreeCode[tree]), number);
+                if (levels[number] >= talent.MaxLevel || talent.LPPerLevel() > unspent || GivenUp(node)) continue;
+                // Either talent before it, maxed, opens it; the points it asks to have been spent show in its tooltip.
+                const auto opens = [&](int before) {
+                    return before > 0 && levels[before] >= TalentTable[tree][before].MaxLevel;
+                };
+                if ((talent.After[0] > 0 || talent.After[1] > 0) && !opens(talent.After[0]) && !opens(talent.After[1]))
+                    continue;
+                GameState tried(mm().State());
+                ++(tree == Tree::PP ? tried.PPLVL : tried.ICLVL)[number];
+                tried.LevelPointsSpent += talent.LPPerLevel();
+                nodes.push_back(node);
+                after.push_back(std::move(tried));
+                points.push_back(talent.LPPerLevel());
+            }
+        }
+        if (nodes.empty()) return {};
+        const double before = appraiser.Income(mm().State());
+        const std::vector<double> incomes = appraiser.Incomes(after);
+        double best = before * 1e-9;  // a gain, for each point
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            if ((incomes[i] - before) / points[i] > best)
+                best = (incomes[i] - before) / points[i], talentChoice = nodes[i];
+        if (!talentChoice) talentChoice = nodes.front();
+        if (trace)
+            fmt::print(stderr, "\t\ttalent {} of {}, for {:.3g} Cash a second\n", *talentChoice, nodes.size(), before);
+    }
+    if (!talentChoice || GivenUp(*talentChoice)) return {};
+    return GoalOf(*talentChoice);
+}
+
+// The chosen talent's tooltip buys a level while the points cover it; any other, or one whose buy is covered, is
+// closed.
+std::optional<std::string> Bot::TalentTooltip() {
+    const Node* tooltip = session.Find("talent");
+    if (!tooltip || !tooltip->IsVisible()) return {};
+    const bool chosen = talentChoice && talentChoice == tappedTalent;
+    if (chosen && session.CanTap("talent/buy") && mm().PM->LevelPointsUnspent() > 0) return "talent/buy";
+    if (chosen) {
+        if (trace) fmt::print(stderr, "\t\ttalent shut: {}\n", session.Player().Text("talent/lock"));
+        givenUp[*talentChoice] = session.Played() + GiveUpFor, talentsAppraisedAt = {-1, -1};
+    }
+    tappedTalent.reset();
+    return std::string(BackKey);
+}
+
 // An unlock or a research that costs under a minute's income.
 std::optional<Bot::Goal> Bot::CheapGoal() {
     const BD cheap = Income() * Cheap.count();
@@ -888,8 +981,9 @@ std::optional<Bot::Goal> Bot::ExpeditionGoal() {
     return {};
 }
 
-// The Ouroboros, once Juno Stones cover its unlock: a share once it costs no more than a twentieth of the Cash held,
-// else the cheapest loop tech that costs no more than a twentieth of the Stones.
+// The Ouroboros, once Juno Stones cover its unlock; then a share, paid in Cash and weighed with the levels, when it is
+// affordable and pays back soonest of them all, as PaybackGoal would choose it (which the late game's families, taking
+// their turns first, leave little room); else the cheapest loop tech that costs no more than a twentieth of the Stones.
 std::optional<Bot::Goal> Bot::OuroborosGoal() {
     const MM& state = mm();
     if (!state.Unlocked[Particle::Juno]) return {};
@@ -899,14 +993,17 @@ std::optional<Bot::Goal> Bot::OuroborosGoal() {
         return GoalOf(target);
     }
     const std::deque<BuyLine>& lines = state.Lines->All();
+    if (appraisedAt != owned) Appraise();
+    if (const std::optional<std::size_t> best = SoonestPayback();
+        best && lines[*best].Group == Tints::Ouroboros && lines[*best].CanAfford(1))
+        return LineGoal(*best);
     std::optional<std::size_t> tech;
     for (std::size_t line = 0; line < lines.size(); ++line) {
         const BuyLine& offered = lines[line];
         if (offered.Group != Tints::Ouroboros || !offered.CanAfford(1) || offered.Price(1) * 20 > *offered.Currency
             || GivenUp(PathOf(line)))
             continue;
-        if (offered.Currency == &state.Cash_Amt) return LineGoal(line);
-        if (state.SharesBought < 5) continue;  // the techs' panel is still shut
+        if (offered.Currency == &state.Cash_Amt || state.SharesBought < 5) continue;  // a share, or the techs shut
         if (!tech || offered.Price(1) < lines[*tech].Price(1)) tech = line;
     }
     if (tech) return LineGoal(*tech);
@@ -1127,6 +1224,18 @@ std::optional<Bot::Goal> Bot::GCorpGoal() {
 std::optional<Bot::Goal> Bot::PaybackGoal() {
     if (appraisedAt != owned) Appraise();
     const std::deque<BuyLine>& lines = mm().Lines->All();
+    const std::optional<std::size_t> best = SoonestPayback();
+    if (!best) return {};
+    if (lines[*best].CanAfford(1)) return LineGoal(*best);
+    if (Spendable() >= lines[*best].Price(1) && session.CanTap("main/sell")) {
+        lastSale = session.Played();
+        return Goal{"main/sell", {}};
+    }
+    return {};  // saving up for it
+}
+
+std::optional<std::size_t> Bot::SoonestPayback() const {
+    const std::deque<BuyLine>& lines = mm().Lines->All();
     const double income = Income(), spendable = Spendable().ToDouble();
     std::optional<std::size_t> best;
     double soonest = 0;
@@ -1136,13 +1245,7 @@ std::optional<Bot::Goal> Bot::PaybackGoal() {
         const double payback = std::max(0.0, price - spendable) / income + price / gain;
         if (!best || payback < soonest) best = line, soonest = payback;
     }
-    if (!best) return {};
-    if (lines[*best].CanAfford(1)) return LineGoal(*best);
-    if (Spendable() >= lines[*best].Price(1) && session.CanTap("main/sell")) {
-        lastSale = session.Played();
-        return Goal{"main/sell", {}};
-    }
-    return {};  // saving up for it
+    return best;
 }
 
 void Bot::Appraise() {
@@ -1164,7 +1267,9 @@ void Bot::Appraise() {
             tried.push_back(line);
             continue;
         }
-        const bool priced = lines[line].Group == Tints::MarketAndParticles || lines[line].Group == Tints::Research;
+        // An Ouroboros share is paid in Cash and raises every particle and the buyers: it is weighed like a level.
+        const bool priced = lines[line].Group == Tints::MarketAndParticles || lines[line].Group == Tints::Research
+                            || (lines[line].Group == Tints::Ouroboros && mm().OuroborosP);
         if (!priced || lines[line].Currency != &mm().Cash_Amt) continue;
         if (lines[line].Owned() || !ParticleIsUnlocked(mm(), lines[line])) continue;
         // Left to the automation that presses it, as a player who has switched them all on would.

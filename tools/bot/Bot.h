@@ -38,6 +38,7 @@ private:
     std::optional<std::string> NextTap();
     std::optional<std::string> PerkTree();
     std::optional<std::string> ZagreusTooltip();
+    std::optional<std::string> TalentTooltip();
     std::optional<std::string> Dialog();
     std::optional<std::string> Task();
     std::optional<std::string> Toolbelt();
@@ -64,9 +65,11 @@ private:
     bool WantsRespec() const;
     std::optional<Goal> PerkGoal();
     std::optional<Goal> ZagreusGoal();
+    std::optional<Goal> TalentGoal();
     std::optional<Perk> ChoosePerk();
     std::optional<Goal> CheapGoal();
     std::optional<Goal> PaybackGoal();
+    std::optional<std::size_t> SoonestPayback() const;  // of the lines appraised
     std::optional<Goal> FacilityGoal();
     std::optional<Goal> CrystalGoal();
     void AppraiseCrystals();
@@ -93,6 +96,7 @@ private:
 
     void Notice();
     void WeighFirstUse(std::size_t layer, const GameState& before);
+    void NoticePressedLevels();
     void NoticeGPoints();
     void NoticeLoadouts();
     void Print(const std::string& event) const;
@@ -114,6 +118,7 @@ private:
 
     // What the bot last saw, to tell what changed.
     int owned = 0, level = 0, resets = 0, events = 0;
+    PerStat<int> levelsSeen{};  // each particle's levels, as of the last step
     bool bought = false, regained = false, lab = false, archive = false, egetuarium = false, gcorp = false,
          artifacts = false, dcTrades = false, city = false, solutions = false, trades = false;
     std::vector<bool> unlocked, milestones, researches;
@@ -146,7 +151,7 @@ private:
     std::optional<std::size_t> infinityBuy;
     int infinityAppraisedAt = -1;
     bool infinityTab = false;
-    bool ouroboros = false, shares = false, loopTechs = false;
+    bool ouroboros = false, shares = false, loopTechs = false, talents = false;
     int nextInfinityPrint = 1;
 
     // The perk that a prism buys, as of the perks and prisms last seen; the run before the last event, on which the
@@ -157,6 +162,10 @@ private:
     std::optional<Perk> tooltipFor;
     int perkTries = 0, perksSeen = 0;
     int itemsSeen = 0;  // Singularity items claimed
+    // The talent node whose level adds the most income, as of the points spent and unspent last seen, and the node
+    // last tapped, whose tooltip shows.
+    std::optional<std::string> talentChoice, tappedTalent;
+    std::pair<int, int> talentsAppraisedAt{-1, -1};
     // The card whose keep level the G-Points are saved for; what each G-Point purchase on offer adds to the income, as
     // the logarithm of its factor, as of the purchases on offer, the card and module levels and the time last tried.
     std::optional<int> savingFor;

@@ -105,7 +105,7 @@ constexpr Layer Table[] = {
     {"Tiberius", [](const MM& mm) { return mm.TiberiusP; }, {"tiberius", "tiberius-division"}, {Ixion}},
     {"Juno", Has<Juno>, {"main/juno"}, {Juno}, OutputOf(Juno)},
     {"the Ouroboros", [](const MM& mm) { return mm.OuroborosP; }, {"ouroboros"}, {Juno}},
-    {"the talents", [](const MM& mm) { return mm.TalentsP; }, {"talents"}, {Alpha, OpensAt.Talents}},
+    {"the talents", [](const MM& mm) { return mm.TalentsP; }, {"talents", "talent"}, {Alpha, OpensAt.Talents}},
     {"the hauler mine", [](const MM& mm) { return mm.haulerMineUnlocked; }, {"hauler-mine"}, {Alpha, GrowthTabLevel}},
 };
 // clang-format on
