@@ -18,11 +18,14 @@ constexpr double FirstResearchPrice = 10'000;
 // A of each research's rule, five to a line: percents, dividers, factors, as its row says. Those that grow with a
 // count (researches done, levels) give 3 % or divide by 3 for each, so that every research done raises many outputs.
 // The first, +10 % Alpha output, is the menu's first purchase: it raises the Cash a second by a tenth, which a player
-// sees, where 5 % went unnoticed.
+// sees, where 5 % went unnoticed. Research 10 gives 2.5 % Alpha output a research done, not 3: with the first at
+// 10 % and it at 3 the first Singularity Event of a game in visits came on day 2.6 for some seeds, and it must come
+// from day 3 on; half a percent less, from tier 2 on, slows the second day that much and leaves the first hour as it
+// was.
 // clang-format off
 constexpr Numbered<double, 1, ResearchCount> Amounts = {{
         10, 3, 5, 2, 2,  // tier 1
-        10, 10, 3, 10, 3,  // tier 2
+        10, 10, 3, 10, 2.5,  // tier 2
         3, 15, 3, 3, 15,  // tier 3
         20, 20, 3, 20, 3,  // tier 4
         5, 25, 25, 3, 3,  // tier 5
