@@ -14,16 +14,21 @@ constexpr double Multiplying = 2;
 constexpr double Fifties = 1.05;
 constexpr double Tens = 1.08;
 
-// Each in the particle that pays for it.
+// Each in the particle that pays for it. The Institute's lines have no floor under their divided start cost, and a
+// price under 0.005 gives a level away: its dividers (3 a research done, 2 a Data Cube milestone owned, the perks,
+// stations and companions) reach 20,000 in the tenth day of visits, when the first rebirthologist at 100 Fenix became
+// free after each reset, and go on growing. At 1e6 and 1e7 the first levels keep a price until the dividers pass 2e8
+// and 2e9, and the first rebirthologist costs about 4,000 Fenix when the Institute opens (research 42's divider of
+// about 250 alone), a sixth of the Institute's unlock.
 constexpr FacilityCurve Scientists{.StartCost = 50, .Multiplier = Staff};
 constexpr FacilityCurve Equipment{.StartCost = 20'000, .Multiplier = Multiplying};
 constexpr FacilityCurve Morale{.StartCost = 200'000, .Multiplier = Multiplying};
 constexpr FacilityCurve Archbots{.StartCost = 1'000, .Multiplier = Staff};
 constexpr FacilityCurve Trinkets{.StartCost = 10'000, .Multiplier = Multiplying};
 constexpr FacilityCurve Outposts{.StartCost = 10'000, .Multiplier = Multiplying};
-constexpr FacilityCurve Rebirthologists{.StartCost = 100, .Multiplier = Fifties};
-constexpr FacilityCurve DnaInfusion{.StartCost = 1'000, .Multiplier = Tens};
-constexpr FacilityCurve Foundations{.StartCost = 1'000, .Multiplier = Tens};
+constexpr FacilityCurve Rebirthologists{.StartCost = 1'000'000, .Multiplier = Fifties};
+constexpr FacilityCurve DnaInfusion{.StartCost = 10'000'000, .Multiplier = Tens};
+constexpr FacilityCurve Foundations{.StartCost = 10'000'000, .Multiplier = Tens};
 
 // A price must grow, and the staff's not so fast that the bands' thousands of levels are out of reach.
 constexpr bool Fits(const FacilityCurve& curve, double most = 1.2) {

@@ -10,16 +10,22 @@ namespace {
 // prices grow as fast as the dear levels' do.
 constexpr double FirstPrice = 10'000;
 constexpr double PriceGrowth = 3.0;
-// Except the first, which is a taste of the menu: a few minutes' income when it opens, where the curve's price would
-// be half an hour's.
-constexpr double FirstResearchPrice = 2'000;
+// The first is on the curve too. It is bought at 6.5 minutes whether it costs 2,000 or 10,000, the income having grown
+// since the menu opened; at 10,000 its +10 % (below) leaves the first hour in its order, where at 2,000 to 6,000 it
+// brought level 6 and the first reset before the Laboratory.
+constexpr double FirstResearchPrice = 10'000;
 
 // A of each research's rule, five to a line: percents, dividers, factors, as its row says. Those that grow with a
 // count (researches done, levels) give 3 % or divide by 3 for each, so that every research done raises many outputs.
+// The first, +10 % Alpha output, is the menu's first purchase: it raises the Cash a second by a tenth, which a player
+// sees, where 5 % went unnoticed. Research 10 gives 2.5 % Alpha output a research done, not 3: with the first at
+// 10 % and it at 3 the first Singularity Event of a game in visits came on day 2.6 for some seeds, and it must come
+// from day 3 on; half a percent less, from tier 2 on, slows the second day that much and leaves the first hour as it
+// was.
 // clang-format off
 constexpr Numbered<double, 1, ResearchCount> Amounts = {{
-        5, 3, 5, 2, 2,  // tier 1
-        10, 10, 3, 10, 3,  // tier 2
+        10, 3, 5, 2, 2,  // tier 1
+        10, 10, 3, 10, 2.5,  // tier 2
         3, 15, 3, 3, 15,  // tier 3
         20, 20, 3, 20, 3,  // tier 4
         5, 25, 25, 3, 3,  // tier 5
@@ -52,7 +58,8 @@ constexpr Numbered<double, 1, ResearchCount> Amounts = {{
 // clang-format on
 
 // While its red perk is owned, each of the first seven is twice as strong.
-constexpr Numbered<double, 1, 7> PerkAmounts = {{10, 6, 10, 4, 4, 20, 20}};
+constexpr Numbered<double, 1, 7> PerkAmounts = {{20, 6, 10, 4, 4, 20, 20}};
+static_assert(PerkAmounts[1] == 2 * Amounts[1]);
 
 }  // namespace
 

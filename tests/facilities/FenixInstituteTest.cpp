@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "facilities/FacilityLine.h"
 #include "facilities/FenixInstitute.h"
+#include "facilities/Research.h"
 #include "harness/TestGame.h"
+#include "reset/DCU.h"
 #include "support/BDMatchers.h"
+#include "tuning/Facilities.h"
 #include "ui/MenuNavigator.h"
 
-// With nothing else owned a rebirthologist costs 100 Fenix and each after it 1.05 times more; DNA infusion costs 1,000.
+// With nothing else owned a rebirthologist costs a million Fenix and each after it 1.05 times more; DNA infusion costs
+// ten million.
 
 namespace orvak {
 namespace {
@@ -68,18 +73,37 @@ TEST_F(Institute, ReGenesistsComeWithTheirPerks) {
 TEST_F(Institute, AHeldButtonWithItem15BuysAllItCanAndTheNextTapBuysAgain) {
     mm.PItem[15] = true;
     mm.DnaP = true;
-    mm.F_Amt() = 100 + 105 + 110.25 + 100;
+    mm.F_Amt() = 1e6 * (1 + 1.05 + 1.1025) + 1e6;
     mm.MN->Open(Menu::Inst);
     game.Hold("institute/rebirthologists/buy", 3s);
-    // The fourth, at 115.76, is too dear.
+    // The fourth, at 1.16 million, is too dear.
     EXPECT_EQ(mm.RebirthL, 3);
     EXPECT_EQ(mm.Reb_Amt, 3);
-    EXPECT_THAT(mm.F_Amt(), IsAbout(100));
+    EXPECT_THAT(mm.F_Amt(), IsAbout(1e6));
 
-    mm.F_Amt() = 1'000;
+    mm.F_Amt() = 1e7;
     game.Run(400ms);
     game.Tap("institute/dna-infusion/buy");
     EXPECT_EQ(mm.DnaL, 1);
+}
+
+// Every research done, with 42 to 44 among them, and 90 Data Cube milestones, 30 among them: dividers of 450 × 180
+// that a few weeks of play bring, under which a first level at 100 or 1,000 Fenix would cost under 0.005 and be
+// given away after each reset.
+TEST_F(Institute, TheFirstLevelsKeepAPriceUnderALateGamesDividers) {
+    mm.NumberOfRschesDone = ResearchCount;
+    for (const int research : {42, 43, 44}) mm.AUP[research] = true;
+    mm.Rsch->SetAllResearchBonuses();
+    mm.DCMsPurchased = 90;
+    mm.DCUP[30] = true;
+    mm.DCU->SetAllDCUBonuses();
+    ASSERT_THAT(mm.Inst->RebirthologistCostRedux(), IsAbout(450 * 180));
+    ASSERT_THAT(mm.Inst->FoundationsCostRedux(), IsAbout(450 * 180));
+
+    const PerFacilityLine<FacilityLine> lines = FacilityLines(tuning::Facilities());
+    using enum FacilityLineName;
+    for (const FacilityLineName line : {Rebirthologists, DnaInfusion, Foundations})
+        EXPECT_GT(Price(mm, lines[line], 1), 1) << static_cast<int>(line);
 }
 
 }  // namespace

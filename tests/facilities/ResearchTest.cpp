@@ -52,7 +52,7 @@ TEST_F(Researches, OneIsBoughtForExactlyItsPriceAndOnlyOnce) {
     EXPECT_TRUE(mm.AUP[1]);
     EXPECT_EQ(mm.Cash_Amt, 0);
     EXPECT_EQ(mm.NumberOfRschesDone, 1);
-    EXPECT_EQ(mm.Rsch->AUBonus(1).ToDouble(), 5);
+    EXPECT_EQ(mm.Rsch->AUBonus(1).ToDouble(), 10);
     EXPECT_FALSE(game.Shows(Buy(1))) << "a done research has no button left";
     mm.Cash_Amt = 10 * price;
     const SolidButton* button = &game.Find<SolidButton>(Buy(1));
@@ -127,8 +127,8 @@ TEST_F(Researches, TheirBonusesMultiplyTheOutputsTheyImprove) {
     mm.Cash_Amt = 60'000;
     game.Tap(Buy(1));
     game.Tap(Buy(2));
-    // +5 %, and +3 % for each of the two researches done; a whole percent is taken in single precision.
-    EXPECT_THAT(Product(DefinitionOf[Particle::Alpha]->Output(mm)), IsAbout(before * 1.05 * 1.06, 1e-7));
+    // +10 %, and +3 % for each of the two researches done; a whole percent is taken in single precision.
+    EXPECT_THAT(Product(DefinitionOf[Particle::Alpha]->Output(mm)), IsAbout(before * 1.10 * 1.06, 1e-7));
 }
 
 // Bought, research 80 is in the total that every bonus bought with it sees: 2 x 1.10 = 2.2 researches done, which
@@ -150,7 +150,7 @@ TEST_F(Researches, AMultiplierOfTheResearchesDoneCountsAtOnceThoughAPassUsesTheP
 }
 
 TEST_F(Researches, TheLastTiersAreOutOfReachAsAWhole) {
-    // Research 121 alone is on the curve of the others (the first, a taste, is off it); tier 25 at once costs
+    // Research 121 alone is on the curve of the others; tier 25 at once costs
     // (x + 1e300) x 1e2100.
     const BD growth = mm.Rsch->Price(3) / mm.Rsch->Price(2);
     EXPECT_THAT(mm.Rsch->Price(121), IsAbout(mm.Rsch->Price(2) * Pow(growth, 119), 1e-12));
@@ -236,7 +236,7 @@ TEST(ResearchReset, ASimulationResetTakesTheResearchesAndTheirBonusesBack) {
         mm.AUP[1] = mm.AUP[40] = true;
         mm.NumberOfRschesDone = 2;
         game.Refresh();
-        ASSERT_EQ(mm.Rsch->AUBonus(1).ToDouble(), 5);
+        ASSERT_EQ(mm.Rsch->AUBonus(1).ToDouble(), 10);
         game.Tap("main/bar/upgrades/open");
         game.Tap("main/upgrades/research");
         game.Tap("research/tabs/group-2");
@@ -250,7 +250,7 @@ TEST(ResearchReset, ASimulationResetTakesTheResearchesAndTheirBonusesBack) {
         EXPECT_FALSE(mm.AUP[40]);
         EXPECT_EQ(mm.AUP[1], keepsFirst);
         EXPECT_EQ(mm.NumberOfRschesDone, keepsFirst ? 1 : 0);
-        EXPECT_EQ(mm.Rsch->AUBonus(1).ToDouble(), keepsFirst ? 5 : 0);
+        EXPECT_EQ(mm.Rsch->AUBonus(1).ToDouble(), keepsFirst ? 10 : 0);
         EXPECT_EQ(mm.Rsch->AUBonus(40).ToDouble(), 0);
         EXPECT_EQ(mm.Rsch->SelectedGroup(), 1) << "the menu opens on the first group again";
         game.Run(121s);

@@ -142,10 +142,10 @@ struct BarCase {
 };
 
 TEST_F(PerkPanels, EachBarSaysWhatItsBonusDoesAndABarWithoutANumberSaysSoInWords) {
-    // From the default tuning: research 1 gives 5 %, or 10 with R1; research 4 divides by 2, or 4 with R4; milestone 3
+    // From the default tuning: research 1 gives 10 %, or 20 with R1; research 4 divides by 2, or 4 with R4; milestone 3
     // divides its cost by 2, or 3 with W3. B5 shares 5 % of the Cool Scientists' bonus for each of B1 and B5.
     const BarCase cases[] = {
-        {{R1}, "R", "ResearchT1N1Bar", "Research 1 power | +5% -> +10%"},
+        {{R1}, "R", "ResearchT1N1Bar", "Research 1 power | +10% -> +20%"},
         {{R1, R4}, "R", "ResearchT1N4Bar", "Research 4 power | /2 -> /4"},
         {{R1, R3}, "R", "RedAlphaArtifactBaseBar", "Base Alpha Artifacts | +4"},
         {{R1, R5}, "R", "ResearchPersistBar", "Research tiers 1-7 | Kept through resets"},
