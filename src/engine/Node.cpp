@@ -51,8 +51,34 @@ std::size_t Node::Index() const {
 }
 
 std::string Node::Path() const {
-    const std::string above = parent ? parent->Path() : "";
-    return above.empty() || Name.empty() ? above + Name : above + '/' + Name;
+    // Written from the end, in one string.
+    std::size_t size = 0;
+    for (const Node* node = this; node; node = node->parent)
+        if (!node->Name.empty()) size += node->Name.size() + (size > 0);
+    std::string path(size, '/');
+    for (const Node* node = this; node; node = node->parent) {
+        if (node->Name.empty()) continue;
+        size -= node->Name.size();
+        node->Name.copy(path.data() + size, node->Name.size());
+        if (size > 0) --size;
+    }
+    return path;
+}
+
+bool Node::IsAt(std::string_view path) const {
+    for (const Node* node = this; node; node = node->parent) {
+        if (node->Name.empty()) continue;
+        if (!path.ends_with(node->Name)) return false;
+        path.remove_suffix(node->Name.size());
+        if (path.empty()) {
+            for (const Node* above = node->parent; above; above = above->parent)
+                if (!above->Name.empty()) return false;
+            return true;
+        }
+        if (path.back() != '/' || path.size() == 1) return false;
+        path.remove_suffix(1);
+    }
+    return path.empty();
 }
 
 Node* Node::Find(std::string_view path) {

@@ -55,6 +55,8 @@ public:
     // A path is the names from the root down, joined by '/'; nameless nodes are passed over.
     std::string Name;
     std::string Path() const;
+    // Whether Path() is `path`, without making it.
+    bool IsAt(std::string_view path) const;
     Node* Find(std::string_view path);
 
     // A node is visible when it and all its parents are active and it is in a scene.

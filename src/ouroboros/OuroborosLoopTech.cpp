@@ -6,6 +6,7 @@
 
 #include "core/MaxBuyCircle.h"
 #include "core/Payment.h"
+#include "engine/Scene.h"
 #include "facilities/Research.h"
 #include "kit/Buttons.h"
 #include "ouroboros/LoopTechTable.h"
@@ -123,7 +124,8 @@ void OuroborosLoopTech::BuyLT(int tech, int count) {
 
 void OuroborosLoopTech::Initializer() {
     UpdateCostHolders();
-    SetAllTexts();
+    // A game kept out of sight (the bot weighs its purchases in one) never shows them: its loads leave them be.
+    if (mm.MainScene.Root().IsActive()) SetAllTexts();
     CheckAllMaxOverlays();
     mm.BR->SetColoredButtons(Tints::LoopTechCostIndicators);
 }

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/ProgressFill.h"
+#include "engine/Scene.h"
 #include "kit/Basics.h"
 #include "ouroboros/OuroborosBase.h"
 #include "ouroboros/OuroborosLoopTech.h"
@@ -180,7 +181,8 @@ void OuroborosZagreus::CheckNotificationDots() {
 void OuroborosZagreus::Initialize() {
     SetLoopFill();
     SetZagreusLoopTexts();
-    SetAllZATTexts();
+    // A game kept out of sight (the bot weighs its purchases in one) never shows them: its loads leave them be.
+    if (mm.MainScene.Root().IsActive()) SetAllZATTexts();
     SetAllFills();
     SetAllSkeletons();
     CheckAllBuyPreviousOverlays();

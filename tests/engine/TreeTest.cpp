@@ -42,6 +42,18 @@ TEST(Tree, PathsPassOverNamelessNodesAndChildrenMove) {
     EXPECT_EQ(ui.Find("list/a").Index(), 2u);
 }
 
+// A node's place is checked against a path without making its own: the same answer as comparing with Path().
+TEST(Tree, ANodeIsAtItsPathAndNowhereElse) {
+    TestScene ui;
+    ui.Add(Column({Row({Column({Column().Named("b")}).Named("ab")})}).Named("list"));
+    const Node& b = ui.Find("list/ab/b");
+    ASSERT_EQ(b.Path(), "list/ab/b");
+    for (const std::string_view path : {"list/ab/b", "ab/b", "b", "/list/ab/b", "list/ab//b", "list/ab/", "lis/ab/b",
+                                        "xlist/ab/b", "list/ab/bb", "list/a/b", "list//b", ""})
+        EXPECT_EQ(b.IsAt(path), path == b.Path()) << path;
+    EXPECT_TRUE(ui.scene.Root().IsAt(ui.scene.Root().Path()));
+}
+
 TEST(Tree, SettingWhatIsAlreadySoTellsNobody) {
     struct Observer final : SceneObserver {
         void NodeChanged(Node&, Change change) override { Changes.push_back(change); }

@@ -25,6 +25,8 @@ constexpr int MostInfinityBuys = 400;
 
 // A thread each, and one more for the caller's own game.
 constexpr unsigned MostSideGames = 3;
+// Fewer lines than this are weighed on the caller's game alone.
+constexpr std::size_t FewestShared = 8;
 
 }  // namespace
 
@@ -43,8 +45,21 @@ MM& Appraiser::Load(const GameState& state) {
     return mm;
 }
 
+Appraiser::Known& Appraiser::KnownOf(const GameState& state) {
+    if (!known || !(known->State == state)) known.emplace(Known{.State = state});
+    return *known;
+}
+
 double Appraiser::Income(const GameState& state) {
-    return CashPerSecond(Load(state));
+    Known& figures = KnownOf(state);
+    if (!figures.Income) figures.Income = CashPerSecond(Load(state));
+    return *figures.Income;
+}
+
+std::vector<double> Appraiser::IncomesAsLoaded(std::span<const GameState> states) {
+    std::vector<double> incomes(states.size());
+    Share(states.size(), [&](Appraiser& appraiser, std::size_t i) { incomes[i] = appraiser.Income(states[i]); });
+    return incomes;
 }
 
 double Appraiser::IncomeAfterBuying(const GameState& state, std::size_t line) {
@@ -67,6 +82,8 @@ double Appraiser::IncomeAfterBuying(const GameState& state, std::size_t line) {
 }
 
 double Appraiser::Output(const GameState& state, Particle particle, std::optional<std::size_t> line) {
+    std::optional<double>* known = line ? nullptr : &KnownOf(state).Outputs[particle];
+    if (known && *known) return **known;
     MM& mm = Load(state);
     if (line) {
         const BuyLine& bought = mm.Lines->All()[*line];
@@ -76,7 +93,17 @@ double Appraiser::Output(const GameState& state, Particle particle, std::optiona
     Producer& producer = *mm.Producers[particle];
     producer.OutputTick();
     const double output = producer.OutputPerSec.ToDouble();
-    return std::isfinite(output) ? output : 0;
+    const double finite = std::isfinite(output) ? output : 0;
+    if (known) *known = finite;
+    return finite;
+}
+
+std::vector<double> Appraiser::Outputs(const GameState& state, std::span<const OutputAsked> asked) {
+    std::vector<double> outputs(asked.size());
+    Share(asked.size(), [&](Appraiser& appraiser, std::size_t i) {
+        outputs[i] = appraiser.Output(state, asked[i].Of, asked[i].Line);
+    });
+    return outputs;
 }
 
 std::vector<double> Appraiser::IncomesAfterBuying(const GameState& state, std::span<const std::size_t> lines) {
@@ -97,6 +124,11 @@ std::vector<double> Appraiser::Incomes(std::span<const GameState> states) {
 }
 
 void Appraiser::Share(std::size_t count, const std::function<void(Appraiser&, std::size_t)>& work) {
+    // A few are weighed on this game alone: the side games would take longer to start than the loads take.
+    if (count < FewestShared) {
+        for (std::size_t i = 0; i < count; ++i) work(*this, i);
+        return;
+    }
     if (sideGames.empty()) {
         const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
         for (unsigned side = 0; side < std::min(cores - 1, MostSideGames); ++side)

@@ -37,8 +37,18 @@ public:
     // out once: for purchases that are tried as what they change in the state, rather than through their buy lines.
     std::vector<double> Incomes(std::span<const GameState> states);
 
+    // Cash a second in each of the states, in their order, each loaded as a save is and read at once, as Income does.
+    std::vector<double> IncomesAsLoaded(std::span<const GameState> states);
+
     // A particle's output a second with the state as it is, or after one more level of that line.
     double Output(const GameState& state, Particle particle, std::optional<std::size_t> line = {});
+
+    // The same for each pair of a particle and a line, in their order, shared out as IncomesAfterBuying is.
+    struct OutputAsked {
+        Particle Of;
+        std::optional<std::size_t> Line;
+    };
+    std::vector<double> Outputs(const GameState& state, std::span<const OutputAsked> asked);
 
     struct ResetPlan {
         double Income = 0;              // with the milestones and infinity rows, at this run's levels
@@ -54,9 +64,20 @@ private:
     // Runs work(appraiser, i) for each i below count, shared out among this game and the side games.
     void Share(std::size_t count, const std::function<void(Appraiser&, std::size_t)>& work);
 
+    // What a load of the state last asked about gives at once, with nothing bought: a load is most of the work, and
+    // the bot asks about the same state many times between two purchases. A load works out everything from the state
+    // alone, so the same state gives the same figures.
+    struct Known {
+        GameState State;
+        std::optional<double> Income;
+        PerParticle<std::optional<double>> Outputs;
+    };
+    Known& KnownOf(const GameState& state);
+
     FakePlatform machine;
     Game game{machine};
     std::vector<std::unique_ptr<Appraiser>> sideGames;
+    std::optional<Known> known;
 };
 
 }  // namespace orvak

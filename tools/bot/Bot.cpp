@@ -1029,15 +1029,16 @@ void Bot::AppraiseCrystals() {
     crystalBuy.reset();
     const CrystalShop& shop = *mm().PU;
     const GameState& state = mm().State();
-    std::optional<double> before;  // worked out once something is affordable
-    double best = 0;
+    // The state as it is, then each purchase tried: their incomes are worked out together.
+    std::vector<GameState> states;
+    std::vector<std::pair<int, std::string>> tried;  // the price and the button of each
     const auto affordable = [&](int price, const Button& button) {
         return price > 0 && price <= mm().Premium && !GivenUp(button.Path());
     };
-    const auto weigh = [&](const GameState& after, int price, const Button& button) {
-        if (!before) before = appraiser.Income(state);
-        const double perCrystal = (appraiser.Income(after) - *before) / price;
-        if (perCrystal > best) best = perCrystal, crystalBuy = button.Path();
+    const auto weigh = [&](GameState after, int price, const Button& button) {
+        if (states.empty()) states.push_back(state);
+        states.push_back(std::move(after));
+        tried.emplace_back(price, button.Path());
     };
     const int bulk = shop.CrystalOutBBval();
     ForEachLine([&](CrystalLineName line) {
@@ -1046,15 +1047,21 @@ void Bot::AppraiseCrystals() {
             return;
         GameState after(state);
         shop.Line(line).Level.In(after) += shop.LevelsFor(line, bulk);
-        weigh(after, shop.Price(line, bulk), shop.BuyButton(line));
+        weigh(std::move(after), shop.Price(line, bulk), shop.BuyButton(line));
     });
     ForEachBoost([&](OneTimer boost) {
         if (shop.RowState(boost) != CrystalRowState::Offered || !affordable(shop.Price(boost), shop.BuyButton(boost)))
             return;
         GameState after(state);
         shop.Row(boost).Flag.In(after) = true;
-        weigh(after, shop.Price(boost), shop.BuyButton(boost));
+        weigh(std::move(after), shop.Price(boost), shop.BuyButton(boost));
     });
+    const std::vector<double> incomes = appraiser.IncomesAsLoaded(states);
+    double best = 0;
+    for (std::size_t i = 0; i < tried.size(); ++i) {
+        const double perCrystal = (incomes[i + 1] - incomes[0]) / tried[i].first;
+        if (perCrystal > best) best = perCrystal, crystalBuy = tried[i].second;
+    }
     if (trace && crystalBuy) fmt::print(stderr, "\t\tcrystals best on {}\n", *crystalBuy);
 }
 
@@ -1073,20 +1080,27 @@ void Bot::AppraiseTokens() {
     tokenBuy.reset();
     const TokenShop& shop = *mm().TokenShop;
     const GameState& state = mm().State();
-    const double before = appraiser.Income(state);
-    if (before <= 0) return;
-    double best = 0;
+    // The state as it is, then each line tried: their incomes are worked out together.
+    std::vector<GameState> states{state};
+    std::vector<std::pair<double, std::string>> tried;  // the price and the button of each
     const int bulk = shop.TokenOutBBval();
     for (int index = 0; index < PerTokenOutput<int>::Count; ++index) {
         const auto line = static_cast<TokenOutput>(index);
         const DecimalQuote quote = shop.QuoteFor(line, bulk);
         const Button& button = shop.BuyButton(line);
         if (!shop.Opens(line) || !quote.Affordable() || quote.Price <= 0 || GivenUp(button.Path())) continue;
-        GameState after(state);
+        GameState& after = states.emplace_back(state);
         const TokenOutputLine& row = shop.Line(line);
         (shop.SecondTier(line) ? row.Tier2 : row.Tier1).In(after) += shop.OutLevelsFor(line, bulk);
-        const double perToken = (appraiser.Income(after) - before) / quote.Price;
-        if (perToken > best) best = perToken, tokenBuy = button.Path();
+        tried.emplace_back(quote.Price, button.Path());
+    }
+    const std::vector<double> incomes = appraiser.IncomesAsLoaded(states);
+    const double before = incomes[0];
+    if (before <= 0) return;
+    double best = 0;
+    for (std::size_t i = 0; i < tried.size(); ++i) {
+        const double perToken = (incomes[i + 1] - before) / tried[i].first;
+        if (perToken > best) best = perToken, tokenBuy = tried[i].second;
     }
     if (trace && tokenBuy) fmt::print(stderr, "\t\ttokens best on {}\n", *tokenBuy);
 }
@@ -1170,7 +1184,7 @@ std::optional<Bot::Goal> Bot::InfinityGoal() {
         std::vector<std::size_t> tried;
         constexpr std::string_view Rows = "data-cubes/infinity/ps/";
         for (std::size_t line = 0; line < lines.size(); ++line) {
-            const std::string path = PathOf(line);
+            const std::string& path = PathOf(line);
             if (lines[line].Group != Tints::Infinity || !path.starts_with(Rows) || Contains(path, "buy-all")) continue;
             const std::string_view family = std::string_view(path).substr(Rows.size());
             const bool open = std::ranges::any_of(EveryParticle, [&](Particle particle) {
@@ -1285,8 +1299,13 @@ void Bot::Appraise() {
                                                 {Particle::Delta, mm().ArchiveP && !mm().TrinketsP},
                                                 {Particle::Epsilon, mm().ArchiveP && !mm().OutpostP},
                                                 {Particle::Fenix, mm().InstP && !(mm().DnaP && mm().FoundP)}};
-    for (const auto& [particle, wanted] : payers)
-        outputs[particle] = wanted && mm().Unlocked[particle] ? appraiser.Output(state, particle) : 0;
+    std::vector<Appraiser::OutputAsked> asked;
+    for (const auto& [particle, wanted] : payers) {
+        outputs[particle] = 0;
+        if (wanted && mm().Unlocked[particle]) asked.push_back({particle, {}});
+    }
+    const std::vector<double> made = appraiser.Outputs(state, asked);
+    for (std::size_t i = 0; i < asked.size(); ++i) outputs[asked[i].Of] = made[i];
     facilityGains.clear();
     for (std::size_t i = 0; i < tried.size(); ++i) {
         const bool facility = lines[tried[i]].Group == Tints::Facilities && lines[tried[i]].Currency != &mm().Cash_Amt;
@@ -1301,10 +1320,19 @@ void Bot::Appraise() {
         const double goo = outputs[Particle::Beta];
         if (trace)
             fmt::print(stderr, "\t\tGoo buys {:.3g} Cash a second each, and comes at {:.3g} a second\n", worth, goo);
+        std::vector<std::size_t> raising;
+        asked.clear();
         for (std::size_t i = 0; i < tried.size(); ++i) {
             const bool archive = PathOf(tried[i]).starts_with("archive/");
             if (!archive && ParticleOf(mm(), lines[tried[i]]) != Particle::Beta) continue;
-            const double more = appraiser.Output(state, Particle::Beta, tried[i]) - goo;
+            raising.push_back(i);
+            asked.push_back({Particle::Beta, tried[i]});
+        }
+        const std::vector<double> after = appraiser.Outputs(state, asked);
+        for (std::size_t k = 0; k < raising.size(); ++k) {
+            const std::size_t i = raising[k];
+            const bool archive = PathOf(tried[i]).starts_with("archive/");
+            const double more = after[k] - goo;
             if (more <= 0) continue;
             if (archive)
                 facilityGains.emplace_back(more * worth, tried[i]);
@@ -1319,15 +1347,25 @@ void Bot::Appraise() {
         if (particle == Particle::Alpha || particle == Particle::Beta || !mm().Unlocked[particle]) continue;
         const double worth = ResourceWorth(particle);
         if (worth <= 0) continue;
-        const double made = appraiser.Output(state, particle);
-        if (trace)
-            fmt::print(stderr, "\t\t{} buys {:.3g} Cash a second each, and comes at {:.3g} a second\n",
-                       ParticleName[particle], worth, made);
+        // Its output as it is, then after each of its lines, worked out together.
+        std::vector<std::size_t> raising;
+        asked.assign(1, {particle, {}});
         for (std::size_t i = 0; i < tried.size(); ++i) {
             // The Institute's lines raise Ceti's output, as the Archive's raise Beta's.
             const bool raisesCeti = particle == Particle::Ceti && PathOf(tried[i]).starts_with("institute/");
             if (!raisesCeti && ParticleOf(mm(), lines[tried[i]]) != particle) continue;
-            const double more = appraiser.Output(state, particle, tried[i]) - made;
+            raising.push_back(i);
+            asked.push_back({particle, tried[i]});
+        }
+        const std::vector<double> after = appraiser.Outputs(state, asked);
+        const double made = after[0];
+        if (trace)
+            fmt::print(stderr, "\t\t{} buys {:.3g} Cash a second each, and comes at {:.3g} a second\n",
+                       ParticleName[particle], worth, made);
+        for (std::size_t k = 0; k < raising.size(); ++k) {
+            const std::size_t i = raising[k];
+            const bool raisesCeti = particle == Particle::Ceti && PathOf(tried[i]).starts_with("institute/");
+            const double more = after[k + 1] - made;
             if (more <= 0) continue;
             if (raisesCeti)
                 facilityGains.emplace_back(more * worth, tried[i]);
@@ -1382,8 +1420,14 @@ Bot::Goal Bot::LineGoal(std::size_t line) const {
     return GoalOf(PathOf(line));
 }
 
-std::string Bot::PathOf(std::size_t line) const {
-    return mm().Lines->All()[line].Button->Path();
+const std::string& Bot::PathOf(std::size_t line) const {
+    // The bot reads the paths of every line at each choice: each is made once, and made again only when its button
+    // has moved, or is another node at the same address in a new launch.
+    const Node* button = mm().Lines->All()[line].Button;
+    if (paths.size() > MostPaths) paths.clear();
+    const auto [known, added] = paths.try_emplace(button);
+    if (added || !button->IsAt(known->second)) known->second = button->Path();
+    return known->second;
 }
 
 }  // namespace orvak

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Appraiser.h"
@@ -91,7 +92,7 @@ private:
     std::optional<Goal> GPointGoal();
     double GPointsPerSecond() const;
     Goal LineGoal(std::size_t line) const;
-    std::string PathOf(std::size_t line) const;  // its button's
+    const std::string& PathOf(std::size_t line) const;  // its button's
     Goal GoalOf(const std::string& target) const { return {target, session.Ways().To(target)}; }
 
     void Notice();
@@ -196,6 +197,10 @@ private:
     Seconds lastSale{}, nextResetLook{}, nextIncomeLine{};
     std::optional<Seconds> firstGoo;  // of this run, until the Lab has doubled Alpha's income
     bool doubled = false;
+
+    // Each buy line's path, by its button, as last made; emptied when the launches have left too many behind.
+    static constexpr std::size_t MostPaths = 20'000;
+    mutable std::unordered_map<const Node*, std::string> paths;
 };
 
 }  // namespace orvak

@@ -66,7 +66,7 @@ void Session::Launch() {
 Node* Session::Find(std::string_view path) {
     const auto known = found.find(path);
     if (known != found.end()) {
-        if (const std::shared_ptr<Node> node = known->second.lock(); node && node->Path() == path) return node.get();
+        if (const std::shared_ptr<Node> node = known->second.lock(); node && node->IsAt(path)) return node.get();
     }
     Node* node = game->GetScene().Root().Find(path);
     found.insert_or_assign(std::string(path), node ? node->weak_from_this() : std::weak_ptr<Node>());
