@@ -3,9 +3,9 @@
 namespace orvak::tuning {
 namespace {
 
-// The Ouroboros opens with Juno, near 3e42 Cash. Every hundredth share steepens the price once more, so the exponent
+// The Ouroboros opens with Juno, near 3e37 Cash. Every hundredth share steepens the price once more, so the exponent
 // of the 2,000th share is 20,999 times this factor's: a week to the hundredth, and the last a long way off.
-constexpr double ShareStart = 1e41;
+constexpr double ShareStart = 1e36;
 constexpr double ShareFactor = 1.07;
 
 // Each share's bonus base. The staff rates a level are worked out in doubles, so their bases stay small enough that

@@ -3,20 +3,21 @@
 namespace orvak::tuning {
 
 // A perk's percents are per perk counted in its path, so a path grows faster than its perks. The first perks carry
-// the first events: red and blue output, white's market, particles and milestones, with the tree's own Data Cube
-// bonus (114 % at one perk). The dividers start at two a perk; the compounding fractions stay small, since they are
+// the first events: red and blue output (100 % a perk in the path, where 25 % brought the third event most of a day
+// later and the fourth two), white's market, particles and milestones, with the tree's own Data Cube bonus (114 % at
+// one perk). The dividers start at two a perk; the compounding fractions stay small, since they are
 // raised to every perk owned.
 PerkTuning Perks() {
     return {
-        .R1_1Bonus = 25,
+        .R1_1Bonus = 100,
         .R1_2Bonus = 10,
         .R1_3Bonus = 10,
-        .R2_1Bonus = 25,
+        .R2_1Bonus = 100,
         .R2_2Bonus = 2,
         .R2_3Bonus = 10,
-        .R3_1Bonus = 25,
+        .R3_1Bonus = 100,
         .R3_2Bonus = 2,
-        .R4_1Bonus = 25,
+        .R4_1Bonus = 100,
         .R4_2Bonus = 2,
         .R5_2Bonus = 1,
         .R3_3Bonus = 2.0,
@@ -26,17 +27,17 @@ PerkTuning Perks() {
         .R6_3Bonus = 0.5,
         .R7_1Bonus = 0.05,
         .R7_2Bonus = 1.1,
-        .B1_1Bonus = 25,
+        .B1_1Bonus = 100,
         .B1_2Bonus = 10,
         .B1_3Bonus = 10,
         .B1_4Bonus = 2,
-        .B2_1Bonus = 25,
+        .B2_1Bonus = 100,
         .B2_2Bonus = 2,
         .B2_3Bonus = 2,
         .B3_1Bonus = 2,
         .B3_3Bonus = 2,
         .B3_4Bonus = 2,
-        .B4_1Bonus = 25,
+        .B4_1Bonus = 100,
         .B4_2Bonus = 2,
         .B4_3Bonus = 2,
         .B4_4Bonus = 10,

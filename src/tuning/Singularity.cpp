@@ -2,16 +2,21 @@
 
 namespace orvak::tuning {
 
-// Every milestone's levels cost the same, 3^L cubes for level L: 1, 3, 9 and on to 19,683 for the tenth. An event
-// pays about ten times the last one's cubes, so from the third or fourth each event buys a level or two of every
-// milestone unlocked, and the Data Cube and all-particle milestones (x10 a level) carry the next universe. The
-// fourteen are maxed by some 4e5 cubes, near the tenth event.
+// The milestones' levels cost 3^L cubes for level L, 1 to 19,683 for the tenth, but for the Data Cubes' and every
+// particle's, whose levels are tenfold and whose last multiplies by 10,000 more: theirs cost 10^L, up to 1e9. An event
+// pays about ten times the last one's cubes, so from the third or fourth each event buys a level or two of the
+// threefold milestones, and one of each tenfold one, which then carry the next universe a step further each event
+// rather than all at once. Priced at 3^L too, the two were maxed by the sixth event, and ten more events came within
+// four days; priced on the events' own ladder (10^(7(m - 1) + L)), milestone 13 came near the eighty-fifth event and
+// did nothing for the first month.
 SCMilestoneTuning SCMilestones() {
-    constexpr double LevelFactor = 3;
+    constexpr double LevelFactor = 3, TenfoldLevelFactor = 10;
+    constexpr int FirstTenfold = 13;
     SCMilestoneTuning tuning;
     for (int milestone = 0; milestone < SCMilestoneCount; ++milestone) {
+        const double factor = milestone + 1 >= FirstTenfold ? TenfoldLevelFactor : LevelFactor;
         for (int level = 0; level < tuning.SCMaxLevel; ++level) {
-            tuning.Costs[milestone][level] = Pow(BD(LevelFactor), static_cast<std::int64_t>(level));
+            tuning.Costs[milestone][level] = Pow(BD(factor), static_cast<std::int64_t>(level));
         }
     }
     return tuning;

@@ -5,13 +5,15 @@
 namespace orvak::tuning {
 
 // Ceti is four orders of magnitude past 30,000, and the gaps to Delta and Epsilon are two more each than the last.
-// From Epsilon on each particle is four orders past the one before: the later particles come in the first month of a
-// game played in visits, each Singularity Event's new universe reaching them again. Beta itself costs more than its
-// step: the boost bot doubles Cash from level 2, and Beta was meant to come some ten minutes after.
+// From Epsilon on each particle is three orders past the one before: each Singularity Event's new universe reaches them
+// again, and each brings a new output to its universe, so that the events keep coming every day or two in the second
+// and third weeks of a game played in visits. At four orders apart the fourth to tenth events came three or four days
+// apart, and a universe that missed the next goal stayed at level 41 for the rest of the month. Beta itself costs more
+// than its step: the boost bot doubles Cash from level 2, and Beta was meant to come some ten minutes after.
 PerParticle<BD> ParticleUnlockCosts() {
     constexpr double BetaMantissa = 3;
     constexpr int BetaExponent = 4, FirstGap = 4, GapGrowth = 2;
-    constexpr int LastGrowingGap = 3, LateGap = 4;  // from Epsilon, the fourth after Alpha
+    constexpr int LastGrowingGap = 3, LateGap = 3;  // from Epsilon, the fourth after Alpha
     const BD beta = BD(3, 5);
 
     PerParticle<BD> costs;

@@ -38,7 +38,7 @@ TEST(ParticleSelection, TheListShowsLevelsAndItsPricesInOneNotation) {
     EXPECT_NE(alpha.find("Spawn rate lvl. | 12"), std::string::npos) << alpha;
     EXPECT_EQ(game.Text("particles/beta/lock/buy"), "3.00e5");
     EXPECT_EQ(game.Text("particles/ceti/lock/buy"), "3.00e8");
-    EXPECT_EQ(game.Text("particles/juno/lock/buy"), "3.00e42");
+    EXPECT_EQ(game.Text("particles/juno/lock/buy"), "3.00e37");
 }
 
 TEST(ParticleSelection, ChoosingSwapsAnOpenSheetAndOpensNoneOtherwise) {
