@@ -71,9 +71,9 @@ int SCMilestones::Level(int milestone) const {
     return std::clamp(mm.SCMilestone[milestone], 0, tuning.SCMaxLevel);
 }
 
-BD SCMilestones::ValueAt(int milestone, int level) const {
+BD SCMilestones::Value(int milestone) const {
     const MilestoneRow& row = Rows[milestone];
-    level = std::clamp(level, 0, tuning.SCMaxLevel);
+    const int level = Level(milestone);
     const bool maxed = level >= tuning.SCMaxLevel;
     if (row.Adds) return BD(row.Base * level + (maxed ? row.AtMax : 0));
     const BD power = row.Base == static_cast<int>(row.Base)

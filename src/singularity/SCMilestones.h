@@ -20,9 +20,8 @@ public:
     // A milestone's level as read, kept within 0 and the last, and its value: a factor, or for milestone 12 the
     // companions' extra levels.
     int Level(int milestone) const;
-    BD Value(int milestone) const { return ValueAt(milestone, Level(milestone)); }
-    BD ValueAt(int milestone, int level) const;  // what the milestone gives at that level
-    BD Cost(int milestone) const;                // of the next level, 0 at the last
+    BD Value(int milestone) const;
+    BD Cost(int milestone) const;  // of the next level, 0 at the last
     bool Unlocked(int milestone) const { return milestone == 1 || mm.milestoneUnlocked[milestone]; }
     bool Maxed(int milestone) const { return Level(milestone) >= tuning.SCMaxLevel; }
 

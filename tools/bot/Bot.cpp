@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <cmath>
-#include <cstdlib>
 #include <numeric>
 #include <ranges>
 #include <set>
@@ -765,28 +763,14 @@ std::optional<Bot::Goal> Bot::VaultGoal() {
         if (state.SCM->Level(milestone - 1) >= 1 && !state.SCM->Unlocked(milestone) && !GivenUp(target))
             return GoalOf(target);
     }
-    // Of the levels the cubes cover, the one whose factor is largest for its price, as the logarithm of the factor for
-    // each cube: the Data Cubes' and every particle's tenfold levels before the particles' threefold, and those before
-    // the energy price's and Alpha's 8 %. The companions' milestone adds levels, weighed as a factor of what it gives
-    // with a level more over what it gives, counting one.
-    const SCMilestones& vault = *state.SCM;
+    // The levels in the vault's order: the energy price's, Alpha's and Beta's carry a new universe from its first
+    // second, the later particles' only once it reaches them. Bought by the largest factor for the cubes instead, the
+    // Data Cubes' and the later particles' levels took the cubes, and a month of visits stopped at its fourth event.
     const auto& lines = state.Lines->All();
-    std::optional<std::size_t> best;
-    double most = 0;
     for (std::size_t line = 0; line < lines.size(); ++line) {
-        if (lines[line].Group != Tints::SCMilestones || !lines[line].CanAfford(1) || GivenUp(PathOf(line))) continue;
-        const std::string path = PathOf(line);
-        const std::size_t at = path.find("milestone-");
-        if (at == std::string::npos) continue;
-        const int milestone = std::atoi(path.c_str() + at + std::string_view("milestone-").size());
-        if (milestone < 1 || milestone > SCMilestoneCount) continue;
-        const int level = vault.Level(milestone);
-        const BD now = vault.ValueAt(milestone, level), next = vault.ValueAt(milestone, level + 1);
-        const double factor = now > 0 ? (next / now).ToDouble() : (next + 1).ToDouble();
-        const double gain = std::log(std::max(factor, 1.0)) / std::max(lines[line].Price(1).ToDouble(), 1e-300);
-        if (!best || gain > most) best = line, most = gain;
+        if (lines[line].Group == Tints::SCMilestones && lines[line].CanAfford(1) && !GivenUp(PathOf(line)))
+            return LineGoal(line);
     }
-    if (best) return LineGoal(*best);
     return {};
 }
 
