@@ -55,5 +55,25 @@ TEST(Appraiser, WhatItKeepsIsWhatAFreshLoadGives) {
                 testing::ElementsAre(fasterIncome, income, fasterIncome));
 }
 
+// Far into a universe a reset pays so many cubes that the first milestones' few cubes don't show in what is left: a
+// plan that told a purchase by the cubes it took would buy none of them, and every reset after would buy none either.
+TEST(Appraiser, AResetBuysMilestonesWhoseCubesDoNotShow) {
+    TestGame game = TestGame::AtLevel(12);
+    game.Run(60s);
+    GameState state(game.mm.State());
+    for (int milestone = 1; milestone <= 90; ++milestone) state.DCUP[milestone] = false;
+    state.DCMsPurchased = 0;
+    state.DC_Amt = BD(1, 20);
+
+    const Appraiser::ResetPlan plan = Appraiser().AfterReset(state);
+    const std::deque<BuyLine>& lines = game.mm.Lines->All();
+    ASSERT_FALSE(plan.Buys.empty());
+    EXPECT_EQ(lines[plan.Buys.front()].Button->Path(), "data-cubes/tier-1/milestone-1/buy");
+    // 4 × 5^(m - 1) cubes for milestone m: the 1e20 pay for the first 27, with what the cheapest left.
+    const auto milestones =
+        std::ranges::count_if(plan.Buys, [&](std::size_t line) { return lines[line].Group == Tints::DCMilestones; });
+    EXPECT_GE(milestones, 27);
+}
+
 }  // namespace
 }  // namespace orvak

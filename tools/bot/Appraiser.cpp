@@ -20,6 +20,13 @@ double CashPerSecond(const MM& mm) {
     return std::isfinite(income) ? income : 0;
 }
 
+// Whether a line's purchase went through. A price far below the cubes at hand takes nothing a big number shows, as
+// the first milestones' few cubes do once a reset pays 1e17, so the cubes alone can't tell: what was bought is owned
+// now, or its next level costs more.
+bool Took(const BuyLine& line, const BD& currencyBefore, const BD& priceBefore) {
+    return *line.Currency < currencyBefore || line.Owned() || !(line.Price(1) == priceBefore);
+}
+
 // A reset's plan stops buying infinity rows after this many, which is more than a reset's Data Cubes pay for.
 constexpr int MostInfinityBuys = 400;
 
@@ -179,9 +186,9 @@ Appraiser::ResetPlan Appraiser::AfterReset(const GameState& state) {
             if (!cheapest || lines[line].Price(1) < lines[*cheapest].Price(1)) cheapest = line;
         }
         if (!cheapest) break;
-        const BD before = mm.DC_Amt;
+        const BD before = mm.DC_Amt, price = lines[*cheapest].Price(1);
         lines[*cheapest].Buy(1);
-        if (mm.DC_Amt >= before) break;  // refused
+        if (!Took(lines[*cheapest], before, price)) break;
         plan.Buys.push_back(*cheapest);
     }
     // What is left buys infinity rows, the cheapest first, once the tab is open.
@@ -193,9 +200,9 @@ Appraiser::ResetPlan Appraiser::AfterReset(const GameState& state) {
             if (!cheapest || lines[line].Price(1) < lines[*cheapest].Price(1)) cheapest = line;
         }
         if (!cheapest) break;
-        const BD before = mm.DC_Amt;
+        const BD before = mm.DC_Amt, price = lines[*cheapest].Price(1);
         lines[*cheapest].Buy(1);
-        if (mm.DC_Amt >= before) {
+        if (!Took(lines[*cheapest], before, price)) {
             refused[*cheapest] = true;  // covered, or not for sale
             continue;
         }
