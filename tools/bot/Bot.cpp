@@ -276,8 +276,11 @@ void Bot::Notice() {
                           (session.Played() - eventAt).count())),
             universeEarns = true;
     if (!universePays && state.RS->DCToGain() >= eventCubes)
-        Print(fmt::format("universe {} back at the last run's Data Cubes, {:.0f} s after the event (that run {:.0f} s)",
-                          events, (session.Played() - eventAt).count(), eventRunLength.count())),
+        Print(
+            fmt::format("universe {} back at the last run's Data Cubes, {:.0f} s after the event, in a run of {:.0f} s "
+                        "(that run {:.0f} s)",
+                        events, (session.Played() - eventAt).count(), (session.Played() - lastResetAt).count(),
+                        eventRunLength.count())),
             universePays = true;
     if (const int perks = state.PS->TotalPerksOwnedCounter; perks != perksSeen) {
         if (perks > perksSeen)
