@@ -610,7 +610,8 @@ std::optional<Bot::Goal> Bot::ResetGoal() {
     if (!session.CanTap("main/bar/reset/open") || session.Played() < nextResetLook) return {};
     nextResetLook = session.Played() + ResetLookEvery;
     const double income = Income();
-    if (income <= 0 || StillRegaining() || mm().RS->DCToGain() < 1) return {};
+    // Just after a reset or an event the button is locked for a while.
+    if (income <= 0 || StillRegaining() || mm().RS->DCToGain() < 1 || mm().ResetTimer > 0) return {};
     const Appraiser::ResetPlan plan = appraiser.AfterReset(mm().State());
     if (trace)
         fmt::print(stderr, "\t\treset would pay {:.3g} Data Cubes, buy {} milestones and earn {:.3g} for {:.3g}\n",
@@ -624,11 +625,12 @@ std::optional<Bot::Goal> Bot::ResetGoal() {
     if (plan.Buys.empty() || (plan.Income < ResetGain * appraiser.Income(mm().State()) && !paysInCubes)) return {};
     previousRunIncome = income, lastResetCubes = cubes;
     milestonesToBuy = plan.Buys;
-    // The reset button asks to confirm.
-    constexpr std::string_view ResetButton = "reset-simulation/reset";
-    Goal reset = GoalOf(std::string(ResetButton));
-    for (Routes::Route& way : reset.Ways) way.emplace_back(ResetButton);
-    reset.Target = "reset-confirm/confirm";
+    // The reset button asks to confirm, and once the talents are open the respec pop-up asks again.
+    constexpr std::string_view Steps[] = {"reset-simulation/reset", "reset-confirm/confirm", "respec-popup/reset"};
+    const std::size_t steps = mm().TalentsP ? std::size(Steps) : std::size(Steps) - 1;
+    Goal reset = GoalOf(std::string(Steps[0]));
+    for (Routes::Route& way : reset.Ways) way.insert(way.end(), std::begin(Steps), std::begin(Steps) + steps - 1);
+    reset.Target = Steps[steps - 1];
     return reset;
 }
 
