@@ -50,8 +50,8 @@ TEST_F(City, SolutionsRaiseAlphaToDeltaEachByItsPercentAndThePerkTheDataCubes) {
 TEST_F(City, InvestingByTapsBringsSolutionsThatRaiseAlpha) {
     game.Run(1s);
     const BD before = mm.Producers[Alpha]->OutputPerSec;
-    // 1,000 Epsilon and then 1,250 for the second investment; one Solution each, before the bonuses.
-    mm.Amt[Epsilon] = 2'250;
+    // A million Epsilon and then 1.25 million for the second investment; one Solution each, before the bonuses.
+    mm.Amt[Epsilon] = 2'250'000;
     const BD each = mm.CoT->SolutionsPerInvest(Epsilon);
     EXPECT_THAT(each, IsAbout(mm.CoT->SolutionsBonus()));
     game.Tap("main/bar/upgrades/open");
@@ -71,15 +71,15 @@ TEST_F(City, InvestingByTapsBringsSolutionsThatRaiseAlpha) {
     mm.RS->ResetSimulationEvent();
     EXPECT_EQ(mm.SolL[Epsilon], 0);
     EXPECT_EQ(mm.Sol_Amt, 0);
-    EXPECT_THAT(mm.CoT->COT_SOL(Epsilon, 1), IsAbout(1'000)) << "back to the first investment's price";
+    EXPECT_THAT(mm.CoT->COT_SOL(Epsilon, 1), IsAbout(1'000'000)) << "back to the first investment's price";
 }
 
 TEST_F(City, ABuyMaxInvestsAllThatTheParticlePaysFor) {
-    // 1,000 × (1.25^5 − 1) / 0.25 = 8,207.03125 for five; six would cost 11,758.8.
-    mm.Amt[Epsilon] = 10'000;
+    // A million × (1.25^5 − 1) / 0.25 = 8,207,031.25 for five; six would cost 11,758,800.
+    mm.Amt[Epsilon] = 10'000'000;
     mm.CoT->InvestMax(Epsilon);
     EXPECT_EQ(mm.SolL[Epsilon], 5);
-    EXPECT_THAT(mm.Amt[Epsilon], IsAbout(10'000 - 8'207.03125));
+    EXPECT_THAT(mm.Amt[Epsilon], IsAbout(10'000'000 - 8'207'031.25));
     EXPECT_THAT(mm.Sol_Amt, IsAbout(mm.CoT->SolutionsPerInvest(Epsilon) * 5));
 }
 
