@@ -104,9 +104,9 @@ TEST_F(PerkPanels, TheActiveBonusesShowTheBarsOfOwnedPerksWithTheGettersValues) 
     Own({R1, B1, O1, O4});
     OpenTree();
     game.Tap("perks/extras/bonuses");
-    // R1 alone: 1 red perk x 100 %; its lifetime and its chevrons 10 % each.
+    // R1 alone: 1 red perk x 1,000 %; its lifetime and its chevrons 10 % each.
     EXPECT_TRUE(game.Shows("perk-bonuses/group-R/AlphaOutputBar"));
-    EXPECT_EQ(game.Text("perk-bonuses/group-R/AlphaOutputBar/AlphaOutputText"), "+100%");
+    EXPECT_EQ(game.Text("perk-bonuses/group-R/AlphaOutputBar/AlphaOutputText"), "+1,000%");
     EXPECT_EQ(game.Text("perk-bonuses/group-R/AlphaLifeTimeBar/AlphaLifeTimeText"), "+10%");
     EXPECT_EQ(game.Text("perk-bonuses/group-R/RChevronsBar/RChevronsText"), "+10%");
     EXPECT_FALSE(game.Shows("perk-bonuses/group-R/AlphaCostBar")) << "R2 isn't owned";
@@ -214,7 +214,7 @@ TEST_F(PerkPanels, TheSingularityMenusDoorOpensTheActiveBonuses) {
     mm.MN->Open(Menu::Singularity);
     game.Tap("singularity/active-bonuses");
     EXPECT_TRUE(game.Shows("perk-bonuses"));
-    EXPECT_EQ(game.Text("perk-bonuses/group-R/AlphaOutputBar/AlphaOutputText"), "+100%");
+    EXPECT_EQ(game.Text("perk-bonuses/group-R/AlphaOutputBar/AlphaOutputText"), "+1,000%");
 }
 
 TEST_F(PerkPanels, TheOwnedPerkBoxesStartHiddenAndFoldOutOnAsking) {
