@@ -8,12 +8,12 @@ Factor AsPercent(const Bonus& source) {
     return factor;
 }
 
-BD Product(BD base, const Factors& factors) {
+BD Product(BD base, std::span<const Factor> factors) {
     for (const Factor& factor : factors) base = base * factor.Multiplier();
     return base;
 }
 
-double ProductInDouble(double base, const Factors& factors) {
+double ProductInDouble(double base, std::span<const Factor> factors) {
     for (const Factor& factor : factors) base *= factor.Multiplier().ToDouble();
     return base;
 }
