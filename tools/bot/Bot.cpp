@@ -1425,12 +1425,17 @@ Bot::Goal Bot::LineGoal(std::size_t line) const {
 
 const std::string& Bot::PathOf(std::size_t line) const {
     // The bot reads the paths of every line at each choice: each is made once, and made again only when its button
-    // has moved, or is another node at the same address in a new launch.
+    // has moved, or is another node at the same address in a new launch. While no node of the scene has come or gone,
+    // none has moved, so the path needs no check.
     const Node* button = mm().Lines->All()[line].Button;
     if (paths.size() > MostPaths) paths.clear();
     const auto [known, added] = paths.try_emplace(button);
-    if (added || !button->IsAt(known->second)) known->second = button->Path();
-    return known->second;
+    const Scene* scene = button->GetScene();
+    const std::uint64_t version = scene ? scene->TreeVersion() : 0;
+    if (!added && version != 0 && known->second.Checked == version) return known->second.Path;
+    if (added || !button->IsAt(known->second.Path)) known->second.Path = button->Path();
+    known->second.Checked = version;
+    return known->second.Path;
 }
 
 }  // namespace orvak
