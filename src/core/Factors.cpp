@@ -2,12 +2,6 @@
 
 namespace orvak {
 
-Factor AsPercent(const Bonus& source) {
-    Factor factor(source);
-    factor.IsPercent = true;
-    return factor;
-}
-
 BD Product(BD base, std::span<const Factor> factors) {
     for (const Factor& factor : factors) base = base * factor.Multiplier();
     return base;

@@ -21,7 +21,11 @@ struct Factor {
     bool IsPercent = false;
 };
 
-Factor AsPercent(const Bonus& source);
+inline Factor AsPercent(const Bonus& source) {
+    Factor factor(source);
+    factor.IsPercent = true;
+    return factor;
+}
 
 // In the order in which they are multiplied, which decides the last digits.
 using Factors = std::vector<Factor>;
