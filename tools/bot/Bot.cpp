@@ -1296,7 +1296,15 @@ void Bot::Appraise() {
         if (lines[line].Group == Tints::Research && (price > reach || Contains(PathOf(line), "buy-tier"))) continue;
         tried.push_back(line);
     }
-    const std::vector<double> incomes = appraiser.IncomesAfterBuying(state, tried);
+    // A later particle's level is weighed by its output too, below: it is read from the same load as the income.
+    std::vector<std::optional<Particle>> outputsOf(tried.size());
+    for (std::size_t i = 0; i < tried.size(); ++i) {
+        const std::optional<Particle> particle = ParticleOf(mm(), lines[tried[i]]);
+        if (particle && *particle != Particle::Alpha) outputsOf[i] = particle;
+    }
+    const std::vector<Appraiser::AfterBuying> afterBuying = appraiser.AfterBuyingEach(state, tried, outputsOf);
+    std::vector<double> incomes(tried.size());
+    for (std::size_t i = 0; i < tried.size(); ++i) incomes[i] = afterBuying[i].Income;
     // What pays for the facilities' lines and covers.
     const std::pair<Particle, bool> payers[] = {{Particle::Beta, mm().Unlocked[Particle::Beta]},
                                                 {Particle::Delta, mm().ArchiveP && !mm().TrinketsP},
@@ -1323,19 +1331,23 @@ void Bot::Appraise() {
         const double goo = outputs[Particle::Beta];
         if (trace)
             fmt::print(stderr, "\t\tGoo buys {:.3g} Cash a second each, and comes at {:.3g} a second\n", worth, goo);
-        std::vector<std::size_t> raising;
+        // Beta's own levels were read with their incomes; the Archive's lines are paid in Ceti, and tried apart.
+        std::vector<std::size_t> raising, archives;
         asked.clear();
         for (std::size_t i = 0; i < tried.size(); ++i) {
             const bool archive = PathOf(tried[i]).starts_with("archive/");
-            if (!archive && ParticleOf(mm(), lines[tried[i]]) != Particle::Beta) continue;
+            if (!archive && outputsOf[i] != Particle::Beta) continue;
             raising.push_back(i);
-            asked.push_back({Particle::Beta, tried[i]});
+            if (archive) archives.push_back(i), asked.push_back({Particle::Beta, tried[i]});
         }
-        const std::vector<double> after = appraiser.Outputs(state, asked);
-        for (std::size_t k = 0; k < raising.size(); ++k) {
-            const std::size_t i = raising[k];
+        const std::vector<double> archived = appraiser.Outputs(state, asked);
+        std::vector<double> after(tried.size());
+        for (std::size_t k = 0; k < archives.size(); ++k) after[archives[k]] = archived[k];
+        for (const std::size_t i : raising)
+            if (!PathOf(tried[i]).starts_with("archive/")) after[i] = *afterBuying[i].Output;
+        for (const std::size_t i : raising) {
             const bool archive = PathOf(tried[i]).starts_with("archive/");
-            const double more = after[k] - goo;
+            const double more = after[i] - goo;
             if (more <= 0) continue;
             if (archive)
                 facilityGains.emplace_back(more * worth, tried[i]);
@@ -1350,25 +1362,29 @@ void Bot::Appraise() {
         if (particle == Particle::Alpha || particle == Particle::Beta || !mm().Unlocked[particle]) continue;
         const double worth = ResourceWorth(particle);
         if (worth <= 0) continue;
-        // Its output as it is, then after each of its lines, worked out together.
-        std::vector<std::size_t> raising;
+        // Its output as it is, then after each of its lines: its own levels were read with their incomes, the
+        // Institute's lines (paid in Fenix, and raising Ceti's output as the Archive's raise Beta's) are tried here.
+        std::vector<std::size_t> raising, institutes;
         asked.assign(1, {particle, {}});
         for (std::size_t i = 0; i < tried.size(); ++i) {
-            // The Institute's lines raise Ceti's output, as the Archive's raise Beta's.
             const bool raisesCeti = particle == Particle::Ceti && PathOf(tried[i]).starts_with("institute/");
-            if (!raisesCeti && ParticleOf(mm(), lines[tried[i]]) != particle) continue;
+            if (!raisesCeti && outputsOf[i] != particle) continue;
             raising.push_back(i);
-            asked.push_back({particle, tried[i]});
+            if (raisesCeti) institutes.push_back(i), asked.push_back({particle, tried[i]});
         }
-        const std::vector<double> after = appraiser.Outputs(state, asked);
-        const double made = after[0];
+        const std::vector<double> asOutputs = appraiser.Outputs(state, asked);
+        const double made = asOutputs[0];
+        std::vector<double> after(tried.size());
+        for (std::size_t k = 0; k < institutes.size(); ++k) after[institutes[k]] = asOutputs[k + 1];
+        for (const std::size_t i : raising)
+            if (outputsOf[i] == particle && !(particle == Particle::Ceti && PathOf(tried[i]).starts_with("institute/")))
+                after[i] = *afterBuying[i].Output;
         if (trace)
             fmt::print(stderr, "\t\t{} buys {:.3g} Cash a second each, and comes at {:.3g} a second\n",
                        ParticleName[particle], worth, made);
-        for (std::size_t k = 0; k < raising.size(); ++k) {
-            const std::size_t i = raising[k];
+        for (const std::size_t i : raising) {
             const bool raisesCeti = particle == Particle::Ceti && PathOf(tried[i]).starts_with("institute/");
-            const double more = after[k + 1] - made;
+            const double more = after[i] - made;
             if (more <= 0) continue;
             if (raisesCeti)
                 facilityGains.emplace_back(more * worth, tried[i]);
