@@ -1187,8 +1187,9 @@ std::optional<Bot::Goal> Bot::InfinityGoal() {
         std::vector<std::size_t> tried;
         constexpr std::string_view Rows = "data-cubes/infinity/ps/";
         for (std::size_t line = 0; line < lines.size(); ++line) {
+            if (lines[line].Group != Tints::Infinity) continue;
             const std::string& path = PathOf(line);
-            if (lines[line].Group != Tints::Infinity || !path.starts_with(Rows) || Contains(path, "buy-all")) continue;
+            if (!path.starts_with(Rows) || Contains(path, "buy-all")) continue;
             const std::string_view family = std::string_view(path).substr(Rows.size());
             const bool open = std::ranges::any_of(EveryParticle, [&](Particle particle) {
                 return mm().Unlocked[particle] && family.starts_with(NodeName(ParticleName[particle]) + "/");
@@ -1276,18 +1277,21 @@ void Bot::Appraise() {
     const std::deque<BuyLine>& lines = mm().Lines->All();
     std::vector<std::size_t> tried;
     for (std::size_t line = 0; line < lines.size(); ++line) {
+        const bool inCash = lines[line].Currency == &mm().Cash_Amt;
         // A facility's line, paid in its particle's resource, is weighed among its kind below.
-        // The Egetuarium's artifacts earn nothing until they are traded; they are weighed by their trades.
-        if (PathOf(line).starts_with("egetuarium/")) continue;
-        if (lines[line].Group == Tints::Facilities && lines[line].Currency != &mm().Cash_Amt && !lines[line].Owned()
-            && IsOpen(mm(), PathOf(line))) {
-            tried.push_back(line);
-            continue;
-        }
+        const bool facility = lines[line].Group == Tints::Facilities && !inCash && !lines[line].Owned();
         // An Ouroboros share is paid in Cash and raises every particle and the buyers: it is weighed like a level.
         const bool priced = lines[line].Group == Tints::MarketAndParticles || lines[line].Group == Tints::Research
                             || (lines[line].Group == Tints::Ouroboros && mm().OuroborosP);
-        if (!priced || lines[line].Currency != &mm().Cash_Amt) continue;
+        // Most lines are neither, and their paths need not be read.
+        if (!facility && !(priced && inCash)) continue;
+        // The Egetuarium's artifacts earn nothing until they are traded; they are weighed by their trades.
+        if (PathOf(line).starts_with("egetuarium/")) continue;
+        if (facility && IsOpen(mm(), PathOf(line))) {
+            tried.push_back(line);
+            continue;
+        }
+        if (!priced || !inCash) continue;
         if (lines[line].Owned() || !ParticleIsUnlocked(mm(), lines[line])) continue;
         // Left to the automation that presses it, as a player who has switched them all on would.
         if (allAutomations && lines[line].Automated && mm().Sit[lines[line].Automated->Row]) continue;
