@@ -13,13 +13,20 @@ struct Bonus {
     Bonus(double value) : Value(value) {}
     Bonus(BD value) : Value(value) {}
 
-    BD ToBD() const;
-    double ToDouble() const;
+    // Inline, as the recomputation reads thousands of bonuses a pass.
+    BD ToBD() const {
+        return std::visit([](auto value) { return BD(value); }, Value);
+    }
+    double ToDouble() const {
+        return std::visit([](auto value) { return static_cast<double>(value); }, Value);
+    }
 
     std::variant<int, double, BD> Value;
 };
 
-Bonus Percent(const Bonus& p);
+inline Bonus Percent(const Bonus& p) {
+    return std::visit([](auto value) { return Bonus(Percent(value)); }, p.Value);
+}
 
 inline BD operator*(BD left, const std::same_as<Bonus> auto& right) {
     return left * right.ToBD();

@@ -2,18 +2,12 @@
 
 namespace orvak {
 
-Factor AsPercent(const Bonus& source) {
-    Factor factor(source);
-    factor.IsPercent = true;
-    return factor;
-}
-
-BD Product(BD base, const Factors& factors) {
+BD Product(BD base, std::span<const Factor> factors) {
     for (const Factor& factor : factors) base = base * factor.Multiplier();
     return base;
 }
 
-double ProductInDouble(double base, const Factors& factors) {
+double ProductInDouble(double base, std::span<const Factor> factors) {
     for (const Factor& factor : factors) base *= factor.Multiplier().ToDouble();
     return base;
 }

@@ -134,6 +134,8 @@ void VFXManager::UpdateStat(Particle particle, int stat) {
 }
 
 void VFXManager::UpdateAll(Particle particle) {
+    // A game kept out of sight (the bot weighs its purchases in one) draws no effect, and nothing else reads them.
+    if (!mm.MainScene.Root().IsActive()) return;
     const EffectInputs inputs = InputsOf(particle);
     ApplyStats(EffectOf(particle), particle, inputs);
     ApplyStats(TwinOf(particle), particle, inputs, Twin::Ultra);

@@ -15,7 +15,10 @@ Node& Node::Add(std::shared_ptr<Node> child) {
     assert(!child->parent);
     Node& added = *children.emplace_back(std::move(child));
     added.parent = this;
-    if (scene) added.Enter(scene);
+    if (scene) {
+        added.Enter(scene);
+        scene->TreeChanged();
+    }
     Changed(Change::Children);
     added.UpdateVisible();
     return added;
@@ -28,6 +31,7 @@ void Node::Remove(Node& child) {
     child.parent = nullptr;
     child.UpdateVisible();
     child.Enter(nullptr);
+    if (scene) scene->TreeChanged();
     Changed(Change::Children);
 }
 

@@ -1,8 +1,15 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace orvak {
+
+std::uint64_t Scene::NextTreeVersion() {
+    // Shared by every scene, as the appraisers' scenes change on their own threads.
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 Scene::Scene(Platform& platform) : platform(platform) {
     root->SetLayout({.Arrange = Flow::Stack});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,11 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     Node& Root() const { return *root; }
+    // Moves on whenever a node joins or leaves the tree or is renamed in it, and never comes back, in this scene or in
+    // any other: a node's path read at one version is still its path while the version stands. Whoever looks for the
+    // same nodes by their paths again and again checks this in place of every path.
+    std::uint64_t TreeVersion() const { return treeVersion; }
+    void TreeChanged() { treeVersion = NextTreeVersion(); }
     Input& GetInput() { return input; }
     Platform& GetPlatform() const { return platform; }
     SceneObserver* Observer = nullptr;
@@ -69,6 +75,8 @@ private:
     template <class Call>
     void ForEachStarted(Call call);
 
+    static std::uint64_t NextTreeVersion();
+
     Platform& platform;
     std::shared_ptr<Node> root = std::make_shared<Node>();
     Input input{*root};
@@ -81,6 +89,7 @@ private:
     Seconds now{}, frameLength{}, unstepped{};
     bool paused = false;
     bool quit = false;
+    std::uint64_t treeVersion = NextTreeVersion();
 };
 
 }  // namespace orvak

@@ -1,5 +1,7 @@
 #include "engine/View.h"
 
+#include "engine/Scene.h"
+
 namespace orvak {
 
 template <class T>
@@ -20,6 +22,7 @@ View View::Set(T TextStyle::*property, T value) const {
 
 View View::Named(std::string name) const {
     node->Name = std::move(name);
+    if (Scene* scene = node->GetScene()) scene->TreeChanged();
     return *this;
 }
 

@@ -1,6 +1,8 @@
 #include "gcorp/Companions.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -140,11 +142,19 @@ BD Companions::CardBonus(int card, int k) const {
 }
 
 BD Companions::Total(CompanionTotal total) const {
+    // The recomputation asks for a total many times a pass, so each total's bonuses are picked out of the table once,
+    // in the table's order, which is the order they multiply in.
+    static const std::array<std::vector<const CompanionBonus*>, CompanionTotalCount> byTotal = [] {
+        std::array<std::vector<const CompanionBonus*>, CompanionTotalCount> picked;
+        for (const CompanionBonus& bonus : CompanionBonuses())
+            picked[static_cast<std::size_t>(bonus.Total)].push_back(&bonus);
+        return picked;
+    }();
     const GroupParameters parameters = Parameters();
     const int nerf = mm.SIHandler->Si033ExoticCompanionNerf();
     BD product = 1;
-    for (const CompanionBonus& bonus : CompanionBonuses())
-        if (bonus.Total == total) product *= BonusAt(bonus, parameters, mm.CL[bonus.Card], nerf);
+    for (const CompanionBonus* bonus : byTotal[static_cast<std::size_t>(total)])
+        product *= BonusAt(*bonus, parameters, mm.CL[bonus->Card], nerf);
     return product;
 }
 

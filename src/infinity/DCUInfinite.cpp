@@ -318,7 +318,7 @@ double DCUInfinite::TotalIEmblemBonus() const {
 
 namespace {
 
-int UltimaRowOf(UltimaOf raises, Particle particle = Particle::Alpha, int amplifies = 0) {
+int FindUltimaRow(UltimaOf raises, Particle particle, int amplifies = 0) {
     for (int row = 1; row <= InfinityRowCount; ++row) {
         const InfinityRow& each = InfinityRows[row];
         if (each.Menu != InfinityMenu::US || each.Raises != raises) continue;
@@ -329,11 +329,25 @@ int UltimaRowOf(UltimaOf raises, Particle particle = Particle::Alpha, int amplif
     return 0;
 }
 
+// The row that raises a figure (of a particle, for UltimaOf::Particle). The outputs ask for their rows at every
+// recomputation, so each is found in the table once.
+int UltimaRowOf(UltimaOf raises, Particle particle = Particle::Alpha) {
+    constexpr std::size_t Kinds = static_cast<std::size_t>(UltimaOf::Amplifier);
+    static const std::array<PerParticle<int>, Kinds> rows = [] {
+        std::array<PerParticle<int>, Kinds> found{};
+        for (std::size_t kind = 0; kind < Kinds; ++kind)
+            for (const Particle each : EveryParticle)
+                found[kind][each] = FindUltimaRow(static_cast<UltimaOf>(kind), each);
+        return found;
+    }();
+    return rows[static_cast<std::size_t>(raises)][particle];
+}
+
 // The row of the amplifier of each tier, 1 to 7.
 int AmplifierRow(int tier) {
     static const std::array<int, UltimaTierCount> rows = [] {
         std::array<int, UltimaTierCount> found{};
-        for (int each = 1; each < UltimaTierCount; ++each) found[each] = UltimaRowOf(UltimaOf::Amplifier, {}, each);
+        for (int each = 1; each < UltimaTierCount; ++each) found[each] = FindUltimaRow(UltimaOf::Amplifier, {}, each);
         return found;
     }();
     return rows[tier];

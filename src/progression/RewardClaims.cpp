@@ -1,7 +1,8 @@
 // Claiming the level rewards, and what the claimed ones are worth.
 
 #include <algorithm>
-#include <map>
+#include <array>
+#include <vector>
 
 #include "infinity/DCUInfinite.h"
 #include "progression/Payouts.h"
@@ -57,25 +58,34 @@ void PlayerManager::ResetAllPlayerLevelRewards() {
 }
 
 // The products of bonuses ask for these all the time: each is found in the table once, with its place among the
-// claimed flags.
+// claimed flags, and kept under its level, so that a look-up goes through the few rewards of one level.
 Bonus PlayerManager::RewardBonus(Boost boost, int level) const {
     struct Found {
+        Boost Raises;
         const Reward* Gives;
         std::size_t Claim;
     };
-    const auto key = [](Boost raises, int at) { return std::pair(static_cast<int>(raises), at); };
-    static const std::map<std::pair<int, int>, Found> rows = [&] {
-        std::map<std::pair<int, int>, Found> found;
+    constexpr int HighestLevel = std::ranges::max(RewardSlots, {}, &RewardSlot::Level).Level;
+    static const std::array<std::vector<Found>, HighestLevel + 1> byLevel = [] {
+        std::array<std::vector<Found>, HighestLevel + 1> found;
         for (const auto& [slot, reward] : LevelRewards()) {
             const auto claim = static_cast<std::size_t>(std::ranges::find(RewardSlots, slot) - std::begin(RewardSlots));
-            found.emplace(key(reward.Raises, slot.Level), Found{&reward, claim});
+            found[static_cast<std::size_t>(slot.Level)].push_back({reward.Raises, &reward, claim});
         }
         return found;
     }();
-    const auto row = rows.find(key(boost, level));
-    if (row == rows.end()) std::abort();  // That level has no such reward.
-    const Reward& reward = *row->second.Gives;
-    const bool claimed = mm.LVLRewardClaimed.Members[row->second.Claim];
+    // The first of a level's rewards that raises it.
+    const Found* row = nullptr;
+    if (level >= 0 && level <= HighestLevel) {
+        for (const Found& each : byLevel[static_cast<std::size_t>(level)])
+            if (each.Raises == boost) {
+                row = &each;
+                break;
+            }
+    }
+    if (!row) std::abort();  // That level has no such reward.
+    const Reward& reward = *row->Gives;
+    const bool claimed = mm.LVLRewardClaimed.Members[row->Claim];
     const double value = claimed ? reward.Value : reward.Is == Reward::Kind::Factor ? 1 : 0;
     return reward.Is == Reward::Kind::Percent ? Bonus(static_cast<int>(value)) : Bonus(value);
 }

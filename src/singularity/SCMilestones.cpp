@@ -6,6 +6,7 @@
 
 #include "core/CompactText.h"
 #include "core/Payment.h"
+#include "engine/Scene.h"
 #include "kit/Theme.h"
 #include "ui/BuyLines.h"
 #include "ui/MenuNavigator.h"
@@ -150,17 +151,23 @@ void SCMilestones::SetAllMaxedOverlays() {
 
 void SCMilestones::ShowRow(int milestone) {
     const VaultWidgets::Milestone& row = widgets.Milestones[milestone];
-    const BD value = Value(milestone);
-    row.Row.Bonus->SetText(Rows[milestone].Adds ? "+" + mm.Numbers.NumberToString(value) : "X" + NumberToText(value));
+    // A game kept out of sight (the bot weighs its purchases in one) never shows the texts: its loads leave them be.
+    const bool shown = mm.MainScene.Root().IsActive();
     const int level = Level(milestone);
-    row.Row.Level->SetText(fmt::format("{} / {}", level, tuning.SCMaxLevel));
-    row.Row.Fill->SetFill(static_cast<float>(level) / static_cast<float>(tuning.SCMaxLevel));
-    row.Row.Bulk->SetText(" ");
+    if (shown) {
+        const BD value = Value(milestone);
+        row.Row.Bonus->SetText(Rows[milestone].Adds ? "+" + mm.Numbers.NumberToString(value)
+                                                    : "X" + NumberToText(value));
+        row.Row.Level->SetText(fmt::format("{} / {}", level, tuning.SCMaxLevel));
+        row.Row.Fill->SetFill(static_cast<float>(level) / static_cast<float>(tuning.SCMaxLevel));
+        row.Row.Bulk->SetText(" ");
+    }
     if (milestone == 1) return;
     const bool ready = Level(milestone - 1) >= 1;
     row.LockedOverlay->SetActive(!Unlocked(milestone));
     row.Unlock->SetInteractable(ready && !Unlocked(milestone));
-    row.LockedNote->SetText(ready ? "Ready to unlock" : fmt::format("Milestone {} needs a level", milestone - 1));
+    if (shown)
+        row.LockedNote->SetText(ready ? "Ready to unlock" : fmt::format("Milestone {} needs a level", milestone - 1));
 }
 
 bool SCMilestones::DotsShown() const {

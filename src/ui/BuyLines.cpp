@@ -6,6 +6,7 @@
 #include "core/BuyMax.h"
 #include "core/MaxBuyCircle.h"
 #include "core/Payment.h"
+#include "engine/Scene.h"
 #include "kit/Buttons.h"
 #include "particles/BulkBuy.h"
 
@@ -27,6 +28,9 @@ void BuyLevelByLevel(const LevelLine& line) {
 
 void BuyLines::Start() {
     mm.BB->OnChanged += [this] {
+        // In a game out of sight no button is visible, and Show leaves every line alone: the walk is left out.
+        const Scene* scene = lines.empty() ? nullptr : lines.front().Button->GetScene();
+        if (scene && !scene->Root().IsVisible()) return;
         for (const BuyLine& line : lines) Show(line);
     };
 }

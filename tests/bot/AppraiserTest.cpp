@@ -3,6 +3,7 @@
 #include "bot/Appraiser.h"
 #include "harness/TestGame.h"
 #include "ouroboros/OuroborosBase.h"
+#include "particles/Producer.h"
 #include "ui/BuyLines.h"
 
 namespace orvak {
@@ -73,6 +74,46 @@ TEST(Appraiser, AResetBuysMilestonesWhoseCubesDoNotShow) {
     const auto milestones =
         std::ranges::count_if(plan.Buys, [&](std::size_t line) { return lines[line].Group == Tints::DCMilestones; });
     EXPECT_GE(milestones, 27);
+}
+
+// A particle's output after one of its levels is read from the load that weighs the level's income; where a purchase
+// leaves the two apart (a facility's line, paid in a particle's resource), it is loaded on its own. Either way it must
+// be what Output gives, level by level, and shared out among the side games as a batch of eight or more is.
+TEST(Appraiser, AnOutputReadWithTheIncomeIsWhatOutputGives) {
+    TestGame game = TestGame::AtLevel(12);
+    game.Run(60s);
+    GameState state(game.mm.State());
+    state.Unlocked[Particle::Beta] = true;
+    state.LabP = true;
+    const std::deque<BuyLine>& lines = game.mm.Lines->All();
+    const auto indexOf = [&](const BuyLine& line) {
+        return static_cast<std::size_t>(std::ranges::find(lines, &line, [](const BuyLine& each) { return &each; })
+                                        - lines.begin());
+    };
+    std::vector<std::size_t> tried;
+    std::vector<std::optional<Particle>> outputsOf;
+    for (const Particle particle : {Particle::Alpha, Particle::Beta})
+        for (int stat = 0; stat < StatCount[particle]; ++stat) {
+            tried.push_back(indexOf(game.mm.Producers[particle]->Line(stat)));
+            outputsOf.push_back(particle == Particle::Beta ? std::optional(particle) : std::nullopt);
+        }
+    const auto lab = std::ranges::find_if(lines, [&](const BuyLine& line) {
+        return line.Group == Tints::Facilities && line.Currency == &game.mm.Amt[Particle::Beta];
+    });
+    ASSERT_NE(lab, lines.end());
+    tried.push_back(indexOf(*lab));
+    outputsOf.push_back(Particle::Beta);
+    ASSERT_GE(tried.size(), 8u);
+
+    const std::vector<Appraiser::AfterBuying> after = Appraiser().AfterBuyingEach(state, tried, outputsOf);
+    ASSERT_EQ(after.size(), tried.size());
+    for (std::size_t i = 0; i < tried.size(); ++i) {
+        EXPECT_EQ(after[i].Income, Appraiser().IncomeAfterBuying(state, tried[i])) << i;
+        ASSERT_EQ(after[i].Output.has_value(), outputsOf[i].has_value()) << i;
+        if (outputsOf[i]) EXPECT_EQ(*after[i].Output, Appraiser().Output(state, *outputsOf[i], tried[i])) << i;
+    }
+    // Not zeros alone: Beta's levels make Goo.
+    EXPECT_TRUE(std::ranges::any_of(after, [](const Appraiser::AfterBuying& each) { return each.Output > 0.0; }));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "harness/TestScene.h"
@@ -52,6 +54,33 @@ TEST(Tree, ANodeIsAtItsPathAndNowhereElse) {
                                         "xlist/ab/b", "list/ab/bb", "list/a/b", "list//b", ""})
         EXPECT_EQ(b.IsAt(path), path == b.Path()) << path;
     EXPECT_TRUE(ui.scene.Root().IsAt(ui.scene.Root().Path()));
+}
+
+// A path read at one version of the tree must still be the node's path while the version stands: every change that can
+// move a node to another path moves the version on, to one no scene has had.
+TEST(Tree, TheTreesVersionMovesOnWithEveryChangeOfPathAndNothingElse) {
+    TestScene ui, other;
+    Node& list = ui.Add(Column({View::Of<Label>().Named("label")}).Named("list"));
+    std::set<std::uint64_t> seen{ui.scene.TreeVersion(), other.scene.TreeVersion()};
+    EXPECT_EQ(seen.size(), 2u);
+    const auto movesOn = [&](const char* what) { EXPECT_TRUE(seen.insert(ui.scene.TreeVersion()).second) << what; };
+
+    const std::uint64_t before = ui.scene.TreeVersion();
+    ui.Find<Label>("list/label").SetText("1.00k");
+    ui.Find("list/label").Hide();
+    list.Move(ui.Find("list/label"), 0);
+    EXPECT_EQ(ui.scene.TreeVersion(), before);
+
+    const View deep = Column().Named("deep");
+    Node& row = list.Add(Row({deep}));
+    movesOn("added");
+    deep.Named("renamed");
+    movesOn("renamed");
+    EXPECT_EQ(ui.Find("list/renamed").Path(), "list/renamed");
+    list.Remove(row);
+    movesOn("removed");
+    other.Add(Column().Named("elsewhere"));
+    EXPECT_TRUE(seen.insert(other.scene.TreeVersion()).second);
 }
 
 TEST(Tree, SettingWhatIsAlreadySoTellsNobody) {

@@ -27,6 +27,14 @@ bool Took(const BuyLine& line, const BD& currencyBefore, const BD& priceBefore) 
     return *line.Currency < currencyBefore || line.Owned() || !(line.Price(1) == priceBefore);
 }
 
+// A particle's output a second, its producer ticked on the state as it stands.
+double OutputPerSecond(MM& mm, Particle particle) {
+    Producer& producer = *mm.Producers[particle];
+    producer.OutputTick();
+    const double output = producer.OutputPerSec.ToDouble();
+    return std::isfinite(output) ? output : 0;
+}
+
 // A reset's plan stops buying infinity rows after this many, which is more than a reset's Data Cubes pay for.
 constexpr int MostInfinityBuys = 400;
 
@@ -70,22 +78,38 @@ std::vector<double> Appraiser::IncomesAsLoaded(std::span<const GameState> states
 }
 
 double Appraiser::IncomeAfterBuying(const GameState& state, std::size_t line) {
+    return AfterBuyingOne(state, line, {}).Income;
+}
+
+Appraiser::AfterBuying Appraiser::AfterBuyingOne(const GameState& state, std::size_t line,
+                                                 std::optional<Particle> outputOf) {
     MM& mm = Load(state);
     const BuyLine& bought = mm.Lines->All()[line];
-    if (bought.Currency == &mm.Cash_Amt) mm.Cash_Amt = bought.Price(1);
+    const bool paidInCash = bought.Currency == &mm.Cash_Amt;
+    if (paidInCash) mm.Cash_Amt = bought.Price(1);
     for (const Particle particle : EveryParticle)
         if (bought.Currency == &mm.Amt[particle]) mm.Amt[particle] = bought.Price(1);
     bought.Buy(1);
+    const auto otherLoad = [&](double income) {
+        return AfterBuying{.Income = income,
+                           .Output = outputOf ? std::optional(Output(state, *outputOf, line)) : std::nullopt};
+    };
     // The Ouroboros's shares raise bonuses that the game works out again at its recomputation, as a load does.
     if (bought.Group == Tints::Ouroboros) {
         MM& after = Load(GameState(mm.State()));
         for (const Particle particle : EveryParticle) after.Producers[particle]->OutputTick();
-        return CashPerSecond(after);
+        return otherLoad(CashPerSecond(after));
     }
     // A facility's bonus, and an infinity row's, reaches the particles' outputs at their next tick.
-    if (bought.Group == Tints::Facilities || bought.Group == Tints::Infinity)
+    if (bought.Group == Tints::Facilities || bought.Group == Tints::Infinity) {
         for (const Particle particle : EveryParticle) mm.Producers[particle]->OutputTick();
-    return CashPerSecond(mm);
+        return otherLoad(CashPerSecond(mm));
+    }
+    const double income = CashPerSecond(mm);
+    // Output buys the level the same way, with the Cash at its price and nothing else, and reading the income changes
+    // nothing: the particle is read from this load. A line paid otherwise is bought there with what the state holds.
+    if (!outputOf || !paidInCash) return otherLoad(income);
+    return {.Income = income, .Output = OutputPerSecond(mm, *outputOf)};
 }
 
 double Appraiser::Output(const GameState& state, Particle particle, std::optional<std::size_t> line) {
@@ -97,12 +121,9 @@ double Appraiser::Output(const GameState& state, Particle particle, std::optiona
         if (bought.Currency == &mm.Cash_Amt) mm.Cash_Amt = bought.Price(1);
         bought.Buy(1);
     }
-    Producer& producer = *mm.Producers[particle];
-    producer.OutputTick();
-    const double output = producer.OutputPerSec.ToDouble();
-    const double finite = std::isfinite(output) ? output : 0;
-    if (known) *known = finite;
-    return finite;
+    const double output = OutputPerSecond(mm, particle);
+    if (known) *known = output;
+    return output;
 }
 
 std::vector<double> Appraiser::Outputs(const GameState& state, std::span<const OutputAsked> asked) {
@@ -118,6 +139,16 @@ std::vector<double> Appraiser::IncomesAfterBuying(const GameState& state, std::s
     Share(lines.size(),
           [&](Appraiser& appraiser, std::size_t i) { incomes[i] = appraiser.IncomeAfterBuying(state, lines[i]); });
     return incomes;
+}
+
+std::vector<Appraiser::AfterBuying> Appraiser::AfterBuyingEach(const GameState& state,
+                                                               std::span<const std::size_t> lines,
+                                                               std::span<const std::optional<Particle>> outputsOf) {
+    std::vector<AfterBuying> after(lines.size());
+    Share(lines.size(), [&](Appraiser& appraiser, std::size_t i) {
+        after[i] = appraiser.AfterBuyingOne(state, lines[i], outputsOf[i]);
+    });
+    return after;
 }
 
 std::vector<double> Appraiser::Incomes(std::span<const GameState> states) {

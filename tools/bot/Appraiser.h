@@ -26,6 +26,15 @@ public:
     // so each is worked out on a game that had the same state loaded.
     std::vector<double> IncomesAfterBuying(const GameState& state, std::span<const std::size_t> lines);
 
+    // The same, and for a line with a particle named beside it, that particle's output a second after the level too,
+    // as Output gives it: where the purchase leaves both to be read from one load, it is loaded once.
+    struct AfterBuying {
+        double Income = 0;
+        std::optional<double> Output;
+    };
+    std::vector<AfterBuying> AfterBuyingEach(const GameState& state, std::span<const std::size_t> lines,
+                                             std::span<const std::optional<Particle>> outputsOf);
+
     // Cash a second at a run's state with the perks that `owner` holds, and with each of the perks bought on top, in
     // their order: the first number is without any of them. The run may be an earlier one, as a new universe earns
     // next to nothing at first.
@@ -61,6 +70,7 @@ public:
 
 private:
     MM& Load(const GameState& state);
+    AfterBuying AfterBuyingOne(const GameState& state, std::size_t line, std::optional<Particle> outputOf);
     // Runs work(appraiser, i) for each i below count, shared out among this game and the side games.
     void Share(std::size_t count, const std::function<void(Appraiser&, std::size_t)>& work);
 

@@ -1193,8 +1193,9 @@ std::optional<Bot::Goal> Bot::InfinityGoal() {
         std::vector<std::size_t> tried;
         constexpr std::string_view Rows = "data-cubes/infinity/ps/";
         for (std::size_t line = 0; line < lines.size(); ++line) {
+            if (lines[line].Group != Tints::Infinity) continue;
             const std::string& path = PathOf(line);
-            if (lines[line].Group != Tints::Infinity || !path.starts_with(Rows) || Contains(path, "buy-all")) continue;
+            if (!path.starts_with(Rows) || Contains(path, "buy-all")) continue;
             const std::string_view family = std::string_view(path).substr(Rows.size());
             const bool open = std::ranges::any_of(EveryParticle, [&](Particle particle) {
                 return mm().Unlocked[particle] && family.starts_with(NodeName(ParticleName[particle]) + "/");
@@ -1282,18 +1283,21 @@ void Bot::Appraise() {
     const std::deque<BuyLine>& lines = mm().Lines->All();
     std::vector<std::size_t> tried;
     for (std::size_t line = 0; line < lines.size(); ++line) {
+        const bool inCash = lines[line].Currency == &mm().Cash_Amt;
         // A facility's line, paid in its particle's resource, is weighed among its kind below.
-        // The Egetuarium's artifacts earn nothing until they are traded; they are weighed by their trades.
-        if (PathOf(line).starts_with("egetuarium/")) continue;
-        if (lines[line].Group == Tints::Facilities && lines[line].Currency != &mm().Cash_Amt && !lines[line].Owned()
-            && IsOpen(mm(), PathOf(line))) {
-            tried.push_back(line);
-            continue;
-        }
+        const bool facility = lines[line].Group == Tints::Facilities && !inCash && !lines[line].Owned();
         // An Ouroboros share is paid in Cash and raises every particle and the buyers: it is weighed like a level.
         const bool priced = lines[line].Group == Tints::MarketAndParticles || lines[line].Group == Tints::Research
                             || (lines[line].Group == Tints::Ouroboros && mm().OuroborosP);
-        if (!priced || lines[line].Currency != &mm().Cash_Amt) continue;
+        // Most lines are neither, and their paths need not be read.
+        if (!facility && !(priced && inCash)) continue;
+        // The Egetuarium's artifacts earn nothing until they are traded; they are weighed by their trades.
+        if (PathOf(line).starts_with("egetuarium/")) continue;
+        if (facility && IsOpen(mm(), PathOf(line))) {
+            tried.push_back(line);
+            continue;
+        }
+        if (!priced || !inCash) continue;
         if (lines[line].Owned() || !ParticleIsUnlocked(mm(), lines[line])) continue;
         // Left to the automation that presses it, as a player who has switched them all on would.
         if (allAutomations && lines[line].Automated && mm().Sit[lines[line].Automated->Row]) continue;
@@ -1302,7 +1306,15 @@ void Bot::Appraise() {
         if (lines[line].Group == Tints::Research && (price > reach || Contains(PathOf(line), "buy-tier"))) continue;
         tried.push_back(line);
     }
-    const std::vector<double> incomes = appraiser.IncomesAfterBuying(state, tried);
+    // A later particle's level is weighed by its output too, below: it is read from the same load as the income.
+    std::vector<std::optional<Particle>> outputsOf(tried.size());
+    for (std::size_t i = 0; i < tried.size(); ++i) {
+        const std::optional<Particle> particle = ParticleOf(mm(), lines[tried[i]]);
+        if (particle && *particle != Particle::Alpha) outputsOf[i] = particle;
+    }
+    const std::vector<Appraiser::AfterBuying> afterBuying = appraiser.AfterBuyingEach(state, tried, outputsOf);
+    std::vector<double> incomes(tried.size());
+    for (std::size_t i = 0; i < tried.size(); ++i) incomes[i] = afterBuying[i].Income;
     // What pays for the facilities' lines and covers.
     const std::pair<Particle, bool> payers[] = {{Particle::Beta, mm().Unlocked[Particle::Beta]},
                                                 {Particle::Delta, mm().ArchiveP && !mm().TrinketsP},
@@ -1329,19 +1341,23 @@ void Bot::Appraise() {
         const double goo = outputs[Particle::Beta];
         if (trace)
             fmt::print(stderr, "\t\tGoo buys {:.3g} Cash a second each, and comes at {:.3g} a second\n", worth, goo);
-        std::vector<std::size_t> raising;
+        // Beta's own levels were read with their incomes; the Archive's lines are paid in Ceti, and tried apart.
+        std::vector<std::size_t> raising, archives;
         asked.clear();
         for (std::size_t i = 0; i < tried.size(); ++i) {
             const bool archive = PathOf(tried[i]).starts_with("archive/");
-            if (!archive && ParticleOf(mm(), lines[tried[i]]) != Particle::Beta) continue;
+            if (!archive && outputsOf[i] != Particle::Beta) continue;
             raising.push_back(i);
-            asked.push_back({Particle::Beta, tried[i]});
+            if (archive) archives.push_back(i), asked.push_back({Particle::Beta, tried[i]});
         }
-        const std::vector<double> after = appraiser.Outputs(state, asked);
-        for (std::size_t k = 0; k < raising.size(); ++k) {
-            const std::size_t i = raising[k];
+        const std::vector<double> archived = appraiser.Outputs(state, asked);
+        std::vector<double> after(tried.size());
+        for (std::size_t k = 0; k < archives.size(); ++k) after[archives[k]] = archived[k];
+        for (const std::size_t i : raising)
+            if (!PathOf(tried[i]).starts_with("archive/")) after[i] = *afterBuying[i].Output;
+        for (const std::size_t i : raising) {
             const bool archive = PathOf(tried[i]).starts_with("archive/");
-            const double more = after[k] - goo;
+            const double more = after[i] - goo;
             if (more <= 0) continue;
             if (archive)
                 facilityGains.emplace_back(more * worth, tried[i]);
@@ -1356,25 +1372,29 @@ void Bot::Appraise() {
         if (particle == Particle::Alpha || particle == Particle::Beta || !mm().Unlocked[particle]) continue;
         const double worth = ResourceWorth(particle);
         if (worth <= 0) continue;
-        // Its output as it is, then after each of its lines, worked out together.
-        std::vector<std::size_t> raising;
+        // Its output as it is, then after each of its lines: its own levels were read with their incomes, the
+        // Institute's lines (paid in Fenix, and raising Ceti's output as the Archive's raise Beta's) are tried here.
+        std::vector<std::size_t> raising, institutes;
         asked.assign(1, {particle, {}});
         for (std::size_t i = 0; i < tried.size(); ++i) {
-            // The Institute's lines raise Ceti's output, as the Archive's raise Beta's.
             const bool raisesCeti = particle == Particle::Ceti && PathOf(tried[i]).starts_with("institute/");
-            if (!raisesCeti && ParticleOf(mm(), lines[tried[i]]) != particle) continue;
+            if (!raisesCeti && outputsOf[i] != particle) continue;
             raising.push_back(i);
-            asked.push_back({particle, tried[i]});
+            if (raisesCeti) institutes.push_back(i), asked.push_back({particle, tried[i]});
         }
-        const std::vector<double> after = appraiser.Outputs(state, asked);
-        const double made = after[0];
+        const std::vector<double> asOutputs = appraiser.Outputs(state, asked);
+        const double made = asOutputs[0];
+        std::vector<double> after(tried.size());
+        for (std::size_t k = 0; k < institutes.size(); ++k) after[institutes[k]] = asOutputs[k + 1];
+        for (const std::size_t i : raising)
+            if (outputsOf[i] == particle && !(particle == Particle::Ceti && PathOf(tried[i]).starts_with("institute/")))
+                after[i] = *afterBuying[i].Output;
         if (trace)
             fmt::print(stderr, "\t\t{} buys {:.3g} Cash a second each, and comes at {:.3g} a second\n",
                        ParticleName[particle], worth, made);
-        for (std::size_t k = 0; k < raising.size(); ++k) {
-            const std::size_t i = raising[k];
+        for (const std::size_t i : raising) {
             const bool raisesCeti = particle == Particle::Ceti && PathOf(tried[i]).starts_with("institute/");
-            const double more = after[k + 1] - made;
+            const double more = after[i] - made;
             if (more <= 0) continue;
             if (raisesCeti)
                 facilityGains.emplace_back(more * worth, tried[i]);
@@ -1431,12 +1451,17 @@ Bot::Goal Bot::LineGoal(std::size_t line) const {
 
 const std::string& Bot::PathOf(std::size_t line) const {
     // The bot reads the paths of every line at each choice: each is made once, and made again only when its button
-    // has moved, or is another node at the same address in a new launch.
+    // has moved, or is another node at the same address in a new launch. While no node of the scene has come or gone,
+    // none has moved, so the path needs no check.
     const Node* button = mm().Lines->All()[line].Button;
     if (paths.size() > MostPaths) paths.clear();
     const auto [known, added] = paths.try_emplace(button);
-    if (added || !button->IsAt(known->second)) known->second = button->Path();
-    return known->second;
+    const Scene* scene = button->GetScene();
+    const std::uint64_t version = scene ? scene->TreeVersion() : 0;
+    if (!added && version != 0 && known->second.Checked == version) return known->second.Path;
+    if (added || !button->IsAt(known->second.Path)) known->second.Path = button->Path();
+    known->second.Checked = version;
+    return known->second.Path;
 }
 
 }  // namespace orvak

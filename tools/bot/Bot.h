@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -200,7 +201,11 @@ private:
 
     // Each buy line's path, by its button, as last made; emptied when the launches have left too many behind.
     static constexpr std::size_t MostPaths = 20'000;
-    mutable std::unordered_map<const Node*, std::string> paths;
+    struct KnownPath {
+        std::string Path;
+        std::uint64_t Checked = 0;  // the scene's tree version at which it was last found good; 0 at none
+    };
+    mutable std::unordered_map<const Node*, KnownPath> paths;
 };
 
 }  // namespace orvak
