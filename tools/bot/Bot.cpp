@@ -607,8 +607,7 @@ std::optional<Bot::Goal> Bot::ResetGoal() {
         if (!mm().Lines->All()[line].CanAfford(1)) return {};
         return LineGoal(line);
     }
-    // Weighed wherever the bot is: a late game's purchases go from menu to menu and seldom pass the main screen.
-    if (!mm().ResetSimP || session.Played() < nextResetLook) return {};
+    if (!session.CanTap("main/bar/reset/open") || session.Played() < nextResetLook) return {};
     nextResetLook = session.Played() + ResetLookEvery;
     const double income = Income();
     // Just after a reset or an event the button is locked for a while.
