@@ -110,7 +110,9 @@ TEST(Appraiser, AnOutputReadWithTheIncomeIsWhatOutputGives) {
     for (std::size_t i = 0; i < tried.size(); ++i) {
         EXPECT_EQ(after[i].Income, Appraiser().IncomeAfterBuying(state, tried[i])) << i;
         ASSERT_EQ(after[i].Output.has_value(), outputsOf[i].has_value()) << i;
-        if (outputsOf[i]) EXPECT_EQ(*after[i].Output, Appraiser().Output(state, *outputsOf[i], tried[i])) << i;
+        if (outputsOf[i]) {
+            EXPECT_EQ(*after[i].Output, Appraiser().Output(state, *outputsOf[i], tried[i])) << i;
+        }
     }
     // Not zeros alone: Beta's levels make Goo.
     EXPECT_TRUE(std::ranges::any_of(after, [](const Appraiser::AfterBuying& each) { return each.Output > 0.0; }));
