@@ -46,16 +46,17 @@ constexpr GeometricTuning BetaArtifacts{.StartCost = 50'000'000, .Growth = 1, .B
 constexpr GeometricTuning CetiArtifacts{.StartCost = 1'000'000, .Growth = 1, .Base = 3};
 constexpr GeometricTuning DeltaArtifacts{.StartCost = 1'000'000, .Growth = 1, .Base = 4};
 
-// The City's investments. Epsilon and Fenix come first; Alpha to Delta with their perks, when those particles run
-// into the hundreds of orders of magnitude, so they grow faster. A reset takes the levels back to 0 while the dividers
-// stay, and late in a month of visits they outgrew a first investment of 1,000, which then cost under the 0.005 below
-// which a level is given away.
+// The City's investments. Epsilon and Fenix come first, two Solutions an investment, so that the first moves the Cash
+// a second by a tenth (one gave 6 %); Alpha to Delta with their perks, when those particles run into the hundreds of
+// orders of magnitude, so they grow faster. A reset takes the levels back to 0 while the dividers stay, and late in a
+// month of visits they outgrew a first investment of 1,000, which then cost under the 0.005 below which a level is
+// given away.
 constexpr GeometricTuning AlphaSolutions{.StartCost = 1'000'000'000, .Growth = 1, .Base = 1};
 constexpr GeometricTuning BetaSolutions{.StartCost = 1'000'000'000, .Growth = 1, .Base = 1};
 constexpr GeometricTuning CetiSolutions{.StartCost = 100'000'000, .Growth = 1, .Base = 1};
 constexpr GeometricTuning DeltaSolutions{.StartCost = 100'000'000, .Growth = 1, .Base = 1};
-constexpr GeometricTuning EpsilonSolutions{.StartCost = 1'000'000, .Growth = 0.25, .Base = 1};
-constexpr GeometricTuning FenixSolutions{.StartCost = 1'000'000, .Growth = 0.3, .Base = 1};
+constexpr GeometricTuning EpsilonSolutions{.StartCost = 1'000'000, .Growth = 0.25, .Base = 2};
+constexpr GeometricTuning FenixSolutions{.StartCost = 1'000'000, .Growth = 0.3, .Base = 2};
 
 // Artifact lines grow by whole numbers, at least doubling; the City's by any factor above 1.
 constexpr bool FitsArtifacts(const GeometricTuning& line) {

@@ -5,14 +5,16 @@ namespace orvak::tuning {
 // A perk's percents are per perk counted in its path, so a path grows faster than its perks. The first perks carry
 // the first events: red and blue output (100 % a perk in the path, where 25 % brought the third event most of a day
 // later and the fourth two), white's market, particles and milestones, with the tree's own Data Cube bonus (114 % at
-// one perk). Alpha's, the first prism's, is 1,000 % a red perk: a new universe runs on Alpha until its milestones are
-// bought again, and at 100 % it earned the last income back 2.1 hours after the event, at 1,000 % in 1.2. The
+// one perk). R1, the first prism's, gives 1,000 % Alpha output, 1,000 % Alpha lifetime and 300 % more researches
+// counted: a new universe runs on Alpha and the research until its milestones are bought again. With 100 %, 10 % and
+// 10 % it earned the last income back 2.1 hours after the event; with 1,000 % output alone in 1.2, its run back at the
+// last run's Data Cubes two thirds as long as that run; with all three in 35 minutes, in three eighths of the run. The
 // dividers start at two a perk; the compounding fractions stay small, since they are raised to every perk owned.
 PerkTuning Perks() {
     return {
         .R1_1Bonus = 1000,
-        .R1_2Bonus = 10,
-        .R1_3Bonus = 10,
+        .R1_2Bonus = 1000,
+        .R1_3Bonus = 300,
         .R2_1Bonus = 100,
         .R2_2Bonus = 2,
         .R2_3Bonus = 10,

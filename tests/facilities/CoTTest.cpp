@@ -50,10 +50,10 @@ TEST_F(City, SolutionsRaiseAlphaToDeltaEachByItsPercentAndThePerkTheDataCubes) {
 TEST_F(City, InvestingByTapsBringsSolutionsThatRaiseAlpha) {
     game.Run(1s);
     const BD before = mm.Producers[Alpha]->OutputPerSec;
-    // A million Epsilon and then 1.25 million for the second investment; one Solution each, before the bonuses.
+    // A million Epsilon and then 1.25 million for the second investment; two Solutions each, before the bonuses.
     mm.Amt[Epsilon] = 2'250'000;
     const BD each = mm.CoT->SolutionsPerInvest(Epsilon);
-    EXPECT_THAT(each, IsAbout(mm.CoT->SolutionsBonus()));
+    EXPECT_THAT(each, IsAbout(mm.CoT->SolutionsBonus() * 2));
     game.Tap("main/bar/upgrades/open");
     game.Tap("main/upgrades/city-of-tomorrow");
     ASSERT_TRUE(game.Shows("city"));

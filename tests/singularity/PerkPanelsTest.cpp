@@ -104,11 +104,11 @@ TEST_F(PerkPanels, TheActiveBonusesShowTheBarsOfOwnedPerksWithTheGettersValues) 
     Own({R1, B1, O1, O4});
     OpenTree();
     game.Tap("perks/extras/bonuses");
-    // R1 alone: 1 red perk x 1,000 %; its lifetime and its chevrons 10 % each.
+    // R1 alone: 1 red perk x 1,000 %; its lifetime 1,000 % and its chevrons 300 %.
     EXPECT_TRUE(game.Shows("perk-bonuses/group-R/AlphaOutputBar"));
     EXPECT_EQ(game.Text("perk-bonuses/group-R/AlphaOutputBar/AlphaOutputText"), "+1,000%");
-    EXPECT_EQ(game.Text("perk-bonuses/group-R/AlphaLifeTimeBar/AlphaLifeTimeText"), "+10%");
-    EXPECT_EQ(game.Text("perk-bonuses/group-R/RChevronsBar/RChevronsText"), "+10%");
+    EXPECT_EQ(game.Text("perk-bonuses/group-R/AlphaLifeTimeBar/AlphaLifeTimeText"), "+1,000%");
+    EXPECT_EQ(game.Text("perk-bonuses/group-R/RChevronsBar/RChevronsText"), "+300%");
     EXPECT_FALSE(game.Shows("perk-bonuses/group-R/AlphaCostBar")) << "R2 isn't owned";
     EXPECT_FALSE(game.Shows("perk-bonuses/group-R/empty"));
     // One of O4 and O6 gives 5 more ReGenesists; B5 isn't owned, so no more cool scientists.

@@ -64,6 +64,14 @@ constexpr Seconds RegainPatience = 2h;
 // best is reset all the same: waiting longer pays fewer cubes for the time.
 constexpr double CubeRateFall = 0.8;
 constexpr Seconds CubesPatience = 20min;
+// From the Singularity on, a run takes hours to build, and one reset this near the end of a visit would spend the
+// hours away at a new run's first income: the reset waits for the next visit, whose first look is taken at once. Before
+// it, a run is reset whenever the reset pays, as the tutorial has taught.
+constexpr Seconds LeaveRunAlone = 5min;
+// A run whose Data Cubes are within this factor of the next event's goal is left to reach it rather than reset.
+constexpr double NearTheEvent = 100;
+// The visit's first look waits until the time away is paid and the run's figures have caught up with it.
+constexpr Seconds ArrivalSettles = 30s;
 // Energy is sold at least this often, for its experience too.
 constexpr Seconds SaleEvery = 5s;
 // A facility's later line outlasts resets: once its cover costs under this much of its resource's income, the
@@ -169,6 +177,11 @@ Bot::Bot(Session& session, std::FILE* out, bool trace, bool allAutomations)
     events = mm().TotalSEsDone;
     perksSeen = mm().PS->TotalPerksOwnedCounter;
     itemsSeen = mm().SIHandler->ClaimedCount();
+}
+
+void Bot::StartVisit(Seconds length) {
+    visitEnds = session.Played() + length;
+    arrivalLook = session.Played() + ArrivalSettles;
 }
 
 void Bot::Play(Seconds length) {
@@ -607,7 +620,12 @@ std::optional<Bot::Goal> Bot::ResetGoal() {
         if (!mm().Lines->All()[line].CanAfford(1)) return {};
         return LineGoal(line);
     }
-    if (!session.CanTap("main/bar/reset/open") || session.Played() < nextResetLook) return {};
+    const bool plansVisits = visitEnds && mm().SingularityP;
+    if (plansVisits && *visitEnds - session.Played() < LeaveRunAlone) return {};
+    if (!mm().ResetSimP) return {};
+    const bool arriving = plansVisits && arrivalLook && session.Played() >= *arrivalLook;
+    if (!arriving && (!session.CanTap("main/bar/reset/open") || session.Played() < nextResetLook)) return {};
+    arrivalLook.reset();
     nextResetLook = session.Played() + ResetLookEvery;
     const double income = Income();
     // Just after a reset or an event the button is locked for a while.
@@ -617,6 +635,8 @@ std::optional<Bot::Goal> Bot::ResetGoal() {
         fmt::print(stderr, "\t\treset would pay {:.3g} Data Cubes, buy {} milestones and earn {:.3g} for {:.3g}\n",
                    mm().RS->DCToGain().ToDouble(), plan.Buys.size(), plan.Income, appraiser.Income(mm().State()));
     const BD cubes = mm().RS->DCToGain();
+    // A run this near the event's goal reaches it sooner than a new run would regain the income.
+    if (mm().SingularityP && cubes * NearTheEvent >= mm().Sing->DCGoalBattery1()) return {};
     const Seconds runLength = session.Clock() - lastResetClock;
     const double rate = runLength > 0s ? cubes.ToDouble() / runLength.count() : 0;
     bestCubeRate = std::max(bestCubeRate, rate);
@@ -990,8 +1010,10 @@ std::optional<Bot::Goal> Bot::ExpeditionGoal() {
 }
 
 // The Ouroboros, once Juno Stones cover its unlock; then a share, paid in Cash and weighed with the levels, when it is
-// affordable and pays back soonest of them all, as PaybackGoal would choose it (which the late game's families, taking
-// their turns first, leave little room); else the cheapest loop tech that costs no more than a twentieth of the Stones.
+// affordable and costs under a minute of income, as a research would be, or pays back soonest of them all, as
+// PaybackGoal would choose it (which the late game's families, taking their turns first, leave little room: a free
+// level that pays back at once can stay the soonest for good); else the cheapest loop tech that costs no more than a
+// twentieth of the Stones.
 std::optional<Bot::Goal> Bot::OuroborosGoal() {
     const MM& state = mm();
     if (!state.Unlocked[Particle::Juno]) return {};
@@ -1005,6 +1027,12 @@ std::optional<Bot::Goal> Bot::OuroborosGoal() {
     if (const std::optional<std::size_t> best = SoonestPayback();
         best && lines[*best].Group == Tints::Ouroboros && lines[*best].CanAfford(1))
         return LineGoal(*best);
+    const BD cheap = Income() * Cheap.count();
+    for (const auto& [gain, line] : gains) {
+        const BuyLine& share = lines[line];
+        if (share.Group == Tints::Ouroboros && share.CanAfford(1) && share.Price(1) <= cheap && !GivenUp(PathOf(line)))
+            return LineGoal(line);
+    }
     std::optional<std::size_t> tech;
     for (std::size_t line = 0; line < lines.size(); ++line) {
         const BuyLine& offered = lines[line];

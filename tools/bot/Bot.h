@@ -23,6 +23,9 @@ public:
     Bot(Session& session, std::FILE* out, bool trace = false, bool allAutomations = false);
 
     void Play(Seconds length);
+    // A visit of this length begins, after time away: from the Singularity on, its first look for a reset is taken
+    // wherever the bot is, and its last minutes leave the run alone.
+    void StartVisit(Seconds length);
 
     Seconds LongestWait() const { return std::max(longestWait, longestWaitInAll); }
     // The longest wait since the last call, which starts the next count.
@@ -196,7 +199,9 @@ private:
     Seconds lastResetClock{};  // the game clock at the last reset or event, time away included
     double bestCubeRate = 0;   // the most Data Cubes a second this run has paid, from its start
     Seconds lastSale{}, nextResetLook{}, nextIncomeLine{};
-    std::optional<Seconds> firstGoo;  // of this run, until the Lab has doubled Alpha's income
+    std::optional<Seconds> visitEnds;    // while the bot plays visits
+    std::optional<Seconds> arrivalLook;  // when the visit's first look for a reset is taken, wherever the bot is
+    std::optional<Seconds> firstGoo;     // of this run, until the Lab has doubled Alpha's income
     bool doubled = false;
 
     // Each buy line's path, by its button, as last made; emptied when the launches have left too many behind.

@@ -62,6 +62,7 @@ void Visits::Play(int days) {
 }
 
 void Visits::Visit() {
+    bot.StartVisit(VisitLength);
     for (Seconds played{}; played < VisitLength; played += SampleEvery) {
         bot.Play(std::min(SampleEvery, VisitLength - played));
         const MM& mm = session.mm();
