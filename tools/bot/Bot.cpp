@@ -69,7 +69,7 @@ constexpr Seconds CubesPatience = 20min;
 // it, a run is reset whenever the reset pays, as the tutorial has taught.
 constexpr Seconds LeaveRunAlone = 5min;
 // A run whose Data Cubes are within this factor of the next event's goal is left to reach it rather than reset.
-constexpr double NearTheEvent = 100;
+constexpr double NearTheEvent = 1000;
 // The visit's first look waits until the time away is paid and the run's figures have caught up with it.
 constexpr Seconds ArrivalSettles = 30s;
 // Energy is sold at least this often, for its experience too.
@@ -373,7 +373,7 @@ int Bot::Owned() const {
     count += state.ArtL[Particle::Alpha] + state.ArtL[Particle::Beta]
              + static_cast<int>(std::min(state.EgeAPTradesLevel.ToDouble(), 1e6));
     // The layers after the first hours: the rest of the facilities, the automations, the Gamma Corporation, the
-    // expeditions, the Singularity's milestones and the talents.
+    // expeditions, the Singularity's milestones, the talents and the Ouroboros.
     const auto sum = [](const auto& family) {
         return static_cast<int>(std::accumulate(family.begin(), family.end(), 0));
     };
@@ -388,6 +388,7 @@ int Bot::Owned() const {
              + sum(state.TEmbL) + sum(state.EULevel) + state.EM11Level;
     count += sum(state.SCMilestone) + static_cast<int>(std::ranges::count(state.milestoneUnlocked, true));
     count += sum(state.PPLVL) + sum(state.ICLVL) + sum(state.MELVL);
+    count += state.OuroborosP + state.SharesBought + sum(state.LTLevel) + sum(state.ZATLevel);
     count += state.SIHandler->ClaimedCount();
     return count;
 }
