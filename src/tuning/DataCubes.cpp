@@ -13,14 +13,14 @@ DCMilestoneTuning DCMilestones() {
 
     // The value I of each milestone, ten to a line. Those that multiply per perk, stat level or companion level
     // compound, and stay close to 1. Milestone 11's divider is 20, and 75 and 78 add 0.01, as their texts say.
-    // Milestone 24 adds 100 % to the Singularity Cubes for each milestone owned: an event's goal falls as the cube
+    // Milestone 24 adds 200 % to the Singularity Cubes for each milestone owned: an event's goal falls as the cube
     // multiplier's power 5.7, so at the thirty-odd milestones of the second and third events its 2 % left them two to
-    // three days apart, and at 25 % the fifth to seventh came a day and a visit apart.
+    // three days apart, and at 25 % to 150 % one of the fifth to seventh came a day and a visit after the last.
     // clang-format off
     tuning.Value = {{
         200,   50,    2,     2,     100,   25,    20,    2,     10,    50,
         20,    5,     5,     5,     1,     25,    5,     1,     0.25,  100,
-        25,    200,   300,   100,   1,     1,     1,     25,    2,     2,
+        25,    200,   300,   200,   1,     1,     1,     25,    2,     2,
         1,     5,     10,    10,    0.1,   25,    50,    5,     0.5,   5,
         2,     10,    10,    10,    25,    2,     1,     10,    10,    10,
         10,    10,    50,    2,     1,     50,    5,     10,    75,    1,

@@ -4,8 +4,10 @@ namespace orvak::tuning {
 namespace {
 
 // Corvus opens with Helion, after the first few Singularity Events, and every event shuts it again: each run builds it
-// from nothing. The first hundred operations take about the run's first quarter of an hour of Helion.
-constexpr int ExtractionStartCost = 25;
+// from nothing. The first hundred operations take about the run's first quarter of an hour of Helion. A reset takes
+// them back to 0 while their dividers stay: from a start of 25, late in a month of visits the first cost under the
+// 0.005 below which a level is given away.
+constexpr int ExtractionStartCost = 250;
 constexpr double ExtractionsCostMulti = 1.1;
 
 // A first run's few hundred extractions bring tens of percent to the Singularity Cubes and the G-Points; the radar,

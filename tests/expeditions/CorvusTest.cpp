@@ -117,8 +117,8 @@ TEST_F(CorvusGame, ByTapsCorvusIsUnlockedAndItsThreeLinesBought) {
 
     mm.BB->BBval = 10;
     mm.BB->OnChanged();
-    // 25 × (1.1^10 − 1) / 0.1 for the first ten operations.
-    const BD ten = BD(25) * (std::pow(1.1, 10) - 1) / 0.1;
+    // 250 × (1.1^10 − 1) / 0.1 for the first ten operations.
+    const BD ten = BD(250) * (std::pow(1.1, 10) - 1) / 0.1;
     EXPECT_THAT(corvus.CORV_EXT(10), IsAbout(ten));
     mm.Amt[Helion] = ten;
     mm.Ext_Gained.ThisSR = 1'000;
