@@ -224,8 +224,9 @@ void Bot::WeighFirstUse(std::size_t layer, const GameState& before) {
 }
 
 // A particle whose automation the bot has bought and switched on is levelled by it between the bot's taps, often
-// before the bot would tap a level of its own: the first levels it presses are the particle's first use, weighed from
-// the levels it had just before. A tap's levels, counted already, are only noted.
+// before the bot would tap a level of its own: the first levels it presses that set the particle producing are its
+// first use, weighed from the levels it had just before. (Its first presses may raise a stat that makes nothing
+// while another is at none.) A tap's levels, counted already, are only noted.
 void Bot::NoticePressedLevels() {
     const PerStat<int>& now = mm().StatLevel;
     for (const Particle particle : EveryParticle) {
@@ -233,7 +234,8 @@ void Bot::NoticePressedLevels() {
         if (now[particle] == was) continue;
         const bool rose = std::ranges::any_of(std::views::iota(0, StatCount[particle]),
                                               [&](int stat) { return now[particle][stat] > was[stat]; });
-        if (const auto layer = layers.FirstUse("main/" + NodeName(ParticleName[particle])); rose && layer) {
+        const auto layer = layers.FirstUse("main/" + NodeName(ParticleName[particle]));
+        if (rose && layer && layers.Watched(*layer, appraiser.Settled(mm().State())).value_or(1) > 0) {
             GameState before(mm().State());
             before.StatLevel[particle] = was;
             WeighFirstUse(*layer, before);

@@ -152,9 +152,16 @@ Layers::Layers(std::FILE* out) : out(out), seen(std::size(Table)) {}
 
 void Layers::Notice(const MM& mm, Seconds clock) {
     for (std::size_t layer = 0; layer < seen.size(); ++layer) {
-        if (!seen[layer].Opened && Table[layer].Opens(mm)) {
+        const bool open = Table[layer].Opens(mm);
+        if (!seen[layer].Opened && open) {
             seen[layer].Opened = clock;
             fmt::print(out, "{:.0f}\topens {}\n", clock.count(), Table[layer].Name);
+        }
+        // An event that takes a layer away before it was used leaves the player nothing to use: it opens when it is
+        // next open.
+        if (seen[layer].Opened && !seen[layer].Used && !open) {
+            seen[layer].Opened.reset();
+            fmt::print(out, "{:.0f}\tcloses {}\n", clock.count(), Table[layer].Name);
         }
         if (!seen[layer].Used && Table[layer].UsedOnce && Table[layer].UsedOnce(mm)) Used(layer, clock);
     }

@@ -1,0 +1,57 @@
+#include <cstdio>
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "bot/Layers.h"
+#include "harness/TestGame.h"
+
+namespace orvak {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+constexpr Seconds Day = 24h;
+
+// What the layers printed, as one text.
+std::string Printed(std::FILE* file) {
+    std::rewind(file);
+    std::string text;
+    for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
+    return text;
+}
+
+// An event takes Juno away with its universe: unused, it counts as open from the day the next universe reaches it;
+// once used, its opening stands whatever comes after.
+TEST(Layers, ALayerTakenAwayBeforeItsFirstUseOpensWhenItIsNextOpen) {
+    TestGame game = TestGame::AtLevel(12);
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    Layers layers(file);
+    MM& mm = game.mm;
+
+    mm.Unlocked[Particle::Juno] = true;
+    layers.Notice(mm, 1 * Day);
+    mm.Unlocked[Particle::Juno] = false;
+    layers.Notice(mm, 1 * Day + 1s);
+    layers.Notice(mm, 2 * Day);
+    mm.Unlocked[Particle::Juno] = true;
+    layers.Notice(mm, 3 * Day);
+    const auto juno = layers.FirstUse("main/juno/spawn-rate/buy");
+    ASSERT_TRUE(juno);
+    layers.Used(*juno, 3 * Day + 10s, 1, 2);
+    mm.Unlocked[Particle::Juno] = false;
+    layers.Notice(mm, 4 * Day);
+    layers.Summary();
+
+    const std::string text = Printed(file);
+    std::fclose(file);
+    EXPECT_THAT(text, HasSubstr("86400\topens Juno\n86401\tcloses Juno\n"));
+    EXPECT_THAT(text, HasSubstr("259200\topens Juno\n"));
+    EXPECT_THAT(text, Not(HasSubstr("345600\tcloses Juno")));
+    EXPECT_THAT(text, HasSubstr("\nJuno\tJuno\t4.00\t4.00\tStones a second x2\n"));
+}
+
+}  // namespace
+}  // namespace orvak
