@@ -12,14 +12,16 @@ constexpr double ExtractionsCostMulti = 1.1;
 
 // A first run's few hundred extractions bring tens of percent to the Singularity Cubes and the G-Points; the radar,
 // whose levels multiply both by 1.08 each, makes that hundreds. Its price steepens from 100 levels: an early run buys
-// tens, a late one up to 350.
+// tens, a late one up to 350. The cubes take the extractions to the power 0.3 over 0.11: the first operation's 1.5
+// extractions bring 10 %, a hundred 36 % and seven hundred 65 %, as the square root over 0.4 gave from three hundred
+// on, and ten thousand 144 % (250 %).
 constexpr double RadarStartCost = 1e15;
 constexpr double RadarCostMulti = 1.5;
 constexpr double BeaconStartCost = 1e6;
 constexpr double BeaconCostMulti = 2;
 constexpr double BeaconBonusBase = 1.1;
-constexpr double SCPow = 0.5, GPPow = 0.5, DCPow = 0.4;
-constexpr double DividerSC = 0.4, DividerGP = 0.5;
+constexpr double SCPow = 0.3, GPPow = 0.5, DCPow = 0.4;
+constexpr double DividerSC = 0.11, DividerGP = 0.5;
 constexpr int DividerDC = 2;
 
 // Project n opens at most 5 (n - 1) stages in, so the five stages each project first has always open the next. A
@@ -36,7 +38,8 @@ constexpr double BaseBonus[][2] = {
 };
 
 // The colony opens with Ixion, again every universe. The first milestone comes within its first run, all ten within
-// a few, and EM11 is the long tail.
+// a few, and EM11 is the long tail. An emblem held gives 5 % more Epsilon, so that the first purchase's two emblems
+// show a tenth on the diamonds; 2 % more Fenix, and 1 % more Gamma and Helion.
 constexpr TiberiusCurve CetiRow{.StartCost = 1e20, .CostMulti = 1.15};
 constexpr TiberiusCurve EpsilonRow{.StartCost = 1e20, .CostMulti = 1.15};
 constexpr TiberiusCurve FenixRow{.StartCost = 1e15, .CostMulti = 1.15};
@@ -89,7 +92,7 @@ TiberiusTuning Tiberius() {
     tuning.Rows[Fenix] = FenixRow;
     tuning.Rows[Helion] = HelionRow;
     tuning.Rows[Ixion] = IxionRow;
-    tuning.BonusPerEmblem[Epsilon] = 2;
+    tuning.BonusPerEmblem[Epsilon] = 5;
     tuning.BonusPerEmblem[Fenix] = 2;
     tuning.BonusPerEmblem[Gamma] = 1;
     tuning.BonusPerEmblem[Helion] = 1;

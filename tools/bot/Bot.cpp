@@ -386,8 +386,9 @@ int Bot::Owned() const {
     count += sum(state.AutoLvl);
     count += state.GCorpP + state.GpBaseBoughtLevel + state.GpMultiBoughtLvl + state.GpIntervalBoughtLevel
              + state.GpBoosterLevel + sum(state.CL) + sum(state.ModL);
-    count += state.CorvusP + state.BeaconP + state.TiberiusP + state.RadarLevel + state.BeaconLevel + sum(state.CFL)
-             + sum(state.TEmbL) + sum(state.EULevel) + state.EM11Level;
+    count += state.CorvusP + state.BeaconP + state.TiberiusP + static_cast<int>(std::min(state.ExtractionOps, 1e6))
+             + state.RadarLevel + state.BeaconLevel + sum(state.CFL) + sum(state.TEmbL) + sum(state.EULevel)
+             + state.EM11Level;
     count += sum(state.SCMilestone) + static_cast<int>(std::ranges::count(state.milestoneUnlocked, true));
     count += sum(state.PPLVL) + sum(state.ICLVL) + sum(state.MELVL);
     count += state.OuroborosP + state.SharesBought + sum(state.LTLevel) + sum(state.ZATLevel);
@@ -975,7 +976,9 @@ std::optional<Bot::Goal> Bot::FacilityGoal() {
 }
 
 // Helion and Ixion also pay for their particles' own levels, so a line of Corvus or the colony is bought once it costs
-// no more than a twentieth of what is held; an emblem milestone as soon as the emblems cover it.
+// no more than a twentieth of what is held; an emblem milestone as soon as the emblems cover it. The lines take turns,
+// from the one after the last chosen, so that the extractions, cheap again as soon as Helion grows, leave the radar and
+// the colony their share.
 std::optional<Bot::Goal> Bot::ExpeditionGoal() {
     const PerUnlock<BD> costs = tuning::MenuUnlockCosts();
     const auto unlock = [&](bool has, bool opened, Particle pays, Unlock which,
@@ -990,7 +993,8 @@ std::optional<Bot::Goal> Bot::ExpeditionGoal() {
     if (auto next = unlock(mm().BeaconP, mm().CorvusP, Particle::Ixion, Unlock::Beacon, "corvus/beacon/lock/buy"))
         return next;
     const std::deque<BuyLine>& lines = mm().Lines->All();
-    for (std::size_t line = 0; line < lines.size(); ++line) {
+    for (std::size_t step = 0; step < lines.size(); ++step) {
+        const std::size_t line = (nextExpeditionLine + step) % lines.size();
         const BuyLine& offered = lines[line];
         if (offered.Group != Tints::Expeditions || !offered.CanAfford(1)) continue;
         const std::string target = PathOf(line);
@@ -1007,7 +1011,9 @@ std::optional<Bot::Goal> Bot::ExpeditionGoal() {
             continue;
         }
         const bool milestone = target.find("/em-") != std::string::npos && target.find("em-11") == std::string::npos;
-        if (milestone || offered.Price(1) * 20 <= *offered.Currency) return LineGoal(line);
+        if (!milestone && !(offered.Price(1) * 20 <= *offered.Currency)) continue;
+        nextExpeditionLine = line + 1;
+        return LineGoal(line);
     }
     return {};
 }

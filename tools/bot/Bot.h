@@ -135,6 +135,7 @@ private:
     std::map<std::string, int> tappedSteps;  // how often each step of the goal's route was tapped
     std::string tappedTarget, tappedStep;
     std::map<std::string, Seconds> givenUp;
+    std::size_t nextExpeditionLine = 0;  // where the expeditions' lines are looked through from, after the last chosen
     // The family of purchases whose turn is first, and the target of the last purchase a family chose with the turn
     // that follows it.
     int nextFamily = 0;

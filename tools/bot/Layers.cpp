@@ -20,7 +20,7 @@ namespace {
 // particle's output for a particle's own levels and for the facilities that raise a particle other than Alpha, and
 // nothing for what by its rules moves no figure at once.
 struct Figure {
-    enum class Kind { Cash, Output, GPoints, Nothing } Is = Kind::Cash;
+    enum class Kind { Cash, Output, GPoints, SingularityCubes, Nothing } Is = Kind::Cash;
     Particle Of = Particle::Alpha;
 };
 
@@ -29,6 +29,7 @@ constexpr Figure OutputOf(Particle particle) {
     return {Figure::Kind::Output, particle};
 }
 constexpr Figure GPointsASecond{Figure::Kind::GPoints};
+constexpr Figure CubesOfTheEvent{Figure::Kind::SingularityCubes};
 constexpr Figure Nothing{Figure::Kind::Nothing};
 
 // What a layer waits for, in the game's order: a particle (its own, or the one that pays for it) and a player level.
@@ -66,8 +67,10 @@ constexpr int GrowthTabLevel = 5000;  // the token shop's growth tab, the hauler
 // Alpha's, which is sold for Cash. An automation buys what the player would have bought, and saves taps rather than
 // moving a figure. The event takes the run and pays in prisms, which the perk tree spends as the new universe begins,
 // with no income yet to raise: the new universe's pace is their measure. An item is claimed, not bought, and the first
-// ones open features (the first the automations' switches, the third the vortex vault). The layers past the first days
-// are weighed by the Cash a second until a run that reaches them says better.
+// ones open features (the first the automations' switches, the third the vortex vault). Corvus's first extractions
+// raise the Singularity Cubes that the next event pays (and the G-Points, by less), not the income; the colony's first
+// emblems raise Epsilon's output the most of the four particles they raise. The other layers past the first days are
+// weighed by the Cash a second until a run that reaches them says better.
 // clang-format off
 constexpr Layer Table[] = {
     {"the crystal shop", [](const MM& mm) { return mm.L2UpgAdsPremP; }, {"crystals", "premium"}, {Alpha, OpensAt.Upgrades}},
@@ -100,9 +103,11 @@ constexpr Layer Table[] = {
     {"the companions", [](const MM& mm) { return mm.GCorpP; }, {"companions", "gp-shop"}, {Gamma}},
     {"the modules", [](const MM& mm) { return mm.GCorpP && mm.GammaRank >= 1; }, {"modules"}, {Gamma}},
     {"Helion", Has<Helion>, {"main/helion"}, {Helion}, OutputOf(Helion)},
-    {"Corvus", [](const MM& mm) { return mm.CorvusP; }, {"corvus", "corvus-projects"}, {Helion}},
+    {"Corvus", [](const MM& mm) { return mm.CorvusP; }, {"corvus", "corvus-projects"}, {Helion},
+     CubesOfTheEvent},
     {"Ixion", Has<Ixion>, {"main/ixion"}, {Ixion}, OutputOf(Ixion)},
-    {"Tiberius", [](const MM& mm) { return mm.TiberiusP; }, {"tiberius", "tiberius-division"}, {Ixion}},
+    {"Tiberius", [](const MM& mm) { return mm.TiberiusP; }, {"tiberius", "tiberius-division"}, {Ixion},
+     OutputOf(Epsilon)},
     {"Juno", Has<Juno>, {"main/juno"}, {Juno}, OutputOf(Juno)},
     {"the Ouroboros", [](const MM& mm) { return mm.OuroborosP; }, {"ouroboros"}, {Juno}},
     {"the talents", [](const MM& mm) { return mm.TalentsP; }, {"talents", "talent"}, {Alpha, OpensAt.Talents}},
@@ -116,6 +121,7 @@ double Read(Figure figure, const MM& mm) {
         case Figure::Kind::Cash: value = mm.MarketMan->CashPerSecCalculation().ToDouble(); break;
         case Figure::Kind::Output: value = mm.Producers[figure.Of]->OutputPerSec.ToDouble(); break;
         case Figure::Kind::GPoints: value = (mm.GC->TotalGpsOutput() / mm.GC->GpIntervalCurrent()).ToDouble(); break;
+        case Figure::Kind::SingularityCubes: value = mm.Sing->SCToGain().ToDouble(); break;
         case Figure::Kind::Nothing: break;
     }
     return std::isfinite(value) ? value : 0;
@@ -126,6 +132,7 @@ std::string NameOf(Figure figure) {
         case Figure::Kind::Cash: return "Cash a second";
         case Figure::Kind::Output: return fmt::format("{} a second", ResourceName[figure.Of]);
         case Figure::Kind::GPoints: return "G-Points a second";
+        case Figure::Kind::SingularityCubes: return "Singularity Cubes of the next event";
         case Figure::Kind::Nothing: break;
     }
     return "nothing";
