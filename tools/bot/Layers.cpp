@@ -67,10 +67,11 @@ constexpr int GrowthTabLevel = 5000;  // the token shop's growth tab, the hauler
 // Alpha's, which is sold for Cash. An automation buys what the player would have bought, and saves taps rather than
 // moving a figure. The event takes the run and pays in prisms, which the perk tree spends as the new universe begins,
 // with no income yet to raise: the new universe's pace is their measure. An item is claimed, not bought, and the first
-// ones open features (the first the automations' switches, the third the vortex vault). Corvus's first extractions
-// raise the Singularity Cubes that the next event pays (and the G-Points, by less), not the income; the colony's first
-// emblems raise Epsilon's output the most of the four particles they raise. The other layers past the first days are
-// weighed by the Cash a second until a run that reaches them says better.
+// ones open features (the first the automations' switches, the third the vortex vault). The G-Point shop's first card,
+// the cheapest of three that add no income, raises Ceti's output. Corvus's first extractions raise the Singularity
+// Cubes that the next event pays (and the G-Points, by less), not the income; the colony's first emblems raise
+// Epsilon's output the most of the four particles they raise. The other layers past the first days are weighed by the
+// Cash a second until a run that reaches them says better.
 // clang-format off
 constexpr Layer Table[] = {
     {"the crystal shop", [](const MM& mm) { return mm.L2UpgAdsPremP; }, {"crystals", "premium"}, {Alpha, OpensAt.Upgrades}},
@@ -100,7 +101,8 @@ constexpr Layer Table[] = {
     {"the Fenix Institute", [](const MM& mm) { return mm.InstP; }, {"institute"}, {Fenix}, OutputOf(Ceti)},
     {"Gamma", Has<Gamma>, {"main/gamma"}, {Gamma}, OutputOf(Gamma)},
     {"the Gamma Corporation", [](const MM& mm) { return mm.GCorpP; }, {"gcorp"}, {Gamma}, GPointsASecond},
-    {"the companions", [](const MM& mm) { return mm.GCorpP; }, {"companions", "gp-shop"}, {Gamma}},
+    {"the companions", [](const MM& mm) { return mm.GCorpP; }, {"companions", "gp-shop"}, {Gamma},
+     OutputOf(Ceti)},
     {"the modules", [](const MM& mm) { return mm.GCorpP && mm.GammaRank >= 1; }, {"modules"}, {Gamma}},
     {"Helion", Has<Helion>, {"main/helion"}, {Helion}, OutputOf(Helion)},
     {"Corvus", [](const MM& mm) { return mm.CorvusP; }, {"corvus", "corvus-projects"}, {Helion},
