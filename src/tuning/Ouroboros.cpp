@@ -3,16 +3,21 @@
 namespace orvak::tuning {
 namespace {
 
-// The Ouroboros opens with Juno, near 3e37 Cash. Every hundredth share steepens the price once more, so the exponent
-// of the 2,000th share is 20,999 times this factor's: a week to the hundredth, and the last a long way off.
+// The Ouroboros opens with Juno, near 3e37 Cash. A share's bases add x1.1 to the income, so its price must grow well
+// faster than that, or the shares would pay for themselves up to the hundredth at once; at 1.7 a share the month's
+// income still ran a dozen orders of magnitude ahead and its events three days. At 2.5 some forty are bought as the
+// Ouroboros opens and the hundredth two days later, where at 1.07 (and x1.02 a share) the hundredth came the same day
+// and 290 were held two days in. Every hundredth share steepens the price once more, so the exponent of the 2,000th
+// share is 20,999 times this factor's: the hundredth near 1e76 Cash, the two hundredth near 1e156.
 constexpr double ShareStart = 1e36;
-constexpr double ShareFactor = 1.07;
+constexpr double ShareFactor = 2.5;
 
-// Each share's bonus base. The staff rates a level are worked out in doubles, so their bases stay small enough that
-// 2,000 shares stay well inside one (1.42^2,000 would not).
-constexpr double AllParticlesPerShare = 1.01;  // x4.4e8 at 2,000 shares
+// Each share's bonus base: all particles and the buyers together x1.1 on the income, from the first share. The staff
+// rates a level are worked out in doubles, so their bases stay small enough that 2,000 shares stay well inside one
+// (1.42^2,000 would not); the others are big numbers.
+constexpr double AllParticlesPerShare = 1.05;  // x2.4e42 at 2,000 shares, x1.3e2 at 100
 constexpr double DataCubesPerShare = 1.005;    // x2.2e4
-constexpr double BuyersPerShare = 1.008;       // x8.5e6
+constexpr double BuyersPerShare = 1.05;        // x2.4e42
 constexpr double StaffPerShare = 1.002;        // x54
 
 // A loop tech's price: the first levels cost minutes of Juno's output when the Ouroboros opens, each tech a few
