@@ -22,21 +22,23 @@ std::string Printed(std::FILE* file) {
     return text;
 }
 
-// An event takes Juno away with its universe: unused, it counts as open from the day the next universe reaches it;
-// once used, its opening stands whatever comes after.
-TEST(Layers, ALayerTakenAwayBeforeItsFirstUseOpensWhenItIsNextOpen) {
+// An event takes Juno away with its universe within the visit it opened in: unused, it counts as open from the day
+// the next universe reaches it; once used, its opening stands whatever comes after. Gamma, left unused for a visit
+// before an event takes it, stays open from its first day.
+TEST(Layers, ALayerTakenAwayInItsVisitBeforeItsFirstUseOpensWhenItIsNextOpen) {
     TestGame game = TestGame::AtLevel(12);
     std::FILE* file = std::tmpfile();
     ASSERT_NE(file, nullptr);
     Layers layers(file);
     MM& mm = game.mm;
 
-    mm.Unlocked[Particle::Juno] = true;
+    mm.Unlocked[Particle::Gamma] = mm.Unlocked[Particle::Juno] = true;
     layers.Notice(mm, 1 * Day);
     mm.Unlocked[Particle::Juno] = false;
     layers.Notice(mm, 1 * Day + 1s);
+    mm.Unlocked[Particle::Gamma] = false;
     layers.Notice(mm, 2 * Day);
-    mm.Unlocked[Particle::Juno] = true;
+    mm.Unlocked[Particle::Gamma] = mm.Unlocked[Particle::Juno] = true;
     layers.Notice(mm, 3 * Day);
     const auto juno = layers.FirstUse("main/juno/spawn-rate/buy");
     ASSERT_TRUE(juno);
@@ -51,6 +53,8 @@ TEST(Layers, ALayerTakenAwayBeforeItsFirstUseOpensWhenItIsNextOpen) {
     EXPECT_THAT(text, HasSubstr("259200\topens Juno\n"));
     EXPECT_THAT(text, Not(HasSubstr("345600\tcloses Juno")));
     EXPECT_THAT(text, HasSubstr("\nJuno\tJuno\t4.00\t4.00\tStones a second x2\n"));
+    EXPECT_THAT(text, Not(HasSubstr("closes Gamma")));
+    EXPECT_THAT(text, HasSubstr("\nGamma\tGamma\t2.00\t-\t-\n"));
 }
 
 }  // namespace

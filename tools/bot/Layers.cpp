@@ -32,6 +32,8 @@ constexpr Figure GPointsASecond{Figure::Kind::GPoints};
 constexpr Figure CubesOfTheEvent{Figure::Kind::SingularityCubes};
 constexpr Figure Nothing{Figure::Kind::Nothing};
 
+constexpr Seconds AVisit = 20min;  // as the bot's visits are played
+
 // What a layer waits for, in the game's order: a particle (its own, or the one that pays for it) and a player level.
 // One layer's gate comes before another's if it is no later in either.
 struct Gate {
@@ -166,9 +168,9 @@ void Layers::Notice(const MM& mm, Seconds clock) {
             seen[layer].Opened = clock;
             fmt::print(out, "{:.0f}\topens {}\n", clock.count(), Table[layer].Name);
         }
-        // An event that takes a layer away before it was used leaves the player nothing to use: it opens when it is
-        // next open.
-        if (seen[layer].Opened && !seen[layer].Used && !open) {
+        // An event that takes a layer away in the visit it opened in, before it was used, left the player nothing to
+        // use: it opens when it is next open. One left unused for a visit or more stays open from its first day.
+        if (seen[layer].Opened && !seen[layer].Used && !open && clock - *seen[layer].Opened <= AVisit) {
             seen[layer].Opened.reset();
             fmt::print(out, "{:.0f}\tcloses {}\n", clock.count(), Table[layer].Name);
         }

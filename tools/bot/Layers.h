@@ -17,8 +17,8 @@ class Layers {
 public:
     explicit Layers(std::FILE* out);
 
-    // Prints each layer the first time it is open (or, if it closed again before it was used, the first time after),
-    // and the first use of a layer whose use a tap can't show.
+    // Prints each layer the first time it is open (or, if it closed again within the visit, before it was used, the
+    // first time after), and the first use of a layer whose use a tap can't show.
     void Notice(const MM& mm, Seconds clock);
     // The layer whose first purchase a tap of this path would be.
     std::optional<std::size_t> FirstUse(std::string_view path) const;
