@@ -32,8 +32,6 @@ constexpr Figure GPointsASecond{Figure::Kind::GPoints};
 constexpr Figure CubesOfTheEvent{Figure::Kind::SingularityCubes};
 constexpr Figure Nothing{Figure::Kind::Nothing};
 
-constexpr Seconds AVisit = 20min;  // as the bot's visits are played
-
 // What a layer waits for, in the game's order: a particle (its own, or the one that pays for it) and a player level.
 // One layer's gate comes before another's if it is no later in either.
 struct Gate {
@@ -170,7 +168,7 @@ void Layers::Notice(const MM& mm, Seconds clock) {
         }
         // An event that takes a layer away in the visit it opened in, before it was used, left the player nothing to
         // use: it opens when it is next open. One left unused for a visit or more stays open from its first day.
-        if (seen[layer].Opened && !seen[layer].Used && !open && clock - *seen[layer].Opened <= AVisit) {
+        if (seen[layer].Opened && !seen[layer].Used && !open && clock - *seen[layer].Opened <= VisitLength) {
             seen[layer].Opened.reset();
             fmt::print(out, "{:.0f}\tcloses {}\n", clock.count(), Table[layer].Name);
         }

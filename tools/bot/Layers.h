@@ -9,6 +9,9 @@
 
 namespace orvak {
 
+// A visit of the player who comes and goes (Visits.h): the time within which a layer is used as it opens.
+inline constexpr Seconds VisitLength = 20min;
+
 // The game's layers in the order they open, each with what opens it, the particle and the level that it waits for, the
 // screens where its purchases are made and the figure that its first purchase is weighed by. The bot notes when each
 // opens and when it first buys there, which shows how the layers fall in a game and whether each is worth using as it

@@ -16,7 +16,6 @@ namespace {
 constexpr Seconds Day = 24h;
 // When the player looks in, counted from the day's first visit: before work, at lunch, after work, in the evening.
 constexpr Seconds VisitsStart[] = {0h, 4.5h, 10h, 14h};
-constexpr Seconds VisitLength = 20min;
 constexpr Seconds SampleEvery = 5min;  // for the picture
 constexpr int DaysAWeek = 7;
 
