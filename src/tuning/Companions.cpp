@@ -5,9 +5,9 @@ namespace {
 
 using enum CardGroup;
 
-// At level 10 a common card's bonus is about x1.5 on what it raises (10 / 20 × (1 + 0.02 × 2)); the rarer groups grow
-// faster, and the exotic ones by several times. The dividers stay well above what perks G1 (6 off the Common one) and
-// G3 (32 off the Uncommon one) take away.
+// A common card's first level adds a tenth to what it raises (1 / 10 × (1 + 0.02 × 2)), so that the first card a new
+// G-Point shop enlists shows; at level 10 it is about x2. The rarer groups grow faster, and the exotic ones by several
+// times. The dividers stay above what perks G1 (6 off the Common one) and G3 (32 off the Uncommon one) take away.
 constexpr CompanionGroupTuning Groups{
     .ComBonusPerLvl = 0.02,
     .UncomBonusPerLvl = 0.03,
@@ -15,7 +15,7 @@ constexpr CompanionGroupTuning Groups{
     .EpicBonusPerLvl = 0.05,
     .ExoticBonusPerLvl = 0.06,
     .UltimaBonusPerLvl = 0.08,
-    .ComDividerPrimary = 20,
+    .ComDividerPrimary = 10,
     .UncomDividerPrimary = 40,
     .RareDividerPrimary = 30,
     .RareDividerSecondary = 40,

@@ -42,7 +42,7 @@ TEST(Layers, ALayerTakenAwayInItsVisitBeforeItsFirstUseOpensWhenItIsNextOpen) {
     layers.Notice(mm, 3 * Day);
     const auto juno = layers.FirstUse("main/juno/spawn-rate/buy");
     ASSERT_TRUE(juno);
-    layers.Used(*juno, 3 * Day + 10s, 1, 2);
+    layers.Used(*juno, 3 * Day + 10s, {1}, {2});
     mm.Unlocked[Particle::Juno] = false;
     layers.Notice(mm, 4 * Day);
     layers.Summary();
@@ -55,6 +55,31 @@ TEST(Layers, ALayerTakenAwayInItsVisitBeforeItsFirstUseOpensWhenItIsNextOpen) {
     EXPECT_THAT(text, HasSubstr("\nJuno\tJuno\t4.00\t4.00\tStones a second x2\n"));
     EXPECT_THAT(text, Not(HasSubstr("closes Gamma")));
     EXPECT_THAT(text, HasSubstr("\nGamma\tGamma\t2.00\t-\t-\n"));
+}
+
+// A talent raises outputs of its own: its first level is weighed by whichever figure it moved most, here Gamma's Cores
+// by a quarter while the Cash a second rose by a hundredth.
+TEST(Layers, ALayerWeighedByWhatMovedMostNamesThatFigure) {
+    TestGame game = TestGame::AtLevel(50);
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    Layers layers(file);
+    const auto talents = layers.FirstUse("talents/pp1");
+    ASSERT_TRUE(talents);
+    const std::optional<Layers::Reading> reading = layers.Watched(*talents, game.mm);
+    ASSERT_TRUE(reading);
+    ASSERT_EQ(reading->size(), 1 + EveryParticle.size());
+
+    Layers::Reading before(reading->size(), 0.0), after(reading->size(), 0.0);
+    before[0] = 100, after[0] = 101;
+    const std::size_t gamma = 1 + IndexOf(Particle::Gamma);
+    before[gamma] = 4, after[gamma] = 5;
+    layers.Used(*talents, 10s, before, after);
+    layers.Summary();
+
+    const std::string text = Printed(file);
+    std::fclose(file);
+    EXPECT_THAT(text, HasSubstr("\nthe talents\tlevel 50\t-\t1.00\tCores a second x1.25\n"));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "ui/MenuNavigator.h"
 
 // With the game's tuning: card 1 unlocks for 100 G-Points at rank 0; each level after costs the one before times
-// n + 1.4, the first 100 / 5 = 20. Its bonus is 1 + L^1.2 / 20 × (1 + 0.02 × 2 × 3). Card 21 asks rank 16.
+// n + 1.4, the first 100 / 5 = 20. Its bonus is 1 + L^1.2 / 10 × (1 + 0.02 × 2 × 3). Card 21 asks rank 16.
 
 namespace orvak {
 namespace {
@@ -64,11 +64,11 @@ TEST_F(CompanionMenu, UnlockAndLevelACardByTaps) {
     // 20 + 48 + 163.2 + … , the tenth 20 × 2.4 × 3.4 × … × 9.4
     EXPECT_THAT(mm.GPSpentThisSR, IsAbout(100 + 167'062'534.679));
     EXPECT_THAT(mm.GPnts + mm.GPSpentThisSR, IsAbout(1e9));
-    // 1 + 11^1.2 / 20 × 1.12
-    EXPECT_THAT(mm.CU->TotalOutput(Particle::Ceti), IsAbout(1.99508, 1e-5));
-    EXPECT_THAT(CetiOutput(), IsAbout(before * 1.99508, 1e-5));
+    // 1 + 11^1.2 / 10 × 1.12
+    EXPECT_THAT(mm.CU->TotalOutput(Particle::Ceti), IsAbout(2.99017, 1e-5));
+    EXPECT_THAT(CetiOutput(), IsAbout(before * 2.99017, 1e-5));
     EXPECT_EQ(game.Text(Card(1, "level")), "11\n/200");
-    EXPECT_EQ(game.Text(Card(1, "bonus-1")), "x2.00");
+    EXPECT_EQ(game.Text(Card(1, "bonus-1")), "x2.99");
 }
 
 TEST_F(CompanionMenu, AHoldStopsAtTheMaximum) {

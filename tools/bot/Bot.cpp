@@ -218,9 +218,10 @@ void Bot::Play(Seconds length) {
 // Both sides as a load works them out, since the outputs that a purchase raises reach the market only at their next
 // tick, by when the bot has bought more.
 void Bot::WeighFirstUse(std::size_t layer, const GameState& before) {
-    const std::optional<double> was = layers.Watched(layer, appraiser.Settled(before));
-    const std::optional<double> is = was ? layers.Watched(layer, appraiser.Settled(mm().State())) : std::nullopt;
-    layers.Used(layer, session.Clock(), was.value_or(0), is.value_or(0));
+    const std::optional<Layers::Reading> was = layers.Watched(layer, appraiser.Settled(before));
+    const std::optional<Layers::Reading> is =
+        was ? layers.Watched(layer, appraiser.Settled(mm().State())) : std::nullopt;
+    layers.Used(layer, session.Clock(), was.value_or(Layers::Reading{}), is.value_or(Layers::Reading{}));
 }
 
 // A particle whose automation the bot has bought and switched on is levelled by it between the bot's taps, often
@@ -235,7 +236,11 @@ void Bot::NoticePressedLevels() {
         const bool rose = std::ranges::any_of(std::views::iota(0, StatCount[particle]),
                                               [&](int stat) { return now[particle][stat] > was[stat]; });
         const auto layer = layers.FirstUse("main/" + NodeName(ParticleName[particle]));
-        if (rose && layer && layers.Watched(*layer, appraiser.Settled(mm().State())).value_or(1) > 0) {
+        const auto producing = [&] {
+            const std::optional<Layers::Reading> reading = layers.Watched(*layer, appraiser.Settled(mm().State()));
+            return !reading || reading->front() > 0;
+        };
+        if (rose && layer && producing()) {
             GameState before(mm().State());
             before.StatLevel[particle] = was;
             WeighFirstUse(*layer, before);
@@ -827,8 +832,9 @@ std::optional<std::string> Bot::ZagreusTooltip() {
 }
 
 // The talents, once they are open and level points wait: of those that the talents before them open, the one whose
-// next level adds the most income for its points, tried in the hidden game, else the first in the trees' order that
-// the points cover. Its node opens its tooltip, whose buy spends the points (TalentTooltip); a talent still under its
+// next level adds the most income for its points, tried in the hidden game; where none adds a hundredth, as after a
+// reset, when the Laboratory's hiring rounds that some count are gone, the one that raises a particle's output by the
+// largest share for its points, as its text says; else the first in the trees' order that the points cover. Its node opens its tooltip, whose buy spends the points (TalentTooltip); a talent still under its
 // cover, as it asks for more points spent, is left alone for a while.
 std::optional<Bot::Goal> Bot::TalentGoal() {
     const MM& state = mm();
@@ -863,16 +869,37 @@ std::optional<Bot::Goal> Bot::TalentGoal() {
         if (nodes.empty()) return {};
         const double before = appraiser.Income(mm().State());
         const std::vector<double> incomes = appraiser.Incomes(after);
-        double best = before * 1e-9;  // a gain, for each point
+        // The share that a talent's level adds to the income, or to an output, for each point it asks.
+        const auto perPoint = [&](std::size_t i, double was, double is) {
+            return was > 0 ? (is / was - 1) / points[i] : 0;
+        };
+        double best = 1e-9;
         for (std::size_t i = 0; i < nodes.size(); ++i)
-            if ((incomes[i] - before) / points[i] > best)
-                best = (incomes[i] - before) / points[i], talentChoice = nodes[i];
+            if (const double gain = perPoint(i, before, incomes[i]); gain > best) best = gain, talentChoice = nodes[i];
+        if (!talentChoice || best < 0.01) {
+            const PerParticle<double> outputs = OutputsIn(mm().State());
+            for (std::size_t i = 0; i < nodes.size(); ++i) {
+                const PerParticle<double> raised = OutputsIn(after[i]);
+                for (const Particle particle : EveryParticle) {
+                    if (outputs[particle] <= 0) continue;
+                    const double rise = perPoint(i, outputs[particle], raised[particle]);
+                    if (rise > best) best = rise, talentChoice = nodes[i];
+                }
+            }
+        }
         if (!talentChoice) talentChoice = nodes.front();
         if (trace)
             fmt::print(stderr, "\t\ttalent {} of {}, for {:.3g} Cash a second\n", *talentChoice, nodes.size(), before);
     }
     if (!talentChoice || GivenUp(*talentChoice)) return {};
     return GoalOf(*talentChoice);
+}
+
+PerParticle<double> Bot::OutputsIn(const GameState& state) {
+    const MM& settled = appraiser.Settled(state);
+    PerParticle<double> outputs{};
+    for (const Particle particle : EveryParticle) outputs[particle] = settled.Producers[particle]->OutputPerSec.ToDouble();
+    return outputs;
 }
 
 // The chosen talent's tooltip buys a level while the points cover it; any other, or one whose buy is covered, is

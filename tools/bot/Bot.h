@@ -71,6 +71,8 @@ private:
     std::optional<Goal> PerkGoal();
     std::optional<Goal> ZagreusGoal();
     std::optional<Goal> TalentGoal();
+    // Each particle's output a second in the state, as a load works it out.
+    PerParticle<double> OutputsIn(const GameState& state);
     std::optional<Perk> ChoosePerk();
     std::optional<Goal> CheapGoal();
     std::optional<Goal> PaybackGoal();

@@ -17,10 +17,11 @@ namespace orvak {
 namespace {
 
 // What the player watches move as a layer's first purchase is made: the Cash a second for what raises the income, a
-// particle's output for a particle's own levels and for the facilities that raise a particle other than Alpha, and
-// nothing for what by its rules moves no figure at once.
+// particle's output for a particle's own levels and for the facilities that raise a particle other than Alpha, the one
+// of those that moved most for a layer whose purchases each raise a figure of their own, and nothing for what by its
+// rules moves no figure at once.
 struct Figure {
-    enum class Kind { Cash, Output, GPoints, SingularityCubes, Nothing } Is = Kind::Cash;
+    enum class Kind { Cash, Output, GPoints, SingularityCubes, MovedMost, Nothing } Is = Kind::Cash;
     Particle Of = Particle::Alpha;
 };
 
@@ -30,6 +31,7 @@ constexpr Figure OutputOf(Particle particle) {
 }
 constexpr Figure GPointsASecond{Figure::Kind::GPoints};
 constexpr Figure CubesOfTheEvent{Figure::Kind::SingularityCubes};
+constexpr Figure MovedMost{Figure::Kind::MovedMost};
 constexpr Figure Nothing{Figure::Kind::Nothing};
 
 // What a layer waits for, in the game's order: a particle (its own, or the one that pays for it) and a player level.
@@ -71,7 +73,8 @@ constexpr int GrowthTabLevel = 5000;  // the token shop's growth tab, the hauler
 // the cheapest of three that add no income, raises Ceti's output. Corvus's first extractions raise the Singularity
 // Cubes that the next event pays (and the G-Points, by less), not the income; the colony's first emblems raise
 // Epsilon's output the most of the four particles they raise. The other layers past the first days are weighed by the
-// Cash a second until a run that reaches them says better.
+// Cash a second until a run that reaches them says better. Each talent names the outputs it raises, and a new one is
+// weighed by whichever of them, or the Cash a second, it moved most.
 // clang-format off
 constexpr Layer Table[] = {
     {"the crystal shop", [](const MM& mm) { return mm.L2UpgAdsPremP; }, {"crystals", "premium"}, {Alpha, OpensAt.Upgrades}},
@@ -112,7 +115,8 @@ constexpr Layer Table[] = {
      OutputOf(Epsilon)},
     {"Juno", Has<Juno>, {"main/juno"}, {Juno}, OutputOf(Juno)},
     {"the Ouroboros", [](const MM& mm) { return mm.OuroborosP; }, {"ouroboros"}, {Juno}},
-    {"the talents", [](const MM& mm) { return mm.TalentsP; }, {"talents", "talent"}, {Alpha, OpensAt.Talents}},
+    {"the talents", [](const MM& mm) { return mm.TalentsP; }, {"talents", "talent"}, {Alpha, OpensAt.Talents},
+     MovedMost},
     {"the hauler mine", [](const MM& mm) { return mm.haulerMineUnlocked; }, {"hauler-mine"}, {Alpha, GrowthTabLevel}},
 };
 // clang-format on
@@ -124,9 +128,23 @@ double Read(Figure figure, const MM& mm) {
         case Figure::Kind::Output: value = mm.Producers[figure.Of]->OutputPerSec.ToDouble(); break;
         case Figure::Kind::GPoints: value = (mm.GC->TotalGpsOutput() / mm.GC->GpIntervalCurrent()).ToDouble(); break;
         case Figure::Kind::SingularityCubes: value = mm.Sing->SCToGain().ToDouble(); break;
+        case Figure::Kind::MovedMost:
         case Figure::Kind::Nothing: break;
     }
     return std::isfinite(value) ? value : 0;
+}
+
+// The figures that one of the kind stands for, in the order the reading gives them.
+std::vector<Figure> FiguresOf(Figure figure) {
+    if (figure.Is != Figure::Kind::MovedMost) return {figure};
+    std::vector<Figure> figures{CashASecond};
+    for (const Particle particle : EveryParticle) figures.push_back(OutputOf(particle));
+    return figures;
+}
+
+// How many times the figure grew: a figure that the purchase starts from nothing has grown beyond any ratio.
+double Growth(double before, double after) {
+    return before > 0 ? after / before : after > 0 ? std::numeric_limits<double>::infinity() : 0;
 }
 
 std::string NameOf(Figure figure) {
@@ -135,6 +153,7 @@ std::string NameOf(Figure figure) {
         case Figure::Kind::Output: return fmt::format("{} a second", ResourceName[figure.Of]);
         case Figure::Kind::GPoints: return "G-Points a second";
         case Figure::Kind::SingularityCubes: return "Singularity Cubes of the next event";
+        case Figure::Kind::MovedMost:
         case Figure::Kind::Nothing: break;
     }
     return "nothing";
@@ -185,15 +204,21 @@ std::optional<std::size_t> Layers::FirstUse(std::string_view path) const {
     return {};
 }
 
-std::optional<double> Layers::Watched(std::size_t layer, const MM& mm) const {
+std::optional<Layers::Reading> Layers::Watched(std::size_t layer, const MM& mm) const {
     if (Table[layer].Watched.Is == Figure::Kind::Nothing) return {};
-    return Read(Table[layer].Watched, mm);
+    Reading reading;
+    for (const Figure figure : FiguresOf(Table[layer].Watched)) reading.push_back(Read(figure, mm));
+    return reading;
 }
 
-void Layers::Used(std::size_t layer, Seconds clock, double before, double after) {
-    // A figure that the purchase starts from nothing has grown beyond any ratio.
-    const double gain = before > 0 ? after / before : after > 0 ? std::numeric_limits<double>::infinity() : 0;
-    seen[layer].Used = clock, seen[layer].Gain = gain;
+void Layers::Used(std::size_t layer, Seconds clock, const Reading& before, const Reading& after) {
+    const std::vector<Figure> figures = FiguresOf(Table[layer].Watched);
+    Seen& it = seen[layer];
+    it.Used = clock, it.Moved = NameOf(figures.front());
+    for (std::size_t i = 0; i < figures.size() && i < before.size() && i < after.size(); ++i) {
+        const double gain = Growth(before[i], after[i]);
+        if (i == 0 || gain > it.Gain) it.Gain = gain, it.Moved = NameOf(figures[i]);
+    }
     fmt::print(out, "{:.0f}\tuses {}\n", clock.count(), Table[layer].Name);
 }
 
@@ -204,9 +229,8 @@ void Layers::Summary() const {
         const auto day = [](const std::optional<Seconds>& at) {
             return at ? fmt::format("{:.2f}", Days(*at) + 1) : std::string("-");
         };
-        const std::string figure = NameOf(Table[layer].Watched);
-        const std::string gain = std::isinf(it.Gain) ? figure + " from 0"
-                                 : it.Gain > 0       ? fmt::format("{} x{:.3g}", figure, it.Gain)
+        const std::string gain = std::isinf(it.Gain) ? it.Moved + " from 0"
+                                 : it.Gain > 0       ? fmt::format("{} x{:.3g}", it.Moved, it.Gain)
                                                      : "-";
         fmt::print(out, "{}\t{}\t{}\t{}\t{}\n", Table[layer].Name, GateText(Table[layer].Gated), day(it.Opened),
                    day(it.Used), gain);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,11 +26,13 @@ public:
     void Notice(const MM& mm, Seconds clock);
     // The layer whose first purchase a tap of this path would be.
     std::optional<std::size_t> FirstUse(std::string_view path) const;
-    // The figure that the layer's first purchase is weighed by, in this game: the Cash a second or an output. None for
-    // a layer whose first purchase by its rules moves no figure at once.
-    std::optional<double> Watched(std::size_t layer, const MM& mm) const;
-    // The tap bought, and changed the layer's figure from one to the other.
-    void Used(std::size_t layer, Seconds clock, double before = 0, double after = 0);
+    // The figures that the layer's first purchase is weighed by, in this game: the Cash a second, an output, or for a
+    // layer weighed by whichever moved most, the Cash a second and every output. None for a layer whose first purchase
+    // by its rules moves no figure at once.
+    using Reading = std::vector<double>;
+    std::optional<Reading> Watched(std::size_t layer, const MM& mm) const;
+    // The tap bought, and changed the layer's figures from the one reading to the other.
+    void Used(std::size_t layer, Seconds clock, const Reading& before = {}, const Reading& after = {});
 
     // When each layer opened and was first used, in days since the game began, and what that use did.
     void Summary() const;
@@ -37,7 +40,8 @@ public:
 private:
     struct Seen {
         std::optional<Seconds> Opened, Used;
-        double Gain = 0;  // what the first purchase multiplied the layer's figure by
+        double Gain = 0;    // what the first purchase multiplied the layer's figure by
+        std::string Moved;  // and that figure's name
     };
 
     std::FILE* out;
