@@ -834,8 +834,9 @@ std::optional<std::string> Bot::ZagreusTooltip() {
 // The talents, once they are open and level points wait: of those that the talents before them open, the one whose
 // next level adds the most income for its points, tried in the hidden game; where none adds a hundredth, as after a
 // reset, when the Laboratory's hiring rounds that some count are gone, the one that raises a particle's output by the
-// largest share for its points, as its text says; else the first in the trees' order that the points cover. Its node opens its tooltip, whose buy spends the points (TalentTooltip); a talent still under its
-// cover, as it asks for more points spent, is left alone for a while.
+// largest share for its points, as its text says; else the first in the trees' order that the points cover. Its node
+// opens its tooltip, whose buy spends the points (TalentTooltip); a talent still under its cover, as it asks for more
+// points spent, is left alone for a while.
 std::optional<Bot::Goal> Bot::TalentGoal() {
     const MM& state = mm();
     const int unspent = state.TalentsP ? state.PM->LevelPointsUnspent() : 0;
@@ -898,7 +899,8 @@ std::optional<Bot::Goal> Bot::TalentGoal() {
 PerParticle<double> Bot::OutputsIn(const GameState& state) {
     const MM& settled = appraiser.Settled(state);
     PerParticle<double> outputs{};
-    for (const Particle particle : EveryParticle) outputs[particle] = settled.Producers[particle]->OutputPerSec.ToDouble();
+    for (const Particle particle : EveryParticle)
+        outputs[particle] = settled.Producers[particle]->OutputPerSec.ToDouble();
     return outputs;
 }
 
