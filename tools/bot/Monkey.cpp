@@ -70,7 +70,8 @@ private:
 
 }  // namespace
 
-Monkey::Monkey(Session& session, std::uint64_t seed) : session(session), dice(seed), seed(seed) {}
+Monkey::Monkey(Session& session, std::uint64_t seed, bool keepsItsGame)
+    : session(session), dice(seed), seed(seed), keepsItsGame(keepsItsGame) {}
 
 bool Monkey::Play(Seconds length) {
     Watchdog watchdog;
@@ -152,7 +153,7 @@ void Monkey::TapSomething() {
     if (controls.empty()) return;
     Node& control = *controls[Below(int(controls.size()))];
     // A new game now and then, but not so often that no game grows old.
-    if (control.Name == "wipe" && Below(20) != 0) return;
+    if (control.Name == "wipe" && (keepsItsGame || Below(20) != 0)) return;
     Input& input = session.GetInput();
     if (auto* field = dynamic_cast<TextField*>(&control)) {
         input.Type(*field, Texts[Below(int(std::size(Texts)))]);

@@ -12,7 +12,9 @@ namespace orvak {
 // not a number or below zero, a main screen that can't be got back to, or a save that doesn't load.
 class Monkey {
 public:
-    Monkey(Session& session, std::uint64_t seed);
+    // A monkey that keeps its game never wipes it for a new one, so that a game begun late or with every layer open
+    // stays so for the whole run.
+    Monkey(Session& session, std::uint64_t seed, bool keepsItsGame = false);
 
     // Whether the whole length passed with nothing wrong; what was wrong goes to stderr.
     bool Play(Seconds length);
@@ -32,6 +34,7 @@ private:
     Session& session;
     std::mt19937_64 dice;
     std::uint64_t seed;
+    bool keepsItsGame;
     long actions = 0;
     Numbered<bool, Menu::ParticleSelection, Menu::Player> visited;  // the menus that have been open
 };

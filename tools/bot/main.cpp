@@ -7,7 +7,7 @@
 // stderr. --all-automations buys each automation of the particles' tab as soon as it can pay for it, switches it on,
 // and leaves the lines that a switched-on automation presses to it. --late starts the bot from the monkey's late game,
 // with every particle; --open, the bot or the monkey from a veteran's game at the last level, with every layer open and
-// in use. docs/architecture.md says how it decides.
+// in use, which the monkey then never wipes for a new game. docs/architecture.md says how it decides.
 
 #include <chrono>
 #include <cstdlib>
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
     {
         Session session(*machine);
         if (options->Monkey) {
-            Monkey monkey(session, options->Seed);
+            Monkey monkey(session, options->Seed, /*keepsItsGame=*/options->Open);
             outcome = monkey.Play(length) ? EXIT_SUCCESS : EXIT_FAILURE;
         } else {
             Bot bot(session, stdout, options->Trace, options->AllAutomations);
