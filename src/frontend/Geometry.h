@@ -41,6 +41,7 @@ public:
     explicit Geometry(TextMeasure& text) : text(text) {}
 
     void SetCanvasSize(Point size);
+    Point CanvasSize() const { return canvas; }
     void Changed(const Node& node, Change change);
     void Forget(const Node& node) { boxes.erase(&node); }
 

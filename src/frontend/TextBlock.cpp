@@ -156,15 +156,23 @@ void TextBlock::Elide(Point room) {
     dropping(enough);
 }
 
-Rect TextBlock::Inked() const {
-    QRectF inked;
+Rect TextBlock::Covered(float overhang) const {
+    QRectF covered;
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
-        const double overhang = Overhang * LargestSize(line);
-        inked |= line.naturalTextRect().adjusted(-overhang, -overhang, overhang, overhang);
+        const double by = overhang * LargestSize(line);
+        covered |= line.naturalTextRect().adjusted(-by, -by, by, by);
     }
     const auto units = [this](double length) { return static_cast<float>(length) * shrink; };
-    return {units(inked.x()), units(inked.y()), units(inked.width()), units(inked.height())};
+    return {units(covered.x()), units(covered.y()), units(covered.width()), units(covered.height())};
+}
+
+Rect TextBlock::Inked() const {
+    return Covered(Overhang);
+}
+
+Rect TextBlock::Lines() const {
+    return Covered(0);
 }
 
 bool TextBlock::Moves() const {

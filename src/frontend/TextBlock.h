@@ -25,8 +25,9 @@ public:
     float Shrink() const { return shrink; }
     bool IsElided() const { return elided; }
 
-    // The part of the box that drawing may touch.
+    // The part of the box that drawing may touch, and the part that the lines themselves take.
     Rect Inked() const;
+    Rect Lines() const;
     bool Moves() const;
     void Draw(QPainter& painter, float pixelsPerUnit, Seconds time) const;
 
@@ -39,6 +40,7 @@ private:
     };
 
     void Typeset();
+    Rect Covered(float overhang) const;
     void Elide(Point room);
     float LargestSize(const QTextLine& line) const;
     void DrawLetters(QPainter& painter, const Stretch& stretch, Seconds time) const;

@@ -79,7 +79,14 @@ View CardRow(int number, CompanionRowWidgets& row) {
                                       SmallButton("unlock", "Enlist", Accent).Hidden().Bind(row.UnlockButton),
                                   })
                            .Bind(row.LockedOverlay);
-    const View body = Row({BonusLines(number, row).Grow(), level, buy}).Gap(theme::Gap).With({cover});
+    // Upright, the bonuses take the card's whole width, and the level and the price go under them; wide, all is a row.
+    const View body = Column({BonusLines(number, row).Grow(), Row({Spacer(), level, buy}).Gap(theme::Gap)})
+                          .Gap(theme::SmallGap)
+                          .WhenWide([](Layout& layout) {
+                              layout.Arrange = Flow::Row;
+                              layout.Gap = theme::Gap;
+                          })
+                          .With({cover});
     const View face = AsRowCard(Card({Icon(CompanionPortrait(number), White, Portrait),
                                       Column({title, body}).Gap(theme::SmallGap / 2).Grow()}))
                           .Padding({theme::Inset, theme::SmallGap, theme::Gap, theme::SmallGap})

@@ -63,7 +63,11 @@ View FullMenu(std::string name, const MenuParts& parts, PanelWidgets& widgets) {
                             .Padding({theme::SmallGap, 0, 0, theme::SmallGap})
                             .Gap(theme::Gap);
     Views content{header};
-    if (!beside) content.push_back(Row(parts.Header).Named("amounts").Gap(theme::SmallGap));
+    // Under it, the amounts share the width evenly, however many there are.
+    if (!beside) {
+        const View amounts = Grid(static_cast<int>(parts.Header.size())).With(parts.Header);
+        content.push_back(amounts.Named("amounts").Gap(theme::SmallGap));
+    }
     content.insert(content.end(), parts.Body.begin(), parts.Body.end());
     return FullPage(std::move(name), content).Bind(widgets.Panel);
 }

@@ -57,7 +57,8 @@ View AmountChip(std::string_view text, const Motif& resource, Label*& amount) {
         .Arranged(Flow::Row)
         .Padding(theme::Gap, 0)
         .Gap(theme::Gap)
-        .Width(340)
+        .MaxWidth(340)
+        .Grow()
         .Height(theme::Touch);
 }
 

@@ -187,7 +187,12 @@ View SellLock() {
         .Hidden();
 }
 
-// The sell button stays in the middle, whichever of its neighbours are there.
+// Either side of Sell Energy holds up to three buttons, which are a little smaller than usual so that all of them fit
+// beside it in the narrowest window.
+constexpr int SellRowSideButtons = 3;
+constexpr float SellRowSide = SellRowSideButtons * theme::SmallTouch + (SellRowSideButtons - 1) * theme::SmallGap;
+
+// The sell button stays in the middle, whichever of its neighbours are there: each side is as wide as a full one.
 View SellRow(Widgets& widgets) {
     MainScreenWidgets& main = widgets.Main;
     const View camera = MenuButton("camera", "videocam", main.CameraMode).Bind(widgets.Camera.CameraButton);
@@ -196,15 +201,21 @@ View SellRow(Widgets& widgets) {
     const View countdown = Small().Named("countdown").Ink(theme::QuietText).Bind(widgets.Tasks.TaskTimerText1);
     const View task = Stack(
         {Column({countdown}).Justify(Align::Center).AlignX(Align::Center).Hidden().Bind(widgets.Tasks.TaskButtonShadow),
-         IconButton("task", "task_alt").Hidden().Bind(widgets.Tasks.TaskButton)});
-    const View tools = Row({camera, toolbelt, task}).Bind(widgets.Custom.ToolbeltSide);
+         IconButton("task", "task_alt").Size(theme::SmallTouch).Hidden().Bind(widgets.Tasks.TaskButton)});
+    const View tools =
+        Row({camera.Size(theme::SmallTouch), toolbelt.Size(theme::SmallTouch), task}).Bind(widgets.Custom.ToolbeltSide);
     const View particles =
-        Row({QuickChangeButton(widgets.Particles), ParticleMenuButton(widgets.Particles).Bind(main.PaticleMenuButton)})
+        Row({QuickChangeButton(widgets.Particles).Size(theme::SmallTouch),
+             ParticleMenuButton(widgets.Particles).Size(theme::SmallTouch).Bind(main.PaticleMenuButton)})
+            .Justify(Align::End)
             .Bind(widgets.Custom.ParticleSide);
     const View sell = SellButton(widgets.Market).With({SellLock().Bind(widgets.Custom.SellEnergyLock)});
-    return Row({tools.Gap(theme::SmallGap).Grow(),
-                sell.Width(theme::MainActionWidth - theme::Inset).Bind(main.SellEnergyButton),
-                particles.Gap(theme::SmallGap).Grow()})
+    return Row({tools.Gap(theme::SmallGap).Width(SellRowSide),
+                sell.Width(SmallestCanvas.X - 2 * (theme::Margin + SellRowSide + theme::SmallGap))
+                    .Bind(main.SellEnergyButton),
+                particles.Gap(theme::SmallGap).Width(SellRowSide)})
+        .Justify(Align::Center)
+        .Gap(theme::SmallGap)
         .Padding(theme::Margin, theme::Gap);
 }
 

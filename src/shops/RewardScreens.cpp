@@ -98,7 +98,8 @@ View ChestPanels(BotHubWidgets& widgets) {
 }
 
 View MainScreenRewards(BotHubWidgets& widgets) {
-    const View column = Column().Named("rewards").Gap(theme::SmallGap).AlignY(Align::Start);
+    // A list, so that on a stage made short by the panels below it the boxes scroll rather than push them off.
+    const View column = List({}).Named("rewards").Gap(theme::SmallGap).AlignY(Align::Start);
     for (const FreeReward reward :
          {FreeReward::SupplyBot, FreeReward::BoostBot, FreeReward::BasicChest, FreeReward::RareChest})
         column.With({Slot(reward, widgets.MainScreen[reward])});
@@ -121,11 +122,18 @@ View ScreenSaverRewards(BotHubWidgets& widgets) {
 }
 
 View DataCubeBoost(BotHubWidgets& widgets) {
-    const View taken =
-        PriceCover({Icon("check_circle", theme::Good, theme::SmallIcon), Small("x1.25 Data Cubes, for good")})
-            .Named("taken")
-            .Hidden()
-            .Bind(widgets.DcAdOverlay);
+    // Once taken, the button is gone: the note stands in its place at the button's height, rather than over nothing.
+    const View taken = Box(OutlinedSurface(theme::Panel),
+                           {Icon("check_circle", theme::Good, theme::SmallIcon), Small("x1.25 Data Cubes, for good")})
+                           .Arranged(Flow::Row)
+                           .Justify(Align::Center)
+                           .Padding(theme::Inset, 0)
+                           .Gap(theme::Gap)
+                           .Height(theme::Touch)
+                           .AlignX(Align::Center)
+                           .Named("taken")
+                           .Hidden()
+                           .Bind(widgets.DcAdOverlay);
     const View take = TextButton("take", "x1.25 Data Cubes", "bolt").AlignX(Align::Center).Bind(widgets.DcAdButton);
     return Stack({take, taken}).Named("data-cube-boost");
 }

@@ -8,7 +8,8 @@
 namespace orvak {
 
 // What a player would frown at in the shown part of the tree, rows out of view included: texts that are cut short or
-// too small to read, and nodes that stick out of their parents.
-std::vector<std::string> FindFlaws(Geometry& geometry, const Node& node);
+// too small to read, nodes that stick out of their parents or off the screen, and texts drawn over one another.
+// Each is a fault of the screen: the screenshots fail on any.
+std::vector<std::string> FindFlaws(Geometry& geometry, const Node& root, Point screen);
 
 }  // namespace orvak

@@ -18,6 +18,7 @@ void Menu(TestGame& game) {
 
 const Shots shots{
     {"reset-menu", Menu},
+    {"reset-menu-boosted", [](TestGame& game) { Menu(game), game.Tap("reset-simulation/data-cube-boost/take"); }},
     {"reset-menu-early",
      [](TestGame& game) {
          game.SkipToLevel(6);

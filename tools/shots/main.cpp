@@ -1,5 +1,5 @@
-// Photographs every screen through the real front end. Flaws in a layout are reported; a screen that can't be reached
-// or a warning from Qt is a failure.
+// Photographs every screen through the real front end. A flaw in a layout, a screen that can't be reached or a warning
+// from Qt is a failure.
 
 #include <cstdio>
 
@@ -27,10 +27,11 @@ void Take(const Shot& shot, QSize size, const QDir& folder) {
     const QString file = folder.filePath(ToQt(shot.Name) + ".png");
     if (!viewer.window.grabWindow().save(file)) throw std::runtime_error("Can't write " + file.toStdString());
     fmt::print("{}\n", file.toStdString());
-    for (const std::string& flaw : FindFlaws(viewer.window.GetCanvas().GetGeometry(), game.scene.Root())) {
-        fmt::print(stderr, "warning: {}: {}\n", shot.Name, flaw);
-    }
+    Geometry& geometry = viewer.window.GetCanvas().GetGeometry();
+    const std::vector<std::string> flaws = FindFlaws(geometry, game.scene.Root(), geometry.CanvasSize());
+    for (const std::string& flaw : flaws) fmt::print(stderr, "flaw: {}: {}\n", shot.Name, flaw);
     if (!ViewerApp::TakeWarnings().empty()) throw std::runtime_error("Qt gave warnings");
+    if (!flaws.empty()) throw std::runtime_error(fmt::format("{} flaws in the layout", flaws.size()));
 }
 
 int TakeAll(std::span<char*> arguments) {

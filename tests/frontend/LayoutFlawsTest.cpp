@@ -1,0 +1,55 @@
+// The screenshots' layout check finds each kind of fault a player would frown at, and passes a sound screen: a check
+// that can't fail would let them all through.
+
+#include <gmock/gmock.h>
+
+#include "harness/TestGame.h"
+#include "kit/Kit.h"
+#include "shots/Flaws.h"
+#include "viewer/Viewer.h"
+
+namespace orvak {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// A layer over the whole game, holding nothing but `content`, laid out in a phone's window.
+std::vector<std::string> FlawsOf(const View& content) {
+    TestGame game = TestGame::AfterTutorial();
+    const View layer = Column({content}).Named("flawed").Padding(theme::Margin).Blocking(Blocks::Everything);
+    game.scene.Root().Add(layer);
+    Viewer viewer(game, {360, 640});
+    viewer.Run(0.1s);
+    Geometry& geometry = viewer.window.GetCanvas().GetGeometry();
+    std::vector<std::string> flaws = FindFlaws(geometry, layer.As<Node>(), geometry.CanvasSize());
+    return flaws;
+}
+
+TEST(LayoutFlaws, ASoundScreenHasNone) {
+    EXPECT_THAT(FlawsOf(Column({Strong("Sell Energy"), Note("Turns Energy into Cash.")}).Gap(theme::Gap)), IsEmpty());
+}
+
+TEST(LayoutFlaws, ATextTooLongForItsBoxIsCutShort) {
+    const View box = Strong("A name far too long to fit into a box this narrow, however it shrinks").Width(200);
+    EXPECT_THAT(FlawsOf(Row({box})), Contains(HasSubstr("is cut short")));
+}
+
+TEST(LayoutFlaws, AWidgetOffTheScreenIsFound) {
+    EXPECT_THAT(FlawsOf(Row({Box(OutlinedSurface(), {}).Width(1400).Height(theme::Touch)})),
+                Contains(HasSubstr("off the screen")));
+}
+
+TEST(LayoutFlaws, TwoTextsOverOneAnotherAreFound) {
+    const View stack = Stack({Strong("Data Cubes for a reset now"), Strong("x1.25 Data Cubes, for good")});
+    EXPECT_THAT(FlawsOf(stack), Contains(HasSubstr("overlaps")));
+}
+
+TEST(LayoutFlaws, ATextUnderAnOpaqueCoverIsNotAnOverlap) {
+    const View cover = Box({.Base = theme::Card}, {Strong("Level 6")}).Floating();
+    EXPECT_THAT(FlawsOf(Stack({Strong("Data Cubes for a reset now"), cover})), IsEmpty());
+}
+
+}  // namespace
+}  // namespace orvak
