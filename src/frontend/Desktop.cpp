@@ -8,6 +8,7 @@
 
 #include "engine/View.h"
 #include "frontend/Window.h"
+#include "frontend/WindowPlace.h"
 
 namespace orvak {
 namespace {
@@ -33,6 +34,7 @@ void Play(Scene& scene, DesktopPlatform& platform) {
     Window window;
     window.SetScene(&scene);
     window.Update();
+    PlaceAsBefore(window, platform.WindowFile());
     window.show();
 
     Seconds last = SinceBoot();
@@ -46,6 +48,7 @@ void Play(Scene& scene, DesktopPlatform& platform) {
     platform.FrameTimer().start();
     QGuiApplication::exec();
 
+    KeepPlace(window, platform.WindowFile());
     platform.FrameTimer().stop();
     platform.DropRequests();
     scene.Quit();

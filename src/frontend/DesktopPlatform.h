@@ -46,6 +46,9 @@ public:
     // log. The error is in words for the player.
     Result<> Claim();
 
+    // Where the front end keeps the window's place between runs: its own file, beside settings.ini.
+    QString WindowFile() const { return folders.Config + "/window.ini"; }
+
     // Ticks at the frame rate that the game asks for, once it is started.
     QTimer& FrameTimer() { return frameTimer; }
     void DropRequests() { http.reset(); }

@@ -30,7 +30,11 @@ constexpr int LowFPS = 27, VeryLowFPS = 10;
 StartGameSetter::StartGameSetter(MM& mm, const StartWidgets& widgets) : Manager(mm), widgets(widgets) {
     widgets.NewsPanelContinueButton->OnClick += [this] { NewsPanelContinueButtonPress(); };
     widgets.ChangeLogBackButton->OnClick += [this] { this->widgets.NewsAndWarningCanvas->Hide(); };
-    widgets.WarningPanelContinueButton->OnClick += [&mm] { mm.OI->WarningPanelContinueButton(); };
+    // Understood once is understood for good: the warning's own option turns off, and the options can bring it back.
+    widgets.WarningPanelContinueButton->OnClick += [&mm] {
+        mm.CUST->Set(&MM::WarningPanelDisabled, true);
+        mm.OI->WarningPanelContinueButton();
+    };
 }
 
 bool StartGameSetter::NotResetting() const {

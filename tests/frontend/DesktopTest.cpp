@@ -14,6 +14,7 @@
 #include <openssl/x509v3.h>
 
 #include "frontend/Desktop.h"
+#include "frontend/WindowPlace.h"
 
 namespace orvak {
 namespace {
@@ -107,6 +108,28 @@ TEST_F(DesktopTest, SettingsComeFromTheIniFile) {
     ASSERT_TRUE(FileStore(config).Write("settings.ini", "[links]\nhelp = https://example.org/?a=1,2\nblank =\n"));
     EXPECT_EQ(platform.Setting("links/help", "none"), "https://example.org/?a=1,2");
     EXPECT_EQ(platform.Setting("links/blank", "none"), "");
+}
+
+TEST_F(DesktopTest, TheWindowOpensWhereItWasLeft) {
+    const QString file = platform.WindowFile();
+    QWindow first;
+    first.setGeometry(120, 90, 420, 700);
+    KeepPlace(first, file);
+
+    QWindow again;
+    again.resize(300, 300);
+    PlaceAsBefore(again, file);
+    EXPECT_EQ(again.geometry(), QRect(120, 90, 420, 700));
+
+    // Left on a screen that has since gone, it opens where the system puts it.
+    first.setGeometry(-90'000, -90'000, 420, 700);
+    KeepPlace(first, file);
+    QWindow lost;
+    lost.resize(300, 300);
+    PlaceAsBefore(lost, file);
+    EXPECT_EQ(lost.size(), QSize(300, 300));
+    EXPECT_TRUE(QFile::exists(config + "/window.ini"));
+    EXPECT_FALSE(QFile::exists(config + "/settings.ini")) << "the player's own settings are never written";
 }
 
 TEST_F(DesktopTest, OnlyASuccessfulReplyOverASafeLineIsABody) {

@@ -24,6 +24,22 @@ TEST(StartUp, NothingRunsUntilThePlayerIsPastTheNewsAndTheWarning) {
     EXPECT_GT(game.mm.A_Amt(), 0);
 }
 
+TEST(StartUp, AWarningUnderstoodStaysUnderstoodAfterARestart) {
+    TestGame game;
+    game.Run(2s);
+    game.Tap("news/continue");
+    game.Tap("warning/continue");
+    game.Run(1s);
+
+    TestGame again = game.Restart(1h);
+    again.Run(2s);
+    again.Tap("news/continue");
+    again.Run(1s);
+    EXPECT_FALSE(again.Shows("warning"));
+    EXPECT_TRUE(again.Shows("main"));
+    EXPECT_TRUE(again.mm.WarningPanelDisabled) << "the options show the warning as off, and can turn it on again";
+}
+
 TEST(StartUp, TheWarningCanBeTurnedOffAndTheNewsReadAgain) {
     TestGame game;
     game.mm.WarningPanelDisabled = game.mm.hasOpenedTheGame = true;
