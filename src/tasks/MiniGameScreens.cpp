@@ -78,8 +78,8 @@ View TileOrderScreen(TileOrderWidgets& widgets) {
                          .Bind(widgets.AllGroups[board])});
     }
     return Page("tile-order", widgets.Game, "TILE ORDER",
-                {Note("Tap each board's tiles in order, the board on the bottom right first. Three boards within 20 "
-                      "seconds, and you're done.")
+                {Note("Tap each board's tiles in order, the board on the bottom right first. Four boards make the "
+                      "task: clear the first three within 20 seconds, and the fourth is spared.")
                      .Wrapping(),
                  List({groups.Bind(widgets.Groups)}).Grow()});
 }
