@@ -119,7 +119,8 @@ BD TiberiusColony::EmblemsPerPurchase(Particle row) const {
         case Ceti: base = mm.DCUI->TotalCEmblemBonus() + 1 + baseEmblems; break;
         case Epsilon: base = Product(baseEmblems + 1, {AsPercent(mm.PS->EEmblemsBonus())}); break;
         case Fenix:
-            base = BD(2) * (1 + mm.PS->FSolutionsEmblemsAmount() / 100) * (1 + mm.PS->FSolutionsEmblemsAmount2() / 100);
+            base =
+                Product(2, {AsPercent(mm.PS->FSolutionsEmblemsAmount()), AsPercent(mm.PS->FSolutionsEmblemsAmount2())});
             break;
         case Helion: base = 2; break;
         default: base = mm.DCUI->TotalIEmblemBonus() + 2; break;

@@ -134,12 +134,13 @@ BD CoT::SolutionsPerInvest(Particle particle) const {
         case Particle::Ceti: base += perks.CetiSolArtBaseBonus(); break;
         case Particle::Epsilon:
             base += perks.ESolutionsBase();
-            factor = static_cast<float>(1 + perks.ESolutionsBonus() / 100);
+            factor = Percent(perks.ESolutionsBonus());
             break;
         case Particle::Fenix:
             base += perks.FSolutionsBaseBonus();
-            factor = static_cast<float>((1 + perks.FSolutionsEmblemsAmount() / 100)
-                                        * (1 + perks.FSolutionsEmblemsAmount2() / 100));
+            // The two percents' product, itself in single precision.
+            factor = static_cast<float>(Percent(perks.FSolutionsEmblemsAmount()))
+                     * static_cast<float>(Percent(perks.FSolutionsEmblemsAmount2()));
             break;
         default: break;
     }

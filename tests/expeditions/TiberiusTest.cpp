@@ -4,6 +4,7 @@
 #include "harness/TestGame.h"
 #include "particles/BulkBuy.h"
 #include "reset/ResetSimulation.h"
+#include "singularity/PerksSingularity.h"
 #include "support/BDMatchers.h"
 #include "ui/MenuNavigator.h"
 #include "ui/UpgradeMenuUnlocker.h"
@@ -52,6 +53,22 @@ TEST_F(Colony, MilestoneFourRaisesTheEmblemsOfEveryPurchase) {
     EXPECT_EQ(mm.TEmbL[Ceti], 7);
     EXPECT_DOUBLE_EQ(mm.Emb_Amt.ToDouble(), 7 * 2 * 1.2000000476837158);
     EXPECT_EQ(mm.Emb_GainedWith[Ceti].ThisSR, mm.Emb_Amt);
+}
+
+TEST_F(Colony, ThePerksRaiseTheFenixEmblemsByTheirWholePercents) {
+    // Two emblems doubled, before the perks.
+    ASSERT_EQ(colony.EmblemsPerPurchase(Fenix), 4);
+    // Perk O1's percent, and perk O6's for each of the three perks owned: 10 % is 1.10000002384 in single precision.
+    const std::tuple<int, int, double> cases[] = {{0, 0, 4}, {10, 0, 4 * 1.1000000238418579}, {150, 50, 4 * 2.5 * 2.5}};
+    for (const auto& [percent, perRun, emblems] : cases) {
+        PerkTuning perks;
+        perks.O1_4Bonus = percent;
+        perks.O6_2Bonus = perRun;
+        mm.PS->Retune(perks);
+        mm.Perk_O[1] = mm.Perk_O[6] = true;
+        mm.PS->TotalPerksOwnedCounter = 3;
+        EXPECT_DOUBLE_EQ(colony.EmblemsPerPurchase(Fenix).ToDouble(), emblems) << percent;
+    }
 }
 
 TEST_F(Colony, TheMilestoneCountTakesItsSinglePrecisionFactorAndIsCutToAWholeNumber) {
