@@ -68,7 +68,8 @@ void CoT::Start() {
                                                       return mm.CoT_Sit[particle] && mm.Unlocked[particle]
                                                              && Shown(particle);
                                                   },
-                                              .Place = IndexOf(particle)}});
+                                              .Place = IndexOf(particle)},
+                       .Pair = theme::ParticleTints[IndexOf(particle)]});
     }
     mm.Auto->AddToggleBar(AutoRow::CoT, Menu::CoT, widgets.Automation);
 }
