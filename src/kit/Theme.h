@@ -77,6 +77,12 @@ inline constexpr std::array<TintPair, 10> ParticleTints{{
     BuyTints,
 }};
 
+// The daily gifts: one that can be claimed now in its kind's colour, any other grey.
+inline constexpr Color GiftTokenDay = Color::Rgba(0xFFE38196);
+inline constexpr Color GiftCrystalDay = Color::Rgb(0xE68AD7);
+inline constexpr Color GiftTicketDay = Color::Rgba(0xF693A496);
+inline constexpr Color GiftUnclaimable = Color::Rgb(0x606060);
+
 // The alpha of what is out of reach as yet.
 inline constexpr float Faded = 0.4f;
 
