@@ -148,12 +148,13 @@ void DailyRewards::DailyRewardText() {
     widgets.DCTotalBonusText->SetText("x" + numbers.NumberToString(DailyDCBonus(), {.DecimalPlaces = 3}));
 }
 
-// The span's whole days aren't shown: 25 h 3 min reads 1h : 3m, with its colon spaced in small type.
+// The span's whole days aren't shown: 25 h 3 min reads 1h : 3m, its colon spaced in small type. The spaces don't
+// break, so that a narrow window never parts the hours from the minutes.
 void DailyRewards::SetDailyResetTimeText(bool force) {
     if (!force && !IsOpen()) return;
     auto span = std::chrono::duration_cast<std::chrono::minutes>(mm.DailyResetTime - mm.OI->CurrentTime);
     for (int added = 0; span < 0min && added < 100; ++added) span += std::chrono::days(1);
-    const std::string time = span >= 1min ? fmt::format("{}h<size=35> </size>:<size=35> </size>{}m",
+    const std::string time = span >= 1min ? fmt::format("{}h<size=35>\u00A0</size>:<size=35>\u00A0</size>{}m",
                                                         span.count() / 60 % 24, span.count() % 60)
                                           : "<1m";
     widgets.CurrentDayAndCooldownText->SetText(

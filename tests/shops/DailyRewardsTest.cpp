@@ -144,10 +144,11 @@ TEST_F(Daily, TheTilesShowWhatCanBeClaimedAndTheTextTheHoursAndMinutesToMidnight
         EXPECT_EQ(game.Find<Image>(path + "/icon").Tint(), icon) << day;
     }
     // The whole day isn't shown.
-    EXPECT_EQ(game.Find<Label>("daily-rewards/day").Text(),
-              "<size=50>CURRENT DAY:</size> <color=#FF6F00FF>4</color><size=45> of </size><color=#FF6F00FF>16</color>. "
-              "<size=50>NEXT DAILY:</size> <color=#FF6F00FF><b><size=65>1h<size=35> </size>:<size=35> </size>3m"
-              "</size></b></color>");
+    EXPECT_EQ(
+        game.Find<Label>("daily-rewards/day").Text(),
+        "<size=50>CURRENT DAY:</size> <color=#FF6F00FF>4</color><size=45> of </size><color=#FF6F00FF>16</color>. "
+        "<size=50>NEXT DAILY:</size> <color=#FF6F00FF><b><size=65>1h<size=35>\u00A0</size>:<size=35>\u00A0</size>3m"
+        "</size></b></color>");
 }
 
 TEST(DailyRewards, ClaimingDaySixteenEarnsItsAchievementOnce) {
