@@ -93,6 +93,22 @@ TEST_F(Colony, TheMilestoneCountTakesItsSinglePrecisionFactorAndIsCutToAWholeNum
     EXPECT_EQ(colony.EM7GpMultiMaxBonus(), 12);
 }
 
+TEST_F(Colony, TheDivisionCountsTheMilestonesLargeAndTheirBreakdownSmall) {
+    mm.TiberiusP = true;
+    mm.MN->Open(Menu::TiberiusUpgrades);
+    const auto count = [this] {
+        colony.TiberiusGeneralUpgradeBatcher();
+        return game.Find<Label>("tiberius-division/booster/count").Text();
+    };
+    EXPECT_EQ(count(), "Total Emblem Milestones: <size=55>0 </size>");
+    // 9 × 1.1 × 1.2000000477 = 11.880000472, cut to two decimals, and its multiplier 1.320000052 to four.
+    mm.Perk_T[1] = true;
+    mm.EM11Level = 3;
+    Own({1, 2, 3, 6, 7});
+    mm.S_EM_Level = 10;
+    EXPECT_EQ(count(), "Total Emblem Milestones: <size=55>11.88 </size><size=40>(9 x 1.3200)</size>");
+}
+
 TEST_F(Colony, TheUpgradesMultiplyTheBonusOfAnEmblem) {
     // EU7 at 1.1 for three levels and EU9 at 1.05 for two: 1.331 × 1.1025.
     mm.EULevel[7] = 3;
