@@ -75,10 +75,15 @@ TEST_F(TintPairs, EachGroupShowsWhatCanBePaidInItsOwnPair) {
         open();
         ASSERT_TRUE(game.Shows(button));
         mm.BR->SetColoredButtons(group);
-        EXPECT_EQ(game.Find<Image>(button).Tint(), reached);
+        const Image& shown = game.Find<Image>(button);
+        EXPECT_EQ(shown.Tint(), reached);
+        // A pair of colours is worn on a white face, so that the button shows them as they are.
+        if (reached != White) {
+            EXPECT_EQ(shown.GetSurface().Base, White);
+        }
         *currency = 0;
         mm.BR->SetColoredButtons(group);
-        EXPECT_EQ(game.Find<Image>(button).Tint(), unreached);
+        EXPECT_EQ(shown.Tint(), unreached);
     }
 }
 
