@@ -370,7 +370,8 @@ void Corvus::AddLines() {
                                                 .Owned = [this, project] { return ProjDelta(project) < 1; },
                                                 .Buy = [this, project](int count) { P(project, count); },
                                                 .BuyMax = [this, project] { BuyProjectMax(project); },
-                                                .Automated = AutoPress{.Row = AutoRow::Corvus2, .Place = project}});
+                                                .Automated = AutoPress{.Row = AutoRow::Corvus2, .Place = project},
+                                                .Pair = theme::FundingTints});
     }
     if (widgets.BeaconCover) mm.UMU->AddCover(*widgets.BeaconCover, Tints::Expeditions);
 }

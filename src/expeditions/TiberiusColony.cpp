@@ -119,7 +119,8 @@ BD TiberiusColony::EmblemsPerPurchase(Particle row) const {
         case Ceti: base = mm.DCUI->TotalCEmblemBonus() + 1 + baseEmblems; break;
         case Epsilon: base = Product(baseEmblems + 1, {AsPercent(mm.PS->EEmblemsBonus())}); break;
         case Fenix:
-            base = BD(2) * (1 + mm.PS->FSolutionsEmblemsAmount() / 100) * (1 + mm.PS->FSolutionsEmblemsAmount2() / 100);
+            base =
+                Product(2, {AsPercent(mm.PS->FSolutionsEmblemsAmount()), AsPercent(mm.PS->FSolutionsEmblemsAmount2())});
             break;
         case Helion: base = 2; break;
         default: base = mm.DCUI->TotalIEmblemBonus() + 2; break;
@@ -316,7 +317,8 @@ void TiberiusColony::AddLines() {
              .BuyMax = [this, row] { BuyEmblemsMax(row); },
              .Automated = AutoPress{.Row = AutoRow::Tiberius1,
                                     .When = [this, row] { return mm.T_Sit[row] && mm.Unlocked[row] && Offered(row); },
-                                    .Place = RowNumber(row)}});
+                                    .Place = RowNumber(row)},
+             .Pair = theme::ParticleTints[IndexOf(row)]});
     }
     for (int upgrade = 1; upgrade <= 9; ++upgrade) {
         const Particle pays = PaidWith(upgrade);
@@ -339,7 +341,8 @@ void TiberiusColony::AddLines() {
                        .Currency = &mm.Emb_Amt,
                        .Price = [this, milestone](int) { return BD(tuning.MilestoneCost[milestone]); },
                        .Owned = [this, milestone] { return mm.EM[milestone]; },
-                       .Buy = [this, milestone](int) { MilestonePurchased(milestone); }});
+                       .Buy = [this, milestone](int) { MilestonePurchased(milestone); },
+                       .Pair = theme::EmblemMilestoneTints});
     }
     mm.Lines->Add({.Group = Tints::Expeditions,
                    .Button = widgets.EM11.Buy,
@@ -347,7 +350,8 @@ void TiberiusColony::AddLines() {
                    .Price = [this](int count) { return TIB_UPG_EM11(mm.EM11_IBB ? 1 : count); },
                    .Owned = [this] { return mm.EM11Level >= MostEM11Levels; },
                    .Buy = [this](int count) { PurchaseEM11(count); },
-                   .BuyMax = [this] { BuyEM11Max(); }});
+                   .BuyMax = [this] { BuyEM11Max(); },
+                   .Pair = theme::EmblemMilestoneTints});
 }
 
 }  // namespace orvak

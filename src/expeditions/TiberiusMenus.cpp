@@ -174,14 +174,15 @@ void TiberiusColony::SetTiberiusMainTexts() {
     }
 }
 
-// "Total Emblem Milestones: 4.4 (4 x 1.1000)": the count, and the base times its multiplier where there is one.
+// "Total Emblem Milestones: 4.4 (4 x 1.1000)": the count large, and the base times its multiplier small where there is
+// one.
 std::string TiberiusColony::MilestoneCountText() const {
     const Converter& numbers = mm.Numbers;
     const double actual = ActualMilestones();
     const int base = BaseEMs();
     if (base == 0 || actual / base <= 1)
-        return "Total Emblem Milestones: " + numbers.NumberToString(actual, TwoDecimalsIfNeeded);
-    return fmt::format("Total Emblem Milestones: {} ({} x {})",
+        return "Total Emblem Milestones: <size=55>" + numbers.NumberToString(actual, TwoDecimalsIfNeeded) + " </size>";
+    return fmt::format("Total Emblem Milestones: <size=55>{} </size><size=40>({} x {})</size>",
                        numbers.NumberToString(std::floor(actual * 100) / 100, TwoDecimalsIfNeeded),
                        numbers.NumberToString(base),
                        numbers.NumberToString(std::floor(actual / base * 10'000) / 10'000, {.DecimalPlaces = 4}));

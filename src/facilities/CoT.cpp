@@ -68,7 +68,8 @@ void CoT::Start() {
                                                       return mm.CoT_Sit[particle] && mm.Unlocked[particle]
                                                              && Shown(particle);
                                                   },
-                                              .Place = IndexOf(particle)}});
+                                              .Place = IndexOf(particle)},
+                       .Pair = theme::ParticleTints[IndexOf(particle)]});
     }
     mm.Auto->AddToggleBar(AutoRow::CoT, Menu::CoT, widgets.Automation);
 }
@@ -134,12 +135,13 @@ BD CoT::SolutionsPerInvest(Particle particle) const {
         case Particle::Ceti: base += perks.CetiSolArtBaseBonus(); break;
         case Particle::Epsilon:
             base += perks.ESolutionsBase();
-            factor = static_cast<float>(1 + perks.ESolutionsBonus() / 100);
+            factor = Percent(perks.ESolutionsBonus());
             break;
         case Particle::Fenix:
             base += perks.FSolutionsBaseBonus();
-            factor = static_cast<float>((1 + perks.FSolutionsEmblemsAmount() / 100)
-                                        * (1 + perks.FSolutionsEmblemsAmount2() / 100));
+            // The two percents' product, itself in single precision.
+            factor = static_cast<float>(Percent(perks.FSolutionsEmblemsAmount()))
+                     * static_cast<float>(Percent(perks.FSolutionsEmblemsAmount2()));
             break;
         default: break;
     }

@@ -118,7 +118,8 @@ void Egetuarium::Start() {
              .PriceStyle = {.DecIfNeeded = 2, .Scientific = true},
              .Automated = AutoPress{.Row = AutoRow::Ege,
                                     .When = [this, particle] { return mm.Art_Sit[particle] && Shown(particle); },
-                                    .Place = place++}});
+                                    .Place = place++},
+             .Pair = theme::ParticleTints[IndexOf(particle)]});
     }
     for (const Trade trade : {Trade::AP, Trade::DC}) {
         SolidButton& button = *widgets.Trades[static_cast<int>(trade)].Row.Buy;

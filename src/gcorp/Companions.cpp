@@ -87,11 +87,12 @@ void Companions::AddLines() {
                        .Price = [this, card](int count) { return FinalCCost(card, count); },
                        .Owned = [this, card] { return Delta(card) < 1; },
                        .Buy = [this, card](int count) { UpgradeCard(card, count); },
-                       .PriceStyle = {.DecIfNeeded = CompanionCardAt(card).CostDecimals}});
+                       .PriceStyle = {.DecIfNeeded = CompanionCardAt(card).CostDecimals},
+                       .Pair = theme::CompanionTints});
         mm.BR->Add(Tints::Companions, [this, card] {
             if (!CompMenuIsOpen() || !selected[CompanionCardAt(card).Tier] || mm.CL[card] >= 1) return;
             const bool affordable = mm.GPnts >= tuning.Cards[card].UnlockCost;
-            TintReached(*widgets.Cards[card].UnlockButton, affordable);
+            TintReached(*widgets.Cards[card].UnlockButton, affordable, theme::CompanionTints);
             if (affordable) SetLockLook(card, LockLook::UnlockReady);
         });
     }

@@ -246,7 +246,8 @@ void GCorp::Start() {
              .BuyMax = [this, line] { BuyMax(line); },
              .PriceStyle = {.DecimalPlaces = 2, .Scientific = true},
              .Automated =
-                 AutoPress{.Row = AutoRow::GCorp, .When = [this, line] { return mm.GCorp_Sit[line]; }, .Place = line}});
+                 AutoPress{.Row = AutoRow::GCorp, .When = [this, line] { return mm.GCorp_Sit[line]; }, .Place = line},
+             .Pair = theme::ConversionTints});
     }
     mm.Auto->AddToggleBar(AutoRow::GCorp, Menu::GCorp, widgets.Automation);
     // The row presses the lines while the corporation is founded and Gamma, which pays, is unlocked.

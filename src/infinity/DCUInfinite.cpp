@@ -124,7 +124,8 @@ void DCUInfinite::AddLines() {
                        .Currency = &mm.DC_Amt,
                        .Price = [this, group](int count) { return FamilyPrice(group, count); },
                        .Buy = [this, group](int count) { BuyFamily(group, count); },
-                       .TintedWhile = [this, group] { return Tinted(group); }});
+                       .TintedWhile = [this, group] { return Tinted(group); },
+                       .Pair = theme::BuyAllTints});
     }
     for (int unlock = 0; unlock < QuickBuyUnlockCount; ++unlock) {
         mm.Lines->Add({.Group = Tints::Infinity,

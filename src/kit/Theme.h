@@ -14,6 +14,13 @@ struct Motif {
     std::string_view Icon;
 };
 
+// How a button shows whether what it waits for is reached: a tint for each, which multiplies the button's colour.
+struct TintPair {
+    Color Reached;
+    Color Unreached;
+    bool Worn = false;  // the pair is the button's colour itself, on a white face, rather than a shade of its own
+};
+
 }  // namespace orvak
 
 // A dark laboratory with one glowing thing in it. Screens take every colour and size from here.
@@ -44,6 +51,37 @@ inline constexpr float GreyedAlpha = 0.45f;  // of a card that doesn't apply
 // The tints of a buy button.
 inline constexpr Color Affordable = Color::Rgb(0xFFFFFF);
 inline constexpr Color Unaffordable = Color::Rgb(0x737373);
+inline constexpr TintPair BuyTints{Affordable, Unaffordable};
+
+// Groups that dim otherwise: the Gamma Corporation's conversion lines, the companion cards, and a buy-all beside its
+// rows, which is a shade darker than they are either way.
+inline constexpr TintPair ConversionTints{Affordable, Color::Rgb(0x999999)};
+inline constexpr TintPair CompanionTints{Affordable, Color::Rgb(0xA4A4A4)};
+inline constexpr TintPair BuyAllTints{Color::Rgb(0x6F6F6F), Color::Rgb(0x4F4F4F), true};
+
+// Groups that wear a colour: Corvus's funding projects, the colony's emblem milestones, and a line paid in a particle
+// (the City's investments, the Egetuarium's artifacts, the colony's emblems), in that particle's pair. Gamma, Helion
+// and Juno have none, and tint as any buy button.
+inline constexpr TintPair FundingTints{Color::Rgb(0x9C7DB2), Unaffordable, true};
+inline constexpr TintPair EmblemMilestoneTints{Color::Rgb(0x95DDAB), Color::Rgb(0x484848), true};
+inline constexpr std::array<TintPair, 10> ParticleTints{{
+    {Color::Rgb(0xFF7373), Color::Rgb(0x664248), true},
+    {Color::Rgb(0x66B2FF), Color::Rgb(0x425466), true},
+    {Color::Rgb(0xE6E67F), Color::Rgb(0x666642), true},
+    {Color::Rgb(0xAAF386), Color::Rgb(0x4E6643), true},
+    {Color::Rgb(0xAC5CE6), Color::Rgb(0x574266), true},
+    {Color::Rgb(0xFFBA5A), Color::Rgb(0x665742), true},
+    BuyTints,
+    BuyTints,
+    {Color::Rgb(0x3DB4CC), Color::Rgb(0x426066), true},
+    BuyTints,
+}};
+
+// The daily gifts: one that can be claimed now in its kind's colour, any other grey.
+inline constexpr Color GiftTokenDay = Color::Rgba(0xFFE38196);
+inline constexpr Color GiftCrystalDay = Color::Rgb(0xE68AD7);
+inline constexpr Color GiftTicketDay = Color::Rgba(0xF693A496);
+inline constexpr Color GiftUnclaimable = Color::Rgb(0x606060);
 
 // The alpha of what is out of reach as yet.
 inline constexpr float Faded = 0.4f;

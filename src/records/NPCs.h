@@ -21,13 +21,14 @@ public:
     std::string Chad_2aText = "You... you said no. Nobody says no to Chad.";
     std::string Chad_2bText = "A pleasure doing business. Chad will be in touch. Chad is always in touch.";
 
-    // Not built yet
+    // Two moments the characters are told of, though none of them has anything to say there: both do nothing, and
+    // their callers keep the moment marked for a line that may come.
 
-    // After the player's name is set or changed: the dialogues that speak it.
+    // After the player's name is set or changed: no dialogue speaks it.
     void SetDynamicDialogTexts_UserName() {}
 
     // When a menu where someone may be waiting opens: the Gamma Corporation's, its shop, modules and companions, and
-    // the Singularity Event's.
+    // the Singularity Event's. Nobody waits there.
     void CheckNPC_ChatBubbles() {}
 };
 

@@ -15,11 +15,14 @@ namespace {
 
 using enum DailyRewards::Gift;
 
-// The tiles' colours: a gift that can be claimed in its kind's, any other grey.
-constexpr Color Unclaimable = Color::Rgb(0x606060);
-constexpr Color TokenDay = Color::Rgba(0xFFE38196);
-constexpr Color CrystalDay = Color::Rgb(0xE68AD7);
-constexpr Color TicketDay = Color::Rgba(0xF693A496);
+Color ColourOf(DailyRewards::Gift kind) {
+    switch (kind) {
+        case Tokens: return theme::GiftTokenDay;
+        case Crystals: return theme::GiftCrystalDay;
+        case TaskTickets: return theme::GiftTicketDay;
+    }
+    return theme::GiftUnclaimable;
+}
 
 }  // namespace
 
@@ -117,10 +120,8 @@ void DailyRewards::CheckDailyGiftsOverlays() {
         const bool claimed = mm.DailyGiftClaimed[day];
         tile.Overlay->SetActive(claimed);
         const bool claimable = !claimed && mm.DailyGiftCycleCount >= day;
-        const Color kind = Days[day].Kind == Tokens ? TokenDay : Days[day].Kind == Crystals ? CrystalDay : TicketDay;
-        tile.Tile->SetTint(claimable ? kind : Unclaimable);
-        // A gift still to come shows what it will be.
-        tile.Icon->SetTint(claimable ? White : kind);
+        tile.Tile->SetTint(claimable ? ColourOf(Days[day].Kind) : theme::GiftUnclaimable);
+        tile.Icon->SetTint(claimable ? White : theme::GiftUnclaimable);
     }
 }
 
@@ -147,16 +148,18 @@ void DailyRewards::DailyRewardText() {
     widgets.DCTotalBonusText->SetText("x" + numbers.NumberToString(DailyDCBonus(), {.DecimalPlaces = 3}));
 }
 
-// The span's whole days aren't shown: 25 h 3 min reads 1h : 3m.
+// The span's whole days aren't shown: 25 h 3 min reads 1h : 3m, its colon spaced in small type. The spaces don't
+// break, so that a narrow window never parts the hours from the minutes.
 void DailyRewards::SetDailyResetTimeText(bool force) {
     if (!force && !IsOpen()) return;
     auto span = std::chrono::duration_cast<std::chrono::minutes>(mm.DailyResetTime - mm.OI->CurrentTime);
     for (int added = 0; span < 0min && added < 100; ++added) span += std::chrono::days(1);
-    const std::string time =
-        span >= 1min ? fmt::format("{}h {:02}m", span.count() / 60 % 24, span.count() % 60) : "<1m";
+    const std::string time = span >= 1min ? fmt::format("{}h<size=35>\u00A0</size>:<size=35>\u00A0</size>{}m",
+                                                        span.count() / 60 % 24, span.count() % 60)
+                                          : "<1m";
     widgets.CurrentDayAndCooldownText->SetText(
         fmt::format("<size=50>CURRENT DAY:</size> <color=#FF6F00FF>{}</color><size=45> of </size>"
-                    "<color=#FF6F00FF>16</color>\n<size=50>NEXT DAILY:</size> <color=#FF6F00FF><b><size=65>{}"
+                    "<color=#FF6F00FF>16</color>. <size=50>NEXT DAILY:</size> <color=#FF6F00FF><b><size=65>{}"
                     "</size></b></color>",
                     mm.DailyGiftCycleCount, time));
     DailyRewardText();

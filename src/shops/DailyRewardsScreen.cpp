@@ -28,7 +28,9 @@ View GiftTile(int day, GiftTileWidgets& tile) {
     return Tappable(
                fmt::format("day-{}", day), {.Base = White, .Corner = theme::Corner},
                {Small(fmt::format("DAY {}", day)).Ink(theme::BackdropDeep).Bind(tile.Day),
-                Icon(IconOf(DailyRewards::Days[day].Kind), White, theme::IconSize).Bind(tile.Icon),
+                Icon(IconOf(DailyRewards::Days[day].Kind), theme::BackdropDeep, theme::IconSize)
+                    .Named("icon")
+                    .Bind(tile.Icon),
                 InRoomOf(Strong().Named("amount").Ink(theme::BackdropDeep).TextAlign(Align::Center).Bind(tile.Amount),
                          {"+9,999.99"}),
                 claimed})

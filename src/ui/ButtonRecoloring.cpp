@@ -2,12 +2,12 @@
 
 namespace orvak {
 
-void TintReached(Image& button, bool reached) {
-    button.SetTint(reached ? theme::Affordable : theme::Unaffordable);
+void TintReached(Image& button, bool reached, const TintPair& pair) {
+    button.SetTint(reached ? pair.Reached : pair.Unreached);
 }
 
 void TintRow::Apply() const {
-    if (Gate() && !Skip()) TintReached(*Target, Affordable());
+    if (Gate() && !Skip()) TintReached(*Target, Affordable(), Pair);
 }
 
 void ButtonRecoloring::Add(Tints group, TintRow row) {

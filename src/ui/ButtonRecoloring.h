@@ -35,9 +35,10 @@ enum class Tints {
     Ouroboros,        // the shares and the loop techs, priced at the bulk amount
 };
 
-// The one look of a button that would go through now: bright if so, dim if not. The rows below give it to buy buttons
-// by their prices; a claim button, whose goal its owner has just checked, is given it directly, reached or not.
-void TintReached(Image& button, bool reached);
+// The one look of a button that would go through now: bright if so, dim if not, in its group's pair. The rows below
+// give it to buy buttons by their prices; a claim button, whose goal its owner has just checked, is given it directly,
+// reached or not.
+void TintReached(Image& button, bool reached, const TintPair& pair = theme::BuyTints);
 
 struct TintRow {
     Image* Target = nullptr;
@@ -46,6 +47,7 @@ struct TintRow {
     // A row keeps the tint it has while its gate is shut (its menu is closed), and while it is skipped (it is owned).
     std::function<bool()> Gate = [] { return true; };
     std::function<bool()> Skip = [] { return false; };
+    TintPair Pair = theme::BuyTints;
 
     void Apply() const;
 };

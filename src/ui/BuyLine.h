@@ -5,6 +5,7 @@
 
 #include "core/BD.h"
 #include "core/Converter.h"
+#include "kit/Theme.h"
 
 namespace orvak {
 
@@ -52,6 +53,7 @@ struct BuyLine {
     std::optional<Offer> OfferedWhileAffordable;
     // While this says no, the button keeps the tint it has, as a family that was never open does.
     std::function<bool()> TintedWhile;
+    TintPair Pair = theme::BuyTints;  // of the button's tint, bright and dim
 
     bool CanAfford(int count) const { return !Owned() && *Currency >= Price(count); }
 };

@@ -37,6 +37,7 @@ void BuyLines::Start() {
 
 const BuyLine& BuyLines::Add(BuyLine added) {
     const BuyLine& line = lines.emplace_back(std::move(added));
+    if (line.Pair.Worn) line.Button->SetColor(White);
     line.Button->OnClick += [this, &line] {
         if (!mm.holdToBuy->TakeEndingClick(line)) line.Buy(mm.BB->BBval);
     };
@@ -95,7 +96,8 @@ TintRow BuyLines::TintOf(const BuyLine& line) const {
     return {.Target = line.Button,
             .Affordable = [this, &line] { return line.CanAfford(mm.BB->BBval); },
             .Gate = [&line] { return line.Button->IsVisible() && (!line.TintedWhile || line.TintedWhile()); },
-            .Skip = line.Owned};
+            .Skip = line.Owned,
+            .Pair = line.Pair};
 }
 
 // Every press of a line that has a buy-max starts its timer, which only counts with singularity item 15, so that

@@ -166,7 +166,7 @@ TEST_F(CorvusGame, TheFundingMenuFundsOneStageATapWithItsSwitch) {
     mm.Amt[Helion] = 50'000;  // one stage of Archis
     mm.CF->CorvusTextUpdateTick();
     EXPECT_EQ(game.Text("corvus-projects/project-1/stages"), "FUND PROJECT x1");
-    EXPECT_EQ(game.Find<Button>("corvus-projects/project-1/fund").Tint(), theme::Affordable);
+    EXPECT_EQ(game.Find<Button>("corvus-projects/project-1/fund").Tint(), theme::FundingTints.Reached);
     game.Tap("corvus-projects/project-1/fund");
     EXPECT_EQ(mm.CFL[1], 1);
     EXPECT_EQ(mm.Amt[Helion], 0);

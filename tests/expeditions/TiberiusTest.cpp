@@ -4,6 +4,7 @@
 #include "harness/TestGame.h"
 #include "particles/BulkBuy.h"
 #include "reset/ResetSimulation.h"
+#include "singularity/PerksSingularity.h"
 #include "support/BDMatchers.h"
 #include "ui/MenuNavigator.h"
 #include "ui/UpgradeMenuUnlocker.h"
@@ -54,6 +55,22 @@ TEST_F(Colony, MilestoneFourRaisesTheEmblemsOfEveryPurchase) {
     EXPECT_EQ(mm.Emb_GainedWith[Ceti].ThisSR, mm.Emb_Amt);
 }
 
+TEST_F(Colony, ThePerksRaiseTheFenixEmblemsByTheirWholePercents) {
+    // Two emblems doubled, before the perks.
+    ASSERT_EQ(colony.EmblemsPerPurchase(Fenix), 4);
+    // Perk O1's percent, and perk O6's for each of the three perks owned: 10 % is 1.10000002384 in single precision.
+    const std::tuple<int, int, double> cases[] = {{0, 0, 4}, {10, 0, 4 * 1.1000000238418579}, {150, 50, 4 * 2.5 * 2.5}};
+    for (const auto& [percent, perRun, emblems] : cases) {
+        PerkTuning perks;
+        perks.O1_4Bonus = percent;
+        perks.O6_2Bonus = perRun;
+        mm.PS->Retune(perks);
+        mm.Perk_O[1] = mm.Perk_O[6] = true;
+        mm.PS->TotalPerksOwnedCounter = 3;
+        EXPECT_DOUBLE_EQ(colony.EmblemsPerPurchase(Fenix).ToDouble(), emblems) << percent;
+    }
+}
+
 TEST_F(Colony, TheMilestoneCountTakesItsSinglePrecisionFactorAndIsCutToAWholeNumber) {
     // Perk T1, five milestones and three EM11 levels, with 20 % from the crystal shop's ten levels. T1 also counts
     // its 10 % more milestones: 9 × 1.1 × 1.2000000477.
@@ -74,6 +91,22 @@ TEST_F(Colony, TheMilestoneCountTakesItsSinglePrecisionFactorAndIsCutToAWholeNum
     // EM06 and EM07 are worked out when read, from the count: 2 % and 1 level each.
     EXPECT_EQ(colony.EMBonus(6).ToDouble(), 24);
     EXPECT_EQ(colony.EM7GpMultiMaxBonus(), 12);
+}
+
+TEST_F(Colony, TheDivisionCountsTheMilestonesLargeAndTheirBreakdownSmall) {
+    mm.TiberiusP = true;
+    mm.MN->Open(Menu::TiberiusUpgrades);
+    const auto count = [this] {
+        colony.TiberiusGeneralUpgradeBatcher();
+        return game.Find<Label>("tiberius-division/booster/count").Text();
+    };
+    EXPECT_EQ(count(), "Total Emblem Milestones: <size=55>0 </size>");
+    // 9 × 1.1 × 1.2000000477 = 11.880000472, cut to two decimals, and its multiplier 1.320000052 to four.
+    mm.Perk_T[1] = true;
+    mm.EM11Level = 3;
+    Own({1, 2, 3, 6, 7});
+    mm.S_EM_Level = 10;
+    EXPECT_EQ(count(), "Total Emblem Milestones: <size=55>11.88 </size><size=40>(9 x 1.3200)</size>");
 }
 
 TEST_F(Colony, TheUpgradesMultiplyTheBonusOfAnEmblem) {

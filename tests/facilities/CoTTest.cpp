@@ -74,6 +74,33 @@ TEST_F(City, InvestingByTapsBringsSolutionsThatRaiseAlpha) {
     EXPECT_THAT(mm.CoT->COT_SOL(Epsilon, 1), IsAbout(1'000'000)) << "back to the first investment's price";
 }
 
+// The Epsilon and Fenix lines bring more by whole percents of the perks, each factor in single precision: 10 % is
+// 1.10000002384, not nothing.
+TEST_F(City, ThePerksRaiseTheEpsilonAndFenixSolutionsByTheirPercents) {
+    const BD plain[] = {mm.CoT->SolutionsPerInvest(Epsilon), mm.CoT->SolutionsPerInvest(Fenix)};
+    struct Case {
+        int epsilon, fenix, fenixPerRun;  // perk P1's, perk O1's, perk O6's for each perk owned
+        double epsilonFactor, fenixFactor;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 1, 1},
+        {10, 10, 0, 1.1000000238418579, 1.1000000238418579},
+        // O6 owned with two others counts three perks: 150 % and 3 × 50 %, 2.5 × 2.5.
+        {150, 150, 50, 2.5, 6.25},
+    };
+    for (const Case& c : cases) {
+        PerkTuning perks;
+        perks.P1_4Bonus = c.epsilon;
+        perks.O1_4Bonus = c.fenix;
+        perks.O6_2Bonus = c.fenixPerRun;
+        mm.PS->Retune(perks);
+        mm.Perk_P[1] = mm.Perk_O[1] = mm.Perk_O[6] = true;
+        mm.PS->TotalPerksOwnedCounter = 3;
+        EXPECT_DOUBLE_EQ((mm.CoT->SolutionsPerInvest(Epsilon) / plain[0]).ToDouble(), c.epsilonFactor) << c.epsilon;
+        EXPECT_DOUBLE_EQ((mm.CoT->SolutionsPerInvest(Fenix) / plain[1]).ToDouble(), c.fenixFactor) << c.fenix;
+    }
+}
+
 TEST_F(City, ABuyMaxInvestsAllThatTheParticlePaysFor) {
     // A million × (1.25^5 − 1) / 0.25 = 8,207,031.25 for five; six would cost 11,758,800.
     mm.Amt[Epsilon] = 10'000'000;

@@ -292,7 +292,7 @@ TEST_F(InfinityUpgrades, RowsTintByTheBulkAmountsPriceAndAFamilyNeverOpenKeepsIt
     mm.DC_Amt = 15;
     dcui.UpdateAllDCUI_Batcher(false);
     EXPECT_EQ(Tint("ps/alpha/a1/buy"), theme::Affordable);
-    EXPECT_EQ(Tint("ps/alpha/fold/buy-all"), theme::Unaffordable);
+    EXPECT_EQ(Tint("ps/alpha/fold/buy-all"), theme::BuyAllTints.Unreached);
 
     const Color ceti = Tint("ps/ceti/c1/buy");
     mm.DC_Amt = 0;

@@ -79,6 +79,8 @@ TEST(LegacySave, TheHigherLevelWinsAndTheFileIsRetiredOnce) {
         EXPECT_TRUE(game.mm.v08208OldNewSaveCheck);
         EXPECT_FALSE(game.platform.FileExists(LegacyFile));
         EXPECT_EQ(FileOf(game.platform, RetiredLegacyFile), LegacyBytes);
+        EXPECT_THAT(game.platform.LogLines, Contains(c.Legacy > c.Main ? " === Old Save File higher PL, Loaded |"
+                                                                       : " === Main Save higher PL, Loaded |"));
 
         // The legacy game is on disk, marked, before the title has been passed; the main save is left for its autosave.
         const DecodedDocument written = MainFileOf(game.platform);
@@ -121,7 +123,7 @@ TEST(LegacySave, AFileThatDoesntReadKeepsTheMainSaveAndStays) {
         EXPECT_FALSE(game.mm.LoadedFromOldSaveFile);
         EXPECT_EQ(FileOf(game.platform, LegacyFile), LegacyBytes);
         EXPECT_FALSE(game.platform.FileExists(RetiredLegacyFile));
-        EXPECT_THAT(game.platform.LogLines, Contains("Old Save File corrupt, Main Save Loaded"));
+        EXPECT_THAT(game.platform.LogLines, Contains(" === Old Save File corrupt, Main Save Loaded |"));
     }
 }
 
@@ -150,7 +152,7 @@ TEST(LegacySave, AFileThatStaysBehindIsPassedByOnceComparedOrReset) {
     LoadWith(game, reader);
     EXPECT_EQ(FileOf(game.platform, LegacyFile), LegacyBytes);
     EXPECT_EQ(FileOf(game.platform, RetiredLegacyFile), LegacyBytes);
-    EXPECT_THAT(game.platform.LogLines, Contains("Cannot Delete SaveDataFileEntry.text"));
+    EXPECT_THAT(game.platform.LogLines, Contains(" === Cannot Delete SaveDataFileEntry.text |"));
 
     const std::function<void(GameState&)> marks[] = {
         [](GameState& s) { s.v08208OldNewSaveCheck = true; },

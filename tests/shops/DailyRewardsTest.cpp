@@ -120,6 +120,37 @@ TEST_F(Daily, TheRolloverGoesByHowFarTheStoredMidnightIsFromNow) {
     }
 }
 
+// A gift that can be claimed now is in its kind's colour with a white icon; a claimed one and one still to come are
+// grey, icon and all.
+TEST_F(Daily, TheTilesShowWhatCanBeClaimedAndTheTextTheHoursAndMinutesToMidnight) {
+    mm.DailyGiftCycleCount = 4;
+    mm.DailyGiftClaimed[1] = true;
+    mm.DailyResetTime = mm.OI->CurrentTime + 25h + 3min + 20s;
+    game.Tap("main/daily");
+    const Color grey = Color::Rgb(0x606060);
+    const struct {
+        int Day;
+        Color Tile, Icon;
+    } cases[] = {
+        {1, grey, grey},
+        {2, Color::Rgb(0xE68AD7), Color::Rgb(0xFFFFFF)},
+        {3, Color::Rgba(0xFFE38196), Color::Rgb(0xFFFFFF)},
+        {4, Color::Rgba(0xF693A496), Color::Rgb(0xFFFFFF)},
+        {5, grey, grey},
+    };
+    for (const auto& [day, tile, icon] : cases) {
+        const std::string path = "daily-rewards/gifts/day-" + std::to_string(day);
+        EXPECT_EQ(game.Find<Image>(path).Tint(), tile) << day;
+        EXPECT_EQ(game.Find<Image>(path + "/icon").Tint(), icon) << day;
+    }
+    // The whole day isn't shown.
+    EXPECT_EQ(
+        game.Find<Label>("daily-rewards/day").Text(),
+        "<size=50>CURRENT DAY:</size> <color=#FF6F00FF>4</color><size=45> of </size><color=#FF6F00FF>16</color>. "
+        "<size=50>NEXT DAILY:</size> <color=#FF6F00FF><b><size=65>1h<size=35>\u00A0</size>:<size=35>\u00A0</size>3m"
+        "</size></b></color>");
+}
+
 TEST(DailyRewards, ClaimingDaySixteenEarnsItsAchievementOnce) {
     TestGame game = TestGame::AtLevel(6, true);
     MM& mm = game.mm;

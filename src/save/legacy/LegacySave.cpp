@@ -7,6 +7,14 @@
 #include "save/legacy/LegacyMigration.h"
 
 namespace orvak {
+namespace {
+
+// What the comparison did, as the load log writes each step of a start.
+std::string LoadLogLine(std::string_view what) {
+    return fmt::format(" === {} |", what);
+}
+
+}  // namespace
 
 // The main save was read, and the legacy file is there. The game with the higher player level is kept, the main one
 // on a tie. If the legacy file can't be read, nothing is retired, so the next start compares again.
@@ -16,21 +24,21 @@ void SaveSystem::ComparePre082SaveToCurrent(const DecodedDocument& current) {
     std::optional<GameState> legacy = bytes ? LoadOldSaveData(*bytes) : std::nullopt;
     if (!legacy) {
         Commit(current.State);
-        platform.Log("Old Save File corrupt, Main Save Loaded");
+        platform.Log(LoadLogLine("Old Save File corrupt, Main Save Loaded"));
         return;
     }
 
     if (current.State.PlayerLevel < legacy->PlayerLevel) {
         const bool written = WriteTakenOver(*legacy);
         Commit(*legacy);
-        platform.Log("Old Save File higher PL, Loaded");
+        platform.Log(LoadLogLine("Old Save File higher PL, Loaded"));
         if (written) RenameOldSaveFile();
         return;
     }
     GameState kept = current.State;
     kept.v08208OldNewSaveCheck = true;
     Commit(kept);
-    platform.Log("Main Save higher PL, Loaded");
+    platform.Log(LoadLogLine("Main Save higher PL, Loaded"));
     RenameOldSaveFile();
 }
 
@@ -45,7 +53,7 @@ bool SaveSystem::LoadDataFromSaveDataFileEntry() {
     if (!legacy) return false;
     const bool written = WriteTakenOver(*legacy);
     Commit(*legacy);
-    platform.Log("Old Save File found, Loaded");
+    platform.Log(LoadLogLine("Old Save File found, Loaded"));
     if (written) RenameOldSaveFile();
     return true;
 }
@@ -89,9 +97,10 @@ void SaveSystem::RenameOldSaveFile() {
     const Result<std::string, FileError> bytes = platform.ReadFile(LegacyFile);
     const Result<> copied = bytes ? platform.WriteFile(RetiredLegacyFile, *bytes) : Error{bytes.Failure().Message};
     if (copied) {
-        platform.Log("Cannot Delete SaveDataFileEntry.text");
+        platform.Log(LoadLogLine("Cannot Delete SaveDataFileEntry.text"));
     } else {
-        platform.Log("rename SaveDataFileEntry to SaveDataFileEntry_pre_v082 failed: " + copied.Failure().Message);
+        platform.Log(
+            LoadLogLine("rename SaveDataFileEntry to SaveDataFileEntry_pre_v082 failed: " + copied.Failure().Message));
     }
 }
 
