@@ -182,6 +182,7 @@ private:
     std::array<TierFolds, 3> folds;
     bool quickBuyRunning = false;  // from the start to the end of a run, which may wait on a slow device
     RoutineHandle quickBuyFinish;
+    bool quickBuyResultDue = false;  // the run is over and its result waits to be shown, with the animation till then
 };
 
 }  // namespace orvak
