@@ -117,6 +117,8 @@ public:
     bool IsSelected(InfinityMenu menu) const;
     void OpenDCUI_MenuBatcher();
     void CloseDCUI_MenuBatcher();
+    // The milestones tab has opened, or the menu closed: the tab is no longer open nor any of its menus selected.
+    void LeaveDCUI_Menu();
     void OpenSubMenu(InfinityMenu menu);  // the menu bar; nothing for a menu not yet unlocked
     void CheckAccess();                   // the covers, while the tab is open
 
