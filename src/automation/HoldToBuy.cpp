@@ -95,6 +95,10 @@ Routine HoldToBuy::HoldBuyAPDC(bool apButton, int hold) {
 
 Routine HoldToBuy::DynamicHoldToBuy(const BuyLine& line) {
     widgets.HoldToBuyAnimation->Show();
+    if (line.BuysOnPress) {
+        endingClicks.insert(&line);
+        line.Buy(mm.BB->BBval);
+    }
     if (line.RepeatsBulk) {
         co_await Wait(RepeatDelay);
         endingClicks.insert(&line);

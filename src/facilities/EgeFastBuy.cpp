@@ -10,8 +10,8 @@
 
 // The Egetuarium's fast buy: every frame, passes that buy each open line's bulk amount as often as it pays and trade in
 // batches. A pass repeats its purchases FBBeastVal times; where a run of them is all paid for alike it is worked out
-// at once, and a frame that would still take too long leaves the rest of its passes to the next, so that what is
-// bought, and in which order, is the same as one at a time.
+// at once, and a frame that would still take too long leaves the rest of its repetitions and passes to the next, so
+// that what is bought, and in which order, is the same as one at a time.
 
 namespace orvak {
 namespace {
@@ -65,6 +65,7 @@ Routine Egetuarium::FastBuyRoutine() {
     artOn[Particle::Ceti] = mm.Unlocked[Particle::Ceti];
     artOn[Particle::Delta] = mm.Unlocked[Particle::Delta] && mm.Perk_L[1];
     apOn = dcOn = true;
+    tradesLeft = 0;
     widgets.FastBuy->Hide();
     widgets.FastBuyStop->Show();
     widgets.FastBuyRunning->Show();
@@ -82,7 +83,8 @@ Routine Egetuarium::FastBuyRoutine() {
             lastBatch = true;
         }
         frameWork = 0;
-        for (int pass = 0; pass < PassesABatch; ++pass) {
+        // A pass that the frame's work cut short goes on in the next frame, where it stopped.
+        for (int pass = 0; pass < PassesABatch;) {
             if (FrameIsFull()) {
                 running = false;
                 EgeGeneralUpgBatcher(false, true);
@@ -90,7 +92,11 @@ Routine Egetuarium::FastBuyRoutine() {
                 co_await NextFrame();
                 frameWork = 0;
             }
-            EgeFastBuyFunction();
+            if (tradesLeft > 0)
+                MakePassTrades();
+            else
+                EgeFastBuyFunction();
+            if (tradesLeft == 0) ++pass;
         }
         const bool nothingLeft = std::ranges::all_of(
             ArtifactLineParticles, [this](Particle particle) { return mm.Amt[particle] < EGE_ART(particle, 1); });
@@ -122,23 +128,34 @@ void Egetuarium::EgeFastBuyFunction() {
     if (FBTradeMulti == 1 && mm.FBBeastBool) FastBuyOn = false;
     for (const Particle particle : ArtifactLineParticles)
         if (artOn[particle]) FB_Art(particle, FBBeastVal);
+    tradesLeft = FBBeastVal;
+    MakePassTrades();
+}
 
+// The pass's repetitions of its trades, until they are all made or the frame is full.
+void Egetuarium::MakePassTrades() {
     const int count = FBTrade_BBval;
-    if (mm.EgeFBRatioBuyMaxOn) {
-        for (int rep = 0; rep < FBBeastVal && !FrameIsFull(); ++rep) {
+    // A repetition that changed nothing leaves the rest of them nothing to change.
+    const auto oneByOne = [&](const auto& repetition) {
+        while (tradesLeft > 0 && !FrameIsFull()) {
             const auto before = std::tuple(mm.EgeAPTradesLevel, mm.EgeDCTradesLevel, FBTradeMulti, apOn, dcOn);
+            repetition();
+            --tradesLeft;
+            ++frameWork;
+            if (before == std::tuple(mm.EgeAPTradesLevel, mm.EgeDCTradesLevel, FBTradeMulti, apOn, dcOn))
+                tradesLeft = 0;
+        }
+    };
+    if (mm.EgeFBRatioBuyMaxOn) {
+        oneByOne([&] {
             ArtRatio = mm.EgeDCTradesLevel > 0 ? (mm.EgeAPTradesLevel / mm.EgeDCTradesLevel).ToDouble() : 999.9;
             FBRatio = mm.FBRatio2_1Bool ? 2 : mm.FBRatio3_2Bool ? 1.5 : mm.FBRatio4_3Bool ? 4.0 / 3 : 1;
             if (ArtRatio <= FBRatio) FB_Trade(Trade::AP);
             if (ArtRatio >= FBRatio) FB_Trade(Trade::DC);
             if (BD(EGE_TRADE(Trade::AP, count)) + BD(EGE_TRADE(Trade::DC, count)) > mm.Art_Amt / 10)
                 FBTradeMulti = std::max(FBTradeMulti / 2, 1);
-            ++frameWork;
-            // A repetition that changed nothing leaves the rest of them nothing to change.
-            if (before == std::tuple(mm.EgeAPTradesLevel, mm.EgeDCTradesLevel, FBTradeMulti, apOn, dcOn)) break;
-        }
+        });
     } else {
-        int rep = 0;
         // While both trades are paid for and leave ten times their price, repetitions differ only in their prices,
         // which rise by a step: a run of them is a sum in closed form.
         const BD step = BD(SiEgeTradesCostMulti()) * count * count;
@@ -152,7 +169,7 @@ void Egetuarium::EgeFastBuyFunction() {
             const BD left = mm.Art_Amt - spentBefore;
             return left - ap >= ap * 10 && left - ap - dc >= dc * 10;
         };
-        int lo = 0, hi = FBBeastVal;
+        int lo = 0, hi = tradesLeft;
         if (clear(hi)) {
             lo = hi;
         } else {
@@ -166,18 +183,15 @@ void Egetuarium::EgeFastBuyFunction() {
             mm.Art_Amt -= (apFirst + dcFirst) * reps + step * reps * (reps - 1);
             mm.EgeAPTradesLevel += reps * count;
             mm.EgeDCTradesLevel += reps * count;
-            rep = lo;
+            tradesLeft -= lo;
             frameWork += RunWork;
         }
-        for (; rep < FBBeastVal && !FrameIsFull(); ++rep) {
-            const auto before = std::tuple(mm.EgeAPTradesLevel, mm.EgeDCTradesLevel, FBTradeMulti, apOn, dcOn);
+        oneByOne([&] {
             FB_Trade(Trade::AP);
             FB_Trade(Trade::DC);
-            ++frameWork;
-            if (before == std::tuple(mm.EgeAPTradesLevel, mm.EgeDCTradesLevel, FBTradeMulti, apOn, dcOn)) break;
-        }
+        });
     }
-    EgeGeneralUpgBatcher(false, false);
+    if (tradesLeft == 0) EgeGeneralUpgBatcher(false, false);
 }
 
 void Egetuarium::FB_Trade(Trade trade) {

@@ -143,6 +143,7 @@ private:
     Routine FastBuyRoutine();
     void FB_Art(Particle particle, int times);
     void FB_Trade(Trade trade);
+    void MakePassTrades();
     bool FastBuyCanStillBuy() const;
     // Whether a frame has done all the work it may; the rest of its passes follow in the next.
     bool FrameIsFull() const;
@@ -154,6 +155,7 @@ private:
     PerArtifact<bool> artOn{};
     bool apOn = false, dcOn = false;
     int frameWork = 0;
+    int tradesLeft = 0;  // of the pass under way: its repetitions of the trades that a full frame put off
     bool textsDue = false;
 };
 

@@ -36,6 +36,7 @@ void FacilityManager::Start() {
                        .Buy = [this, line](int count) { Buy(line, count); },
                        .BuyMax = kind.BuysMax ? std::function<void()>([this, line] { BuyMax(line); }) : nullptr,
                        .RepeatsBulk = !kind.BuysMax,
+                       .BuysOnPress = !kind.BuysMax,
                        // The three lines' prices lie far apart, and past the suffixes late in a run: they read alike.
                        .PriceStyle = {.DecimalPlaces = 2, .Scientific = true},
                        .Automated = AutoPress{.Row = kind.PressedBy,

@@ -13,6 +13,7 @@
 #include "core/TimedRoutines.h"
 #include "core/state/AutomationState.h"
 #include "engine/Scene.h"
+#include "facilities/CoT.h"
 #include "gcorp/Modules.h"
 #include "kit/Buttons.h"
 #include "loop/StartGameSetter.h"
@@ -152,6 +153,8 @@ void GCorp::Convert() {
     AdjustResourcesAndStats(TotalGpsOutput());
     // Over nine thousand conversions in one run.
     if (mm.GpConversionsThisSR >= 9001) mm.ACHGPntConvsOver9000 = true;
+    // The talent ME15 keeps the City's texts up to date with every conversion.
+    if (mm.MELVL[15] >= 1) mm.CoT->SetAllCoTBulkBuyTexts(false);
     if (GCorpMainIsOpen()) ConversionFlash();
     GCorpConversionCompletedUpdater(false);
 }

@@ -106,6 +106,12 @@ void GCorp::GCorpConversionCompletedUpdater(bool force) {
         GCorp_TextUpdater(false);
         mm.Mods->ModulesMenuOpenAndUpdateBatcher();
     }
+    if (mm.CU->CompMenuIsOpen()) {
+        mm.CU->UpdateCurrentGPText();
+        GCorp_TextUpdater(false);
+        mm.CU->OpenAndUpgradeBatcher();
+        mm.CU->CompanionMenuOpenBatcher(true);
+    }
 }
 
 void GCorp::UpdateCurrentResourceText() {

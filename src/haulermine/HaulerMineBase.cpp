@@ -150,7 +150,10 @@ void HaulerMineBase::SetNotificationDots(bool activeState) {
         if (dot) dot->SetActive(activeState);
 }
 
+// Only a lane that is open and whose hour has come pays, whoever asks: the button is off for any other.
 void HaulerMineBase::ClaimReward(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= laneRewards.size()) return;
+    if (index > mm.haulerMineLanesUnlocked || !RequirementMet(index)) return;
     SetClaimButton(index, false);
     GiveReward(index);
     SetClaimedOverlay(index);

@@ -126,8 +126,8 @@ void HaulerMineMilestones::BuyMilestone(int index) {
     Milestone& milestone = milestones[index];
     const WholeQuote quote{.Currency = &Dirt(milestone.ressource),
                            .Price = milestone.cost,
-                           .Allowed = milestone.level < milestone.maxLevel};
-    // Short of dirt or at the top, the press only refreshes the rows.
+                           .Allowed = Unlocked(index) && milestone.level < milestone.maxLevel};
+    // Short of dirt, still locked or at the top, the press only refreshes the rows.
     (void)Pay(quote, [&] {
         ++mm.HaulerMineMilestoneLevels[index];
         ++milestone.level;
@@ -177,6 +177,11 @@ void HaulerMineMilestones::ExchangeReward(int index) {
     if (milestone.rewardType == RewardType::Tokens) mm.tokensGainedFromMilestones[index] += paid;
 }
 
+// The first is open from the start, whatever a save says.
+bool HaulerMineMilestones::Unlocked(int index) const {
+    return index == 0 || mm.HaulerMineMilestonesUnlocked[index];
+}
+
 bool HaulerMineMilestones::UnlockConditionsHold(int index) const {
     const Milestone& milestone = milestones[index];
     const int lanes = mm.haulerMineLanesUnlocked;
@@ -199,7 +204,7 @@ void HaulerMineMilestones::UnlockMilestone(int index) {
 
 void HaulerMineMilestones::SetLockedOverlay(int index) {
     const HaulerMilestoneWidgets& row = *milestones[index].widgets;
-    const bool locked = index != 0 && !mm.HaulerMineMilestonesUnlocked[index];
+    const bool locked = !Unlocked(index);
     row.lockedOverlay->SetActive(locked);
     row.requirementText->SetActive(locked);
     row.progressRow->SetActive(!locked);

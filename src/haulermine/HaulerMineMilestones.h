@@ -37,6 +37,8 @@ public:
     std::string DescriptionText(int index) const;
     std::string RequirementText(int index) const;
     [[nodiscard]] bool UnlockConditionsHold(int index) const;
+    // A locked milestone sells no level, however it is asked.
+    [[nodiscard]] bool Unlocked(int index) const;
     static std::string FormatNumberEndToLetters(int number);
 
 private:

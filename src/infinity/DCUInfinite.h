@@ -117,6 +117,8 @@ public:
     bool IsSelected(InfinityMenu menu) const;
     void OpenDCUI_MenuBatcher();
     void CloseDCUI_MenuBatcher();
+    // The milestones tab has opened, or the menu closed: the tab is no longer open nor any of its menus selected.
+    void LeaveDCUI_Menu();
     void OpenSubMenu(InfinityMenu menu);  // the menu bar; nothing for a menu not yet unlocked
     void CheckAccess();                   // the covers, while the tab is open
 
@@ -182,6 +184,7 @@ private:
     std::array<TierFolds, 3> folds;
     bool quickBuyRunning = false;  // from the start to the end of a run, which may wait on a slow device
     RoutineHandle quickBuyFinish;
+    bool quickBuyResultDue = false;  // the run is over and its result waits to be shown, with the animation till then
 };
 
 }  // namespace orvak

@@ -43,11 +43,15 @@ void DCUInfinite::OpenDCUI_MenuBatcher() {
     OpenSubMenu(InfinityMenu::PS);
 }
 
+// The tab's page has gone. Its flags are the Data Cube menu's to clear: they stay while the multipliers tab shows.
 void DCUInfinite::CloseDCUI_MenuBatcher() {
-    DCUI_MenuIsOpen = false;
-    SetSelected(std::nullopt);
     widgets.QB.QuickBuyMenu->Hide();
     widgets.HelpPanelDCUI_PS->Hide();
+}
+
+void DCUInfinite::LeaveDCUI_Menu() {
+    DCUI_MenuIsOpen = false;
+    SetSelected(std::nullopt);
 }
 
 // A tap on a menu not yet unlocked changes nothing.
@@ -79,10 +83,9 @@ void DCUInfinite::CheckAccess() {
     }
     widgets.QuickBuyButton->SetActive(mm.PItem[25]);
     if (mm.PItem[25]) CheckInfQuickBuyStatus();
-    // A family's buy-all once it has ever been open.
     for (int group = 1; group <= InfinityGroupCount; ++group)
         if (SolidButton* buyAll = widgets.Groups[group].BuyAll)
-            buyAll->SetActive(GroupWasEverOpen(mm, InfinityGroups[group]));
+            buyAll->SetActive(BuyAllShown(mm, InfinityGroups[group]));
 }
 
 // Folds.

@@ -386,6 +386,28 @@ bool GroupWasEverOpen(const GameState& state, const InfinityGroup& group) {
     return true;
 }
 
+// Alpha's once the player has a level; every other once its particle or building was ever unlocked. The Ultima tiers
+// have none.
+bool BuyAllShown(const GameState& state, const InfinityGroup& group) {
+    switch (group.Menu) {
+        case PS: return group.Of == Particle::Alpha ? state.PlayerLevel > 0 : state.UnlockedAllTime[group.Of];
+        case ES:
+            switch (group.Building) {
+                case Station::Lab: return state.LabPAT;
+                case Station::Arch: return state.ArchivePAT;
+                case Station::Ege: return state.EgePAT;
+                case Station::CoT: return state.CoTPAT;
+                case Station::Inst: return state.InstPAT;
+                case Station::GCorp: return state.GCorpPAT;
+                case Station::Corvus: return state.CorvusPAT;
+                case Station::Tib: return state.TiberiusPAT;
+            }
+            break;
+        case US: return false;
+    }
+    return false;
+}
+
 bool HasCover(const InfinityGroup& group) {
     switch (group.Menu) {
         case PS: return group.Of != Particle::Alpha && group.Of != Particle::Beta;

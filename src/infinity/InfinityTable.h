@@ -105,6 +105,8 @@ inline constexpr int FoldCount(InfinityMenu menu) {
 // has ever been able to, which the buy-alls and the tints follow.
 bool GroupIsOpen(const GameState& state, const InfinityGroup& group);
 bool GroupWasEverOpen(const GameState& state, const InfinityGroup& group);
+// Whether the family's buy-all is offered.
+bool BuyAllShown(const GameState& state, const InfinityGroup& group);
 // Whether its rows lie under a cover while it is shut, and what the cover says.
 bool HasCover(const InfinityGroup& group);
 std::string WhatOpens(const InfinityGroup& group);

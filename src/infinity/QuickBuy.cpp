@@ -212,13 +212,16 @@ void DCUInfinite::FinishQuickBuy() {
     UpdateAllDCUI_Batcher(false);
     mm.InfQBPerformed = true;
     quickBuyRunning = false;
+    quickBuyResultDue = true;
     quickBuyFinish.Stop();
     quickBuyFinish = Run(DelayQuickBuyFinish());
     UpdateInfQB();
 }
 
+// The running animation plays on for a moment after the last pass, and then the result shows.
 Routine DCUInfinite::DelayQuickBuyFinish() {
     co_await Wait(ResultShownAfter);
+    quickBuyResultDue = false;
     CheckInfQuickBuyStatus();
 }
 
@@ -249,6 +252,7 @@ void DCUInfinite::ShowQuickBuyOptions() {
 }
 
 void DCUInfinite::CheckInfQuickBuyStatus() {
+    if (quickBuyResultDue) return;
     widgets.QB.InfQBFinishedOverlay->SetActive(mm.InfQBPerformed);
     TintReached(*widgets.InfQBButtonImage, !mm.InfQBPerformed);
     if (!quickBuyRunning) widgets.QB.InfQBFinishedAnimOverlay->Hide();

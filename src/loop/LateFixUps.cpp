@@ -93,8 +93,9 @@ void EventHandler::V08212m() {
     // A note that counts its wait from the menu's first opening must not be stamped in the same second.
     std::int64_t& research = mm.ResearchOpenedTimeStamp;
     if (research == mm.PersonalLog[LogGroup::Research][1].TimeStamp) ++research;
+    // The Archive's opening is compared with Beta's first note rather than its own, as this step always has been.
     std::int64_t& archive = mm.ArchiveOpenedTimeStamp;
-    if (archive == mm.PersonalLog[LogGroup::Arch][1].TimeStamp) ++archive;
+    if (archive == mm.PersonalLog[LogGroup::Beta][1].TimeStamp) ++archive;
     RepairTealPerks();
     RefundUnusableDumps();
     mm.PU->EntireCrystalShopValue(false);

@@ -15,6 +15,7 @@
 #include "particles/Market.h"
 #include "progression/Payouts.h"
 #include "records/Logbook.h"
+#include "save/SaveSystem.h"
 #include "shops/CrystalShop.h"
 #include "singularity/PerksSingularity.h"
 #include "ui/Customization.h"
@@ -53,7 +54,9 @@ void TutorialHandler::CheckEverything() {
 void TutorialHandler::Step1(Tutorial sequence) {
     const TutorialRow& row = Tutorials()[sequence];
     if (TutorialIsOpen()) return;
-    if (mm.*row.Flag || (row.Ready && !row.Ready(mm))) {
+    // A game imported into one that never saw the shop is shown it once more.
+    const bool again = sequence == Tutorial::Shop && mm.SS->FreshImport;
+    if ((mm.*row.Flag && !again) || (row.Ready && !row.Ready(mm))) {
         if (sequence == Tutorial::Expansion) Step1(Tutorial::Ultima);
         return;
     }
@@ -89,7 +92,7 @@ void TutorialHandler::NextPage() {
 
     // The shop's second page is a gift for newcomers. The flag goes with it, or quitting here would earn it again.
     if (current == Tutorial::Shop) {
-        if (mm.HardResetsDone > 0 || mm.PS->SENumber() >= 2) return Finish();
+        if (mm.hasOpenedPremiumShop || mm.HardResetsDone > 0 || mm.PS->SENumber() >= 2) return Finish();
         AddCrystals(mm, ShopGift);
         mm.hasOpenedPremiumShop = true;
         mm.ShopIsOpenedTimeStamp = mm.OI->UnixNow();
@@ -130,6 +133,7 @@ void TutorialHandler::Finish() {
     mm.Log->NewLogEntryCreated(true);
 
     if (sequence == Tutorial::FirstTime) FinishFirstTime();
+    if (sequence == Tutorial::Shop) mm.SS->FreshImport = false;
     if (sequence == Tutorial::Expansion) Step1(Tutorial::Ultima);
     if (sequence == Tutorial::Camera) {
         mm.Main->SetMainScreenButtonStates();

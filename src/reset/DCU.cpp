@@ -5,6 +5,7 @@
 #include "engine/Saturate.h"
 #include "expeditions/TiberiusColony.h"
 #include "gcorp/Companions.h"
+#include "infinity/DCUInfinite.h"
 #include "ouroboros/OuroborosLoopTech.h"
 #include "particles/Market.h"
 #include "particles/ParticleManager.h"
@@ -81,6 +82,7 @@ void DCU::Start() {
         openingTab = DataCubeTab::Milestones;
     };
     const auto closed = [this] {
+        mm.DCUI->LeaveDCUI_Menu();
         widgets.DCM42.Panel->Hide();
         SetAllDCUBonuses();
     };

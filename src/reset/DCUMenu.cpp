@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/DecimalText.h"
+#include "infinity/DCUInfinite.h"
 #include "reset/DCU.h"
 #include "ui/MenuNavigator.h"
 
@@ -32,9 +33,12 @@ bool DCU::DCUpgradeMenuIsOpen() const {
            && widgets.Tabs->Selected() == static_cast<std::size_t>(DataCubeTab::Milestones);
 }
 
+// The infinity tab's flags go as the milestones open, but stay while the multipliers show.
 void DCU::ShowTab(DataCubeTab tab) {
     ShowDataCubes();
-    if (tab == DataCubeTab::Milestones) OpenDCU_MenuBatcher();
+    if (tab != DataCubeTab::Milestones) return;
+    mm.DCUI->LeaveDCUI_Menu();
+    OpenDCU_MenuBatcher();
 }
 
 void DCU::ShowDataCubes() {

@@ -67,6 +67,9 @@ public:
     Routine ImportSaveDataCoroutine(std::string text, Seconds bannerTime);
     // Whether the last import's text was no save at all, which the paste panel puts in words.
     bool ImportRefused = false;
+    // An import into a game that hadn't yet run the shop's tutorial: the shop's next opening runs it, whatever the
+    // game loaded says. The tutorial's last step clears it, and so does a failed import. Not saved.
+    bool FreshImport = false;
 
     // Takes a document without the cipher, and leaves the files alone.
     Result<> LoadByCloud(std::string_view data);

@@ -66,15 +66,19 @@ bool SaveSystem::LoadFromDataImport(const std::string& text, Seconds bannerTime)
     const Result<DecodedDocument> document = Files.DecryptSaveString(text);
     ImportRefused = !document;
     if (!document) {
+        FreshImport = false;
         platform.Log("The import was refused: " + document.Failure().Message);
         Tell(widgets.Failure, "Error / Invalid Data!", bannerTime);
         return false;
     }
     if (const Result<> written = Files.Write(MainFile, text); !written) {
+        FreshImport = false;
         platform.Log("The import could not be written: " + written.Failure().Message);
         Tell(widgets.Failure, "That game could not be written to disk, so nothing was changed.", BadNews);
         return false;
     }
+    // A player who was never shown the shop will be, whatever the game loaded had seen.
+    if (!mm.hasOpenedPremiumShop) FreshImport = true;
     Commit(document->State);
     Tell(widgets.Success, "Load Complete!", bannerTime);
     return true;

@@ -111,13 +111,14 @@ void SCMilestones::BuyMilestone(int milestone) {
     CheckNotificationDots();
 }
 
-// The cover stays until the menu opens again, and its button does nothing more.
+// The cover goes with the tap, and the row is ready to buy at once.
 void SCMilestones::UnlockMilestone(int milestone) {
     if (milestone < 2 || Unlocked(milestone) || Level(milestone - 1) < 1) return;
     mm.milestoneUnlocked[milestone] = true;
     mm.milestoneUnlocked[1] = true;
-    widgets.Milestones[milestone].Unlock->SetInteractable(false);
-    widgets.Milestones[milestone].LockedNote->SetText("Unlocked: open the vault again");
+    ShowRow(milestone);
+    mm.Lines->Refresh(Tints::SCMilestones);
+    mm.BR->SetColoredButtons(Tints::SCMilestones);
     CheckNotificationDots();
 }
 

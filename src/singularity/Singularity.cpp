@@ -207,6 +207,8 @@ void Singularity::RespecPerksButton() {
     ResetTheDump(mm);
     mm.SD->CalculateAllDumps();
     mm.PS->PerksCounterCalc();
+    mm.PS->CheckAllAccess();
+    mm.PS->CheckAllProgresslines();
     mm.PS->CheckAllPerkBools();
 
     widgets.SCRefundedText->SetText(

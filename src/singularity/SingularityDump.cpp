@@ -65,7 +65,10 @@ SingularityDump::SingularityDump(MM& mm, const VaultWidgets& widgets, const Dump
     }
     widgets.Fractions->OnChosen += [this](std::size_t choice) { SetFraction(static_cast<int>(choice)); };
     widgets.AllocateEvenly->OnClick += [this] { AllocateAllSC_Evenly(); };
-    widgets.UnlockFirstButtons->OnClick += [&mm] { mm.allocateAllDumpUnlocked = true; };
+    widgets.UnlockFirstButtons->OnClick += [this, &mm] {
+        mm.allocateAllDumpUnlocked = true;
+        CheckAllocateOverlayAcces();
+    };
     widgets.Tabs->OnChosen += [this, &mm](std::size_t tab) {
         if (tab == DumpTab) return OpenSCDumpMenu();
         CloseSCDumpMenu();
@@ -204,8 +207,7 @@ void SingularityDump::CheckAccess() {
     widgets.moreDumpsToComeText->SetActive(!particlePots);
 }
 
-// The cover over the first buttons: with no particle pot yet its button waits; once pressed, it goes at the next
-// opening.
+// The cover over the first buttons: with no particle pot yet its button waits; once pressed, it goes.
 void SingularityDump::CheckAllocateOverlayAcces() {
     if (mm.allocateAllDumpUnlocked) {
         widgets.FirstButtonSectionOverlay->Hide();

@@ -46,6 +46,8 @@ struct BuyLine {
     // Held for a second, it buys the bulk amount once a frame while that is affordable, rather than ever smaller
     // amounts; the click that ends such a hold buys nothing.
     bool RepeatsBulk = false;
+    // The press itself buys the bulk amount once, before a hold repeats it, and the click after buys nothing.
+    bool BuysOnPress = false;
     // Whether a press held down buys more at all; without, only taps buy.
     bool Holds = true;
     NumberStyle PriceStyle = TwoDecimals;  // on the button

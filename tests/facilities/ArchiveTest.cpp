@@ -38,6 +38,19 @@ TEST_F(Archives, ArchBotsTrinketsAndOutpostsMultiplyBeta) {
     EXPECT_THAT(mm.Archive->ArchiveBonusToDC(), IsAbout(210.87));
 }
 
+// A press buys the bulk amount as the finger lands, once, however soon it lifts.
+TEST_F(Archives, APressBuysItsBulkAmountAtOnceAndItsClickNothingMore) {
+    mm.C_Amt() = 1e12;
+    mm.MN->Open(Menu::Archive);
+    game.Press("archive/arch-bots/buy");
+    EXPECT_EQ(mm.ArchbotsL, 1);
+    game.Run(0.5s);
+    game.Release();
+    EXPECT_EQ(mm.ArchbotsL, 1);
+    game.Tap("archive/arch-bots/buy");
+    EXPECT_EQ(mm.ArchbotsL, 2);
+}
+
 TEST_F(Archives, AtTheCapNothingIsPaidNorAnnounced) {
     mm.C_Amt() = 100;
     mm.ArchbotsL = 20'990;

@@ -15,6 +15,7 @@
 #include "particles/Producer.h"
 #include "progression/PlayerManager.h"
 #include "records/LogRules.h"
+#include "singularity/PerksSingularity.h"
 #include "support/BDMatchers.h"
 #include "tuning/Facilities.h"
 #include "ui/Customization.h"
@@ -327,6 +328,69 @@ TEST_F(ArtifactMarket, TheFastBuyRunsUntilNothingIsLeftToBuyAndASecondStartIsIgn
     EXPECT_LT(mm.Art_Amt, BD(mm.Ege->EGE_TRADE(Trade::AP, 1)));
     EXPECT_GT(mm.EgeAPTradesLevel, 0);
     EXPECT_GT(mm.EgeDCTradesLevel, 0) << "without their unlock";
+}
+
+// The fast buy in ratio mode as the rule is written, for so many batches at most: a thousand repetitions a pass and a
+// hundred passes a batch, one repetition at a time, with no frame to stop it. The particles are spent, so only trades
+// are made.
+void TradeByTheRatioOneAtATime(MM& mm, int batches) {
+    Egetuarium& market = *mm.Ege;
+    int multi = Egetuarium::FastBuyMultiplier(mm.PS->SENumber()) * 1000;
+    bool tradesOn = true, on = true;
+    const auto trade = [&](Trade kind, int count) {
+        const double cost = market.EGE_TRADE(kind, count);
+        if (multi == 1 && BD(cost) > mm.Art_Amt) tradesOn = false;
+        (void)market.BuyTrades(kind, cost, count);
+        if (BD(cost) > mm.Art_Amt / 10) multi = std::max(multi / 2, 1);
+    };
+    for (bool last = false; on && !last && batches-- > 0;) {
+        if (!tradesOn) on = false, last = true;
+        for (int pass = 0; pass < 100; ++pass) {
+            const int count = multi * mm.BB->BBval;
+            if (multi == 1 && mm.FBBeastBool) on = false;
+            for (int repetition = 0; repetition < 1000; ++repetition) {
+                const double ratio =
+                    mm.EgeDCTradesLevel > 0 ? (mm.EgeAPTradesLevel / mm.EgeDCTradesLevel).ToDouble() : 999.9;
+                if (ratio <= 2) trade(Trade::AP, count);
+                if (ratio >= 2) trade(Trade::DC, count);
+                if (BD(market.EGE_TRADE(Trade::AP, count)) + BD(market.EGE_TRADE(Trade::DC, count)) > mm.Art_Amt / 10)
+                    multi = std::max(multi / 2, 1);
+            }
+        }
+        if (mm.Art_Amt < BD(market.EGE_TRADE(Trade::AP, 1)) && mm.Art_Amt < BD(market.EGE_TRADE(Trade::DC, 1)))
+            on = false;
+    }
+}
+
+// A frame holds only so many repetitions; those it cuts off are made in the next, so a run stopped at once still makes
+// its first batch whole, and a run left to itself ends where the rule does.
+TEST(FastBuy, ARunCutShortByItsFramesTradesByTheRatioAsOneAtATimeWould) {
+    for (const bool stopped : {true, false}) {
+        TestGame played = TestGame::AtLevel(9), reference = TestGame::AtLevel(9);
+        for (MM* state : {&played.mm, &reference.mm}) {
+            for (const Particle particle : {Alpha, Beta, Ceti, Delta}) {
+                state->Unlocked[particle] = true;
+                state->Amt[particle] = 0;
+            }
+            state->EgeP = true;
+            state->EgeFBRatioBuyMaxOn = state->FBRatio2_1Bool = true;
+            state->Art_Amt = BD(1, stopped ? 18 : 15);
+        }
+        TradeByTheRatioOneAtATime(reference.mm, stopped ? 1 : 1'000);
+
+        MM& mm = played.mm;
+        mm.MN->Open(Menu::Ege);
+        played.Tap("egetuarium/fast-buy");
+        if (stopped) played.Tap("egetuarium/fast-buy-stop");
+        int frames = 1;
+        for (; mm.Ege->FastBuyRunning() && frames < 1'000; ++frames) played.Frame();
+        EXPECT_GT(frames, 3) << "the run must span frames for the cap to matter";
+        EXPECT_EQ(mm.EgeAPTradesLevel, reference.mm.EgeAPTradesLevel) << stopped;
+        EXPECT_EQ(mm.EgeDCTradesLevel, reference.mm.EgeDCTradesLevel) << stopped;
+        EXPECT_EQ(mm.Art_Amt, reference.mm.Art_Amt) << stopped;
+        const double ratio = (mm.EgeAPTradesLevel / mm.EgeDCTradesLevel).ToDouble();
+        EXPECT_NEAR(ratio, 2, 0.01) << "the ratio chosen";
+    }
 }
 
 TEST_F(ArtifactMarket, ARunStartsAtAThousandPassesAndTheOptionsChoiceTakesOver) {

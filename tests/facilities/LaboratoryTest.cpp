@@ -69,7 +69,8 @@ TEST_F(Lab, IsUnlockedAndStaffedByTaps) {
     EXPECT_EQ(mm.SciL, 2) << "nothing left to pay with";
 }
 
-// A tap buys the bulk amount once; a hold buys it once a frame from a second on, and its ending click nothing.
+// A tap buys the bulk amount once; a hold buys it at the press and then once a frame from a second on, and its
+// ending click nothing.
 TEST_F(Lab, AHeldLineRepeatsItsBulkAmountAndLeavesTheOthersFree) {
     mm.LabP = mm.EquipP = true;
     mm.B_Amt() = 1e9;
@@ -78,11 +79,12 @@ TEST_F(Lab, AHeldLineRepeatsItsBulkAmountAndLeavesTheOthersFree) {
     EXPECT_EQ(mm.SciL, 1);
 
     game.Press("lab/scientists/buy");
+    EXPECT_EQ(mm.SciL, 2) << "the press buys at once";
     game.Run(900ms);
-    EXPECT_EQ(mm.SciL, 1) << "not before a second";
+    EXPECT_EQ(mm.SciL, 2) << "and then nothing before a second";
     game.Run(600ms);
     const int held = mm.SciL;
-    EXPECT_GT(held, 5);
+    EXPECT_GT(held, 6);
     game.Release();
     EXPECT_EQ(mm.SciL, held);
 

@@ -212,6 +212,32 @@ TEST_F(Corporation, TheNineThousandAndFirstConversionOfARunIsAnAchievement) {
     EXPECT_TRUE(mm.ACHGPntConvsOver9000);
 }
 
+// A conversion brings the companions' G-Points up to date while their menu is open, and the City's texts with the
+// talent ME15; a text that nothing else would write shows which are written.
+TEST_F(Corporation, AConversionRefreshesTheOpenCompanionsAndWithME15TheCity) {
+    Found();
+    mm.CoTP = true;
+    for (const int me15 : {0, 1}) {
+        mm.MELVL[15] = me15;
+        mm.MN->Open(Menu::Companions);
+        ASSERT_TRUE(mm.MN->IsOpen(Menu::Companions));
+        mm.GPnts = 0;
+        game.Run(Seconds(mm.GC->GpConvCounter().count() - 0.2));
+        for (int frame = 0; frame < 100 && mm.GPnts == 0; ++frame) game.Frame();
+        ASSERT_GT(mm.GPnts, 0);
+        EXPECT_EQ(game.Text("companions/g-points/amount"), mm.Numbers.NumberToString(mm.GPnts, TwoDecimals))
+            << "in the frame of the conversion";
+
+        mm.MN->Open(Menu::CoT);
+        ASSERT_TRUE(mm.MN->IsOpen(Menu::CoT));
+        auto& gain = game.Find<Label>("city/epsilon-solutions/gain");
+        gain.SetText("stale");
+        game.Run(Seconds(mm.GC->GpConvCounter().count() + 0.05));
+        EXPECT_EQ(gain.Text() != "stale", me15 == 1) << me15;
+        mm.MN->Close(Menu::CoT);
+    }
+}
+
 TEST_F(Corporation, AShorterIntervalPullsTheCountdownInAndATimeSkipPaysWholeIntervals) {
     Found();
     EXPECT_NEAR(mm.GC->GpConvCounter().count(), 29.999, 0.05);

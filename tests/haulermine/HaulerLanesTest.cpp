@@ -106,6 +106,29 @@ TEST_F(HaulerLanes, OnlyOpenSlotsPayAndAClaimedLanePaysNothingMore) {
     EXPECT_EQ(mm.totalHaulerClaims, claimed.totalHaulerClaims + 1) << "it still counts";
 }
 
+// Asked directly, as the reset and the bot might, a lane pays only if it is open and its hour has come.
+TEST_F(HaulerLanes, AClosedLaneOrOneNotReadyPaysNothingWhoeverAsks) {
+    const struct {
+        double Hours;
+        int LanesOpen, Lane;
+        bool Pays;
+    } cases[] = {{4, 3, 1, false},  {7.99, 3, 1, false}, {8, 3, 1, true},
+                 {16, 3, 3, false}, {16, 4, 3, true},    {16, 3, 4, false}};
+    for (const auto& [hours, lanesOpen, lane, pays] : cases) {
+        mm.currentLaneRewardsClaimed.assign(4, false);
+        At(hours * 3600, lanesOpen);
+        const GameState before = mm;
+        mine.ClaimReward(lane);
+        EXPECT_EQ(mm.totalHaulerClaims, before.totalHaulerClaims + (pays ? 1 : 0)) << hours << "h, lane " << lane;
+        const bool claimed = lane < 4 && mm.currentLaneRewardsClaimed[lane];
+        EXPECT_EQ(claimed, pays) << hours << "h, lane " << lane;
+        if (!pays) {
+            EXPECT_EQ(mm.Tokens, before.Tokens);
+            EXPECT_EQ(mm.exoticDirt, before.exoticDirt);
+        }
+    }
+}
+
 TEST_F(HaulerLanes, TheTimersCountToTheNextLaneAndToTheEndOfTheCycle) {
     const struct {
         double Clock;

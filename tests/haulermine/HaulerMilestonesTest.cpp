@@ -91,6 +91,24 @@ TEST_F(HaulerMilestones, ANewPlayerHasOnlyTheFirstUnlockedAndNoTokenTotals) {
 }
 
 // Saves from before the totals were kept get them once, from the levels at today's bonus, halves to even.
+// Called directly, a locked milestone takes no dirt and gives nothing; once unlocked it sells as its button does.
+TEST_F(HaulerMilestones, ALockedMilestoneSellsNothingWhoeverAsks) {
+    mm.rareDirt = 10;
+    const double tokens = mm.Tokens;
+    milestones.BuyMilestone(1);
+    EXPECT_EQ(mm.HaulerMineMilestoneLevels[1], 0);
+    EXPECT_EQ(mm.rareDirt, 10);
+    EXPECT_EQ(mm.rareDirtTimesExchanged, 0);
+    EXPECT_EQ(mm.Tokens, tokens);
+    milestones.BuyMilestone(2);
+    EXPECT_EQ(mm.haulerMineLanesUnlocked, 0) << "no lane opens";
+
+    mm.HaulerMineMilestonesUnlocked[1] = true;
+    milestones.BuyMilestone(1);
+    EXPECT_EQ(mm.HaulerMineMilestoneLevels[1], 1);
+    EXPECT_EQ(mm.rareDirt, 9);
+}
+
 TEST_F(HaulerMilestones, AnOlderSavesTokenTotalsAreWorkedOutOnceFromItsLevels) {
     mm.S_TK_Level = 75;  // tokens × 1.75
     mm.HaulerMineMilestoneLevels = {0, 3, 0, 0, 0, 0};

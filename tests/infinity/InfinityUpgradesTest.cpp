@@ -12,6 +12,7 @@
 #include "reset/ResetSimulation.h"
 #include "support/BDMatchers.h"
 #include "ui/BuyLines.h"
+#include "ui/MenuNavigator.h"
 #include "ui/UpgradeMenuUnlocker.h"
 
 namespace orvak {
@@ -112,6 +113,7 @@ TEST_F(InfinityUpgrades, AFamilysBuyAllIsPricedAtWhatIsCoveredRowByRowAndBuysWha
 TEST_F(InfinityUpgrades, ARowIgnoresATapThatEndsALongPressButABuyAllDoesNot) {
     PriceParticles(1, 2);
     mm.DC_Amt = 100;
+    mm.PlayerLevel = 1;  // for Alpha's buy-all
     Open();
     mm.PItem[15] = true;
     mm.MBC->StartMaxBuy([] {});
@@ -280,6 +282,7 @@ TEST_F(InfinityUpgrades, APriceThatAddsUpPastADoubleStaysABigNumber) {
 TEST_F(InfinityUpgrades, RowsTintByTheBulkAmountsPriceAndAFamilyNeverOpenKeepsItsColours) {
     PriceParticles(10, 2);
     mm.DC_Amt = 30;
+    mm.PlayerLevel = 1;  // for Alpha's buy-all
     Open();
     EXPECT_EQ(Tint("ps/alpha/a1/buy"), theme::Affordable);
     SetBulk(2);
@@ -300,6 +303,56 @@ TEST_F(InfinityUpgrades, RowsTintByTheBulkAmountsPriceAndAFamilyNeverOpenKeepsIt
     EXPECT_EQ(Tint("ps/ceti/c1/buy"), ceti) << "Ceti was never unlocked";
     EXPECT_FALSE(Shows("ps/ceti/fold/buy-all"));
     EXPECT_EQ(Tint("ps/beta/b1/buy"), theme::Unaffordable);
+}
+
+// A family's buy-all is offered once its part of the game was ever open: Alpha's with a level, the others with their
+// particle or building, whether or not they are open now.
+TEST_F(InfinityUpgrades, AFamilysBuyAllShowsOnceItsPartOfTheGameWasEverOpen) {
+    mm.InfESP = true;
+    const struct {
+        const char* BuyAll;
+        bool GameState::*Ever;
+    } families[] = {{"ps/beta/fold/buy-all", nullptr},
+                    {"es/laboratory/fold/buy-all", &GameState::LabPAT},
+                    {"es/archive/fold/buy-all", &GameState::ArchivePAT},
+                    {"es/egetuarium/fold/buy-all", &GameState::EgePAT}};
+    Open();
+    EXPECT_FALSE(Shows("ps/alpha/fold/buy-all")) << "at level 0";
+    for (const auto& [buyAll, ever] : families) EXPECT_FALSE(Shows(buyAll)) << buyAll;
+    game.Back();
+
+    mm.PlayerLevel = 1;
+    mm.UnlockedAllTime[Beta] = true;
+    for (const auto& [buyAll, ever] : families)
+        if (ever) mm.*ever = true;
+    Open();
+    EXPECT_TRUE(Shows("ps/alpha/fold/buy-all"));
+    for (const auto& [buyAll, ever] : families) {
+        if (std::string_view(buyAll).starts_with("es/")) Tap("menus/es");
+        EXPECT_TRUE(Shows(buyAll)) << buyAll;
+    }
+    EXPECT_FALSE(mm.Unlocked[Beta] || mm.LabP) << "never open now";
+}
+
+// Left for the multipliers, the tab keeps its flags; for the milestones, or with the menu closed, they go.
+TEST_F(InfinityUpgrades, TheTabKeepsItsSelectionWhileTheMultipliersShow) {
+    mm.InfESP = true;
+    const auto selected = [this] { return dcui.DCUI_MenuIsOpen && dcui.IsSelected(InfinityMenu::ES); };
+    for (const char* leaving : {"data-cubes/tabs/milestones", "close"}) {
+        Open();
+        Tap("menus/es");
+        ASSERT_TRUE(selected());
+        game.Tap("data-cubes/tabs/multipliers");
+        EXPECT_TRUE(selected()) << leaving;
+        EXPECT_FALSE(Shows("menus")) << "the tab itself is gone";
+        if (std::string_view(leaving) == "close")
+            game.Back();
+        else
+            game.Tap(leaving);
+        EXPECT_FALSE(dcui.DCUI_MenuIsOpen) << leaving;
+        EXPECT_FALSE(dcui.IsSelected(InfinityMenu::ES)) << leaving;
+        while (mm.MN->IsOpen(Menu::DataCubes)) game.Back();
+    }
 }
 
 // Folds.

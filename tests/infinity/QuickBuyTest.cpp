@@ -236,7 +236,14 @@ TEST_F(QuickBuy, TheUnlocksAreBoughtOnceWithDataCubesAndTheStepsFollowThem) {
 
     game.Tap(Path("start"));
     EXPECT_TRUE(mm.InfQBPerformed);
-    game.Run(3s);
+    // The run is over at once; its animation plays for two seconds, and then it says it is used up.
+    for (const double wait : {0.0, 1.9}) {
+        game.Run(Seconds{wait});
+        EXPECT_TRUE(game.Shows(Path("running"))) << wait;
+        EXPECT_FALSE(game.Shows(Path("used-up"))) << wait;
+    }
+    game.Run(0.2s);
+    EXPECT_FALSE(game.Shows(Path("running")));
     EXPECT_TRUE(game.Shows(Path("used-up")));
     EXPECT_FALSE(game.CanTap(Path("start"))) << "used up until the next reset";
 }

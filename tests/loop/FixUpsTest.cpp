@@ -355,6 +355,27 @@ TEST_F(FixUps, RecordsThatOlderVersionsLeftEmptyAreFilledIn) {
     EXPECT_TRUE(mm.v08212m);
 }
 
+// The two openings that share a second with a note are moved a second on: the research centre's from its first
+// note, the Archive's from Beta's first, and no other.
+TEST_F(FixUps, AnOpeningStampedInItsNotesSecondMovesOn) {
+    const struct {
+        LogGroup Note;
+        std::int64_t GameState::*Opened;
+        std::int64_t Moved;
+    } cases[] = {{LogGroup::Research, &GameState::ResearchOpenedTimeStamp, 1'000'001},
+                 {LogGroup::Beta, &GameState::ArchiveOpenedTimeStamp, 1'000'001},
+                 {LogGroup::Arch, &GameState::ArchiveOpenedTimeStamp, 1'000'000}};
+    for (const auto& [note, opened, moved] : cases) {
+        TestGame game = TestGame::AtLevel(60, true);
+        MM& mm = game.mm;
+        Before(mm, {&GameState::v08212m});
+        mm.ResearchOpenedTimeStamp = mm.ArchiveOpenedTimeStamp = 1'000'000;
+        mm.PersonalLog[note][1].TimeStamp = 1'000'000;
+        Mend(game, 0.5s);
+        EXPECT_EQ(mm.*opened, moved) << static_cast<int>(note);
+    }
+}
+
 TEST_F(FixUps, CompanionsStayAtAHigherGammaRank) {
     Before(mm, {&GameState::v08212m});
     mm.GammaRank = 11;

@@ -7,6 +7,7 @@
 #include "records/TutorialHandler.h"
 #include "save/SaveSystem.h"
 #include "support/BDMatchers.h"
+#include "support/Saves.h"
 #include "ui/MenuNavigator.h"
 
 namespace orvak {
@@ -212,6 +213,52 @@ TEST(Tutorial, TheShopsGiftComesOnceAndOnlyToNewcomers) {
         EXPECT_FALSE(again.Shows("tutorial"));
         EXPECT_EQ(again.mm.Premium, crystals);
         EXPECT_EQ(again.mm.AllTimePremiumGained, crystals) << "the statistics count the gift";
+    }
+}
+
+// Pasted into the import panel; a game that loads is played from its start-up.
+void Import(TestGame& game, std::string_view text) {
+    game.Tap("main/settings");
+    game.Tap("settings/transfer");
+    game.Tap("import-export/import");
+    game.Type("paste-save/text", text);
+    game.Tap("paste-save/load");
+    game.Run(2.6s);
+    if (game.Shows("news")) game.PassStartUp();
+    for (int back = 0; back < 3 && !game.CanTap("main/shop"); ++back) game.Back();
+}
+
+// A game whose bots and chests pay nothing, so that only the tutorial could give crystals.
+std::string Held(int level) {
+    return SaveAtLevel(level, FakePlatform().Clock, true);
+}
+
+// A game imported where the shop was never shown shows it at the shop's next opening, though the game imported had
+// seen it: once, and with no second gift. An import where it was shown, or a refused one after, leaves it be.
+TEST(Tutorial, AGameImportedWhereTheShopWasNeverShownShowsItOnce) {
+    const struct {
+        bool ShownHere;
+        std::vector<std::string> Imports;
+        bool Shown;
+    } cases[] = {{false, {Held(21)}, true},
+                 {true, {Held(21)}, false},
+                 {false, {Held(21), "not a save"}, false},
+                 {false, {Held(21), Held(22)}, true}};
+    for (const auto& [shownHere, imports, shown] : cases) {
+        TestGame game = TestGame::AtLevel(7, true);
+        game.mm.hasOpenedPremiumShop = shownHere;
+        for (const std::string& text : imports) Import(game, text);
+        ASSERT_TRUE(game.mm.hasOpenedPremiumShop) << "as the game imported has it";
+        const int crystals = game.mm.Premium;
+        game.Tap("main/shop");
+        EXPECT_EQ(game.Shows("tutorial"), shown) << shownHere << " " << imports.size();
+        if (!shown) continue;
+        game.TurnTutorialPage();
+        EXPECT_FALSE(game.Shows("tutorial")) << "the gift's page is for newcomers";
+        EXPECT_EQ(game.mm.Premium, crystals);
+        game.Back();
+        game.Tap("main/shop");
+        EXPECT_FALSE(game.Shows("tutorial")) << "once";
     }
 }
 

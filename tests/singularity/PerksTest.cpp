@@ -7,6 +7,7 @@
 #include "harness/TestGame.h"
 #include "reset/ResetSimulation.h"
 #include "singularity/PerksSingularity.h"
+#include "singularity/Singularity.h"
 #include "ui/Menu.h"
 #include "ui/MenuNavigator.h"
 
@@ -335,6 +336,24 @@ TEST_F(PerkTree, ThePurchaseLightsItsLineAndTheStaticLineComesAtTheNextOpening) 
     mm.MN->Close(Menu::PerkTree);
     OpenTree();
     EXPECT_TRUE(game.Shows("perks/pad/tree/line-R1-R2"));
+}
+
+// A respec puts the tree as a new singularity has it at once, whatever shows over it: the paths the perks had
+// uncovered covered again, and no line between perks no longer owned.
+TEST_F(PerkTree, ARespecCoversThePathsAndDropsTheLinesAtOnce) {
+    const auto standing = [this](std::string_view part) -> const Node& {
+        return game.Find("perks/pad/tree/" + std::string(part));
+    };
+    Own({R1, R2, B1});
+    OpenTree();
+    ASSERT_TRUE(game.Shows("perks/pad/tree/Y1"));
+    ASSERT_TRUE(game.Shows("perks/pad/tree/line-R1-R2"));
+
+    mm.Sing->RespecPerksButton();
+    ASSERT_FALSE(mm.Perk_R[1]);
+    EXPECT_FALSE(standing("Y1").Parent()->IsActive()) << "yellow waits for two perks again";
+    EXPECT_TRUE(standing("R1").Parent()->IsActive());
+    EXPECT_FALSE(standing("line-R1-R2").IsActive());
 }
 
 // A line lights with its other end owned, but a few light whichever way the player came to the perk bought.

@@ -107,13 +107,14 @@ TEST_F(VortexVault, TheNextMilestoneUnlocksOnceTheOneBeforeHasALevel) {
     EXPECT_TRUE(mm.SCM->DotsShown());
     game.Tap("vortex-vault/milestone-2/unlock-cover/unlock");
     EXPECT_TRUE(mm.milestoneUnlocked[2]);
-    // The cover goes at the next opening.
-    EXPECT_TRUE(game.Shows("vortex-vault/milestone-2/unlock-cover"));
+    // The cover goes with the tap, and the row can be bought at once.
+    EXPECT_FALSE(game.Shows("vortex-vault/milestone-2/unlock-cover"));
+    EXPECT_TRUE(game.CanTap("vortex-vault/milestone-2/buy"));
+    game.Tap("vortex-vault/milestone-2/buy");
+    EXPECT_EQ(mm.SCMilestone[2], 1);
     game.Back(), game.Back(), game.Back();
     Open();
     EXPECT_FALSE(game.Shows("vortex-vault/milestone-2/unlock-cover"));
-    game.Tap("vortex-vault/milestone-2/buy");
-    EXPECT_EQ(mm.SCMilestone[2], 1);
 }
 
 // A maxed row's mark spins at the vault's first opening since the app began and after the purchase that maxes it;
@@ -213,6 +214,27 @@ TEST_F(VortexVault, TheDumpsMoveTheirShareOfWhatIsHeld) {
 TEST(DumpPots, AParticlesPotIsAPowerTimesItsMultiplierPlusItsAddend) {
     EXPECT_DOUBLE_EQ(ParticlePotBonus(100, {.Exponent = 0.5, .Multiplier = 2, .Addend = -5}), 1'500);
     EXPECT_DOUBLE_EQ(ParticlePotBonus(100, {.Exponent = 0.5, .Multiplier = 2, .Addend = -25}), 0);
+}
+
+// The cover over the shares waits for a particle's pot, and goes with the tap on its button.
+TEST_F(VortexVault, TheSharesCoverGoesWithTheTapOnceAParticlesPotIsOpen) {
+    mm.SC_Amt = 50;
+    mm.PS->ColoredPerksOwned = 3;  // the dump's tab, and no particle's pot yet
+    Open();
+    game.Tap("vortex-vault/tabs/dump");
+    EXPECT_TRUE(game.Shows("vortex-vault/first-buttons/lock"));
+    EXPECT_FALSE(game.CanTap("vortex-vault/first-buttons/lock/unlock"));
+    game.Back(), game.Back(), game.Back();
+
+    mm.Perk_R[7] = true;
+    Open();
+    game.Tap("vortex-vault/tabs/dump");
+    EXPECT_FALSE(game.CanTap("vortex-vault/first-buttons/tabs/share-10"));
+    game.Tap("vortex-vault/first-buttons/lock/unlock");
+    EXPECT_TRUE(mm.allocateAllDumpUnlocked);
+    EXPECT_FALSE(game.Shows("vortex-vault/first-buttons/lock"));
+    game.Tap("vortex-vault/first-buttons/tabs/share-10");
+    EXPECT_DOUBLE_EQ(mm.SD->Fraction(), 0.1);
 }
 
 TEST_F(VortexVault, TheDumpTabWaitsForThreePerksAndTheAlphaPreviewHasNoPlus) {

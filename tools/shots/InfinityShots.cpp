@@ -30,6 +30,7 @@ void Later(TestGame& game) {
     MM& mm = game.mm;
     mm.IUDCInfP = mm.InfESP = mm.InfUSP = true;
     mm.Unlocked = mm.UnlockedAllTime = PerParticle<bool>::Filled(true);
+    mm.LabPAT = mm.ArchivePAT = mm.EgePAT = true;
     mm.CoTP = mm.CoTPAT = mm.InstP = mm.InstPAT = true;
     mm.ES_LabLvl = {{12, 30, 4, 7}};
     mm.ES_EgeLvl = {{3, 1, 0, 2}};
@@ -72,6 +73,12 @@ const Shots shots{
          game.Tap("data-cubes/infinity/menus/us");
      }},
     {"infinity-quick-buy", QuickBuyPanel},
+    {"infinity-quick-buy-running",
+     [](TestGame& game) {
+         QuickBuyPanel(game);
+         game.Tap("infinity-quick-buy/start");
+         game.Run(1s);
+     }},
     {"infinity-quick-buy-used",
      [](TestGame& game) {
          QuickBuyPanel(game);

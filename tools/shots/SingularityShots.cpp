@@ -112,6 +112,22 @@ const Shots shots{
      }},
     {"singularity-vault-dump-pots",
      [](TestGame& game) { OpenVault(game), game.Tap("vortex-vault/tabs/dump"), game.Run(3s); }},
+    // The next milestone just unlocked: its cover gone with the tap, its row ready to buy.
+    {"singularity-vault-unlocked",
+     [](TestGame& game) {
+         Later(game);
+         game.mm.SCMilestone[3] = 1;
+         OpenMenu(game), game.Tap("singularity/vortex-vault");
+         game.Tap("vortex-vault/milestone-4/unlock-cover/unlock");
+         game.Run(1s);
+     }},
+    // The shares and the even split just unlocked.
+    {"singularity-vault-dump-shares",
+     [](TestGame& game) {
+         OpenVault(game), game.Tap("vortex-vault/tabs/dump");
+         game.Tap("vortex-vault/first-buttons/lock/unlock");
+         game.Run(3s);
+     }},
 };
 
 }  // namespace

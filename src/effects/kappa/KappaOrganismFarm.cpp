@@ -95,6 +95,7 @@ void KappaOrganismFarm::ShowFlask() {
     widgets.convertButton->SetInteractable(IsFull());
 }
 
+// The button is off while a flask converts: a second press would start a second conversion over the first.
 void KappaOrganismFarm::ConvertPlasm() {
     if (converting) return;
     converting = true;
@@ -133,6 +134,8 @@ Routine KappaOrganismFarm::Conversion(double total) {
     EndConversion();
 }
 
+// The balls converted leave the flask and their tenth joins what was converted before. Left in the flask, as the
+// scene once had it, the same plasm would fill it again with the next ball and convert a second time.
 void KappaOrganismFarm::EndConversion() {
     converting = false;
     ballsInFlaskCount = std::max(ballsInFlaskCount - ballsTaken, 0.0);

@@ -122,6 +122,8 @@ void OrganismSpawner::Hidden() {
     if (merging) EndMerge();
 }
 
+// The count and the prices are those of the one organism left, at once: kept until the next clone, as the scene once
+// had them, they would name organisms that are no longer there.
 void OrganismSpawner::EndMerge() {
     merging = false;
     while (!drawn.empty()) Destroy(*drawn.back());
