@@ -88,7 +88,6 @@ TEST(PanelQueue, AnOldSavesNoticeStandsBeforeTheWelcome) {
     TestGame game = before.Restart(3h);
     game.Run(2.05s);
     game.Tap("news/continue");
-    game.Tap("warning/continue");
     game.Run(1s);
     EXPECT_TRUE(game.Shows("notices/options"));
     EXPECT_FALSE(game.Shows("welcome"));
