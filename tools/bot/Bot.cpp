@@ -1234,14 +1234,37 @@ std::optional<Trade> Bot::NextTrade() const {
     return trade;
 }
 
-// The infinity tab, once its Goo is there, and then the particles' rows with the Data Cubes that the milestones don't
-// need: all of them while they don't cover the milestone after the highest owned, since the next reset pays for that
-// many times over. (Milestones below it that the bot left alone, it has no use for.) Of the rows those cover, the one
-// that adds the most income for each Data Cube is bought.
+// The rows of the infinity tab's particles that are open, whether the tab is.
+std::vector<std::size_t> Bot::OpenInfinityRows() const {
+    constexpr std::string_view Rows = "data-cubes/infinity/ps/";
+    const std::deque<BuyLine>& lines = mm().Lines->All();
+    std::vector<std::size_t> rows;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        if (lines[line].Group != Tints::Infinity) continue;
+        const std::string& path = PathOf(line);
+        if (!path.starts_with(Rows) || Contains(path, "buy-all")) continue;
+        const std::string_view family = std::string_view(path).substr(Rows.size());
+        const bool open = std::ranges::any_of(EveryParticle, [&](Particle particle) {
+            return mm().Unlocked[particle] && family.starts_with(NodeName(ParticleName[particle]) + "/");
+        });
+        if (open) rows.push_back(line);
+    }
+    return rows;
+}
+
+// The infinity tab, once its Goo is there and the Data Cubes pay for a row in it (as a player doesn't open a tab
+// whose every row is out of reach), and then the particles' rows with the Data Cubes that the milestones don't need:
+// all of them while they don't cover the milestone after the highest owned, since the next reset pays for that many
+// times over. (Milestones below it that the bot left alone, it has no use for.) Of the rows those cover, the one that
+// adds the most income for each Data Cube is bought.
 std::optional<Bot::Goal> Bot::InfinityGoal() {
     constexpr const char* unlock = "reset-simulation/infinity/lock/unlock";
+    const std::deque<BuyLine>& lines = mm().Lines->All();
     if (!mm().IUDCInfP) {
-        if (mm().UMU->CanBuy(Unlock::IUDC) && !GivenUp(unlock)) return GoalOf(unlock);
+        const std::vector<std::size_t> rows = OpenInfinityRows();
+        const bool payable =
+            std::ranges::any_of(rows, [&](std::size_t row) { return lines[row].Price(1) <= mm().DC_Amt; });
+        if (payable && mm().UMU->CanBuy(Unlock::IUDC) && !GivenUp(unlock)) return GoalOf(unlock);
         return {};
     }
     int highest = 0;
@@ -1254,19 +1277,9 @@ std::optional<Bot::Goal> Bot::InfinityGoal() {
     if (infinityAppraisedAt != owned) {
         infinityAppraisedAt = owned;
         infinityBuy.reset();
-        const std::deque<BuyLine>& lines = mm().Lines->All();
         std::vector<std::size_t> tried;
-        constexpr std::string_view Rows = "data-cubes/infinity/ps/";
-        for (std::size_t line = 0; line < lines.size(); ++line) {
-            if (lines[line].Group != Tints::Infinity) continue;
-            const std::string& path = PathOf(line);
-            if (!path.starts_with(Rows) || Contains(path, "buy-all")) continue;
-            const std::string_view family = std::string_view(path).substr(Rows.size());
-            const bool open = std::ranges::any_of(EveryParticle, [&](Particle particle) {
-                return mm().Unlocked[particle] && family.starts_with(NodeName(ParticleName[particle]) + "/");
-            });
-            if (open && lines[line].Price(1) <= spare) tried.push_back(line);
-        }
+        for (const std::size_t line : OpenInfinityRows())
+            if (lines[line].Price(1) <= spare) tried.push_back(line);
         const double before = appraiser.Income(mm().State());
         const std::vector<double> incomes = appraiser.IncomesAfterBuying(mm().State(), tried);
         double best = 0;

@@ -93,6 +93,7 @@ private:
     std::optional<Goal> ExpeditionGoal();
     std::optional<Goal> OuroborosGoal();
     std::optional<Goal> InfinityGoal();
+    std::vector<std::size_t> OpenInfinityRows() const;
     std::optional<Goal> GCorpGoal();
     // G-Points on the companion cards and the modules (GPointGoal.cpp).
     std::optional<Goal> GPointGoal();
