@@ -64,7 +64,11 @@ public:
     std::function<bool(std::string_view name)> FailsToRead, FailsToWrite, FailsToRename;
     std::deque<PendingRequest> Requests;
     std::string ClipboardText;
-    std::vector<std::string> OpenedLinks, LogLines;
+    std::vector<std::string> OpenedLinks;
+    // The latest lines, oldest first. The real machine's log is a file that rotates at a mebibyte and keeps two old
+    // ones; this one forgets its oldest mebibyte of lines whenever it holds more than three, so a long run stays flat.
+    std::vector<std::string> LogLines;
+    static constexpr std::size_t LogRotation = 1 << 20, LogKept = 3 * LogRotation;
     DateTime Clock = std::chrono::sys_days(std::chrono::year(2026) / 3 / 14) + 12h;
     DeviceFacts Facts{.Model = "Test bench", .AppVersion = "1.2.3"};
     std::mt19937_64 Dice;
@@ -116,8 +120,23 @@ public:
     AdvertService& Adverts() override { return Advertising; }
 
     void SetFrameRate(int framesPerSecond) override { FrameRate = framesPerSecond; }
-    void Log(std::string_view line) override { LogLines.emplace_back(line); }
+    void Log(std::string_view line) override {
+        LogLines.emplace_back(line);
+        logged += line.size();
+        if (logged <= LogKept) return;
+        // A test may have cleared the lines since: they are counted afresh.
+        logged = 0;
+        for (const std::string& kept : LogLines) logged += kept.size();
+        if (logged <= LogKept) return;
+        std::size_t forgotten = 0, lines = 0;
+        while (lines < LogLines.size() && forgotten < LogRotation) forgotten += LogLines[lines++].size();
+        LogLines.erase(LogLines.begin(), LogLines.begin() + static_cast<std::ptrdiff_t>(lines));
+        logged -= forgotten;
+    }
     void Quit() override { WantsToQuit = true; }
+
+private:
+    std::size_t logged = 0;  // the bytes of LogLines, or more once they were cleared from outside
 };
 
 }  // namespace orvak
