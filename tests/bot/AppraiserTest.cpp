@@ -56,6 +56,36 @@ TEST(Appraiser, WhatItKeepsIsWhatAFreshLoadGives) {
                 testing::ElementsAre(fasterIncome, income, fasterIncome));
 }
 
+// A state asked about again is put back as it was loaded, and only its bonuses and outputs are worked out anew. Each
+// purchase tried after another on the one game, on a state with Beta, its laboratory and every later particle's lines
+// on offer, must pay what it pays on a game that loaded the state for it alone.
+TEST(Appraiser, APurchaseTriedAfterAnotherPaysWhatItPaysAlone) {
+    TestGame game = TestGame::AtLevel(12);
+    game.Run(60s);
+    GameState state(game.mm.State());
+    state.Unlocked[Particle::Beta] = true;
+    state.LabP = true;
+    state.Cash_Amt = BD(1, 30);
+    const std::deque<BuyLine>& lines = game.mm.Lines->All();
+    std::vector<std::size_t> tried;
+    for (std::size_t line = 0; line < lines.size(); ++line)
+        if (lines[line].Currency == &game.mm.Cash_Amt && !lines[line].Owned()) tried.push_back(line);
+    ASSERT_GE(tried.size(), 8u);
+
+    Appraiser inTurn;
+    const double before = inTurn.Income(state);
+    std::vector<double> alone;
+    for (const std::size_t line : tried) {
+        alone.push_back(Appraiser().IncomeAfterBuying(state, line));
+        EXPECT_EQ(inTurn.IncomeAfterBuying(state, line), alone.back()) << lines[line].Button->Path();
+    }
+    EXPECT_EQ(inTurn.Income(state), before);
+    // Shared out among the side games, each of which tries its share in turn.
+    EXPECT_EQ(inTurn.IncomesAfterBuying(state, tried), alone);
+    // Not a state where nothing pays: most levels raise the income.
+    EXPECT_GT(std::ranges::count_if(alone, [&](double income) { return income > before; }), 4);
+}
+
 // Far into a universe a reset pays so many cubes that the first milestones' few cubes don't show in what is left: a
 // plan that told a purchase by the cubes it took would buy none of them, and every reset after would buy none either.
 TEST(Appraiser, AResetBuysMilestonesWhoseCubesDoNotShow) {

@@ -4,6 +4,7 @@
 #include <future>
 #include <thread>
 
+#include "loop/StartGameSetter.h"
 #include "particles/Market.h"
 #include "particles/Producer.h"
 #include "reset/ResetSimulation.h"
@@ -53,10 +54,19 @@ Appraiser::Appraiser() {
 
 MM& Appraiser::Load(const GameState& state) {
     MM& mm = game.GetMM();
-    // What the last load started waits for frames that never come.
+    // What the last load or purchase started waits for frames that never come.
     game.GetScene().StopAllRoutines();
+    // The state that the game last loaded, with what was tried on it since put back: the features showed it then, and
+    // only the bonuses and outputs that a purchase changed are worked out again. From any state the recomputation
+    // settles in its three passes, so it gives what the whole load gave.
+    if (loaded && loaded->Asked == state) {
+        mm.State() = loaded->AsLoaded;
+        mm.SGS->UpdateVitalThings();
+        return mm;
+    }
     mm.State() = state;
     mm.SS->CheckEverythingOnLoad();
+    loaded.emplace(Loaded{.Asked = state, .AsLoaded = mm.State()});
     return mm;
 }
 
@@ -190,8 +200,9 @@ std::vector<double> Appraiser::IncomesWithPerks(const GameState& run, const MM& 
         for (const PerkRow& row : PerkRows())
             if (bool* flag = OwnedFlag(mm, row.Id)) *flag = Owns(owner, row.Id);
         mm.InfPLvl = owner.InfPLvl;
-        // The perks' counters and what they feed are worked out as a load does.
+        // The perks' counters and what they feed are worked out as a load does: the features show another state now.
         mm.SS->CheckEverythingOnLoad();
+        loaded.reset();
         if (tried > 0) {
             mm.ChargedPrisms = 1;
             if (!mm.PS->Purchase(perks[tried - 1])) {

@@ -88,6 +88,12 @@ private:
     Game game{machine};
     std::vector<std::unique_ptr<Appraiser>> sideGames;
     std::optional<Known> known;
+    // The state last loaded, as asked and as the load left it. Asked about it again, the game puts it back and works
+    // out its bonuses and outputs, and leaves what the features showed of it as it was.
+    struct Loaded {
+        GameState Asked, AsLoaded;
+    };
+    std::optional<Loaded> loaded;
 };
 
 }  // namespace orvak
