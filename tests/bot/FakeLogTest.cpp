@@ -16,29 +16,29 @@ std::string LineNumbered(int number) {
     return line;
 }
 
-// Three mebibytes are kept whole; the next line forgets the oldest mebibyte, 1,024 lines of a kibibyte.
-TEST(FakeLog, KeepsItsLatestLinesAsTheRealLogRotates) {
+// A mebibyte is kept whole; the next line forgets the older half, 512 lines of a kibibyte.
+TEST(FakeLog, KeepsItsLatestMebibyte) {
     FakePlatform machine;
-    for (int number = 0; number < 3 * 1024; ++number) machine.Log(LineNumbered(number));
-    ASSERT_EQ(machine.LogLines.size(), 3072u);
+    for (int number = 0; number < 1024; ++number) machine.Log(LineNumbered(number));
+    ASSERT_EQ(machine.LogLines.size(), 1024u);
     EXPECT_EQ(machine.LogLines.front(), LineNumbered(0));
 
-    machine.Log(LineNumbered(3072));
-    ASSERT_EQ(machine.LogLines.size(), 2049u);
-    EXPECT_EQ(machine.LogLines.front(), LineNumbered(1024));
-    EXPECT_EQ(machine.LogLines.back(), LineNumbered(3072));
+    machine.Log(LineNumbered(1024));
+    ASSERT_EQ(machine.LogLines.size(), 513u);
+    EXPECT_EQ(machine.LogLines.front(), LineNumbered(512));
+    EXPECT_EQ(machine.LogLines.back(), LineNumbered(1024));
 
-    // Over a long run it stays between two and three mebibytes.
-    for (int number = 3073; number < 20'000; ++number) machine.Log(LineNumbered(number));
-    EXPECT_GE(machine.LogLines.size(), 2048u);
-    EXPECT_LE(machine.LogLines.size(), 3072u);
+    // Over a long run it stays between half a mebibyte and one.
+    for (int number = 1025; number < 20'000; ++number) machine.Log(LineNumbered(number));
+    EXPECT_GE(machine.LogLines.size(), 512u);
+    EXPECT_LE(machine.LogLines.size(), 1024u);
     EXPECT_EQ(machine.LogLines.back(), LineNumbered(19'999));
 }
 
 // A test that clears the lines to look at the next few sees every one of them.
 TEST(FakeLog, AClearedLogKeepsWhatComesAfter) {
     FakePlatform machine;
-    for (int number = 0; number < 3 * 1024; ++number) machine.Log(LineNumbered(number));
+    for (int number = 0; number < 1024; ++number) machine.Log(LineNumbered(number));
     machine.LogLines.clear();
     machine.Log("Game Saved");
     machine.Log("Game Loaded");

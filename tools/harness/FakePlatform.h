@@ -65,10 +65,10 @@ public:
     std::deque<PendingRequest> Requests;
     std::string ClipboardText;
     std::vector<std::string> OpenedLinks;
-    // The latest lines, oldest first. The real machine's log is a file that rotates at a mebibyte and keeps two old
-    // ones; this one forgets its oldest mebibyte of lines whenever it holds more than three, so a long run stays flat.
+    // The latest lines, oldest first. The real machine writes its log to a file that rotates; this one keeps its log in
+    // memory, and forgets the older half of it whenever it holds more than a mebibyte, so a long run stays flat.
     std::vector<std::string> LogLines;
-    static constexpr std::size_t LogRotation = 1 << 20, LogKept = 3 * LogRotation;
+    static constexpr std::size_t LogKept = 1 << 20, LogForgotten = LogKept / 2;
     DateTime Clock = std::chrono::sys_days(std::chrono::year(2026) / 3 / 14) + 12h;
     DeviceFacts Facts{.Model = "Test bench", .AppVersion = "1.2.3"};
     std::mt19937_64 Dice;
@@ -129,7 +129,7 @@ public:
         for (const std::string& kept : LogLines) logged += kept.size();
         if (logged <= LogKept) return;
         std::size_t forgotten = 0, lines = 0;
-        while (lines < LogLines.size() && forgotten < LogRotation) forgotten += LogLines[lines++].size();
+        while (lines < LogLines.size() && forgotten < LogForgotten) forgotten += LogLines[lines++].size();
         LogLines.erase(LogLines.begin(), LogLines.begin() + static_cast<std::ptrdiff_t>(lines));
         logged -= forgotten;
     }
