@@ -74,11 +74,16 @@ TEST(Appraiser, APurchaseTriedAfterAnotherPaysWhatItPaysAlone) {
         if (lines[line].Currency == &game.mm.Cash_Amt && !lines[line].Owned()) tried.push_back(line);
     ASSERT_GE(tried.size(), 8u);
 
-    Appraiser inTurn;
+    // Another state asked about in between, a new game with Cash of its own, makes the other appraiser load the state
+    // whole for each line.
+    Appraiser inTurn, whole;
     const double before = inTurn.Income(state);
     std::vector<double> alone;
     for (const std::size_t line : tried) {
-        alone.push_back(Appraiser().IncomeAfterBuying(state, line));
+        GameState between;
+        between.Cash_Amt = static_cast<double>(line + 1);
+        whole.Income(between);
+        alone.push_back(whole.IncomeAfterBuying(state, line));
         EXPECT_EQ(inTurn.IncomeAfterBuying(state, line), alone.back()) << lines[line].Button->Path();
     }
     EXPECT_EQ(inTurn.Income(state), before);
