@@ -4,6 +4,8 @@
 #include "harness/TestGame.h"
 #include "ouroboros/OuroborosBase.h"
 #include "particles/Producer.h"
+#include "shops/CrystalShop.h"
+#include "shops/TokenShop.h"
 #include "ui/BuyLines.h"
 
 namespace orvak {
@@ -56,6 +58,67 @@ TEST(Appraiser, WhatItKeepsIsWhatAFreshLoadGives) {
                 testing::ElementsAre(fasterIncome, income, fasterIncome));
 }
 
+// A state asked about again is put back as it was loaded, and only its bonuses and outputs are worked out anew. Each
+// purchase tried after another on the one game, on a state with Beta, its laboratory and every later particle's lines
+// on offer, must pay what it pays on a game that loaded the state for it alone.
+TEST(Appraiser, APurchaseTriedAfterAnotherPaysWhatItPaysAlone) {
+    TestGame game = TestGame::AtLevel(12);
+    game.Run(60s);
+    GameState state(game.mm.State());
+    state.Unlocked[Particle::Beta] = true;
+    state.LabP = true;
+    state.Cash_Amt = BD(1, 30);
+    const std::deque<BuyLine>& lines = game.mm.Lines->All();
+    std::vector<std::size_t> tried;
+    for (std::size_t line = 0; line < lines.size(); ++line)
+        if (lines[line].Currency == &game.mm.Cash_Amt && !lines[line].Owned()) tried.push_back(line);
+    ASSERT_GE(tried.size(), 8u);
+
+    // Another state asked about in between, a new game with Cash of its own, makes the other appraiser load the state
+    // whole for each line.
+    Appraiser inTurn, whole;
+    const double before = inTurn.Income(state);
+    std::vector<double> alone;
+    for (const std::size_t line : tried) {
+        GameState between;
+        between.Cash_Amt = static_cast<double>(line + 1);
+        whole.Income(between);
+        alone.push_back(whole.IncomeAfterBuying(state, line));
+        EXPECT_EQ(inTurn.IncomeAfterBuying(state, line), alone.back()) << lines[line].Button->Path();
+    }
+    EXPECT_EQ(inTurn.Income(state), before);
+    // The same asked as a batch.
+    EXPECT_EQ(inTurn.IncomesAfterBuying(state, tried), alone);
+    // Not a state where nothing pays: most levels raise the income.
+    EXPECT_GT(std::ranges::count_if(alone, [&](double income) { return income > before; }), 4);
+}
+
+// A shop's level, made in the state as the load left it and worked out as its bonuses and outputs, must pay what a
+// load of the state with that level pays: the token shop's output lines and the crystal shop's.
+TEST(Appraiser, AShopsLevelPaysWhatALoadOfItPays) {
+    TestGame game = TestGame::AtLevel(12);
+    game.Run(60s);
+    const GameState state(game.mm.State());
+    std::vector<Appraiser::Change> changes;
+    for (int index = 0; index < PerTokenOutput<int>::Count; ++index) {
+        const TokenOutputLine& row = game.mm.TokenShop->Line(static_cast<TokenOutput>(index));
+        changes.push_back([level = row.Tier1](GameState& after) { level.In(after) += 10; });
+    }
+    for (const Particle particle : {Particle::Alpha, Particle::Beta})
+        changes.push_back(
+            [&line = game.mm.PU->Line(OutLine(particle))](GameState& after) { line.Level.In(after) += 5; });
+    std::vector<GameState> states;
+    for (const Appraiser::Change& change : changes) change(states.emplace_back(state));
+
+    Appraiser appraiser;
+    const double before = appraiser.Income(state);
+    const std::vector<double> made = appraiser.IncomesWith(state, changes);
+    EXPECT_EQ(made, Appraiser().IncomesAsLoaded(states));
+    EXPECT_EQ(appraiser.Income(state), before);
+    // Cash's line and Alpha's raise the income at least.
+    EXPECT_GT(std::ranges::count_if(made, [&](double income) { return income > before; }), 1);
+}
+
 // Far into a universe a reset pays so many cubes that the first milestones' few cubes don't show in what is left: a
 // plan that told a purchase by the cubes it took would buy none of them, and every reset after would buy none either.
 TEST(Appraiser, AResetBuysMilestonesWhoseCubesDoNotShow) {
@@ -78,7 +141,7 @@ TEST(Appraiser, AResetBuysMilestonesWhoseCubesDoNotShow) {
 
 // A particle's output after one of its levels is read from the load that weighs the level's income; where a purchase
 // leaves the two apart (a facility's line, paid in a particle's resource), it is loaded on its own. Either way it must
-// be what Output gives, level by level, and shared out among the side games as a batch of eight or more is.
+// be what Output gives, level by level, in a batch of eight or more as alone.
 TEST(Appraiser, AnOutputReadWithTheIncomeIsWhatOutputGives) {
     TestGame game = TestGame::AtLevel(12);
     game.Run(60s);

@@ -1,9 +1,8 @@
 #include "Appraiser.h"
 
 #include <algorithm>
-#include <future>
-#include <thread>
 
+#include "loop/StartGameSetter.h"
 #include "particles/Market.h"
 #include "particles/Producer.h"
 #include "reset/ResetSimulation.h"
@@ -38,11 +37,6 @@ double OutputPerSecond(MM& mm, Particle particle) {
 // A reset's plan stops buying infinity rows after this many, which is more than a reset's Data Cubes pay for.
 constexpr int MostInfinityBuys = 400;
 
-// A thread each, and one more for the caller's own game.
-constexpr unsigned MostSideGames = 3;
-// Fewer lines than this are weighed on the caller's game alone.
-constexpr std::size_t FewestShared = 8;
-
 }  // namespace
 
 Appraiser::Appraiser() {
@@ -53,10 +47,19 @@ Appraiser::Appraiser() {
 
 MM& Appraiser::Load(const GameState& state) {
     MM& mm = game.GetMM();
-    // What the last load started waits for frames that never come.
+    // What the last load or purchase started waits for frames that never come.
     game.GetScene().StopAllRoutines();
+    // The state that the game last loaded, with what was tried on it since put back: the features showed it then, and
+    // only the bonuses and outputs that a purchase changed are worked out again. From any state the recomputation
+    // settles in its three passes, so it gives what the whole load gave.
+    if (loaded && loaded->Asked == state) {
+        mm.State() = loaded->AsLoaded;
+        mm.SGS->UpdateVitalThings();
+        return mm;
+    }
     mm.State() = state;
     mm.SS->CheckEverythingOnLoad();
+    loaded.emplace(Loaded{.Asked = state, .AsLoaded = mm.State()});
     return mm;
 }
 
@@ -73,7 +76,18 @@ double Appraiser::Income(const GameState& state) {
 
 std::vector<double> Appraiser::IncomesAsLoaded(std::span<const GameState> states) {
     std::vector<double> incomes(states.size());
-    Share(states.size(), [&](Appraiser& appraiser, std::size_t i) { incomes[i] = appraiser.Income(states[i]); });
+    for (std::size_t i = 0; i < states.size(); ++i) incomes[i] = Income(states[i]);
+    return incomes;
+}
+
+std::vector<double> Appraiser::IncomesWith(const GameState& state, std::span<const Change> changes) {
+    std::vector<double> incomes;
+    for (const Change& change : changes) {
+        MM& mm = Load(state);
+        change(mm.State());
+        mm.SGS->UpdateVitalThings();
+        incomes.push_back(CashPerSecond(mm));
+    }
     return incomes;
 }
 
@@ -128,16 +142,13 @@ double Appraiser::Output(const GameState& state, Particle particle, std::optiona
 
 std::vector<double> Appraiser::Outputs(const GameState& state, std::span<const OutputAsked> asked) {
     std::vector<double> outputs(asked.size());
-    Share(asked.size(), [&](Appraiser& appraiser, std::size_t i) {
-        outputs[i] = appraiser.Output(state, asked[i].Of, asked[i].Line);
-    });
+    for (std::size_t i = 0; i < asked.size(); ++i) outputs[i] = Output(state, asked[i].Of, asked[i].Line);
     return outputs;
 }
 
 std::vector<double> Appraiser::IncomesAfterBuying(const GameState& state, std::span<const std::size_t> lines) {
     std::vector<double> incomes(lines.size());
-    Share(lines.size(),
-          [&](Appraiser& appraiser, std::size_t i) { incomes[i] = appraiser.IncomeAfterBuying(state, lines[i]); });
+    for (std::size_t i = 0; i < lines.size(); ++i) incomes[i] = IncomeAfterBuying(state, lines[i]);
     return incomes;
 }
 
@@ -145,42 +156,18 @@ std::vector<Appraiser::AfterBuying> Appraiser::AfterBuyingEach(const GameState& 
                                                                std::span<const std::size_t> lines,
                                                                std::span<const std::optional<Particle>> outputsOf) {
     std::vector<AfterBuying> after(lines.size());
-    Share(lines.size(), [&](Appraiser& appraiser, std::size_t i) {
-        after[i] = appraiser.AfterBuyingOne(state, lines[i], outputsOf[i]);
-    });
+    for (std::size_t i = 0; i < lines.size(); ++i) after[i] = AfterBuyingOne(state, lines[i], outputsOf[i]);
     return after;
 }
 
 std::vector<double> Appraiser::Incomes(std::span<const GameState> states) {
     std::vector<double> incomes(states.size());
-    Share(states.size(), [&](Appraiser& appraiser, std::size_t i) {
-        MM& mm = appraiser.Load(states[i]);
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        MM& mm = Load(states[i]);
         for (const Particle particle : EveryParticle) mm.Producers[particle]->OutputTick();
         incomes[i] = CashPerSecond(mm);
-    });
+    }
     return incomes;
-}
-
-void Appraiser::Share(std::size_t count, const std::function<void(Appraiser&, std::size_t)>& work) {
-    // A few are weighed on this game alone: the side games would take longer to start than the loads take.
-    if (count < FewestShared) {
-        for (std::size_t i = 0; i < count; ++i) work(*this, i);
-        return;
-    }
-    if (sideGames.empty()) {
-        const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
-        for (unsigned side = 0; side < std::min(cores - 1, MostSideGames); ++side)
-            sideGames.push_back(std::make_unique<Appraiser>());
-    }
-    const std::size_t games = sideGames.size() + 1;
-    const auto share = [&](Appraiser& appraiser, std::size_t first) {
-        for (std::size_t i = first; i < count; i += games) work(appraiser, i);
-    };
-    std::vector<std::future<void>> running;
-    for (std::size_t side = 0; side < sideGames.size() && side + 1 < count; ++side)
-        running.push_back(std::async(std::launch::async, share, std::ref(*sideGames[side]), side + 1));
-    share(*this, 0);
-    for (std::future<void>& done : running) done.get();
 }
 
 std::vector<double> Appraiser::IncomesWithPerks(const GameState& run, const MM& owner, std::span<const Perk> perks) {
@@ -190,8 +177,9 @@ std::vector<double> Appraiser::IncomesWithPerks(const GameState& run, const MM& 
         for (const PerkRow& row : PerkRows())
             if (bool* flag = OwnedFlag(mm, row.Id)) *flag = Owns(owner, row.Id);
         mm.InfPLvl = owner.InfPLvl;
-        // The perks' counters and what they feed are worked out as a load does.
+        // The perks' counters and what they feed are worked out as a load does: the features show another state now.
         mm.SS->CheckEverythingOnLoad();
+        loaded.reset();
         if (tried > 0) {
             mm.ChargedPrisms = 1;
             if (!mm.PS->Purchase(perks[tried - 1])) {

@@ -22,8 +22,7 @@ public:
     double Income(const GameState& state);
     double IncomeAfterBuying(const GameState& state, std::size_t line);
 
-    // The same for each of the lines, in their order. They are shared out among games of its own that run side by side,
-    // so each is worked out on a game that had the same state loaded.
+    // The same for each of the lines, in their order. The state is loaded once, and put back before each line.
     std::vector<double> IncomesAfterBuying(const GameState& state, std::span<const std::size_t> lines);
 
     // The same, and for a line with a particle named beside it, that particle's output a second after the level too,
@@ -49,10 +48,16 @@ public:
     // Cash a second in each of the states, in their order, each loaded as a save is and read at once, as Income does.
     std::vector<double> IncomesAsLoaded(std::span<const GameState> states);
 
+    // Cash a second with each change made to the state, in their order, read at once as Income does: for a purchase
+    // that a load of the state only shows (a shop's level), so that the bonuses and outputs are all it changes. The
+    // state is loaded once, and each change made to it as the load left it.
+    using Change = std::function<void(GameState&)>;
+    std::vector<double> IncomesWith(const GameState& state, std::span<const Change> changes);
+
     // A particle's output a second with the state as it is, or after one more level of that line.
     double Output(const GameState& state, Particle particle, std::optional<std::size_t> line = {});
 
-    // The same for each pair of a particle and a line, in their order, shared out as IncomesAfterBuying is.
+    // The same for each pair of a particle and a line, in their order, the state put back as IncomesAfterBuying does.
     struct OutputAsked {
         Particle Of;
         std::optional<std::size_t> Line;
@@ -71,8 +76,6 @@ public:
 private:
     MM& Load(const GameState& state);
     AfterBuying AfterBuyingOne(const GameState& state, std::size_t line, std::optional<Particle> outputOf);
-    // Runs work(appraiser, i) for each i below count, shared out among this game and the side games.
-    void Share(std::size_t count, const std::function<void(Appraiser&, std::size_t)>& work);
 
     // What a load of the state last asked about gives at once, with nothing bought: a load is most of the work, and
     // the bot asks about the same state many times between two purchases. A load works out everything from the state
@@ -86,8 +89,13 @@ private:
 
     FakePlatform machine;
     Game game{machine};
-    std::vector<std::unique_ptr<Appraiser>> sideGames;
     std::optional<Known> known;
+    // The state last loaded, as asked and as the load left it. Asked about it again, the game puts it back and works
+    // out its bonuses and outputs, and leaves what the features showed of it as it was.
+    struct Loaded {
+        GameState Asked, AsLoaded;
+    };
+    std::optional<Loaded> loaded;
 };
 
 }  // namespace orvak

@@ -1103,15 +1103,14 @@ void Bot::AppraiseCrystals() {
     crystalBuy.reset();
     const CrystalShop& shop = *mm().PU;
     const GameState& state = mm().State();
-    // The state as it is, then each purchase tried: their incomes are worked out together.
-    std::vector<GameState> states;
+    // Each purchase tried as what it changes in the state, which the shop's load only shows.
+    std::vector<Appraiser::Change> changes;
     std::vector<std::pair<int, std::string>> tried;  // the price and the button of each
     const auto affordable = [&](int price, const Button& button) {
         return price > 0 && price <= mm().Premium && !GivenUp(button.Path());
     };
-    const auto weigh = [&](GameState after, int price, const Button& button) {
-        if (states.empty()) states.push_back(state);
-        states.push_back(std::move(after));
+    const auto weigh = [&](Appraiser::Change change, int price, const Button& button) {
+        changes.push_back(std::move(change));
         tried.emplace_back(price, button.Path());
     };
     const int bulk = shop.CrystalOutBBval();
@@ -1119,21 +1118,22 @@ void Bot::AppraiseCrystals() {
         if (shop.RowState(line) != CrystalRowState::Offered
             || !affordable(shop.Price(line, bulk), shop.BuyButton(line)))
             return;
-        GameState after(state);
-        shop.Line(line).Level.In(after) += shop.LevelsFor(line, bulk);
-        weigh(std::move(after), shop.Price(line, bulk), shop.BuyButton(line));
+        weigh([&shop, line,
+               levels = shop.LevelsFor(line, bulk)](GameState& after) { shop.Line(line).Level.In(after) += levels; },
+              shop.Price(line, bulk), shop.BuyButton(line));
     });
     ForEachBoost([&](OneTimer boost) {
         if (shop.RowState(boost) != CrystalRowState::Offered || !affordable(shop.Price(boost), shop.BuyButton(boost)))
             return;
-        GameState after(state);
-        shop.Row(boost).Flag.In(after) = true;
-        weigh(std::move(after), shop.Price(boost), shop.BuyButton(boost));
+        weigh([&shop, boost](GameState& after) { shop.Row(boost).Flag.In(after) = true; }, shop.Price(boost),
+              shop.BuyButton(boost));
     });
-    const std::vector<double> incomes = appraiser.IncomesAsLoaded(states);
+    if (changes.empty()) return;
+    const double before = appraiser.Income(state);
+    const std::vector<double> incomes = appraiser.IncomesWith(state, changes);
     double best = 0;
     for (std::size_t i = 0; i < tried.size(); ++i) {
-        const double perCrystal = (incomes[i + 1] - incomes[0]) / tried[i].first;
+        const double perCrystal = (incomes[i] - before) / tried[i].first;
         if (perCrystal > best) best = perCrystal, crystalBuy = tried[i].second;
     }
     if (trace && crystalBuy) fmt::print(stderr, "\t\tcrystals best on {}\n", *crystalBuy);
@@ -1154,8 +1154,8 @@ void Bot::AppraiseTokens() {
     tokenBuy.reset();
     const TokenShop& shop = *mm().TokenShop;
     const GameState& state = mm().State();
-    // The state as it is, then each line tried: their incomes are worked out together.
-    std::vector<GameState> states{state};
+    // Each line tried as what it changes in the state, which the shop's load only shows.
+    std::vector<Appraiser::Change> changes;
     std::vector<std::pair<double, std::string>> tried;  // the price and the button of each
     const int bulk = shop.TokenOutBBval();
     for (int index = 0; index < PerTokenOutput<int>::Count; ++index) {
@@ -1163,17 +1163,17 @@ void Bot::AppraiseTokens() {
         const DecimalQuote quote = shop.QuoteFor(line, bulk);
         const Button& button = shop.BuyButton(line);
         if (!shop.Opens(line) || !quote.Affordable() || quote.Price <= 0 || GivenUp(button.Path())) continue;
-        GameState& after = states.emplace_back(state);
         const TokenOutputLine& row = shop.Line(line);
-        (shop.SecondTier(line) ? row.Tier2 : row.Tier1).In(after) += shop.OutLevelsFor(line, bulk);
+        changes.push_back([level = shop.SecondTier(line) ? row.Tier2 : row.Tier1,
+                           levels = shop.OutLevelsFor(line, bulk)](GameState& after) { level.In(after) += levels; });
         tried.emplace_back(quote.Price, button.Path());
     }
-    const std::vector<double> incomes = appraiser.IncomesAsLoaded(states);
-    const double before = incomes[0];
-    if (before <= 0) return;
+    const double before = appraiser.Income(state);
+    if (before <= 0 || changes.empty()) return;
+    const std::vector<double> incomes = appraiser.IncomesWith(state, changes);
     double best = 0;
     for (std::size_t i = 0; i < tried.size(); ++i) {
-        const double perToken = (incomes[i + 1] - before) / tried[i].first;
+        const double perToken = (incomes[i] - before) / tried[i].first;
         if (perToken > best) best = perToken, tokenBuy = tried[i].second;
     }
     if (trace && tokenBuy) fmt::print(stderr, "\t\ttokens best on {}\n", *tokenBuy);

@@ -64,7 +64,11 @@ public:
     std::function<bool(std::string_view name)> FailsToRead, FailsToWrite, FailsToRename;
     std::deque<PendingRequest> Requests;
     std::string ClipboardText;
-    std::vector<std::string> OpenedLinks, LogLines;
+    std::vector<std::string> OpenedLinks;
+    // The latest lines, oldest first. The real machine writes its log to a file that rotates; this one keeps its log in
+    // memory, and forgets the older half of it whenever it holds more than a mebibyte, so a long run stays flat.
+    std::vector<std::string> LogLines;
+    static constexpr std::size_t LogKept = 1 << 20, LogForgotten = LogKept / 2;
     DateTime Clock = std::chrono::sys_days(std::chrono::year(2026) / 3 / 14) + 12h;
     DeviceFacts Facts{.Model = "Test bench", .AppVersion = "1.2.3"};
     std::mt19937_64 Dice;
@@ -116,8 +120,23 @@ public:
     AdvertService& Adverts() override { return Advertising; }
 
     void SetFrameRate(int framesPerSecond) override { FrameRate = framesPerSecond; }
-    void Log(std::string_view line) override { LogLines.emplace_back(line); }
+    void Log(std::string_view line) override {
+        LogLines.emplace_back(line);
+        logged += line.size();
+        if (logged <= LogKept) return;
+        // A test may have cleared the lines since: they are counted afresh.
+        logged = 0;
+        for (const std::string& kept : LogLines) logged += kept.size();
+        if (logged <= LogKept) return;
+        std::size_t forgotten = 0, lines = 0;
+        while (lines < LogLines.size() && forgotten < LogForgotten) forgotten += LogLines[lines++].size();
+        LogLines.erase(LogLines.begin(), LogLines.begin() + static_cast<std::ptrdiff_t>(lines));
+        logged -= forgotten;
+    }
     void Quit() override { WantsToQuit = true; }
+
+private:
+    std::size_t logged = 0;  // the bytes of LogLines, or more once they were cleared from outside
 };
 
 }  // namespace orvak
