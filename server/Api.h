@@ -44,7 +44,7 @@ public:
     std::function<std::int64_t()> now;
 
 private:
-    Config config;
+    const Config& config;  // outlives the operations
     Store& store;
     Passwords& passwords;
     ServiceVerifier* verifier;
