@@ -194,7 +194,7 @@ Store::Attempts Store::CountAttempts(const std::string& kind, const std::string&
     return database->Read([&](Connection& connection) {
         Rows rows = connection.Exec(
             "SELECT count(*), min(at) FROM attempts WHERE kind = $1 AND subject = $2 AND at "
-            ">= $3",
+            "> $3",
             {kind, subject, since});
         return Attempts{.count = Integer(rows[0][0]), .earliest = Integer(rows[0][1])};
     });

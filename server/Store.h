@@ -69,7 +69,7 @@ public:
     Account ServiceAccount(const std::string& serviceId, const std::string& displayName);
     std::vector<Account> Accounts(const std::vector<std::string>& ids);
 
-    // Sign-in attempts: kind is "failure-account", "failure-address" or "creation". Answers how many fell at or after
+    // Sign-in attempts: kind is "failure-account", "failure-address" or "creation". Answers how many fell after
     // `since` (Unix microseconds), and the earliest of them.
     struct Attempts {
         std::int64_t count = 0, earliest = 0;
