@@ -25,9 +25,7 @@ private:
 }  // namespace
 
 Passwords::Passwords()
-    : slots(static_cast<std::ptrdiff_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 1024u))) {
-    decoy = Hash(Hex(RandomBytes(16)));
-}
+    : slots(static_cast<std::ptrdiff_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 1024u))) {}
 
 std::string Passwords::Hash(const std::string& password) {
     std::string salt = RandomBytes(saltBytes);
@@ -42,6 +40,7 @@ std::string Passwords::Hash(const std::string& password) {
 }
 
 bool Passwords::Verify(const std::string& encoded, const std::string& password) {
+    if (encoded.empty()) std::call_once(decoyMade, [&] { decoy = Hash(Hex(RandomBytes(16))); });
     Slot slot(slots);
     bool right =
         argon2id_verify((encoded.empty() ? decoy : encoded).c_str(), password.data(), password.size()) == ARGON2_OK;

@@ -3,6 +3,7 @@
 // Passwords as argon2id hashes, encoded with their parameters. Hashing takes 19 MiB and a few milliseconds, so no more
 // run at once than there are cores: a flood of sign-ins waits its turn rather than eating the memory.
 
+#include <mutex>
 #include <semaphore>
 #include <string>
 
@@ -19,6 +20,8 @@ public:
 
 private:
     std::counting_semaphore<1024> slots;
+    // Made at the first unknown e-mail, so that a start needn't wait for it.
+    std::once_flag decoyMade;
     std::string decoy;
 };
 
