@@ -36,6 +36,8 @@ Front::Front(const Config& config, Api& api, Store& store, const std::string& ce
     server.set_read_timeout(limits.timeoutSeconds, 0);
     server.set_write_timeout(limits.timeoutSeconds, 0);
     server.set_keep_alive_timeout(limits.timeoutSeconds);
+    // An answer goes at once, not after the client's delayed acknowledgement.
+    server.set_tcp_nodelay(true);
 
     auto header = [](const httplib::Request& request, const char* name) -> std::optional<std::string> {
         if (!request.has_header(name)) return std::nullopt;

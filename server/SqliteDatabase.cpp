@@ -14,7 +14,7 @@ struct Busy : DatabaseError {
 
 class SqliteConnection final : public Connection {
 public:
-    explicit SqliteConnection(const std::string& path) {
+    SqliteConnection(const std::string& path, std::mutex& writer) : writer(writer) {
         if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                             nullptr)
             != SQLITE_OK) {
@@ -67,14 +67,43 @@ public:
         }
     }
 
-    void Begin(bool writes) override { Exec(writes ? "BEGIN IMMEDIATE" : "BEGIN", {}); }
-    void Commit() override { Exec("COMMIT", {}); }
-    void Rollback() override { Exec("ROLLBACK", {}); }
+    // Writers of this process take turns here rather than in SQLite's busy handler, which sleeps in steps of many
+    // milliseconds; BEGIN IMMEDIATE still keeps out the writers of another process.
+    void Begin(bool writes) override {
+        if (writes) {
+            writer.lock();
+            holding = true;
+        }
+        try {
+            Exec(writes ? "BEGIN IMMEDIATE" : "BEGIN", {});
+        } catch (...) {
+            Unlock();
+            throw;
+        }
+    }
+    void Commit() override {
+        Exec("COMMIT", {});
+        Unlock();
+    }
+    void Rollback() override {
+        try {
+            Exec("ROLLBACK", {});
+        } catch (...) {
+            Unlock();
+            throw;
+        }
+        Unlock();
+    }
     const char* ForUpdate() const override { return ""; }
     // BEGIN IMMEDIATE already holds the one write lock of the file.
     void LockMigrations() override {}
 
 private:
+    void Unlock() {
+        if (holding) writer.unlock();
+        holding = false;
+    }
+
     [[noreturn]] void Fail(const char* step) {
         int code = sqlite3_errcode(db);
         std::string message = std::string("SQLite ") + step + ": " + sqlite3_errmsg(db);
@@ -83,6 +112,8 @@ private:
     }
 
     sqlite3* db = nullptr;
+    std::mutex& writer;
+    bool holding = false;
 };
 
 class SqliteDatabase final : public Database {
@@ -100,7 +131,7 @@ protected:
                 return connection;
             }
         }
-        return std::make_unique<SqliteConnection>(path);
+        return std::make_unique<SqliteConnection>(path, writer);
     }
     void Release(std::unique_ptr<Connection> connection) override {
         std::lock_guard lock(mutex);
@@ -110,7 +141,7 @@ protected:
 
 private:
     std::string path;
-    std::mutex mutex;
+    std::mutex mutex, writer;
     std::vector<std::unique_ptr<Connection>> idle;
 };
 

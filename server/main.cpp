@@ -5,6 +5,8 @@
 #include <cstring>
 #include <thread>
 
+#include <malloc.h>
+
 #include "Api.h"
 #include "Config.h"
 #include "Front.h"
@@ -93,6 +95,9 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A password's 19 MiB goes back to the system once hashed: without a fixed threshold, the allocator would soon keep
+    // such blocks in each worker's arena, and the memory would grow with the threads.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     try {
         return Run(argc, argv);
     } catch (const std::exception& error) {

@@ -53,6 +53,7 @@ public:
 
     // The port it listens on, or 0 when it didn't start.
     int Port() const { return port; }
+    pid_t Pid() const { return pid; }
     const std::string& Printed() const { return printed; }
     // The value of a line "name = value" that it printed.
     std::string Setting(const std::string& name) const {
