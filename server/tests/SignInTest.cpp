@@ -54,7 +54,9 @@ TEST_P(SignIn, TakesPasswordsOfTenCharactersTo128Bytes) {
         Response response = served.Raw(wire::CreateAccount,
                                        json{{"email", email}, {"password", c.password}, {"displayName", "P"}}.dump());
         EXPECT_EQ(response.status, c.status) << c.password.size() << " bytes";
-        if (c.status == 200) EXPECT_EQ(EmailSignIn(served, email, c.password).status, 200);
+        if (c.status == 200) {
+            EXPECT_EQ(EmailSignIn(served, email, c.password).status, 200);
+        }
     }
 }
 
