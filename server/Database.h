@@ -43,8 +43,7 @@ public:
 class Database {
 public:
     virtual ~Database() = default;
-    // Runs the work in one transaction on a connection of the pool, committing when it returns, rolling back when it
-    // throws. A conflict with another writer is retried a few times before it counts as a failure.
+    // Runs the work in one transaction, answering only once it is committed; a throw rolls it back and passes on.
     template <typename Work>
     auto Transaction(Work&& work, bool writes = true) -> decltype(work(std::declval<Connection&>()));
     template <typename Work>
@@ -54,6 +53,9 @@ public:
     virtual std::string Name() const = 0;
 
 protected:
+    virtual void Run(const std::function<void(Connection&)>& work, bool writes) = 0;
+    // Runs the work on a connection of the pool, retrying a conflict with another writer a few times.
+    void RunOnPool(const std::function<void(Connection&)>& work, bool writes);
     virtual std::unique_ptr<Connection> Acquire() = 0;
     virtual void Release(std::unique_ptr<Connection> connection) = 0;
     virtual bool IsConflict(const std::exception& error) const = 0;
@@ -64,41 +66,13 @@ std::unique_ptr<Database> OpenPostgres(const std::string& connectionString);
 
 template <typename Work>
 auto Database::Transaction(Work&& work, bool writes) -> decltype(work(std::declval<Connection&>())) {
-    constexpr int attempts = 5;
-    for (int attempt = 1;; ++attempt) {
-        std::unique_ptr<Connection> connection = Acquire();
-        bool begun = false;
-        try {
-            connection->Begin(writes);
-            begun = true;
-            if constexpr (std::is_void_v<decltype(work(*connection))>) {
-                work(*connection);
-                connection->Commit();
-                Release(std::move(connection));
-                return;
-            } else {
-                auto result = work(*connection);
-                connection->Commit();
-                Release(std::move(connection));
-                return result;
-            }
-        } catch (...) {
-            bool retry = false;
-            try {
-                throw;
-            } catch (const std::exception& error) {
-                retry = attempt < attempts && IsConflict(error);
-            } catch (...) {
-                // A refusal of the work itself: rolled back and passed on.
-            }
-            try {
-                if (begun) connection->Rollback();
-                Release(std::move(connection));
-            } catch (const std::exception&) {
-                // A connection that can't roll back is broken: it is dropped, and the pool opens another.
-            }
-            if (!retry) throw;
-        }
+    using Result = decltype(work(std::declval<Connection&>()));
+    if constexpr (std::is_void_v<Result>) {
+        Run([&](Connection& connection) { work(connection); }, writes);
+    } else {
+        std::optional<Result> result;
+        Run([&](Connection& connection) { result.emplace(work(connection)); }, writes);
+        return std::move(*result);
     }
 }
 

@@ -70,6 +70,7 @@ public:
     std::string Name() const override { return "PostgreSQL"; }
 
 protected:
+    void Run(const std::function<void(Connection&)>& work, bool writes) override { RunOnPool(work, writes); }
     std::unique_ptr<Connection> Acquire() override {
         {
             std::lock_guard lock(mutex);

@@ -1,4 +1,6 @@
 // SQLite: one file in write-ahead mode, each commit synced before it is acknowledged.
+#include <atomic>
+#include <condition_variable>
 #include <mutex>
 
 #include <sqlite3.h>
@@ -14,7 +16,7 @@ struct Busy : DatabaseError {
 
 class SqliteConnection final : public Connection {
 public:
-    SqliteConnection(const std::string& path, std::mutex& writer) : writer(writer) {
+    explicit SqliteConnection(const std::string& path) {
         if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                             nullptr)
             != SQLITE_OK) {
@@ -67,43 +69,14 @@ public:
         }
     }
 
-    // Writers of this process take turns here rather than in SQLite's busy handler, which sleeps in steps of many
-    // milliseconds; BEGIN IMMEDIATE still keeps out the writers of another process.
-    void Begin(bool writes) override {
-        if (writes) {
-            writer.lock();
-            holding = true;
-        }
-        try {
-            Exec(writes ? "BEGIN IMMEDIATE" : "BEGIN", {});
-        } catch (...) {
-            Unlock();
-            throw;
-        }
-    }
-    void Commit() override {
-        Exec("COMMIT", {});
-        Unlock();
-    }
-    void Rollback() override {
-        try {
-            Exec("ROLLBACK", {});
-        } catch (...) {
-            Unlock();
-            throw;
-        }
-        Unlock();
-    }
+    void Begin(bool writes) override { Exec(writes ? "BEGIN IMMEDIATE" : "BEGIN", {}); }
+    void Commit() override { Exec("COMMIT", {}); }
+    void Rollback() override { Exec("ROLLBACK", {}); }
     const char* ForUpdate() const override { return ""; }
     // BEGIN IMMEDIATE already holds the one write lock of the file.
     void LockMigrations() override {}
 
 private:
-    void Unlock() {
-        if (holding) writer.unlock();
-        holding = false;
-    }
-
     [[noreturn]] void Fail(const char* step) {
         int code = sqlite3_errcode(db);
         std::string message = std::string("SQLite ") + step + ": " + sqlite3_errmsg(db);
@@ -112,8 +85,6 @@ private:
     }
 
     sqlite3* db = nullptr;
-    std::mutex& writer;
-    bool holding = false;
 };
 
 class SqliteDatabase final : public Database {
@@ -122,6 +93,13 @@ public:
     std::string Name() const override { return "SQLite"; }
 
 protected:
+    void Run(const std::function<void(Connection&)>& work, bool writes) override {
+        if (writes)
+            RunInBatch(work);
+        else
+            RunOnPool(work, false);
+    }
+
     std::unique_ptr<Connection> Acquire() override {
         {
             std::lock_guard lock(mutex);
@@ -131,7 +109,7 @@ protected:
                 return connection;
             }
         }
-        return std::make_unique<SqliteConnection>(path, writer);
+        return std::make_unique<SqliteConnection>(path);
     }
     void Release(std::unique_ptr<Connection> connection) override {
         std::lock_guard lock(mutex);
@@ -140,9 +118,71 @@ protected:
     bool IsConflict(const std::exception& error) const override { return dynamic_cast<const Busy*>(&error); }
 
 private:
+    // A group commit. SQLite syncs the disk at each commit, and only one writer at a time: so writers take turns on
+    // one connection, each in a savepoint of the transaction open, and whoever finds nobody waiting behind it commits
+    // for all of them. Each answers only after that commit, and a batch that fails to commit fails all of its writes.
+    struct Batch {
+        bool settled = false;
+        std::string failure;  // the commit's, when it failed
+    };
+
+    void RunInBatch(const std::function<void(Connection&)>& work) {
+        ++waiting;
+        std::unique_lock lock(writing);
+        --waiting;
+        if (!writer) writer = std::make_unique<SqliteConnection>(path);
+        if (!open) {
+            writer->Begin(true);
+            open = std::make_shared<Batch>();
+        }
+        std::shared_ptr<Batch> batch = open;
+        std::exception_ptr refused;
+        try {
+            writer->Exec("SAVEPOINT work", {});
+            work(*writer);
+            writer->Exec("RELEASE work", {});
+        } catch (...) {
+            refused = std::current_exception();
+            try {
+                writer->Exec("ROLLBACK TO work", {});
+                writer->Exec("RELEASE work", {});
+            } catch (const std::exception& error) {
+                Settle(error.what());
+            }
+        }
+        if (open == batch && waiting == 0) Settle("");
+        settled.wait(lock, [&] { return batch->settled; });
+        if (refused) std::rethrow_exception(refused);
+        if (!batch->failure.empty()) throw DatabaseError(batch->failure);
+    }
+
+    // Commits the open batch, or with a failure rolls it back, and wakes its writers.
+    void Settle(std::string failure) {
+        if (!open) return;
+        try {
+            if (failure.empty())
+                writer->Commit();
+            else
+                writer->Rollback();
+        } catch (const std::exception& error) {
+            if (failure.empty()) failure = error.what();
+            writer.reset();  // its state is unknown: the next batch opens another
+        }
+        open->failure = failure;
+        open->settled = true;
+        open.reset();
+        settled.notify_all();
+    }
+
     std::string path;
-    std::mutex mutex, writer;
+    std::mutex mutex;  // of the idle readers
     std::vector<std::unique_ptr<Connection>> idle;
+
+    std::mutex writing;  // held while a writer's work runs, and while a batch commits
+    std::condition_variable settled;
+    std::atomic<int> waiting = 0;
+    std::unique_ptr<SqliteConnection> writer;
+    std::shared_ptr<Batch> open;
 };
 
 }  // namespace
