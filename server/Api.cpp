@@ -296,7 +296,6 @@ Response Api::Handle(const Request& request) {
                                .metadata = Get<std::string>(body, "metadata", "{}")};
             if (record.metadata.size() > limits.metadataBytes)
                 throw Refusal{413, "A record's metadata is at most " + std::to_string(limits.metadataBytes) + " bytes"};
-            if (store.IsExcluded(owner)) throw Refusal{403, "This account may not post to boards"};
             BoardRecord kept = store.WriteRecord(name, record, at);
             return {200, json{{"owner", kept.owner},
                               {"score", kept.score},

@@ -99,6 +99,21 @@ void AddToCount(Connection& connection, const std::string& board, std::int64_t b
 constexpr const char* ahead = "(score > $2 OR (score = $2 AND (reached < $3 OR (reached = $3 AND owner < $4))))";
 constexpr const char* behind = "(score < $2 OR (score = $2 AND (reached > $3 OR (reached = $3 AND owner > $4))))";
 
+// Whether the owner's exclusion record says "True", in any letter case and with blanks around it.
+bool ExcludedIn(Connection& connection, const std::string& owner) {
+    Rows rows = connection.Exec("SELECT value FROM objects WHERE collection = $1 AND key = $2 AND owner = $3",
+                                {ExclusionCollection, ExclusionKey, owner});
+    if (rows.empty()) return false;
+    nlohmann::json value = nlohmann::json::parse(*rows[0][0], nullptr, false);
+    if (!value.is_object() || !value["IsExcluded"].is_string()) return false;
+    std::string flag = value["IsExcluded"].get<std::string>();
+    auto isBlank = [](unsigned char c) { return std::isspace(c); };
+    flag.erase(flag.begin(), std::find_if_not(flag.begin(), flag.end(), isBlank));
+    flag.erase(std::find_if_not(flag.rbegin(), flag.rend(), isBlank).base(), flag.end());
+    std::transform(flag.begin(), flag.end(), flag.begin(), [](unsigned char c) { return std::tolower(c); });
+    return flag == "true";
+}
+
 BoardRecord ToRecord(const Row& row) {
     return {.owner = *row[0], .score = Integer(row[1]), .subscore = Integer(row[2]), .metadata = *row[3]};
 }
@@ -227,20 +242,17 @@ std::vector<StoredObject> Store::ReadObjects(const std::vector<ObjectId>& ids) {
 void Store::WriteObjects(const std::vector<StoredObject>& objects, bool asServer) {
     std::int64_t now = NowMicros();
     database->Transaction([&](Connection& connection) {
-        for (const StoredObject& object : objects) {
-            Rows existing = connection.Exec(std::string("SELECT write_permission FROM objects WHERE collection = $1 "
-                                                        "AND key = $2 AND owner = $3")
-                                                + connection.ForUpdate(),
-                                            {object.collection, object.key, object.owner});
-            if (!asServer && !existing.empty() && Integer(existing[0][0]) == 0)
+        // One statement an object: an object stored with write permission 0 is left as it is, and refuses the lot.
+        for (const StoredObject& object : objects)
+            if (connection
+                    .Exec("INSERT INTO objects (collection, key, owner, value, read_permission, write_permission, "
+                          "updated) VALUES ($1, $2, $3, $4, $5, $6, $7) ON CONFLICT (collection, key, owner) DO "
+                          "UPDATE SET value = $4, read_permission = $5, write_permission = $6, updated = $7 WHERE "
+                          "objects.write_permission <> 0 OR $8 = 1 RETURNING 1",
+                          {object.collection, object.key, object.owner, object.value, std::int64_t{object.read},
+                           std::int64_t{object.write}, now, std::int64_t{asServer}})
+                    .empty())
                 throw Refusal{403, "The object " + object.collection + "/" + object.key + " can't be written"};
-            connection.Exec(
-                "INSERT INTO objects (collection, key, owner, value, read_permission, write_permission, "
-                "updated) VALUES ($1, $2, $3, $4, $5, $6, $7) ON CONFLICT (collection, key, owner) DO "
-                "UPDATE SET value = $4, read_permission = $5, write_permission = $6, updated = $7",
-                {object.collection, object.key, object.owner, object.value, std::int64_t{object.read},
-                 std::int64_t{object.write}, now});
-        }
     });
 }
 
@@ -270,6 +282,7 @@ void Store::AddProgress(const ObjectId& id, const std::vector<std::pair<std::str
 
 BoardRecord Store::WriteRecord(const std::string& board, const BoardRecord& record, std::int64_t now) {
     return database->Transaction([&](Connection& connection) {
+        if (ExcludedIn(connection, record.owner)) throw Refusal{403, "This account may not post to boards"};
         Rows existing = connection.Exec(std::string("SELECT owner, score, subscore, metadata FROM records WHERE board "
                                                     "= $1 AND owner = $2")
                                             + connection.ForUpdate(),
@@ -374,16 +387,7 @@ bool Store::Exclude(const std::string& owner, const std::string& reason, const s
 }
 
 bool Store::IsExcluded(const std::string& owner) {
-    auto found = ReadObjects({{ExclusionCollection, ExclusionKey, owner}});
-    if (found.empty()) return false;
-    nlohmann::json value = nlohmann::json::parse(found[0].value, nullptr, false);
-    if (!value.is_object() || !value["IsExcluded"].is_string()) return false;
-    std::string flag = value["IsExcluded"].get<std::string>();
-    auto isBlank = [](unsigned char c) { return std::isspace(c); };
-    flag.erase(flag.begin(), std::find_if_not(flag.begin(), flag.end(), isBlank));
-    flag.erase(std::find_if_not(flag.rbegin(), flag.rend(), isBlank).base(), flag.end());
-    std::transform(flag.begin(), flag.end(), flag.begin(), [](unsigned char c) { return std::tolower(c); });
-    return flag == "true";
+    return database->Read([&](Connection& connection) { return ExcludedIn(connection, owner); });
 }
 
 }  // namespace orvak::server

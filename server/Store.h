@@ -84,7 +84,8 @@ public:
     // Community goals: adds each amount to its goal's progress in the stored object, in one transaction.
     void AddProgress(const ObjectId& id, const std::vector<std::pair<std::string, double>>& amounts);
 
-    // Boards: highest score first, one record per owner; a repeated write keeps the best.
+    // Boards: highest score first, one record per owner; a repeated write keeps the best. An excluded owner's write
+    // is refused.
     BoardRecord WriteRecord(const std::string& board, const BoardRecord& record, std::int64_t now);
     Around ListAround(const std::string& board, const std::string& owner, int limit);
     bool DeleteRecord(const std::string& board, const std::string& owner);
