@@ -41,9 +41,10 @@ constexpr const char* migrations[] = {
     CREATE INDEX records_by_rank ON records (board, score, reached, owner);
     CREATE TABLE record_counts (
         board TEXT NOT NULL,
+        level INTEGER NOT NULL,
         bucket BIGINT NOT NULL,
         records BIGINT NOT NULL,
-        PRIMARY KEY (board, bucket));
+        PRIMARY KEY (board, level, bucket));
     CREATE TABLE attempts (
         kind TEXT NOT NULL,
         subject TEXT NOT NULL,
@@ -88,11 +89,20 @@ void InsertExclusionRecord(Connection& connection, const std::string& owner, std
         {ExclusionCollection, ExclusionKey, owner, R"({"IsExcluded":"False"})", now});
 }
 
+// The kept counts come in two levels: level 0 a bucket of a thousand of score, level 1 a group of 64 buckets, so that
+// what lies above a record is the sum of at most 63 groups and 63 buckets, however many records there are.
+constexpr std::int64_t bucketsAGroup = 64;
+
+std::int64_t FloorDivide(std::int64_t value, std::int64_t by) {
+    return value >= 0 ? value / by : -((-(value + 1)) / by) - 1;
+}
+
 void AddToCount(Connection& connection, const std::string& board, std::int64_t bucket, std::int64_t change) {
-    connection.Exec(
-        "INSERT INTO record_counts (board, bucket, records) VALUES ($1, $2, $3) "
-        "ON CONFLICT (board, bucket) DO UPDATE SET records = record_counts.records + $3",
-        {board, bucket, change});
+    for (auto [level, at] : {std::pair{0, bucket}, std::pair{1, FloorDivide(bucket, bucketsAGroup)}})
+        connection.Exec(
+            "INSERT INTO record_counts (board, level, bucket, records) VALUES ($1, $2, $3, $4) "
+            "ON CONFLICT (board, level, bucket) DO UPDATE SET records = record_counts.records + $4",
+            {board, std::int64_t{level}, at, change});
 }
 
 // The order of a board: a higher score first, then who reached it first; the owner settles the rest.
@@ -121,7 +131,7 @@ BoardRecord ToRecord(const Row& row) {
 }  // namespace
 
 std::int64_t Bucket(std::int64_t score) {
-    return score >= 0 ? score / 1000 : -((-(score + 1)) / 1000) - 1;
+    return FloorDivide(score, 1000);
 }
 
 int Store::SchemaVersion() {
@@ -312,8 +322,8 @@ BoardRecord Store::WriteRecord(const std::string& board, const BoardRecord& reco
 Around Store::ListAround(const std::string& board, const std::string& owner, int limit) {
     return database->Read([&](Connection& connection) {
         Around around;
-        around.count = Integer(
-            connection.Exec("SELECT COALESCE(sum(records), 0) FROM record_counts WHERE board = $1", {board})[0][0]);
+        around.count = Integer(connection.Exec(
+            "SELECT COALESCE(sum(records), 0) FROM record_counts WHERE board = $1 AND level = 1", {board})[0][0]);
         Rows own = connection.Exec(
             "SELECT owner, score, subscore, metadata, reached FROM records WHERE board = $1 AND "
             "owner = $2",
@@ -322,10 +332,11 @@ Around Store::ListAround(const std::string& board, const std::string& owner, int
         BoardRecord mine = ToRecord(own[0]);
         std::int64_t reached = Integer(own[0][4]), bucket = Bucket(mine.score);
         // Those in higher buckets come from the kept counts; only the owner's own bucket is counted on the index.
-        std::int64_t higher =
-            Integer(connection.Exec("SELECT COALESCE(sum(records), 0) FROM record_counts WHERE "
-                                    "board = $1 AND bucket > $2",
-                                    {board, bucket})[0][0]);
+        std::int64_t group = FloorDivide(bucket, bucketsAGroup);
+        std::int64_t higher = Integer(
+            connection.Exec("SELECT COALESCE(sum(records), 0) FROM record_counts WHERE board = $1 AND ((level = 1 AND "
+                            "bucket > $2) OR (level = 0 AND bucket > $3 AND bucket < $4))",
+                            {board, group, bucket, (group + 1) * bucketsAGroup})[0][0]);
         std::vector<Value> place = {board, mine.score, reached, owner, bucket * 1000, bucket * 1000 + 1000};
         std::int64_t sameBucket =
             Integer(connection.Exec(std::string("SELECT count(*) FROM records WHERE board = $1 AND score >= $5 AND "
@@ -337,20 +348,24 @@ Around Store::ListAround(const std::string& board, const std::string& owner, int
         // The neighbours: half the rest above, the others below.
         int above = (limit - 1) / 2, below = limit - 1 - above;
         std::vector<Value> near = {board, mine.score, reached, owner, std::int64_t{above}};
-        Rows better = connection.Exec(std::string("SELECT owner, score, subscore, metadata FROM records WHERE board = "
-                                                  "$1 AND ")
-                                          + ahead + " ORDER BY score ASC, reached DESC, owner DESC LIMIT $5",
-                                      near);
+        Rows better;
+        if (above > 0)
+            better = connection.Exec(std::string("SELECT owner, score, subscore, metadata FROM records WHERE board = "
+                                                 "$1 AND ")
+                                         + ahead + " ORDER BY score ASC, reached DESC, owner DESC LIMIT $5",
+                                     near);
         for (std::size_t i = better.size(); i-- > 0;) {
             BoardRecord& record = around.records.emplace_back(ToRecord(better[i]));
             record.rank = mine.rank - static_cast<std::int64_t>(i) - 1;
         }
         around.records.push_back(mine);
         near[4] = std::int64_t{below};
-        Rows worse = connection.Exec(std::string("SELECT owner, score, subscore, metadata FROM records WHERE board = "
-                                                 "$1 AND ")
-                                         + behind + " ORDER BY score DESC, reached ASC, owner ASC LIMIT $5",
-                                     near);
+        Rows worse;
+        if (below > 0)
+            worse = connection.Exec(std::string("SELECT owner, score, subscore, metadata FROM records WHERE board = "
+                                                "$1 AND ")
+                                        + behind + " ORDER BY score DESC, reached ASC, owner ASC LIMIT $5",
+                                    near);
         for (std::size_t i = 0; i < worse.size(); ++i) {
             BoardRecord& record = around.records.emplace_back(ToRecord(worse[i]));
             record.rank = mine.rank + static_cast<std::int64_t>(i) + 1;

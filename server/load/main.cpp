@@ -238,10 +238,12 @@ int RankScale(const Options& options) {
                 "INTO records (board, owner, score, subscore, metadata, reached) SELECT 'cash', 'owner' || "
                 "n, abs(random()) % 4000000, 0, '{}', n FROM n",
                 {std::int64_t{options.rankRecords}});
-        connection.Exec(
-            "INSERT INTO record_counts (board, bucket, records) SELECT board, score / 1000, count(*) FROM "
-            "records GROUP BY board, score / 1000",
-            {});
+        // The two levels of kept counts: a thousand of score, and 64 thousands. The scores are never negative here.
+        for (auto [level, width] : {std::pair{0, 1000}, std::pair{1, 64000}})
+            connection.Exec(
+                "INSERT INTO record_counts (board, level, bucket, records) SELECT board, $1, score / $2, "
+                "count(*) FROM records GROUP BY board, score / $2",
+                {std::int64_t{level}, std::int64_t{width}});
     });
     if (postgres) store.Db().Transaction([](Connection& connection) { connection.Exec("ANALYZE", {}); });
     double filled = std::chrono::duration<double>(Clock::now() - fill).count();
