@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <latch>
 #include <map>
 #include <mutex>
 #include <pqxx/pqxx>
@@ -99,9 +100,16 @@ int Play(const Options& options) {
     Timings timings;
     std::atomic<int> failures = 0;
     std::atomic<long> done = 0;
-    long startKiB = 0, peakKiB = 0;
+    long startKiB = 0;
+    std::atomic<long> peakKiB = 0;
+    std::atomic<bool> playStarted = false;
     // Each client: create its account, then sign in, then save, read, post and rank until its share is done.
     const int perClient = std::max(options.requests / options.clients, 5);
+    // Everyone signs in first, and then all play at once: the two phases are timed apart, since hashing a password
+    // takes all the cores for a while and says nothing of how the game is served.
+    std::latch signedIn(options.clients);
+    Clock::time_point playing;
+    std::once_flag started;
     auto client = [&](int index) {
         httplib::SSLClient http("127.0.0.1", server.Port());
         http.set_ca_cert_path(ca.c_str());
@@ -138,6 +146,12 @@ int Play(const Options& options) {
         json pair = {{"objects",
                       {{{"collection", "saves"}, {"key", "save_now"}, {"value", save}},
                        {{"collection", "saves"}, {"key", "save_info"}, {"value", R"({"PlayerLevel":"250"})"}}}}};
+        signedIn.arrive_and_wait();
+        std::call_once(started, [&] {
+            playing = Clock::now();
+            startKiB = ResidentKiB(server.Pid());
+            playStarted = true;
+        });
         for (int request = 2; request < perClient; request += 4) {
             call("save pair", orvak::wire::WriteObjects, pair);
             call("read slots", orvak::wire::ReadObjects, {{"objects", slots}});
@@ -150,9 +164,8 @@ int Play(const Options& options) {
     std::atomic<bool> running = true;
     std::thread watcher([&] {
         while (running) {
-            long kib = ResidentKiB(server.Pid());
-            if (startKiB == 0 && done > options.requests / 10) startKiB = kib;
-            peakKiB = std::max(peakKiB, kib);
+            // The most it holds while the game is played, after the sign-in's password hashes.
+            if (playStarted) peakKiB = std::max(peakKiB.load(), ResidentKiB(server.Pid()));
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     });
@@ -160,19 +173,25 @@ int Play(const Options& options) {
     std::vector<std::thread> clients;
     for (int i = 0; i < options.clients; ++i) clients.emplace_back(client, i);
     for (std::thread& thread : clients) thread.join();
-    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    auto end = Clock::now();
+    double seconds = std::chrono::duration<double>(end - start).count();
+    double signIn = std::chrono::duration<double>(playing - start).count(), play = seconds - signIn;
     running = false;
     watcher.join();
     long endKiB = ResidentKiB(server.Pid());
 
-    std::printf("%ld requests in %.2f s: %.0f a second; %d failed\n", done.load(), seconds, done / seconds,
-                failures.load());
+    long played = done - 2L * options.clients;
+    std::printf("%ld requests in %.2f s, %d failed: signing in %.2f s, then %ld requests in %.2f s, %.0f a second\n",
+                done.load(), seconds, failures.load(), signIn, played, play, played / play);
     std::printf("%-12s %8s %10s %10s %10s\n", "operation", "count", "a second", "p50 ms", "p99 ms");
-    for (auto& [operation, micros] : timings.byOperation)
-        std::printf("%-12s %8zu %10.0f %10.2f %10.2f\n", operation.c_str(), micros.size(), micros.size() / seconds,
-                    Percentile(micros, 0.5) / 1000, Percentile(micros, 0.99) / 1000);
-    std::printf("server memory: %ld KiB after a tenth of the run, %ld KiB at the end, %ld KiB at most\n", startKiB,
-                endKiB, peakKiB);
+    for (auto& [operation, micros] : timings.byOperation) {
+        bool signingIn = operation == "create" || operation == "sign in";
+        std::printf("%-12s %8zu %10.0f %10.2f %10.2f\n", operation.c_str(), micros.size(),
+                    micros.size() / (signingIn ? signIn : play), Percentile(micros, 0.5) / 1000,
+                    Percentile(micros, 0.99) / 1000);
+    }
+    std::printf("server memory: %ld KiB as play began, %ld KiB at most while playing, %ld KiB at the end\n", startKiB,
+                peakKiB.load(), endKiB);
     std::error_code ignored;
     fs::remove_all(folder, ignored);
     return failures ? 1 : 0;
