@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -97,12 +98,21 @@ std::int64_t FloorDivide(std::int64_t value, std::int64_t by) {
     return value >= 0 ? value / by : -((-(value + 1)) / by) - 1;
 }
 
-void AddToCount(Connection& connection, const std::string& board, std::int64_t bucket, std::int64_t change) {
-    for (auto [level, at] : {std::pair{0, bucket}, std::pair{1, FloorDivide(bucket, bucketsAGroup)}})
-        connection.Exec(
-            "INSERT INTO record_counts (board, level, bucket, records) VALUES ($1, $2, $3, $4) "
-            "ON CONFLICT (board, level, bucket) DO UPDATE SET records = record_counts.records + $4",
-            {board, std::int64_t{level}, at, change});
+// Moves records between kept counts: `changes` maps a bucket to the records it gains or loses. The rows are updated
+// in one order, all buckets before all groups, each level in ascending order, so that two writers never wait on each
+// other in a circle.
+void ChangeCounts(Connection& connection, const std::string& board, const std::map<std::int64_t, int>& changes) {
+    std::map<std::pair<int, std::int64_t>, std::int64_t> rows;
+    for (auto [bucket, change] : changes) {
+        rows[{0, bucket}] += change;
+        rows[{1, FloorDivide(bucket, bucketsAGroup)}] += change;
+    }
+    for (auto [at, change] : rows)
+        if (change != 0)
+            connection.Exec(
+                "INSERT INTO record_counts (board, level, bucket, records) VALUES ($1, $2, $3, $4) "
+                "ON CONFLICT (board, level, bucket) DO UPDATE SET records = record_counts.records + $4",
+                {board, std::int64_t{at.first}, at.second, change});
 }
 
 // The order of a board: a higher score first, then who reached it first; the owner settles the rest.
@@ -302,7 +312,7 @@ BoardRecord Store::WriteRecord(const std::string& board, const BoardRecord& reco
                 "INSERT INTO records (board, owner, score, subscore, metadata, reached) VALUES ($1, $2, "
                 "$3, $4, $5, $6)",
                 {board, record.owner, record.score, record.subscore, record.metadata, now});
-            AddToCount(connection, board, Bucket(record.score), 1);
+            ChangeCounts(connection, board, {{Bucket(record.score), 1}});
             return record;
         }
         BoardRecord kept = ToRecord(existing[0]);
@@ -311,10 +321,8 @@ BoardRecord Store::WriteRecord(const std::string& board, const BoardRecord& reco
             "UPDATE records SET score = $3, subscore = $4, metadata = $5, reached = $6 WHERE board = $1 "
             "AND owner = $2",
             {board, record.owner, record.score, record.subscore, record.metadata, now});
-        if (Bucket(kept.score) != Bucket(record.score)) {
-            AddToCount(connection, board, Bucket(kept.score), -1);
-            AddToCount(connection, board, Bucket(record.score), 1);
-        }
+        if (Bucket(kept.score) != Bucket(record.score))
+            ChangeCounts(connection, board, {{Bucket(kept.score), -1}, {Bucket(record.score), 1}});
         return record;
     });
 }
@@ -379,7 +387,7 @@ bool Store::DeleteRecord(const std::string& board, const std::string& owner) {
         Rows gone =
             connection.Exec("DELETE FROM records WHERE board = $1 AND owner = $2 RETURNING score", {board, owner});
         if (gone.empty()) return false;
-        AddToCount(connection, board, Bucket(Integer(gone[0][0])), -1);
+        ChangeCounts(connection, board, {{Bucket(Integer(gone[0][0])), -1}});
         return true;
     });
 }
