@@ -98,6 +98,8 @@ int main(int argc, char** argv) {
     // A password's 19 MiB goes back to the system once hashed: without a fixed threshold, the allocator would soon keep
     // such blocks in each worker's arena, and the memory would grow with the threads.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // A client that goes away while its answer is written must cost the server a connection, not its life.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         return Run(argc, argv);
     } catch (const std::exception& error) {

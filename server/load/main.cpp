@@ -4,6 +4,7 @@
 // PostgreSQL at the same concurrency, and with --rank-records N the rank read on a board of N records.
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <cstring>
 #include <latch>
 #include <map>
@@ -77,10 +78,13 @@ int Play(const Options& options) {
     fs::path folder = fs::temp_directory_path() / ("orvak-load-" + Hex(RandomBytes(4)));
     fs::create_directories(folder);
     // One address makes every account: the limits for addresses are lifted for the run.
-    std::ofstream(folder / "config.json")
-        << json{{"port", 0},
-                {"limits", {{"creationsPerAddress", 1 << 30}, {"failuresPerAddress", 1 << 30}, {"workers", 256}}}}
-               .dump();
+    std::ofstream(folder / "config.json") << json{
+        {"port", 0},
+        {"limits",
+         {{"creationsPerAddress", 1 << 30},
+          {"failuresPerAddress", 1 << 30},
+          {"workers", 256},
+          {"timeoutSeconds", 60}}}}.dump();
     std::vector<std::string> arguments = {"--config", (folder / "config.json").string(), "--data",
                                           (folder / "data").string()};
     if (!options.database.empty()) {
@@ -292,6 +296,7 @@ int RankScale(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::signal(SIGPIPE, SIG_IGN);  // a connection the server closed is a failed request, not the end of the run
     Options options;
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
