@@ -36,6 +36,9 @@ Front::Front(const Config& config, Api& api, Store& store, const std::string& ce
     server.set_read_timeout(limits.timeoutSeconds, 0);
     server.set_write_timeout(limits.timeoutSeconds, 0);
     server.set_keep_alive_timeout(limits.timeoutSeconds);
+    // The library's default closes a connection after 5 requests, so that a client on TLS shook hands every fifth
+    // request, and the server spent more than half its time on the handshakes' arithmetic.
+    server.set_keep_alive_max_count(10000);
     // An answer goes at once, not after the client's delayed acknowledgement.
     server.set_tcp_nodelay(true);
 
