@@ -40,11 +40,15 @@ std::string Passwords::Hash(const std::string& password) {
 }
 
 bool Passwords::Verify(const std::string& encoded, const std::string& password) {
-    if (encoded.empty()) std::call_once(decoyMade, [&] { decoy = Hash(Hex(RandomBytes(16))); });
+    if (encoded.empty()) MakeDecoy();
     Slot slot(slots);
     bool right =
         argon2id_verify((encoded.empty() ? decoy : encoded).c_str(), password.data(), password.size()) == ARGON2_OK;
     return right && !encoded.empty();
+}
+
+void Passwords::MakeDecoy() {
+    std::call_once(decoyMade, [&] { decoy = Hash(Hex(RandomBytes(16))); });
 }
 
 bool AcceptablePassword(const std::string& password) {

@@ -17,10 +17,12 @@ public:
     std::string Hash(const std::string& password);
     // Checks against an encoded hash; "" checks against a hash of nothing anyone knows, in the same time.
     bool Verify(const std::string& encoded, const std::string& password);
+    // Makes that decoy hash now, rather than at the first unknown e-mail, which would then take twice as long.
+    void MakeDecoy();
 
 private:
     std::counting_semaphore<1024> slots;
-    // Made at the first unknown e-mail, so that a start needn't wait for it.
+    // Made once, by MakeDecoy or at the first unknown e-mail, so that a start needn't wait for it.
     std::once_flag decoyMade;
     std::string decoy;
 };

@@ -81,12 +81,14 @@ int Run(int argc, char** argv) {
     std::printf("\n");
     std::fflush(stdout);
 
+    std::thread decoy([&] { passwords.MakeDecoy(); });
     std::thread stopper([&] {
         int signal = 0;
         sigwait(&stopping, &signal);
         front.Stop();
     });
     front.Serve();
+    decoy.join();
     // Served requests are all committed; the stopper may still wait for a signal that never comes.
     stopper.detach();
     return 0;
