@@ -9,6 +9,8 @@ game_packages=(
     fonts-inter fonts-jura fonts-material-design-icons-iconfont
 )
 check_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth)
+# orvak-server, and the PostgreSQL that its tests start for themselves.
+server_packages=(libcpp-httplib-dev libsqlite3-dev libpqxx-dev libargon2-dev postgresql-15)
 
 fail() {
     printf '%s\n' "$@" >&2

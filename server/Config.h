@@ -1,0 +1,43 @@
+#pragma once
+
+// What an instance is told: where to listen, with which certificate, who administers, which boards exist and the
+// limits. Instances behind one load balancer share all of it, and the keys.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orvak::server {
+
+struct Limits {
+    std::size_t bodyBytes = 4 << 20;
+    std::size_t valueBytes = 2 << 20;  // twice the game's largest document
+    std::size_t metadataBytes = 4096;
+    std::size_t readIds = 16;
+    std::size_t writeObjects = 4;
+    int workers = 64;              // threads that serve requests; more connections wait for one
+    int timeoutSeconds = 10;       // to read a request or write an answer
+    int failuresPerAccount = 10;   // wrong passwords in 15 minutes, by e-mail
+    int failuresPerAddress = 50;   // the same by address
+    int creationsPerAddress = 20;  // accounts made in an hour
+};
+
+struct Config {
+    std::string address = "127.0.0.1";
+    int port = 7350;
+    std::string certificate, privateKey;  // PEM files; empty: the instance makes its own for 127.0.0.1
+    bool plainHttp = false;               // only behind a proxy that ends TLS
+    std::vector<std::string> administrators;
+    std::vector<std::string> boards = {"cash"};
+    std::vector<std::string> proxies;  // peers whose X-Forwarded-For names the client
+    Limits limits;
+
+    // Set at start from the data folder or the command line, never from the configuration file.
+    std::string serverKey, signingKey;
+};
+
+// Reads a configuration file (JSON): what it doesn't name keeps its default. Throws with a message on a bad file.
+Config ReadConfig(const std::string& path);
+
+}  // namespace orvak::server

@@ -1,0 +1,37 @@
+#include "Database.h"
+
+namespace orvak::server {
+
+void Database::RunOnPool(const std::function<void(Connection&)>& work, bool writes) {
+    constexpr int attempts = 5;
+    for (int attempt = 1;; ++attempt) {
+        std::unique_ptr<Connection> connection = Acquire();
+        bool begun = false;
+        try {
+            connection->Begin(writes);
+            begun = true;
+            work(*connection);
+            connection->Commit();
+            Release(std::move(connection));
+            return;
+        } catch (...) {
+            bool retry = false;
+            try {
+                throw;
+            } catch (const std::exception& error) {
+                retry = attempt < attempts && IsConflict(error);
+            } catch (...) {
+                // A refusal of the work itself: rolled back and passed on.
+            }
+            try {
+                if (begun) connection->Rollback();
+                Release(std::move(connection));
+            } catch (const std::exception&) {
+                // A connection that can't roll back is broken: it is dropped, and the pool opens another.
+            }
+            if (!retry) throw;
+        }
+    }
+}
+
+}  // namespace orvak::server

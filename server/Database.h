@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace orvak::server {
+
+// A value bound to a statement. Every query binds its values, so nothing a client sends is ever part of the SQL.
+using Value = std::variant<std::int64_t, double, std::string>;
+
+// The rows of an answer, each column as text, or nothing for NULL.
+using Row = std::vector<std::optional<std::string>>;
+using Rows = std::vector<Row>;
+
+// A failure of the database itself (not of what a client asked): the request fails with a 503 and is not acknowledged.
+struct DatabaseError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// One connection. The SQL is the same on both databases: parameters are written $1, $2, ... and only what both
+// dialects read is used. Where they differ, the connection says how.
+class Connection {
+public:
+    virtual ~Connection() = default;
+    virtual Rows Exec(const std::string& sql, const std::vector<Value>& params = {}) = 0;
+    // Begins a transaction. One that writes takes SQLite's write lock at once, so two writers never deadlock.
+    virtual void Begin(bool writes) = 0;
+    virtual void Commit() = 0;
+    virtual void Rollback() = 0;
+    // What to append to a SELECT that is to lock the rows it reads until the commit ("" where a writer locks it all).
+    virtual const char* ForUpdate() const = 0;
+    // Takes the lock that lets one instance alone migrate, within the transaction begun.
+    virtual void LockMigrations() = 0;
+};
+
+// A pool of connections to one database, shared by the worker threads.
+class Database {
+public:
+    virtual ~Database() = default;
+    // Runs the work in one transaction, answering only once it is committed; a throw rolls it back and passes on.
+    template <typename Work>
+    auto Transaction(Work&& work, bool writes = true) -> decltype(work(std::declval<Connection&>()));
+    template <typename Work>
+    auto Read(Work&& work) -> decltype(work(std::declval<Connection&>())) {
+        return Transaction(std::forward<Work>(work), false);
+    }
+    virtual std::string Name() const = 0;
+
+protected:
+    virtual void Run(const std::function<void(Connection&)>& work, bool writes) = 0;
+    // Runs the work on a connection of the pool, retrying a conflict with another writer a few times.
+    void RunOnPool(const std::function<void(Connection&)>& work, bool writes);
+    virtual std::unique_ptr<Connection> Acquire() = 0;
+    virtual void Release(std::unique_ptr<Connection> connection) = 0;
+    virtual bool IsConflict(const std::exception& error) const = 0;
+};
+
+std::unique_ptr<Database> OpenSqlite(const std::string& path);
+std::unique_ptr<Database> OpenPostgres(const std::string& connectionString);
+
+template <typename Work>
+auto Database::Transaction(Work&& work, bool writes) -> decltype(work(std::declval<Connection&>())) {
+    using Result = decltype(work(std::declval<Connection&>()));
+    if constexpr (std::is_void_v<Result>) {
+        Run([&](Connection& connection) { work(connection); }, writes);
+    } else {
+        std::optional<Result> result;
+        Run([&](Connection& connection) { result.emplace(work(connection)); }, writes);
+        return std::move(*result);
+    }
+}
+
+}  // namespace orvak::server

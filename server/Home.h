@@ -1,0 +1,26 @@
+#pragma once
+
+// The data folder of an instance: the SQLite database, the server key, the signing key and, lacking a configured
+// certificate, one made for 127.0.0.1. Whatever is there already is reused, so a second start serves the same game.
+
+#include <filesystem>
+#include <string>
+
+namespace orvak::server {
+
+struct Home {
+    std::filesystem::path folder;
+    std::string serverKey, signingKey;
+    std::filesystem::path certificate, privateKey;
+};
+
+// $XDG_DATA_HOME/orvak-server, or ~/.local/share/orvak-server.
+std::filesystem::path DefaultFolder();
+
+// Makes the folder and what's missing in it; `withCertificate` makes the certificate and its key too.
+Home OpenHome(const std::filesystem::path& folder, bool withCertificate);
+
+// Writes a new self-signed certificate for 127.0.0.1 that is its own authority, and its private key (mode 0600).
+void MakeCertificate(const std::filesystem::path& certificate, const std::filesystem::path& privateKey);
+
+}  // namespace orvak::server

@@ -1,0 +1,60 @@
+#include "Passwords.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <thread>
+
+#include <argon2.h>
+
+#include "Secrets.h"
+
+namespace orvak::server {
+namespace {
+
+constexpr std::size_t saltBytes = 16, hashBytes = 32;
+
+class Slot {
+public:
+    explicit Slot(std::counting_semaphore<1024>& slots) : slots(slots) { slots.acquire(); }
+    ~Slot() { slots.release(); }
+
+private:
+    std::counting_semaphore<1024>& slots;
+};
+
+}  // namespace
+
+Passwords::Passwords()
+    : slots(static_cast<std::ptrdiff_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 1024u))) {}
+
+std::string Passwords::Hash(const std::string& password) {
+    std::string salt = RandomBytes(saltBytes);
+    std::string encoded(argon2_encodedlen(Passes, MemoryKiB, Lanes, saltBytes, hashBytes, Argon2_id), '\0');
+    Slot slot(slots);
+    if (argon2id_hash_encoded(Passes, MemoryKiB, Lanes, password.data(), password.size(), salt.data(), salt.size(),
+                              hashBytes, encoded.data(), encoded.size())
+        != ARGON2_OK)
+        throw std::runtime_error("a password couldn't be hashed");
+    encoded.resize(encoded.find('\0'));
+    return encoded;
+}
+
+bool Passwords::Verify(const std::string& encoded, const std::string& password) {
+    if (encoded.empty()) MakeDecoy();
+    Slot slot(slots);
+    bool right =
+        argon2id_verify((encoded.empty() ? decoy : encoded).c_str(), password.data(), password.size()) == ARGON2_OK;
+    return right && !encoded.empty();
+}
+
+void Passwords::MakeDecoy() {
+    std::call_once(decoyMade, [&] { decoy = Hash(Hex(RandomBytes(16))); });
+}
+
+bool AcceptablePassword(const std::string& password) {
+    std::size_t characters =
+        std::count_if(password.begin(), password.end(), [](unsigned char c) { return (c & 0xC0) != 0x80; });
+    return characters >= 10 && password.size() <= 128;
+}
+
+}  // namespace orvak::server

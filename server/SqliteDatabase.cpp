@@ -1,0 +1,195 @@
+// SQLite: one file in write-ahead mode, each commit synced before it is acknowledged.
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+#include <sqlite3.h>
+
+#include "Database.h"
+
+namespace orvak::server {
+namespace {
+
+struct Busy : DatabaseError {
+    using DatabaseError::DatabaseError;
+};
+
+class SqliteConnection final : public Connection {
+public:
+    explicit SqliteConnection(const std::string& path) {
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                            nullptr)
+            != SQLITE_OK) {
+            std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+            sqlite3_close(db);
+            throw DatabaseError("can't open the database " + path + ": " + message);
+        }
+        sqlite3_busy_timeout(db, 5000);
+        Exec("PRAGMA journal_mode=WAL", {});
+        Exec("PRAGMA synchronous=FULL", {});
+        Exec("PRAGMA foreign_keys=ON", {});
+    }
+    ~SqliteConnection() override { sqlite3_close(db); }
+
+    Rows Exec(const std::string& sql, const std::vector<Value>& params) override {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK)
+            Fail("prepare");
+        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owned(statement, sqlite3_finalize);
+        for (std::size_t i = 0; i < params.size(); ++i) {
+            int index = sqlite3_bind_parameter_index(statement, ("$" + std::to_string(i + 1)).c_str());
+            if (index == 0) continue;
+            int status = std::visit(
+                [&](const auto& value) {
+                    using T = std::decay_t<decltype(value)>;
+                    if constexpr (std::is_same_v<T, std::int64_t>)
+                        return sqlite3_bind_int64(statement, index, value);
+                    else if constexpr (std::is_same_v<T, double>)
+                        return sqlite3_bind_double(statement, index, value);
+                    else
+                        return sqlite3_bind_text(statement, index, value.data(), static_cast<int>(value.size()),
+                                                 SQLITE_TRANSIENT);
+                },
+                params[i]);
+            if (status != SQLITE_OK) Fail("bind");
+        }
+        Rows rows;
+        for (;;) {
+            int status = sqlite3_step(statement);
+            if (status == SQLITE_DONE) return rows;
+            if (status != SQLITE_ROW) Fail("step");
+            Row& row = rows.emplace_back();
+            for (int column = 0, n = sqlite3_column_count(statement); column < n; ++column) {
+                if (sqlite3_column_type(statement, column) == SQLITE_NULL)
+                    row.emplace_back();
+                else
+                    row.emplace_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                                 sqlite3_column_bytes(statement, column)));
+            }
+        }
+    }
+
+    void Begin(bool writes) override { Exec(writes ? "BEGIN IMMEDIATE" : "BEGIN", {}); }
+    void Commit() override { Exec("COMMIT", {}); }
+    void Rollback() override { Exec("ROLLBACK", {}); }
+    const char* ForUpdate() const override { return ""; }
+    // BEGIN IMMEDIATE already holds the one write lock of the file.
+    void LockMigrations() override {}
+
+private:
+    [[noreturn]] void Fail(const char* step) {
+        int code = sqlite3_errcode(db);
+        std::string message = std::string("SQLite ") + step + ": " + sqlite3_errmsg(db);
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw Busy(message);
+        throw DatabaseError(message);
+    }
+
+    sqlite3* db = nullptr;
+};
+
+class SqliteDatabase final : public Database {
+public:
+    explicit SqliteDatabase(std::string path) : path(std::move(path)) {}
+    std::string Name() const override { return "SQLite"; }
+
+protected:
+    void Run(const std::function<void(Connection&)>& work, bool writes) override {
+        if (writes)
+            RunInBatch(work);
+        else
+            RunOnPool(work, false);
+    }
+
+    std::unique_ptr<Connection> Acquire() override {
+        {
+            std::lock_guard lock(mutex);
+            if (!idle.empty()) {
+                auto connection = std::move(idle.back());
+                idle.pop_back();
+                return connection;
+            }
+        }
+        return std::make_unique<SqliteConnection>(path);
+    }
+    void Release(std::unique_ptr<Connection> connection) override {
+        std::lock_guard lock(mutex);
+        idle.push_back(std::move(connection));
+    }
+    bool IsConflict(const std::exception& error) const override { return dynamic_cast<const Busy*>(&error); }
+
+private:
+    // A group commit. SQLite syncs the disk at each commit, and only one writer at a time: so writers take turns on
+    // one connection, each in a savepoint of the transaction open, and whoever finds nobody waiting behind it commits
+    // for all of them. Each answers only after that commit, and a batch that fails to commit fails all of its writes.
+    struct Batch {
+        bool settled = false;
+        std::string failure;  // the commit's, when it failed
+    };
+
+    void RunInBatch(const std::function<void(Connection&)>& work) {
+        ++waiting;
+        std::unique_lock lock(writing);
+        --waiting;
+        if (!writer) writer = std::make_unique<SqliteConnection>(path);
+        if (!open) {
+            writer->Begin(true);
+            open = std::make_shared<Batch>();
+        }
+        std::shared_ptr<Batch> batch = open;
+        std::exception_ptr refused;
+        try {
+            writer->Exec("SAVEPOINT work", {});
+            work(*writer);
+            writer->Exec("RELEASE work", {});
+        } catch (...) {
+            refused = std::current_exception();
+            try {
+                writer->Exec("ROLLBACK TO work", {});
+                writer->Exec("RELEASE work", {});
+            } catch (const std::exception& error) {
+                Settle(error.what());
+            }
+        }
+        if (open == batch && waiting == 0) Settle("");
+        settled.wait(lock, [&] { return batch->settled; });
+        if (refused) std::rethrow_exception(refused);
+        if (!batch->failure.empty()) throw DatabaseError(batch->failure);
+    }
+
+    // Commits the open batch, or with a failure rolls it back, and wakes its writers.
+    void Settle(std::string failure) {
+        if (!open) return;
+        try {
+            if (failure.empty())
+                writer->Commit();
+            else
+                writer->Rollback();
+        } catch (const std::exception& error) {
+            if (failure.empty()) failure = error.what();
+            writer.reset();  // its state is unknown: the next batch opens another
+        }
+        open->failure = failure;
+        open->settled = true;
+        open.reset();
+        settled.notify_all();
+    }
+
+    std::string path;
+    std::mutex mutex;  // of the idle readers
+    std::vector<std::unique_ptr<Connection>> idle;
+
+    std::mutex writing;  // held while a writer's work runs, and while a batch commits
+    std::condition_variable settled;
+    std::atomic<int> waiting = 0;
+    std::unique_ptr<SqliteConnection> writer;
+    std::shared_ptr<Batch> open;
+};
+
+}  // namespace
+
+std::unique_ptr<Database> OpenSqlite(const std::string& path) {
+    auto database = std::make_unique<SqliteDatabase>(path);
+    return database;
+}
+
+}  // namespace orvak::server

@@ -1,0 +1,416 @@
+#include "Store.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "Secrets.h"
+
+namespace orvak::server {
+namespace {
+
+// The schema, one step a migration. A step is never changed once it has shipped: a change is a new step.
+constexpr const char* migrations[] = {
+    // 1: accounts, objects, boards and sign-in attempts.
+    R"(
+    CREATE TABLE accounts (
+        id TEXT PRIMARY KEY,
+        email TEXT UNIQUE,
+        service_id TEXT UNIQUE,
+        password TEXT NOT NULL,
+        display_name TEXT NOT NULL,
+        created BIGINT NOT NULL);
+    CREATE TABLE objects (
+        collection TEXT NOT NULL,
+        key TEXT NOT NULL,
+        owner TEXT NOT NULL,
+        value TEXT NOT NULL,
+        read_permission INTEGER NOT NULL,
+        write_permission INTEGER NOT NULL,
+        updated BIGINT NOT NULL,
+        PRIMARY KEY (collection, key, owner));
+    CREATE TABLE records (
+        board TEXT NOT NULL,
+        owner TEXT NOT NULL,
+        score BIGINT NOT NULL,
+        subscore BIGINT NOT NULL,
+        metadata TEXT NOT NULL,
+        reached BIGINT NOT NULL,
+        PRIMARY KEY (board, owner));
+    CREATE INDEX records_by_rank ON records (board, score, reached, owner);
+    CREATE TABLE record_counts (
+        board TEXT NOT NULL,
+        level INTEGER NOT NULL,
+        bucket BIGINT NOT NULL,
+        records BIGINT NOT NULL,
+        PRIMARY KEY (board, level, bucket));
+    CREATE TABLE attempts (
+        kind TEXT NOT NULL,
+        subject TEXT NOT NULL,
+        at BIGINT NOT NULL);
+    CREATE INDEX attempts_by_subject ON attempts (kind, subject, at);
+    CREATE INDEX attempts_by_time ON attempts (at);
+    CREATE TABLE exclusions (
+        owner TEXT PRIMARY KEY,
+        reason TEXT NOT NULL,
+        administrator TEXT NOT NULL,
+        at BIGINT NOT NULL)
+    )",
+};
+
+// Attempts older than this count for nothing, and are cleared as new ones come.
+constexpr std::int64_t attemptsKept = 3600LL * 1000000;
+
+std::int64_t Integer(const std::optional<std::string>& text) {
+    return text ? std::stoll(*text) : 0;
+}
+
+// Runs the statements of a migration one by one: PostgreSQL takes several in one, SQLite's statement interface not.
+void ExecScript(Connection& connection, const std::string& script) {
+    std::size_t start = 0;
+    while (start < script.size()) {
+        std::size_t end = script.find(';', start);
+        std::string statement = script.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (statement.find_first_not_of(" \n\t") != std::string::npos) connection.Exec(statement);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+}
+
+Account ToAccount(const Row& row) {
+    return {.id = *row[0], .displayName = *row[1], .password = *row[2]};
+}
+
+void InsertExclusionRecord(Connection& connection, const std::string& owner, std::int64_t now) {
+    connection.Exec(
+        "INSERT INTO objects (collection, key, owner, value, read_permission, write_permission, updated) "
+        "VALUES ($1, $2, $3, $4, 1, 0, $5)",
+        {ExclusionCollection, ExclusionKey, owner, R"({"IsExcluded":"False"})", now});
+}
+
+// The kept counts come in two levels: level 0 a bucket of a thousand of score, level 1 a group of 64 buckets, so that
+// what lies above a record is the sum of at most 63 groups and 63 buckets, however many records there are.
+constexpr std::int64_t bucketsAGroup = 64;
+
+std::int64_t FloorDivide(std::int64_t value, std::int64_t by) {
+    return value >= 0 ? value / by : -((-(value + 1)) / by) - 1;
+}
+
+// Moves records between kept counts: `changes` maps a bucket to the records it gains or loses. The rows are updated
+// in one order, all buckets before all groups, each level in ascending order, so that two writers never wait on each
+// other in a circle.
+void ChangeCounts(Connection& connection, const std::string& board, const std::map<std::int64_t, int>& changes) {
+    std::map<std::pair<int, std::int64_t>, std::int64_t> rows;
+    for (auto [bucket, change] : changes) {
+        rows[{0, bucket}] += change;
+        rows[{1, FloorDivide(bucket, bucketsAGroup)}] += change;
+    }
+    for (auto [at, change] : rows)
+        if (change != 0)
+            connection.Exec(
+                "INSERT INTO record_counts (board, level, bucket, records) VALUES ($1, $2, $3, $4) "
+                "ON CONFLICT (board, level, bucket) DO UPDATE SET records = record_counts.records + $4",
+                {board, std::int64_t{at.first}, at.second, change});
+}
+
+// The order of a board: a higher score first, then who reached it first; the owner settles the rest.
+constexpr const char* ahead = "(score > $2 OR (score = $2 AND (reached < $3 OR (reached = $3 AND owner < $4))))";
+constexpr const char* behind = "(score < $2 OR (score = $2 AND (reached > $3 OR (reached = $3 AND owner > $4))))";
+
+// Whether the owner's exclusion record says "True", in any letter case and with blanks around it.
+bool ExcludedIn(Connection& connection, const std::string& owner) {
+    Rows rows = connection.Exec("SELECT value FROM objects WHERE collection = $1 AND key = $2 AND owner = $3",
+                                {ExclusionCollection, ExclusionKey, owner});
+    if (rows.empty()) return false;
+    nlohmann::json value = nlohmann::json::parse(*rows[0][0], nullptr, false);
+    if (!value.is_object() || !value["IsExcluded"].is_string()) return false;
+    std::string flag = value["IsExcluded"].get<std::string>();
+    auto isBlank = [](unsigned char c) { return std::isspace(c); };
+    flag.erase(flag.begin(), std::find_if_not(flag.begin(), flag.end(), isBlank));
+    flag.erase(std::find_if_not(flag.rbegin(), flag.rend(), isBlank).base(), flag.end());
+    std::transform(flag.begin(), flag.end(), flag.begin(), [](unsigned char c) { return std::tolower(c); });
+    return flag == "true";
+}
+
+BoardRecord ToRecord(const Row& row) {
+    return {.owner = *row[0], .score = Integer(row[1]), .subscore = Integer(row[2]), .metadata = *row[3]};
+}
+
+}  // namespace
+
+std::int64_t Bucket(std::int64_t score) {
+    return FloorDivide(score, 1000);
+}
+
+int Store::SchemaVersion() {
+    return static_cast<int>(std::size(migrations));
+}
+
+Store::Store(std::unique_ptr<Database> database) : database(std::move(database)) {
+    Migrate();
+}
+
+void Store::Migrate() {
+    // Each step is a transaction under the lock, so instances starting together apply each exactly once.
+    for (int version = 1; version <= SchemaVersion(); ++version) {
+        database->Transaction([&](Connection& connection) {
+            connection.LockMigrations();
+            connection.Exec(
+                "CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, applied "
+                "BIGINT NOT NULL)");
+            if (!connection.Exec("SELECT 1 FROM schema_migrations WHERE version = $1", {std::int64_t{version}}).empty())
+                return;
+            ExecScript(connection, migrations[version - 1]);
+            connection.Exec("INSERT INTO schema_migrations (version, applied) VALUES ($1, $2)",
+                            {std::int64_t{version}, NowMicros()});
+        });
+    }
+}
+
+std::optional<Account> Store::AccountByEmail(const std::string& email) {
+    return database->Read([&](Connection& connection) -> std::optional<Account> {
+        Rows rows = connection.Exec("SELECT id, display_name, password FROM accounts WHERE email = $1", {email});
+        if (rows.empty()) return std::nullopt;
+        return ToAccount(rows[0]);
+    });
+}
+
+std::optional<Account> Store::AccountById(const std::string& id) {
+    auto found = Accounts({id});
+    if (found.empty()) return std::nullopt;
+    return found[0];
+}
+
+std::optional<Account> Store::CreateEmailAccount(const std::string& email, const std::string& passwordHash,
+                                                 const std::string& displayName) {
+    std::string id = NewUserId();
+    std::int64_t now = NowMicros();
+    return database->Transaction([&](Connection& connection) -> std::optional<Account> {
+        Rows made = connection.Exec(
+            "INSERT INTO accounts (id, email, password, display_name, created) "
+            "VALUES ($1, $2, $3, $4, $5) ON CONFLICT DO NOTHING RETURNING id",
+            {id, email, passwordHash, displayName, now});
+        if (made.empty()) return std::nullopt;
+        InsertExclusionRecord(connection, id, now);
+        return Account{.id = id, .displayName = displayName, .password = passwordHash};
+    });
+}
+
+Account Store::ServiceAccount(const std::string& serviceId, const std::string& displayName) {
+    std::string id = NewUserId();
+    std::int64_t now = NowMicros();
+    return database->Transaction([&](Connection& connection) {
+        Rows found =
+            connection.Exec("SELECT id, display_name, password FROM accounts WHERE service_id = $1", {serviceId});
+        if (!found.empty()) return ToAccount(found[0]);
+        connection.Exec(
+            "INSERT INTO accounts (id, service_id, password, display_name, created) "
+            "VALUES ($1, $2, '', $3, $4)",
+            {id, serviceId, displayName, now});
+        InsertExclusionRecord(connection, id, now);
+        return Account{.id = id, .displayName = displayName};
+    });
+}
+
+std::vector<Account> Store::Accounts(const std::vector<std::string>& ids) {
+    return database->Read([&](Connection& connection) {
+        std::vector<Account> found;
+        for (const std::string& id : ids)
+            for (const Row& row :
+                 connection.Exec("SELECT id, display_name, password FROM accounts WHERE id = $1", {id}))
+                found.push_back(ToAccount(row));
+        return found;
+    });
+}
+
+Store::Attempts Store::CountAttempts(const std::string& kind, const std::string& subject, std::int64_t since) {
+    return database->Read([&](Connection& connection) {
+        Rows rows = connection.Exec(
+            "SELECT count(*), min(at) FROM attempts WHERE kind = $1 AND subject = $2 AND at "
+            "> $3",
+            {kind, subject, since});
+        return Attempts{.count = Integer(rows[0][0]), .earliest = Integer(rows[0][1])};
+    });
+}
+
+void Store::RecordAttempt(const std::string& kind, const std::string& subject, std::int64_t at) {
+    database->Transaction([&](Connection& connection) {
+        connection.Exec("DELETE FROM attempts WHERE at < $1", {at - attemptsKept});
+        connection.Exec("INSERT INTO attempts (kind, subject, at) VALUES ($1, $2, $3)", {kind, subject, at});
+    });
+}
+
+std::vector<StoredObject> Store::ReadObjects(const std::vector<ObjectId>& ids) {
+    return database->Read([&](Connection& connection) {
+        std::vector<StoredObject> found;
+        for (const ObjectId& id : ids)
+            for (const Row& row : connection.Exec("SELECT value, read_permission, write_permission FROM objects "
+                                                  "WHERE collection = $1 AND key = $2 AND owner = $3",
+                                                  {id.collection, id.key, id.owner}))
+                found.push_back({.collection = id.collection,
+                                 .key = id.key,
+                                 .owner = id.owner,
+                                 .value = *row[0],
+                                 .read = static_cast<int>(Integer(row[1])),
+                                 .write = static_cast<int>(Integer(row[2]))});
+        return found;
+    });
+}
+
+void Store::WriteObjects(const std::vector<StoredObject>& objects, bool asServer) {
+    std::int64_t now = NowMicros();
+    database->Transaction([&](Connection& connection) {
+        // One statement an object: an object stored with write permission 0 is left as it is, and refuses the lot.
+        for (const StoredObject& object : objects)
+            if (connection
+                    .Exec("INSERT INTO objects (collection, key, owner, value, read_permission, write_permission, "
+                          "updated) VALUES ($1, $2, $3, $4, $5, $6, $7) ON CONFLICT (collection, key, owner) DO "
+                          "UPDATE SET value = $4, read_permission = $5, write_permission = $6, updated = $7 WHERE "
+                          "objects.write_permission <> 0 OR $8 = 1 RETURNING 1",
+                          {object.collection, object.key, object.owner, object.value, std::int64_t{object.read},
+                           std::int64_t{object.write}, now, std::int64_t{asServer}})
+                    .empty())
+                throw Refusal{403, "The object " + object.collection + "/" + object.key + " can't be written"};
+    });
+}
+
+void Store::AddProgress(const ObjectId& id, const std::vector<std::pair<std::string, double>>& amounts) {
+    std::int64_t now = NowMicros();
+    database->Transaction([&](Connection& connection) {
+        Rows rows = connection.Exec(std::string("SELECT value FROM objects WHERE collection = $1 AND key = $2 AND "
+                                                "owner = $3")
+                                        + connection.ForUpdate(),
+                                    {id.collection, id.key, id.owner});
+        if (rows.empty()) throw Refusal{404, "There is no " + id.collection + "/" + id.key};
+        nlohmann::json value = nlohmann::json::parse(*rows[0][0], nullptr, false);
+        if (!value.is_object() || !value.contains("communityGoals") || !value["communityGoals"].is_object())
+            throw Refusal{409, id.collection + "/" + id.key + " has no community goals"};
+        nlohmann::json& goals = value["communityGoals"];
+        for (const auto& [goal, amount] : amounts) {
+            if (!goals.contains(goal) || !goals[goal].is_object() || !goals[goal]["progress"].is_number())
+                throw Refusal{409, id.collection + "/" + id.key + " has no goal " + goal};
+            double progress = goals[goal]["progress"].get<double>() + amount;
+            if (!std::isfinite(progress)) throw Refusal{400, "The progress of " + goal + " would not be finite"};
+            goals[goal]["progress"] = progress;
+        }
+        connection.Exec("UPDATE objects SET value = $4, updated = $5 WHERE collection = $1 AND key = $2 AND owner = $3",
+                        {id.collection, id.key, id.owner, value.dump(), now});
+    });
+}
+
+BoardRecord Store::WriteRecord(const std::string& board, const BoardRecord& record, std::int64_t now) {
+    return database->Transaction([&](Connection& connection) {
+        if (ExcludedIn(connection, record.owner)) throw Refusal{403, "This account may not post to boards"};
+        Rows existing = connection.Exec(std::string("SELECT owner, score, subscore, metadata FROM records WHERE board "
+                                                    "= $1 AND owner = $2")
+                                            + connection.ForUpdate(),
+                                        {board, record.owner});
+        if (existing.empty()) {
+            connection.Exec(
+                "INSERT INTO records (board, owner, score, subscore, metadata, reached) VALUES ($1, $2, "
+                "$3, $4, $5, $6)",
+                {board, record.owner, record.score, record.subscore, record.metadata, now});
+            ChangeCounts(connection, board, {{Bucket(record.score), 1}});
+            return record;
+        }
+        BoardRecord kept = ToRecord(existing[0]);
+        if (record.score <= kept.score) return kept;
+        connection.Exec(
+            "UPDATE records SET score = $3, subscore = $4, metadata = $5, reached = $6 WHERE board = $1 "
+            "AND owner = $2",
+            {board, record.owner, record.score, record.subscore, record.metadata, now});
+        if (Bucket(kept.score) != Bucket(record.score))
+            ChangeCounts(connection, board, {{Bucket(kept.score), -1}, {Bucket(record.score), 1}});
+        return record;
+    });
+}
+
+Around Store::ListAround(const std::string& board, const std::string& owner, int limit) {
+    return database->Read([&](Connection& connection) {
+        Around around;
+        around.count = Integer(connection.Exec(
+            "SELECT COALESCE(sum(records), 0) FROM record_counts WHERE board = $1 AND level = 1", {board})[0][0]);
+        Rows own = connection.Exec(
+            "SELECT owner, score, subscore, metadata, reached FROM records WHERE board = $1 AND "
+            "owner = $2",
+            {board, owner});
+        if (own.empty()) return around;
+        BoardRecord mine = ToRecord(own[0]);
+        std::int64_t reached = Integer(own[0][4]), bucket = Bucket(mine.score);
+        // Those in higher buckets come from the kept counts; only the owner's own bucket is counted on the index.
+        std::int64_t group = FloorDivide(bucket, bucketsAGroup);
+        std::int64_t higher = Integer(
+            connection.Exec("SELECT COALESCE(sum(records), 0) FROM record_counts WHERE board = $1 AND ((level = 1 AND "
+                            "bucket > $2) OR (level = 0 AND bucket > $3 AND bucket < $4))",
+                            {board, group, bucket, (group + 1) * bucketsAGroup})[0][0]);
+        std::vector<Value> place = {board, mine.score, reached, owner, bucket * 1000, bucket * 1000 + 1000};
+        std::int64_t sameBucket =
+            Integer(connection.Exec(std::string("SELECT count(*) FROM records WHERE board = $1 AND score >= $5 AND "
+                                                "score < $6 AND ")
+                                        + ahead,
+                                    place)[0][0]);
+        mine.rank = higher + sameBucket + 1;
+
+        // The neighbours: half the rest above, the others below.
+        int above = (limit - 1) / 2, below = limit - 1 - above;
+        std::vector<Value> near = {board, mine.score, reached, owner, std::int64_t{above}};
+        Rows better;
+        if (above > 0)
+            better = connection.Exec(std::string("SELECT owner, score, subscore, metadata FROM records WHERE board = "
+                                                 "$1 AND ")
+                                         + ahead + " ORDER BY score ASC, reached DESC, owner DESC LIMIT $5",
+                                     near);
+        for (std::size_t i = better.size(); i-- > 0;) {
+            BoardRecord& record = around.records.emplace_back(ToRecord(better[i]));
+            record.rank = mine.rank - static_cast<std::int64_t>(i) - 1;
+        }
+        around.records.push_back(mine);
+        near[4] = std::int64_t{below};
+        Rows worse;
+        if (below > 0)
+            worse = connection.Exec(std::string("SELECT owner, score, subscore, metadata FROM records WHERE board = "
+                                                "$1 AND ")
+                                        + behind + " ORDER BY score DESC, reached ASC, owner ASC LIMIT $5",
+                                    near);
+        for (std::size_t i = 0; i < worse.size(); ++i) {
+            BoardRecord& record = around.records.emplace_back(ToRecord(worse[i]));
+            record.rank = mine.rank + static_cast<std::int64_t>(i) + 1;
+        }
+        return around;
+    });
+}
+
+bool Store::DeleteRecord(const std::string& board, const std::string& owner) {
+    return database->Transaction([&](Connection& connection) {
+        Rows gone =
+            connection.Exec("DELETE FROM records WHERE board = $1 AND owner = $2 RETURNING score", {board, owner});
+        if (gone.empty()) return false;
+        ChangeCounts(connection, board, {{Bucket(Integer(gone[0][0])), -1}});
+        return true;
+    });
+}
+
+bool Store::Exclude(const std::string& owner, const std::string& reason, const std::string& administrator,
+                    std::int64_t now) {
+    return database->Transaction([&](Connection& connection) {
+        if (connection.Exec("SELECT 1 FROM accounts WHERE id = $1", {owner}).empty()) return false;
+        connection.Exec(
+            "INSERT INTO objects (collection, key, owner, value, read_permission, write_permission, "
+            "updated) VALUES ($1, $2, $3, $4, 1, 0, $5) ON CONFLICT (collection, key, owner) DO UPDATE "
+            "SET value = $4, read_permission = 1, write_permission = 0, updated = $5",
+            {ExclusionCollection, ExclusionKey, owner, R"({"IsExcluded":"True"})", now});
+        connection.Exec(
+            "INSERT INTO exclusions (owner, reason, administrator, at) VALUES ($1, $2, $3, $4) ON "
+            "CONFLICT (owner) DO UPDATE SET reason = $2, administrator = $3, at = $4",
+            {owner, reason, administrator, now});
+        return true;
+    });
+}
+
+bool Store::IsExcluded(const std::string& owner) {
+    return database->Read([&](Connection& connection) { return ExcludedIn(connection, owner); });
+}
+
+}  // namespace orvak::server

@@ -1,0 +1,329 @@
+// orvak-load: clients sign in, save the veteran's game as a pair, read the six slots at once, post their score and read
+// their rank, against an orvak-server of its own on loopback; then prints requests a second and latencies per
+// operation. Any failed request fails the run. With --baseline it times a plain INSERT loop of the same rows on
+// PostgreSQL at the same concurrency, and with --rank-records N the rank read on a board of N records.
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <cstring>
+#include <latch>
+#include <map>
+#include <mutex>
+#include <pqxx/pqxx>
+#include <random>
+#include <thread>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "Database.h"
+#include "Instance.h"
+#include "Secrets.h"
+#include "Store.h"
+#include "harness/Saves.h"
+#include "save/Cipher.h"
+#include "wire/Wire.h"
+
+using namespace orvak::server;
+using nlohmann::json;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+struct Options {
+    int clients = 200;
+    int requests = 40000;
+    std::string database;  // PostgreSQL; SQLite without it
+    bool baseline = false;
+    long rankRecords = 0;
+};
+
+// Latencies of one operation, in microseconds.
+struct Timings {
+    std::mutex mutex;
+    std::map<std::string, std::vector<double>> byOperation;
+    void Add(const std::string& operation, double micros) {
+        std::lock_guard lock(mutex);
+        byOperation[operation].push_back(micros);
+    }
+};
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<std::size_t>(fraction * values.size()))];
+}
+
+long ResidentKiB(pid_t pid) {
+    std::string status = ReadFile("/proc/" + std::to_string(pid) + "/status");
+    std::size_t at = status.find("VmRSS:");
+    return at == std::string::npos ? 0 : std::stol(status.substr(at + 6));
+}
+
+std::string VeteranSave() {
+    std::string text = orvak::OpenGameSave(orvak::DateTime{});
+    auto plain = orvak::Decipher(text, orvak::DefaultPassPhrase);
+    return plain ? *plain : text;
+}
+
+std::string FreshSchema(const std::string& server) {
+    std::string name = "load" + Hex(RandomBytes(4));
+    pqxx::connection connection(server);
+    pqxx::nontransaction(connection).exec("CREATE SCHEMA " + name);
+    return server + " options=-csearch_path=" + name;
+}
+
+int Play(const Options& options) {
+    fs::path folder = fs::temp_directory_path() / ("orvak-load-" + Hex(RandomBytes(4)));
+    fs::create_directories(folder);
+    // One address makes every account: the limits for addresses are lifted for the run.
+    std::ofstream(folder / "config.json") << json{
+        {"port", 0},
+        {"limits",
+         {{"creationsPerAddress", 1 << 30},
+          {"failuresPerAddress", 1 << 30},
+          {"workers", 256},
+          {"timeoutSeconds", 60}}}}.dump();
+    std::vector<std::string> arguments = {"--config", (folder / "config.json").string(), "--data",
+                                          (folder / "data").string()};
+    if (!options.database.empty()) {
+        arguments.push_back("--database");
+        arguments.push_back(FreshSchema(options.database));
+    }
+    Instance server(arguments, folder / "log");
+    if (server.Port() == 0) {
+        std::fprintf(stderr, "orvak-server didn't start:\n%s", ReadFile(folder / "log").c_str());
+        return 1;
+    }
+    const std::string key = server.Setting("key"), ca = server.Setting("ca");
+    const std::string save = VeteranSave();
+    std::printf("%s, %d clients, %d requests, the save %zu bytes\n", options.database.empty() ? "SQLite" : "PostgreSQL",
+                options.clients, options.requests, save.size());
+
+    Timings timings;
+    std::atomic<int> failures = 0;
+    std::atomic<long> done = 0;
+    long startKiB = 0;
+    std::atomic<long> peakKiB = 0;
+    std::atomic<bool> playStarted = false;
+    // Each client: create its account, then sign in, then save, read, post and rank until its share is done.
+    const int perClient = std::max(options.requests / options.clients, 5);
+    // Everyone signs in first, and then all play at once: the two phases are timed apart, since hashing a password
+    // takes all the cores for a while and says nothing of how the game is served.
+    std::latch signedIn(options.clients);
+    Clock::time_point playing;
+    std::once_flag started;
+    auto client = [&](int index) {
+        httplib::SSLClient http("127.0.0.1", server.Port());
+        http.set_ca_cert_path(ca.c_str());
+        http.set_keep_alive(true);
+        http.set_tcp_nodelay(true);
+        http.set_read_timeout(30);
+        std::string token;
+        auto call = [&](const char* operation, std::string_view path, const json& body) -> json {
+            httplib::Headers headers = {{std::string(orvak::wire::KeyHeader), key}};
+            if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
+            auto start = Clock::now();
+            auto result = http.Post(std::string(path).c_str(), headers, body.dump(), "application/json");
+            timings.Add(operation, std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+            ++done;
+            if (!result || result->status != 200) {
+                if (failures++ < 5)
+                    std::fprintf(stderr, "%s: %s\n", operation,
+                                 result ? (std::to_string(result->status) + " " + result->body).c_str()
+                                        : httplib::to_string(result.error()).c_str());
+                return json();
+            }
+            return json::parse(result->body);
+        };
+        std::string email = "player" + std::to_string(index) + "@example.org", password = "a long password here";
+        call("create", orvak::wire::CreateAccount,
+             {{"email", email}, {"password", password}, {"displayName", "Player " + std::to_string(index)}});
+        json session = call("sign in", orvak::wire::SignInEmail, {{"email", email}, {"password", password}});
+        token = session.value("token", "");
+        std::string owner = session.value("userId", "");
+        json slots = json::array();
+        for (int slot = 1; slot <= 6; ++slot)
+            for (const char* part : {"save_all", "save_display"})
+                slots.push_back({{"collection", "slot" + std::to_string(slot)}, {"key", part}, {"owner", owner}});
+        json pair = {{"objects",
+                      {{{"collection", "saves"}, {"key", "save_now"}, {"value", save}},
+                       {{"collection", "saves"}, {"key", "save_info"}, {"value", R"({"PlayerLevel":"250"})"}}}}};
+        signedIn.arrive_and_wait();
+        std::call_once(started, [&] {
+            playing = Clock::now();
+            startKiB = ResidentKiB(server.Pid());
+            playStarted = true;
+        });
+        for (int request = 2; request < perClient; request += 4) {
+            call("save pair", orvak::wire::WriteObjects, pair);
+            call("read slots", orvak::wire::ReadObjects, {{"objects", slots}});
+            call("post", orvak::wire::WriteRecord,
+                 {{"board", "cash"}, {"score", 15000 + index * 7 + request}, {"metadata", R"({"Cash":"1.50e15"})"}});
+            call("rank", orvak::wire::ListAround, {{"board", "cash"}, {"owner", owner}, {"limit", 1}});
+        }
+    };
+
+    std::atomic<bool> running = true;
+    std::thread watcher([&] {
+        while (running) {
+            // The most it holds while the game is played, after the sign-in's password hashes.
+            if (playStarted) peakKiB = std::max(peakKiB.load(), ResidentKiB(server.Pid()));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    auto start = Clock::now();
+    std::vector<std::thread> clients;
+    for (int i = 0; i < options.clients; ++i) clients.emplace_back(client, i);
+    for (std::thread& thread : clients) thread.join();
+    auto end = Clock::now();
+    double seconds = std::chrono::duration<double>(end - start).count();
+    double signIn = std::chrono::duration<double>(playing - start).count(), play = seconds - signIn;
+    running = false;
+    watcher.join();
+    long endKiB = ResidentKiB(server.Pid());
+
+    long played = done - 2L * options.clients;
+    std::printf("%ld requests in %.2f s, %d failed: signing in %.2f s, then %ld requests in %.2f s, %.0f a second\n",
+                done.load(), seconds, failures.load(), signIn, played, play, played / play);
+    std::printf("%-12s %8s %10s %10s %10s\n", "operation", "count", "a second", "p50 ms", "p99 ms");
+    for (auto& [operation, micros] : timings.byOperation) {
+        bool signingIn = operation == "create" || operation == "sign in";
+        std::printf("%-12s %8zu %10.0f %10.2f %10.2f\n", operation.c_str(), micros.size(),
+                    micros.size() / (signingIn ? signIn : play), Percentile(micros, 0.5) / 1000,
+                    Percentile(micros, 0.99) / 1000);
+    }
+    std::printf("server memory: %ld KiB as play began, %ld KiB at most while playing, %ld KiB at the end\n", startKiB,
+                peakKiB.load(), endKiB);
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    return failures ? 1 : 0;
+}
+
+// The database's own limit: the same rows, one INSERT and one commit each, at the same concurrency.
+int Baseline(const Options& options) {
+    if (options.database.empty()) {
+        std::fprintf(stderr, "--baseline needs --database\n");
+        return 2;
+    }
+    std::string place = FreshSchema(options.database);
+    {
+        pqxx::connection connection(place);
+        pqxx::nontransaction(connection).exec("CREATE TABLE rows (id BIGSERIAL PRIMARY KEY, value TEXT NOT NULL)");
+    }
+    const std::string save = VeteranSave();
+    const int perClient = std::max(options.requests / 4 / options.clients, 1);
+    std::vector<double> latencies;
+    std::mutex mutex;
+    auto start = Clock::now();
+    std::vector<std::thread> clients;
+    for (int i = 0; i < options.clients; ++i)
+        clients.emplace_back([&] {
+            pqxx::connection connection(place);
+            std::vector<double> mine;
+            for (int row = 0; row < perClient; ++row) {
+                auto began = Clock::now();
+                pqxx::work work(connection);
+                work.exec_params("INSERT INTO rows (value) VALUES ($1)", save);
+                work.commit();
+                mine.push_back(std::chrono::duration<double, std::micro>(Clock::now() - began).count());
+            }
+            std::lock_guard lock(mutex);
+            latencies.insert(latencies.end(), mine.begin(), mine.end());
+        });
+    for (std::thread& thread : clients) thread.join();
+    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    std::printf("plain INSERT loop, %d connections: %zu rows in %.2f s: %.0f a second, p50 %.2f ms, p99 %.2f ms\n",
+                options.clients, latencies.size(), seconds, latencies.size() / seconds,
+                Percentile(latencies, 0.5) / 1000, Percentile(latencies, 0.99) / 1000);
+    return 0;
+}
+
+// The rank read on a board of many records, filled in bulk, then read for owners at random.
+int RankScale(const Options& options) {
+    fs::path folder = fs::temp_directory_path() / ("orvak-load-" + Hex(RandomBytes(4)));
+    fs::create_directories(folder);
+    bool postgres = !options.database.empty();
+    Store store(postgres ? OpenPostgres(FreshSchema(options.database)) : OpenSqlite((folder / "orvak.db").string()));
+    auto fill = Clock::now();
+    store.Db().Transaction([&](Connection& connection) {
+        // Scores of Cash exponents up to 4,000, so some thousands of kept counts.
+        if (postgres)
+            connection.Exec(
+                "INSERT INTO records (board, owner, score, subscore, metadata, reached) SELECT 'cash', "
+                "'owner' || n, floor(random() * 4000000)::bigint, 0, '{}', n FROM generate_series(1, $1) "
+                "AS n",
+                {std::int64_t{options.rankRecords}});
+        else
+            connection.Exec(
+                "WITH RECURSIVE n(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM n WHERE n < $1) INSERT "
+                "INTO records (board, owner, score, subscore, metadata, reached) SELECT 'cash', 'owner' || "
+                "n, abs(random()) % 4000000, 0, '{}', n FROM n",
+                {std::int64_t{options.rankRecords}});
+        // The two levels of kept counts: a thousand of score, and 64 thousands. The scores are never negative here.
+        for (auto [level, width] : {std::pair{0, 1000}, std::pair{1, 64000}})
+            connection.Exec(
+                "INSERT INTO record_counts (board, level, bucket, records) SELECT board, $1, score / $2, "
+                "count(*) FROM records GROUP BY board, score / $2",
+                {std::int64_t{level}, std::int64_t{width}});
+    });
+    if (postgres) store.Db().Transaction([](Connection& connection) { connection.Exec("ANALYZE", {}); });
+    double filled = std::chrono::duration<double>(Clock::now() - fill).count();
+    std::mt19937 random(7);
+    std::vector<double> latencies;
+    for (int i = 0; i < 2000; ++i) {
+        std::string owner =
+            "owner" + std::to_string(std::uniform_int_distribution<long>(1, options.rankRecords)(random));
+        auto start = Clock::now();
+        Around around = store.ListAround("cash", owner, 1);
+        latencies.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        if (around.records.empty() || around.count != options.rankRecords) {
+            std::fprintf(stderr, "the rank of %s wasn't read\n", owner.c_str());
+            return 1;
+        }
+    }
+    double sum = 0;
+    for (double latency : latencies) sum += latency;
+    std::printf("%s, rank read on %ld records (filled in %.1f s): mean %.3f ms, p99 %.3f ms\n",
+                store.Db().Name().c_str(), options.rankRecords, filled, sum / latencies.size() / 1000,
+                Percentile(latencies, 0.99) / 1000);
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::signal(SIGPIPE, SIG_IGN);  // a connection the server closed is a failed request, not the end of the run
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string argument = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (argument == "--clients" && hasValue)
+            options.clients = std::max(1, std::atoi(argv[++i]));
+        else if (argument == "--requests" && hasValue)
+            options.requests = std::max(1, std::atoi(argv[++i]));
+        else if (argument == "--database" && hasValue)
+            options.database = argv[++i];
+        else if (argument == "--rank-records" && hasValue)
+            options.rankRecords = std::max(1L, std::atol(argv[++i]));
+        else if (argument == "--baseline")
+            options.baseline = true;
+        else {
+            std::fprintf(stderr,
+                         "Usage: orvak-load [--clients N] [--requests N] [--database POSTGRESQL-CONNECTION] "
+                         "[--baseline | --rank-records N]\n");
+            return 2;
+        }
+    }
+    try {
+        if (options.baseline) return Baseline(options);
+        if (options.rankRecords) return RankScale(options);
+        return Play(options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "orvak-load: %s\n", error.what());
+        return 1;
+    }
+}

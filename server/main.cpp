@@ -1,0 +1,111 @@
+// orvak-server: the game's own back-end. With no arguments it serves HTTPS on 127.0.0.1 from a SQLite database in its
+// data folder, and prints the lines of the game's settings.ini that point the game at it.
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+#include <malloc.h>
+
+#include "Api.h"
+#include "Config.h"
+#include "Front.h"
+#include "Home.h"
+#include "Passwords.h"
+#include "Store.h"
+
+using namespace orvak::server;
+
+namespace {
+
+constexpr const char* usage = R"(Usage: orvak-server [--database POSTGRESQL-CONNECTION] [--config FILE] [--data FOLDER]
+                    [--plain-http]
+  --database  a PostgreSQL connection string; without it, SQLite in the data folder
+  --config    a JSON file: address, port, certificate, privateKey, administrators, boards, proxies, limits
+  --data      the data folder (default $XDG_DATA_HOME/orvak-server)
+  --plain-http  HTTP without TLS, only behind a proxy that ends TLS
+)";
+
+int Run(int argc, char** argv) {
+    std::string database, configFile, folder;
+    bool plainHttp = false;
+    for (int i = 1; i < argc; ++i) {
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) throw std::runtime_error(std::string(argv[i]) + " needs a value");
+            return argv[++i];
+        };
+        if (!std::strcmp(argv[i], "--database"))
+            database = value();
+        else if (!std::strcmp(argv[i], "--config"))
+            configFile = value();
+        else if (!std::strcmp(argv[i], "--data"))
+            folder = value();
+        else if (!std::strcmp(argv[i], "--plain-http"))
+            plainHttp = true;
+        else {
+            std::fputs(usage, stderr);
+            return std::strcmp(argv[i], "--help") ? 2 : 0;
+        }
+    }
+
+    Config config = configFile.empty() ? Config() : ReadConfig(configFile);
+    config.plainHttp = config.plainHttp || plainHttp;
+    bool ownCertificate = !config.plainHttp && config.certificate.empty();
+    Home home = OpenHome(folder.empty() ? DefaultFolder() : std::filesystem::path(folder), ownCertificate);
+    config.serverKey = home.serverKey;
+    config.signingKey = home.signingKey;
+    if (ownCertificate) {
+        config.certificate = home.certificate;
+        config.privateKey = home.privateKey;
+    }
+
+    // Blocked here, so that the signal thread alone takes them.
+    sigset_t stopping;
+    sigemptyset(&stopping);
+    sigaddset(&stopping, SIGINT);
+    sigaddset(&stopping, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
+
+    Store store(database.empty() ? OpenSqlite((home.folder / "orvak.db").string()) : OpenPostgres(database));
+    Passwords passwords;
+    Api api(config, store, passwords);
+    Front front(config, api, store, config.plainHttp ? "" : config.certificate,
+                config.plainHttp ? "" : config.privateKey);
+    int port = front.Bind();
+    if (port <= 0) throw std::runtime_error("can't listen on " + config.address + ":" + std::to_string(config.port));
+
+    std::printf("Serving %s on %s:%d, with the schema at %d. For the game's settings.ini:\n\n",
+                store.Db().Name().c_str(), config.address.c_str(), port, Store::SchemaVersion());
+    std::printf("[server]\nhost = %s\nport = %d\nkey = %s\n", config.address.c_str(), port, config.serverKey.c_str());
+    if (!config.plainHttp) std::printf("ca = %s\n", config.certificate.c_str());
+    std::printf("\n");
+    std::fflush(stdout);
+
+    std::thread decoy([&] { passwords.MakeDecoy(); });
+    std::thread stopper([&] {
+        int signal = 0;
+        sigwait(&stopping, &signal);
+        front.Stop();
+    });
+    front.Serve();
+    decoy.join();
+    // Served requests are all committed; the stopper may still wait for a signal that never comes.
+    stopper.detach();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A password's 19 MiB goes back to the system once hashed: without a fixed threshold, the allocator would soon keep
+    // such blocks in each worker's arena, and the memory would grow with the threads.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // A client that goes away while its answer is written must cost the server a connection, not its life.
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "orvak-server: %s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+// A running orvak-server for the tests that need the real program: started with arguments and an environment, read
+// until it prints its port, stopped or killed by its process id.
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace orvak::server {
+
+class Instance {
+public:
+    // Starts the server; `log` takes its standard error. Waits up to 20 s for its settings lines.
+    Instance(std::vector<std::string> arguments, const std::filesystem::path& log,
+             std::vector<std::string> environment = {}) {
+        int out[2];
+        if (pipe(out) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        arguments.insert(arguments.begin(), ORVAK_SERVER);
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
+        std::vector<char*> envp;
+        for (std::string& variable : environment) envp.push_back(variable.data());
+        envp.push_back(nullptr);
+        if (posix_spawn(&pid, ORVAK_SERVER, &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        ReadSettings(out[0]);
+        close(out[0]);
+    }
+    ~Instance() { Kill(SIGTERM); }
+    Instance(const Instance&) = delete;
+
+    // The port it listens on, or 0 when it didn't start.
+    int Port() const { return port; }
+    pid_t Pid() const { return pid; }
+    const std::string& Printed() const { return printed; }
+    // The value of a line "name = value" that it printed.
+    std::string Setting(const std::string& name) const {
+        std::istringstream lines(printed);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind(name + " = ", 0) == 0) return line.substr(name.size() + 3);
+        return "";
+    }
+
+    void Kill(int signal = SIGKILL) {
+        if (pid <= 0) return;
+        ::kill(pid, signal);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        pid = -1;
+    }
+
+private:
+    void ReadSettings(int fd) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            pollfd wait{.fd = fd, .events = POLLIN};
+            if (poll(&wait, 1, 100) <= 0) continue;
+            char buffer[4096];
+            ssize_t got = read(fd, buffer, sizeof buffer);
+            if (got <= 0) return;
+            printed.append(buffer, static_cast<std::size_t>(got));
+            // The settings end with a blank line.
+            if (printed.find("\nport = ") != std::string::npos && printed.ends_with("\n\n")) {
+                port = std::stoi(Setting("port"));
+                return;
+            }
+        }
+    }
+
+    pid_t pid = -1;
+    int port = 0;
+    std::string printed;
+};
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+}  // namespace orvak::server

@@ -1,0 +1,177 @@
+#include <thread>
+
+#include "Fixture.h"
+
+namespace orvak::server {
+namespace {
+
+using Objects = OnBoth;
+using Procedures = OnBoth;
+
+json Id(const std::string& collection, const std::string& key, const std::string& owner) {
+    return {{"collection", collection}, {"key", key}, {"owner", owner}};
+}
+
+json Object(const std::string& collection, const std::string& key, const std::string& value) {
+    return {{"collection", collection}, {"key", key}, {"value", value}};
+}
+
+TEST_P(Objects, APairIsReadBackInTheRequestsOrderAndTheLastWriteWins) {
+    Served served(GetParam());
+    auto player = served.SignUp("player@example.org");
+    served.Call(wire::WriteObjects,
+                {{"objects", {Object("saves", "save_now", "{\"v\":1}"), Object("saves", "save_info", "{\"i\":1}")}}},
+                player.token);
+    served.Call(wire::WriteObjects,
+                {{"objects", {Object("saves", "save_now", "{\"v\":2}"), Object("saves", "save_info", "{\"i\":2}")}}},
+                player.token);
+    json read = served.Call(wire::ReadObjects,
+                            {{"objects",
+                              {Id("saves", "save_info", player.id), Id("slot1", "save_all", player.id),
+                               Id("saves", "save_now", player.id)}}},
+                            player.token);
+    ASSERT_EQ(read["objects"].size(), 2u) << "a missing object is no error";
+    EXPECT_EQ(read["objects"][0]["value"], "{\"i\":2}");
+    EXPECT_EQ(read["objects"][1]["value"], "{\"v\":2}");
+    EXPECT_EQ(read["objects"][1]["readPermission"], 1);
+    EXPECT_EQ(read["objects"][1]["writePermission"], 1);
+}
+
+TEST_P(Objects, WritePermissionZeroRefusesItsOwnerAndReadPermissionZeroHidesIt) {
+    Served served(GetParam());
+    auto player = served.SignUp("player@example.org");
+    json locked = Object("notes", "sealed", "{}");
+    locked["readPermission"] = 0;
+    locked["writePermission"] = 0;
+    served.Call(wire::WriteObjects, {{"objects", {locked}}}, player.token);
+    EXPECT_EQ(
+        served.Raw(wire::WriteObjects, json{{"objects", {Object("notes", "sealed", "{\"x\":1}")}}}.dump(), player.token)
+            .status,
+        403);
+    EXPECT_TRUE(
+        served.Call(wire::ReadObjects, {{"objects", {Id("notes", "sealed", player.id)}}}, player.token)["objects"]
+            .empty());
+}
+
+TEST_P(Objects, AValueOfTwoMebibytesIsStoredAndOneByteMoreIsRefused) {
+    Served served(GetParam());
+    auto player = served.SignUp("player@example.org");
+    std::string largest(2 << 20, 'x');
+    served.Call(wire::WriteObjects, {{"objects", {Object("saves", "save_now", largest)}}}, player.token);
+    EXPECT_EQ(served
+                  .Raw(wire::WriteObjects, json{{"objects", {Object("saves", "save_now", largest + "x")}}}.dump(),
+                       player.token)
+                  .status,
+              413);
+    json read = served.Call(wire::ReadObjects, {{"objects", {Id("saves", "save_now", player.id)}}}, player.token);
+    EXPECT_EQ(read["objects"][0]["value"].get<std::string>().size(), largest.size());
+}
+
+struct Administered {
+    explicit Administered(Backend backend) : served(backend) {
+        admin = served.SignUp("admin@example.org");
+        player = served.SignUp("player@example.org");
+        served.config.administrators = {admin.id};
+    }
+    Response Call(const std::string& id, const json& payload, const std::string& token = "") {
+        return served.Raw(wire::Procedure, json{{"id", id}, {"payload", payload.dump()}}.dump(),
+                          token.empty() ? admin.token : token);
+    }
+    json Global(const std::string& key, const std::string& token = "") {
+        json read = served.Call(wire::ReadObjects, {{"objects", {Id("global", key, "")}}}, token);
+        return read["objects"].empty() ? json() : json::parse(read["objects"][0]["value"].get<std::string>());
+    }
+    Served served;
+    Served::Player admin, player;
+};
+
+// The update check reads GameVersion before any sign-in: a public shared object needs the server key alone.
+TEST_P(Procedures, AGlobalVariableIsReadWithTheServerKeyAloneWhilePublic) {
+    Administered a(GetParam());
+    json version = {{"isGVActive", true}, {"gvStringValue", "1.2.3"}};
+    auto publish = [&](int read) {
+        return a.Call("setGlobalVariable", {{"collection", "global"},
+                                            {"key", "GameVersion"},
+                                            {"value", version.dump()},
+                                            {"readPermission", read},
+                                            {"writePermission", 0}});
+    };
+    ASSERT_EQ(publish(2).status, 200);
+    EXPECT_EQ(a.Global("GameVersion")["gvStringValue"], "1.2.3");
+    EXPECT_EQ(a.Global("GameVersion", a.player.token)["isGVActive"], true);
+    EXPECT_EQ(publish(1).status, 200);
+    EXPECT_TRUE(a.Global("GameVersion", a.player.token).is_null()) << "owner-read has no owner to read it";
+    EXPECT_EQ(a.Call("setGlobalVariable", {{"collection", "global"}, {"key", "GameVersion"}}, a.player.token).status,
+              403);
+}
+
+TEST_P(Procedures, CommunityGoalsCountEveryConcurrentCallAndRefuseABadOneWhole) {
+    Administered a(GetParam());
+    json cruise = {{"isEventActive", true},
+                   {"communityGoals",
+                    {{"Stars", {{"eventType", "ADD"}, {"goal", 1e6}, {"progress", 0.0}}},
+                     {"Lifeboats", {{"eventType", nullptr}, {"goal", 500.0}, {"progress", 1e308}}}}}};
+    ASSERT_EQ(a.Call("setGlobalVariable", {{"collection", "global"},
+                                           {"key", "SummerCruise"},
+                                           {"value", cruise.dump()},
+                                           {"readPermission", 2},
+                                           {"writePermission", 0}})
+                  .status,
+              200);
+    auto add = [&](json goals) {
+        return a.Call("updateCommunityGoals",
+                      {{"collection", "global"}, {"key", "SummerCruise"}, {"communityGoals", goals}});
+    };
+    std::vector<std::thread> callers;
+    for (int i = 0; i < 8; ++i)
+        callers.emplace_back([&] {
+            for (int j = 0; j < 5; ++j) EXPECT_EQ(add({{"Stars", 100}}).status, 200);
+        });
+    for (std::thread& caller : callers) caller.join();
+    EXPECT_EQ(a.Global("SummerCruise")["communityGoals"]["Stars"]["progress"], 4000.0);
+
+    EXPECT_EQ(add({{"Stars", 1}, {"Moons", 1}}).status, 409) << "a goal the record lacks";
+    EXPECT_EQ(add({{"Stars", 1}, {"Lifeboats", 1e308}}).status, 400) << "a sum past the largest double";
+    EXPECT_EQ(a.Call("updateCommunityGoals",
+                     {{"collection", "global"}, {"key", "SummerCruise"}, {"communityGoals", {{"Stars", "1"}}}})
+                  .status,
+              400);
+    EXPECT_EQ(a.served
+                  .Raw(wire::Procedure,
+                       json{{"id", "updateCommunityGoals"},
+                            {"payload", R"({"collection":"global","key":"SummerCruise","communityGoals":)"
+                                        R"({"Stars":1,"Lifeboats":1e999}})"}}
+                           .dump(),
+                       a.admin.token)
+                  .status,
+              400)
+        << "an amount beyond a double";
+    EXPECT_EQ(a.Global("SummerCruise")["communityGoals"]["Stars"]["progress"], 4000.0) << "each refused whole";
+}
+
+TEST_P(Procedures, ABanExcludesTheAccountAndDeletingItsRecordTakesItOffTheBoard) {
+    Administered a(GetParam());
+    a.served.Call(wire::WriteRecord, {{"board", "cash"}, {"score", 15123}}, a.player.token);
+    ASSERT_EQ(a.Call("banUser", {{"userId", a.player.id}, {"reason", "Manual Ban"}}).status, 200);
+    EXPECT_EQ(a.Call("banUser", {{"userId", "no-such-account"}, {"reason", "x"}}).status, 404);
+    json read = a.served.Call(wire::ReadObjects, {{"objects", {Id("ban", "exclusion", a.player.id)}}}, a.player.token);
+    EXPECT_EQ(read["objects"][0]["value"], "{\"IsExcluded\":\"True\"}");
+    EXPECT_EQ(a.served.Raw(wire::WriteRecord, json{{"board", "cash"}, {"score", 16000}}.dump(), a.player.token).status,
+              403);
+    EXPECT_EQ(a.served.store.Db().Read([&](Connection& c) {
+        return *c.Exec("SELECT reason || ' by ' || administrator FROM exclusions", {})[0][0];
+    }),
+              "Manual Ban by " + a.admin.id);
+
+    Response deleted = a.Call("deleteLeaderboard", {{"leaderboardId", "cash"}, {"ownerId", a.player.id}});
+    ASSERT_EQ(deleted.status, 200);
+    EXPECT_EQ(json::parse(json::parse(deleted.body)["payload"].get<std::string>())["deleted"], true);
+    EXPECT_EQ(a.served.Call(wire::ListAround, {{"board", "cash"}, {"owner", a.player.id}}, a.admin.token)["count"],
+              "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(, Objects, testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
+INSTANTIATE_TEST_SUITE_P(, Procedures, testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
+
+}  // namespace
+}  // namespace orvak::server

@@ -1,0 +1,228 @@
+#include <random>
+#include <thread>
+
+#include <httplib.h>
+
+#include "Fixture.h"
+#include "Home.h"
+#include "Instance.h"
+
+namespace orvak::server {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path TemporaryFolder() {
+    fs::path folder = fs::temp_directory_path() / ("orvak-server-" + Hex(RandomBytes(6)));
+    fs::create_directories(folder);
+    return folder;
+}
+
+// A client of one instance, as the game will be: the server key on every request, the session once signed in.
+struct Client {
+    Client(const std::string& key, int port) : key(key), http("127.0.0.1", port) {
+        http.set_connection_timeout(2);
+        http.set_read_timeout(5);
+    }
+    // Answers the status and the body; 0 when the server didn't answer.
+    std::pair<int, json> Post(std::string_view path, const json& body, const std::string& token = "") {
+        httplib::Headers headers = {{std::string(wire::KeyHeader), key}};
+        if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
+        auto result = http.Post(std::string(path).c_str(), headers, body.dump(), "application/json");
+        if (!result) return {0, json()};
+        return {result->status, result->status == 200 ? json::parse(result->body) : json(result->body)};
+    }
+    std::string key;
+    httplib::Client http;
+};
+
+json Pair(std::int64_t n) {
+    std::string value = json{{"n", n}}.dump();
+    return {{"objects",
+             {{{"collection", "saves"}, {"key", "save_now"}, {"value", value}},
+              {{"collection", "saves"}, {"key", "save_info"}, {"value", value}}}}};
+}
+
+TEST(Program, WithNoArgumentsServesHttpsFromAnEmptyHomeAndReusesItAfterwards) {
+    fs::path home = TemporaryFolder();
+    std::vector<std::string> environment = {"XDG_DATA_HOME=" + home.string()};
+    std::string key, certificate, userId;
+    {
+        Instance first({}, home / "log", environment);
+        if (first.Port() == 0 && ReadFile(home / "log").find("can't listen") != std::string::npos)
+            GTEST_SKIP() << "the default port is taken on this machine";
+        ASSERT_EQ(first.Port(), 7350) << ReadFile(home / "log");
+        EXPECT_NE(first.Printed().find("[server]\nhost = 127.0.0.1\nport = 7350\nkey = "), std::string::npos);
+        key = first.Setting("key");
+        EXPECT_EQ(key, ReadFile(home / "orvak-server/server-key"));
+        EXPECT_EQ(first.Setting("ca"), (home / "orvak-server/certificate.pem").string());
+        EXPECT_EQ(fs::status(home / "orvak-server/signing-key").permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write);
+        certificate = ReadFile(home / "orvak-server/certificate.pem");
+
+        httplib::SSLClient https("127.0.0.1", 7350);
+        https.set_ca_cert_path(first.Setting("ca").c_str());
+        auto made = https.Post(std::string(wire::CreateAccount).c_str(), {{std::string(wire::KeyHeader), key}},
+                               R"({"email":"p@example.org","password":"long enough now","displayName":"P"})",
+                               "application/json");
+        ASSERT_TRUE(made) << httplib::to_string(made.error());
+        ASSERT_EQ(made->status, 200) << made->body;
+        userId = json::parse(made->body)["userId"];
+    }
+    Instance second({}, home / "log", environment);
+    ASSERT_EQ(second.Port(), 7350);
+    EXPECT_EQ(second.Setting("key"), key);
+    EXPECT_EQ(ReadFile(home / "orvak-server/certificate.pem"), certificate);
+    httplib::SSLClient https("127.0.0.1", 7350);
+    https.set_ca_cert_path(second.Setting("ca").c_str());
+    auto again = https.Post(std::string(wire::SignInEmail).c_str(), {{std::string(wire::KeyHeader), key}},
+                            R"({"email":"p@example.org","password":"long enough now"})", "application/json");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(json::parse(again->body)["userId"], userId) << "the same database";
+}
+
+TEST(Program, AClientTrustingTheCertificateConnectsAndOneTrustingTheSystemFails) {
+    fs::path folder = TemporaryFolder();
+    MakeCertificate(folder / "ca.pem", folder / "ca-key.pem");
+    std::ofstream(folder / "config.json") << json{
+        {"port", 0}, {"certificate", (folder / "ca.pem").string()}, {"privateKey", (folder / "ca-key.pem").string()}};
+    Instance server({"--config", (folder / "config.json").string(), "--data", (folder / "data").string()},
+                    folder / "log");
+    ASSERT_NE(server.Port(), 0) << ReadFile(folder / "log");
+    EXPECT_EQ(server.Setting("ca"), (folder / "ca.pem").string());
+
+    httplib::SSLClient trusting("127.0.0.1", server.Port());
+    trusting.set_ca_cert_path((folder / "ca.pem").c_str());
+    auto health = trusting.Get("/health");
+    ASSERT_TRUE(health) << httplib::to_string(health.error());
+    EXPECT_EQ(health->status, 200);
+    // A body a byte over the limit is refused before it is read.
+    auto over =
+        trusting.Post(std::string(wire::WriteObjects).c_str(), {{std::string(wire::KeyHeader), server.Setting("key")}},
+                      std::string((4 << 20) + 1, ' '), "application/json");
+    ASSERT_TRUE(over);
+    EXPECT_EQ(over->status, 413);
+
+    httplib::SSLClient system("127.0.0.1", server.Port());
+    system.enable_server_certificate_verification(true);
+    auto refused = system.Get("/health");
+    EXPECT_FALSE(refused) << "the system store doesn't know our certificate";
+}
+
+class Killed : public OnBoth {};
+
+// Killed at random moments of a stream of pair writes, a restarted server reads back every acknowledged pair whole.
+TEST_P(Killed, EveryAcknowledgedWriteReadsBackAfterARestart) {
+    fs::path folder = TemporaryFolder();
+    std::ofstream(folder / "config.json") << json{{"port", 0}};
+    std::vector<std::string> arguments = {"--config", (folder / "config.json").string(), "--data",
+                                          (folder / "data").string(), "--plain-http"};
+    if (GetParam() == Backend::Postgres) {
+        arguments.push_back("--database");
+        arguments.push_back(FreshPlace(Backend::Postgres));
+    }
+    std::mt19937 random(48);
+    std::string token, owner;
+    std::int64_t acknowledged = 0, next = 1;
+    constexpr int kills = 100;
+    for (int round = 0; round <= kills; ++round) {
+        Instance server(arguments, folder / "log");
+        ASSERT_NE(server.Port(), 0) << ReadFile(folder / "log");
+        Client client(server.Setting("key"), server.Port());
+        if (token.empty()) {
+            auto [status, made] =
+                client.Post(wire::CreateAccount,
+                            {{"email", "p@example.org"}, {"password", "long enough now"}, {"displayName", "P"}});
+            ASSERT_EQ(status, 200);
+            token = made["token"];
+            owner = made["userId"];
+        } else {
+            json ids = {{"objects",
+                         {{{"collection", "saves"}, {"key", "save_now"}, {"owner", owner}},
+                          {{"collection", "saves"}, {"key", "save_info"}, {"owner", owner}}}}};
+            auto [status, read] = client.Post(wire::ReadObjects, ids, token);
+            ASSERT_EQ(status, 200) << "round " << round;
+            // Before the first write landed there is nothing, which counts as 0.
+            std::int64_t now = 0, info = 0;
+            if (!read["objects"].empty()) {
+                ASSERT_EQ(read["objects"].size(), 2u);
+                now = json::parse(read["objects"][0]["value"].get<std::string>())["n"];
+                info = json::parse(read["objects"][1]["value"].get<std::string>())["n"];
+            }
+            EXPECT_EQ(now, info) << "a pair is one transaction";
+            ASSERT_GE(now, acknowledged) << "round " << round << " lost an acknowledged write";
+            ASSERT_LT(now, next) << "a write that was never sent";
+        }
+        if (round == kills) break;
+        std::thread writer([&] {
+            Client stream(server.Setting("key"), server.Port());
+            for (;;) {
+                std::int64_t n = next++;
+                auto [status, answer] = stream.Post(wire::WriteObjects, Pair(n), token);
+                if (status != 200) return;
+                acknowledged = n;
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 30000)(random)));
+        server.Kill(SIGKILL);
+        writer.join();
+    }
+    EXPECT_GT(acknowledged, kills) << "the stream wrote between kills";
+}
+
+INSTANTIATE_TEST_SUITE_P(, Killed, testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
+
+TEST(TwoInstances, StartedTogetherOnOnePostgresMigrateOnceAndServeOneClientInTurn) {
+    if (PostgresServer().empty()) GTEST_SKIP() << "ORVAK_TEST_POSTGRES names no PostgreSQL server";
+    fs::path folder = TemporaryFolder();
+    std::ofstream(folder / "config.json") << json{{"port", 0}};
+    std::string place = FreshPlace(Backend::Postgres);
+    // The two share the data folder for its keys, as instances behind one load balancer share them.
+    std::vector<std::string> arguments = {"--config",     (folder / "config.json").string(),
+                                          "--data",       (folder / "data").string(),
+                                          "--plain-http", "--database",
+                                          place};
+    OpenHome(folder / "data", false);
+    std::unique_ptr<Instance> one, two;
+    std::thread first([&] { one = std::make_unique<Instance>(arguments, folder / "log-one"); });
+    std::thread second([&] { two = std::make_unique<Instance>(arguments, folder / "log-two"); });
+    first.join();
+    second.join();
+    ASSERT_NE(one->Port(), 0) << ReadFile(folder / "log-one");
+    ASSERT_NE(two->Port(), 0) << ReadFile(folder / "log-two");
+
+    pqxx::connection connection(place);
+    pqxx::result migrations = pqxx::nontransaction(connection).exec("SELECT count(*) FROM schema_migrations");
+    EXPECT_EQ(migrations[0][0].as<int>(), Store::SchemaVersion());
+
+    Client a(one->Setting("key"), one->Port()), b(two->Setting("key"), two->Port());
+    const std::string password = "a password for the log";
+    auto [made, account] =
+        a.Post(wire::CreateAccount, {{"email", "p@example.org"}, {"password", password}, {"displayName", "P"}});
+    ASSERT_EQ(made, 200);
+    std::string owner = account["userId"];
+    EXPECT_EQ(b.Post(wire::WriteObjects, Pair(1), account["token"]).first, 200);
+    auto [read, objects] =
+        a.Post(wire::ReadObjects, {{"objects", {{{"collection", "saves"}, {"key", "save_now"}, {"owner", owner}}}}},
+               account["token"]);
+    ASSERT_EQ(read, 200);
+    EXPECT_EQ(objects["objects"][0]["value"], "{\"n\":1}");
+    auto [refreshed, renewed] = b.Post(wire::Refresh, {{"refreshToken", account["refreshToken"]}});
+    ASSERT_EQ(refreshed, 200);
+    EXPECT_EQ(a.Post(wire::WriteRecord, {{"board", "cash"}, {"score", 27212}}, renewed["token"]).first, 200);
+    auto [ranked, around] = b.Post(wire::ListAround, {{"board", "cash"}, {"owner", owner}}, renewed["token"]);
+    ASSERT_EQ(ranked, 200);
+    EXPECT_EQ(around["records"][0]["rank"], "1");
+    EXPECT_EQ(around["count"], "1");
+    EXPECT_EQ(a.Post(wire::SignInEmail, {{"email", "p@example.org"}, {"password", "wrong"}}).first, 401);
+
+    // Neither log holds the password, the e-mail or a token.
+    one->Kill(SIGTERM);
+    two->Kill(SIGTERM);
+    for (const char* log : {"log-one", "log-two"})
+        for (const std::string& secret : {password, std::string("p@example.org"), renewed["token"].get<std::string>()})
+            EXPECT_EQ(ReadFile(folder / log).find(secret), std::string::npos) << log;
+}
+
+}  // namespace
+}  // namespace orvak::server

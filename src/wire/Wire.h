@@ -1,0 +1,38 @@
+#pragma once
+
+// The wire format of the game's own server, shared by the server and the game's client and by nothing else.
+//
+// Every operation is a POST of one JSON object to its path, with the server key in KeyHeader and, once signed in, the
+// session in "Authorization: Bearer <token>". An answer of 200 is a JSON object; anything else is a 4xx or 5xx with a
+// plain text saying why. docs/server.md lists the members of each.
+
+#include <string_view>
+
+namespace orvak::wire {
+
+inline constexpr std::string_view KeyHeader = "X-Orvak-Key";
+
+// Sign-in and accounts.
+inline constexpr std::string_view SignInService = "/v1/account/sign-in/service";  // {code, username}
+inline constexpr std::string_view SignInEmail = "/v1/account/sign-in/email";      // {email, password}
+inline constexpr std::string_view CreateAccount = "/v1/account/create";           // {email, password, displayName}
+inline constexpr std::string_view Refresh = "/v1/account/refresh";                // {refreshToken}
+inline constexpr std::string_view Users = "/v1/users";                            // {ids}
+
+// Storage objects, addressed by (collection, key, owner).
+inline constexpr std::string_view ReadObjects = "/v1/objects/read";    // {objects: [{collection, key, owner}]}
+inline constexpr std::string_view WriteObjects = "/v1/objects/write";  // {objects: [{collection, key, value, ...}]}
+
+// Boards.
+inline constexpr std::string_view WriteRecord = "/v1/board/write";    // {board, score, subscore, metadata}
+inline constexpr std::string_view ListAround = "/v1/board/around";    // {board, owner, limit}
+inline constexpr std::string_view DeleteRecord = "/v1/board/delete";  // {board}
+
+// Server procedures, for administrators.
+inline constexpr std::string_view Procedure = "/v1/procedure";  // {id, payload}
+
+// What a client may not do to an object. Shared objects of the server are read with PublicRead.
+enum class ReadPermission { NoRead = 0, OwnerRead = 1, PublicRead = 2 };
+enum class WritePermission { NoWrite = 0, OwnerWrite = 1 };
+
+}  // namespace orvak::wire
