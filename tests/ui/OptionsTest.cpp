@@ -157,6 +157,8 @@ TEST(Options, EveryChoiceSurvivesTheSave) {
     }
     game.mm.bulkBuyPresetValues = {7, 1000, 2};
     game.mm.holdToBuyDelay = 58;
+    // The second game's start-up meets the warning and understands it, which turns its option off for good.
+    game.mm.WarningPanelDisabled = true;
 
     auto saved = DecodeDocument(EncodeDocument(game.mm).Json, {});
     ASSERT_TRUE(saved);
