@@ -105,7 +105,7 @@ const std::vector<AutomationLine>& LineTable() {
         add(
             AutoRow::Lab, "morale", "Morale", [](L& s) -> bool& { return s.MoraleSit; },
             [](const S& s) { return !s.MoralePAT; });
-        add(AutoRow::Archive, "archeologists", "Archeologists", [](L& s) -> bool& { return s.ArchbotSit; });
+        add(AutoRow::Archive, "archeologists", "Arch-bots", [](L& s) -> bool& { return s.ArchbotSit; });
         add(
             AutoRow::Archive, "trinkets", "Trinkets", [](L& s) -> bool& { return s.TrinketSit; },
             [](const S& s) { return !s.TrinketsPAT; });

@@ -40,7 +40,7 @@ RowLook LookOf(AutoRow row) {
             return {"cot", "City of Tomorrow", "Invests in solutions.",
                     "Opens once the City of Tomorrow has been built", theme::CoT};
         case AutoRow::GCorp:
-            return {"gcorp", "G-Corp", "Buys the Gamma Corporation's upgrades.",
+            return {"gcorp", "Gamma Corporation", "Buys the Gamma Corporation's upgrades.",
                     "Opens once the Gamma Corporation has been founded", theme::GCorp};
         case AutoRow::Corvus1:
             return {"corvus-1", "Corvus", "Buys extractions, radar and beacon.", "Opens once Corvus has been reached",

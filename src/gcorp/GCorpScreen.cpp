@@ -173,7 +173,7 @@ View Summary(GCorpWidgets& widgets) {
     // The player's name is shown as typed.
     const View name = Value().Plain().Named("user").Bind(summary.UserName);
     return Panel(
-        "gcorp-summary", "G-CORP SUMMARY",
+        "gcorp-summary", "CORPORATION SUMMARY",
         {name,
          FactList({fact("level", "Player level", summary.PlayerLevel),
                    fact("events", "Singularity Events", summary.SENumber), fact("rank", "Gamma Rank", summary.GRank),
@@ -223,7 +223,7 @@ View GCorpScreen(GCorpWidgets& widgets, BulkBuyWidgets& bulk) {
                               BuyButton("found", Gamma(), Gamma().Accent).Bind(founding.Buy)})
                       .Bind(founding.Overlay)});
     return FullMenu("gcorp",
-                    {.Title = "G-CORP",
+                    {.Title = "GAMMA CORPORATION",
                      .Header = {AmountChip("Gamma", Gamma(), widgets.ResourceGamma),
                                 AmountChip("G-Points", theme::GPoints, widgets.GPointsText)},
                      .Actions = {BulkAmountPill(bulk)},

@@ -11,12 +11,13 @@ const Motif& Juno() {
     return theme::Particles[9];
 }
 
-View Tile(int tech, LoopTechNodeWidgets& widgets) {
+// The code, and under it the tech's name, so that a player finds "Market pulse" without opening every tile.
+View Tile(int tech, const LoopTechRow& row, LoopTechNodeWidgets& widgets) {
     const View marker =
         Box({.Base = theme::Ouroboros.Accent, .Corner = theme::Round}).Named("marker").Size(22).Bind(widgets.Marker);
     return Tappable(fmt::format("og-{}", tech), CardSurface(),
                     {Row({Strong(fmt::format("OG{}", tech)).Grow(), marker}).Gap(theme::SmallGap),
-                     Small().Named("level").Bind(widgets.Level)})
+                     Small(row.Title).Named("name").Wrapping(), Small().Named("level").Bind(widgets.Level)})
         .Arranged(Flow::Column)
         .Padding(theme::Gap, theme::SmallGap)
         .Gap(4)
@@ -60,8 +61,9 @@ View Tooltip(int tech, const LoopTechRow& row, LoopTechTooltipWidgets& widgets) 
 }  // namespace
 
 View LoopTechScreen(LoopTechWidgets& widgets, BulkBuyWidgets& bulk) {
+    const auto rows = LoopTechRows();
     Views tiles;
-    for (int tech = 0; tech < LoopTechCount; ++tech) tiles.push_back(Tile(tech, widgets.Nodes[tech]));
+    for (int tech = 0; tech < LoopTechCount; ++tech) tiles.push_back(Tile(tech, rows[tech], widgets.Nodes[tech]));
     Views body{
         Row({AmountChip("Juno", Juno(), widgets.Juno).Grow(),
              Column({Small("TOTAL LEVELS"), Strong().Named("total").Bind(widgets.TotalLevels)})})
@@ -76,7 +78,6 @@ View LoopTechScreen(LoopTechWidgets& widgets, BulkBuyWidgets& bulk) {
     const View menu =
         FullMenu("loop-techs", {.Title = "LOOP TECHS", .Actions = {BulkAmountPill(bulk)}, .Body = body}, widgets.Panel);
     Views layers{menu};
-    const auto rows = LoopTechRows();
     for (int tech = 0; tech < LoopTechCount; ++tech)
         layers.push_back(Tooltip(tech, rows[tech], widgets.Tooltips[tech]));
     return Stack(layers);

@@ -22,8 +22,9 @@ constexpr int OnePointNodes[] = {0, 1, 2, 3, 5, 6, 7, 9, 10, 11, 13, 14, 15};
 constexpr int Hubs[] = {4, 8, 12, 16};
 constexpr int JunoNode = 11;  // its bonus is raised to Juno's exponent with the rest of Juno's output
 
+// The node's code with its short name beside it: "ZAT1 · Data Cubes".
 std::string Code(int node) {
-    return fmt::format("ZAT{}", node);
+    return fmt::format("ZAT{} \u00B7 {}", node, ZagreusNodeAt(node).Short);
 }
 
 std::string PointsText(int points) {

@@ -168,10 +168,11 @@ void Market::SetSellText() {
 }
 
 void Market::SetSheetTexts() {
-    widgets.EnergyPrice.Value->SetText("1 Energy = " + mm.Numbers.NumberToString(FinalEnergyPrice(), TwoDecimals)
-                                       + "$");
-    widgets.Buyers.Value->SetText(mm.Numbers.NumberToString(Buyers, TwoDecimalsIfNeeded) + " Buyer(s)");
-    // The line above rounds the price to two decimals; a player adding up a sale needs the rest of it.
+    // A price below one shows up to four decimals, so that every purchase of the line visibly moves it. "$" is Cash's
+    // sign, as on the resource column.
+    widgets.EnergyPrice.Value->SetText("1 Energy = " + PreciseText(mm.Numbers, FinalEnergyPrice()) + "$");
+    widgets.Buyers.Value->SetText(mm.Numbers.NumberToString(Buyers, TwoDecimalsIfNeeded)
+                                  + (Buyers == BD::One ? " buyer" : " buyers"));
     widgets.SaleNote->SetText(fmt::format("One Energy sells for {} Cash, so selling now pays {}.",
                                           PreciseText(mm.Numbers, FinalEnergyPrice()),
                                           mm.Numbers.NumberToString(SellEnergyAmt, TwoDecimals)));

@@ -8,6 +8,7 @@ namespace {
 
 struct Answer {
     std::string_view Question, Text;
+    std::string_view Name = {};  // for the few that are looked up
 };
 
 constexpr Answer GeneralAnswers[] = {
@@ -20,6 +21,10 @@ constexpr Answer GeneralAnswers[] = {
      "Starting the run over for Data Cubes. The more Energy this run made, the more cubes it pays, and the cubes buy "
      "milestones that outlast every reset."},
     {"Is my game saved?", "Every 30 seconds, with backups. Save slots and export keep copies of your own."},
+    {"What do m, b, qa and Qu mean?",
+     "Each letter is a thousand times the one before it: m a million, then b, t, qa, Qu, sx, Sp, oc, N and D. Past "
+     "D, every number shows as 1.00e36 and up. To read them all that way, choose Scientific under Options, Numbers.",
+     "numbers"},
 };
 
 // Alpha to Ixion, in the order of the particles.
@@ -46,7 +51,8 @@ constexpr Answer MarketAnswers[] = {
 };
 
 View Entry(const Answer& answer) {
-    return Column({Strong(answer.Question).Wrapping(), Note(answer.Text)}).Gap(4);
+    const View entry = Column({Strong(answer.Question).Wrapping(), Note(answer.Text).Named("answer")}).Gap(4);
+    return answer.Name.empty() ? entry : entry.Named(std::string(answer.Name));
 }
 
 View Section(std::string name, std::string_view title, std::span<const Answer> answers, Fold*& fold) {

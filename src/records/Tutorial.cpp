@@ -101,9 +101,9 @@ const TutorialRows& Tutorials() {
              {"Here are 100 Crystals, free. Accounting believes they evaporated."}}},
         {.Title = "Tokens", .InMenu = Menu::AdHub, .Flag = &S::HasOpenedAdHub, .Stamp = &S::TokenOpenedTimeStamp,
          .Pages = {
-             {"The Token Collectorate offers two services: the Supply Bot, which delivers, and the BB-Bot, which "
-              "boosts your Cash while it is charged."},
-             {"Using a service earns Tokens for the Token Shop. Yes, they pay you. I have stopped asking."}}},
+             {"The bot hub offers two services: the supply bot, which delivers, and the boost bot, which boosts "
+              "your Cash while it is charged."},
+             {"Using a service earns Tokens for the token shop. Yes, they pay you. I have stopped asking."}}},
         {.Title = "The camera", .Flag = &S::hasUsedCameraMode, .Stamp = &S::CameraOpenedTimeStamp,
          .Pages = {
              {"The Deluxe Camera shows the particle chamber up close, with nothing in the way. To come back, hold a "

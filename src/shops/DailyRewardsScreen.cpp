@@ -74,7 +74,8 @@ View DailyRewardsScreen(DailyRewardWidgets& widgets) {
     const View grid = Grid(4, tiles).Named("gifts").Gap(theme::SmallGap);
     const View help = Note(
         "Claim the day's bonus every day: each one adds 1 % to Cash and to Data Cubes, for good, and "
-        "opens the next gift. Miss a day, and the gifts start again from the first.");
+        "opens the next gift. The gifts are apart from it: tap each lit day to take its gift. Miss a day's bonus, "
+        "and the gifts start again from the first.");
     const View menu = FullMenu("daily-rewards",
                                {.Title = "DAILY REWARDS",
                                 .Body = {List({Paragraph().Named("day").Bind(widgets.CurrentDayAndCooldownText),

@@ -121,7 +121,7 @@ View TokenShopScreen(TokenShopScreenWidgets& widgets) {
     const View multiBuy = ShopMultiBuy(Tokens.Accent, widgets.MultiBuyChoice, widgets.TokenMultiBuyButton);
     const View summary = IconButton("summary", "summarize").Bind(widgets.SummaryButton);
     return FullMenu("tokens",
-                    {.Title = "TOKEN UPGRADES",
+                    {.Title = "TOKEN SHOP",
                      .Header = {AmountChip("Tokens", Tokens, widgets.TokensText),
                                 Column({summary}).Hidden().Bind(widgets.SummaryButtonRow)},
                      .Body = {tabRow, multiBuy, pages}},

@@ -30,7 +30,7 @@ constexpr std::pair<std::string_view, std::string_view> FixedWords[] = {
     {"ResearchPersistBar", "Kept through resets"},
     {"EM_PersistBar", "Kept through resets"},
     {"CoolScienstistsBar", "1 per 10k Scientists"},
-    {"ArchiveExpertsBar", "1 per 25k Archeologists"},
+    {"ArchiveExpertsBar", "1 per 25k arch-bots"},
     {"RebirthobotsBar", "1 per 50k Rebirthologists"},
     {"TenMinBoostBonusBar", "Large +15%"},
     {"ChestsSpawnTimeText", "-10%"},

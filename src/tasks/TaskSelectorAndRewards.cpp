@@ -5,6 +5,7 @@
 
 #include "core/Bonus.h"
 #include "core/Payment.h"
+#include "core/TimeText.h"
 #include "core/TimedRoutines.h"
 #include "effects/BatterySettings.h"
 #include "effects/VFXManager.h"
@@ -123,7 +124,7 @@ void TaskSelectorAndRewards::TaskTimerTick() {
         mm.TaskButtonActive = true;
         TaskButtonSetter();
     }
-    if (!mm.CooldownsHidden_Tasks) widgets.TaskTimerText1->SetText(mm.Numbers.NumberToString(mm.TaskCountdown));
+    if (!mm.CooldownsHidden_Tasks) widgets.TaskTimerText1->SetText(CountdownText(Seconds(mm.TaskCountdown)));
 }
 
 int TaskSelectorAndRewards::TotalTaskTimer() const {
@@ -142,7 +143,7 @@ void TaskSelectorAndRewards::CheckEverything() {
 
 void TaskSelectorAndRewards::ShowTaskCooldown(bool shown) {
     widgets.TaskButtonShadow->SetActive(shown);
-    if (shown) widgets.TaskTimerText1->SetText(mm.Numbers.NumberToString(mm.TaskCountdown));
+    if (shown) widgets.TaskTimerText1->SetText(CountdownText(Seconds(mm.TaskCountdown)));
 }
 
 void TaskSelectorAndRewards::CheckToolbeltButton() {

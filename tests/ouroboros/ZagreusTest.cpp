@@ -114,7 +114,8 @@ TEST_F(Zagreus, ByTapsTheProjectUnlocksAndPointsBuyTheTreeInItsOrder) {
     Buy(0);
     game.Back();
     game.Tap("zagreus-tree/tree/ZAT2");
-    EXPECT_EQ(game.Text("zagreus-node/needs"), "Needs ZAT1");
+    EXPECT_EQ(game.Text("zagreus-node/title"), "ZAT2 \u00B7 Beta");
+    EXPECT_EQ(game.Text("zagreus-node/needs"), "Needs ZAT1 \u00B7 Data Cubes");
     EXPECT_FALSE(game.CanTap("zagreus-node/buy"));
     EXPECT_FALSE(mm.OZ->BuyZAT(2) || mm.OZ->BuyZAT(6));
     EXPECT_TRUE(game.Shows("zagreus-tree/tree/needs-2"));

@@ -54,6 +54,27 @@ TEST(FAQ, ItOpensAgainWithEverySectionFolded) {
         EXPECT_FALSE(game.Find<Fold>(section).IsOpen()) << section;
 }
 
+// The help's list of the letters is the converter's, in its order: 1e6 is 1.00m, 1e9 1.00b, and so on to 1e33.
+TEST(FAQ, TheNumbersAnswerListsTheConvertersLettersInOrder) {
+    TestGame game = TestGame::AtLevel(10);
+    OpenFAQ(game);
+    game.Tap("faq/general/fold");
+    const std::string answer = game.Text("faq/general/numbers/answer");
+    std::size_t at = 0;
+    for (int power = 6; power <= 33; power += 3) {
+        const std::string letters = game.mm.Numbers.NumberToString(BD(1, power)).substr(4);
+        SCOPED_TRACE(letters);
+        ASSERT_THAT(letters, testing::MatchesRegex("[a-zA-Z]+"));
+        std::size_t found = at;
+        do found = answer.find(" " + letters, found + 1);  // a whole word
+        while (found != std::string::npos
+               && std::isalpha(static_cast<unsigned char>(answer[found + 1 + letters.size()])));
+        ASSERT_NE(found, std::string::npos) << answer;
+        at = found;
+    }
+    EXPECT_THAT(answer, HasSubstr("Options, Numbers"));
+}
+
 class SingularityFAQ : public ::testing::Test {
 protected:
     void Open() {

@@ -81,6 +81,33 @@ TEST_F(SimulationReset, TheDataCubeChipsFollowAPurchaseAtOnce) {
     EXPECT_EQ(game.Text("post-reset/amount"), mm.Numbers.NumberToString(mm.DC_Amt, TwoDecimals));
 }
 
+// What a reset pays and what is held go through the one converter, so that a player compares them in one notation: with
+// the letters up to D, and past D, or with the scientific form chosen, as powers of ten. 1,200,000 Energy make a cube.
+TEST_F(SimulationReset, ThePayAndTheHoldReadInTheSameNotation) {
+    const struct {
+        BD Held, Energy;
+        bool Scientific;
+        const char *HeldText, *GainText;
+    } cases[] = {
+        {BD(2.5, 15), BD(1.8, 21), false, "2.50qa", "1.50qa"},
+        {BD(2.5, 15), BD(1.8, 21), true, "2.50e15", "1.50e15"},
+        {BD(2.5, 40), BD(3.6, 41), false, "2.50e40", "300.00D"},
+        {BD(2.5, 40), BD(3.6, 41), true, "2.50e40", "3.00e35"},
+    };
+    for (const auto& [held, energy, scientific, heldText, gainText] : cases) {
+        SCOPED_TRACE(heldText + std::string(scientific ? " scientific" : ""));
+        mm.NumbersSci = scientific;
+        mm.NumbersSta = !scientific;
+        mm.DC_Amt = held;
+        mm.Gained[Alpha].ThisSR = energy;
+        mm.RS->TotalDCMultiplier = 1;
+        game.Tap("main/bar/reset/open");
+        EXPECT_EQ(game.Text("reset-simulation/amount"), heldText);
+        EXPECT_EQ(game.Text("reset-simulation/gain"), gainText);
+        game.Back();
+    }
+}
+
 TEST_F(SimulationReset, TheHeldContinueButtonCountsDownTheSecondsItWaits) {
     const struct {
         bool EffectsOff;

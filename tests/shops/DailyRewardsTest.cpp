@@ -151,6 +151,44 @@ TEST_F(Daily, TheTilesShowWhatCanBeClaimedAndTheTextTheHoursAndMinutesToMidnight
         "</size></b></color>");
 }
 
+// A new game's first day: the start counts as a rollover, so days 1 and 2 wait with the day's bonus, and the dot on the
+// main screen goes out once all three are claimed, each claimed tile under its tick.
+TEST(DailyRewards, ANewPlayerClaimsTheFirstDaysByTapsAndTheDotGoesOut) {
+    TestGame game;
+    game.PassStartUp();
+    game.SkipToLevel(5, true);
+    game.Run(6s);
+    ASSERT_TRUE(game.Shows("main/daily/dot"));
+    game.Tap("main/daily");
+    EXPECT_EQ(game.Text("daily-rewards/day"), "CURRENT DAY: 2 of 16. NEXT DAILY: 11h\u00A0:\u00A059m");
+    EXPECT_FALSE(game.Shows("daily-rewards/gifts/day-1/claimed"));
+
+    game.Tap("daily-rewards/gifts/day-1");
+    EXPECT_TRUE(game.Shows("daily-rewards/gifts/day-1/claimed"));
+    EXPECT_EQ(game.Find<Image>("daily-rewards/gifts/day-1").Tint(), Color::Rgb(0x606060));
+    game.Back();
+    EXPECT_TRUE(game.Shows("main/daily/dot")) << "day 2 and the bonus still wait";
+    game.Tap("main/daily");
+    EXPECT_TRUE(game.Shows("daily-rewards/gifts/day-1/claimed"));
+    game.Tap("daily-rewards/gifts/day-2");
+    game.Tap("daily-rewards/claim");
+    EXPECT_TRUE(game.Shows("daily-rewards/gifts/day-2/claimed"));
+    EXPECT_FALSE(game.Shows("daily-rewards/gifts/day-3/claimed"));
+    EXPECT_TRUE(game.Shows("daily-rewards/waiting"));
+    game.Back();
+    EXPECT_FALSE(game.Shows("main/daily/dot"));
+    EXPECT_EQ(game.mm.DailyRewardsClaimed, 2);
+    EXPECT_EQ(game.mm.DaysClaimed, 1);
+
+    // Nothing of it is lost on a restart.
+    TestGame again = game.Restart(1min);
+    again.PassStartUp();
+    again.Run(6s);
+    EXPECT_FALSE(again.Shows("main/daily/dot"));
+    again.Tap("main/daily");
+    EXPECT_TRUE(again.Shows("daily-rewards/gifts/day-1/claimed"));
+}
+
 TEST(DailyRewards, ClaimingDaySixteenEarnsItsAchievementOnce) {
     TestGame game = TestGame::AtLevel(6, true);
     MM& mm = game.mm;

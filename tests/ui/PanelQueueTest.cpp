@@ -87,7 +87,7 @@ TEST(PanelQueue, AnOldSavesNoticeStandsBeforeTheWelcome) {
     before.mm.popUpMain2Seen = false;
     TestGame game = before.Restart(3h);
     game.Run(2.05s);
-    game.Tap("news/continue");
+    game.Tap("news/continue");  // the warning, understood in the first run, stays away
     game.Run(1s);
     EXPECT_TRUE(game.Shows("notices/options"));
     EXPECT_FALSE(game.Shows("welcome"));

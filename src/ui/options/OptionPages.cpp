@@ -106,6 +106,14 @@ const OptionSection Sections[] = {
          .Offered = SquatScreen, .Applies = RoomBesideMenus},
     }},
 
+    // First on its page, so that a player puzzled by qa and Qu finds it at once.
+    {Misc, "NUMBERS", {
+        {.Name = "notation", .Title = "Notation",
+         .Note = "1.50m or 1.50e6. The letters, a thousand times apart: m, b, t, qa, Qu, sx, Sp, oc, N, D.",
+         .Group = Option::Notation},
+        {.Name = "threshold", .Title = "Scientific from", .Group = Option::SciThreshold,
+         .Applies = With<&MM::NumbersSci>},
+    }},
     {Misc, "BULK BUYING", {
         {.Name = "presets", .Title = "Presets",
          .Note = "The bulk-buy button steps through these; hold it to come here. Drag to reorder.", .Kind = Presets,
@@ -114,11 +122,6 @@ const OptionSection Sections[] = {
          .Offered = Item<5>},
         {.Name = "auto-amount", .Title = "Or else they buy", .Group = Option::AutoBB, .Offered = Item<5>,
          .Applies = With<&MM::AutoCustomBB_Enabled>},
-    }},
-    {Misc, "NUMBERS", {
-        {.Name = "notation", .Title = "Notation", .Note = "1.50m or 1.50e6.", .Group = Option::Notation},
-        {.Name = "threshold", .Title = "Scientific from", .Group = Option::SciThreshold,
-         .Applies = With<&MM::NumbersSci>},
     }},
     {Misc, "HOLDING", {
         {.Name = "hold-delay", .Title = "Hold-to-buy delay", .Kind = HoldDelay},
