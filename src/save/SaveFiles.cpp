@@ -10,6 +10,13 @@ std::string SlotFile(int slot) {
     return fmt::format("ORVAKDATA_slot{}.text", slot);
 }
 
+void LogRepairs(Platform& platform, const RepairLog& repairs) {
+    for (const std::string& line : repairs.Lines) platform.Log("The save's " + line);
+    if (repairs.Count > repairs.Lines.size())
+        platform.Log(
+            fmt::format("The save held {} more values that no game can", repairs.Count - repairs.Lines.size()));
+}
+
 std::string SEBackupFile(int seNumber) {
     return fmt::format("ORVAKBACKUP_SE{:02}.text", seNumber);
 }
@@ -27,7 +34,9 @@ Result<std::string> SaveFiles::CreateSaveString(const GameState& state) const {
 Result<DecodedDocument> SaveFiles::DecryptSaveString(std::string_view text) const {
     const Result<std::string> json = Decipher(text, passPhrase);
     if (!json) return json.Failure();
-    return DecodeDocument(*json, game);
+    Result<DecodedDocument> document = DecodeDocument(*json, game);
+    if (document) LogRepairs(platform, document->Repairs);
+    return document;
 }
 
 Result<SaveFiles::Save> SaveFiles::Read(std::string_view name) const {

@@ -21,6 +21,9 @@ inline constexpr std::string_view RetiredLegacyFile = "SaveDataFileEntry_pre_v08
 std::string SlotFile(int slot);
 std::string SEBackupFile(int seNumber);
 
+// Tells the log what a reader brought within range.
+void LogRepairs(Platform& platform, const RepairLog& repairs);
+
 // The files that hold saves. It reads them into copies of the running game, and never changes that game.
 class SaveFiles {
 public:

@@ -87,6 +87,7 @@ Result<> SaveSystem::LoadByCloud(std::string_view data) {
         platform.Log("Error loading cloud save data: " + document.Failure().Message);
         return document.Failure();
     }
+    LogRepairs(platform, document->Repairs);
     Commit(document->State);
     mm.OI->IgnoreResumesFor(5s);
     CheckEverythingOnLoad();

@@ -147,8 +147,9 @@ TEST(SaveDocument, AmountsAndTimesAreRoundedByTheirPlace) {
     EXPECT_EQ(back.Sci_Amt.m, 1.23457);
     EXPECT_EQ(back.GPSpentAllTime.m, 1.235);
     EXPECT_TRUE(back.Amt[Alpha] >= BD(1, 5));  // Saved as 10.0e4.
-    EXPECT_TRUE(IsNaN(back.Amt[Beta]));
-    EXPECT_EQ(back.Tokens, -INFINITY);
+    // Written as they stand, but no game holds them, so they read as nothing.
+    EXPECT_EQ(back.Amt[Beta], BD(0));
+    EXPECT_EQ(back.Tokens, 0);
     EXPECT_EQ(back.MaxPOH, 12345);
     EXPECT_EQ(back.MaxTOH, 80.25);
     EXPECT_EQ(back.GameBeganTimeStamp, 0);
@@ -205,7 +206,7 @@ TEST(SaveDocument, OlderNumbersAreAdded) {
     EXPECT_EQ(s.Token_OutLvl[Juno], 8);
     EXPECT_EQ(s.ParticleSelected, Ceti);
     EXPECT_EQ(s.Tokens, 3.5);
-    EXPECT_EQ(s.Premium, INT_MAX);
+    EXPECT_EQ(s.Premium, (1 << 24) - 1);  // the most that a count reads as
 }
 
 TEST(SaveDocument, OlderFlagsAreOredAndOlderWordsStandInForEmptySlots) {
