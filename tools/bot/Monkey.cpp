@@ -130,7 +130,8 @@ void Monkey::Act() {
     } else if (roll < 900) {
         // A hold, of a button or of nothing in particular.
         const auto controls = session.GetInput().ReachableControls();
-        auto* button = controls.empty() ? nullptr : dynamic_cast<Button*>(controls[Below(int(controls.size()))]);
+        Node* control = controls.empty() ? nullptr : controls[Below(int(controls.size()))];
+        auto* button = control && !Skips(*control) ? dynamic_cast<Button*>(control) : nullptr;
         if (button) session.GetInput().Press(*button);
         for (int frames = 1 + Below(240); frames > 0; --frames) session.Frame(Driver::FrameLength);
         session.GetInput().Release();
@@ -152,8 +153,7 @@ void Monkey::TapSomething() {
     const auto controls = session.GetInput().ReachableControls();
     if (controls.empty()) return;
     Node& control = *controls[Below(int(controls.size()))];
-    // A new game now and then, but not so often that no game grows old.
-    if (control.Name == "wipe" && (keepsItsGame || Below(20) != 0)) return;
+    if (Skips(control)) return;
     Input& input = session.GetInput();
     if (auto* field = dynamic_cast<TextField*>(&control)) {
         input.Type(*field, Texts[Below(int(std::size(Texts)))]);
@@ -167,6 +167,12 @@ void Monkey::TapSomething() {
     } else if (auto* button = dynamic_cast<Button*>(&control)) {
         input.Tap(*button);
     }
+}
+
+// A new game now and then, but not so often that no game grows old; and never for a monkey that keeps its game. A
+// press that is held goes by the same rule as a tap, since a held wipe wipes too.
+bool Monkey::Skips(const Node& control) {
+    return control.Name == "wipe" && (keepsItsGame || Below(20) != 0);
 }
 
 // No amount of the state is NaN or below zero.

@@ -22,6 +22,7 @@ public:
 private:
     void Act();
     void TapSomething();
+    bool Skips(const Node& control);
     std::string CheckAmounts();
     std::string CheckWayHome();
     std::string CheckSaveLoads();
