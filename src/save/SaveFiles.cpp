@@ -59,7 +59,16 @@ Result<> SaveFiles::Write(std::string_view name, std::string_view text) {
         if (!SetAside(name)) return Error{fmt::format("{} is damaged, and no copy of it can be kept", name)};
         notYetKept.erase(damaged);
     }
-    return platform.WriteFile(name, text);
+    if (name != MainFile) return platform.WriteFile(name, text);
+
+    // A full disk can refuse the copy and still leave room for the game itself.
+    if (!mainText.empty() && mainText != text) {
+        if (const Result<> kept = Write(PreviousFile, mainText); !kept)
+            platform.Log("The previous save could not be kept: " + kept.Failure().Message);
+    }
+    Result<> written = platform.WriteFile(name, text);
+    if (written) mainText = text;
+    return written;
 }
 
 Result<> SaveFiles::WriteGame(std::string_view name, const GameState& state) {

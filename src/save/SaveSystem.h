@@ -93,12 +93,14 @@ private:
 
     bool LoadMainFile();
     bool TryLoadingBackups();
-    std::optional<DecodedDocument> ReadOrKeep(std::string_view name);
+    bool TryLoadingSEBackups();
+    bool LoadFallback(std::string_view file, std::string_view which);
+    std::optional<SaveFiles::Save> ReadOrKeep(std::string_view name);
     void BackUpTimeStamps();
 
     // DamagedSaveNotice.cpp
     void BindNotice();
-    void ShowCorruptSavePopUp();
+    void ShowCorruptSavePopUp(std::string_view which, bool oneSaveBehind);
     void ShowNothingLoadedPopUp();
     void ShowNotice(std::string_view outcome);
 

@@ -52,7 +52,10 @@ TEST(Saving, NothingIsWrittenOnTheTitleScreenAndOnlyOnceWhenLeaving) {
     TestGame playing = TestGame::AfterTutorial();
     playing.Run(2s);
     int writes = 0;
-    playing.platform.FailsToWrite = [&](std::string_view) { return ++writes < 0; };
+    playing.platform.FailsToWrite = [&](std::string_view name) {
+        writes += name == MainFile;
+        return false;
+    };
     playing.scene.SetFocus(false);
     playing.scene.Pause();
     playing.scene.Quit();
@@ -166,7 +169,7 @@ TEST(Recovery, TheNewestGoodFileLoadsAndTheBadOnesAreKept) {
             damage(FileOf(machine, Chain[bad - 1]));
             TestGame game(machine);
             EXPECT_EQ(game.mm.PlayerLevel, bad < 5 ? 15 - bad : 0);
-            EXPECT_EQ(game.Shows("damaged-save"), bad != 4);
+            EXPECT_TRUE(game.Shows("damaged-save"));
             EXPECT_THAT(
                 (std::array{game.mm.TimesBkpSaveLoaded, game.mm.TimesBkp2SaveLoaded, game.mm.TimesBkpOldSaveLoaded}),
                 ElementsAre(bad == 1, bad == 2, bad == 3 || bad == 4));
@@ -202,15 +205,14 @@ TEST(Recovery, AFileThatCantBeCopiedIsMovedOrElseNotWrittenOver) {
     EXPECT_EQ(game.platform.Files["ORVAKDATA.text.damaged"], precious);
 }
 
-TEST(Recovery, TheNoticeComesForABackupOverTwoHoursOldAndNeedsThreeTicks) {
+TEST(Recovery, TheNoticeSaysWhichCopyLoadedAndHowMuchPlayItLostAndNeedsThreeTicks) {
     FakePlatform machine;
-    FileOf(machine, BackupFile) = SaveAtLevel(9, machine.Clock - 2h);
-    EXPECT_FALSE(TestGame(machine).Shows("damaged-save"));
-
-    machine.Clock += 1s;
+    FileOf(machine, BackupFile) = SaveAtLevel(9, machine.Clock - 2h - 10min);
     TestGame game(machine);
     game.Run(3s);
-    EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("Saturday, 14 March 2026 10:00"));
+    EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("so a backup has been loaded"));
+    EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("Saturday, 14 March 2026 09:50"));
+    EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("up to 2 hours"));
     for (const char* line : {"damaged-save/unread", "damaged-save/missing", "damaged-save/kept"}) {
         EXPECT_FALSE(game.CanTap("damaged-save/continue") || game.CanTap("news/continue"));
         EXPECT_EQ(game.Find<Image>("damaged-save/continue").Tint(), theme::Unaffordable);
@@ -219,6 +221,50 @@ TEST(Recovery, TheNoticeComesForABackupOverTwoHoursOldAndNeedsThreeTicks) {
     EXPECT_EQ(game.Find<Image>("damaged-save/continue").Tint(), theme::Affordable);
     game.Tap("damaged-save/continue");
     EXPECT_TRUE(game.CanTap("news/continue"));
+}
+
+// Each save keeps the main file's game beside it, so that a main file damaged after its write costs that one save,
+// however young the backups.
+TEST(Recovery, ADamagedMainFileCostsOneSave) {
+    const std::pair<const char*, std::function<void(FakePlatform&)>> damages[] = {
+        {"cut in half", [](FakePlatform& m) { FileOf(m, MainFile).resize(FileOf(m, MainFile).size() / 2); }},
+        {"emptied", [](FakePlatform& m) { FileOf(m, MainFile).clear(); }},
+        {"a folder in its place",
+         [](FakePlatform& m) { m.FailsToRead = [](std::string_view f) { return f == MainFile; }; }},
+    };
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        FakePlatform machine = WithEveryFile();
+        {
+            TestGame game(machine);
+            game.PassStartUp();
+            game.mm.PlayerLevel = 20;
+            ASSERT_EQ(game.mm.SS->SaveGame(true), SaveSystem::Outcome::Saved);
+            game.mm.PlayerLevel = 21;
+            game.Run(30s);
+            EXPECT_EQ(LevelIn(game.platform, MainFile), 21);
+            EXPECT_EQ(LevelIn(game.platform, PreviousFile), 20);
+            machine = game.platform;
+        }
+        damage(machine);
+        TestGame game(machine);
+        EXPECT_EQ(game.mm.PlayerLevel, 20);
+        EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("the copy kept from the save before it"));
+        EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("at most half a minute"));
+        EXPECT_EQ(game.platform.Files.count("ORVAKDATA.text.damaged"), 1u);
+    }
+}
+
+TEST(Recovery, WithEveryFileDamagedTheNewestEventBackupLoads) {
+    FakePlatform machine = WithEveryFile();
+    for (const std::string_view file : Chain) FileOf(machine, file) = "rubbish";
+    FileOf(machine, SEBackupFile(3)) = SaveAtLevel(7, machine.Clock - 3h);
+    FileOf(machine, SEBackupFile(12)) = SaveAtLevel(9, machine.Clock - 1h);
+    FileOf(machine, SEBackupFile(13)) = "rubbish";
+    TestGame game(machine);
+    EXPECT_EQ(game.mm.PlayerLevel, 9);
+    EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("the backup made before Singularity Event 12"));
+    EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("up to 60 minutes"));
 }
 
 }  // namespace
