@@ -46,6 +46,9 @@ struct DecodedDocument {
     // The player has taken a first step. Only such a save counts as valid for a backup or a slot.
     bool HasFirstSteps = false;
 
+    // It has the records of a save, or the keys of an earlier layout's: more than a version, a name or a sign-in.
+    bool HoldsAGame = false;
+
     // What an earlier layout says on comparing this save with one of the oldest generation: that it has been done, and
     // how many hard resets there were. Both come from the older keys alone.
     bool OlderOldNewSaveCheck = false;

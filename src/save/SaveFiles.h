@@ -17,6 +17,8 @@ inline constexpr std::string_view BackupFile = "ORVAKBACKUP.text";
 inline constexpr std::string_view Backup2File = "ORVAKBACKUP2.text";
 inline constexpr std::string_view OldBackupFile = "ORVAKBACKUP_old.text";
 inline constexpr std::string_view OldBackup2File = "ORVAKBACKUP_old2.text";
+// The game that an import replaced, when it was further on than the import.
+inline constexpr std::string_view ReplacedFile = "ORVAKBACKUP_replaced.text";
 // The save of the oldest generation, and the name it is kept under once it has been taken over or set aside.
 inline constexpr std::string_view LegacyFile = "SaveDataFileEntry.text";
 inline constexpr std::string_view RetiredLegacyFile = "SaveDataFileEntry_pre_v082.text";

@@ -74,11 +74,14 @@ public:
     }
 
     bool FoundAnyKey() const { return keysFound > 0; }
+    // A record, or a key that an earlier layout kept a field under: the version, a name or a sign-in alone are no game.
+    bool FoundAGame() const { return recordsFound > 0 || olderKeysFound > 0; }
 
 private:
     void ReadCurrentKeys() {
         for (const Record& record : Records)
-            keysFound += WithKey(document, record.Key, [&](const Json& json) { ReadRecord(json, record); });
+            recordsFound += WithKey(document, record.Key, [&](const Json& json) { ReadRecord(json, record); });
+        keysFound += recordsFound;
         for (const NamedBinding& named : bindings.Named)
             keysFound += std::visit([&](auto* field) { return ReadKey(document, named.Key, *field); }, named.Field);
         for (const UnreadKey& unread : UnreadKeys) keysFound += document.contains(unread.Key);
@@ -189,7 +192,9 @@ private:
     template <class T>
     T ValueOf(const OlderKey& key) {
         T value;
-        keysFound += ReadKey(document, key.Name, value);
+        const bool found = ReadKey(document, key.Name, value);
+        keysFound += found;
+        olderKeysFound += found;
         return value;
     }
 
@@ -283,7 +288,7 @@ private:
     const Bindings bindings;
     RepairLog& repairs;
     SlotValues slots;
-    std::size_t keysFound = 0;
+    std::size_t keysFound = 0, recordsFound = 0, olderKeysFound = 0;
     bool hasOtherKeys = false;
 };
 
@@ -317,7 +322,9 @@ Result<DecodedDocument> Decode(std::string_view json, const GameState& base) {
 
     DecodedDocument decoded{.State = base};
     try {
-        if (!Reader(document, decoded).FoundAnyKey()) return Error{"the document has none of a save's keys"};
+        const Reader reader(document, decoded);
+        if (!reader.FoundAnyKey()) return Error{"the document has none of a save's keys"};
+        decoded.HoldsAGame = reader.FoundAGame();
     } catch (const Malformed& malformed) {
         return Error{fmt::format("\"{}\" {}", malformed.Path, malformed.Problem)};
     }
