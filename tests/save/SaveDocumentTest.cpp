@@ -188,6 +188,20 @@ TEST(SaveDocument, RewardBoxesAreCutToTheLanesOnlyOnceThereIsAMine) {
     EXPECT_EQ(Reloaded(state, {.HaulerLaneCount = 9}).unlockedLaneRewardBoxes.size(), 3u);
 }
 
+// A later version's keys are written back as they were read, after the game's own, and an older layout's are not.
+TEST(SaveDocument, AKeyOfALaterVersionSurvivesASave) {
+    const GameState s = Loaded(R"({"K0":{"a":2.0,"b":3},"PlayerL":4,"Z9":{"a":1},"newFeature":[1,"two",{"x":null}]})");
+    EXPECT_EQ(s.Cash_Amt, 2000);
+    EXPECT_EQ(s.PlayerLevel, 4);
+    EXPECT_EQ(s.LaterKeys, R"({"Z9":{"a":1},"newFeature":[1,"two",{"x":null}]})");
+
+    const std::string json = EncodeDocument(s).Json;
+    EXPECT_THAT(json, HasSubstr(R"("googleID":"","Z9":{"a":1},"newFeature":[1,"two",{"x":null}],"googleToken")"));
+    EXPECT_THAT(json, testing::Not(HasSubstr("PlayerL\"")));
+    EXPECT_EQ(Loaded(json).LaterKeys, s.LaterKeys);
+    EXPECT_EQ(Loaded(EncodeDocument({}).Json).LaterKeys, "");
+}
+
 TEST(SaveDocument, OlderNumbersAreAdded) {
     const GameState s = Loaded(R"({
         "K0": {"a": 1.0, "b": 5}, "B08": {"m": 1.0, "e": 5}, "CashAmount": {"mantissa": 3.0, "exponent": 4},

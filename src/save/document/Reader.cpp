@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -54,6 +55,38 @@ DateTime FromPackedDate(std::int64_t packed) {
     return DateAt((packed & (std::numeric_limits<std::int64_t>::max() >> 1)) / 10'000'000 - SecondsBefore1970);
 }
 
+// Every key that some layout of this game has written: today's, and the older keys of every row.
+bool IsAKnownKey(std::string_view key) {
+    static const std::set<std::string, std::less<>> known = [] {
+        std::set<std::string, std::less<>> keys;
+        const auto add = [&](OlderKeys older) {
+            for (const OlderTerm& term : TermsOf(older))
+                for (const OlderKey& older : term.Sum) keys.insert(older.Name);
+        };
+        GameState state;
+        const Bindings bindings(state);
+        for (const Record& record : Records) keys.emplace(record.Key);
+        for (const UnreadKey& unread : UnreadKeys) keys.emplace(unread.Key);
+        for (const Binding& field : bindings.InRecords) add(field.Older);
+        for (const NamedBinding& named : bindings.Named) {
+            keys.emplace(named.Key);
+            add(named.Older);
+        }
+        for (const OlderWord& word : bindings.OlderWords) add({word.Key});
+        for (const char* special : {"NF1", "v08208OldNewSaveCheck", "HRD HardResetsDone"}) add({special});
+        return keys;
+    }();
+    return known.contains(key);
+}
+
+// What a later version added, kept as it came.
+std::string LaterKeysOf(const Json& document) {
+    Json::object_t later;
+    for (const auto& [key, value] : document.items())
+        if (!IsAKnownKey(key)) later.emplace(key, value);
+    return later.empty() ? "" : Json(std::move(later)).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 // Fills a state from a parsed document. Throws Malformed.
 class Reader {
 public:
@@ -74,6 +107,7 @@ public:
     }
 
     bool FoundAnyKey() const { return keysFound > 0; }
+    bool HasOtherKeys() const { return hasOtherKeys; }
     // A record, or a key that an earlier layout kept a field under: the version, a name or a sign-in alone are no game.
     bool FoundAGame() const { return recordsFound > 0 || olderKeysFound > 0; }
 
@@ -325,6 +359,7 @@ Result<DecodedDocument> Decode(std::string_view json, const GameState& base) {
         const Reader reader(document, decoded);
         if (!reader.FoundAnyKey()) return Error{"the document has none of a save's keys"};
         decoded.HoldsAGame = reader.FoundAGame();
+        decoded.State.LaterKeys = reader.HasOtherKeys() ? LaterKeysOf(document) : "";
     } catch (const Malformed& malformed) {
         return Error{fmt::format("\"{}\" {}", malformed.Path, malformed.Problem)};
     }
