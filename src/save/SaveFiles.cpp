@@ -76,11 +76,6 @@ Result<> SaveFiles::WriteGame(std::string_view name, const GameState& state) {
     return text ? Write(name, *text) : text.Failure();
 }
 
-Result<> SaveFiles::CopyValid(std::string_view from, std::string_view to) {
-    const Result<Save> save = ReadValid(from);
-    return save ? Write(to, save->Text) : save.Failure();
-}
-
 void SaveFiles::KeepDamaged(std::string_view name) {
     if (!SetAside(name)) notYetKept.emplace(name);
 }

@@ -57,7 +57,6 @@ public:
     Result<> Write(std::string_view name, std::string_view text);
     Result<> WriteGame(std::string_view name) { return WriteGame(name, game); }
     Result<> WriteGame(std::string_view name, const GameState& state);
-    Result<> CopyValid(std::string_view from, std::string_view to);
 
     // Keeps a file that won't load under a ".damaged" name. Until that has worked, nothing is written over it.
     void KeepDamaged(std::string_view name);

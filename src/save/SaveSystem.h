@@ -107,6 +107,7 @@ private:
     Routine BackupEnum();
     Routine OldBackupEnum();
     bool Rotate(std::string_view from, std::string_view to);
+    void TellBackup(const Result<>& written);
 
     bool LoadFromDataImport(const std::string& text, Seconds bannerTime);
 
@@ -124,6 +125,7 @@ private:
     Deadline timeOfSave, cloudBackup;  // when each is next seen to
     bool frameSinceSave = true;
     bool lastSaveFailed = false;
+    bool lastBackupFailed = false;
     bool foundDamagedFile = false;
     bool resumedWhileLoading = false;
 };

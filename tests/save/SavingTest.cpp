@@ -103,6 +103,20 @@ TEST(Saving, TheTimeOfTheSaveIsRefreshedAfterEveryFiveMinutesOfPlay) {
     EXPECT_TRUE(refreshedWithin(2));
 }
 
+TEST(Saving, ALaterVersionsKeysAreWrittenBackAsTheyWereRead) {
+    FakePlatform machine;
+    std::string json = *Decipher(SaveAtLevel(6), DefaultPassPhrase);
+    json.insert(json.rfind('}'), R"(,"laterFeature":{"level":3})");
+    FileOf(machine, MainFile) = *Encipher(json, DefaultPassPhrase);
+    TestGame game(machine);
+    game.PassStartUp();
+    game.mm.PlayerLevel = 7;
+    ASSERT_EQ(game.mm.SS->SaveGame(true), SaveSystem::Outcome::Saved);
+    EXPECT_THAT(*Decipher(FileOf(game.platform, MainFile), DefaultPassPhrase),
+                HasSubstr(R"("laterFeature":{"level":3})"));
+    EXPECT_EQ(LevelIn(game.platform, MainFile), 7);
+}
+
 TEST(Saving, ThePassPhraseIsASetting) {
     FakePlatform machine;
     machine.Settings["save/passphrase"] = "Something else";
@@ -153,6 +167,23 @@ TEST(Backups, ADamagedFileNeverReplacesAGoodOne) {
     game.Run(2s);
     EXPECT_THAT(Levels(game.platform), ElementsAre(-1, 14, -1, 15, 12));
     EXPECT_FALSE(game.mm.SS->pastLoadingScreen);
+}
+
+// A folder where the backup belongs fails every rotation: the player hears of it as of a full disk, once.
+TEST(Backups, ABackupThatCantBeWrittenIsToldOnce) {
+    TestGame game = TestGame::AfterTutorial(WithEveryFile());
+    game.platform.FailsToWrite = [](std::string_view name) { return name == BackupFile; };
+    RotateAtTheNextAutosave(game);
+    game.Run(30s);
+    EXPECT_EQ(game.Text("save-failure"), "A backup could not be written. Is the disk full, or something in its place?");
+    EXPECT_EQ(LevelIn(game.platform, BackupFile), 14);
+
+    game.Run(9s);
+    EXPECT_FALSE(game.Shows("save-failure"));
+    RotateAtTheNextAutosave(game);
+    game.Run(30s);
+    EXPECT_FALSE(game.Shows("save-failure")) << "told once, until a backup is written again";
+    EXPECT_THAT(game.platform.LogLines, testing::Contains(HasSubstr("Copy ORVAKDATA.text to ORVAKBACKUP.text failed")));
 }
 
 TEST(Recovery, TheNewestGoodFileLoadsAndTheBadOnesAreKept) {
