@@ -70,8 +70,8 @@ private:
 
 }  // namespace
 
-Monkey::Monkey(Session& session, std::uint64_t seed, bool keepsItsGame)
-    : session(session), dice(seed), seed(seed), keepsItsGame(keepsItsGame) {}
+Monkey::Monkey(Session& session, std::uint64_t seed, bool keepsItsGame, std::FILE* report)
+    : session(session), dice(seed), seed(seed), keepsItsGame(keepsItsGame), report(report) {}
 
 bool Monkey::Play(Seconds length) {
     Watchdog watchdog;
@@ -88,10 +88,14 @@ bool Monkey::Play(Seconds length) {
             if (const std::string fault = (this->*check)(); !fault.empty()) return Fail(fault);
         }
     }
-    if (const std::string fault = CheckSaveLoads(); !fault.empty()) return Fail(fault);
-    fmt::print("{} actions in {:.0f} s, nothing wrong; at level {}\n", actions, session.Played().count(),
+    // The last stretch is looked at too, however short.
+    for (const auto check : {&Monkey::CheckAmounts, &Monkey::CheckSaveLoads}) {
+        if (const std::string fault = (this->*check)(); !fault.empty()) return Fail(fault);
+    }
+    if (!report) return true;
+    fmt::print(report, "{} actions in {:.0f} s, nothing wrong; at level {}\n", actions, session.Played().count(),
                session.mm().PlayerLevel);
-    fmt::print("{}\n", MenusVisited());
+    fmt::print(report, "{}\n", MenusVisited());
     return true;
 }
 
@@ -206,6 +210,12 @@ std::string Monkey::CheckWayHome() {
                 tapped = session.Tap(path);
             }
             break;
+        }
+        // An older save's fix-ups each have a notice of their own, closed by its "GOT IT".
+        for (Node* control : session.GetInput().ReachableControls()) {
+            if (tapped) break;
+            const std::string path = control->Path();
+            if (path.starts_with("fix-ups/") && path.ends_with("/seen")) tapped = session.Tap(path);
         }
         if (!tapped) session.GetInput().Back();
     }
