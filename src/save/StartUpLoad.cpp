@@ -16,7 +16,7 @@ constexpr struct {
     std::string_view Which;           // in the notice
     const char* LogLine;
 } Backups[] = {
-    {PreviousFile, nullptr, "the copy kept from the save before it", "Main Save Corrupted, Previous Save Loaded"},
+    {PreviousFile, nullptr, "the save before it", "Main Save Corrupted, Previous Save Loaded"},
     {BackupFile, &MM::TimesBkpSaveLoaded, "a backup", "Main Save Corrupted, Backup Loaded"},
     {Backup2File, &MM::TimesBkp2SaveLoaded, "the second backup", "Main Save & Backup1 File Corrupted, Backup2 Loaded"},
     {OldBackupFile, &MM::TimesBkpOldSaveLoaded, "the old backup", "Main Save, Backup1&2 Corrupted, BackupOld Loaded"},

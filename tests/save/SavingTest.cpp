@@ -280,7 +280,7 @@ TEST(Recovery, ADamagedMainFileCostsOneSave) {
         damage(machine);
         TestGame game(machine);
         EXPECT_EQ(game.mm.PlayerLevel, 20);
-        EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("the copy kept from the save before it"));
+        EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("the save before it"));
         EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("at most half a minute"));
         EXPECT_EQ(game.platform.Files.count("ORVAKDATA.text.damaged"), 1u);
     }
