@@ -79,7 +79,8 @@ public:
 
     // Whether a damaged save loaded, or what went wrong.
     Result<bool> RunOnce() {
-        std::string json;
+        std::string& json = last;
+        json.clear();
         auto loaded = mutator.Below(4) == 0 ? LoadDamagedText(json) : LoadDamagedDocument(json);
         if (live != untouched) return Error{"the running game was changed"};
         if (!loaded) return loaded.Failure().Message.empty() ? Result<bool>(Error{"refused without a reason"}) : false;
@@ -89,6 +90,8 @@ public:
     }
 
     std::size_t Seeds() const { return documents.size(); }
+    // The document of the last run, damaged, or empty if the text didn't decipher.
+    const std::string& LastDocument() const { return last; }
 
 private:
     Result<DecodedDocument> LoadDamagedText(std::string& json) {
@@ -126,6 +129,7 @@ private:
     const Options options;
     const GameState untouched = FullState();
     GameState live = untouched;
+    std::string last;
     std::vector<std::string> documents = {EncodeDocument(untouched).Json, EncodeDocument({}).Json,
                                           std::string(SmallSaveDocument)};
 };
@@ -165,6 +169,10 @@ int main(int argc, char** argv) {
         const auto outcome = fuzzer.RunOnce();
         if (!outcome) {
             fmt::print(stderr, "Run {} of seed {}: {}\n", run, options->Seed, outcome.Failure().Message);
+            // The document, to load again by hand.
+            const std::string kept = fmt::format("orvak-fuzz-{}-{}.json", options->Seed, run);
+            if (std::ofstream file(kept, std::ios::binary); file << fuzzer.LastDocument())
+                fmt::print(stderr, "Its document is in {}\n", kept);
             return EXIT_FAILURE;
         }
         loaded += *outcome;
