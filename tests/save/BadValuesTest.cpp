@@ -125,6 +125,10 @@ const BadValue Cases[] = {
          SetSlot(j, "K0", 'b', "12");
      },
      [](const GameState& s) { return Whole(s.Cash_Amt.m); }, 0},
+    // 2e253402300800, whose exponent no 32-bit slot holds: as good as infinite, and once the NaN of Beta's gains.
+    {"an older key's amount past what the save can write",
+     [](std::string& j) { AddOlderKey(j, "S23", R"({"m":2.0,"e":253402300800})"); },
+     [](const GameState& s) { return Whole(s.SCDumped[Particle::Beta].m); }, 0},
     {"tokens below zero", [](std::string& j) { SetSlot(j, "Y0", 'b', "-1e300"); },
      [](const GameState& s) { return Whole(s.Tokens); }, 0},
     {"tokens that are infinite", [](std::string& j) { SetSlot(j, "Y0", 'b', "\"-Infinity\""); },

@@ -211,11 +211,13 @@ std::string Monkey::CheckWayHome() {
             }
             break;
         }
-        // An older save's fix-ups each have a notice of their own, closed by its "GOT IT".
+        // An older save's fix-ups each have a notice of their own, closed by its "GOT IT", and so do the notices.
         for (Node* control : session.GetInput().ReachableControls()) {
             if (tapped) break;
             const std::string path = control->Path();
-            if (path.starts_with("fix-ups/") && path.ends_with("/seen")) tapped = session.Tap(path);
+            if ((path.starts_with("fix-ups/") && path.ends_with("/seen"))
+                || (path.starts_with("notices/") && path.ends_with("/ok")))
+                tapped = session.Tap(path);
         }
         if (!tapped) session.GetInput().Back();
     }

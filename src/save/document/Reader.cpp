@@ -41,6 +41,13 @@ std::int64_t SaturatingSum(std::int64_t a, std::int64_t b) {
     return sum;
 }
 
+// An amount that the save can write: finite, not below zero, and with an exponent that fits its 32-bit slot. One beyond
+// that is as good as infinite, and no game's.
+bool Holdable(BD amount) {
+    return IsFinite(amount) && amount.m >= 0 && amount.e >= std::numeric_limits<std::int32_t>::min()
+           && amount.e <= std::numeric_limits<std::int32_t>::max();
+}
+
 std::int64_t SecondsInRange(std::int64_t seconds) {
     return std::clamp<std::int64_t>(seconds, 0, LastSecond);
 }
@@ -187,7 +194,7 @@ private:
     }
 
     BD Sound(const Binding& field, BD amount) {
-        if (IsFinite(amount) && amount.m >= 0) return amount;
+        if (Holdable(amount)) return amount;
         repairs.Note(field.Where.Name(), fmt::format("{}e{}", amount.m, amount.e), "0");
         return {};
     }
@@ -301,7 +308,7 @@ private:
         value = 0;
     }
     void BoundNamed(const NamedBinding& named, BD& amount) {
-        if (IsFinite(amount) && amount.m >= 0) return;
+        if (Holdable(amount)) return;
         repairs.Note(named.Key, fmt::format("{}e{}", amount.m, amount.e), "0");
         amount = {};
     }
