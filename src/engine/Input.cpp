@@ -133,7 +133,12 @@ bool Input::Type(TextField& field, std::string_view wholeText) {
     if (!CanReach(field)) return false;
     std::string text(wholeText);
     if (field.Rules.DigitsOnly) std::erase_if(text, [](char c) { return c < '0' || c > '9'; });
-    field.SetText(field.Rules.MaxLength > 0 ? FirstCharacters(text, field.Rules.MaxLength) : text);
+    const std::string_view kept = field.Rules.MaxLength > 0 ? FirstCharacters(text, field.Rules.MaxLength) : text;
+    if (field.Rules.RefusesLonger && kept.size() < text.size()) {
+        field.OnRefused();
+        return true;
+    }
+    field.SetText(kept);
     field.OnEdited();
     return true;
 }

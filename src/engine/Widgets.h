@@ -179,6 +179,7 @@ public:
         std::string Placeholder;
         std::size_t MaxLength = 0;  // in characters; 0 for no limit
         bool DigitsOnly = false;
+        bool RefusesLonger = false;  // a longer text is turned away whole, rather than cut to the limit
     };
 
     explicit TextField(Options options) : Node(Kind::TextField), Rules(std::move(options)) {}
@@ -188,6 +189,7 @@ public:
     const std::string& Text() const { return text; }
     void SetText(std::string_view value) { Set(text, std::string(value), Change::Look); }
     Hook<> OnEdited, OnSubmitted;
+    Hook<> OnRefused;  // a text longer than the limit was turned away, and the field kept what it had
 
 private:
     std::string text;

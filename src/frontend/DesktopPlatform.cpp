@@ -40,6 +40,8 @@ Result<> DesktopPlatform::Claim() {
         if (hasFolder && lock.error() == QLockFile::LockFailedError) return Error{"Orvak is already running."};
         return Error{"Orvak can't write to its data folder, " + folders.Data.toStdString()};
     }
+    // With the lock held no other copy of the game is writing.
+    files.ClearUnfinishedWrites();
     try {
         const std::string file = QFile::encodeName(folders.Data + "/orvak.log").toStdString();
         log = std::make_shared<spdlog::logger>(

@@ -19,6 +19,9 @@ FieldItem::FieldItem(Canvas& canvas, TextField& field) : NodeItem(canvas, field)
         {"color", ToQt(style.Ink)},
         {"horizontalAlignment", alignment.toInt()},
         {"inputMethodHints", field.Rules.DigitsOnly ? Qt::ImhDigitsOnly : Qt::ImhNoPredictiveText},
+        // One more than the game keeps, so that a paste that is too long still reads as too long, without the editor
+        // ever holding much more.
+        {"maximumLength", field.Rules.MaxLength > 0 ? static_cast<int>(field.Rules.MaxLength + 1) : 0x7fffffff},
         {"placeholder", ToQt(field.Rules.Placeholder)},
     })));
     if (!editor) {

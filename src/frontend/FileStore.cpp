@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <fcntl.h>
 #include <unistd.h>
@@ -68,6 +69,12 @@ Result<> FileStore::Rename(std::string_view from, std::string_view to) const {
     if (std::rename(path(from), path(to)) != 0) return Error{std::strerror(errno)};
     Flush(folder);
     return {};
+}
+
+void FileStore::ClearUnfinishedWrites() const {
+    static const QRegularExpression Draft(R"(^.+\.text\.[A-Za-z0-9]{6}$)");
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (Draft.match(name).hasMatch()) QFile::remove(folder.filePath(name));
 }
 
 bool FileStore::Exists(std::string_view name) const {

@@ -20,10 +20,35 @@ void SaveSystem::BindNotice() {
     widgets.Continue->OnClick += [this] { widgets.corruptSavePopUpObject->Hide(); };
 }
 
-void SaveSystem::ShowCorruptSavePopUp() {
+namespace {
+
+// The game saves itself every 30 seconds of play, so the copy kept from the save before the last is at most that much
+// behind it.
+constexpr std::string_view PreviousCopyLoss = "Only the play after that save is lost: at most half a minute.";
+
+// "4 minutes", in the largest unit that is still more than one.
+std::string SpanInWords(Seconds span) {
+    const auto seconds = std::max<std::int64_t>(0, static_cast<std::int64_t>(span.count()));
+    constexpr struct {
+        std::int64_t Length;
+        std::string_view Name;
+    } Units[] = {{86'400, "days"}, {3'600, "hours"}, {60, "minutes"}};
+    for (const auto& unit : Units)
+        if (seconds >= 2 * unit.Length) return fmt::format("{} {}", seconds / unit.Length, unit.Name);
+    return fmt::format("{} seconds", seconds);
+}
+
+}  // namespace
+
+void SaveSystem::ShowCorruptSavePopUp(std::string_view which, bool oneSaveBehind) {
+    const std::string lost = oneSaveBehind ? std::string(PreviousCopyLoss)
+                                           : fmt::format("The play after that is lost, up to {} of it.",
+                                                         SpanInWords(platform.DeviceTime() - mm.TimeOfSave));
     std::string outcome = fmt::format(
-        "<size=36>\n\nA backup has been loaded from:\n\n</size><size=60><color=#81FBFF><b>{}</b></color></size>",
-        FormatLongDateTime(mm.TimeOfSave));
+        "<size=36>\n\nYour last save could not be read, so {} has been loaded, saved "
+        "on:\n\n</size><size=60><color=#81FBFF>"
+        "<b>{}</b></color></size><size=36>\n\n{}</size>",
+        which, FormatLongDateTime(mm.TimeOfSave), lost);
     if (const std::string handle = platform.Setting("support/handle"); !handle.empty()) {
         outcome += fmt::format(
             "<size=36>\n\nIf your backup is older than 3 days and you want to restore your save, please reach out to "

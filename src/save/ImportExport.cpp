@@ -1,14 +1,22 @@
 #include "save/ImportExport.h"
 
+#include "save/Cipher.h"
 #include "save/SaveSystem.h"
 #include "ui/MenuNavigator.h"
 
 namespace orvak {
+namespace {
+
+constexpr std::string_view TooLong =
+    "That text is longer than any saved game, so it was not taken. Nothing was changed.";
+
+}  // namespace
 
 ImportExport::ImportExport(MM& mm, const ImportExportWidgets& widgets) : Manager(mm), widgets(widgets) {
     widgets.Export->OnClick += [&mm] { mm.SS->ExportSaveGame(); };
     widgets.OpenImport->OnClick += [panel = widgets.ImportPanel] { panel->Show(); };
-    widgets.Paste->OnClick += [this] { this->widgets.ImportData->SetText(platform.Clipboard()); };
+    widgets.Paste->OnClick += [this] { Paste(platform.Clipboard()); };
+    widgets.ImportData->OnRefused += [this] { Explain(TooLong); };
     widgets.Cancel->OnClick += [this] { ClearImportInputField(); };
 
     const auto begin = [this] {
@@ -39,6 +47,13 @@ Routine ImportExport::ImportSaveDataFromText() {
     // A load has closed the whole menu by now; a refusal leaves the panel for as long as it is being explained.
     co_await Wait(MessageTime);
     ClearImportInputField();
+}
+
+// The field takes no more than an import can be, and a longer text is let go at once.
+void ImportExport::Paste(std::string text) {
+    if (text.size() > MaxSaveTextBytes) return Explain(TooLong);
+    Explain({});
+    widgets.ImportData->SetText(text);
 }
 
 void ImportExport::Explain(std::string_view why) {

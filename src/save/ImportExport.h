@@ -29,6 +29,7 @@ public:
 private:
     void Start() override;
     Routine ImportSaveDataFromText();
+    void Paste(std::string text);
     void ClearImportInputField();
     void Explain(std::string_view why);
 

@@ -1,4 +1,5 @@
 #include "kit/Kit.h"
+#include "save/Cipher.h"
 #include "save/ImportExport.h"
 
 namespace orvak {
@@ -17,7 +18,9 @@ View ImportPanel(ImportExportWidgets& widgets) {
     const Views body{
         Paragraph("The game you are playing will be replaced. To keep it, save it to a slot first.")
             .TextAlign(Align::Center),
-        Row({TextBox("text", {.Placeholder = "An exported text"}, widgets.ImportData).Grow(),
+        Row({TextBox("text", {.Placeholder = "An exported text", .MaxLength = MaxSaveTextBytes, .RefusesLonger = true},
+                     widgets.ImportData)
+                 .Grow(),
              SmallButton("paste", "Paste").Bind(widgets.Paste)})
             .Padding({0, theme::Gap, 0, 0})
             .Gap(theme::Gap),

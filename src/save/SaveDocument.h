@@ -28,11 +28,26 @@ struct EncodedDocument {
 // Cannot fail, and whatever it writes can be read.
 EncodedDocument EncodeDocument(const GameState& state, const EncodeOptions& options = {});
 
+// The values that a reader found outside what a game can hold, and what it read them as. The first few are kept for
+// the log, and the rest counted.
+struct RepairLog {
+    static constexpr std::size_t Kept = 20;
+
+    std::vector<std::string> Lines;
+    std::size_t Count = 0;
+
+    void Note(std::string_view where, std::string_view found, std::string_view readAs);
+};
+
 struct DecodedDocument {
     GameState State;
+    RepairLog Repairs;
 
     // The player has taken a first step. Only such a save counts as valid for a backup or a slot.
     bool HasFirstSteps = false;
+
+    // It has the records of a save, or the keys of an earlier layout's: more than a version, a name or a sign-in.
+    bool HoldsAGame = false;
 
     // What an earlier layout says on comparing this save with one of the oldest generation: that it has been done, and
     // how many hard resets there were. Both come from the older keys alone.

@@ -10,6 +10,13 @@ std::string SlotFile(int slot) {
     return fmt::format("ORVAKDATA_slot{}.text", slot);
 }
 
+void LogRepairs(Platform& platform, const RepairLog& repairs) {
+    for (const std::string& line : repairs.Lines) platform.Log("The save's " + line);
+    if (repairs.Count > repairs.Lines.size())
+        platform.Log(
+            fmt::format("The save held {} more values that no game can", repairs.Count - repairs.Lines.size()));
+}
+
 std::string SEBackupFile(int seNumber) {
     return fmt::format("ORVAKBACKUP_SE{:02}.text", seNumber);
 }
@@ -27,7 +34,9 @@ Result<std::string> SaveFiles::CreateSaveString(const GameState& state) const {
 Result<DecodedDocument> SaveFiles::DecryptSaveString(std::string_view text) const {
     const Result<std::string> json = Decipher(text, passPhrase);
     if (!json) return json.Failure();
-    return DecodeDocument(*json, game);
+    Result<DecodedDocument> document = DecodeDocument(*json, game);
+    if (document) LogRepairs(platform, document->Repairs);
+    return document;
 }
 
 Result<SaveFiles::Save> SaveFiles::Read(std::string_view name) const {
@@ -50,17 +59,21 @@ Result<> SaveFiles::Write(std::string_view name, std::string_view text) {
         if (!SetAside(name)) return Error{fmt::format("{} is damaged, and no copy of it can be kept", name)};
         notYetKept.erase(damaged);
     }
-    return platform.WriteFile(name, text);
+    if (name != MainFile) return platform.WriteFile(name, text);
+
+    // A full disk can refuse the copy and still leave room for the game itself.
+    if (!mainText.empty() && mainText != text) {
+        if (const Result<> kept = Write(PreviousFile, mainText); !kept)
+            platform.Log("The previous save could not be kept: " + kept.Failure().Message);
+    }
+    Result<> written = platform.WriteFile(name, text);
+    if (written) mainText = text;
+    return written;
 }
 
 Result<> SaveFiles::WriteGame(std::string_view name, const GameState& state) {
     const Result<std::string> text = CreateSaveString(state);
     return text ? Write(name, *text) : text.Failure();
-}
-
-Result<> SaveFiles::CopyValid(std::string_view from, std::string_view to) {
-    const Result<Save> save = ReadValid(from);
-    return save ? Write(to, save->Text) : save.Failure();
 }
 
 void SaveFiles::KeepDamaged(std::string_view name) {

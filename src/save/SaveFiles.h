@@ -11,15 +11,24 @@ namespace orvak {
 
 // The names can never change: docs/save-format.md.
 inline constexpr std::string_view MainFile = "ORVAKDATA.text";
+// The main file as it stood before the last save replaced it.
+inline constexpr std::string_view PreviousFile = "ORVAKDATA_previous.text";
 inline constexpr std::string_view BackupFile = "ORVAKBACKUP.text";
 inline constexpr std::string_view Backup2File = "ORVAKBACKUP2.text";
 inline constexpr std::string_view OldBackupFile = "ORVAKBACKUP_old.text";
 inline constexpr std::string_view OldBackup2File = "ORVAKBACKUP_old2.text";
+// The game that an import replaced, when it was further on than the import.
+inline constexpr std::string_view ReplacedFile = "ORVAKBACKUP_replaced.text";
 // The save of the oldest generation, and the name it is kept under once it has been taken over or set aside.
 inline constexpr std::string_view LegacyFile = "SaveDataFileEntry.text";
 inline constexpr std::string_view RetiredLegacyFile = "SaveDataFileEntry_pre_v082.text";
 std::string SlotFile(int slot);
 std::string SEBackupFile(int seNumber);
+// The Singularity Events whose backups are looked for, the newest first, when nothing else loads.
+inline constexpr int MostSEBackups = 999;
+
+// Tells the log what a reader brought within range.
+void LogRepairs(Platform& platform, const RepairLog& repairs);
 
 // The files that hold saves. It reads them into copies of the running game, and never changes that game.
 class SaveFiles {
@@ -43,14 +52,17 @@ public:
     // Only a game that has been begun is worth a backup or a slot.
     Result<Save> ReadValid(std::string_view name) const;
 
-    // A failure leaves the old file as it was.
+    // A failure leaves the old file as it was. What the main file held, if it was a game, moves to the previous file
+    // first, so that a main file damaged after its write costs one save.
     Result<> Write(std::string_view name, std::string_view text);
     Result<> WriteGame(std::string_view name) { return WriteGame(name, game); }
     Result<> WriteGame(std::string_view name, const GameState& state);
-    Result<> CopyValid(std::string_view from, std::string_view to);
 
     // Keeps a file that won't load under a ".damaged" name. Until that has worked, nothing is written over it.
     void KeepDamaged(std::string_view name);
+
+    // The game that the main file holds, as it was read at launch or written since.
+    void KnowMain(std::string text) { mainText = std::move(text); }
 
 private:
     bool SetAside(std::string_view name);
@@ -59,6 +71,7 @@ private:
     const GameState& game;
     const std::string passPhrase;
     std::set<std::string, std::less<>> notYetKept;
+    std::string mainText;  // empty while the main file holds no game known to load
 };
 
 }  // namespace orvak

@@ -96,18 +96,21 @@ private:
 
     bool LoadMainFile();
     bool TryLoadingBackups();
-    std::optional<DecodedDocument> ReadOrKeep(std::string_view name);
+    bool TryLoadingSEBackups();
+    bool LoadFallback(std::string_view file, std::string_view which);
+    std::optional<SaveFiles::Save> ReadOrKeep(std::string_view name);
     void BackUpTimeStamps();
 
     // DamagedSaveNotice.cpp
     void BindNotice();
-    void ShowCorruptSavePopUp();
+    void ShowCorruptSavePopUp(std::string_view which, bool oneSaveBehind);
     void ShowNothingLoadedPopUp();
     void ShowNotice(std::string_view outcome);
 
     Routine BackupEnum();
     Routine OldBackupEnum();
     bool Rotate(std::string_view from, std::string_view to);
+    void TellBackup(const Result<>& written);
 
     bool LoadFromDataImport(const std::string& text, Seconds bannerTime);
 
@@ -125,6 +128,7 @@ private:
     Deadline timeOfSave, cloudBackup;  // when each is next seen to
     bool frameSinceSave = true;
     bool lastSaveFailed = false;
+    bool lastBackupFailed = false;
     bool foundDamagedFile = false;
     bool resumedWhileLoading = false;
 };

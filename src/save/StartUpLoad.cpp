@@ -2,26 +2,27 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "save/SaveSystem.h"
 
 namespace orvak {
 namespace {
 
+// The copies that stand in for the main file, the newest first.
 constexpr struct {
     std::string_view File;
-    int SaveFileState::*TimesLoaded;
-    bool HasNotice;
+    int SaveFileState::*TimesLoaded;  // none for the previous file, which the statistics never counted
+    std::string_view Which;           // in the notice
     const char* LogLine;
 } Backups[] = {
-    {BackupFile, &MM::TimesBkpSaveLoaded, true, "Main Save Corrupted, Backup Loaded"},
-    {Backup2File, &MM::TimesBkp2SaveLoaded, true, "Main Save & Backup1 File Corrupted, Backup2 Loaded"},
-    {OldBackupFile, &MM::TimesBkpOldSaveLoaded, true, "Main Save, Backup1&2 Corrupted, BackupOld Loaded"},
-    {OldBackup2File, &MM::TimesBkpOldSaveLoaded, false,
+    {PreviousFile, nullptr, "the save before it", "Main Save Corrupted, Previous Save Loaded"},
+    {BackupFile, &MM::TimesBkpSaveLoaded, "a backup", "Main Save Corrupted, Backup Loaded"},
+    {Backup2File, &MM::TimesBkp2SaveLoaded, "the second backup", "Main Save & Backup1 File Corrupted, Backup2 Loaded"},
+    {OldBackupFile, &MM::TimesBkpOldSaveLoaded, "the old backup", "Main Save, Backup1&2 Corrupted, BackupOld Loaded"},
+    {OldBackup2File, &MM::TimesBkpOldSaveLoaded, "the second old backup",
      "Main Save, Backup1&2, BackupOld1 Corrupted, BackupOld2 Loaded"},
 };
-
-// A backup as fresh as this has cost the player too little to be worth a fright.
-constexpr auto HarmlessAge = 2h;
 
 void RaiseUpTo30(int& counter) {
     counter = std::min(counter, 29) + 1;
@@ -36,7 +37,7 @@ void Push(Numbered<DateTime, 1, 5>& history, DateTime newest) {
 
 void SaveSystem::LoadGame() {
     pastLoadingScreen = foundDamagedFile = false;
-    if (!LoadMainFile() && !TryLoadingBackups() && !LoadDataFromSaveDataFileEntry()) {
+    if (!LoadMainFile() && !TryLoadingBackups() && !LoadDataFromSaveDataFileEntry() && !TryLoadingSEBackups()) {
         platform.Log("No valid Main or Backup save file found. Starting new game");
         RaiseUpTo30(mm.TimesNoSaveFound);
         if (foundDamagedFile) ShowNothingLoadedPopUp();
@@ -45,8 +46,10 @@ void SaveSystem::LoadGame() {
 }
 
 bool SaveSystem::LoadMainFile() {
-    const std::optional<DecodedDocument> main = ReadOrKeep(MainFile);
-    if (!main) return false;
+    std::optional<SaveFiles::Save> save = ReadOrKeep(MainFile);
+    if (!save) return false;
+    Files.KnowMain(std::move(save->Text));
+    const DecodedDocument* main = &save->Document;
 
     // A legacy file that stayed where it was is passed by once the main save has been compared with it, or has been
     // reset since: the marks of the current layout count as well as the older ones.
@@ -67,22 +70,40 @@ bool SaveSystem::LoadMainFile() {
 
 bool SaveSystem::TryLoadingBackups() {
     for (const auto& backup : Backups) {
-        const std::optional<DecodedDocument> document = ReadOrKeep(backup.File);
-        if (!document) continue;
-
-        Commit(document->State);
-        RaiseUpTo30(mm.*backup.TimesLoaded);
+        if (!LoadFallback(backup.File, backup.Which)) continue;
+        if (backup.TimesLoaded) RaiseUpTo30(mm.*backup.TimesLoaded);
         platform.Log(backup.LogLine);
-        if (backup.HasNotice && platform.DeviceTime() - mm.TimeOfSave > HarmlessAge) ShowCorruptSavePopUp();
         return true;
     }
     return false;
 }
 
-std::optional<DecodedDocument> SaveSystem::ReadOrKeep(std::string_view name) {
+// What a Singularity Event left behind is older than any backup, but better than a new game.
+bool SaveSystem::TryLoadingSEBackups() {
+    for (int event = MostSEBackups; event >= 0; --event) {
+        const std::string file = SEBackupFile(event);
+        if (!platform.FileExists(file)) continue;
+        if (!LoadFallback(file, fmt::format("the backup made before Singularity Event {}", event))) continue;
+        platform.Log("Main Save and every Backup Corrupted, " + file + " Loaded");
+        return true;
+    }
+    return false;
+}
+
+bool SaveSystem::LoadFallback(std::string_view file, std::string_view which) {
+    std::optional<SaveFiles::Save> save = ReadOrKeep(file);
+    if (!save) return false;
+    Commit(save->Document.State);
+    // The next save keeps this game as the previous one, should the main file fail again.
+    Files.KnowMain(std::move(save->Text));
+    ShowCorruptSavePopUp(which, file == PreviousFile);
+    return true;
+}
+
+std::optional<SaveFiles::Save> SaveSystem::ReadOrKeep(std::string_view name) {
     if (!platform.FileExists(name)) return std::nullopt;
     Result<SaveFiles::Save> save = Files.Read(name);
-    if (save) return std::move(save->Document);
+    if (save) return std::move(*save);
 
     platform.Log("Can't load " + save.Failure().Message);
     Files.KeepDamaged(name);

@@ -63,13 +63,22 @@ Routine SaveSystem::ImportSaveDataCoroutine(std::string text, Seconds bannerTime
 
 // The game is touched last, when nothing more can fail.
 bool SaveSystem::LoadFromDataImport(const std::string& text, Seconds bannerTime) {
-    const Result<DecodedDocument> document = Files.DecryptSaveString(text);
+    Result<DecodedDocument> document = Files.DecryptSaveString(text);
+    if (document && !document->HoldsAGame) document = Error{"it holds no game, only keys around one"};
     ImportRefused = !document;
     if (!document) {
         FreshImport = false;
         platform.Log("The import was refused: " + document.Failure().Message);
         Tell(widgets.Failure, "Error / Invalid Data!", bannerTime);
         return false;
+    }
+    // A game further on than the one that replaces it is kept where no rotation reaches.
+    if (mm.PlayerLevel > document->State.PlayerLevel) {
+        if (const Result<> kept = Files.WriteGame(ReplacedFile); !kept) {
+            platform.Log("The replaced game could not be kept: " + kept.Failure().Message);
+            Tell(widgets.Failure, "The game you are playing could not be kept, so nothing was changed.", BadNews);
+            return false;
+        }
     }
     if (const Result<> written = Files.Write(MainFile, text); !written) {
         FreshImport = false;
@@ -91,6 +100,7 @@ Result<> SaveSystem::LoadByCloud(std::string_view data) {
         platform.Log("Error loading cloud save data: " + document.Failure().Message);
         return document.Failure();
     }
+    LogRepairs(platform, document->Repairs);
     Commit(document->State);
     mm.OI->IgnoreResumesFor(5s);
     CheckEverythingOnLoad();

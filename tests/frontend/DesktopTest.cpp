@@ -223,6 +223,24 @@ TEST_F(DesktopTest, EveryWayOutRunsTheQuitHooks) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
 }
 
+// A kill between a write's draft and its rename leaves the draft; the next start clears the drafts of the text files,
+// and nothing else.
+TEST_F(DesktopTest, AStartClearsTheDraftsThatAKilledWriteLeft) {
+    ASSERT_TRUE(platform.WriteFile("ORVAKDATA.text", "the game"));
+    for (const char* name : {"ORVAKDATA.text.Ab3xZ9", "ORVAKBACKUP.text.000000", "notes.txt.abcdef",
+                             "ORVAKDATA.text.toolong7", "ORVAKDATA.text.damaged"}) {
+        ASSERT_TRUE(platform.WriteFile(name, "left"));
+    }
+    ASSERT_TRUE(platform.Claim());
+    QStringList left = QDir(data).entryList(QDir::Files);
+    left.removeAll("orvak.lock");
+    left.removeAll("orvak.log");
+    left.sort();
+    EXPECT_EQ(left,
+              QStringList({"ORVAKDATA.text", "ORVAKDATA.text.damaged", "ORVAKDATA.text.toolong7", "notes.txt.abcdef"}));
+    EXPECT_EQ(*platform.ReadFile("ORVAKDATA.text"), "the game");
+}
+
 TEST_F(DesktopTest, ASecondCopyIsTurnedAwayButACrashLocksNobodyOut) {
     QProcess first, second, third;
     Launch(first);

@@ -88,7 +88,9 @@ TEST_F(RealMachine, AWriteThatStopsShortLeavesEveryFileAsItWas) {
             game.Player.Run(3s);
         }
         for (const std::string_view file : files) EXPECT_EQ(LevelIn(platform, file), 10) << file << ", room " << room;
-        EXPECT_EQ(QDir(data).entryList(QDir::Files).size(), 6);
+        // The six, and the main file's game kept by the save at the start: no draft is left behind.
+        EXPECT_EQ(QDir(data).entryList(QDir::Files).size(), 7);
+        EXPECT_EQ(LevelIn(platform, PreviousFile), 10) << "room " << room;
         EXPECT_EQ(game.mm.PlayerLevel, 11);
     }
     EXPECT_EQ(saves.SaveGame(false), SaveSystem::Outcome::Saved);

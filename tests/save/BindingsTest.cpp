@@ -52,10 +52,11 @@ TEST(SaveBindings, EveryFieldOfTheStateHasExactlyOneRow) {
         if (field.How != Coding::FormerSection) std::visit(claim, field.Field);
     for (const NamedBinding& named : bindings.Named) std::visit(claim, named.Field);
 
+    // A later version's keys are saved too, as they were read, but by no row.
     const auto notSaved = [&](const auto&... fields) { (claim(&fields), ...); };
-    notSaved(state.DeviceModel, state.Tmp_TimeofLastSEToStr, state.Tmp_TimeofLastSRToStr, state.timeInMainScene,
-             state.GotSpecialBonusGift, state.Total60TimeSkipsGained, state.Unlocked[Particle::Alpha],
-             state.UnlockedAllTime[Particle::Alpha]);
+    notSaved(state.DeviceModel, state.LaterKeys, state.Tmp_TimeofLastSEToStr, state.Tmp_TimeofLastSRToStr,
+             state.timeInMainScene, state.GotSpecialBonusGift, state.Total60TimeSkipsGained,
+             state.Unlocked[Particle::Alpha], state.UnlockedAllTime[Particle::Alpha]);
     for (Particle p : EveryParticle)
         for (int stat = StatCount[p]; stat < MaxStatCount; ++stat)
             notSaved(state.StatLevel[p][stat], state.AchStatLevel[p][stat], state.DCUI_PS_Stat[p][stat],

@@ -147,8 +147,9 @@ TEST(SaveDocument, AmountsAndTimesAreRoundedByTheirPlace) {
     EXPECT_EQ(back.Sci_Amt.m, 1.23457);
     EXPECT_EQ(back.GPSpentAllTime.m, 1.235);
     EXPECT_TRUE(back.Amt[Alpha] >= BD(1, 5));  // Saved as 10.0e4.
-    EXPECT_TRUE(IsNaN(back.Amt[Beta]));
-    EXPECT_EQ(back.Tokens, -INFINITY);
+    // Written as they stand, but no game holds them, so they read as nothing.
+    EXPECT_EQ(back.Amt[Beta], BD(0));
+    EXPECT_EQ(back.Tokens, 0);
     EXPECT_EQ(back.MaxPOH, 12345);
     EXPECT_EQ(back.MaxTOH, 80.25);
     EXPECT_EQ(back.GameBeganTimeStamp, 0);
@@ -187,6 +188,20 @@ TEST(SaveDocument, RewardBoxesAreCutToTheLanesOnlyOnceThereIsAMine) {
     EXPECT_EQ(Reloaded(state, {.HaulerLaneCount = 9}).unlockedLaneRewardBoxes.size(), 3u);
 }
 
+// A later version's keys are written back as they were read, after the game's own, and an older layout's are not.
+TEST(SaveDocument, AKeyOfALaterVersionSurvivesASave) {
+    const GameState s = Loaded(R"({"K0":{"a":2.0,"b":3},"PlayerL":4,"Z9":{"a":1},"newFeature":[1,"two",{"x":null}]})");
+    EXPECT_EQ(s.Cash_Amt, 2000);
+    EXPECT_EQ(s.PlayerLevel, 4);
+    EXPECT_EQ(s.LaterKeys, R"({"Z9":{"a":1},"newFeature":[1,"two",{"x":null}]})");
+
+    const std::string json = EncodeDocument(s).Json;
+    EXPECT_THAT(json, HasSubstr(R"("googleID":"","Z9":{"a":1},"newFeature":[1,"two",{"x":null}],"googleToken")"));
+    EXPECT_THAT(json, testing::Not(HasSubstr("PlayerL\"")));
+    EXPECT_EQ(Loaded(json).LaterKeys, s.LaterKeys);
+    EXPECT_EQ(Loaded(EncodeDocument({}).Json).LaterKeys, "");
+}
+
 TEST(SaveDocument, OlderNumbersAreAdded) {
     const GameState s = Loaded(R"({
         "K0": {"a": 1.0, "b": 5}, "B08": {"m": 1.0, "e": 5}, "CashAmount": {"mantissa": 3.0, "exponent": 4},
@@ -205,7 +220,7 @@ TEST(SaveDocument, OlderNumbersAreAdded) {
     EXPECT_EQ(s.Token_OutLvl[Juno], 8);
     EXPECT_EQ(s.ParticleSelected, Ceti);
     EXPECT_EQ(s.Tokens, 3.5);
-    EXPECT_EQ(s.Premium, INT_MAX);
+    EXPECT_EQ(s.Premium, (1 << 24) - 1);  // the most that a count reads as
 }
 
 TEST(SaveDocument, OlderFlagsAreOredAndOlderWordsStandInForEmptySlots) {

@@ -52,7 +52,10 @@ TEST(Saving, NothingIsWrittenOnTheTitleScreenAndOnlyOnceWhenLeaving) {
     TestGame playing = TestGame::AfterTutorial();
     playing.Run(2s);
     int writes = 0;
-    playing.platform.FailsToWrite = [&](std::string_view) { return ++writes < 0; };
+    playing.platform.FailsToWrite = [&](std::string_view name) {
+        writes += name == MainFile;
+        return false;
+    };
     playing.scene.SetFocus(false);
     playing.scene.Pause();
     playing.scene.Quit();
@@ -98,6 +101,20 @@ TEST(Saving, TheTimeOfTheSaveIsRefreshedAfterEveryFiveMinutesOfPlay) {
     game.mm.SS->pastLoadingScreen = true;
     EXPECT_FALSE(refreshedWithin(299)) << "the time before the game ran again doesn't count";
     EXPECT_TRUE(refreshedWithin(2));
+}
+
+TEST(Saving, ALaterVersionsKeysAreWrittenBackAsTheyWereRead) {
+    FakePlatform machine;
+    std::string json = *Decipher(SaveAtLevel(6), DefaultPassPhrase);
+    json.insert(json.rfind('}'), R"(,"laterFeature":{"level":3})");
+    FileOf(machine, MainFile) = *Encipher(json, DefaultPassPhrase);
+    TestGame game(machine);
+    game.PassStartUp();
+    game.mm.PlayerLevel = 7;
+    ASSERT_EQ(game.mm.SS->SaveGame(true), SaveSystem::Outcome::Saved);
+    EXPECT_THAT(*Decipher(FileOf(game.platform, MainFile), DefaultPassPhrase),
+                HasSubstr(R"("laterFeature":{"level":3})"));
+    EXPECT_EQ(LevelIn(game.platform, MainFile), 7);
 }
 
 TEST(Saving, ThePassPhraseIsASetting) {
@@ -152,6 +169,23 @@ TEST(Backups, ADamagedFileNeverReplacesAGoodOne) {
     EXPECT_FALSE(game.mm.SS->pastLoadingScreen);
 }
 
+// A folder where the backup belongs fails every rotation: the player hears of it as of a full disk, once.
+TEST(Backups, ABackupThatCantBeWrittenIsToldOnce) {
+    TestGame game = TestGame::AfterTutorial(WithEveryFile());
+    game.platform.FailsToWrite = [](std::string_view name) { return name == BackupFile; };
+    RotateAtTheNextAutosave(game);
+    game.Run(30s);
+    EXPECT_EQ(game.Text("save-failure"), "A backup could not be written. Is the disk full, or something in its place?");
+    EXPECT_EQ(LevelIn(game.platform, BackupFile), 14);
+
+    game.Run(9s);
+    EXPECT_FALSE(game.Shows("save-failure"));
+    RotateAtTheNextAutosave(game);
+    game.Run(30s);
+    EXPECT_FALSE(game.Shows("save-failure")) << "told once, until a backup is written again";
+    EXPECT_THAT(game.platform.LogLines, testing::Contains(HasSubstr("Copy ORVAKDATA.text to ORVAKBACKUP.text failed")));
+}
+
 TEST(Recovery, TheNewestGoodFileLoadsAndTheBadOnesAreKept) {
     const std::pair<const char*, std::function<void(std::string&)>> damages[] = {
         {"cut short", [](std::string& text) { text.resize(text.size() / 2); }},
@@ -166,7 +200,7 @@ TEST(Recovery, TheNewestGoodFileLoadsAndTheBadOnesAreKept) {
             damage(FileOf(machine, Chain[bad - 1]));
             TestGame game(machine);
             EXPECT_EQ(game.mm.PlayerLevel, bad < 5 ? 15 - bad : 0);
-            EXPECT_EQ(game.Shows("damaged-save"), bad != 4);
+            EXPECT_TRUE(game.Shows("damaged-save"));
             EXPECT_THAT(
                 (std::array{game.mm.TimesBkpSaveLoaded, game.mm.TimesBkp2SaveLoaded, game.mm.TimesBkpOldSaveLoaded}),
                 ElementsAre(bad == 1, bad == 2, bad == 3 || bad == 4));
@@ -202,15 +236,14 @@ TEST(Recovery, AFileThatCantBeCopiedIsMovedOrElseNotWrittenOver) {
     EXPECT_EQ(game.platform.Files["ORVAKDATA.text.damaged"], precious);
 }
 
-TEST(Recovery, TheNoticeComesForABackupOverTwoHoursOldAndNeedsThreeTicks) {
+TEST(Recovery, TheNoticeSaysWhichCopyLoadedAndHowMuchPlayItLostAndNeedsThreeTicks) {
     FakePlatform machine;
-    FileOf(machine, BackupFile) = SaveAtLevel(9, machine.Clock - 2h);
-    EXPECT_FALSE(TestGame(machine).Shows("damaged-save"));
-
-    machine.Clock += 1s;
+    FileOf(machine, BackupFile) = SaveAtLevel(9, machine.Clock - 2h - 10min);
     TestGame game(machine);
     game.Run(3s);
-    EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("Saturday, 14 March 2026 10:00"));
+    EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("so a backup has been loaded"));
+    EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("Saturday, 14 March 2026 09:50"));
+    EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("up to 2 hours"));
     for (const char* line : {"damaged-save/unread", "damaged-save/missing", "damaged-save/kept"}) {
         EXPECT_FALSE(game.CanTap("damaged-save/continue") || game.CanTap("news/continue"));
         EXPECT_EQ(game.Find<Image>("damaged-save/continue").Tint(), theme::Unaffordable);
@@ -219,6 +252,50 @@ TEST(Recovery, TheNoticeComesForABackupOverTwoHoursOldAndNeedsThreeTicks) {
     EXPECT_EQ(game.Find<Image>("damaged-save/continue").Tint(), theme::Affordable);
     game.Tap("damaged-save/continue");
     EXPECT_TRUE(game.CanTap("news/continue"));
+}
+
+// Each save keeps the main file's game beside it, so that a main file damaged after its write costs that one save,
+// however young the backups.
+TEST(Recovery, ADamagedMainFileCostsOneSave) {
+    const std::pair<const char*, std::function<void(FakePlatform&)>> damages[] = {
+        {"cut in half", [](FakePlatform& m) { FileOf(m, MainFile).resize(FileOf(m, MainFile).size() / 2); }},
+        {"emptied", [](FakePlatform& m) { FileOf(m, MainFile).clear(); }},
+        {"a folder in its place",
+         [](FakePlatform& m) { m.FailsToRead = [](std::string_view f) { return f == MainFile; }; }},
+    };
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        FakePlatform machine = WithEveryFile();
+        {
+            TestGame game(machine);
+            game.PassStartUp();
+            game.mm.PlayerLevel = 20;
+            ASSERT_EQ(game.mm.SS->SaveGame(true), SaveSystem::Outcome::Saved);
+            game.mm.PlayerLevel = 21;
+            game.Run(30s);
+            EXPECT_EQ(LevelIn(game.platform, MainFile), 21);
+            EXPECT_EQ(LevelIn(game.platform, PreviousFile), 20);
+            machine = game.platform;
+        }
+        damage(machine);
+        TestGame game(machine);
+        EXPECT_EQ(game.mm.PlayerLevel, 20);
+        EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("the save before it"));
+        EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("at most half a minute"));
+        EXPECT_EQ(game.platform.Files.count("ORVAKDATA.text.damaged"), 1u);
+    }
+}
+
+TEST(Recovery, WithEveryFileDamagedTheNewestEventBackupLoads) {
+    FakePlatform machine = WithEveryFile();
+    for (const std::string_view file : Chain) FileOf(machine, file) = "rubbish";
+    FileOf(machine, SEBackupFile(3)) = SaveAtLevel(7, machine.Clock - 3h);
+    FileOf(machine, SEBackupFile(12)) = SaveAtLevel(9, machine.Clock - 1h);
+    FileOf(machine, SEBackupFile(13)) = "rubbish";
+    TestGame game(machine);
+    EXPECT_EQ(game.mm.PlayerLevel, 9);
+    EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("the backup made before Singularity Event 12"));
+    EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("up to 60 minutes"));
 }
 
 }  // namespace

@@ -54,8 +54,10 @@ TEST_F(Transfers, ARefusedImportChangesNothing) {
     const auto enciphered = [](std::string_view json) { return *Encipher(json, DefaultPassPhrase); };
     const auto files = game.platform.Files;
     mm.Cash_Amt = 77;
+    // A version or a name alone, which would have loaded as a game at level 0.
     for (const std::string& text : {std::string("hello"), SaveAtLevel(21).substr(0, 4000), enciphered("{}"),
-                                    enciphered(R"({"K0":{"a":5,"b":3},"U8":{"l":"high"}})")}) {
+                                    enciphered(R"({"K0":{"a":5,"b":3},"U8":{"l":"high"}})"),
+                                    enciphered(R"({"GV":"v1.2.3"})"), enciphered(R"({"name":"x"})")}) {
         Import(text);
         EXPECT_EQ(game.Text("save-failure"), "Error / Invalid Data!");
         EXPECT_TRUE(PlaysOn());
@@ -86,6 +88,39 @@ TEST_F(Transfers, AnEmptyFieldOrATextThatIsNoSaveIsAnsweredInWords) {
     game.Back();
     game.Tap("settings/transfer");
     EXPECT_FALSE(game.Shows("import-export/refusal")) << "a menu opened afresh has nothing to explain";
+}
+
+// The field holds no more than an import can be: a longer text is let go at once, pasted or typed.
+TEST_F(Transfers, ATextLongerThanAnySaveIsRefusedAtOnce) {
+    Open("settings/transfer");
+    game.Tap("import-export/import");
+    game.Type("paste-save/text", "kept");
+    game.platform.ClipboardText = std::string(10 << 20, 'A');
+    game.Tap("paste-save/paste");
+    EXPECT_THAT(game.Text("paste-save/status"), testing::StartsWith("That text is longer than any saved game"));
+    EXPECT_EQ(game.Find<TextField>("paste-save/text").Text(), "kept");
+
+    game.Type("paste-save/text", std::string(MaxSaveTextBytes + 1, 'A'));
+    EXPECT_EQ(game.Find<TextField>("paste-save/text").Text(), "kept");
+    game.Type("paste-save/text", std::string(MaxSaveTextBytes, 'A'));
+    EXPECT_EQ(game.Find<TextField>("paste-save/text").Text().size(), MaxSaveTextBytes);
+    EXPECT_FALSE(game.Shows("loading"));
+}
+
+// A new game imported over one further on keeps that one where no rotation reaches it.
+TEST_F(Transfers, AGameReplacedByOneLessFarOnIsKept) {
+    Open("settings/transfer");
+    Import(SaveAtLevel(2));
+    EXPECT_EQ(game.Text("save-success"), "Load Complete!");
+    EXPECT_EQ(LevelIn(game.platform, ReplacedFile), 7);
+    game.Run(1.5s);
+    game.PassStartUp();
+    EXPECT_EQ(mm.PlayerLevel, 2);
+    mm.BackupCounter = 20;
+    mm.BackupCounter2 = 727;
+    game.Run(35s);
+    EXPECT_EQ(LevelIn(game.platform, OldBackupFile), 2);
+    EXPECT_EQ(LevelIn(game.platform, ReplacedFile), 7);
 }
 
 TEST_F(Transfers, WithAFullDiskAnExportStillFillsTheClipboard) {

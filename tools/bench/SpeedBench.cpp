@@ -71,6 +71,29 @@ void MemoryOverAGameDay(benchmark::State& state) {
 }
 BENCHMARK(MemoryOverAGameDay)->Iterations(1)->Unit(benchmark::kSecond);
 
+// A paste of 10 MB into the import field: how long until it is turned away, and how much more is alive on the heap
+// after it than before, the clipboard's own copy aside.
+void PasteTenMegabytes(benchmark::State& state) {
+    for (auto _ : state) {
+        TestGame game = TestGame::AtLevel(7);
+        game.Tap("main/settings");
+        game.Tap("settings/transfer");
+        game.Tap("import-export/import");
+        game.platform.ClipboardText = std::string(10 << 20, 'A');
+        game.platform.LogLines.clear();
+        const std::size_t before = Allocations::Now().LiveBytes;
+        const auto began = Clock::now();
+        game.Tap("paste-save/paste");
+        const auto answered = Clock::now();
+        game.Run(2s);
+        const std::size_t after = Allocations::Now().LiveBytes;
+        state.counters["refused ms"] = Milliseconds(answered - began);
+        state.counters["grown KiB"] = (static_cast<double>(after) - static_cast<double>(before)) / 1024;
+        if (game.Find<TextField>("paste-save/text").Text().size() > 0) state.SkipWithError("the paste was taken");
+    }
+}
+BENCHMARK(PasteTenMegabytes)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 // With every menu allowed to open.
 void OpenEverything(TestGame& game) {
     game.mm.UnlockedAllTime = PerParticle<bool>::Filled(true);

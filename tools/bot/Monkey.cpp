@@ -70,8 +70,8 @@ private:
 
 }  // namespace
 
-Monkey::Monkey(Session& session, std::uint64_t seed, bool keepsItsGame)
-    : session(session), dice(seed), seed(seed), keepsItsGame(keepsItsGame) {}
+Monkey::Monkey(Session& session, std::uint64_t seed, bool keepsItsGame, std::FILE* report)
+    : session(session), dice(seed), seed(seed), keepsItsGame(keepsItsGame), report(report) {}
 
 bool Monkey::Play(Seconds length) {
     Watchdog watchdog;
@@ -88,10 +88,14 @@ bool Monkey::Play(Seconds length) {
             if (const std::string fault = (this->*check)(); !fault.empty()) return Fail(fault);
         }
     }
-    if (const std::string fault = CheckSaveLoads(); !fault.empty()) return Fail(fault);
-    fmt::print("{} actions in {:.0f} s, nothing wrong; at level {}\n", actions, session.Played().count(),
+    // The last stretch is looked at too, however short.
+    for (const auto check : {&Monkey::CheckAmounts, &Monkey::CheckSaveLoads}) {
+        if (const std::string fault = (this->*check)(); !fault.empty()) return Fail(fault);
+    }
+    if (!report) return true;
+    fmt::print(report, "{} actions in {:.0f} s, nothing wrong; at level {}\n", actions, session.Played().count(),
                session.mm().PlayerLevel);
-    fmt::print("{}\n", MenusVisited());
+    fmt::print(report, "{}\n", MenusVisited());
     return true;
 }
 
@@ -130,7 +134,8 @@ void Monkey::Act() {
     } else if (roll < 900) {
         // A hold, of a button or of nothing in particular.
         const auto controls = session.GetInput().ReachableControls();
-        auto* button = controls.empty() ? nullptr : dynamic_cast<Button*>(controls[Below(int(controls.size()))]);
+        Node* control = controls.empty() ? nullptr : controls[Below(int(controls.size()))];
+        auto* button = control && !Skips(*control) ? dynamic_cast<Button*>(control) : nullptr;
         if (button) session.GetInput().Press(*button);
         for (int frames = 1 + Below(240); frames > 0; --frames) session.Frame(Driver::FrameLength);
         session.GetInput().Release();
@@ -152,8 +157,7 @@ void Monkey::TapSomething() {
     const auto controls = session.GetInput().ReachableControls();
     if (controls.empty()) return;
     Node& control = *controls[Below(int(controls.size()))];
-    // A new game now and then, but not so often that no game grows old.
-    if (control.Name == "wipe" && (keepsItsGame || Below(20) != 0)) return;
+    if (Skips(control)) return;
     Input& input = session.GetInput();
     if (auto* field = dynamic_cast<TextField*>(&control)) {
         input.Type(*field, Texts[Below(int(std::size(Texts)))]);
@@ -167,6 +171,12 @@ void Monkey::TapSomething() {
     } else if (auto* button = dynamic_cast<Button*>(&control)) {
         input.Tap(*button);
     }
+}
+
+// A new game now and then, but not so often that no game grows old; and never for a monkey that keeps its game. A
+// press that is held goes by the same rule as a tap, since a held wipe wipes too.
+bool Monkey::Skips(const Node& control) {
+    return control.Name == "wipe" && (keepsItsGame || Below(20) != 0);
 }
 
 // No amount of the state is NaN or below zero.
@@ -200,6 +210,14 @@ std::string Monkey::CheckWayHome() {
                 tapped = session.Tap(path);
             }
             break;
+        }
+        // An older save's fix-ups each have a notice of their own, closed by its "GOT IT", and so do the notices.
+        for (Node* control : session.GetInput().ReachableControls()) {
+            if (tapped) break;
+            const std::string path = control->Path();
+            if ((path.starts_with("fix-ups/") && path.ends_with("/seen"))
+                || (path.starts_with("notices/") && path.ends_with("/ok")))
+                tapped = session.Tap(path);
         }
         if (!tapped) session.GetInput().Back();
     }

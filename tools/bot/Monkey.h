@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -14,7 +15,8 @@ class Monkey {
 public:
     // A monkey that keeps its game never wipes it for a new one, so that a game begun late or with every layer open
     // stays so for the whole run.
-    Monkey(Session& session, std::uint64_t seed, bool keepsItsGame = false);
+    // It says how the run went on `report`, or on nothing if that is null; a fault goes to stderr whatever it is.
+    Monkey(Session& session, std::uint64_t seed, bool keepsItsGame = false, std::FILE* report = stdout);
 
     // Whether the whole length passed with nothing wrong; what was wrong goes to stderr.
     bool Play(Seconds length);
@@ -22,6 +24,7 @@ public:
 private:
     void Act();
     void TapSomething();
+    bool Skips(const Node& control);
     std::string CheckAmounts();
     std::string CheckWayHome();
     std::string CheckSaveLoads();
@@ -35,6 +38,7 @@ private:
     std::mt19937_64 dice;
     std::uint64_t seed;
     bool keepsItsGame;
+    std::FILE* report;
     long actions = 0;
     Numbered<bool, Menu::ParticleSelection, Menu::Player> visited;  // the menus that have been open
 };

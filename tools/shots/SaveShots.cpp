@@ -36,10 +36,22 @@ void Refused(TestGame& game, std::string text, Seconds after) {
     game.Run(after);
 }
 
-void Damaged(TestGame& game, bool withBackup) {
+// A paste longer than any save is let go at once.
+void PasteTooLong(TestGame& game) {
+    Open(game, "settings/transfer");
+    game.Tap("import-export/import");
+    game.platform.ClipboardText = std::string(10 << 20, 'A');
+    game.Tap("paste-save/paste");
+}
+
+enum class Left { Previous, Backup, Nothing };
+
+void Damaged(TestGame& game, Left left) {
     game.PassStartUp();
-    if (withBackup) game.platform.Files["ORVAKBACKUP.text"] = game.platform.Files["ORVAKDATA.text"];
-    game.platform.Files["ORVAKDATA.text"] = "rubbish";
+    game.mm.SS->SaveGame(true);
+    if (left == Left::Backup) game.platform.Files[std::string(BackupFile)] = game.platform.Files[std::string(MainFile)];
+    if (left != Left::Previous) game.platform.Files.erase(std::string(PreviousFile));
+    game.platform.Files[std::string(MainFile)] = "rubbish";
     game.platform.Clock += 30h;
     game.mm.SS->LoadGame();
 }
@@ -75,8 +87,10 @@ const Shots shots{
     {"save-import-refused", [](TestGame& game) { Refused(game, "my save, I think", 1.2s); }},
     {"save-import-refused-after", [](TestGame& game) { Refused(game, "my save, I think", 3s); }},
     {"save-import-empty", [](TestGame& game) { Refused(game, "", 0.2s); }},
-    {"save-damaged", [](TestGame& game) { Damaged(game, true); }, WithSupport()},
-    {"save-damaged-all", [](TestGame& game) { Damaged(game, false); }},
+    {"save-import-too-long", PasteTooLong},
+    {"save-damaged", [](TestGame& game) { Damaged(game, Left::Backup); }, WithSupport()},
+    {"save-damaged-previous", [](TestGame& game) { Damaged(game, Left::Previous); }},
+    {"save-damaged-all", [](TestGame& game) { Damaged(game, Left::Nothing); }},
     {"save-failed", FullDisk},
     {"save-welcome", Welcome},
     {"save-welcome-gains", [](TestGame& game) { Welcome(game), game.Tap("welcome/continue"); }},

@@ -8,6 +8,9 @@ namespace orvak {
 struct SaveFileState {
     bool IsNotNewPlayer = false;  // The first-launch defaults have been applied.
     std::string GameVersion;      // The version that wrote the save that was loaded.
+    // The keys of the loaded save that this version doesn't know, a later one's, as the text of a JSON object. Each
+    // save writes them back as they were read.
+    std::string LaterKeys;
 
     double UniqueFileID = 0;  // 0 until one is made.
     bool ResetUniqueFileIDNextLoad = false;

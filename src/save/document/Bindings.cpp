@@ -1,6 +1,16 @@
 #include "save/document/Bindings.h"
 
 namespace orvak::document {
+namespace {
+
+// A section holds what its bits can, and a long count more than an integer.
+Range BoundsOf(Coding how, Section bits, Range given) {
+    if (how == Coding::Section) return {0, bits.Max()};
+    if (how == Coding::Count) return {0, MostLongCount};
+    return given;
+}
+
+}  // namespace
 
 Bindings::Bindings(GameState& state) {
     InRecords.reserve(3500);
@@ -13,7 +23,7 @@ Bindings::Bindings(GameState& state) {
 }
 
 template <class T>
-void Bindings::AddRun(Coding how, Slot slot, Section bits, const Fields<T>& fields, RowKeys older) {
+void Bindings::AddRun(Coding how, Slot slot, Section bits, const Fields<T>& fields, RowKeys older, Range bounds) {
     // No flag takes the sign bit.
     const int perSlot = how == Coding::Flag ? 31 : bits.Width > 0 ? 32 / bits.Width : 1;
     const int slotsEach = how == Coding::Amount ? 2 : 1;
@@ -23,7 +33,8 @@ void Bindings::AddRun(Coding how, Slot slot, Section bits, const Fields<T>& fiel
                              .Where = slot + position / perSlot * slotsEach,
                              .Bits = {bits.Width, position % perSlot},
                              .Field = fields.Members[member],
-                             .Older = older.Of(member)});
+                             .Older = older.Of(member),
+                             .Bounds = BoundsOf(how, bits, bounds)});
     }
 }
 
@@ -39,8 +50,8 @@ void Bindings::FormerSections(Slot slot, Section first, const Fields<int>& field
     AddRun(Coding::FormerSection, slot, first, fields, {});
 }
 
-void Bindings::Integers(Slot slot, const Fields<int>& fields, RowKeys older) {
-    AddRun(Coding::Integer, slot, {}, fields, older);
+void Bindings::Integers(Slot slot, const Fields<int>& fields, RowKeys older, Range bounds) {
+    AddRun(Coding::Integer, slot, {}, fields, older, bounds);
 }
 
 void Bindings::Amounts(Slot slot, const Fields<BD>& fields, RowKeys older) {
@@ -56,11 +67,11 @@ void Bindings::FiveMinutes(Slot slot, const Fields<DateTime>& fields, RowKeys ol
 }
 
 void Bindings::One(Slot slot, Coding how, SlotField field, std::string_view older, Section bits) {
-    InRecords.push_back({how, slot, bits, field, {older}});
+    InRecords.push_back({how, slot, bits, field, {older}, BoundsOf(how, bits, {})});
 }
 
-void Bindings::Key(std::string_view key, NamedField field, std::string_view older) {
-    Named.push_back({key, field, {older}});
+void Bindings::Key(std::string_view key, NamedField field, std::string_view older, Range bounds) {
+    Named.push_back({key, field, {older}, bounds});
 }
 
 void Bindings::Words(Slot slot, std::initializer_list<std::string_view> olderKeys) {

@@ -54,6 +54,27 @@ enum class Coding {
 
 inline constexpr int PresetSlots = 8;
 
+// Where the game's levels and counts can be: far above what a veteran's game holds (levels of a few thousand, counts of
+// tens of thousands), and low enough that every feature's arithmetic on them stays within its types. A save holding
+// more holds no game's number, and the reader brings it to the nearest bound.
+inline constexpr std::int64_t MostLevel = 20'000;
+inline constexpr std::int64_t MostCount = (1 << 24) - 1;
+inline constexpr std::int64_t MostLongCount = std::int64_t{1} << 40;
+
+// The values a level, count or index is read into.
+struct Range {
+    std::int64_t Min = 0;
+    std::int64_t Max = MostLevel;
+
+    constexpr std::int64_t Clamp(std::int64_t value) const { return value < Min ? Min : value > Max ? Max : value; }
+};
+
+// A statistic, a stock or a tally, which grows with every hour played.
+inline constexpr Range Counted = {0, MostCount};
+
+// An identity or a selection that the reader checks by itself: any value of its integer reads as it is.
+inline constexpr Range AnyValue = {INT32_MIN, INT32_MAX};
+
 using SlotField = std::variant<bool*, int*, std::int64_t*, double*, BD*, DateTime*, Particle*, std::vector<int>*>;
 using NamedField = std::variant<bool*, int*, float*, double*, BD*, DateTime*, std::string*, std::vector<bool>*,
                                 std::vector<int>*, std::vector<LaneRewardBoxes>*, std::optional<PerkLoadout>*,
@@ -66,6 +87,7 @@ struct Binding {
     Section Bits;  // No width if the field has the slot to itself.
     SlotField Field;
     OlderKeys Older;
+    Range Bounds;  // For a section, an integer or a count.
 
     template <class T>
     T& As() const {
@@ -78,6 +100,7 @@ struct NamedBinding {
     std::string_view Key;
     NamedField Field;
     OlderKeys Older;  // Only a flag can have any.
+    Range Bounds;     // For an integer, or the entries of a list of them; a loadout's are levels.
 };
 
 // The key under which an earlier layout had a whole word of flags or sections. It stands in when the slot is 0.
@@ -99,17 +122,17 @@ public:
     void Flags(Slot slot, int bit, const Fields<bool>& fields, RowKeys older = {});
     void Sections(Slot slot, Section first, const Fields<int>& fields, RowKeys older = {});
     void FormerSections(Slot slot, Section first, const Fields<int>& fields);
-    void Integers(Slot slot, const Fields<int>& fields, RowKeys older = {});
+    void Integers(Slot slot, const Fields<int>& fields, RowKeys older = {}, Range bounds = {});
     void Amounts(Slot slot, const Fields<BD>& fields, RowKeys older = {});
     void Minutes(Slot slot, const Fields<std::int64_t>& fields, RowKeys older = {});
     void FiveMinutes(Slot slot, const Fields<DateTime>& fields, RowKeys older = {});
     void One(Slot slot, Coding how, SlotField field, std::string_view older = {}, Section bits = {});
-    void Key(std::string_view key, NamedField field, std::string_view older = {});
+    void Key(std::string_view key, NamedField field, std::string_view older = {}, Range bounds = Counted);
     void Words(Slot slot, std::initializer_list<std::string_view> olderKeys);
 
 private:
     template <class T>
-    void AddRun(Coding how, Slot slot, Section bits, const Fields<T>& fields, RowKeys older);
+    void AddRun(Coding how, Slot slot, Section bits, const Fields<T>& fields, RowKeys older, Range bounds = {});
 };
 
 // The rows of the document, each in the file of its name.

@@ -4,13 +4,16 @@ namespace orvak::document {
 
 using enum Particle;
 
+// A countdown is -1 before its first start.
+constexpr Range Countdown = {-1, MostCount};
+
 // The integers that have a slot each.
 void PersistIntegers(Bindings& doc, GameState& s) {
-    doc.Integers("U0.a", s.GpConversionsThisSR, "GPCDAmount GPCD");
-    doc.Integers("U0.b", s.GPConversionsLastSR, "GPCLSR GPntConvLastSR");
-    doc.Integers("U0.c", s.GpConversionsThisSE, "GPCTSE GPntConvThisSE GPntConversionsDoneThisSE");
-    doc.Integers("U0.d", s.GPConversionsLastSE, "GPCLSE GPntConvLastSE");
-    doc.Integers("U0.e", s.AllTimeGpConversions, "AllTimeGPntConversionsDone TotGPC TotGPntConv");
+    doc.Integers("U0.a", s.GpConversionsThisSR, "GPCDAmount GPCD", Counted);
+    doc.Integers("U0.b", s.GPConversionsLastSR, "GPCLSR GPntConvLastSR", Counted);
+    doc.Integers("U0.c", s.GpConversionsThisSE, "GPCTSE GPntConvThisSE GPntConversionsDoneThisSE", Counted);
+    doc.Integers("U0.d", s.GPConversionsLastSE, "GPCLSE GPntConvLastSE", Counted);
+    doc.Integers("U0.e", s.AllTimeGpConversions, "AllTimeGPntConversionsDone TotGPC TotGPntConv", Counted);
     doc.Integers("U0.f", s.DCUI_PS_Out, "DCUI{Alpha}OutputLevelAmount PS_{A}Out PS_{A}");
     doc.Integers("U0.p", Stats(s.DCUI_PS_Stat, Alpha, Ixion),
                  {"DCUIASRLevelAmount PS_ASR", "DCUIALTLevelAmount PS_ALT", "DCUIAVELevelAmount PS_AVE",
@@ -25,13 +28,13 @@ void PersistIntegers(Bindings& doc, GameState& s) {
 
     doc.Integers("U1.q", std::span(s.DCUI_PS_Stat[Juno]).first(3),
                  {"DCUIJBRLevelAmount PS_JBR", "DCUIJDULevelAmount PS_JDU", "DCUIJBSLevelAmount PS_JBS"});
-    doc.Integers("U1.t", s.TaskTicketsBoughtSmall, "PSTTA");
-    doc.Integers("U1.u", s.TaskTicketsBoughtBig, "PBTTA");
-    doc.Integers("U1.v", s.TaskTicketsBoughtHuge, "PHTTA");
-    doc.Integers("U1.w", s.DailyRewardsClaimed, "Claim");
-    doc.Integers("U1.x", s.DaysSince082, "DaysSince082 DS082");
-    doc.Integers("U1.y", s.DaysSinceNG, "DSNG");
-    doc.Integers("U1.z", s.DaysClaimedAllTime, "DCAT");
+    doc.Integers("U1.t", s.TaskTicketsBoughtSmall, "PSTTA", Counted);
+    doc.Integers("U1.u", s.TaskTicketsBoughtBig, "PBTTA", Counted);
+    doc.Integers("U1.v", s.TaskTicketsBoughtHuge, "PHTTA", Counted);
+    doc.Integers("U1.w", s.DailyRewardsClaimed, "Claim", Counted);
+    doc.Integers("U1.x", s.DaysSince082, "DaysSince082 DS082", Counted);
+    doc.Integers("U1.y", s.DaysSinceNG, "DSNG", Counted);
+    doc.Integers("U1.z", s.DaysClaimedAllTime, "DCAT", Counted);
 
     doc.Integers("U2.a", s.DCUI_US_EP, "US_EP UltimaEPLevelAmount");
     doc.Integers("U2.b", s.DCUI_US_DC, "US_DC UltimaDCLevelAmount");
@@ -64,17 +67,17 @@ void PersistIntegers(Bindings& doc, GameState& s) {
          "F_LT FenixLifeTimeLevelAmount",    "F_HO FenixHorizonLevelAmount",      "G_SR GammaSpawnRateLevelAmount",
          "G_VO GammaVolatilityLevelAmount",  "H_SR HelionSpawnRateLevelAmount",   "H_LT HelionLifetimeLevelAmount"});
 
-    doc.Integers("U8.a", s.Premium, "Premium Prem PremiumAmount");
-    doc.Integers("U8.b", s.TaskTickets, "TaskTicketsAmount Tick Tickets");
-    doc.Integers("U8.c", s.TaskTicketsUsed, "TTU");
-    doc.Integers("U8.d", s.TimeWarpsDone, "TWD");
-    doc.Integers("U8.e", s.PerkRespecsDone, "PerkRespecsDone PRD");
-    doc.Integers("U8.f", s.BaseTasksDone, "TTAmount TT");
-    doc.Integers("U8.g", s.TimeSkip03, "b3Amount b3");
-    doc.Integers("U8.h", s.TimeSkip05, "b5Amount b5");
-    doc.Integers("U8.i", s.TimeSkip12, "b10Amount b10");
-    doc.Integers("U8.j", s.TimeSkip60, "b60");
-    doc.Integers("U8.k", s.LevelPointsSpent, "LPSpent S68 TotalLPSpentAmount");
+    doc.Integers("U8.a", s.Premium, "Premium Prem PremiumAmount", Counted);
+    doc.Integers("U8.b", s.TaskTickets, "TaskTicketsAmount Tick Tickets", Counted);
+    doc.Integers("U8.c", s.TaskTicketsUsed, "TTU", Counted);
+    doc.Integers("U8.d", s.TimeWarpsDone, "TWD", Counted);
+    doc.Integers("U8.e", s.PerkRespecsDone, "PerkRespecsDone PRD", Counted);
+    doc.Integers("U8.f", s.BaseTasksDone, "TTAmount TT", Counted);
+    doc.Integers("U8.g", s.TimeSkip03, "b3Amount b3", Counted);
+    doc.Integers("U8.h", s.TimeSkip05, "b5Amount b5", Counted);
+    doc.Integers("U8.i", s.TimeSkip12, "b10Amount b10", Counted);
+    doc.Integers("U8.j", s.TimeSkip60, "b60", Counted);
+    doc.Integers("U8.k", s.LevelPointsSpent, "LPSpent S68 TotalLPSpentAmount", Counted);
     doc.Integers("U8.l", s.PlayerLevel, "PlayerL PlayerLevelAmount S69");
     doc.Integers("U8.s", s.ES_LabLvl, "ES_L{1} IML{1}LvlAmount S{34}");
     doc.Integers("U8.w", s.ES_ArcLvl, "ES_A{1} IMA{1}LvlAmount S{38}");
@@ -84,25 +87,25 @@ void PersistIntegers(Bindings& doc, GameState& s) {
         {"I_SR IxionSpawnRateLevelAmount", "I_LT IxionLifetimeLevelAmount", "I_CO IxionConcentrationLevelAmount"});
     doc.Integers("U5.d", std::span(s.StatLevel[Juno]).first(3),
                  {"J_SR JunoBurstRateLevelAmount", "J_LT JunoDurationLevelAmount", "J_SZ JunoBurstSizeLevelAmount"});
-    doc.Integers("U5.g", s.AllTimePremiumGained, "AllTimeTotalPremiumAmount St02");
-    doc.Integers("U5.h", s.AllTimeTaskTicketsGained, "AllTimeTaskTicketsAmount St03");
-    doc.Integers("U5.i", s.TaskTicketsBought, "TaskTicketsBought St04");
-    doc.Integers("U5.j", s.AllTimePremiumSpent, "AllTimePremiumSpentAmount St05");
-    doc.Integers("U5.k", s.ManualSellEnergyTimes, "ManualSellEnergyTimes St83");
-    doc.Integers("U5.l", s.Total03TimeSkipsGained, "St84 TotalSmallBoostsGainedAmount");
-    doc.Integers("U5.m", s.Total05TimeSkipsGained, "St85 TotalMediumBoostsGainedAmount");
-    doc.Integers("U5.n", s.Total12TimeSkipsGained, "St86 TotalLargeBoostsGainedAmount");
-    doc.Integers("U5.o", s.TotalEnterPasswordTasks, "St87 TotalEnterPasswordTasksAmount");
-    doc.Integers("U5.p", s.TotalInputDataTasks, "St88 TotalInputDataTasksAmount");
-    doc.Integers("U5.q", s.TotalQuizTasks, "St89 TotalQuizTasksAmount");
-    doc.Integers("U5.r", s.TotalMemoryCardTasks, "St90 TotalMemoryCardTasksAmount");
-    doc.Integers("U5.s", s.TasksDeclined, "St125");
-    doc.Integers("U5.t", s.TotalGameBroTasks, "St134");
-    doc.Integers("U5.u", s.TotalSimbotSaysTasks, "St135");
-    doc.Integers("U5.w", s.UnaccountedForPremiumSpent, "St144");
-    doc.Integers("U5.x", s.BasicChestsToday, "PCT");
-    doc.Integers("U5.y", s.RareChestsToday, "RCT");
-    doc.Integers("U5.z", s.EpicChestsToday, "ECT");
+    doc.Integers("U5.g", s.AllTimePremiumGained, "AllTimeTotalPremiumAmount St02", Counted);
+    doc.Integers("U5.h", s.AllTimeTaskTicketsGained, "AllTimeTaskTicketsAmount St03", Counted);
+    doc.Integers("U5.i", s.TaskTicketsBought, "TaskTicketsBought St04", Counted);
+    doc.Integers("U5.j", s.AllTimePremiumSpent, "AllTimePremiumSpentAmount St05", Counted);
+    doc.Integers("U5.k", s.ManualSellEnergyTimes, "ManualSellEnergyTimes St83", Counted);
+    doc.Integers("U5.l", s.Total03TimeSkipsGained, "St84 TotalSmallBoostsGainedAmount", Counted);
+    doc.Integers("U5.m", s.Total05TimeSkipsGained, "St85 TotalMediumBoostsGainedAmount", Counted);
+    doc.Integers("U5.n", s.Total12TimeSkipsGained, "St86 TotalLargeBoostsGainedAmount", Counted);
+    doc.Integers("U5.o", s.TotalEnterPasswordTasks, "St87 TotalEnterPasswordTasksAmount", Counted);
+    doc.Integers("U5.p", s.TotalInputDataTasks, "St88 TotalInputDataTasksAmount", Counted);
+    doc.Integers("U5.q", s.TotalQuizTasks, "St89 TotalQuizTasksAmount", Counted);
+    doc.Integers("U5.r", s.TotalMemoryCardTasks, "St90 TotalMemoryCardTasksAmount", Counted);
+    doc.Integers("U5.s", s.TasksDeclined, "St125", Counted);
+    doc.Integers("U5.t", s.TotalGameBroTasks, "St134", Counted);
+    doc.Integers("U5.u", s.TotalSimbotSaysTasks, "St135", Counted);
+    doc.Integers("U5.w", s.UnaccountedForPremiumSpent, "St144", Counted);
+    doc.Integers("U5.x", s.BasicChestsToday, "PCT", Counted);
+    doc.Integers("U5.y", s.RareChestsToday, "RCT", Counted);
+    doc.Integers("U5.z", s.EpicChestsToday, "ECT", Counted);
 
     doc.Integers("U6.a", Run(s.EULevel, 1, 9), "EU{1}LA EU{1}");
     doc.Integers("U6.j", s.EULevel[10]);
@@ -123,25 +126,25 @@ void PersistIntegers(Bindings& doc, GameState& s) {
                   "C_SolL CetiInvestmentLevelAmount M12", "D_SolL DSLAmount M13",
                   "E_SolL EpsilonInvestmentLevelAmount M14", "F_SolL FenixInvestmentLevelAmount M15"});
 
-    doc.Integers("U7.e", s.SharesBought, "M18");
-    doc.Integers("U7.f", s.OuroCycles, "M19");
+    doc.Integers("U7.e", s.SharesBought, "M18", Counted);
+    doc.Integers("U7.f", s.OuroCycles, "M19", Counted);
     doc.Integers("U7.h", s.ArtL,
                  {"A_ArtL AlphaArtifactLevelAmount S71", "B_ArtL BetaArtifactLevelAmount S72",
                   "C_ArtL CetiArtifactLevelAmount S73", "D_ArtL S74", "G_ArtL S75"});
     doc.Integers("U7.m", s.Out_EP_Level, "P28 PU_EPL PremiumEPLevelAmount");
-    doc.Integers("U7.n", s.SupplyBotsToday, "SupplyBotsToday A05 SBotsToday");
-    doc.Integers("U7.o", s.SupplyBotCooldownLeftAmt, "i95 i95x i95xtAmount");
-    doc.Integers("U7.p", s.BBBotTimeLeftAmt, "i94 i94x i94xtAmount");
-    doc.Integers("U7.q", s.AchievementTrophies, "A01 AchievePnts AchievementPointsAmount");
-    doc.Integers("U7.r", s.BasicChestCountdown, "CD01");
-    doc.Integers("U7.s", s.RareChestCountdown, "CD02");
-    doc.Integers("U7.t", s.EpicChestCountdown, "CD04");
-    doc.Integers("U7.u", s.TaskCountdown, "CD03 TCD");
-    doc.Integers("U7.v", s.BasicChestClickedAmt, "RCCA");
-    doc.Integers("U7.w", s.RareChestClickedAmt, "SRCCA");
-    doc.Integers("U7.x", s.EpicChestClickedAmt, "SRCBA");
+    doc.Integers("U7.n", s.SupplyBotsToday, "SupplyBotsToday A05 SBotsToday", Counted);
+    doc.Integers("U7.o", s.SupplyBotCooldownLeftAmt, "i95 i95x i95xtAmount", Countdown);
+    doc.Integers("U7.p", s.BBBotTimeLeftAmt, "i94 i94x i94xtAmount", Countdown);
+    doc.Integers("U7.q", s.AchievementTrophies, "A01 AchievePnts AchievementPointsAmount", Counted);
+    doc.Integers("U7.r", s.BasicChestCountdown, "CD01", Countdown);
+    doc.Integers("U7.s", s.RareChestCountdown, "CD02", Countdown);
+    doc.Integers("U7.t", s.EpicChestCountdown, "CD04", Countdown);
+    doc.Integers("U7.u", s.TaskCountdown, "CD03 TCD", Countdown);
+    doc.Integers("U7.v", s.BasicChestClickedAmt, "RCCA", Counted);
+    doc.Integers("U7.w", s.RareChestClickedAmt, "SRCCA", Counted);
+    doc.Integers("U7.x", s.EpicChestClickedAmt, "SRCBA", Counted);
     doc.Integers("U7.y", s.GpBaseBoughtLevel, "GCL GCLevelAmount");
-    doc.Integers("U7.z", s.ResetTimer, "RTA RTb");
+    doc.Integers("U7.z", s.ResetTimer, "RTA RTb", Counted);
 
     doc.Integers("U9.a", s.ES_CoTLvl, "ES_C{1} IMC{1}LvlAmount S{42}");
     doc.Integers("U9.d", s.ES_EgeLvl, "ES_E{1} IME{1}LvlAmount S{45}");
@@ -156,8 +159,8 @@ void PersistIntegers(Bindings& doc, GameState& s) {
     doc.Integers("E1.d", s.ZATLevel);
     doc.Integers("E1.u", s.DCUI_PS_Stat[Juno][3]);
     doc.Integers("E1.v", s.AchStatLevel[Juno][3]);
-    doc.Integers("E1.w", s.Penrose_Amt);
-    doc.Integers("E1.x", s.holdToBuyDelay);
+    doc.Integers("E1.w", s.Penrose_Amt, {}, Counted);
+    doc.Integers("E1.x", s.holdToBuyDelay, {}, Counted);
     doc.Integers("E1.y", s.GpMultiBoughtLvl);
 
     doc.Integers("E2.a", Run(s.ModL, 21, 46));
@@ -165,16 +168,16 @@ void PersistIntegers(Bindings& doc, GameState& s) {
     doc.Integers("E3.a", s.SCMilestone);
 
     doc.Integers("E4.a", Run(s.CL, 43, 47));
-    doc.Integers("E4.f", s.dailyRewardPermBoostClaimed);
-    doc.Integers("E4.g", s.dailyRewardRessourceClaimed);
+    doc.Integers("E4.f", s.dailyRewardPermBoostClaimed, {}, Counted);
+    doc.Integers("E4.g", s.dailyRewardRessourceClaimed, {}, Counted);
 
     doc.One("E5.a", Coding::Presets, &s.bulkBuyPresetValues);
 
-    doc.Integers("Y0.j", s.SENumber, "REVC");
-    doc.Integers("Y0.k", s.DaysClaimed, "A03 DaysClaimed DailyRewardCashLevel");
-    doc.Integers("Y0.l", s.PlayerFileID, "ID");
-    doc.Integers("Y0.m", s.TotalSRsDone, "S70 SRsDone ResetAmountAmount");
-    doc.Integers("Y0.n", s.BossRank, "BRnk");
+    doc.Integers("Y0.j", s.SENumber, "REVC", Counted);
+    doc.Integers("Y0.k", s.DaysClaimed, "A03 DaysClaimed DailyRewardCashLevel", Counted);
+    doc.Integers("Y0.l", s.PlayerFileID, "ID", AnyValue);
+    doc.Integers("Y0.m", s.TotalSRsDone, "S70 SRsDone ResetAmountAmount", Counted);
+    doc.Integers("Y0.n", s.BossRank, "BRnk", Counted);
 }
 
 }  // namespace orvak::document

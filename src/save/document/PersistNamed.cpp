@@ -62,9 +62,9 @@ void PersistNamed(Bindings& doc, GameState& s) {
     doc.Key("zatLoadout1", &s.zatLoadouts[0]);
     doc.Key("zatLoadout2", &s.zatLoadouts[1]);
     doc.Key("zatLoadout3", &s.zatLoadouts[2]);
-    doc.Key("currentPerkLoadout", &s.currentPerkLoadout);
-    doc.Key("currentTalentLoadout", &s.currentTalentLoadout);
-    doc.Key("currentZATLoadout", &s.currentZATLoadout);
+    doc.Key("currentPerkLoadout", &s.currentPerkLoadout, {}, AnyValue);
+    doc.Key("currentTalentLoadout", &s.currentTalentLoadout, {}, AnyValue);
+    doc.Key("currentZATLoadout", &s.currentZATLoadout, {}, AnyValue);
     doc.Key("oneTimeSetCurrentLoadouts", &s.oneTimeSetCurrentLoadouts);
     doc.Key("respecPerks", &s.respecPerks);
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -40,6 +41,13 @@ std::int64_t SaturatingSum(std::int64_t a, std::int64_t b) {
     return sum;
 }
 
+// An amount that the save can write: finite, not below zero, and with an exponent that fits its 32-bit slot. One beyond
+// that is as good as infinite, and no game's.
+bool Holdable(BD amount) {
+    return IsFinite(amount) && amount.m >= 0 && amount.e >= std::numeric_limits<std::int32_t>::min()
+           && amount.e <= std::numeric_limits<std::int32_t>::max();
+}
+
 std::int64_t SecondsInRange(std::int64_t seconds) {
     return std::clamp<std::int64_t>(seconds, 0, LastSecond);
 }
@@ -54,10 +62,43 @@ DateTime FromPackedDate(std::int64_t packed) {
     return DateAt((packed & (std::numeric_limits<std::int64_t>::max() >> 1)) / 10'000'000 - SecondsBefore1970);
 }
 
+// Every key that some layout of this game has written: today's, and the older keys of every row.
+bool IsAKnownKey(std::string_view key) {
+    static const std::set<std::string, std::less<>> known = [] {
+        std::set<std::string, std::less<>> keys;
+        const auto add = [&](OlderKeys older) {
+            for (const OlderTerm& term : TermsOf(older))
+                for (const OlderKey& older : term.Sum) keys.insert(older.Name);
+        };
+        GameState state;
+        const Bindings bindings(state);
+        for (const Record& record : Records) keys.emplace(record.Key);
+        for (const UnreadKey& unread : UnreadKeys) keys.emplace(unread.Key);
+        for (const Binding& field : bindings.InRecords) add(field.Older);
+        for (const NamedBinding& named : bindings.Named) {
+            keys.emplace(named.Key);
+            add(named.Older);
+        }
+        for (const OlderWord& word : bindings.OlderWords) add({word.Key});
+        for (const char* special : {"NF1", "v08208OldNewSaveCheck", "HRD HardResetsDone"}) add({special});
+        return keys;
+    }();
+    return known.contains(key);
+}
+
+// What a later version added, kept as it came.
+std::string LaterKeysOf(const Json& document) {
+    Json::object_t later;
+    for (const auto& [key, value] : document.items())
+        if (!IsAKnownKey(key)) later.emplace(key, value);
+    return later.empty() ? "" : Json(std::move(later)).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 // Fills a state from a parsed document. Throws Malformed.
 class Reader {
 public:
-    Reader(const Json& document, DecodedDocument& decoded) : document(document), bindings(decoded.State) {
+    Reader(const Json& document, DecodedDocument& decoded)
+        : document(document), bindings(decoded.State), repairs(decoded.Repairs) {
         ReadCurrentKeys();
         decoded.HasFirstSteps = slots[FirstStepsWord.Index()].Whole != 0 || OlderSum<int>({"NF1"}) >= 1;
         decoded.OlderOldNewSaveCheck = OlderFlag({"v08208OldNewSaveCheck"});
@@ -66,16 +107,22 @@ public:
         for (const OlderWord& word : bindings.OlderWords)
             if (std::int64_t& value = slots[word.Where.Index()].Whole; value == 0) value = OlderSum<int>({word.Key});
         for (const Binding& field : bindings.InRecords) ReadField(field);
-        for (const NamedBinding& named : bindings.Named)
+        for (const NamedBinding& named : bindings.Named) {
             if (OlderFlag(named.Older)) *std::get<bool*>(named.Field) = true;
+            std::visit([&](auto* field) { BoundNamed(named, *field); }, named.Field);
+        }
     }
 
     bool FoundAnyKey() const { return keysFound > 0; }
+    bool HasOtherKeys() const { return hasOtherKeys; }
+    // A record, or a key that an earlier layout kept a field under: the version, a name or a sign-in alone are no game.
+    bool FoundAGame() const { return recordsFound > 0 || olderKeysFound > 0; }
 
 private:
     void ReadCurrentKeys() {
         for (const Record& record : Records)
-            keysFound += WithKey(document, record.Key, [&](const Json& json) { ReadRecord(json, record); });
+            recordsFound += WithKey(document, record.Key, [&](const Json& json) { ReadRecord(json, record); });
+        keysFound += recordsFound;
         for (const NamedBinding& named : bindings.Named)
             keysFound += std::visit([&](auto* field) { return ReadKey(document, named.Key, *field); }, named.Field);
         for (const UnreadKey& unread : UnreadKeys) keysFound += document.contains(unread.Key);
@@ -104,30 +151,52 @@ private:
         const OlderKeys older = field.Older;
         switch (field.How) {
             case Coding::Flag: field.As<bool>() = OlderFlag(older) || section != 0; break;
-            case Coding::Section: field.As<int>() = Saturate<int>(section + OlderSum<int>(older)); break;
+            case Coding::Section: field.As<int>() = Bounded(field, SaturatingSum(section, OlderSum<int>(older))); break;
             case Coding::Selection:
                 field.As<Particle>() = Particle{Saturate<int>(section + OlderSum<int>(older))};
                 break;
-            case Coding::FormerSection: field.As<int>() = Saturate<int>(section + field.As<int>()); break;
-            case Coding::Integer: field.As<int>() = Saturate<int>(whole + OlderSum<int>(older)); break;
-            case Coding::Real: field.As<double>() = PlusOlder(real, older); break;
+            case Coding::FormerSection:
+                field.As<int>() = Bounded(field, SaturatingSum(section, field.As<int>()));
+                break;
+            case Coding::Integer: field.As<int>() = Bounded(field, SaturatingSum(whole, OlderSum<int>(older))); break;
+            case Coding::Real: field.As<double>() = Sound(field, PlusOlder(real, older)); break;
             case Coding::Amount:
-                field.As<BD>() = PlusOlder(AmountOf(real, slots[(field.Where + 1).Index()].Whole), older);
+                field.As<BD>() = Sound(field, PlusOlder(AmountOf(real, slots[(field.Where + 1).Index()].Whole), older));
                 break;
             case Coding::CrystalPeak:
-                field.As<double>() = std::rint(std::pow(PlusOlder(real, older), double{1 / 1.7f}));
+                field.As<double>() = std::rint(std::pow(Sound(field, PlusOlder(real, older)), double{1 / 1.7f}));
                 break;
             case Coding::TokenPeak:
-                field.As<double>() = std::rint(std::pow(PlusOlder(real, older), 0.625) * 100) / 100;
+                field.As<double>() = std::rint(std::pow(Sound(field, PlusOlder(real, older)), 0.625) * 100) / 100;
                 break;
             case Coding::Minutes: field.As<std::int64_t>() = SecondsInRange(TimeStamp(whole, 60, older)); break;
             case Coding::FiveMinutes: field.As<DateTime>() = CheckedDate(field, TimeStamp(whole, 300, older)); break;
-            case Coding::Count: field.As<std::int64_t>() = FirstPositive(whole, older); break;
+            case Coding::Count: field.As<std::int64_t>() = Bounded(field, FirstPositive(whole, older)); break;
             case Coding::Seconds: field.As<std::int64_t>() = SecondsInRange(FirstPositive(whole, older)); break;
             case Coding::Date: field.As<DateTime>() = CheckedDate(field, FirstPositive(whole, older)); break;
             case Coding::OncePackedDate: field.As<DateTime>() = OncePackedDate(whole, older); break;
             case Coding::Presets: field.As<std::vector<int>>() = Presets(field.Where); break;
         }
+    }
+
+    // What no game holds is brought to the nearest value that one can, and noted for the log.
+
+    std::int64_t Bounded(const Binding& field, std::int64_t value) {
+        const std::int64_t bounded = field.Bounds.Clamp(value);
+        if (bounded != value) repairs.Note(field.Where.Name(), fmt::format("{}", value), fmt::format("{}", bounded));
+        return bounded;
+    }
+
+    double Sound(const Binding& field, double value) {
+        if (std::isfinite(value) && value >= 0) return value;
+        repairs.Note(field.Where.Name(), fmt::format("{}", value), "0");
+        return 0;
+    }
+
+    BD Sound(const Binding& field, BD amount) {
+        if (Holdable(amount)) return amount;
+        repairs.Note(field.Where.Name(), fmt::format("{}e{}", amount.m, amount.e), "0");
+        return {};
     }
 
     std::int64_t TimeStamp(std::int64_t steps, int step, OlderKeys older) {
@@ -164,7 +233,9 @@ private:
     template <class T>
     T ValueOf(const OlderKey& key) {
         T value;
-        keysFound += ReadKey(document, key.Name, value);
+        const bool found = ReadKey(document, key.Name, value);
+        keysFound += found;
+        olderKeysFound += found;
         return value;
     }
 
@@ -221,20 +292,66 @@ private:
         return amount;
     }
 
+    // A key of its own: its integers by its range, its amounts by the same rule as the records'.
+    void BoundNamed(const NamedBinding& named, int& value) {
+        const std::int64_t bounded = named.Bounds.Clamp(value);
+        if (bounded != value) repairs.Note(named.Key, fmt::format("{}", value), fmt::format("{}", bounded));
+        value = static_cast<int>(bounded);
+    }
+    void BoundNamed(const NamedBinding& named, std::vector<int>& values) {
+        for (int& value : values) BoundNamed(named, value);
+    }
+    template <std::floating_point Real>
+    void BoundNamed(const NamedBinding& named, Real& value) {
+        if (std::isfinite(value) && value >= 0) return;
+        repairs.Note(named.Key, fmt::format("{}", value), "0");
+        value = 0;
+    }
+    void BoundNamed(const NamedBinding& named, BD& amount) {
+        if (Holdable(amount)) return;
+        repairs.Note(named.Key, fmt::format("{}e{}", amount.m, amount.e), "0");
+        amount = {};
+    }
+    template <class Loadout>
+    void BoundNamed(const NamedBinding& named, std::optional<Loadout>& loadout) {
+        if (!loadout) return;
+        const NamedBinding levels{.Key = named.Key, .Field = named.Field, .Bounds = Range{}};
+        PersistLoadout(*loadout, [&](const char*, auto& member) { BoundNamed(levels, member); });
+    }
+    template <int First, int Last>
+    void BoundNamed(const NamedBinding& named, Numbered<int, First, Last>& levels) {
+        for (int& level : levels) BoundNamed(named, level);
+    }
+    // Flags, texts, dates and the mine's boxes can hold nothing out of range.
+    void BoundNamed(const NamedBinding&, auto&) {}
+
     const Json& document;
     const Bindings bindings;
+    RepairLog& repairs;
     SlotValues slots;
-    std::size_t keysFound = 0;
+    std::size_t keysFound = 0, recordsFound = 0, olderKeysFound = 0;
     bool hasOtherKeys = false;
 };
 
 // The rules index with these.
-void CheckIndices(GameState& state) {
-    if (!PerParticle<int>::Has(state.ParticleSelected)) state.ParticleSelected = Particle::Alpha;
-    for (int* slot : {&state.currentPerkLoadout, &state.currentTalentLoadout, &state.currentZATLoadout})
-        if (*slot < 0 || *slot >= LoadoutSlots) *slot = NoLoadout;
-    for (int* index : {&state.haulerMineLanesUnlocked, &state.atnasRewardLaneProgress})
-        *index = std::clamp<int>(*index, 0, MaxListLength);
+void CheckIndices(GameState& state, RepairLog& repairs) {
+    const auto note = [&](std::string_view what, auto found, auto readAs) {
+        repairs.Note(what, fmt::format("{}", found), fmt::format("{}", readAs));
+    };
+    if (!PerParticle<int>::Has(state.ParticleSelected)) {
+        note("the selected particle", IndexOf(state.ParticleSelected), IndexOf(Particle::Alpha));
+        state.ParticleSelected = Particle::Alpha;
+    }
+    for (int* slot : {&state.currentPerkLoadout, &state.currentTalentLoadout, &state.currentZATLoadout}) {
+        if (*slot >= NoLoadout && *slot < LoadoutSlots) continue;
+        note("the selected loadout", *slot, NoLoadout);
+        *slot = NoLoadout;
+    }
+    for (int* index : {&state.haulerMineLanesUnlocked, &state.atnasRewardLaneProgress}) {
+        const int bounded = std::clamp<int>(*index, 0, MaxListLength);
+        if (bounded != *index) note("a lane", *index, bounded);
+        *index = bounded;
+    }
 }
 
 Result<DecodedDocument> Decode(std::string_view json, const GameState& base) {
@@ -246,16 +363,23 @@ Result<DecodedDocument> Decode(std::string_view json, const GameState& base) {
 
     DecodedDocument decoded{.State = base};
     try {
-        if (!Reader(document, decoded).FoundAnyKey()) return Error{"the document has none of a save's keys"};
+        const Reader reader(document, decoded);
+        if (!reader.FoundAnyKey()) return Error{"the document has none of a save's keys"};
+        decoded.HoldsAGame = reader.FoundAGame();
+        decoded.State.LaterKeys = reader.HasOtherKeys() ? LaterKeysOf(document) : "";
     } catch (const Malformed& malformed) {
         return Error{fmt::format("\"{}\" {}", malformed.Path, malformed.Problem)};
     }
-    CheckIndices(decoded.State);
+    CheckIndices(decoded.State, decoded.Repairs);
     return decoded;
 }
 
 }  // namespace
 }  // namespace orvak::document
+
+void orvak::RepairLog::Note(std::string_view where, std::string_view found, std::string_view readAs) {
+    if (++Count <= Kept) Lines.push_back(fmt::format("{} held {}, read as {}", where, found, readAs));
+}
 
 orvak::Result<orvak::DecodedDocument> orvak::DecodeDocument(std::string_view json, const GameState& base) {
     return document::Decode(json, base);

@@ -177,6 +177,11 @@ EncodedDocument Write(GameState state) {
     addNamed(std::span(bindings.Named).first(HeadKeyCount));
     for (const Record& record : Records) document.emplace_back(record.Key, ToJson(record, slots));
     addNamed(std::span(bindings.Named).subspan(HeadKeyCount));
+    if (!state.LaterKeys.empty()) {
+        const Json later = Json::parse(state.LaterKeys, nullptr, /*allow_exceptions=*/false);
+        if (later.is_object())
+            for (const auto& [key, value] : later.items()) document.emplace_back(key, value);
+    }
     for (const UnreadKey& unread : UnreadKeys) document.emplace_back(unread.Key, Json::parse(unread.Written));
 
     // A name that isn't UTF-8 is saved with replacement characters.

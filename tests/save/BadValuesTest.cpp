@@ -1,0 +1,190 @@
+// Values that no game holds, as a damaged or altered save may: the reader brings each within what a game can hold,
+// and the game loaded from it then plays a minute with the monkey without an amount turning NaN or negative.
+
+#include <climits>
+#include <functional>
+
+#include <gmock/gmock.h>
+
+#include "bot/Monkey.h"
+#include "bot/Session.h"
+#include "harness/Saves.h"
+#include "save/Cipher.h"
+#include "save/SaveDocument.h"
+#include "save/SaveFiles.h"
+#include "save/document/Bindings.h"
+
+namespace orvak {
+namespace {
+
+using document::MostCount;
+using document::MostLevel;
+using document::MostLongCount;
+
+constexpr DateTime Saved{std::chrono::seconds(1'760'000'000)};
+
+std::string LateDocument() {
+    static const std::string json = *Decipher(LateGameSave(Saved), DefaultPassPhrase);
+    return json;
+}
+
+// The value of slot `letter` of `record` becomes `value`.
+void SetSlot(std::string& json, std::string_view record, char letter, std::string_view value) {
+    const std::size_t object = json.find(fmt::format("\"{}\":{{", record));
+    ASSERT_NE(object, std::string::npos) << record;
+    const std::size_t key = json.find(fmt::format("\"{}\":", letter), object);
+    ASSERT_NE(key, std::string::npos) << record << "." << letter;
+    const std::size_t start = key + 4;
+    json.replace(start, json.find_first_of(",}", start) - start, value);
+}
+
+// Every slot of the records named, of the type given ('i', 'd' or 'l').
+void SetAll(std::string& json, std::initializer_list<std::string_view> records, char type, std::string_view value) {
+    for (const document::Record& record : document::Records) {
+        if (std::ranges::find(records, record.Key) == records.end()) continue;
+        for (std::size_t letter = 0; letter < record.Shape.Types.size(); ++letter)
+            if (record.Shape.Types[letter] == type) SetSlot(json, record.Key, char('a' + letter), value);
+    }
+}
+
+void SetKey(std::string& json, std::string_view key, std::string_view value) {
+    const std::size_t found = json.find(fmt::format("\"{}\":", key));
+    ASSERT_NE(found, std::string::npos) << key;
+    const std::size_t start = found + key.size() + 3;
+    std::size_t end = start;
+    for (int depth = 0; end < json.size(); ++end) {
+        depth += json[end] == '[' || json[end] == '{';
+        depth -= json[end] == ']' || json[end] == '}';
+        if (depth < 0 || (depth == 0 && json[end] == ',')) break;
+    }
+    json.replace(start, end - start, value);
+}
+
+// A key of an earlier layout, beside today's.
+void AddOlderKey(std::string& json, std::string_view key, std::string_view value) {
+    json.insert(json.rfind('}'), fmt::format(",\"{}\":{}", key, value));
+}
+
+constexpr std::string_view IntegerRecords[] = {"U0", "U1", "U2",  "U3",  "U4", "U8", "U5", "U6",
+                                               "U7", "U9", "U10", "U11", "E1", "E2", "E3", "E4"};
+
+void SetEveryLevel(std::string& json, std::string_view value) {
+    for (std::string_view record : IntegerRecords) SetAll(json, {record}, 'i', value);
+}
+
+std::int64_t Whole(auto value) {
+    return static_cast<std::int64_t>(value);
+}
+
+struct BadValue {
+    std::string_view Kind;
+    std::function<void(std::string&)> Damage;
+    std::function<std::int64_t(const GameState&)> Read;  // what the test looks at, as a whole number
+    std::int64_t Expected;
+};
+
+const BadValue Cases[] = {
+    {"a level at the top of its integer", [](std::string& j) { SetSlot(j, "U4", 'a', "2147483647"); },
+     [](const GameState& s) { return Whole(s.EPLevel); }, MostLevel},
+    {"a level at the bottom of its integer", [](std::string& j) { SetSlot(j, "U4", 'a', "-2147483648"); },
+     [](const GameState& s) { return Whole(s.EPLevel); }, 0},
+    {"a level below zero", [](std::string& j) { SetSlot(j, "E2", 'a', "-3"); },
+     [](const GameState& s) { return Whole(s.ModL[21]); }, 0},
+    {"an older key's level of 1e308", [](std::string& j) { AddOlderKey(j, "BuyersLevelAmount", "1e308"); },
+     [](const GameState& s) { return Whole(s.BULevel); }, MostLevel},
+    {"an older key's level of Infinity",
+     [](std::string& j) {
+         SetSlot(j, "U4", 'a', "0");
+         AddOlderKey(j, "EnergyPriceLevelAmount", "\"Infinity\"");
+     },
+     [](const GameState& s) { return Whole(s.EPLevel); }, MostLevel},
+    // ModL 1 to 5 share the five-bit sections of B3.s, which hold 31 at most.
+    {"an older key's level above its section", [](std::string& j) { AddOlderKey(j, "Mod01L", "1000"); },
+     [](const GameState& s) { return Whole(s.ModL[1]); }, 31},
+    {"a statistic at the top of its integer", [](std::string& j) { SetSlot(j, "U5", 'g', "2147483647"); },
+     [](const GameState& s) { return Whole(s.AllTimePremiumGained); }, MostCount},
+    {"a countdown far below zero", [](std::string& j) { SetSlot(j, "U7", 'r', "-2147483648"); },
+     [](const GameState& s) { return Whole(s.BasicChestCountdown); }, -1},
+    {"a long count at the top of its integer", [](std::string& j) { SetSlot(j, "L0", 'a', "9223372036854775807"); },
+     [](const GameState& s) { return Whole(s.EgeAPTradesDone); }, MostLongCount},
+    {"a named count below zero", [](std::string& j) { SetKey(j, "totalHaulerClaims", "-40"); },
+     [](const GameState& s) { return Whole(s.totalHaulerClaims); }, 0},
+    {"a loadout's level at the top of its integer",
+     [](std::string& j) {
+         SetKey(j, "talentsLoadout1",
+                R"({"loadoutName":"x","loadoutIsSet":true,"PPLevels":[2147483647],"ICLevels":[]})");
+     },
+     [](const GameState& s) { return Whole(s.talentsLoadouts[0]->PPLevels[1]); }, MostLevel},
+    {"Cash that is not a number", [](std::string& j) { SetSlot(j, "K0", 'a', "\"NaN\""); },
+     [](const GameState& s) { return Whole(s.Cash_Amt.m); }, 0},
+    {"Cash that is infinite", [](std::string& j) { SetSlot(j, "K0", 'a', "\"Infinity\""); },
+     [](const GameState& s) { return Whole(s.Cash_Amt.m); }, 0},
+    {"Cash below zero",
+     [](std::string& j) {
+         SetSlot(j, "K0", 'a', "-4.5");
+         SetSlot(j, "K0", 'b', "12");
+     },
+     [](const GameState& s) { return Whole(s.Cash_Amt.m); }, 0},
+    // 2e253402300800, whose exponent no 32-bit slot holds: as good as infinite, and once the NaN of Beta's gains.
+    {"an older key's amount past what the save can write",
+     [](std::string& j) { AddOlderKey(j, "S23", R"({"m":2.0,"e":253402300800})"); },
+     [](const GameState& s) { return Whole(s.SCDumped[Particle::Beta].m); }, 0},
+    {"tokens below zero", [](std::string& j) { SetSlot(j, "Y0", 'b', "-1e300"); },
+     [](const GameState& s) { return Whole(s.Tokens); }, 0},
+    {"tokens that are infinite", [](std::string& j) { SetSlot(j, "Y0", 'b', "\"-Infinity\""); },
+     [](const GameState& s) { return Whole(s.Tokens); }, 0},
+    {"a selected loadout past the list", [](std::string& j) { SetKey(j, "currentPerkLoadout", "7"); },
+     [](const GameState& s) { return Whole(s.currentPerkLoadout); }, NoLoadout},
+    // The whole of a record, for whatever feature reads one of them.
+    {"every level and count at the top of its integer", [](std::string& j) { SetEveryLevel(j, "2147483647"); },
+     [](const GameState& s) { return Whole(s.ZATLevel[3]) + Whole(s.CL[44]); }, 2 * MostLevel},
+    {"every level and count at the bottom of its integer", [](std::string& j) { SetEveryLevel(j, "-2147483648"); },
+     [](const GameState& s) { return Whole(s.SCMilestone[2]) + Whole(s.LTLevel[1]); }, 0},
+    {"every amount NaN",
+     [](std::string& j) {
+         SetAll(j, {"K0", "Ka", "Kb", "Kc", "Kd", "J0", "J1", "M0", "M1", "M2"}, 'd', "\"NaN\"");
+     },
+     [](const GameState& s) { return Whole(s.Cash_Amt.m); }, 0},
+};
+
+class ReadingBadValues : public testing::TestWithParam<BadValue> {};
+
+TEST_P(ReadingBadValues, ReadWithinRangeAndPlayForAMinute) {
+    const BadValue& bad = GetParam();
+    std::string json = LateDocument();
+    bad.Damage(json);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+
+    const Result<DecodedDocument> decoded = DecodeDocument(json, {});
+    ASSERT_TRUE(decoded) << decoded.Failure().Message;
+    EXPECT_EQ(bad.Read(decoded->State), bad.Expected);
+    EXPECT_GE(decoded->Repairs.Count, 1u) << "nothing was noted for the log";
+
+    std::unique_ptr<FakePlatform> machine = MachineFor(7, std::nullopt);
+    machine->Clock = Saved;
+    machine->Files[std::string(MainFile)] = *Encipher(json, DefaultPassPhrase);
+    Session session(*machine);
+    Monkey monkey(session, 7, /*keepsItsGame=*/true);
+    EXPECT_TRUE(monkey.Play(60s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Save, ReadingBadValues, testing::ValuesIn(Cases), [](const auto& info) {
+    std::string name;
+    for (const char c : info.param.Kind)
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    return name;
+});
+
+// A list longer than any a game keeps is no save at all.
+TEST(BadValues, AListTooLongIsRefused) {
+    std::string json = LateDocument();
+    std::string list = "[1";
+    for (int i = 1; i < 5000; ++i) list += ",1";
+    SetKey(json, "HaulerMineMilestoneLevels", list + "]");
+    const Result<DecodedDocument> decoded = DecodeDocument(json, {});
+    ASSERT_FALSE(decoded);
+    EXPECT_THAT(decoded.Failure().Message, testing::HasSubstr("HaulerMineMilestoneLevels"));
+}
+
+}  // namespace
+}  // namespace orvak
