@@ -48,6 +48,8 @@ void AdManager::Start() {
         panel.Close->OnClick += [panel] { panel.Panel->Hide(); };
         widgets.MainScreen[chest].Shadow->OnClick += [this, chest] { OpenChestPanel(chest); };
         mm.MN->Leads(*widgets.MainScreen[chest].Shadow, *panel.Panel);
+        // While the chest counts down its panel has nothing to say, so the tap opens the bot hub with the rewards.
+        mm.MN->Opens(*widgets.MainScreen[chest].Shadow, Menu::AdHub, [panel] { return panel.Panel->IsActive(); });
     }
     widgets.MainScreen[FreeReward::SupplyBot].Ready->OnClick += [this] { AutoClick_SupplyBot(); };
     widgets.MainScreen[FreeReward::BoostBot].Ready->OnClick += [this] { StartBBBot(); };
