@@ -8,11 +8,8 @@ View Panel(TutorialWidgets& widgets) {
     const View header = Row({Icon("assistant", White, theme::Touch).Bind(widgets.Portrait),
                              Heading().Grow().Bind(widgets.Speaker), Small().Named("page").Bind(widgets.PageNumber)});
     const View text = InRoomOf(Paragraph().Named("text").Plain().Bind(widgets.Text), {});
-    const View clockWaits = Note("The station waits while you read: no Energy is made until we are done.")
-                                .Named("clock-waits")
-                                .Wrapping()
-                                .Hidden()
-                                .Bind(widgets.ClockWaits);
+    const View clockWaits =
+        Note("The station waits while you read.").Named("clock-waits").Wrapping().Hidden().Bind(widgets.ClockWaits);
     const View buttons = Row({
         Tappable("shortcut", CardSurface(Clear), {Small("Hold to skip the tutorial")})
             .Arranged(Flow::Row)
