@@ -92,8 +92,7 @@ TEST(PanelQueue, AnOldSavesNoticeStandsBeforeTheWelcome) {
     before.mm.popUpMain2Seen = false;
     TestGame game = before.Restart(3h);
     game.Run(2.05s);
-    game.Tap("news/continue");
-    game.Tap("warning/continue");
+    game.Tap("news/continue");  // the warning was understood in the game before
     game.Run(1s);
     EXPECT_TRUE(game.Shows("notices/options"));
     EXPECT_FALSE(game.Shows("welcome"));
@@ -159,6 +158,16 @@ TEST(PanelQueue, AWaitingLevelUpPanelKeepsItsTurnFromMenuToMenu) {
     game.mm.MN->Close(Menu::Achievements);
     game.Frame();
     EXPECT_TRUE(game.Shows("level-up"));
+}
+
+// The welcome answers the player's return, when nothing was being done in the menu: it comes over it at once.
+TEST(PanelQueue, TheWelcomeComesOverAnOpenMenu) {
+    TestGame game = TestGame::AtLevel(5);
+    game.mm.MN->Open(Menu::Achievements);
+    game.Frame(3h);
+    EXPECT_TRUE(game.Shows("welcome"));
+    game.Tap("welcome/continue");
+    EXPECT_TRUE(game.Shows("gains"));
 }
 
 }  // namespace
