@@ -1,5 +1,6 @@
 #include "core/GeneralFunctionManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -8,6 +9,9 @@
 
 namespace orvak {
 namespace {
+
+// Between the particle panel and the resource list a phone has room for three boxes.
+constexpr std::size_t ParticleAreaRoom = 3;
 
 constexpr Pose Entering{.Alpha = 0, .Scale = 0.9f};
 constexpr Animation::Key ParkedKeys[] = {{0ms, Entering}, {60ms, {}}, {400ms, {}}, {500ms, {.Alpha = 0}}};
@@ -20,7 +24,7 @@ constexpr Animation ParkedBox{.Keys = ParkedKeys, .Ease = Animation::Easing::Lin
 constexpr Animation ScrollingBox{.Keys = ScrollingKeys, .Ease = Animation::Easing::Linear};
 constexpr Animation TallBox{.Keys = TallKeys, .Ease = Animation::Easing::Linear};
 
-View BoxColumn(std::string name, LevelUpWidgets::Boxes& boxes) {
+View BoxColumn(std::string name, LevelUpWidgets::Boxes& boxes, Align side) {
     const View column = Column().Named(std::move(name)).Gap(theme::SmallGap).Bind(boxes.Container);
     for (auto& [node, bar, text] : boxes.All) {
         const Views content{Box({.Corner = theme::Round}).Width(8).Height(theme::SmallSize).Bind(bar),
@@ -29,7 +33,7 @@ View BoxColumn(std::string name, LevelUpWidgets::Boxes& boxes) {
                          .Arranged(Flow::Row)
                          .Padding(theme::Gap, theme::SmallGap)
                          .Gap(theme::SmallGap)
-                         .AlignX(Align::Center)
+                         .AlignX(side)
                          .Hidden()
                          .Bind(node)});
     }
@@ -47,11 +51,12 @@ View ClearOfTheBar(std::string name, View column) {
 
 View ParticleAreaLevelUpBoxes(LevelUpWidgets& widgets) {
     return ClearOfTheBar("level-ups",
-                         Column({BoxColumn("particles", widgets.ParticleArea), Column().Bind(widgets.LUBAnchorPanel)}));
+                         Column({BoxColumn("particles", widgets.ParticleArea, Align::End).Padding(theme::Margin, 0),
+                                 Column().Bind(widgets.LUBAnchorPanel)}));
 }
 
 View MenuLevelUpBoxes(LevelUpWidgets& widgets) {
-    return ClearOfTheBar("menu-level-ups", BoxColumn("menus", widgets.Menus));
+    return ClearOfTheBar("menu-level-ups", BoxColumn("menus", widgets.Menus, Align::Center));
 }
 
 const GeneralFunctionManager::Style GeneralFunctionManager::Parked{&ParkedBox, {0.06s, 0.03s, 0.02s}, 0.5s};
@@ -62,18 +67,42 @@ GeneralFunctionManager::GeneralFunctionManager(MM& mm, const LevelUpWidgets& wid
                                                std::function<bool()> isOnMainScreen)
     : Manager(mm),
       anchorPanel(*widgets.LUBAnchorPanel),
-      particleArea{widgets.ParticleArea, Scrolling, true},
-      menus{widgets.Menus, Scrolling, false},
+      particleArea{widgets.ParticleArea, Scrolling, true, ParticleAreaRoom},
+      menus{widgets.Menus, Scrolling, false, widgets.Menus.All.size()},
       isOnMainScreen(std::move(isOnMainScreen)) {}
 
 void GeneralFunctionManager::LevelFX(const LevelUpLine& line, std::int64_t upCount) {
     const bool inMenus = line.Column == LevelUpColumn::Menus;
     if (upCount == 0 || (inMenus ? !mm.LUBm_Enabled : mm.LUBp_Disabled)) return;
-    Run(Place(inMenus ? menus : particleArea, line.Bar,
-              fmt::format("+{}{}", mm.Numbers.NumberToString(upCount), line.Caption)));
+    Column& column = inMenus ? menus : particleArea;
+    if (Gather(column, line, upCount)) return;
+    column.Waiting.push_back({line.Caption, upCount});
+    Run(Place(column, line.Bar, line.Caption));
 }
 
-Routine GeneralFunctionManager::Place(const Column& column, Color bar, std::string message) {
+// Adds the levels to the line's box that stands, or to its message that waits for one.
+bool GeneralFunctionManager::Gather(Column& column, const LevelUpLine& line, std::int64_t upCount) {
+    for (std::size_t i = 0; i < column.Boxes.All.size(); ++i) {
+        const LevelUpWidgets::Box& box = column.Boxes.All[i];
+        Message& shown = column.Shown[i];
+        if (!box.LUBox->IsActive() || shown.Caption != line.Caption) continue;
+        shown.Count += upCount;
+        box.Text->SetText(Text(shown));
+        box.LUBox->Play(column.Pace.Movement);
+        ++column.Renewed[i];
+        return true;
+    }
+    const auto waiting = std::ranges::find(column.Waiting, line.Caption, &Message::Caption);
+    if (waiting == column.Waiting.end()) return false;
+    waiting->Count += upCount;
+    return true;
+}
+
+std::string GeneralFunctionManager::Text(const Message& message) const {
+    return fmt::format("+{}{}", mm.Numbers.NumberToString(message.Count), message.Caption);
+}
+
+Routine GeneralFunctionManager::Place(Column& column, Color bar, std::string_view caption) {
     constexpr int Passes = 5;
     bool wasCovered = false;
     for (int pass = 0; pass < Passes; ++pass) {
@@ -82,12 +111,19 @@ Routine GeneralFunctionManager::Place(const Column& column, Color bar, std::stri
             const bool covered = column.OnMainScreen && !isOnMainScreen();
             if (std::exchange(wasCovered, covered) && !covered) i = 0;
             const LevelUpWidgets::Box& box = column.Boxes.All[i];
-            if (!covered && !box.LUBox->IsActive()) {
-                box.Text->SetText(message);
+            if (!covered && i < column.Room && !box.LUBox->IsActive()) {
+                const auto waiting = std::ranges::find(column.Waiting, caption, &Message::Caption);
+                column.Shown[i] = *waiting;
+                column.Waiting.erase(waiting);
+                ++column.Renewed[i];  // a routine that still waits on the box's last message waits on
+                box.Text->SetText(Text(column.Shown[i]));
                 box.Bar->SetColor(bar);
                 box.LUBox->Play(column.Pace.Movement);
                 box.LUBox->Show();
-                co_await Wait(column.Pace.ShowTime);
+                for (int renewed = -1; renewed != column.Renewed[i];) {
+                    renewed = column.Renewed[i];
+                    co_await Wait(column.Pace.ShowTime);
+                }
                 box.LUBox->Hide();
                 co_return;
             }
@@ -97,6 +133,7 @@ Routine GeneralFunctionManager::Place(const Column& column, Color bar, std::stri
             co_await Wait(passing);
         }
     }
+    std::erase_if(column.Waiting, [caption](const Message& message) { return message.Caption == caption; });
     if (!isOnMainScreen()) DisableLUBoxes();
 }
 

@@ -53,6 +53,7 @@ View KeepMarks(const CompanionCard& card, CompanionRowWidgets& row) {
 }
 
 // The name, the portrait and the lore's button stay in view while the card is locked; the cover lies over the rest.
+// Once the rank is reached, the cover's lock and rank give way to the Enlist button beside the price.
 View CardRow(int number, CompanionRowWidgets& row) {
     const CompanionCard& card = CompanionCardAt(number);
     const View title =
@@ -70,7 +71,7 @@ View CardRow(int number, CompanionRowWidgets& row) {
             .Bind(row.MaxOverlay),
     });
     const View cover = PriceCover({
-                                      Icon("lock", theme::QuietText, theme::SmallIcon),
+                                      Icon("lock", theme::QuietText, theme::SmallIcon).Bind(row.LockIcon),
                                       Column({Small().Named("rank").Bind(row.GRankReqText),
                                               Row({Icon(theme::GPoints, theme::SmallIcon * 0.7f),
                                                    Strong().Named("cost").Bind(row.UnlockCostText)})
@@ -80,7 +81,8 @@ View CardRow(int number, CompanionRowWidgets& row) {
                                   })
                            .Bind(row.LockedOverlay);
     // Upright, the bonuses take the card's whole width, and the level and the price go under them; wide, all is a row.
-    const View body = Column({BonusLines(number, row).Grow(), Row({Spacer(), level, buy}).Gap(theme::Gap)})
+    const View body = Column({BonusLines(number, row).Grow().Bind(row.Bonuses),
+                              Row({Spacer(), level, buy}).Gap(theme::Gap).Bind(row.LevelAndPrice)})
                           .Gap(theme::SmallGap)
                           .WhenWide([](Layout& layout) {
                               layout.Arrange = Flow::Row;

@@ -22,7 +22,10 @@ struct CompanionRowWidgets {
     Button* Info = nullptr;
     Node* InfoPanel = nullptr;
     Label* InfoText = nullptr;
-    Node* LockedOverlay = nullptr;
+    Node* Bonuses = nullptr;  // with the level and the price: what the cover lies over
+    Node* LevelAndPrice = nullptr;
+    Node* LockedOverlay = nullptr;  // while the card isn't enlisted
+    Node* LockIcon = nullptr;       // with the rank, only while the rank isn't reached
     Label* GRankReqText = nullptr;
     Label* UnlockCostText = nullptr;
     SolidButton* UnlockButton = nullptr;

@@ -332,11 +332,16 @@ void Companions::RefreshRow(int card) {
     row.MaxOverlay->SetActive(maxed);
     row.BuyButton->SetActive(!maxed);
 
-    row.LockedOverlay->SetActive(level == 0);
-    if (level != 0) return;
+    const bool locked = level == 0;
+    row.LockedOverlay->SetActive(locked);
+    // Nothing of the level's row shows through the cover while it pulses.
+    for (Node* under : {row.Bonuses, row.LevelAndPrice}) under->SetAlpha(locked ? 0.f : 1.f);
+    if (!locked) return;
     SetLockLook(card, LockLook::Default);
     const bool offered = mm.GammaRank >= tuning.Cards[card].GPRankReq;
     if (offered != row.UnlockButton->IsVisible()) row.UnlockButton->SetActive(offered);
+    row.LockIcon->SetActive(!offered);
+    row.GRankReqText->SetActive(!offered);
 }
 
 void Companions::WriteBonusTexts(int card) {

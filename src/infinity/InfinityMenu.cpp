@@ -1,8 +1,11 @@
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "infinity/DCUInfinite.h"
 #include "ouroboros/OuroborosLoopTech.h"
 #include "particles/BulkBuy.h"
+#include "progression/OpeningLevels.h"
 #include "ui/BuyLines.h"
 #include "ui/MenuNavigator.h"
 #include "ui/UpgradeMenuUnlocker.h"
@@ -75,8 +78,14 @@ void DCUInfinite::ShowSubMenu() {
 
 void DCUInfinite::CheckAccess() {
     if (!DCUI_MenuIsOpen) return;
+    // A level reached whose reward isn't claimed isn't a lock: the player is told where to go.
+    const auto lockText = [this](int level) {
+        return mm.PlayerLevel >= level ? fmt::format("Claim the level {} reward", level) : LevelLock(level) + " reward";
+    };
     widgets.MenuOverlay->SetActive(!mm.InfESP);
     widgets.UltimaOverlay->SetActive(!mm.InfUSP);
+    widgets.MenuLockText->SetText(lockText(OpensAt.ExpansionSeries));
+    widgets.UltimaLockText->SetText(lockText(OpensAt.UltimaSeries));
     for (int row = 1; row <= InfinityRowCount; ++row) {
         const InfinityGroup& group = InfinityGroups[InfinityRows[row].Group];
         if (Node* cover = widgets.Rows[row].Cover) cover->SetActive(!GroupIsOpen(mm, group));

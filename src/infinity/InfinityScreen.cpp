@@ -115,8 +115,13 @@ View InfinityTab(InfinityWidgets& widgets, BulkBuyWidgets& bulk) {
                          .Named("menus")
                          .Bind(widgets.Menus);
     Segments& menus = bar.As<Segments>();
-    menus.At(1).Add(LockCover(LevelLock(OpensAt.ExpansionSeries) + " reward").Hidden().Bind(widgets.MenuOverlay));
-    menus.At(2).Add(LockCover(LevelLock(OpensAt.UltimaSeries) + " reward").Hidden().Bind(widgets.UltimaOverlay));
+    const auto cover = [](Label*& text) {
+        return PriceCover({Icon("lock", theme::QuietText, theme::SmallIcon), Note().Named("text").Bind(text)})
+            .Padding(theme::Gap, 0)
+            .Hidden();
+    };
+    menus.At(1).Add(cover(widgets.MenuLockText).Bind(widgets.MenuOverlay));
+    menus.At(2).Add(cover(widgets.UltimaLockText).Bind(widgets.UltimaOverlay));
 
     const View count = Row({Strong().Named("total").Bind(widgets.TotalInfinityUpgradesText),
                             Small().Named("breakdown").Bind(widgets.InfUpgsBreakdownText)})

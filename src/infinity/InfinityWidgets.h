@@ -54,6 +54,8 @@ struct InfinityWidgets {
     std::array<Node*, 3> MenuPages{};
     Node* MenuOverlay = nullptr;    // until the level-18 reward
     Node* UltimaOverlay = nullptr;  // until the level-36 reward
+    Label* MenuLockText = nullptr;  // the level, or, once it is reached, that its reward waits to be claimed
+    Label* UltimaLockText = nullptr;
     std::array<Button*, 3> OpenAll{}, CloseAll{};
     Button* Help = nullptr;
     Node* HelpPanelDCUI_PS = nullptr;

@@ -28,6 +28,7 @@ void InstallOfflineIncome(Installer& in, int offlineHrsCap) {
     in.hooks.EveryFiveSeconds.Add(PeriodicPhase::Checks, [&mm] {
         if (mm.OI->AirplaneModeIsOn) mm.OI->CheckAirPlaneMethodNew();
     });
+    in.hooks.TextTick.Add(TextPhase::MainScreen, [&mm] { mm.OI->GainsTextTick(); });
 }
 
 void InstallMainScreen(Installer& in) {

@@ -166,7 +166,19 @@ void OfflineIncome::ShowGains() {
     const BD gPoints = mm.TimeSkips->GPointsFor(AwayTimeInSec, true);
     widgets.GPnts.Box->SetActive(mm.GCorpP && mm.ModL[1] > 0);
     widgets.GPnts.Text->SetText(mm.Numbers.NumberToString(gPoints, TwoDecimalsIfNeeded));
+    cashBeforeGains = mm.Cash_Amt;
+    widgets.Sales.Box->Hide();
+    widgets.BotsWaited->SetActive(mm.L2UpgAdsPremP);
     mm.Panels->Open(OwnPanel::OfflineGains, *widgets.OfflineGainsCalculationsPanel);
+}
+
+// The time away pays no Cash, but the automation sells the Energy it paid as soon as the game goes on, and the player
+// sees the Cash jump: the row says where it came from.
+void OfflineIncome::GainsTextTick() {
+    if (!widgets.OfflineGainsCalculationsPanel->IsActive()) return;
+    const BD sold = mm.Cash_Amt - cashBeforeGains;
+    widgets.Sales.Box->SetActive(sold > 0);
+    if (sold > 0) widgets.Sales.Text->SetText(mm.Numbers.NumberToString(sold, TwoDecimals));
 }
 
 void OfflineIncome::SetAndApplyParticleGains() {

@@ -21,6 +21,8 @@ struct OfflineWidgets {
     Label* OfflineGainsPanelTimeAwayText = nullptr;
     PerParticle<Gain> Gained;
     Gain GPnts;
+    Gain Sales;                  // the Cash that the automation's sales have made since, mostly of the Energy paid
+    Node* BotsWaited = nullptr;  // the bots and chests stood still while the station was closed
     Button* OfflineGainsPanelContinueButton = nullptr;
 };
 
@@ -39,6 +41,9 @@ public:
     void IgnoreResumesFor(Seconds time);
     void HideWelcome();
 
+    // While the gains stand, their Cash row follows the sales.
+    void GainsTextTick();
+
 private:
     // After a short absence, only a launch is greeted.
     enum class Return { Launch, Resume };
@@ -56,6 +61,7 @@ private:
     const OfflineWidgets widgets;
     const int OfflineHrsCap;
     std::chrono::seconds AwayTimeInSec{};  // capped, and not yet paid
+    BD cashBeforeGains;                    // as it stood before the time away was paid
     Deadline resumesCount;                 // a resume before it is not paid as time away
     RoutineHandle pass;
 };

@@ -29,10 +29,18 @@ View GainsPanel(OfflineWidgets& widgets) {
         gains.With({GainRow(ResourceName[particle], theme::Particles[IndexOf(particle)], widgets.Gained[particle])});
         if (particle == Particle::Gamma) gains.With({GainRow("G-Points", theme::GPoints, widgets.GPnts)});
     }
+    gains.With({GainRow("Cash from sales", theme::Cash, widgets.Sales).Hidden()});
     const View time = Row({Quiet("Made in"), Strong().Named("time").Bind(widgets.OfflineGainsPanelTimeAwayText)});
+    const View botsWaited = Paragraph(
+                                "The bots and chests waited while the station was closed: their timers go on "
+                                "from where they stood.")
+                                .Named("bots-waited")
+                                .Ink(theme::QuietText)
+                                .TextAlign(Align::Center)
+                                .Bind(widgets.BotsWaited);
     const View button = ActionButton("continue", "CONTINUE").Bind(widgets.OfflineGainsPanelContinueButton);
     return Dialog("gains", {.Title = "OFFLINE INCOME",
-                            .Body = {time.Gap(theme::SmallGap).Justify(Align::Center), gains},
+                            .Body = {time.Gap(theme::SmallGap).Justify(Align::Center), gains, botsWaited},
                             .Buttons = {button}})
         .Bind(widgets.OfflineGainsCalculationsPanel);
 }

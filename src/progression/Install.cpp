@@ -33,8 +33,11 @@ void InstallPlayer(Installer& in, const PlayerTuning& tuning) {
     in.Screen(Layer::PopUps, [&widgets] { return LevelUpScreen(widgets.LevelUp); });
     in.Manager(mm.PM, std::cref(widgets), tuning);
 
-    in.hooks.Loaded.Add(LoadPhase::Features, [&mm] { mm.PM->CheckEverything(); });
-    in.hooks.CloseAll.Add(ClosePhase::Panels, [&mm] { mm.PM->DismissLevelUpPanel(); });
+    in.hooks.Loaded.Add(LoadPhase::Features, [&mm] {
+        mm.PM->DismissLevelUpPanel();  // the level it spoke of was the other game's
+        mm.PM->CheckEverything();
+    });
+    in.hooks.CloseAll.Add(ClosePhase::Panels, [&mm] { mm.PM->EveryMenuClosed(); });
     in.hooks.Reset.Add(ResetPhase::Player, [&mm](ResetDepth depth) {
         if (depth == ResetDepth::Hard) ResetPlayerToLevelZero(mm);
     });

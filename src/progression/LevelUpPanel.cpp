@@ -86,9 +86,15 @@ void PlayerManager::ShowLevelUpPanel(int levelBefore) {
     mm.Panels->Open(OwnPanel::LevelUp, *panel.LevelUpPanel);
 }
 
-// Also one that still waits for its turn: closing every menu drops it.
+// Also one that still waits for its turn.
 void PlayerManager::DismissLevelUpPanel() {
     mm.Panels->Close(OwnPanel::LevelUp);
+}
+
+// Closing every menu takes a level-up panel off the screen. One that waits keeps its turn while the player goes from
+// menu to menu, and comes once they are closed; a reset drops it with the rest.
+void PlayerManager::EveryMenuClosed() {
+    if (mm.SGS->Resetting() || !mm.Panels->Waits(OwnPanel::LevelUp)) DismissLevelUpPanel();
 }
 
 void PlayerManager::LevelUpPanelContinueButton() {

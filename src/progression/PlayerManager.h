@@ -24,6 +24,7 @@ public:
     void LevelUnlockChecker();
     void XPBarTextUpdater(bool force);
     void DismissLevelUpPanel();
+    void EveryMenuClosed();
 
     // Level points, which buy talents.
     int LevelPoints() const;

@@ -107,7 +107,7 @@ void TutorialHandler::ShowPage(std::size_t index) {
     widgets.PageNumber->SetText(pages.size() > 1 ? fmt::format("{} / {}", page + 1, pages.size()) : "");
 
     Layout place = widgets.Panel->GetLayout();
-    place.AlignY = shown.High ? Align::Start : Align::End;
+    place.AlignY = PlaceOf(shown);
     widgets.Panel->SetLayout(place);
 
     const Node* target = shown.PointsAt.empty() ? nullptr : scene.Root().Find(shown.PointsAt);
@@ -122,6 +122,16 @@ void TutorialHandler::ShowPage(std::size_t index) {
     if (current == Tutorial::FirstTime) StageFirstTimePage(afterTyping);
     typewriter.stopText = false;
     typewriter.TypeSentence(*widgets.Text, std::string(shown.Text), hurried ? 0s : TutDelay, afterTyping);
+}
+
+// A sequence that rings things both high and low stands in the middle for all its pages, between the rings, so that
+// its Continue stays under the finger from page to page. The first day's follows each page: its sheet opens under it.
+Align TutorialHandler::PlaceOf(const TutorialPage& shown) const {
+    const std::vector<TutorialPage>& pages = Tutorials()[*current].Pages;
+    const bool someHigh = std::ranges::any_of(pages, &TutorialPage::High);
+    const bool someLow = !std::ranges::all_of(pages, &TutorialPage::High);
+    if (someHigh && someLow && current != Tutorial::FirstTime) return Align::Center;
+    return shown.High ? Align::Start : Align::End;
 }
 
 void TutorialHandler::Finish() {
@@ -148,6 +158,7 @@ void TutorialHandler::Restore() {
 
 void TutorialHandler::Close() {
     current.reset();
+    widgets.ClockWaits->Hide();
     typewriter.StopAllRoutines();
     widgets.TutorialCanvas->Hide();
 }

@@ -16,7 +16,8 @@ struct TutorialWidgets {
     Image* Portrait = nullptr;
     Label* Speaker = nullptr;
     Label* PageNumber = nullptr;
-    Label* Text = nullptr;  // typed into the room of the sequence's longest page, so that Continue stays put
+    Label* Text = nullptr;       // typed into the room of the sequence's longest page, so that Continue stays put
+    Node* ClockWaits = nullptr;  // says why the rates wait while the first day's pages are read
 
     Button* Continue = nullptr;
     Button* Skip = nullptr;      // types faster
@@ -55,6 +56,7 @@ private:
     void Open(Tutorial sequence);
     void NextPage();
     void ShowPage(std::size_t index);
+    Align PlaceOf(const TutorialPage& shown) const;
     void Finish();
     void Restore();  // the frame rate and the particles, as they were before the sequence
     void Close();

@@ -8,6 +8,8 @@ View Panel(TutorialWidgets& widgets) {
     const View header = Row({Icon("assistant", White, theme::Touch).Bind(widgets.Portrait),
                              Heading().Grow().Bind(widgets.Speaker), Small().Named("page").Bind(widgets.PageNumber)});
     const View text = InRoomOf(Paragraph().Named("text").Plain().Bind(widgets.Text), {});
+    const View clockWaits =
+        Note("The station waits while you read.").Named("clock-waits").Wrapping().Hidden().Bind(widgets.ClockWaits);
     const View buttons = Row({
         Tappable("shortcut", CardSurface(Clear), {Small("Hold to skip the tutorial")})
             .Arranged(Flow::Row)
@@ -21,7 +23,7 @@ View Panel(TutorialWidgets& widgets) {
 
     Surface surface = OutlinedSurface(theme::Raised, theme::PanelCorner);
     surface.Line = theme::Accent.WithAlpha(0.5f);
-    return Box(surface, {header.Gap(theme::Margin), text, buttons.Gap(theme::Gap).Height(theme::Touch)})
+    return Box(surface, {header.Gap(theme::Margin), text, clockWaits, buttons.Gap(theme::Gap).Height(theme::Touch)})
         .Padding(theme::Inset)
         .Gap(theme::Gap)
         .MaxWidth(theme::DialogWidth)

@@ -48,6 +48,11 @@ void AdManager::Start() {
         panel.Close->OnClick += [panel] { panel.Panel->Hide(); };
         widgets.MainScreen[chest].Shadow->OnClick += [this, chest] { OpenChestPanel(chest); };
         mm.MN->Leads(*widgets.MainScreen[chest].Shadow, *panel.Panel);
+        // While the chest counts down its panel has nothing to say, so the tap opens the bot hub with the rewards. Not
+        // a signpost: the ways there go by the bots' timers, whose taps always lead to it.
+        widgets.MainScreen[chest].Shadow->OnClick += [this, panel] {
+            if (!panel.Panel->IsActive()) mm.MN->Open(Menu::AdHub);
+        };
     }
     widgets.MainScreen[FreeReward::SupplyBot].Ready->OnClick += [this] { AutoClick_SupplyBot(); };
     widgets.MainScreen[FreeReward::BoostBot].Ready->OnClick += [this] { StartBBBot(); };

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 namespace orvak {
 namespace {
 
@@ -80,6 +82,10 @@ int PositionOf(int item) {
         if (Rows[position - 1].Requirement == item) return position;
     }
     return 0;
+}
+
+std::string EventsText(int events) {
+    return fmt::format("{} event{}", events, events == 1 ? "" : "s");
 }
 
 }  // namespace orvak

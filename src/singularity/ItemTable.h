@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace orvak {
@@ -30,6 +31,9 @@ inline constexpr int ItemCount = 37;
 
 // The events that the item at that place needs, and 200 for a place that holds none.
 int GetSERequirement(int position);
+
+// "1 event", "12 events": what an item needs.
+std::string EventsText(int events);
 
 // The place of the item for that many events, or 0.
 int PositionOf(int item);

@@ -10,10 +10,6 @@ namespace {
 
 constexpr Color Accent = theme::SingularityCubes.Accent;
 
-std::string EventsText(int events) {
-    return fmt::format("{} event{}", events, events == 1 ? "" : "s");
-}
-
 // Lies over the card until its preview is revealed; a tap on it reveals it, while the item is within reach.
 View Cover(ItemCardWidgets& card) {
     return Tappable("cover", OutlinedSurface(theme::Panel),

@@ -219,6 +219,7 @@ void SingularityDump::CheckAllocateOverlayAcces() {
     widgets.FirstButtonSection->Show();
     widgets.FirstButtonSectionOverlay->Show();
     widgets.UnlockFirstButtons->SetInteractable(particlePots);
+    widgets.UnlockFirstButtons->SetCaption(particlePots ? "Unlock" : "Needs a pot");
 }
 
 bool SingularityDump::DotsShown() const {

@@ -134,6 +134,7 @@ void SingularityItemHandler::SetItemsClaimStatus(int position) {
     if (!claimed) {
         card.Row.Buy->SetInteractable(Reached(position));
         TintReached(*card.Row.Buy, Reached(position));
+        card.Row.Buy->SetCaption(Reached(position) ? "Claim" : EventsText(GetSERequirement(position)));
     }
     SetItemAmountText();
     CheckNotificationDots();

@@ -31,7 +31,7 @@ View MilestoneRow(VaultWidgets& widgets, int milestone) {
                                    Column({Strong(SCMilestoneTitle(milestone)).Ink(theme::QuietText),
                                            Note().Named("note").Bind(row.LockedNote)})
                                        .Grow(),
-                                   SmallButton("unlock", "UNLOCK", Accent).Bind(row.Unlock)})
+                                   SmallButton("unlock", "Unlock", Accent).Bind(row.Unlock)})
                            .Gap(theme::Margin)
                            .Named("unlock-cover")
                            .Bind(row.LockedOverlay);
@@ -78,7 +78,7 @@ View FirstButtons(VaultWidgets& widgets) {
             .Gap(theme::SmallGap)
             .Bind(widgets.FirstButtonSection);
     const View cover = PriceCover({Icon("lock", theme::QuietText), Note("Shares and the even split").Grow(),
-                                   SmallButton("unlock", "UNLOCK", Accent).Bind(widgets.UnlockFirstButtons)})
+                                   SmallButton("unlock", "Unlock", Accent).Bind(widgets.UnlockFirstButtons)})
                            .Gap(theme::Margin)
                            .Bind(widgets.FirstButtonSectionOverlay);
     return Stack({Card({section}), cover}).Named("first-buttons");

@@ -28,7 +28,7 @@ struct VaultWidgets {
     struct Milestone {
         ShopRowWidgets Row;
         Node* LockedOverlay = nullptr;
-        Button* Unlock = nullptr;
+        SolidButton* Unlock = nullptr;  // says what it waits for until it can unlock
         Label* LockedNote = nullptr;
     };
     std::array<Milestone, SCMilestoneCount + 1> Milestones;  // from 1
@@ -50,7 +50,7 @@ struct VaultWidgets {
     Segments* Fractions = nullptr;
     Node* FirstButtonSection = nullptr;  // the fractions and the even share
     Node* FirstButtonSectionOverlay = nullptr;
-    Button* UnlockFirstButtons = nullptr;
+    SolidButton* UnlockFirstButtons = nullptr;
     Button* AllocateEvenly = nullptr;
     Label* botText = nullptr;
 

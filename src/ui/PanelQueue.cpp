@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Scene.h"
+#include "ui/MenuNavigator.h"
 
 namespace orvak {
 
@@ -32,10 +33,19 @@ void PanelQueue::Frame(Seconds) {
 void PanelQueue::ShowNext() {
     if (!scene.GetInput().HandsFree()) return;
     if (std::ranges::any_of(panels, [](const Node* panel) { return panel && panel->IsActive(); })) return;
-    const auto next = std::ranges::find(waiting, true);
-    if (next == waiting.end()) return;
-    *next = false;
-    panels[static_cast<std::size_t>(next - waiting.begin())]->Show();
+    for (std::size_t i = 0; i < OwnPanelCount; ++i) {
+        if (!waiting[i]) continue;
+        // The first in the order comes first: one that may not come yet holds up those after it.
+        if (!MayShow(static_cast<OwnPanel>(i))) return;
+        waiting[i] = false;
+        panels[i]->Show();
+        return;
+    }
+}
+
+bool PanelQueue::MayShow(OwnPanel which) const {
+    const bool answersAReturn = which == OwnPanel::Welcome || which == OwnPanel::OfflineGains;
+    return answersAReturn || !mm.MN->fullScreenMenuIsOpen();
 }
 
 }  // namespace orvak

@@ -14,9 +14,11 @@ namespace orvak {
 enum class OwnPanel { Welcome, OfflineGains, Notices, FixUps, LevelUp };
 inline constexpr std::size_t OwnPanelCount = 5;
 
-// Puts up those panels one at a time, and only while the player's hands are free: a panel due during a press or a
-// drag waits for the release, so that it neither lands under the finger nor swallows the drag, and one due while
-// another stands waits for that one to close.
+// Puts up those panels one at a time, and only while the player's hands are free and no menu is open: a panel due
+// during a press or a drag waits for the release, so that it neither lands under the finger nor swallows the drag, one
+// due while the player reads or buys in a menu waits for the menus to close, and one due while another stands waits
+// for that one to close. The welcome back and its gains alone come over a menu: they answer the player's return, when
+// nothing was being done in it.
 class PanelQueue : public Manager {
 public:
     explicit PanelQueue(MM& mm) : Manager(mm) {}
@@ -30,12 +32,15 @@ public:
 
     // It stands, or waits to.
     bool IsDue(OwnPanel which) const;
+    // It waits to stand.
+    bool Waits(OwnPanel which) const { return waiting[Index(which)]; }
 
     void Frame(Seconds elapsed) override;
 
 private:
     static std::size_t Index(OwnPanel which) { return static_cast<std::size_t>(which); }
     void ShowNext();
+    bool MayShow(OwnPanel which) const;
 
     std::array<Node*, OwnPanelCount> panels{};
     std::array<bool, OwnPanelCount> waiting{};

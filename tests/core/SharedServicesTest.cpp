@@ -93,6 +93,34 @@ TEST_F(Services, LevelUpBoxesFillTheirColumnFromTheTopAndFollowTheOptions) {
     EXPECT_EQ(ui.Text("level-ups"), "");
 }
 
+// An automation buying Alpha's spawn rate fourteen times in a round fills one box that counts up, and each purchase
+// keeps it up its full time (0.6 s scrolling) again.
+TEST_F(Services, ALineThatBuysAgainAddsToItsOwnBox) {
+    LevelUpWidgets widgets;
+    ui.Add(ParticleAreaLevelUpBoxes(widgets));
+    ui.Add(MenuLevelUpBoxes(widgets));
+    GeneralFunctionManager boxes(mm, widgets, [] { return true; });
+    boxes.SetLUB_Condition();
+
+    for (int round = 0; round < 14; ++round) boxes.LevelFX(StatLevelFX[Particle::Alpha][0], 1);
+    boxes.LevelFX(BULevelFX, 2);
+    boxes.LevelFX(BULevelFX, 3);  // still waiting for its box
+    ui.Run(0.1s);
+    EXPECT_EQ(ui.Text("level-ups"), "+14 ALPHA SPAWN RATE | +5 BUYERS");
+
+    ui.Run(0.4s);
+    boxes.LevelFX(StatLevelFX[Particle::Alpha][0], 1);
+    EXPECT_EQ(ui.Text("level-ups"), "+15 ALPHA SPAWN RATE | +5 BUYERS");
+    ui.Run(0.3s);
+    EXPECT_EQ(ui.Text("level-ups"), "+15 ALPHA SPAWN RATE");
+    ui.Run(0.5s);
+    EXPECT_EQ(ui.Text("level-ups"), "");
+
+    // Gone, the line takes a new box that counts afresh.
+    boxes.LevelFX(StatLevelFX[Particle::Alpha][0], 1);
+    EXPECT_EQ(ui.Text("level-ups"), "+1 ALPHA SPAWN RATE");
+}
+
 // The particle area's boxes belong to the main screen: a menu over it holds them back, the menus' own come at once.
 TEST_F(Services, LevelUpBoxesWaitUnderAMenuAndAreDroppedIfItStays) {
     LevelUpWidgets widgets;

@@ -102,6 +102,9 @@ TEST_F(CompanionMenu, ARankShowsItsUnlocksAtTheNextRefresh) {
     mm.GPnts = 0;
     game.Tap("companions/tabs/tier-2");
     EXPECT_TRUE(game.Shows(Card(21, "lock/unlock")));
+    EXPECT_FALSE(game.Shows(Card(21, "lock/rank"))) << "reached, the rank no longer locks it";
+    EXPECT_TRUE(game.Shows(Card(21, "lock/cost")));
+    EXPECT_TRUE(game.Shows(Card(22, "lock/rank"))) << "card 22 waits for a higher rank";
     EXPECT_TRUE(game.CanTap(Card(21, "lock/unlock"))) << "offered, though the G-Points don't cover it";
     game.Tap(Card(21, "lock/unlock"));
     EXPECT_EQ(mm.CL[21], 0);

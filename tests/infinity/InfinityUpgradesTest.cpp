@@ -163,7 +163,12 @@ TEST_F(InfinityUpgrades, TheStationAndUltimaMenusOpenWithTheirLevelRewards) {
     EXPECT_TRUE(dcui.InfinityPS_selected) << "a locked menu changes nothing";
     EXPECT_TRUE(Shows("ps"));
 
+    EXPECT_EQ(game.Text(Path("menus/es/lock")), "Level 18 reward");
     mm.PlayerLevel = 36;
+    game.Back();
+    Open();
+    EXPECT_EQ(game.Text(Path("menus/es/lock")), "Claim the level 18 reward") << "reached, only unclaimed";
+    EXPECT_EQ(game.Text(Path("menus/us/lock")), "Claim the level 36 reward");
     mm.PM->Claim({18, 2});
     ASSERT_TRUE(mm.InfESP);
     EXPECT_TRUE(game.CanTap(Path("menus/es"))) << "the claim lifts the cover at once";

@@ -4,6 +4,7 @@
 #include "particles/Producer.h"
 #include "support/Saves.h"
 #include "tasks/TimeSkips.h"
+#include "ui/MenuNavigator.h"
 
 namespace orvak {
 namespace {
@@ -133,6 +134,40 @@ TEST(TimeAway, TheServiceOutvotesADeviceClockThatIsBehind) {
     game.platform.Requests.front().Reply(std::string("2026-03-14T14:00:00Z"));
     game.Run(0.5s);
     EXPECT_EQ(game.Text("welcome/time"), "2h : 0m : 0s");
+}
+
+// The bots and chests run on the game's clock, which stands while the station is closed: 24 minutes away move none of
+// their timers, and the gains say so. What the automation's sales make of the Energy paid shows as Cash from sales.
+TEST(TimeAway, TheBotsAndChestsWaitAndTheGainsSaySoWithTheCashOfTheSales) {
+    TestGame before = TestGame::AtLevel(5);
+    before.mm.MN->Open(Menu::Automation);
+    before.mm.Cash_Amt = 500;
+    before.Tap("automation/particles/sales/buy");
+    before.Tap("automation/particles/sales/settings/switch");
+    before.Slide("automation/particles/sales/settings/slider", 1);
+    before.mm.MN->CloseAllUpgradesMenus(true, false);
+    before.Run(2s);
+    before.mm.Cash_Amt = 0;
+    const int supply = before.mm.SupplyBotCooldownLeftAmt;
+    const int boost = before.mm.BBBotTimeLeftAmt;
+    const int basic = before.mm.BasicChestCountdown;
+    const int rare = before.mm.RareChestCountdown;
+
+    TestGame game = before.Restart(24min);
+    game.Run(2.05s);
+    game.Tap("news/continue");  // the warning was understood before
+    game.Tap("welcome/continue");
+    EXPECT_TRUE(game.Shows("gains/bots-waited"));
+    EXPECT_FALSE(game.Shows("gains/cash-from-sales"));
+    game.Run(12s);  // a sale every ten seconds
+    // The bots' timers also ran the title's two seconds; the chests', a production, wait for the game to go on.
+    EXPECT_EQ(game.mm.SupplyBotCooldownLeftAmt, supply - 2 - 12);
+    EXPECT_EQ(game.mm.BBBotTimeLeftAmt, boost - 2 - 12);
+    EXPECT_EQ(game.mm.BasicChestCountdown, basic - 12);
+    EXPECT_EQ(game.mm.RareChestCountdown, rare - 12);
+    ASSERT_GT(game.mm.Cash_Amt, 0);
+    EXPECT_TRUE(game.Shows("gains/cash-from-sales"));
+    EXPECT_EQ(game.Text("gains/cash-from-sales"), game.mm.Numbers.NumberToString(game.mm.Cash_Amt, TwoDecimals));
 }
 
 TEST(TimeSkips, ANegativeOrEndlessSpanGrantsNothing) {

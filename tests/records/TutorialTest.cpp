@@ -44,13 +44,35 @@ TEST(Tutorial, TheFirstBuildsUpTheScreenAndEndsWithASale) {
     game.Run(5s);
     EXPECT_EQ(game.mm.A_Amt(), energy);
     EXPECT_EQ(game.Text("main/energy/rate"), "waiting") << "the screen says so while the clock waits";
+    EXPECT_TRUE(game.Shows("tutorial/clock-waits")) << "and the assistant says why";
     EXPECT_FALSE(game.CanTap("tutorial/continue") || game.CanTap("main/sell"));
     game.Tap("tutorial/sell");
     EXPECT_GT(game.mm.Cash_Amt, 0);
 
     EXPECT_EQ(ReadToTheEnd(game), 5);
+    EXPECT_FALSE(game.Shows("tutorial/clock-waits"));
     EXPECT_FALSE(game.Shows("main/alpha"));
     ExpectFreeToPlay(game);
+}
+
+// The reset's two pages ring the gain high up and the Data Cube upgrades low down: the panel stands between them on
+// both, so that a second tap on Continue lands where the first did. The first day's follows its pages.
+TEST(Tutorial, ContinueStaysPutFromPageToPageOfTheResetsSequence) {
+    TestGame game;
+    game.StartResetMenuTutorial(Tutorial::ResetSim, 1);
+    // The panel holds the row of its buttons.
+    const auto placeIn = [](TestGame& shown) {
+        return shown.scene.Root().Find("tutorial/continue")->Parent()->Parent()->GetLayout().AlignY;
+    };
+    const auto place = [&] { return placeIn(game); };
+    ASSERT_TRUE(game.Shows("tutorial"));
+    EXPECT_EQ(place(), Align::Center);
+    game.TurnTutorialPage();
+    EXPECT_EQ(place(), Align::Center);
+
+    TestGame first;
+    first.StartFirstTutorial(7);
+    EXPECT_EQ(placeIn(first), Align::Start) << "over the Alpha sheet";
 }
 
 TEST(Tutorial, OnlyALongHoldSkipsTheFirst) {

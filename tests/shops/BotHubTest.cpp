@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/TimeText.h"
@@ -194,6 +195,27 @@ TEST(Chests, AtTheirDailyLimitsTheBotsAndChestsStopSaySoAndStartAgainAfterTheRol
     EXPECT_EQ(mm.RareChestsToday, 1);
     EXPECT_EQ(mm.Premium, crystals + 6 + 8 + 20);
     EXPECT_NE(game.Text("main/rewards/supply-bot/shadow/timer"), "MAX");
+}
+
+// Every timer on the main screen answers a tap: a bot's and a chest's counting down open the bot hub, a chest at its
+// day's limit its own panel, which says so.
+TEST(Chests, EveryTimerOnTheMainScreenAnswersATap) {
+    for (const std::string_view reward : {"supply-bot", "boost-bot", "basic-chest", "rare-chest"}) {
+        SCOPED_TRACE(reward);
+        TestGame game = TestGame::AtLevel(3);
+        game.Run(1s);  // each is taken at once, and counts down
+        const std::string shadow = fmt::format("main/rewards/{}/shadow", reward);
+        game.Tap(shadow);
+        EXPECT_TRUE(game.mm.MN->IsOpen(Menu::AdHub));
+        EXPECT_FALSE(game.Shows("basic-chest") || game.Shows("rare-chest"));
+    }
+    TestGame game = TestGame::AtLevel(3);
+    game.mm.BasicChestsToday = 100;
+    game.mm.BasicChestCountdown = 1;
+    game.Run(2s);
+    game.Tap("main/rewards/basic-chest/shadow");
+    EXPECT_TRUE(game.Shows("basic-chest/limit"));
+    EXPECT_FALSE(game.mm.MN->IsOpen(Menu::AdHub));
 }
 
 // JMM13's sequence waits for the chests to open, and then comes by itself.

@@ -50,6 +50,8 @@ TEST_F(SingularityItems, ByTapsTheFirstItemIsClaimedFromTheSingularityMenu) {
     ASSERT_TRUE(game.Shows("singularity-items"));
     EXPECT_EQ(game.Text("singularity-items/claimed"), "0 / 37");
     EXPECT_FALSE(game.CanTap(Card(2, "card/claim")));
+    EXPECT_EQ(game.Text(Card(2, "card/claim")), "2 events") << "what it waits for, not a dim Claim";
+    EXPECT_EQ(game.Text(Card(1, "card/claim")), "Claim");
 
     game.Tap(Card(1, "card/claim"));
     EXPECT_TRUE(mm.PItem[1] && mm.PItemClaimed[1]);

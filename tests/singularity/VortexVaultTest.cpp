@@ -103,8 +103,10 @@ TEST_F(VortexVault, TheNextMilestoneUnlocksOnceTheOneBeforeHasALevel) {
     EXPECT_FALSE(mm.milestoneUnlocked[2]);
     EXPECT_EQ(mm.SCMilestone[2], 0);
 
+    EXPECT_EQ(game.Text("vortex-vault/milestone-2/unlock-cover/unlock"), "Milestone 1") << "what it waits for";
     game.Tap("vortex-vault/milestone-1/buy");
     EXPECT_TRUE(mm.SCM->DotsShown());
+    EXPECT_EQ(game.Text("vortex-vault/milestone-2/unlock-cover/unlock"), "Unlock");
     game.Tap("vortex-vault/milestone-2/unlock-cover/unlock");
     EXPECT_TRUE(mm.milestoneUnlocked[2]);
     // The cover goes with the tap, and the row can be bought at once.

@@ -2,6 +2,8 @@
 
 #include "harness/TestGame.h"
 #include "progression/PlayerManager.h"
+#include "ui/FirstRunPopUps.h"
+#include "ui/Menu.h"
 #include "ui/MenuNavigator.h"
 
 namespace orvak {
@@ -37,6 +39,9 @@ TEST(PanelQueue, ALevelReachedDuringASlideIsAnnouncedAfterTheRelease) {
     EXPECT_EQ(game.mm.AutomationValue[AutoRow::Sales], 1);
 
     game.Lift();
+    game.Frame();
+    EXPECT_FALSE(game.Shows("level-up"));  // nor over the menu
+    game.mm.MN->CloseAllUpgradesMenus(true, false);
     game.Frame();
     EXPECT_TRUE(game.Shows("level-up"));
     EXPECT_EQ(game.Text("level-up/level"), "LEVEL 4");
@@ -98,15 +103,71 @@ TEST(PanelQueue, AnOldSavesNoticeStandsBeforeTheWelcome) {
     EXPECT_FALSE(game.Shows("notices"));
 }
 
-// Closing every menu drops a level-up panel as it stands or while it waits.
-TEST(PanelQueue, ClosingEveryMenuDropsAWaitingLevelUpPanel) {
+// A reset closes every menu and drops a level-up panel as it stands or while it waits.
+TEST(PanelQueue, AResetDropsAWaitingLevelUpPanel) {
     TestGame game = TestGame::AtLevel(3);
     game.Touch();
     ReachNextLevel(game);
+    game.mm.SR_inProgress = true;
     game.mm.MN->CloseAllUpgradesMenus(true, false);
+    game.mm.SR_inProgress = false;
     game.Lift();
     game.Run(1s);
     EXPECT_FALSE(game.Shows("level-up"));
+}
+
+// While any menu is open, the panels that come by themselves wait: a level reached and an old save's notice. Once the
+// menus close they come one at a time, in their order, the level last.
+TEST(PanelQueue, NoPanelComesOverAnOpenMenu) {
+    for (const MenuRow& row : MenuRows()) {
+        TestGame game = TestGame::AtLevel(5);
+        if (!game.mm.MN->PanelOf(row.Id)) continue;  // not built: the shared page stands for it
+        SCOPED_TRACE(row.Title);
+        game.mm.MN->Open(row.Id);
+        if (!game.mm.MN->IsOpen(row.Id)) continue;  // refused at this level, so nothing stands to be covered
+        ReachNextLevel(game);
+        game.mm.popUpMain2Seen = false;
+        game.mm.PopUps->CheckIfPopUpsSeen();
+        game.Run(1s);
+        EXPECT_FALSE(game.Shows("level-up"));
+        EXPECT_FALSE(game.Shows("notices"));
+
+        game.mm.MN->CloseAllUpgradesMenus(true, false);
+        game.Frame();
+        EXPECT_TRUE(game.Shows("notices"));
+        EXPECT_FALSE(game.Shows("level-up"));
+        game.mm.popUpMain2Seen = true;
+        game.mm.PopUps->CheckIfPopUpsSeen();
+        game.Frame();
+        EXPECT_TRUE(game.Shows("level-up"));
+        EXPECT_EQ(game.Text("level-up/level"), "LEVEL 6");
+    }
+}
+
+// The level-6 panel waits while the player goes from the player menu to the achievements, which closes the player
+// menu, and comes once they close the achievements.
+TEST(PanelQueue, AWaitingLevelUpPanelKeepsItsTurnFromMenuToMenu) {
+    TestGame game = TestGame::AtLevel(5);
+    game.mm.MN->Open(Menu::Player);
+    ReachNextLevel(game);
+    game.Run(1s);
+    EXPECT_FALSE(game.Shows("level-up"));
+    game.mm.MN->Open(Menu::Achievements);
+    game.Run(1s);
+    EXPECT_FALSE(game.Shows("level-up"));
+    game.mm.MN->Close(Menu::Achievements);
+    game.Frame();
+    EXPECT_TRUE(game.Shows("level-up"));
+}
+
+// The welcome answers the player's return, when nothing was being done in the menu: it comes over it at once.
+TEST(PanelQueue, TheWelcomeComesOverAnOpenMenu) {
+    TestGame game = TestGame::AtLevel(5);
+    game.mm.MN->Open(Menu::Achievements);
+    game.Frame(3h);
+    EXPECT_TRUE(game.Shows("welcome"));
+    game.Tap("welcome/continue");
+    EXPECT_TRUE(game.Shows("gains"));
 }
 
 }  // namespace

@@ -72,6 +72,13 @@ const Shots shots{
          Later(game);
          game.Tap("data-cubes/infinity/menus/us");
      }},
+    // Level 40 with the level-18 and level-36 rewards unclaimed: the covers say where to claim them.
+    {"infinity-rewards-unclaimed",
+     [](TestGame& game) {
+         Later(game);
+         game.mm.InfESP = game.mm.InfUSP = false;
+         game.mm.DCUI->CheckAccess();
+     }},
     {"infinity-quick-buy", QuickBuyPanel},
     {"infinity-quick-buy-running",
      [](TestGame& game) {

@@ -28,6 +28,17 @@ void OnMainScreen(TestGame& game) {
     AlphaBought(game);
 }
 
+// Late, a round of the automations buys every stat of five particles: a box a line, under the resources.
+void ManyLinesLate(TestGame& game) {
+    EveryResourceListed(game);
+    game.Tap("main/bar/alpha/open");
+    for (int round = 0; round < 3; ++round)
+        for (const Particle particle :
+             {Particle::Alpha, Particle::Beta, Particle::Ceti, Particle::Delta, Particle::Juno})
+            for (int stat = 0; stat < StatCount[particle]; ++stat) game.mm.GFM->LevelFX(StatLevelFX[particle][stat], 1);
+    game.Run(0.15s);
+}
+
 void UnderPlayerMenu(TestGame& game) {
     game.SkipToLevel(9);
     game.Tap("main/player");
@@ -40,10 +51,14 @@ void UnderParticlePicker(TestGame& game) {
     AlphaBought(game);
 }
 
-void LevelUpOverAutomations(TestGame& game) {
+// A level reached in a menu waits for the menus to close.
+void LevelUpAfterAutomations(TestGame& game) {
     game.SkipToLevel(9);
     game.mm.MN->Open(Menu::Automation);
     ReachLevel(game, 10);
+    game.Run(1s);
+    game.mm.MN->CloseAllUpgradesMenus(true, false);
+    game.Frame();
 }
 
 // The finger is still on a slider: the panel waits for it.
@@ -79,9 +94,10 @@ void NoticeThenWelcome(TestGame& game) {
 
 const Shots shots{
     {"panels-boxes-main", OnMainScreen},
+    {"panels-boxes-late", ManyLinesLate},
     {"panels-boxes-player-menu", UnderPlayerMenu},
     {"panels-boxes-particle-picker", UnderParticlePicker},
-    {"panels-level-up-automations", LevelUpOverAutomations},
+    {"panels-level-up-after-automations", LevelUpAfterAutomations},
     {"panels-level-up-during-slide", LevelUpDuringASlide},
     {"panels-level-up-after-welcome", LevelUpAfterWelcome},
     {"panels-level-up-after-gains", LevelUpAfterGains},

@@ -94,6 +94,13 @@ const Shots shots{
     {"save-failed", FullDisk},
     {"save-welcome", Welcome},
     {"save-welcome-gains", [](TestGame& game) { Welcome(game), game.Tap("welcome/continue"); }},
+    // The automation's sales have begun on the Energy paid: every row at once.
+    {"save-welcome-gains-sold",
+     [](TestGame& game) {
+         Welcome(game), game.Tap("welcome/continue");
+         game.mm.Cash_Amt += WidestAmount;
+         game.Run(0.5s);
+     }},
 };
 
 }  // namespace
