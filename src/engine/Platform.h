@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -64,6 +65,8 @@ public:
     virtual Result<> WriteFile(std::string_view name, std::string_view content) = 0;
     virtual Result<> RenameFile(std::string_view from, std::string_view to) = 0;
     virtual bool FileExists(std::string_view name) = 0;
+    // On the device's clock; none where the file is missing or the machine can't say.
+    virtual std::optional<DateTime> FileWritten(std::string_view name) = 0;
 
     // A value of the player's settings file.
     virtual std::string Setting(std::string_view key, std::string_view fallback = {}) = 0;

@@ -81,4 +81,13 @@ bool FileStore::Exists(std::string_view name) const {
     return IsBare(name) && !IsMissing(folder.filePath(ToQt(name)));
 }
 
+std::optional<DateTime> FileStore::Written(std::string_view name) const {
+    if (!IsBare(name)) return std::nullopt;
+    std::error_code error;
+    const auto written =
+        std::filesystem::last_write_time(QFile::encodeName(folder.filePath(ToQt(name))).toStdString(), error);
+    if (error) return std::nullopt;
+    return std::chrono::floor<std::chrono::milliseconds>(std::chrono::file_clock::to_sys(written));
+}
+
 }  // namespace orvak

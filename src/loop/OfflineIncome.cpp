@@ -100,7 +100,11 @@ int OfflineIncome::MaxOfflineHrs() const {
 
 void OfflineIncome::AwayTimeRecalc() {
     if (mm.SS->pastLoadingScreen) return;
-    AwayTimeInSec = std::min<seconds>(std::chrono::round<seconds>(CurrentTime - mm.TimeOfSave), hours(MaxOfflineHrs()));
+    seconds away = std::chrono::round<seconds>(CurrentTime - mm.TimeOfSave);
+    // A copy that stood in for a damaged main file says when it was saved, not when the player left.
+    if (const auto left = mm.SS->DamagedMainWritten)
+        away = std::min(away, std::chrono::round<seconds>(platform.DeviceTime() - *left));
+    AwayTimeInSec = std::min<seconds>(away, hours(MaxOfflineHrs()));
 }
 
 void OfflineIncome::CalculateTimeAway(Return kind) {

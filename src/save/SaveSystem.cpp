@@ -39,6 +39,7 @@ SaveSystem::Outcome SaveSystem::EndSave(const Result<>& written) {
     }
     pastLoadingScreen = true;
     lastSaveFailed = frameSinceSave = false;
+    DamagedMainWritten.reset();
     platform.Log("Game Saved");
     return Outcome::Saved;
 }

@@ -40,6 +40,9 @@ public:
     bool pastLoadingScreen = false;
     bool LoadingImport = false;
     bool notPixel = true;  // where it is false, regaining focus stands for a resume
+    // When a main file that could not be read was last written, on the device's clock, until the game is saved again.
+    // A copy that stood in for it is older: the play between the two was lost, and the player was not away for it.
+    std::optional<DateTime> DamagedMainWritten;
 
     SaveFiles Files;
 

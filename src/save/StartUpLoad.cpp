@@ -37,6 +37,7 @@ void Push(Numbered<DateTime, 1, 5>& history, DateTime newest) {
 
 void SaveSystem::LoadGame() {
     pastLoadingScreen = foundDamagedFile = false;
+    DamagedMainWritten.reset();
     if (!LoadMainFile() && !TryLoadingBackups() && !LoadDataFromSaveDataFileEntry() && !TryLoadingSEBackups()) {
         platform.Log("No valid Main or Backup save file found. Starting new game");
         RaiseUpTo30(mm.TimesNoSaveFound);
@@ -106,6 +107,7 @@ std::optional<SaveFiles::Save> SaveSystem::ReadOrKeep(std::string_view name) {
     if (save) return std::move(*save);
 
     platform.Log("Can't load " + save.Failure().Message);
+    if (name == MainFile) DamagedMainWritten = platform.FileWritten(name);
     Files.KeepDamaged(name);
     foundDamagedFile = true;
     return std::nullopt;

@@ -103,6 +103,17 @@ TEST_F(DesktopTest, FilesAreReplacedWholeAndMissingDiffersFromUnreadable) {
     EXPECT_FALSE(platform.ReadFile("../orvak/save"));
 }
 
+TEST_F(DesktopTest, AFileSaysWhenItWasWrittenOnTheDevicesClock) {
+    EXPECT_FALSE(platform.FileWritten("save"));
+    const DateTime before = platform.DeviceTime() - 1s;  // a file system may keep whole seconds
+    ASSERT_TRUE(platform.WriteFile("save", "x"));
+    const std::optional<DateTime> written = platform.FileWritten("save");
+    ASSERT_TRUE(written);
+    EXPECT_GE(*written, before);
+    EXPECT_LE(*written, platform.DeviceTime());
+    EXPECT_FALSE(platform.FileWritten("../orvak/save"));
+}
+
 TEST_F(DesktopTest, SettingsComeFromTheIniFile) {
     EXPECT_EQ(platform.Setting("links/help", "none"), "none");
     ASSERT_TRUE(FileStore(config).Write("settings.ini", "[links]\nhelp = https://example.org/?a=1,2\nblank =\n"));

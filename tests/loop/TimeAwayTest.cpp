@@ -92,6 +92,30 @@ TEST(TimeAway, ASleepIsPaidFromWherePlayStopped) {
     EXPECT_TRUE(game.mm.SS->pastLoadingScreen);
 }
 
+// The copy kept beside the main file is half a minute older than it: that half minute was played, and is lost.
+TEST(TimeAway, AStandInForADamagedMainFilePaysOnlyTheTimeSinceTheMainFile) {
+    FakePlatform machine;
+    const DateTime left = machine.Clock;
+    FileOf(machine, PreviousFile) = SaveAtLevel(5, left - 30s, true);
+    std::string& main = FileOf(machine, MainFile) = SaveAtLevel(5, left, true);
+    main.resize(main.size() / 2);
+    machine.WrittenAt[std::string(MainFile)] = left;
+    machine.Clock += 1h - 2s;
+
+    TestGame game(machine);
+    game.Run(2.05s);
+    EXPECT_THAT(game.Text("damaged-save/text"), testing::HasSubstr("the save before it"));
+    for (const char* line :
+         {"damaged-save/unread", "damaged-save/missing", "damaged-save/kept", "damaged-save/continue"})
+        game.Tap(line);
+    game.Tap("news/continue");
+    game.Tap("warning/continue");
+    EXPECT_EQ(game.Text("welcome/time"), "1h : 0m : 0s");
+    game.Tap("welcome/continue");
+    game.Run(1s);
+    EXPECT_NEAR(SecondsOfEnergy(game), 3600 + 1, 1e-3);
+}
+
 TEST(TimeAway, AClockSetBackInPlayPaysNothingAndBreaksNothing) {
     TestGame game = TestGame::AtLevel(5, true);
     game.Run(10s);

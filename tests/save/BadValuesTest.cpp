@@ -101,6 +101,13 @@ const BadValue Cases[] = {
     // ModL 1 to 5 share the five-bit sections of B3.s, which hold 31 at most.
     {"an older key's level above its section", [](std::string& j) { AddOlderKey(j, "Mod01L", "1000"); },
      [](const GameState& s) { return Whole(s.ModL[1]); }, 31},
+    // No achievement row reaches a level past 200, though its section holds 255 or 1023.
+    {"an older key's achievement level of Infinity",
+     [](std::string& j) { AddOlderKey(j, "AchMEPLevelAmount", "\"Infinity\""); },
+     [](const GameState& s) { return Whole(s.AchMEPLevel); }, 200},
+    {"an older key's achievement level above the last",
+     [](std::string& j) { AddOlderKey(j, "AchCashThisRunLevelAmount", "1000"); },
+     [](const GameState& s) { return Whole(s.AchCashThisRunLevel); }, 200},
     {"a statistic at the top of its integer", [](std::string& j) { SetSlot(j, "U5", 'g', "2147483647"); },
      [](const GameState& s) { return Whole(s.AllTimePremiumGained); }, MostCount},
     {"a countdown far below zero", [](std::string& j) { SetSlot(j, "U7", 'r', "-2147483648"); },

@@ -61,6 +61,7 @@ public:
     };
 
     std::map<std::string, std::string, std::less<>> Files, Settings;
+    std::map<std::string, DateTime, std::less<>> WrittenAt;  // by Clock, of the files written through WriteFile
     std::function<bool(std::string_view name)> FailsToRead, FailsToWrite, FailsToRename;
     std::deque<PendingRequest> Requests;
     std::string ClipboardText;
@@ -86,14 +87,23 @@ public:
     Result<> WriteFile(std::string_view name, std::string_view content) override {
         if (FailsToWrite && FailsToWrite(name)) return Error{"no space left on device"};
         Files[std::string(name)] = content;
+        WrittenAt[std::string(name)] = Clock;
         return {};
     }
     Result<> RenameFile(std::string_view from, std::string_view to) override {
         if (!Files.contains(from) || (FailsToRename && FailsToRename(from))) return Error{"input/output error"};
         Files[std::string(to)] = Files.extract(Files.find(from)).mapped();
+        WrittenAt.erase(std::string(to));
+        if (const auto written = WrittenAt.find(from); written != WrittenAt.end())
+            WrittenAt[std::string(to)] = WrittenAt.extract(written).mapped();
         return {};
     }
     bool FileExists(std::string_view name) override { return Files.contains(name); }
+    std::optional<DateTime> FileWritten(std::string_view name) override {
+        const auto written = WrittenAt.find(name);
+        if (!Files.contains(name) || written == WrittenAt.end()) return std::nullopt;
+        return written->second;
+    }
 
     std::string Setting(std::string_view key, std::string_view fallback) override {
         const auto setting = Settings.find(key);

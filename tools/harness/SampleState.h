@@ -22,7 +22,9 @@ struct FieldChanger {
     void operator()(const document::Binding& field) const {
         using enum document::Coding;
         if (field.How == Section || field.How == FormerSection) {
-            field.As<int>() = field.Bits.Max() - Salt % 2;
+            // The most that the field can hold, which a row may set below what its section holds.
+            const int most = field.How == Section ? static_cast<int>(field.Bounds.Max) : field.Bits.Max();
+            field.As<int>() = most - Salt % 2;
         } else if (field.How == CrystalPeak || field.How == TokenPeak) {
             field.As<double>() = 1 + Salt % 100;
         } else {

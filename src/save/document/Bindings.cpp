@@ -5,7 +5,7 @@ namespace {
 
 // A section holds what its bits can, and a long count more than an integer.
 Range BoundsOf(Coding how, Section bits, Range given) {
-    if (how == Coding::Section) return {0, bits.Max()};
+    if (how == Coding::Section) return {0, std::min<std::int64_t>(bits.Max(), given.Max)};
     if (how == Coding::Count) return {0, MostLongCount};
     return given;
 }
@@ -42,8 +42,8 @@ void Bindings::Flags(Slot slot, int bit, const Fields<bool>& fields, RowKeys old
     AddRun(Coding::Flag, slot, {1, bit}, fields, older);
 }
 
-void Bindings::Sections(Slot slot, Section first, const Fields<int>& fields, RowKeys older) {
-    AddRun(Coding::Section, slot, first, fields, older);
+void Bindings::Sections(Slot slot, Section first, const Fields<int>& fields, RowKeys older, Range bounds) {
+    AddRun(Coding::Section, slot, first, fields, older, bounds);
 }
 
 void Bindings::FormerSections(Slot slot, Section first, const Fields<int>& fields) {

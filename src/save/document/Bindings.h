@@ -120,7 +120,7 @@ public:
 
     // The rows. A run goes on into the next slot when one is full, and from "z" into the next record.
     void Flags(Slot slot, int bit, const Fields<bool>& fields, RowKeys older = {});
-    void Sections(Slot slot, Section first, const Fields<int>& fields, RowKeys older = {});
+    void Sections(Slot slot, Section first, const Fields<int>& fields, RowKeys older = {}, Range bounds = AnyValue);
     void FormerSections(Slot slot, Section first, const Fields<int>& fields);
     void Integers(Slot slot, const Fields<int>& fields, RowKeys older = {}, Range bounds = {});
     void Amounts(Slot slot, const Fields<BD>& fields, RowKeys older = {});

@@ -4,6 +4,8 @@ namespace orvak::document {
 
 using enum Particle;
 
+constexpr Range AchievementLevel = {0, LastAchievementLevel};
+
 // The small numbers, several to a slot. The width of its section is the most that a field can keep.
 void PersistSections(Bindings& doc, GameState& s) {
     doc.Sections("B3.s", Big(0), Run(s.ModL, 1, 5),
@@ -99,22 +101,22 @@ void PersistSections(Bindings& doc, GameState& s) {
                  {"PP10LVLAmount PP10L", "PP11LVLAmount PP11L", "PP12LVLAmount PP12L", "PP13L", "PP14L", "PP15L"});
     doc.Sections("B5.e", Byte(0), Run(s.ICLVL, 10, 15),
                  {"IC10LVLAmount IC10L", "IC11LVLAmount IC11L", "IC12LVLAmount IC12L", "IC13L", "IC14L", "IC15L"});
-    doc.Sections(
-        "B5.f", Byte(2), Stats(s.AchStatLevel, Alpha, Ixion),
-        {"A103 Ach1_03 AchASRLevelAmount", "A104 Ach1_04 AchALTLevelAmount", "A105 Ach1_05 AchAVELevelAmount",
-         "A106 Ach1_06 AchBSRLevelAmount", "A107 Ach1_07 AchBLTLevelAmount", "A108 Ach1_08 AchBAFLevelAmount",
-         "A109 Ach1_09 AchBSZLevelAmount", "A110 Ach1_10 AchCSRLevelAmount", "A111 Ach1_11 AchCLTLevelAmount",
-         "A112 Ach1_12 AchCINLevelAmount", "A113 Ach1_13 AchCTLLevelAmount", "A114 Ach1_14 AchDSRLevelAmount",
-         "A115 Ach1_15 AchDLTLevelAmount", "A116 Ach1_16 AchEBRLevelAmount", "A117 Ach1_17 AchEDULevelAmount",
-         "A118 Ach1_18 AchEBSLevelAmount", "A119 Ach1_19 AchEAFLevelAmount", "A120 Ach1_20 AchFSRLevelAmount",
-         "A121 Ach1_21 AchFLTLevelAmount", "A122 Ach1_22 AchFHOLevelAmount", "A123 Ach1_23 AchGSRLevelAmount",
-         "A124 Ach1_24 AchGVOLevelAmount", "A125 Ach1_25 AchHSRLevelAmount", "A126 Ach1_26 AchHLTLevelAmount",
-         "A127 Ach1_27 AchISRLevelAmount", "A128 Ach1_28 AchILTLevelAmount", "A129 Ach1_29 AchICOLevelAmount"});
-    doc.Sections(
-        "B5.m", Byte(1), std::span(s.AchStatLevel[Juno]).first(3),
-        {"A130 Ach1_30 AchJBRLevelAmount", "A131 Ach1_31 AchJDULevelAmount", "A132 Ach1_32 AchJBSLevelAmount"});
-    doc.Sections("B5.n", Byte(0), s.AchMEPLevel, "A201 Ach2_01 AchMEPLevelAmount");
-    doc.Sections("B5.n", Byte(1), s.AchMBULevel, "A202 Ach2_02 AchMBULevelAmount");
+    doc.Sections("B5.f", Byte(2), Stats(s.AchStatLevel, Alpha, Ixion),
+                 {"A103 Ach1_03 AchASRLevelAmount", "A104 Ach1_04 AchALTLevelAmount", "A105 Ach1_05 AchAVELevelAmount",
+                  "A106 Ach1_06 AchBSRLevelAmount", "A107 Ach1_07 AchBLTLevelAmount", "A108 Ach1_08 AchBAFLevelAmount",
+                  "A109 Ach1_09 AchBSZLevelAmount", "A110 Ach1_10 AchCSRLevelAmount", "A111 Ach1_11 AchCLTLevelAmount",
+                  "A112 Ach1_12 AchCINLevelAmount", "A113 Ach1_13 AchCTLLevelAmount", "A114 Ach1_14 AchDSRLevelAmount",
+                  "A115 Ach1_15 AchDLTLevelAmount", "A116 Ach1_16 AchEBRLevelAmount", "A117 Ach1_17 AchEDULevelAmount",
+                  "A118 Ach1_18 AchEBSLevelAmount", "A119 Ach1_19 AchEAFLevelAmount", "A120 Ach1_20 AchFSRLevelAmount",
+                  "A121 Ach1_21 AchFLTLevelAmount", "A122 Ach1_22 AchFHOLevelAmount", "A123 Ach1_23 AchGSRLevelAmount",
+                  "A124 Ach1_24 AchGVOLevelAmount", "A125 Ach1_25 AchHSRLevelAmount", "A126 Ach1_26 AchHLTLevelAmount",
+                  "A127 Ach1_27 AchISRLevelAmount", "A128 Ach1_28 AchILTLevelAmount", "A129 Ach1_29 AchICOLevelAmount"},
+                 AchievementLevel);
+    doc.Sections("B5.m", Byte(1), std::span(s.AchStatLevel[Juno]).first(3),
+                 {"A130 Ach1_30 AchJBRLevelAmount", "A131 Ach1_31 AchJDULevelAmount", "A132 Ach1_32 AchJBSLevelAmount"},
+                 AchievementLevel);
+    doc.Sections("B5.n", Byte(0), s.AchMEPLevel, "A201 Ach2_01 AchMEPLevelAmount", AchievementLevel);
+    doc.Sections("B5.n", Byte(1), s.AchMBULevel, "A202 Ach2_02 AchMBULevelAmount", AchievementLevel);
     doc.Sections("B5.n", Byte(3), s.TotalSEsDone, "St82 TotalSingularitiesAmount");
     doc.Sections("B5.o", Byte(0), s.FAQCrystalClicks, "St126");
     doc.Sections("B5.o", Byte(1), s.EgetuarianJilClicks, "St136");
@@ -152,18 +154,20 @@ void PersistSections(Bindings& doc, GameState& s) {
     doc.Sections("U8.m", Lrg(1), s.S_LP_Level, "P41 SLPL SLPLevelAmount");
     doc.Sections("U8.m", Lrg(2), s.GpMultiOldLvl, "CML CMLevelAmount");
     doc.Sections("U8.n", Lrg(0), s.EM11Level, "EM11L EM11LevelAmount");
-    doc.Sections("U8.n", Lrg(1), s.AchCashThisRunLevel, "A101 Ach1_01 AchCashThisRunLevelAmount");
-    doc.Sections("U8.n", Lrg(2), s.AchPlayerLevelLevel, "A102 Ach1_02 AchPlayerLevelAmount");
-    doc.Sections("U8.o", Lrg(0), s.AchSRsLevel, "A203 Ach2_03 AchSimulationResetsLevelAmount");
-    doc.Sections("U8.o", Lrg(1), s.AchGRankLevel, "A205 Ach2_05 AchGRankLevelAmount");
-    doc.Sections("U8.o", Lrg(2), s.AchExtractionsLevel, "A206 Ach2_06 AchExtractionsLevelAmount");
-    doc.Sections("U8.p", Lrg(0), s.AchEmblemsLevel, "A207 Ach2_07 AchEmblemsLevelAmount");
-    doc.Sections("U8.p", Lrg(1), s.AchInfUpgsLevel, "A209 Ach2_09 AchInfinityUpgradesLevelAmount");
-    doc.Sections("U8.p", Lrg(2), s.AchSciAcqLevel, "A210 Ach2_10 AchScientistsAcquiredLevelAmount");
-    doc.Sections("U8.q", Lrg(0), s.AchArchBotsAcqLevel, "A211 Ach2_11 AchArchBotsAcquiredLevelAmount");
-    doc.Sections("U8.q", Lrg(1), s.AchSolAcqLevel, "A213 Ach2_13");
-    doc.Sections("U8.q", Lrg(2), s.AchRebAcqLevel, "A212 Ach2_12 AchRebirthologistAcquiredLevelAmount");
-    doc.Sections("U8.r", Lrg(0), s.ACHPerksAcqLevel, "A301 ACHPerksAcquiredLevelAmount Ach3_01");
+    doc.Sections("U8.n", Lrg(1), s.AchCashThisRunLevel, "A101 Ach1_01 AchCashThisRunLevelAmount", AchievementLevel);
+    doc.Sections("U8.n", Lrg(2), s.AchPlayerLevelLevel, "A102 Ach1_02 AchPlayerLevelAmount", AchievementLevel);
+    doc.Sections("U8.o", Lrg(0), s.AchSRsLevel, "A203 Ach2_03 AchSimulationResetsLevelAmount", AchievementLevel);
+    doc.Sections("U8.o", Lrg(1), s.AchGRankLevel, "A205 Ach2_05 AchGRankLevelAmount", AchievementLevel);
+    doc.Sections("U8.o", Lrg(2), s.AchExtractionsLevel, "A206 Ach2_06 AchExtractionsLevelAmount", AchievementLevel);
+    doc.Sections("U8.p", Lrg(0), s.AchEmblemsLevel, "A207 Ach2_07 AchEmblemsLevelAmount", AchievementLevel);
+    doc.Sections("U8.p", Lrg(1), s.AchInfUpgsLevel, "A209 Ach2_09 AchInfinityUpgradesLevelAmount", AchievementLevel);
+    doc.Sections("U8.p", Lrg(2), s.AchSciAcqLevel, "A210 Ach2_10 AchScientistsAcquiredLevelAmount", AchievementLevel);
+    doc.Sections("U8.q", Lrg(0), s.AchArchBotsAcqLevel, "A211 Ach2_11 AchArchBotsAcquiredLevelAmount",
+                 AchievementLevel);
+    doc.Sections("U8.q", Lrg(1), s.AchSolAcqLevel, "A213 Ach2_13", AchievementLevel);
+    doc.Sections("U8.q", Lrg(2), s.AchRebAcqLevel, "A212 Ach2_12 AchRebirthologistAcquiredLevelAmount",
+                 AchievementLevel);
+    doc.Sections("U8.r", Lrg(0), s.ACHPerksAcqLevel, "A301 ACHPerksAcquiredLevelAmount Ach3_01", AchievementLevel);
     doc.Sections("U8.r", Lrg(1), s.TokenCash_Out2Lvl, "P44 TO_Cash2 TokO_Cash2 TokenCash2LevelAmount");
     doc.Sections("U8.r", Lrg(2), s.Token_Out2Lvl[Alpha], "TO_A2 TokO_A2 TokenAlpha2LevelAmount");
 
