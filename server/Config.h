@@ -28,6 +28,7 @@ struct Config {
     int port = 7350;
     std::string certificate, privateKey;  // PEM files; empty: the instance makes its own for 127.0.0.1
     bool plainHttp = false;               // only behind a proxy that ends TLS
+    std::string front = "httplib";        // the HTTP front that serves: "httplib" or "beast"
     std::vector<std::string> administrators;
     std::vector<std::string> boards = {"cash"};
     std::vector<std::string> proxies;  // peers whose X-Forwarded-For names the client

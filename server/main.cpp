@@ -19,16 +19,18 @@ using namespace orvak::server;
 namespace {
 
 constexpr const char* usage = R"(Usage: orvak-server [--database POSTGRESQL-CONNECTION] [--config FILE] [--data FOLDER]
-                    [--plain-http]
+                    [--plain-http] [--front httplib|beast]
   --database  a PostgreSQL connection string; without it, SQLite in the data folder
   --config    a JSON file: address, port, certificate, privateKey, administrators, boards, proxies, limits
   --data      the data folder (default $XDG_DATA_HOME/orvak-server)
   --plain-http  HTTP without TLS, only behind a proxy that ends TLS
+  --front     the HTTP front that serves (default httplib, or the configuration's)
 )";
 
 int Run(int argc, char** argv) {
     std::string database, configFile, folder;
     bool plainHttp = false;
+    std::string frontName;
     for (int i = 1; i < argc; ++i) {
         auto value = [&]() -> std::string {
             if (i + 1 >= argc) throw std::runtime_error(std::string(argv[i]) + " needs a value");
@@ -40,6 +42,8 @@ int Run(int argc, char** argv) {
             configFile = value();
         else if (!std::strcmp(argv[i], "--data"))
             folder = value();
+        else if (!std::strcmp(argv[i], "--front"))
+            frontName = value();
         else if (!std::strcmp(argv[i], "--plain-http"))
             plainHttp = true;
         else {
@@ -50,6 +54,9 @@ int Run(int argc, char** argv) {
 
     Config config = configFile.empty() ? Config() : ReadConfig(configFile);
     config.plainHttp = config.plainHttp || plainHttp;
+    if (!frontName.empty()) config.front = frontName;
+    if (config.front != "httplib" && config.front != "beast")
+        throw std::runtime_error("--front is httplib or beast, not " + config.front);
     bool ownCertificate = !config.plainHttp && config.certificate.empty();
     Home home = OpenHome(folder.empty() ? DefaultFolder() : std::filesystem::path(folder), ownCertificate);
     config.serverKey = home.serverKey;

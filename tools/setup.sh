@@ -10,7 +10,7 @@ game_packages=(
 )
 check_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth)
 # orvak-server, and the PostgreSQL that its tests start for themselves.
-server_packages=(libcpp-httplib-dev libsqlite3-dev libpqxx-dev libargon2-dev postgresql-15)
+server_packages=(libcpp-httplib-dev libboost-dev libsqlite3-dev libpqxx-dev libargon2-dev postgresql-15)
 
 fail() {
     printf '%s\n' "$@" >&2

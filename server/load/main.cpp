@@ -37,6 +37,7 @@ struct Options {
     std::string database;  // PostgreSQL; SQLite without it
     bool baseline = false;
     long rankRecords = 0;
+    std::string front;  // the server's HTTP front; its default without it
 };
 
 // Latencies of one operation, in microseconds.
@@ -91,6 +92,7 @@ int Play(const Options& options) {
         arguments.push_back("--database");
         arguments.push_back(FreshSchema(options.database));
     }
+    if (!options.front.empty()) arguments.insert(arguments.end(), {"--front", options.front});
     Instance server(arguments, folder / "log");
     if (server.Port() == 0) {
         std::fprintf(stderr, "orvak-server didn't start:\n%s", ReadFile(folder / "log").c_str());
@@ -309,12 +311,14 @@ int main(int argc, char** argv) {
             options.database = argv[++i];
         else if (argument == "--rank-records" && hasValue)
             options.rankRecords = std::max(1L, std::atol(argv[++i]));
+        else if (argument == "--front" && hasValue)
+            options.front = argv[++i];
         else if (argument == "--baseline")
             options.baseline = true;
         else {
             std::fprintf(stderr,
                          "Usage: orvak-load [--clients N] [--requests N] [--database POSTGRESQL-CONNECTION] "
-                         "[--baseline | --rank-records N]\n");
+                         "[--front httplib|beast] [--baseline | --rank-records N]\n");
             return 2;
         }
     }

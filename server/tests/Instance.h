@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -24,9 +25,12 @@ namespace orvak::server {
 
 class Instance {
 public:
-    // Starts the server; `log` takes its standard error. Waits up to 20 s for its settings lines.
+    // Starts the server; `log` takes its standard error. Waits up to 20 s for its settings lines. ORVAK_TEST_FRONT
+    // names the HTTP front that serves, so that one suite checks that both answer alike.
     Instance(std::vector<std::string> arguments, const std::filesystem::path& log,
              std::vector<std::string> environment = {}) {
+        if (const char* front = std::getenv("ORVAK_TEST_FRONT"); front && *front)
+            arguments.insert(arguments.begin(), {"--front", front});
         int out[2];
         if (pipe(out) != 0) return;
         posix_spawn_file_actions_t actions;
