@@ -2,6 +2,23 @@
 
 namespace orvak::server {
 
+std::unique_ptr<Connection> Database::Acquire() {
+    {
+        std::lock_guard lock(mutex);
+        if (!idle.empty()) {
+            std::unique_ptr<Connection> connection = std::move(idle.back());
+            idle.pop_back();
+            return connection;
+        }
+    }
+    return Open();
+}
+
+void Database::Release(std::unique_ptr<Connection> connection) {
+    std::lock_guard lock(mutex);
+    idle.push_back(std::move(connection));
+}
+
 void Database::RunOnPool(const std::function<void(Connection&)>& work, bool writes) {
     constexpr int attempts = 5;
     for (int attempt = 1;; ++attempt) {

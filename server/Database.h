@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -56,9 +57,15 @@ protected:
     virtual void Run(const std::function<void(Connection&)>& work, bool writes) = 0;
     // Runs the work on a connection of the pool, retrying a conflict with another writer a few times.
     void RunOnPool(const std::function<void(Connection&)>& work, bool writes);
-    virtual std::unique_ptr<Connection> Acquire() = 0;
-    virtual void Release(std::unique_ptr<Connection> connection) = 0;
+    // An idle connection of the pool, or a new one; and back into the pool.
+    std::unique_ptr<Connection> Acquire();
+    void Release(std::unique_ptr<Connection> connection);
+    virtual std::unique_ptr<Connection> Open() = 0;
     virtual bool IsConflict(const std::exception& error) const = 0;
+
+private:
+    std::mutex mutex;  // of the idle connections
+    std::vector<std::unique_ptr<Connection>> idle;
 };
 
 std::unique_ptr<Database> OpenSqlite(const std::string& path);

@@ -1,5 +1,4 @@
 // PostgreSQL through libpqxx, with the server's own fsync and synchronous commit left on.
-#include <mutex>
 #include <pqxx/pqxx>
 
 #include "Database.h"
@@ -71,29 +70,13 @@ public:
 
 protected:
     void Run(const std::function<void(Connection&)>& work, bool writes) override { RunOnPool(work, writes); }
-    std::unique_ptr<Connection> Acquire() override {
-        {
-            std::lock_guard lock(mutex);
-            if (!idle.empty()) {
-                auto connection = std::move(idle.back());
-                idle.pop_back();
-                return connection;
-            }
-        }
-        return std::make_unique<PostgresConnection>(connectionString);
-    }
-    void Release(std::unique_ptr<Connection> connection) override {
-        std::lock_guard lock(mutex);
-        idle.push_back(std::move(connection));
-    }
+    std::unique_ptr<Connection> Open() override { return std::make_unique<PostgresConnection>(connectionString); }
     bool IsConflict(const std::exception& error) const override {
         return dynamic_cast<const PostgresConnection::Conflict*>(&error);
     }
 
 private:
     std::string connectionString;
-    std::mutex mutex;
-    std::vector<std::unique_ptr<Connection>> idle;
 };
 
 }  // namespace

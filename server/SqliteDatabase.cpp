@@ -100,21 +100,7 @@ protected:
             RunOnPool(work, false);
     }
 
-    std::unique_ptr<Connection> Acquire() override {
-        {
-            std::lock_guard lock(mutex);
-            if (!idle.empty()) {
-                auto connection = std::move(idle.back());
-                idle.pop_back();
-                return connection;
-            }
-        }
-        return std::make_unique<SqliteConnection>(path);
-    }
-    void Release(std::unique_ptr<Connection> connection) override {
-        std::lock_guard lock(mutex);
-        idle.push_back(std::move(connection));
-    }
+    std::unique_ptr<Connection> Open() override { return std::make_unique<SqliteConnection>(path); }
     bool IsConflict(const std::exception& error) const override { return dynamic_cast<const Busy*>(&error); }
 
 private:
@@ -175,8 +161,6 @@ private:
     }
 
     std::string path;
-    std::mutex mutex;  // of the idle readers
-    std::vector<std::unique_ptr<Connection>> idle;
 
     std::mutex writing;  // held while a writer's work runs, and while a batch commits
     std::condition_variable settled;

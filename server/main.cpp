@@ -84,7 +84,7 @@ int Run(int argc, char** argv) {
     std::printf("Serving %s on %s:%d, with the schema at %d. For the game's settings.ini:\n\n",
                 store.Db().Name().c_str(), config.address.c_str(), port, Store::SchemaVersion());
     std::printf("[server]\nhost = %s\nport = %d\nkey = %s\n", config.address.c_str(), port, config.serverKey.c_str());
-    if (!config.plainHttp) std::printf("ca = %s\n", config.certificate.c_str());
+    if (!config.plainHttp) std::printf("ca-file = %s\n", config.certificate.c_str());
     std::printf("\n");
     std::fflush(stdout);
 

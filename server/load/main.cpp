@@ -98,7 +98,7 @@ int Play(const Options& options) {
         std::fprintf(stderr, "orvak-server didn't start:\n%s", ReadFile(folder / "log").c_str());
         return 1;
     }
-    const std::string key = server.Setting("key"), ca = server.Setting("ca");
+    const std::string key = server.Setting("key"), ca = server.Setting("ca-file");
     const std::string save = VeteranSave();
     std::printf("%s, %d clients, %d requests, the save %zu bytes\n", options.database.empty() ? "SQLite" : "PostgreSQL",
                 options.clients, options.requests, save.size());

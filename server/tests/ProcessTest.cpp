@@ -55,13 +55,13 @@ TEST(Program, WithNoArgumentsServesHttpsFromAnEmptyHomeAndReusesItAfterwards) {
         EXPECT_NE(first.Printed().find("[server]\nhost = 127.0.0.1\nport = 7350\nkey = "), std::string::npos);
         key = first.Setting("key");
         EXPECT_EQ(key, ReadFile(home / "orvak-server/server-key"));
-        EXPECT_EQ(first.Setting("ca"), (home / "orvak-server/certificate.pem").string());
+        EXPECT_EQ(first.Setting("ca-file"), (home / "orvak-server/certificate.pem").string());
         EXPECT_EQ(fs::status(home / "orvak-server/signing-key").permissions(),
                   fs::perms::owner_read | fs::perms::owner_write);
         certificate = ReadFile(home / "orvak-server/certificate.pem");
 
         httplib::SSLClient https("127.0.0.1", 7350);
-        https.set_ca_cert_path(first.Setting("ca").c_str());
+        https.set_ca_cert_path(first.Setting("ca-file").c_str());
         auto made = https.Post(std::string(wire::CreateAccount).c_str(), {{std::string(wire::KeyHeader), key}},
                                R"({"email":"p@example.org","password":"long enough now","displayName":"P"})",
                                "application/json");
@@ -74,7 +74,7 @@ TEST(Program, WithNoArgumentsServesHttpsFromAnEmptyHomeAndReusesItAfterwards) {
     EXPECT_EQ(second.Setting("key"), key);
     EXPECT_EQ(ReadFile(home / "orvak-server/certificate.pem"), certificate);
     httplib::SSLClient https("127.0.0.1", 7350);
-    https.set_ca_cert_path(second.Setting("ca").c_str());
+    https.set_ca_cert_path(second.Setting("ca-file").c_str());
     auto again = https.Post(std::string(wire::SignInEmail).c_str(), {{std::string(wire::KeyHeader), key}},
                             R"({"email":"p@example.org","password":"long enough now"})", "application/json");
     ASSERT_TRUE(again);
@@ -89,7 +89,7 @@ TEST(Program, AClientTrustingTheCertificateConnectsAndOneTrustingTheSystemFails)
     Instance server({"--config", (folder / "config.json").string(), "--data", (folder / "data").string()},
                     folder / "log");
     ASSERT_NE(server.Port(), 0) << ReadFile(folder / "log");
-    EXPECT_EQ(server.Setting("ca"), (folder / "ca.pem").string());
+    EXPECT_EQ(server.Setting("ca-file"), (folder / "ca.pem").string());
 
     httplib::SSLClient trusting("127.0.0.1", server.Port());
     trusting.set_ca_cert_path((folder / "ca.pem").c_str());
