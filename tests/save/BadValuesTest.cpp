@@ -149,6 +149,8 @@ const BadValue Cases[] = {
      [](const GameState& s) { return Whole(s.LTLevel[0]); }, 100},
     {"a loop tech at the top of its integer", [](std::string& j) { SetSlot(j, "U10", 'b', "2147483647"); },
      [](const GameState& s) { return Whole(s.LTLevel[1]); }, 1000},
+    {"a vault milestone past its last level", [](std::string& j) { SetSlot(j, "E3", 'c', "11"); },
+     [](const GameState& s) { return Whole(s.SCMilestone[3]); }, 10},
     {"an older key's share count of Infinity",
      [](std::string& j) {
          SetSlot(j, "U7", 'e', "0");

@@ -166,7 +166,7 @@ void PersistIntegers(Bindings& doc, GameState& s) {
 
     doc.Integers("E2.a", Run(s.ModL, 21, 46));
 
-    doc.Integers("E3.a", s.SCMilestone);
+    doc.Integers("E3.a", s.SCMilestone, {}, {0, LastVaultMilestoneLevel});
 
     doc.Integers("E4.a", Run(s.CL, 43, 47));
     doc.Integers("E4.f", s.dailyRewardPermBoostClaimed, {}, Counted);
