@@ -181,8 +181,9 @@ std::optional<Options> Parse(int argc, char** argv) {
 int main(int argc, char** argv) {
     const auto options = orvak::Parse(argc, argv);
     if (!options) {
-        fmt::print(stderr, "Usage: orvak-fuzz [runs] [seed] [--play SECONDS] [--seeds DIR]\n"
-                            "       orvak-fuzz [monkeys] [first monkey] --play SECONDS --replay DOCUMENT\n");
+        fmt::print(stderr,
+                   "Usage: orvak-fuzz [runs] [seed] [--play SECONDS] [--seeds DIR]\n"
+                   "       orvak-fuzz [monkeys] [first monkey] --play SECONDS --replay DOCUMENT\n");
         return 2;
     }
 
