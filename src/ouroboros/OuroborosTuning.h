@@ -4,6 +4,7 @@
 
 #include "core/BD.h"
 #include "core/Family.h"
+#include "core/state/OuroborosState.h"
 
 namespace orvak {
 
@@ -13,7 +14,7 @@ inline constexpr int ShareBonusCount = 6;
 // The shares: their cap, the count that opens the Zagreus project, their price and the base of each of the six
 // bonuses, raised to the shares held.
 struct ShareTuning {
-    int SharesMaxLevel = 2000;  // 100 %, at 0.05 % a share
+    int SharesMaxLevel = LastShare;  // 100 %, at 0.05 % a share
     int ZagreusSharesReq = 100;
     BD ShareStartCost;
     BD ShareCostExponent;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/BD.h"
+#include "core/state/OuroborosState.h"
 
 namespace orvak {
 

@@ -176,12 +176,14 @@ BD PerksSingularity::InfOutputBonus(Particle particle) const {
     }
 }
 
+// The researches done can pass what a double holds, so the product is a big number that stops at the largest double:
+// without the perk it is 0, never 0 times infinity.
 double PerksSingularity::ResearchSolutions() const {
-    return RED6_1() * mm.Rsch->TotalRsches().ToDouble() * RedCount();
+    return static_cast<double>(RED6_1() * mm.Rsch->TotalRsches() * RedCount());
 }
 
 double PerksSingularity::ResearchDataCube() const {
-    return RED7_1() * mm.Rsch->TotalRsches().ToDouble() * RedCount();
+    return static_cast<double>(RED7_1() * mm.Rsch->TotalRsches() * RedCount());
 }
 
 double PerksSingularity::CoolScientistsOutputBonus2() const {

@@ -113,7 +113,7 @@ BD SingularityDump::Content(int pot) const {
 BD SingularityDump::PotBonus(int pot, BD content) const {
     const DumpPotTuning& shape = tuning.Pots[pot];
     if (pot == EnergyPricePot) return Pow(content, shape.Exponent);
-    return ParticlePotBonus(content.ToDouble(), shape);
+    return ParticlePotBonus(static_cast<double>(content), shape);
 }
 
 int SingularityDump::ExtraDumps() const {

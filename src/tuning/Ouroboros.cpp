@@ -28,12 +28,12 @@ constexpr double TechCostFactor = 1.12;
 
 // OG0 adds to Juno's exponent, which starts at 0.01; its steps end at 89, so about a hundred levels double the
 // exponent twice over. It grows fastest of all.
-constexpr int OG0MaxLevel = 100;
+constexpr int OG0MaxLevel = LastOG0Level;
 constexpr float OG0PerLevel = 0.01f;
 constexpr double OG0CostFactor = 1.25;
 
 // The others end a little after their last step, at 950.
-constexpr int TechMaxLevel = 1'000;
+constexpr int TechMaxLevel = LastLoopTechLevel;
 
 // Per-level factors: outputs grow fastest; the Data Cube and Singularity Cube gains, the research and milestone
 // multipliers and the staff a level, worked out in doubles, more slowly.

@@ -4,7 +4,7 @@ namespace orvak::tuning {
 
 // The token shop's last page opens at 5,000.
 PlayerTuning Player() {
-    return {.MaxPlayerLevel = 5000};
+    return {.MaxPlayerLevel = LastPlayerLevel};
 }
 
 // A talent that follows hundreds of levels gives little for each; one that follows a handful of perks gives much. Row 6

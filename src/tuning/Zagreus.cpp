@@ -15,7 +15,9 @@ ZagreusTuning Zagreus() {
         .BaseLoopRequirement = BD(1, 13),
         .LoopRequirementExponent = 10,
         .Nodes = {{
-            {.Bonus1Exponent = 5e-5, .Bonus2Exponent = 1e-3, .MaxLevel = 5},  // all particles, with every share
+            {.Bonus1Exponent = 5e-5,
+             .Bonus2Exponent = 1e-3,
+             .MaxLevel = LastZagreusNodeLevel},  // all particles, with every share
             Small,
             Branch,
             Branch,

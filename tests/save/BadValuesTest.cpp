@@ -142,9 +142,24 @@ const BadValue Cases[] = {
      [](const GameState& s) { return Whole(s.Tokens); }, 0},
     {"a selected loadout past the list", [](std::string& j) { SetKey(j, "currentPerkLoadout", "7"); },
      [](const GameState& s) { return Whole(s.currentPerkLoadout); }, NoLoadout},
+    // Where the game has a last level, a level past it reads as that one.
+    {"a player level past the last", [](std::string& j) { SetSlot(j, "U8", 'l', "5001"); },
+     [](const GameState& s) { return Whole(s.PlayerLevel); }, 5000},
+    {"the first loop tech past its last level", [](std::string& j) { SetSlot(j, "U10", 'a', "101"); },
+     [](const GameState& s) { return Whole(s.LTLevel[0]); }, 100},
+    {"a loop tech at the top of its integer", [](std::string& j) { SetSlot(j, "U10", 'b', "2147483647"); },
+     [](const GameState& s) { return Whole(s.LTLevel[1]); }, 1000},
+    {"a vault milestone past its last level", [](std::string& j) { SetSlot(j, "E3", 'c', "11"); },
+     [](const GameState& s) { return Whole(s.SCMilestone[3]); }, 10},
+    {"an older key's share count of Infinity",
+     [](std::string& j) {
+         SetSlot(j, "U7", 'e', "0");
+         AddOlderKey(j, "M18", "\"Infinity\"");
+     },
+     [](const GameState& s) { return Whole(s.SharesBought); }, 2000},
     // The whole of a record, for whatever feature reads one of them.
     {"every level and count at the top of its integer", [](std::string& j) { SetEveryLevel(j, "2147483647"); },
-     [](const GameState& s) { return Whole(s.ZATLevel[3]) + Whole(s.CL[44]); }, 2 * MostLevel},
+     [](const GameState& s) { return Whole(s.ZATLevel[3]) + Whole(s.CL[44]); }, 5 + MostLevel},
     {"every level and count at the bottom of its integer", [](std::string& j) { SetEveryLevel(j, "-2147483648"); },
      [](const GameState& s) { return Whole(s.SCMilestone[2]) + Whole(s.LTLevel[1]); }, 0},
     {"every amount NaN",

@@ -218,6 +218,15 @@ TEST(DumpPots, AParticlesPotIsAPowerTimesItsMultiplierPlusItsAddend) {
     EXPECT_DOUBLE_EQ(ParticlePotBonus(100, {.Exponent = 0.5, .Multiplier = 2, .Addend = -25}), 0);
 }
 
+// A pot that holds more than a double can gives what the largest double gives: 1.798e308 to the power 0.1 is 6.69e30,
+// less 1, which is 6.69e32 %. Worked out in a plain double, it was infinite, and turned the particle's gains to NaN.
+TEST_F(VortexVault, APotPastWhatADoubleHoldsGivesWhatTheLargestDoubleGives) {
+    mm.Perk_R[7] = true;
+    mm.SCDumped[Alpha] = BD(1, 321);
+    mm.SD->CalculateAllDumps();
+    EXPECT_NEAR(mm.SD->OutputBonus(Alpha), 6.69e32, 0.01e32);
+}
+
 // The cover over the shares waits for a particle's pot, and goes with the tap on its button.
 TEST_F(VortexVault, TheSharesCoverGoesWithTheTapOnceAParticlesPotIsOpen) {
     mm.SC_Amt = 50;

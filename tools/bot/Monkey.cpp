@@ -211,13 +211,21 @@ std::string Monkey::CheckWayHome() {
             }
             break;
         }
-        // An older save's fix-ups each have a notice of their own, closed by its "GOT IT", and so do the notices.
-        for (Node* control : session.GetInput().ReachableControls()) {
+        // An older save's fix-ups each have a notice of their own, closed by its "GOT IT", and so do the notices; a
+        // notice that asks the player to sign for something opens its button once each of its switches is on.
+        const auto controls = session.GetInput().ReachableControls();
+        for (Node* control : controls) {
             if (tapped) break;
             const std::string path = control->Path();
             if ((path.starts_with("fix-ups/") && path.ends_with("/seen"))
                 || (path.starts_with("notices/") && path.ends_with("/ok")))
                 tapped = session.Tap(path);
+        }
+        for (Node* control : controls) {
+            if (tapped) break;
+            const auto* toggle = dynamic_cast<const Toggle*>(control);
+            if (toggle && !toggle->IsOn() && control->Path().starts_with("notices/"))
+                tapped = session.Tap(control->Path());
         }
         if (!tapped) session.GetInput().Back();
     }

@@ -21,12 +21,15 @@ public:
     // Whether the whole length passed with nothing wrong; what was wrong goes to stderr.
     bool Play(Seconds length);
 
+    // Back, and the buttons that close what is in the way, lead to the main screen within two minutes; if not, what
+    // can be reached instead.
+    std::string CheckWayHome();
+
 private:
     void Act();
     void TapSomething();
     bool Skips(const Node& control);
     std::string CheckAmounts();
-    std::string CheckWayHome();
     std::string CheckSaveLoads();
     bool Fail(const std::string& what) const;
     void NoteMenus();

@@ -2,7 +2,7 @@
 // reason, or give a sound game that saves and loads again; with --play, that game is then played for so many seconds of
 // game time by the monkey, which must find no amount NaN or below zero. The saves it damages are built-in states, the
 // late game and the veteran's game that the bot starts from, and the save files of a folder. Build it with the
-// `sanitize` preset.
+// `sanitize` preset. With --replay, it plays the document that a failed run left, by as many monkeys as the runs.
 
 #include <cstdlib>
 #include <filesystem>
@@ -65,6 +65,7 @@ struct Options {
     long Seed = 1;
     Seconds Play{};
     std::optional<std::string> Seeds;
+    std::optional<std::string> Replay;
 };
 
 class Fuzzer {
@@ -134,6 +135,25 @@ private:
                                           std::string(SmallSaveDocument)};
 };
 
+// A document that a failed run left, played by one monkey after another, each on a machine of its own; the first that
+// goes wrong says what it was.
+int Replay(const Options& options) {
+    std::ifstream file(*options.Replay, std::ios::binary);
+    std::stringstream json;
+    json << file.rdbuf();
+    if (!file) {
+        fmt::print(stderr, "{} can't be read\n", *options.Replay);
+        return EXIT_FAILURE;
+    }
+    for (long monkey = options.Seed; monkey < options.Seed + options.Runs; ++monkey) {
+        std::unique_ptr<FakePlatform> machine = MachineFor(monkey, std::nullopt);
+        machine->Files[std::string(MainFile)] = *Encipher(json.str(), DefaultPassPhrase);
+        Session session(*machine);
+        if (!Monkey(session, monkey, /*keepsItsGame=*/true).Play(options.Play)) return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
 std::optional<Options> Parse(int argc, char** argv) {
     Options options;
     int place = 0;
@@ -143,6 +163,8 @@ std::optional<Options> Parse(int argc, char** argv) {
             options.Play = Seconds(std::atof(argv[++i]));
         else if (arg == "--seeds" && i + 1 < argc)
             options.Seeds = argv[++i];
+        else if (arg == "--replay" && i + 1 < argc)
+            options.Replay = argv[++i];
         else if (!arg.starts_with("--") && place == 0 && ++place)
             options.Runs = std::atol(argv[i]);
         else if (!arg.starts_with("--") && place == 1 && ++place)
@@ -159,10 +181,13 @@ std::optional<Options> Parse(int argc, char** argv) {
 int main(int argc, char** argv) {
     const auto options = orvak::Parse(argc, argv);
     if (!options) {
-        fmt::print(stderr, "Usage: orvak-fuzz [runs] [seed] [--play SECONDS] [--seeds DIR]\n");
+        fmt::print(stderr,
+                   "Usage: orvak-fuzz [runs] [seed] [--play SECONDS] [--seeds DIR]\n"
+                   "       orvak-fuzz [monkeys] [first monkey] --play SECONDS --replay DOCUMENT\n");
         return 2;
     }
 
+    if (options->Replay) return orvak::Replay(*options);
     orvak::Fuzzer fuzzer(*options);
     long loaded = 0;
     for (long run = 1; run <= options->Runs; ++run) {

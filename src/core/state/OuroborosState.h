@@ -4,6 +4,13 @@
 
 namespace orvak {
 
+// The last levels there are, which the tuning's tables end at: all 2,000 shares; OG0, the first loop tech, at 100 and
+// the others at 1,000; the Zagreus tree's centre at 5, its other nodes at 3.
+inline constexpr int LastShare = 2'000;
+inline constexpr int LastOG0Level = 100;
+inline constexpr int LastLoopTechLevel = 1'000;
+inline constexpr int LastZagreusNodeLevel = 5;
+
 // Ouroboros: shares, loops, the Zagreus tree (ZAT) and loop techs (LT).
 struct OuroborosState {
     // Unlocked now, and at any time.

@@ -34,6 +34,9 @@ inline constexpr RewardSlot RewardSlots[] = {
 };
 // clang-format on
 
+// The last player level: the token shop's last page opens there, and no experience raises it further.
+inline constexpr int LastPlayerLevel = 5000;
+
 // The player: name, level, and what the levels have opened.
 struct PlayerState {
     std::string Username;

@@ -17,6 +17,9 @@ inline constexpr int SingularityItemBonuses[] = {1,   2,   3,   4,   5,   6,   7
                                                  155, 160, 165, 170, 175, 180, 185, 190, 195, 200};
 
 // The Singularity Event (SE), and what its Singularity Cubes (SC) and items give.
+// The last level of a Singularity Cube milestone in the vault.
+inline constexpr int LastVaultMilestoneLevel = 10;
+
 struct SingularityState {
     bool SingularityP = false;  // It is unlocked.
     bool SingularityPAT = false;

@@ -78,7 +78,7 @@ void PersistIntegers(Bindings& doc, GameState& s) {
     doc.Integers("U8.i", s.TimeSkip12, "b10Amount b10", Counted);
     doc.Integers("U8.j", s.TimeSkip60, "b60", Counted);
     doc.Integers("U8.k", s.LevelPointsSpent, "LPSpent S68 TotalLPSpentAmount", Counted);
-    doc.Integers("U8.l", s.PlayerLevel, "PlayerL PlayerLevelAmount S69");
+    doc.Integers("U8.l", s.PlayerLevel, "PlayerL PlayerLevelAmount S69", {0, LastPlayerLevel});
     doc.Integers("U8.s", s.ES_LabLvl, "ES_L{1} IML{1}LvlAmount S{34}");
     doc.Integers("U8.w", s.ES_ArcLvl, "ES_A{1} IMA{1}LvlAmount S{38}");
 
@@ -126,7 +126,7 @@ void PersistIntegers(Bindings& doc, GameState& s) {
                   "C_SolL CetiInvestmentLevelAmount M12", "D_SolL DSLAmount M13",
                   "E_SolL EpsilonInvestmentLevelAmount M14", "F_SolL FenixInvestmentLevelAmount M15"});
 
-    doc.Integers("U7.e", s.SharesBought, "M18", Counted);
+    doc.Integers("U7.e", s.SharesBought, "M18", {0, LastShare});
     doc.Integers("U7.f", s.OuroCycles, "M19", Counted);
     doc.Integers("U7.h", s.ArtL,
                  {"A_ArtL AlphaArtifactLevelAmount S71", "B_ArtL BetaArtifactLevelAmount S72",
@@ -153,10 +153,11 @@ void PersistIntegers(Bindings& doc, GameState& s) {
     doc.Integers("U9.p", s.ES_CrvLvl, "ES_CFI{1} IMCFI{1}LvlAmount S{57}");
     doc.Integers("U9.w", s.ES_TibLvl, "ES_TIB{1} IMTIB{1}LvlAmount S{64}");
 
-    doc.Integers("U10.a", s.LTLevel);
+    doc.Integers("U10.a", Run(s.LTLevel, 0, 0), {}, {0, LastOG0Level});
+    doc.Integers("U10.b", Run(s.LTLevel, 1, 15), {}, {0, LastLoopTechLevel});
     doc.Integers("U10.q", s.StatLevel[Juno][3]);
 
-    doc.Integers("E1.d", s.ZATLevel);
+    doc.Integers("E1.d", s.ZATLevel, {}, {0, LastZagreusNodeLevel});
     doc.Integers("E1.u", s.DCUI_PS_Stat[Juno][3]);
     doc.Integers("E1.v", s.AchStatLevel[Juno][3]);
     doc.Integers("E1.w", s.Penrose_Amt, {}, Counted);
@@ -165,7 +166,7 @@ void PersistIntegers(Bindings& doc, GameState& s) {
 
     doc.Integers("E2.a", Run(s.ModL, 21, 46));
 
-    doc.Integers("E3.a", s.SCMilestone);
+    doc.Integers("E3.a", s.SCMilestone, {}, {0, LastVaultMilestoneLevel});
 
     doc.Integers("E4.a", Run(s.CL, 43, 47));
     doc.Integers("E4.f", s.dailyRewardPermBoostClaimed, {}, Counted);
