@@ -140,6 +140,10 @@ struct MM : GameState {
     // Online.
     class Leaderboards* BackendLeaderboard = nullptr;
     class InAppUpdate* IAU = nullptr;
+
+    // The seasonal events.
+    class EventManager* EventMan = nullptr;
+    class EventsGeneralFunctions* EGF = nullptr;
 };
 
 }  // namespace orvak
