@@ -144,6 +144,7 @@ struct MM : GameState {
     // The seasonal events.
     class EventManager* EventMan = nullptr;
     class EventsGeneralFunctions* EGF = nullptr;
+    class SceneManager_Events* EventSwitch = nullptr;
 };
 
 }  // namespace orvak
