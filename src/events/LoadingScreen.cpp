@@ -19,12 +19,11 @@ Routine Fade(Node* cover, float from, float to, const Scene* clock) {
 }  // namespace
 
 View LoadingScreen::Cover() {
-    return Box({.Base = theme::BackdropDeep}, {Icon("sailing", theme::QuietText, theme::Touch), Quiet("Loading")})
+    return Box({.Base = theme::BackdropDeep}, {Icon("sailing", theme::QuietText, theme::Touch).AlignX(Align::Center),
+                                               Quiet("Loading").AlignX(Align::Center)})
         .Named("scene-cover")
         .Justify(Align::Center)
-        .AlignX(Align::Center)
         .Gap(theme::Gap)
-        .Floating()
         .Blocking(Blocks::Everything)
         .Hidden();
 }

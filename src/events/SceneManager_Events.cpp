@@ -63,6 +63,8 @@ Routine SceneManager_Events::ToMainScene() {
     widgets.Cover->SetAlpha(1);
     widgets.Cover->Show();
     mm.MainScene.ShowInstead(nullptr);
+    // The front end lets go of the event's scene as it next draws: only then can it go.
+    while (aboard->Stage.Observer) co_await NextFrame();
     aboard.reset();
 
     co_await LoadingScreen::Uncovering(widgets.Cover, &mm.MainScene);

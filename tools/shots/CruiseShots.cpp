@@ -1,5 +1,5 @@
-// The summer cruise: its button on the main screen, the cover that hides the switch, and the deck once aboard. The
-// cruise is turned on by name, as `--event summer` does.
+// The summer cruise: its button on the main screen, the cover that hides the switch, the deck once aboard, and the
+// station again after it. The cruise is turned on by name, as `--event summer` does.
 
 #include "shots/Shots.h"
 
@@ -29,10 +29,18 @@ void Aboard(TestGame& game) {
     game.Run(1.5s);
 }
 
+// Back on the station, the cruise's scene gone.
+void Back(TestGame& game) {
+    Aboard(game);
+    game.Tap("back");
+    game.Run(1.5s);
+}
+
 const Shots shots{
     {"cruise-1-button", Ashore, WithTheCruise()},
     {"cruise-2-cover", Covered, WithTheCruise()},
     {"cruise-3-deck", Aboard, WithTheCruise()},
+    {"cruise-4-back", Back, WithTheCruise()},
 };
 
 }  // namespace
