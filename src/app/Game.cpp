@@ -3,6 +3,7 @@
 #include "automation/Install.h"
 #include "core/Installer.h"
 #include "effects/Install.h"
+#include "events/Install.h"
 #include "expeditions/Install.h"
 #include "facilities/Install.h"
 #include "gcorp/Install.h"
@@ -26,6 +27,7 @@
 #include "tuning/CrystalShop.h"
 #include "tuning/DataCubes.h"
 #include "tuning/Display.h"
+#include "tuning/Events.h"
 #include "tuning/Expeditions.h"
 #include "tuning/Facilities.h"
 #include "tuning/GCorp.h"
@@ -140,6 +142,7 @@ constexpr Feature Features[] = {
     InstallCameraMode,
     InstallLeaderboards,
     InstallUpdateCheck,
+    [](Installer& in) { InstallEvents(in, tuning::Events()); },
 
     // Start-up and the clock, once all else stands.
     InstallStartUp,

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include <QGuiApplication>
 
@@ -7,6 +8,7 @@
 #include "frontend/Desktop.h"
 #include "frontend/Window.h"
 
+// orvak [--event summer] plays the game; --event turns a seasonal event on whatever the date.
 int main(int argc, char** argv) {
     using namespace orvak;
 
@@ -23,6 +25,8 @@ int main(int argc, char** argv) {
         Refuse(claimed.Failure().Message, platform);
         return EXIT_FAILURE;
     }
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string_view(argv[i]) == "--event") platform.Override("event", argv[++i]);
     Game game(platform);
     Play(game.GetScene(), platform);
 }

@@ -140,6 +140,11 @@ struct MM : GameState {
     // Online.
     class Leaderboards* BackendLeaderboard = nullptr;
     class InAppUpdate* IAU = nullptr;
+
+    // The seasonal events.
+    class EventManager* EventMan = nullptr;
+    class EventsGeneralFunctions* EGF = nullptr;
+    class SceneManager_Events* EventSwitch = nullptr;
 };
 
 }  // namespace orvak

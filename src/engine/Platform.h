@@ -28,6 +28,7 @@ struct DeviceFacts {
     bool AirplaneMode = false;
     std::string Model;
     std::string AppVersion;
+    std::chrono::seconds ZoneOffset{};  // of the local time from UTC, ahead of it in the east
 };
 
 // A service of rewarded placements. Nothing is ever shown through it: the game only sets it up and asks for its

@@ -34,8 +34,17 @@ void Scene::Start() {
     }
 }
 
+void Scene::ShowInstead(Scene* other) {
+    if (instead == other) return;
+    input.CancelAll();
+    if (instead) instead->GetInput().CancelAll();
+    instead = other;
+    if (other) other->SetCanvasSize(canvasSize);
+}
+
 void Scene::Frame(Seconds elapsed) {
     if (paused || quit) return;
+    const Seconds given = elapsed;
     Start();
     if (elapsed >= LongestFrame) {
         Resume();
@@ -54,28 +63,33 @@ void Scene::Frame(Seconds elapsed) {
         if (component.IsAwake()) component.Frame(frameLength);
     });
     scheduler.ResumeDue();
+    if (instead) instead->Frame(given);
 }
 
 void Scene::Pause() {
     if (std::exchange(paused, true)) return;
     input.CancelAll();
     ForEachStarted([](Component& component) { component.Paused(); });
+    if (instead) instead->Pause();
 }
 
 void Scene::Resume() {
     paused = false;
     ForEachStarted([](Component& component) { component.Resumed(); });
+    if (instead) instead->Resume();
 }
 
 void Scene::SetFocus(bool focused) {
     if (!focused) input.CancelAll();
     ForEachStarted([focused](Component& component) { component.FocusChanged(focused); });
+    if (instead) instead->SetFocus(focused);
 }
 
 void Scene::Quit() {
     if (std::exchange(quit, true)) return;
     input.CancelAll();
     ForEachStarted([](Component& component) { component.Quitting(); });
+    if (instead) instead->Quit();
 }
 
 void Scene::Forget(const Component& component) {

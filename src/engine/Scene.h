@@ -65,6 +65,12 @@ public:
     void SetFocus(bool focused);
     void Quit();
 
+    // The scene shown in this one's place, such as an event's, or null for this one. This one goes on with its own
+    // work and steps the other after each of its frames, and hands it its pause, resume, focus and quit; whoever shows
+    // the scenes draws, and hands input to, the one shown. Its owner takes it away before destroying it.
+    void ShowInstead(Scene* other);
+    Scene& Shown() { return instead ? *instead : *this; }
+
     // Ends every routine, for a scene that only works things out: it never steps a frame, so their waits never end.
     void StopAllRoutines() { scheduler.StopEvery(); }
 
@@ -86,6 +92,7 @@ private:
     std::size_t startedCount = 0;
 
     Point canvasSize = SmallestCanvas;
+    Scene* instead = nullptr;
     Seconds now{}, frameLength{}, unstepped{};
     bool paused = false;
     bool quit = false;

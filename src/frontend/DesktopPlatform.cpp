@@ -1,6 +1,7 @@
 #include "frontend/DesktopPlatform.h"
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QSettings>
@@ -55,6 +56,7 @@ Result<> DesktopPlatform::Claim() {
 }
 
 std::string DesktopPlatform::Setting(std::string_view key, std::string_view fallback) {
+    if (const auto given = overrides.find(key); given != overrides.end()) return given->second;
     const QSettings settings(folders.Config + "/settings.ini", QSettings::IniFormat);
 
     // Qt reads a value with commas in it as a list.
@@ -85,7 +87,9 @@ DateTime DesktopPlatform::DeviceTime() {
 }
 
 DeviceFacts DesktopPlatform::Device() {
-    return {.Model = QSysInfo::prettyProductName().toStdString(), .AppVersion = ORVAK_VERSION};
+    return {.Model = QSysInfo::prettyProductName().toStdString(),
+            .AppVersion = ORVAK_VERSION,
+            .ZoneOffset = std::chrono::seconds(QDateTime::currentDateTime().offsetFromUtc())};
 }
 
 double DesktopPlatform::Random() {

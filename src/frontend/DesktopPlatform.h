@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
 
 #include <QLockFile>
 #include <QTimer>
@@ -53,6 +55,9 @@ public:
     QTimer& FrameTimer() { return frameTimer; }
     void DropRequests() { http.reset(); }
 
+    // A setting given on the command line, over settings.ini's for this run.
+    void Override(std::string key, std::string value) { overrides.insert_or_assign(std::move(key), std::move(value)); }
+
     Result<std::string, FileError> ReadFile(std::string_view name) override { return files.Read(name); }
     Result<> WriteFile(std::string_view name, std::string_view content) override { return files.Write(name, content); }
     Result<> RenameFile(std::string_view from, std::string_view to) override { return files.Rename(from, to); }
@@ -80,6 +85,7 @@ private:
     std::mt19937_64 dice{std::random_device()()};
     QTimer frameTimer;
     NoAdverts adverts;
+    std::map<std::string, std::string, std::less<>> overrides;
 };
 
 }  // namespace orvak

@@ -47,6 +47,11 @@ Window::~Window() {
 }
 
 void Window::SetScene(Scene* scene) {
+    given = scene;
+    ShowScene(scene ? &scene->Shown() : nullptr);
+}
+
+void Window::ShowScene(Scene* scene) {
     pointer.reset();
     canvas.reset();
     fittedTo = {};
@@ -61,6 +66,7 @@ void Window::FitCanvas() {
 }
 
 void Window::Update() {
+    if (given && &given->Shown() != &canvas->GetScene()) ShowScene(&given->Shown());
     FitCanvas();
     pointer->Frame(canvas->GetScene().FrameLength());
     if (canvas->Update()) ShowHover();

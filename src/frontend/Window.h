@@ -21,7 +21,8 @@ public:
     Window();
     ~Window() override;
 
-    // The scene must live until another, or null, takes its place, or the window has gone.
+    // The scene must live until another, or null, takes its place, or the window has gone. The window shows the scene
+    // it shows in its place, if any (`Scene::Shown`), from the next update on.
     void SetScene(Scene* scene);
     void Update();
 
@@ -33,9 +34,11 @@ private:
     bool HandleMouse(QMouseEvent& event);
     void HandleTouch(QTouchEvent& event);
     void Press(QPointF point, Seconds time);
+    void ShowScene(Scene* scene);
     void FitCanvas();
     void ShowHover();
 
+    Scene* given = nullptr;
     std::optional<Canvas> canvas;
     std::optional<Pointer> pointer;
     std::optional<QPointF> mouse;

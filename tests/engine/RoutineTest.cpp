@@ -148,4 +148,27 @@ TEST(Scene, SleepArrivesAsAResumeAndSuspensionStopsTime) {
     EXPECT_LT(ui.scene.Now(), 60s);
 }
 
+TEST(Scene, StepsTheSceneShownInItsPlaceWhichTheDriverPressesIn) {
+    TestScene ui;
+    Scene event(ui.platform);
+    Witness aboard(event);
+    const Witness station(ui.scene);
+    event.Root().Add(View::Of<Button>().Named("back"));
+
+    ui.scene.ShowInstead(&event);
+    ui.Frame(1.01s);
+    EXPECT_EQ(station.Steps, 50);
+    EXPECT_EQ(aboard.Steps, 50);
+    EXPECT_NO_THROW(ui.Find<Button>("back"));
+    ui.scene.Pause();
+    ui.Frame(1s);
+    ui.scene.Resume();
+
+    ui.scene.ShowInstead(nullptr);
+    ui.Frame(0.5s);
+    EXPECT_EQ(station.Steps, 75);
+    EXPECT_EQ(aboard.Steps, 50) << "a scene no longer shown is no longer stepped";
+    EXPECT_EQ(aboard.Events, "start frame pause resume ");
+    EXPECT_THROW(ui.Find("back"), std::runtime_error);
+}
 }  // namespace orvak

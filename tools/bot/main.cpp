@@ -7,7 +7,8 @@
 // stderr. --all-automations buys each automation of the particles' tab as soon as it can pay for it, switches it on,
 // and leaves the lines that a switched-on automation presses to it. --late starts the bot from the monkey's late game,
 // with every particle; --open, the bot or the monkey from a veteran's game at the last level, with every layer open and
-// in use, which the monkey then never wipes for a new game. docs/architecture.md says how it decides.
+// in use, which the monkey then never wipes for a new game. --event summer turns the summer cruise on whatever the
+// date. docs/architecture.md says how it decides.
 
 #include <chrono>
 #include <cstdlib>
@@ -38,7 +39,8 @@ struct Options {
     bool AllAutomations = false;
     bool Late = false;
     bool Open = false;
-    std::optional<std::string> Plot;  // a picture of a game in visits, written to this file
+    std::optional<std::string> Plot;   // a picture of a game in visits, written to this file
+    std::optional<std::string> Event;  // a seasonal event turned on whatever the date
 };
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -52,6 +54,8 @@ std::optional<Options> Parse(int argc, char** argv) {
             options.Seed = std::strtoull(argv[++i], nullptr, 10);
         else if (arg == "--data" && hasValue)
             options.Data = argv[++i];
+        else if (arg == "--event" && hasValue)
+            options.Event = argv[++i];
         else if (arg == "--plot" && hasValue)
             options.Plot = argv[++i];
         else if (arg == "--late")
@@ -89,7 +93,7 @@ int main(int argc, char** argv) {
     if (!options) {
         fmt::print(stderr,
                    "Usage: orvak-bot --hours H [--seed N] [--data DIR] [--monkey] [--sessions --days N] "
-                   "[--plot FILE] [--all-automations] [--late | --open]\n");
+                   "[--plot FILE] [--all-automations] [--late | --open] [--event summer]\n");
         return 2;
     }
     std::unique_ptr<FakePlatform> machine;
@@ -99,6 +103,7 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "orvak-bot: {}\n", error.what());
         return 2;
     }
+    if (options->Event) machine->Settings["event"] = *options->Event;
     // Half the monkey's runs begin late in a game.
     const bool late = !options->Open && (options->Late || (options->Monkey && options->Seed % 2 == 0));
     if (!machine->FileExists(MainFile)) {

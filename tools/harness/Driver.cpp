@@ -28,7 +28,7 @@ bool Driver::Shows(std::string_view path) const {
 }
 
 bool Driver::CanTap(std::string_view path) const {
-    return scene.GetInput().CanReach(Find<Button>(path));
+    return scene.Shown().GetInput().CanReach(Find<Button>(path));
 }
 
 std::string Driver::Text(std::string_view path) const {
@@ -43,11 +43,11 @@ void Driver::Tap(std::string_view path, int finger) {
 }
 
 void Driver::Press(std::string_view path, int finger) {
-    Require(scene.GetInput().Press(Find<Button>(path), finger), path);
+    Require(scene.Shown().GetInput().Press(Find<Button>(path), finger), path);
 }
 
 void Driver::Release(int finger) {
-    scene.GetInput().Release(finger);
+    scene.Shown().GetInput().Release(finger);
 }
 
 void Driver::Hold(std::string_view path, Seconds length) {
@@ -57,15 +57,15 @@ void Driver::Hold(std::string_view path, Seconds length) {
 }
 
 void Driver::Back() {
-    Require(scene.GetInput().Back(), "anything that answers Back");
+    Require(scene.Shown().GetInput().Back(), "anything that answers Back");
 }
 
 void Driver::Type(std::string_view path, std::string_view text) {
-    Require(scene.GetInput().Type(Find<TextField>(path), text), path);
+    Require(scene.Shown().GetInput().Type(Find<TextField>(path), text), path);
 }
 
 void Driver::Slide(std::string_view path, double value) {
-    Require(scene.GetInput().Slide(Find<Slider>(path), value), path);
+    Require(scene.Shown().GetInput().Slide(Find<Slider>(path), value), path);
 }
 
 void Driver::Frame(Seconds length) {

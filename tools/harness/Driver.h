@@ -20,9 +20,10 @@ public:
     FakePlatform& platform;
     Scene& scene;
 
+    // Finds, and presses, in the scene shown: an event's while it stands in the main scene's place.
     template <class Widget = Node>
     Widget& Find(std::string_view path) const {
-        if (auto* widget = dynamic_cast<Widget*>(scene.Root().Find(path))) return *widget;
+        if (auto* widget = dynamic_cast<Widget*>(scene.Shown().Root().Find(path))) return *widget;
         throw std::runtime_error("There is no such widget: " + std::string(path));
     }
 
@@ -43,8 +44,8 @@ public:
     void Slide(std::string_view path, double value);
 
     // A finger lands on the window and stays, as in the middle of a slide or a scroll, and lifts again.
-    void Touch(int finger = 0) { scene.GetInput().Touch(finger); }
-    void Lift(int finger = 0) { scene.GetInput().Lift(finger); }
+    void Touch(int finger = 0) { scene.Shown().GetInput().Touch(finger); }
+    void Lift(int finger = 0) { scene.Shown().GetInput().Lift(finger); }
 
     // The device clock moves with game time.
     void Frame(Seconds length = FrameLength);

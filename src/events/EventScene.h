@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Scene.h"
+
+namespace orvak {
+
+// An event's own scene: its tree and the components that run it, built on boarding and destroyed on leaving. The
+// components go before the scene they live in. The event's screens end with its loading cover, which stands over all
+// of them as the scene is shown, until the switch takes it away.
+struct EventScene {
+    explicit EventScene(Platform& platform) : Stage(platform) {}
+
+    Scene Stage;
+    std::vector<std::unique_ptr<Component>> Components;
+    Node* Cover = nullptr;
+};
+
+}  // namespace orvak

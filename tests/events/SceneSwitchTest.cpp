@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "events/EventManager.h"
+#include "events/SceneManager_Events.h"
+#include "harness/TestGame.h"
+#include "save/SaveFiles.h"
+
+// Boarding the cruise and coming back, by taps: the cover, the scene shown, and the station that runs on behind it.
+
+namespace orvak {
+namespace {
+
+// The cruise on, as `--event summer` puts it.
+void TurnOnTheCruise(TestGame& game) {
+    game.platform.Settings["event"] = "summer";
+    game.mm.EventMan->CheckEvents();
+    game.mm.EventSwitch->ShowEventButton();
+}
+
+bool Aboard(TestGame& game) {
+    const EventScene* event = game.mm.EventSwitch->Aboard();
+    return event && &game.scene.Shown() == &event->Stage;
+}
+
+TEST(Boarding, TheCoverHidesTheSwitchAndTakesEveryPressUntilTheCruiseShows) {
+    TestGame game = TestGame::AtLevel(1, true);
+    TurnOnTheCruise(game);
+    game.platform.Files.erase(std::string(MainFile));
+    game.Tap("main/event");
+    EXPECT_TRUE(game.platform.Files.contains(MainFile)) << "saved, with force, before anything else";
+
+    game.Run(0.3s);
+    EXPECT_TRUE(game.mm.EventSwitch->Switching());
+    EXPECT_TRUE(game.Shows("scene-cover"));
+    EXPECT_FALSE(game.CanTap("main/settings"));
+    EXPECT_THROW(game.Tap("main/event"), std::runtime_error) << "a press under the cover";
+    EXPECT_FALSE(Aboard(game));
+
+    game.Run(1s);
+    ASSERT_TRUE(Aboard(game));
+    EXPECT_TRUE(game.CanTap("back"));
+    EXPECT_FALSE(game.Shows("scene-cover"));
+
+    game.mm.EventSwitch->LoadEventSceneButton("MainSceneSummerEvent");
+    game.Tap("back");
+    game.Tap("back");  // the second does nothing: the switch is under way
+    game.Run(0.3s);
+    EXPECT_FALSE(game.CanTap("back")) << "covered";
+    game.Run(1s);
+    EXPECT_FALSE(Aboard(game));
+    EXPECT_EQ(game.mm.EventSwitch->Aboard(), nullptr) << "the cruise's scene is destroyed on leaving";
+    EXPECT_TRUE(game.CanTap("main/settings"));
+    EXPECT_FALSE(game.Shows("scene-cover"));
+}
+
+TEST(Boarding, TheStationRunsOnAsOnTheMainScreen) {
+    TestGame aboard = TestGame::AtLevel(1, true);
+    TestGame ashore = TestGame::AtLevel(1, true);
+    TurnOnTheCruise(aboard);
+    TurnOnTheCruise(ashore);
+    const double before = aboard.mm.timeInMainScene;
+    aboard.Tap("main/event");
+    ashore.Run(1.5s);
+    aboard.Run(1.5s);
+    ASSERT_TRUE(Aboard(aboard));
+
+    aboard.Run(600s);
+    ashore.Run(600s);
+    EXPECT_GT(aboard.mm.A_Amt(), BD(0));
+    EXPECT_EQ(aboard.mm.A_Amt(), ashore.mm.A_Amt());
+    EXPECT_EQ(aboard.mm.Cash_Amt, ashore.mm.Cash_Amt);
+    // A fixed step a frame: 601.5 s of frames at 60 a second, 36,090 of them, of 0.02 s each.
+    EXPECT_NEAR(aboard.mm.timeInMainScene - before, 721.8, 1e-6);
+}
+
+TEST(Boarding, NoButtonWhileNoEventIsOn) {
+    TestGame game = TestGame::AtLevel(1, true);
+    EXPECT_FALSE(game.Shows("main/event"));
+    game.mm.EventSwitch->LoadEventSceneButton("elsewhere");
+    game.Run(2s);
+    EXPECT_FALSE(Aboard(game));
+}
+
+}  // namespace
+}  // namespace orvak
