@@ -4,9 +4,9 @@
 
 namespace orvak {
 
-// The step of the recomputation that is running. Each phase of each pass is a step of its own: within one, the hooks
-// read what earlier steps wrote and never what another hook of the same step writes (the order within a phase is
-// free), so a figure made only of what a step doesn't write is the same at every reading in it.
+// The step of the recomputation that is running. Each phase of each pass is a step of its own. A figure made only of
+// what no hook of a step writes (levels, flags, and the bonuses and outputs of earlier steps) is the same at every
+// reading in that step, and can be kept for it.
 class RecomputeStep {
 public:
     // From here to the next Begin or End, a StepMemo works its figure out once.
