@@ -2,6 +2,7 @@
 
 #include "core/Converter.h"
 #include "core/Hooks.h"
+#include "core/StepMemo.h"
 #include "core/state/GameState.h"
 
 namespace orvak {
@@ -23,6 +24,8 @@ struct MM : GameState {
 
     // What the features hook into: the load, the recomputation, the clock's periodic work, resets, closing.
     Broadcasts Hooks;
+    // The recomputation's step that is running, for the figures it reads many times a step (core/StepMemo.h).
+    RecomputeStep Step;
 
     // Shared services.
     class GeneralFunctionManager* GFM = nullptr;

@@ -44,27 +44,29 @@ Corvus::Corvus(MM& mm, const CorvusWidgets& widgets, const CorvusTuning& tuning)
 // The extractions.
 
 double Corvus::ExtractionsPerOp() const {
-    const PlayerManager& player = *mm.PM;
-    const SingularityItemHandler& items = *mm.SIHandler;
-    return ProductInDouble(mm.CU->TotalExtractionsDoneBonus().ToDouble(),
-                           {
-                               AsPercent(mm.Rsch->AUBonus(70)),
-                               AsPercent(mm.PU->EXTBonus()),
-                               AsPercent(mm.PU->OTCFOutput()),
-                               AsPercent(mm.PS->ExtractionsBonus()),
-                               AsPercent(mm.DCUI->TotalCorvusOutput()),
-                               AsPercent(mm.DCUI->CEDUltimaOutput()),
-                               AsPercent(mm.DCU->DCUBonus(36).ToDouble()),
-                               AsPercent(mm.DCU->DCUBonus(61).ToDouble()),
-                               AsPercent(mm.Rsch->AUBonus(82)),
-                               AsPercent(player.RewardBonus(Boost::Extractions, 92)),
-                               AsPercent(player.RewardBonus(Boost::Extractions, 165)),
-                               AsPercent(player.RewardBonus(Boost::Extractions, 230)),
-                               AsPercent(50),  // always
-                               AsPercent(items.Si010ExtractionsBonus()),
-                               AsPercent(items.Si015ExtractionsBonus()),
-                               AsPercent(items.Si095ExtractionsBonus()),
-                           });
+    return extractionsPerOp.Get(mm.Step, [this] {
+        const PlayerManager& player = *mm.PM;
+        const SingularityItemHandler& items = *mm.SIHandler;
+        return ProductInDouble(mm.CU->TotalExtractionsDoneBonus().ToDouble(),
+                               {
+                                   AsPercent(mm.Rsch->AUBonus(70)),
+                                   AsPercent(mm.PU->EXTBonus()),
+                                   AsPercent(mm.PU->OTCFOutput()),
+                                   AsPercent(mm.PS->ExtractionsBonus()),
+                                   AsPercent(mm.DCUI->TotalCorvusOutput()),
+                                   AsPercent(mm.DCUI->CEDUltimaOutput()),
+                                   AsPercent(mm.DCU->DCUBonus(36).ToDouble()),
+                                   AsPercent(mm.DCU->DCUBonus(61).ToDouble()),
+                                   AsPercent(mm.Rsch->AUBonus(82)),
+                                   AsPercent(player.RewardBonus(Boost::Extractions, 92)),
+                                   AsPercent(player.RewardBonus(Boost::Extractions, 165)),
+                                   AsPercent(player.RewardBonus(Boost::Extractions, 230)),
+                                   AsPercent(50),  // always
+                                   AsPercent(items.Si010ExtractionsBonus()),
+                                   AsPercent(items.Si015ExtractionsBonus()),
+                                   AsPercent(items.Si095ExtractionsBonus()),
+                               });
+    });
 }
 
 double Corvus::RadarBonusBase() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Manager.h"
+#include "core/StepMemo.h"
 #include "expeditions/CorvusProjects.h"
 #include "expeditions/CorvusWidgets.h"
 
@@ -122,6 +123,7 @@ private:
 
     const CorvusWidgets widgets;
     const CorvusTuning tuning;
+    StepMemo<double> extractionsPerOp;  // every project bonus reads it
     Planet selected = Planet::AlphaPrime;
     bool mapSelected = false;
     Numbered<const BuyLine*, 1, ProjectCount> projectLines{};

@@ -196,18 +196,20 @@ BD CoT::SolutionCostRedux(Particle particle) const {
 // The bonuses.
 
 double CoT::BonusCommon() const {
-    return ProductInDouble(mm.CU->TotalCoTOutputBonus(), {
-                                                             AsPercent(mm.PU->OTCOTOutput()),
-                                                             AsPercent(mm.PM->RewardBonus(Boost::CoT, 38)),
-                                                             AsPercent(mm.Rsch->AUBonus(57)),
-                                                             AsPercent(mm.Rsch->AUBonus(67)),
-                                                             AsPercent(mm.Rsch->AUBonus(77)),
-                                                             AsPercent(mm.TC->EMBonus(1)),
-                                                             mm.Rsch->AUBonus(116),
-                                                             mm.Rsch->AUBonus(118),
-                                                             mm.Rsch->AUBonus(129),
-                                                             mm.PM->RewardBonus(Boost::CoT, 580),
-                                                         });
+    return bonusCommon.Get(mm.Step, [this] {
+        return ProductInDouble(mm.CU->TotalCoTOutputBonus(), {
+                                                                 AsPercent(mm.PU->OTCOTOutput()),
+                                                                 AsPercent(mm.PM->RewardBonus(Boost::CoT, 38)),
+                                                                 AsPercent(mm.Rsch->AUBonus(57)),
+                                                                 AsPercent(mm.Rsch->AUBonus(67)),
+                                                                 AsPercent(mm.Rsch->AUBonus(77)),
+                                                                 AsPercent(mm.TC->EMBonus(1)),
+                                                                 mm.Rsch->AUBonus(116),
+                                                                 mm.Rsch->AUBonus(118),
+                                                                 mm.Rsch->AUBonus(129),
+                                                                 mm.PM->RewardBonus(Boost::CoT, 580),
+                                                             });
+    });
 }
 
 double CoT::BonusPerLevel(Particle particle) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Manager.h"
+#include "core/StepMemo.h"
 #include "facilities/CoTWidgets.h"
 #include "facilities/GeometricLine.h"
 
@@ -52,6 +53,7 @@ private:
 
     const CoTWidgets widgets;
     PerGeometricLine<GeometricLine> lines;
+    StepMemo<double> bonusCommon;  // each particle's output reads it
 };
 
 }  // namespace orvak

@@ -143,6 +143,10 @@ BD Companions::CardBonus(int card, int k) const {
 }
 
 BD Companions::Total(CompanionTotal total) const {
+    return totals[static_cast<std::size_t>(total)].Get(mm.Step, [this, total] { return Multiplied(total); });
+}
+
+BD Companions::Multiplied(CompanionTotal total) const {
     // The recomputation asks for a total many times a pass, so each total's bonuses are picked out of the table once,
     // in the table's order, which is the order they multiply in.
     static const std::array<std::vector<const CompanionBonus*>, CompanionTotalCount> byTotal = [] {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+
 #include "core/Manager.h"
 #include "core/Particle.h"
 #include "core/Payment.h"
+#include "core/StepMemo.h"
 #include "gcorp/CompanionCards.h"
 #include "gcorp/CompanionWidgets.h"
 
@@ -106,6 +109,7 @@ public:
 
 private:
     void Start() override;
+    BD Multiplied(CompanionTotal total) const;  // what Total reads
     void RepairLoadedLevels();
     void SetAllInitialTexts();
     void ShowSelectedTier();
@@ -121,6 +125,7 @@ private:
     const CompanionTuning tuning;
     Numbered<bool, 1, CompanionTiers> selected{};
     Numbered<LockLook, 1, CompanionCount> lockLooks{};
+    std::array<StepMemo<BD>, CompanionTotalCount> totals;  // read by nearly every formula
 };
 
 }  // namespace orvak

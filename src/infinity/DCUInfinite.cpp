@@ -362,6 +362,10 @@ double DCUInfinite::T8AUltimaOutput() const {
 
 double DCUInfinite::UltimaBase(int tier) const {
     if (tier < 1 || tier > UltimaTierCount) return 0;
+    return ultimaBases[tier - 1].Get(mm.Step, [this, tier] { return UltimaBaseOf(tier); });
+}
+
+double DCUInfinite::UltimaBaseOf(int tier) const {
     double base = UltimaStep * (1 + T8AUltimaOutput() / 100);
     // Down from the top: the amplifier of each tier sits in the tier above, on that tier's base.
     for (int above = UltimaTierCount; above > tier; --above) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Manager.h"
+#include "core/StepMemo.h"
 #include "core/TierGroup.h"
 #include "infinity/InfinityTable.h"
 #include "infinity/InfinityWidgets.h"
@@ -165,6 +166,7 @@ private:
     void AddLines();
 
     InfinityCurve CurveFor(const InfinityRow& row) const;
+    double UltimaBaseOf(int tier) const;  // what UltimaBase reads
     void Bought(int row, int count);
     bool Tinted(int group) const;
 
@@ -182,6 +184,7 @@ private:
     InfinityTuning tuning;
     TierGroup families;
     std::array<TierFolds, 3> folds;
+    std::array<StepMemo<double>, UltimaTierCount> ultimaBases;  // every Ultima output reads its tier's
     bool quickBuyRunning = false;  // from the start to the end of a run, which may wait on a slow device
     RoutineHandle quickBuyFinish;
     bool quickBuyResultDue = false;  // the run is over and its result waits to be shown, with the animation till then

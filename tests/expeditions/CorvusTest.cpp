@@ -58,6 +58,19 @@ TEST_F(CorvusGame, SingularityItemsMultiplyTheExtractionsOfAnOperationInSinglePr
     EXPECT_DOUBLE_EQ(corvus.RadarBonusBase(), 1.12);
 }
 
+TEST_F(CorvusGame, AStepOfTheRecomputationKeepsTheExtractionsOfAnOperationAndTheNextSeesWhatChanged) {
+    mm.Step.Begin();
+    EXPECT_EQ(corvus.ExtractionsPerOp(), 1.5);
+    mm.PItem[10] = mm.PItem[95] = true;
+    EXPECT_EQ(corvus.ExtractionsPerOp(), 1.5) << "nothing in a step changes what it is made of";
+    mm.Step.Begin();
+    // 1.5 × 1.2000000477 × 1.5, as above.
+    EXPECT_DOUBLE_EQ(corvus.ExtractionsPerOp(), 2.7000001072883606);
+    mm.Step.End();
+    mm.PItem[95] = false;
+    EXPECT_DOUBLE_EQ(corvus.ExtractionsPerOp(), 1.8000000715255737) << "out of the recomputation, at every reading";
+}
+
 TEST_F(CorvusGame, RadarLevelsSteepenPastAHundredAndAgainFromEveryFiftyOn) {
     // (50 × 1.5^e)^p: level 101 has e = 100 and p = 1.01; level 150, e = 149; level 151, e = 151.
     const std::pair<int, BD> prices[] = {{0, 50}, {100, BD(3.171, 19)}, {149, BD(1.644, 28)}, {150, BD(3.729, 28)}};

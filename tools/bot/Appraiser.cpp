@@ -34,6 +34,14 @@ double OutputPerSecond(MM& mm, Particle particle) {
     return std::isfinite(output) ? output : 0;
 }
 
+// Every particle's output ticked on the state as it stands, as one step of the recomputation ticks them: what they
+// all read is worked out once.
+void TickOutputs(MM& mm) {
+    mm.Step.Begin();
+    for (const Particle particle : EveryParticle) mm.Producers[particle]->OutputTick();
+    mm.Step.End();
+}
+
 // A reset's plan stops buying infinity rows after this many, which is more than a reset's Data Cubes pay for.
 constexpr int MostInfinityBuys = 400;
 
@@ -111,12 +119,12 @@ Appraiser::AfterBuying Appraiser::AfterBuyingOne(const GameState& state, std::si
     // The Ouroboros's shares raise bonuses that the game works out again at its recomputation, as a load does.
     if (bought.Group == Tints::Ouroboros) {
         MM& after = Load(GameState(mm.State()));
-        for (const Particle particle : EveryParticle) after.Producers[particle]->OutputTick();
+        TickOutputs(after);
         return otherLoad(CashPerSecond(after));
     }
     // A facility's bonus, and an infinity row's, reaches the particles' outputs at their next tick.
     if (bought.Group == Tints::Facilities || bought.Group == Tints::Infinity) {
-        for (const Particle particle : EveryParticle) mm.Producers[particle]->OutputTick();
+        TickOutputs(mm);
         return otherLoad(CashPerSecond(mm));
     }
     const double income = CashPerSecond(mm);
@@ -164,7 +172,7 @@ std::vector<double> Appraiser::Incomes(std::span<const GameState> states) {
     std::vector<double> incomes(states.size());
     for (std::size_t i = 0; i < states.size(); ++i) {
         MM& mm = Load(states[i]);
-        for (const Particle particle : EveryParticle) mm.Producers[particle]->OutputTick();
+        TickOutputs(mm);
         incomes[i] = CashPerSecond(mm);
     }
     return incomes;
@@ -187,7 +195,7 @@ std::vector<double> Appraiser::IncomesWithPerks(const GameState& run, const MM& 
                 continue;
             }
         }
-        for (const Particle particle : EveryParticle) mm.Producers[particle]->OutputTick();
+        TickOutputs(mm);
         incomes.push_back(CashPerSecond(mm));
     }
     return incomes;
@@ -230,7 +238,7 @@ Appraiser::ResetPlan Appraiser::AfterReset(const GameState& state) {
     // Most milestones reach the outputs at the clock's next recomputation, which a load does at once; the infinity
     // rows at the particles' next tick.
     MM& after = Load(GameState(mm.State()));
-    for (const Particle particle : EveryParticle) after.Producers[particle]->OutputTick();
+    TickOutputs(after);
     plan.Income = CashPerSecond(after);
     return plan;
 }

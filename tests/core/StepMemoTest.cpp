@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "core/StepMemo.h"
+
+namespace orvak {
+namespace {
+
+TEST(StepMemo, WorksItsFigureOutOnceAStepAndAtEveryReadingOutsideOne) {
+    RecomputeStep step;
+    StepMemo<int> memo;
+    int worked = 0;  // the figure is the number of times it was worked out
+    const auto read = [&] { return memo.Get(step, [&] { return ++worked; }); };
+
+    EXPECT_EQ(read(), 1);
+    EXPECT_EQ(read(), 2) << "outside the recomputation, what it is made of may have changed";
+    step.Begin();
+    EXPECT_EQ(read(), 3);
+    EXPECT_EQ(read(), 3);
+    step.Begin();
+    EXPECT_EQ(read(), 4) << "the next step may read what the last one wrote";
+    EXPECT_EQ(read(), 4);
+    step.End();
+    EXPECT_EQ(read(), 5);
+    step.Begin();
+    EXPECT_EQ(read(), 6) << "a step after the end is a new one, not the last one again";
+}
+
+}  // namespace
+}  // namespace orvak
