@@ -105,6 +105,10 @@ const BadValue Cases[] = {
     {"an older key's achievement level of Infinity",
      [](std::string& j) { AddOlderKey(j, "AchMEPLevelAmount", "\"Infinity\""); },
      [](const GameState& s) { return Whole(s.AchMEPLevel); }, 200},
+    // A fuzzed save once stuck its player menu open with one from "A114", Delta's spawn-rate achievement.
+    {"an older key's Delta spawn-rate achievement level of Infinity",
+     [](std::string& j) { AddOlderKey(j, "A114", "\"Infinity\""); },
+     [](const GameState& s) { return Whole(s.AchStatLevel[Particle::Delta][0]); }, 200},
     {"an older key's achievement level above the last",
      [](std::string& j) { AddOlderKey(j, "AchCashThisRunLevelAmount", "1000"); },
      [](const GameState& s) { return Whole(s.AchCashThisRunLevel); }, 200},

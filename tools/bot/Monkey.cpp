@@ -211,14 +211,14 @@ std::string Monkey::CheckWayHome() {
             }
             break;
         }
-        // An older save's fix-ups each have a notice of their own, closed by its "GOT IT", and so do the notices; a
-        // notice that asks the player to sign for something opens its button once each of its switches is on.
+        // An older save's fix-ups each have a notice of their own, closed by its "GOT IT" or led through by its
+        // buttons (the crystal refund's search, what it found and its collect), and so do the notices; a notice that
+        // asks the player to sign for something opens its button once each of its switches is on.
         const auto controls = session.GetInput().ReachableControls();
         for (Node* control : controls) {
             if (tapped) break;
             const std::string path = control->Path();
-            if ((path.starts_with("fix-ups/") && path.ends_with("/seen"))
-                || (path.starts_with("notices/") && path.ends_with("/ok")))
+            if (path.starts_with("fix-ups/") || (path.starts_with("notices/") && path.ends_with("/ok")))
                 tapped = session.Tap(path);
         }
         for (Node* control : controls) {
