@@ -26,10 +26,14 @@ Point ToPoint(QSizeF size) {
     return {static_cast<float>(size.width()), static_cast<float>(size.height())};
 }
 
-QSGTexture* Upload(QQuickWindow& window, const fx::Bitmap& bitmap) {
-    const QImage borrowed(reinterpret_cast<const uchar*>(bitmap.Pixels.data()), bitmap.Width, bitmap.Height,
-                          QImage::Format_RGBA8888_Premultiplied);
-    return window.createTextureFromImage(borrowed.copy());
+// The texture's image takes over the bitmap's pixels, so that they aren't copied.
+QSGTexture* Upload(QQuickWindow& window, fx::Bitmap bitmap) {
+    auto* pixels = new std::vector<fx::Pixel>(std::move(bitmap.Pixels));
+    const QImage image(
+        reinterpret_cast<const uchar*>(pixels->data()), bitmap.Width, bitmap.Height,
+        static_cast<qsizetype>(bitmap.Width * sizeof(fx::Pixel)), QImage::Format_RGBA8888_Premultiplied,
+        [](void* owned) { delete static_cast<std::vector<fx::Pixel>*>(owned); }, pixels);
+    return window.createTextureFromImage(image);
 }
 
 // Stretches a texture, which it takes over, across a box. The node is made on first use, as the parent's first child.
@@ -62,7 +66,7 @@ public:
             Stretch(window, *this, haze, Upload(window, picture.Haze), size);
         }
         if (sheet.Prepare(picture.Inks)) {
-            texture.reset(Upload(window, sheet.Image()));
+            texture.reset(Upload(window, sheet.TakeImage()));
             material.setTexture(texture.get());
             mesh.markDirty(DirtyMaterial);
         }

@@ -2,6 +2,7 @@
 
 #include "engine/Effect.h"
 #include "engine/fx/Composition.h"
+#include "engine/fx/SpriteSheet.h"
 #include "harness/TestScene.h"
 
 namespace orvak {
@@ -94,6 +95,23 @@ TEST_F(EffectTest, FitsTheShorterSideAndFollowsTheCamera) {
         *angle = 30;
         EXPECT_FALSE(Still() == before);
     }
+}
+
+// The sheet is a row of 32 cells of 32 pixels for each ink. Once handed over it is drawn again only for other inks.
+TEST_F(EffectTest, TheSpriteSheetIsHandedOverWholeAndDrawnAgainOnlyForOtherInks) {
+    const std::vector<fx::Ink> two{{fx::SpriteShape::Glow, Color::Rgb(0xFF0000)}, {fx::SpriteShape::Star, White}};
+    fx::SpriteSheet sheet;
+    ASSERT_TRUE(sheet.Prepare(two));
+    const fx::Bitmap taken = sheet.TakeImage();
+    EXPECT_EQ(taken.Width, 1024);
+    EXPECT_EQ(taken.Height, 64);
+    EXPECT_EQ(taken.Pixels.size(), 1024u * 64);
+    EXPECT_TRUE(sheet.Image().Pixels.empty());
+
+    EXPECT_FALSE(sheet.Prepare(two));
+    EXPECT_TRUE(sheet.Image().Pixels.empty());
+    ASSERT_TRUE(sheet.Prepare({two[0]}));
+    EXPECT_EQ(sheet.Image().Height, 32);
 }
 
 TEST_F(EffectTest, BloomFollowsItsSettings) {
