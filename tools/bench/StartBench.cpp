@@ -15,10 +15,13 @@
 #include <unistd.h>
 
 #include "app/Game.h"
+#include "effects/QualityRows.h"
 #include "engine/Widgets.h"
 #include "frontend/DesktopPlatform.h"
 #include "frontend/Window.h"
 #include "harness/Saves.h"
+#include "save/Cipher.h"
+#include "save/SaveDocument.h"
 #include "save/SaveFiles.h"
 
 extern char** environ;
@@ -187,6 +190,25 @@ std::string LateSave(const QTemporaryDir& folder) {
     return path;
 }
 
+// The same game with every effect at one quality and the display at one frame rate, in a file of its own.
+std::string Tiered(const QTemporaryDir& folder, const std::string& save, Quality quality, int frameRate) {
+    QFile in(QString::fromStdString(save));
+    if (!in.open(QIODevice::ReadOnly)) throw std::runtime_error("The game to change couldn't be read");
+    Result<DecodedDocument> read = DecodeDocument(*Decipher(in.readAll().toStdString(), DefaultPassPhrase), {});
+    if (!read) throw std::runtime_error("The game to change couldn't be read");
+    GameState& state = read->State;
+    for (const QualityRow row : QualityRows) TierOf(state, row) = FlagsOf(quality);
+    state.FrameRate15 = frameRate == 15, state.FrameRate30 = frameRate == 30;
+    state.FrameRate60 = frameRate == 60, state.FrameRate120 = frameRate == 120;
+
+    const std::string path = (folder.path() + "/tiered.text").toStdString();
+    QFile out(QString::fromStdString(path));
+    if (!out.open(QIODevice::WriteOnly)
+        || out.write(QByteArray::fromStdString(*Encipher(EncodeDocument(state).Json, DefaultPassPhrase))) < 0)
+        throw std::runtime_error("The changed game couldn't be saved");
+    return path;
+}
+
 // Each iteration starts both, one after the other, as separate programs: the time to the first frame is counted from
 // the start of the program, and the peak is its largest resident size a second after that frame, as the program
 // itself reads it. With range 1, the game is a late one; with range 2, the late one and a new one as well.
@@ -231,6 +253,26 @@ void MainScreenAgainstAnEmptyWindow(benchmark::State& state) {
     Compare(state, true);
 }
 BENCHMARK(MainScreenAgainstAnEmptyWindow)->Arg(2)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The late game's main screen, with every effect at one quality (range 0, from Min to Max) and at one frame rate
+// (range 1): its processor's cores and the frames it drew a second, and its largest resident size.
+void MainScreenByQuality(benchmark::State& state) {
+    const QTemporaryDir folder;
+    const std::string save =
+        Tiered(folder, LateSave(folder), static_cast<Quality>(state.range(0)), static_cast<int>(state.range(1)));
+    Start game;
+    double iterations = 0;
+    for (auto _ : state) game += Launch("game", true, save), ++iterations;
+    state.counters["cores"] = game.Cores / iterations;
+    state.counters["fps"] = game.Fps / iterations;
+    state.counters["10 s MiB"] = game.LaterMiB / iterations;
+}
+BENCHMARK(MainScreenByQuality)
+    ->ArgsProduct({{0, 1, 2, 3}, {60}})
+    ->ArgsProduct({{3}, {15, 30, 120}})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
