@@ -12,7 +12,9 @@ namespace orvak {
 namespace {
 
 // What a processor manages in a frame: sprites when it stands in for OpenGL, and sprites and pixels with no OpenGL.
-constexpr int EmulatedSprites = 6000, PaintedSprites = 3500;
+// A new game's effect at its highest quality wants some 3,400 sprites, and a late one's twice that: with the budget
+// there, a late main screen costs what a new one does, where each sprite is the processor's to fill.
+constexpr int EmulatedSprites = 3500, PaintedSprites = 3500;
 constexpr double PaintedPixels = 200'000;
 
 bool IsOpenGLEmulated() {
