@@ -211,10 +211,11 @@ std::string Tiered(const QTemporaryDir& folder, const std::string& save, Quality
 
 // Each iteration starts both, one after the other, as separate programs: the time to the first frame is counted from
 // the start of the program, and the peak is its largest resident size a second after that frame, as the program
-// itself reads it. With range 1, the game is a late one; with range 2, the late one and a new one as well.
+// itself reads it. With range 1, the game is a late one, at the quality and frame rate that a new game starts with;
+// with range 2, the late one and a new one as well.
 void Compare(benchmark::State& state, bool stays) {
     const QTemporaryDir folder;
-    const std::string late = LateSave(folder);
+    const std::string late = Tiered(folder, LateSave(folder), Quality::Max, 60);  // as a new game starts
     const bool both = state.range(0) == 2;
     Start empty, game, other;
     double iterations = 0;
