@@ -20,7 +20,7 @@ public:
     bool Prepare(const std::vector<Ink>& wanted);
     const Bitmap& Image() const { return image; }
     // Hands the sheet over to whoever keeps it as a texture: one of many inks is megabytes, and is best kept once.
-    // Until it is for other inks the sheet then has no image, so it no longer paints.
+    // Until it is for other inks the sheet then has no image; a paint draws it again first.
     Bitmap TakeImage() { return std::exchange(image, {}); }
 
     // Paints a picture without a graphics card, into a bitmap of the size of its box.
