@@ -107,6 +107,12 @@ void Node::SetBlocks(Blocks value) {
     if (Set(blocks, value, Change::Look) && scene) scene->GetInput().TrackModal(*this);
 }
 
+void Node::SetOtherLayout(std::optional<Layout> OtherLayouts::*which, const std::optional<Layout>& value) {
+    if (!shapes && !value) return;
+    if (!shapes) shapes = std::make_unique<OtherLayouts>();
+    Set((*shapes).*which, value, Change::Size);
+}
+
 void Node::SetSize(Point size) {
     Set(layout.Width, size.X, Change::Size);
     Set(layout.Height, size.Y, Change::Size);

@@ -79,12 +79,12 @@ public:
     // Layout. The wide one, if there is one, holds while the canvas is wider than tall; the short one while it is
     // taller than wide, but less than twice as tall, as on a small phone.
     const Layout& GetLayout(bool wide = false, bool stubby = false) const {
-        if (wide && wideLayout) return *wideLayout;
-        return stubby && shortLayout ? *shortLayout : layout;
+        if (wide && shapes && shapes->Wide) return *shapes->Wide;
+        return stubby && shapes && shapes->Short ? *shapes->Short : layout;
     }
     void SetLayout(const Layout& value) { Set(layout, value, Change::Size); }
-    void SetWideLayout(const std::optional<Layout>& value) { Set(wideLayout, value, Change::Size); }
-    void SetShortLayout(const std::optional<Layout>& value) { Set(shortLayout, value, Change::Size); }
+    void SetWideLayout(const std::optional<Layout>& value) { SetOtherLayout(&OtherLayouts::Wide, value); }
+    void SetShortLayout(const std::optional<Layout>& value) { SetOtherLayout(&OtherLayouts::Short, value); }
     void SetSize(Point size);
 
     // An anchored node takes no room: it lies over its anchor, wherever that is, as if it floated in it.
@@ -133,8 +133,14 @@ private:
     bool interactable = true;
     Blocks blocks = Blocks::Nothing;
 
+    // The layouts for a wide and a short canvas, which few nodes have: a scene has tens of thousands of nodes.
+    struct OtherLayouts {
+        std::optional<Layout> Wide, Short;
+    };
+    void SetOtherLayout(std::optional<Layout> OtherLayouts::*which, const std::optional<Layout>& value);
+
     Layout layout;
-    std::optional<Layout> wideLayout, shortLayout;
+    std::unique_ptr<OtherLayouts> shapes;
     std::weak_ptr<const Node> anchor;
 
     Pose pose;

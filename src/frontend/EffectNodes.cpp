@@ -12,7 +12,9 @@ namespace orvak {
 namespace {
 
 // What a processor manages in a frame: sprites when it stands in for OpenGL, and sprites and pixels with no OpenGL.
-constexpr int EmulatedSprites = 6000, PaintedSprites = 3500;
+// A new game's effect at its highest quality wants some 3,400 sprites, and a late one's twice that: with the budget
+// there, a late main screen costs what a new one does, where each sprite is the processor's to fill.
+constexpr int EmulatedSprites = 3500, PaintedSprites = 3500;
 constexpr double PaintedPixels = 200'000;
 
 bool IsOpenGLEmulated() {
@@ -26,10 +28,14 @@ Point ToPoint(QSizeF size) {
     return {static_cast<float>(size.width()), static_cast<float>(size.height())};
 }
 
-QSGTexture* Upload(QQuickWindow& window, const fx::Bitmap& bitmap) {
-    const QImage borrowed(reinterpret_cast<const uchar*>(bitmap.Pixels.data()), bitmap.Width, bitmap.Height,
-                          QImage::Format_RGBA8888_Premultiplied);
-    return window.createTextureFromImage(borrowed.copy());
+// The texture's image takes over the bitmap's pixels, so that they aren't copied.
+QSGTexture* Upload(QQuickWindow& window, fx::Bitmap bitmap) {
+    auto* pixels = new std::vector<fx::Pixel>(std::move(bitmap.Pixels));
+    const QImage image(
+        reinterpret_cast<const uchar*>(pixels->data()), bitmap.Width, bitmap.Height,
+        static_cast<qsizetype>(bitmap.Width * sizeof(fx::Pixel)), QImage::Format_RGBA8888_Premultiplied,
+        [](void* owned) { delete static_cast<std::vector<fx::Pixel>*>(owned); }, pixels);
+    return window.createTextureFromImage(image);
 }
 
 // Stretches a texture, which it takes over, across a box. The node is made on first use, as the parent's first child.
@@ -62,7 +68,7 @@ public:
             Stretch(window, *this, haze, Upload(window, picture.Haze), size);
         }
         if (sheet.Prepare(picture.Inks)) {
-            texture.reset(Upload(window, sheet.Image()));
+            texture.reset(Upload(window, sheet.TakeImage()));
             material.setTexture(texture.get());
             mesh.markDirty(DirtyMaterial);
         }

@@ -33,9 +33,16 @@ void Window::ChooseGraphics() {
 
 Window::Window() {
     setTitle("Orvak");
-    QIcon icon;
-    for (const int side : IconSides) icon.addPixmap(QPixmap::fromImage(DrawPicture("orvak", {side, side}, White)));
-    setIcon(icon);
+    // Its seven sizes take a tenth of the time to the first frame, which they would hold up: they come after it.
+    connect(
+        this, &QQuickWindow::frameSwapped, this,
+        [this] {
+            QIcon icon;
+            for (const int side : IconSides)
+                icon.addPixmap(QPixmap::fromImage(DrawPicture("orvak", {side, side}, White)));
+            setIcon(icon);
+        },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     setColor(Backdrop);
     const QSize room = screen()->availableSize() * 0.92;
     setMinimumSize(SmallestSize.boundedTo(room));

@@ -2,6 +2,7 @@
 
 #include "engine/Effect.h"
 #include "engine/fx/Composition.h"
+#include "engine/fx/SpriteSheet.h"
 #include "harness/TestScene.h"
 
 namespace orvak {
@@ -94,6 +95,36 @@ TEST_F(EffectTest, FitsTheShorterSideAndFollowsTheCamera) {
         *angle = 30;
         EXPECT_FALSE(Still() == before);
     }
+}
+
+// The sheet is a row of 32 cells of 32 pixels for each ink. Once handed over it is drawn again for other inks, or to
+// paint without a graphics card.
+TEST_F(EffectTest, TheSpriteSheetIsHandedOverWholeAndDrawnAgainForOtherInksOrAPaint) {
+    const std::vector<fx::Ink> two{{fx::SpriteShape::Glow, Color::Rgb(0xFF0000)}, {fx::SpriteShape::Star, White}};
+    fx::SpriteSheet sheet;
+    ASSERT_TRUE(sheet.Prepare(two));
+    const fx::Bitmap taken = sheet.TakeImage();
+    EXPECT_EQ(taken.Width, 1024);
+    EXPECT_EQ(taken.Height, 64);
+    EXPECT_EQ(taken.Pixels.size(), 1024u * 64);
+    EXPECT_TRUE(sheet.Image().Pixels.empty());
+
+    EXPECT_FALSE(sheet.Prepare(two));
+    EXPECT_TRUE(sheet.Image().Pixels.empty());
+    ASSERT_TRUE(sheet.Prepare({two[0]}));
+    EXPECT_EQ(sheet.Image().Height, 32);
+
+    // A white star at full light, 10 pixels across in the middle of a box of 20: lit at its heart, dark in a corner.
+    // Handed over for the very inks that are painted.
+    ASSERT_TRUE(sheet.Prepare({two[1]}));
+    (void)sheet.TakeImage();
+    const fx::Picture star{
+        .Box = {20, 20}, .Inks = {two[1]}, .Sprites = {{{10, 10}, {1, 0}, 5, 5, 0, fx::Sprite::Levels - 1}}};
+    fx::Bitmap canvas;
+    sheet.Paint(star, canvas);
+    ASSERT_EQ(canvas.Width, 20);
+    EXPECT_GT(canvas.At(10, 10).R, 200);
+    EXPECT_EQ(canvas.At(0, 0), fx::Pixel{});
 }
 
 TEST_F(EffectTest, BloomFollowsItsSettings) {

@@ -15,9 +15,10 @@ View Words(std::string_view text, const TextStyle& style = {}) {
     return label;
 }
 
-// The station's own picture: a dark rounded square with a white core in the middle.
+// The station's own picture: a dark rounded square with a white core in the middle, drawn once the first frame is out.
 TEST_F(WindowDrawing, TheWindowHasTheGamesNameAndIcon) {
     EXPECT_EQ(window.title(), "Orvak");
+    viewer.Frame();
     const QImage icon = window.icon().pixmap(32).toImage();  // larger on a screen with more pixels to a point
     const int side = icon.width();
     ASSERT_GE(side, 32);

@@ -155,6 +155,7 @@ bool SpriteSheet::Prepare(const std::vector<Ink>& wanted) {
 }
 
 void SpriteSheet::Paint(const Picture& picture, Bitmap& canvas) {
+    if (image.Pixels.empty()) inks.clear();  // handed over
     Prepare(picture.Inks);
     canvas.Clear(static_cast<int>(picture.Box.X), static_cast<int>(picture.Box.Y));
     if (!picture.Haze.Pixels.empty()) Stretch(picture.Haze, canvas);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/fx/Picture.h"
@@ -18,6 +19,9 @@ public:
     // Draws the sheet again if it was for other inks, and says whether it did.
     bool Prepare(const std::vector<Ink>& wanted);
     const Bitmap& Image() const { return image; }
+    // Hands the sheet over to whoever keeps it as a texture: one of many inks is megabytes, and is best kept once.
+    // Until it is for other inks the sheet then has no image; a paint draws it again first.
+    Bitmap TakeImage() { return std::exchange(image, {}); }
 
     // Paints a picture without a graphics card, into a bitmap of the size of its box.
     void Paint(const Picture& picture, Bitmap& canvas);
