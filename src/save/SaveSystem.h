@@ -80,6 +80,9 @@ public:
     // Brings every manager in line with a state that was replaced under it, and goes back to the title screen.
     void CheckEverythingOnLoad();
 
+    // The game as the cloud keeps it: the file's document without the cipher.
+    std::string CreateSimpleSaveString() const { return Files.CreateSimpleSaveString(); }
+
     // Not built yet
     void OnCheckBackupStorage() {}
 
