@@ -140,6 +140,7 @@ constexpr Feature Features[] = {
     InstallCameraMode,
     InstallLeaderboards,
     InstallUpdateCheck,
+    InstallCloudSaves,
 
     // Start-up and the clock, once all else stands.
     InstallStartUp,

@@ -140,6 +140,11 @@ struct MM : GameState {
     // Online.
     class Leaderboards* BackendLeaderboard = nullptr;
     class InAppUpdate* IAU = nullptr;
+    class BackendCloud* Cloud = nullptr;
+    class ConfirmSaveLoadPanel* SaveLoad = nullptr;
+    class DataSlotHandler* CloudSlots = nullptr;
+    class SaveDataPanel* SaveData = nullptr;
+    class Backups* CloudBackups = nullptr;
 };
 
 }  // namespace orvak

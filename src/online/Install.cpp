@@ -1,8 +1,13 @@
 #include "online/Install.h"
 
 #include "core/Installer.h"
+#include "online/BackendCloud.h"
+#include "online/Backups.h"
+#include "online/ConfirmSaveLoadPanel.h"
+#include "online/DataSlotHandler.h"
 #include "online/InAppUpdate.h"
 #include "online/Leaderboards.h"
+#include "online/SaveDataPanel.h"
 
 namespace orvak {
 
@@ -14,6 +19,18 @@ void InstallUpdateCheck(Installer& in) {
     MM& mm = in.mm;
     in.Manager(mm.IAU);
     in.hooks.Loaded.Add(LoadPhase::Settings, [&mm] { mm.IAU->CheckEverything(); });
+}
+
+// The dialog lies over the account panel. The slots' rows are built by the slots menu, under this device's.
+void InstallCloudSaves(Installer& in) {
+    MM& mm = in.mm;
+    ConfirmSaveLoadWidgets& dialog = in.Widgets<ConfirmSaveLoadWidgets>();
+    in.Screen(Layer::MenusOver, [&dialog] { return ConfirmSaveLoadScreen(dialog); });
+    in.Manager(mm.Cloud);
+    in.Manager(mm.SaveLoad, std::cref(dialog));
+    in.Manager(mm.CloudSlots);
+    in.Manager(mm.SaveData, std::cref(in.Widgets<SaveDataPanelWidgets>()));
+    in.Manager(mm.CloudBackups);
 }
 
 }  // namespace orvak

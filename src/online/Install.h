@@ -4,8 +4,10 @@ namespace orvak {
 
 class Installer;
 
-// The online services: the leaderboard and the store's update check.
+// The online services: the leaderboard, the store's update check and the cloud saves.
 void InstallLeaderboards(Installer& in);
 void InstallUpdateCheck(Installer& in);
+// The cloud save with its dialog, the six cloud slots of the slots menu, and the backups.
+void InstallCloudSaves(Installer& in);
 
 }  // namespace orvak

@@ -83,9 +83,6 @@ public:
     // The game as the cloud keeps it: the file's document without the cipher.
     std::string CreateSimpleSaveString() const { return Files.CreateSimpleSaveString(); }
 
-    // Not built yet
-    void OnCheckBackupStorage() {}
-
 private:
     void Frame(Seconds elapsed) override;
     void Paused() override;
