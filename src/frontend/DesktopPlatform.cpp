@@ -61,9 +61,10 @@ std::string DesktopPlatform::Setting(std::string_view key, std::string_view fall
     return settings.value(ToQt(key), ToQt(fallback)).toStringList().join(',').toStdString();
 }
 
-void DesktopPlatform::HttpGet(HttpRequest request, std::function<void(Result<std::string>)> done) {
-    if (!http) http.emplace();
-    http->Get(request, std::move(done));
+void DesktopPlatform::Send(HttpRequest request, std::function<void(Result<HttpReply>)> done) {
+    // A server of the player's own has a certificate that no authority signed: settings.ini names it.
+    if (!http) http.emplace(ToQt(Setting("server/ca-file")));
+    http->Send(request, std::move(done));
 }
 
 void DesktopPlatform::CopyToClipboard(std::string_view text) {
