@@ -1,10 +1,15 @@
 #include "online/Install.h"
 
 #include "core/Installer.h"
+#include "online/Authenticate.h"
 #include "online/InAppUpdate.h"
 #include "online/Leaderboards.h"
 
 namespace orvak {
+
+void InstallSignIn(Installer& in) {
+    in.Manager(in.mm.Auth);
+}
 
 void InstallLeaderboards(Installer& in) {
     in.Manager(in.mm.BackendLeaderboard);

@@ -4,7 +4,8 @@ namespace orvak {
 
 class Installer;
 
-// The online services: the leaderboard and the store's update check.
+// The online services: the sign-in, the leaderboard and the store's update check.
+void InstallSignIn(Installer& in);
 void InstallLeaderboards(Installer& in);
 void InstallUpdateCheck(Installer& in);
 
