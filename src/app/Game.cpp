@@ -138,6 +138,7 @@ constexpr Feature Features[] = {
     InstallCameraOrbit,
     [](Installer& in) { InstallKappaScene(in, tuning::Kappa()); },
     InstallCameraMode,
+    InstallSignIn,
     InstallLeaderboards,
     InstallUpdateCheck,
     InstallCloudSaves,

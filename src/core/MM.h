@@ -138,6 +138,7 @@ struct MM : GameState {
     class CameraMode* Cam = nullptr;
 
     // Online.
+    class Authenticate* Auth = nullptr;
     class Leaderboards* BackendLeaderboard = nullptr;
     class InAppUpdate* IAU = nullptr;
     class BackendCloud* Cloud = nullptr;

@@ -26,7 +26,7 @@ void BackendCloud::Confirm() {
 
 Routine BackendCloud::FetchSaveInfo() {
     std::vector<ObjectId> ids{{saveCollection, saveDisplay}};
-    const Result<std::vector<StoredObject>> read = co_await CloudStorage(mm).Read(std::move(ids));
+    const Result<std::vector<StorageObject>> read = co_await CloudStorage(mm).Read(std::move(ids));
     if (!read) {
         platform.Log("Unable to process data into Confirm Save/Load Panel: " + read.Failure().Message);
         co_return;
@@ -48,7 +48,7 @@ Routine BackendCloud::CloudSave(bool confirmed) {
     const std::string game = mm.SS->CreateSimpleSaveString();
     const SaveInfo info = MakeSaveInfo(mm, CloudTimestamp(LocalNow(platform)));
     std::vector<ObjectWrite> writes{{saveCollection, saveAll, game}, {saveCollection, saveDisplay, ToJson(info)}};
-    const Result<> written = co_await CloudStorage(mm).Write(std::move(writes));
+    const auto written = co_await CloudStorage(mm).Write(std::move(writes));
     if (!written) {
         platform.Log("Cloudsave failed! Message: " + written.Failure().Message);
         setFailSaveTimedMessage();
@@ -64,7 +64,7 @@ Routine BackendCloud::CloudSave(bool confirmed) {
 // A save that isn't there, or that the game can't read, leaves the game as it is and says so.
 Routine BackendCloud::CloudLoad() {
     std::vector<ObjectId> ids{{saveCollection, saveAll}};
-    const Result<std::vector<StoredObject>> read = co_await CloudStorage(mm).Read(std::move(ids));
+    const Result<std::vector<StorageObject>> read = co_await CloudStorage(mm).Read(std::move(ids));
     Result<> loaded = read ? Result<>(Error{"the account has no cloud save"}) : read.Failure();
     if (read && !read->empty()) loaded = mm.SS->LoadByCloud(read->back().Value);
     if (!loaded) {
@@ -119,7 +119,7 @@ std::string BackendCloud::NextSaveText() const {
 }
 
 void BackendCloud::ShowNextSaveText() {
-    CloudStorage(mm).ShowNextSaveText(NextSaveText());
+    NextSaveTextChanged(NextSaveText());
 }
 
 void BackendCloud::setSuccessTimedMessage() {

@@ -5,6 +5,7 @@
 
 #include "core/Manager.h"
 #include "engine/Deadline.h"
+#include "engine/Hook.h"
 #include "online/CloudRecords.h"
 
 namespace orvak {
@@ -41,6 +42,8 @@ public:
     bool AutoCloudRunning() const { return counting; }
     // What the account panel says of the next automatic save: "Next save in: 00:04:59", that it waits, or "DISABLED".
     std::string NextSaveText() const;
+    // Told each time that text changes, for the account panel.
+    Hook<const std::string&> NextSaveTextChanged;
 
     void setSuccessTimedMessage();
     void setFailSaveTimedMessage();

@@ -25,14 +25,14 @@ Routine Backups::CheckBackupStorage() {
     BackupExists.fill(false);
     std::vector<ObjectId> ids;
     for (const BackupCopy& copy : BackupCopies) ids.emplace_back(BackupCollection, copy.Key);
-    const Result<std::vector<StoredObject>> read = co_await CloudStorage(mm).Read(std::move(ids));
+    const Result<std::vector<StorageObject>> read = co_await CloudStorage(mm).Read(std::move(ids));
     if (!read) {
         platform.Log("Error caught while backing up in cloud!  Message: " + read.Failure().Message);
         co_return;
     }
     std::vector<FoundBackup> found;
     std::string keys;
-    for (const StoredObject& object : *read) {
+    for (const StorageObject& object : *read) {
         found.push_back({object.Key, object.Value});
         keys += (keys.empty() ? "" : ", ") + object.Key;
     }
@@ -63,7 +63,7 @@ Routine Backups::CheckBackupStorage() {
 Routine Backups::BackupSave(CloudSaveMode saveMode) {
     const BackupData backup{mm.SS->CreateSimpleSaveString(), BackupTimestamp(mm.OI->CurrentTime)};
     std::vector<ObjectWrite> writes{{GetPath(saveMode, true), GetPath(saveMode, false), ToJson(backup)}};
-    const Result<> written = co_await CloudStorage(mm).Write(std::move(writes));
+    const auto written = co_await CloudStorage(mm).Write(std::move(writes));
     if (!written) {
         platform.Log("Manual CloudSave Failed! Message: " + written.Failure().Message);
         mm.Cloud->setFailSaveTimedMessage();

@@ -1,56 +1,48 @@
 #pragma once
 
-#include <coroutine>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/MM.h"
-#include "engine/Platform.h"
-#include "engine/Result.h"
+#include "engine/Reply.h"
 #include "engine/Time.h"
+#include "online/BackendClient.h"
 
-// The signed-in account's storage, as the cloud saves, slots and backups use it.
+// The signed-in account's own objects, as the cloud save, the slots and the backups read and write them.
 
 namespace orvak {
+
+class Platform;
 
 struct ObjectId {
     ObjectId(std::string_view collection, std::string_view key) : Collection(collection), Key(key) {}
     std::string Collection, Key;
 };
+
 struct ObjectWrite {
     ObjectWrite(std::string_view collection, std::string_view key, std::string value)
         : Collection(collection), Key(key), Value(std::move(value)) {}
     std::string Collection, Key, Value;
 };
-struct StoredObject {
-    std::string Collection, Key, Value;
-};
 
-template <class T>
-struct ReadyReply {
-    T Reply;
-    bool await_ready() const noexcept { return true; }
-    void await_suspend(std::coroutine_handle<>) const noexcept {}
-    T await_resume() { return std::move(Reply); }
-};
-
+// Without a server or a sign-in, each request fails at once and says why.
 class CloudStorage {
 public:
-    explicit CloudStorage(MM& mm) : mm(mm) {}
-    explicit CloudStorage(const MM& mm) : mm(const_cast<MM&>(mm)) {}
+    explicit CloudStorage(const MM& mm) : mm(mm) {}
 
     // The signed-in account, or "" when nobody is.
-    std::string Account() const { return {}; }
-    ReadyReply<Result<std::vector<StoredObject>>> Read(std::vector<ObjectId>) { return {Error{"not signed in"}}; }
-    ReadyReply<Result<>> Write(std::vector<ObjectWrite>) { return {Error{"not signed in"}}; }
-    void ShowNextSaveText(const std::string&) {}
+    std::string Account() const;
+    Reply<std::vector<StorageObject>> Read(std::vector<ObjectId> ids) const;
+    Reply<std::vector<StorageObjectAck>> Write(std::vector<ObjectWrite> objects) const;
 
 private:
-    MM& mm;
+    std::optional<Error> Unreachable() const;
+
+    const MM& mm;
 };
 
-inline DateTime LocalNow(Platform& platform) {
-    return platform.DeviceTime();
-}
+// The device's clock as the player reads it, in their own time zone.
+DateTime LocalNow(Platform& platform);
 
 }  // namespace orvak

@@ -31,9 +31,9 @@ Routine DataSlotHandler::InitializeSlotData() {
 Routine DataSlotHandler::CloudLoad(int slot, std::shared_ptr<Reads> reads) {
     const std::string name = SlotName(slot);
     std::vector<ObjectId> ids{{name, saveDisplay}, {name, saveAll}};
-    const Result<std::vector<StoredObject>> read = co_await CloudStorage(mm).Read(std::move(ids));
+    const Result<std::vector<StorageObject>> read = co_await CloudStorage(mm).Read(std::move(ids));
     Result<CloudData> found = read ? Result<CloudData>(CloudData{}) : read.Failure();
-    for (const StoredObject& object : read ? *read : std::vector<StoredObject>{}) {
+    for (const StorageObject& object : read ? *read : std::vector<StorageObject>{}) {
         if (object.Key == saveAll) {
             found->GameData = object.Value;
         } else if (object.Key == saveDisplay) {
@@ -58,7 +58,7 @@ Routine DataSlotHandler::CloudSave(int slot, std::shared_ptr<bool> saved) {
     const std::string name = SlotName(slot);
     CloudData data{mm.SS->CreateSimpleSaveString(), MakeDataSlots(mm)};
     std::vector<ObjectWrite> writes{{name, saveAll, data.GameData}, {name, saveDisplay, ToJson(data.GUIData)}};
-    const Result<> written = co_await CloudStorage(mm).Write(std::move(writes));
+    const auto written = co_await CloudStorage(mm).Write(std::move(writes));
     if (!written) {
         platform.Log(name + " Cloudsave failed! Message: " + written.Failure().Message);
         co_return;

@@ -1,6 +1,7 @@
 #include "online/Install.h"
 
 #include "core/Installer.h"
+#include "online/Authenticate.h"
 #include "online/BackendCloud.h"
 #include "online/Backups.h"
 #include "online/ConfirmSaveLoadPanel.h"
@@ -10,6 +11,10 @@
 #include "online/SaveDataPanel.h"
 
 namespace orvak {
+
+void InstallSignIn(Installer& in) {
+    in.Manager(in.mm.Auth);
+}
 
 void InstallLeaderboards(Installer& in) {
     in.Manager(in.mm.BackendLeaderboard);
