@@ -35,10 +35,10 @@ public:
     std::string Account() const;
     Reply<std::vector<StorageObject>> Read(std::vector<ObjectId> ids) const;
     Reply<std::vector<StorageObjectAck>> Write(std::vector<ObjectWrite> objects) const;
-
-private:
+    // Why no request can go: no server, or nobody signed in.
     std::optional<Error> Unreachable() const;
 
+private:
     const MM& mm;
 };
 

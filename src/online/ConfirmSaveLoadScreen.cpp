@@ -8,7 +8,7 @@ namespace {
 constexpr std::array<std::string_view, 16> Captions = {
     "Level",
     "Singularity Events",
-    "Since the last event",
+    "Since last event",
     "Alpha",
     "Beta",
     "Ceti",
@@ -48,7 +48,7 @@ View ConfirmSaveLoadScreen(ConfirmSaveLoadWidgets& widgets) {
     const Views body{
         Paragraph().Named("question").TextAlign(Align::Center).Bind(widgets.OverwriteDescText),
         Summary(widgets),
-        SwitchRow("confirm", "I am sure", "The other copy is replaced").Bind(widgets.ConfirmToggle),
+        SwitchRow("confirm", "I am sure", "What is replaced can't be got back").Bind(widgets.ConfirmToggle),
         Paragraph().Named("status").TextAlign(Align::Center).Bind(widgets.StatusInformationText),
     };
     const View dialog =

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "kit/Rows.h"
+#include "online/Authenticate.h"
+#include "online/CloudStorage.h"
 #include "online/DataSlotHandler.h"
 #include "ui/MenuNavigator.h"
 
@@ -36,8 +39,18 @@ void SaveDataPanel::OnSaveDataPanelOpen() {
     Run(OpenAndFill());
 }
 
+// Without a sign-in the rows stand as last read, out of reach, under a line that says why.
 Routine SaveDataPanel::OpenAndFill() {
     mm.CloudSlots->SetSlotData();
+    const std::optional<Error> unreachable = CloudStorage(mm).Unreachable();
+    SetNote(!unreachable      ? ""
+            : mm.Auth->client ? "Sign in to your account in the settings to keep six copies there."
+                              : unreachable->Message);
+    for (int slot = 1; slot <= CloudSlotCount; ++slot) {
+        UseInPlace(*widgets.Slots[slot].Save, !unreachable);
+        UseInPlace(*widgets.Slots[slot].Load, !unreachable);
+    }
+    if (unreachable) co_return;
     ShowBusy(true);
     co_await mm.CloudSlots->InitializeSlotData();
     ShowBusy(false);
@@ -105,7 +118,7 @@ void SaveDataPanel::setLoadFailure(std::string_view words) {
 }
 
 void SaveDataPanel::setSaveFailure() {
-    setLoadFailure("That slot could not be saved. The game on this device is as it was.");
+    setLoadFailure("That cloud slot could not be saved. It keeps what it held.");
 }
 
 void SaveDataPanel::ShowBusy(bool busy) {

@@ -102,5 +102,25 @@ TEST_F(CloudSlots, AServerThatDiesDuringTheReadsLeavesTheRowsAndThePlay) {
     EXPECT_GT(mm.A_Amt(), before);
 }
 
+TEST(CloudSlotsOffline, WithoutAServerOrASignInTheRowsSayWhyAndWait) {
+    const auto note = [](std::map<std::string, std::string, std::less<>> settings) {
+        FakePlatform machine;
+        machine.Settings = std::move(settings);
+        TestGame game(std::move(machine));
+        game.SkipToLevel(5);
+        game.Tap("main/settings");
+        game.Tap("settings/slots");
+        game.Run(0.1s);
+        EXPECT_FALSE(game.CanTap("save-slots/cloud/cloud-1/save"));
+        EXPECT_FALSE(game.Shows("save-slots/cloud/cloud-busy"));
+        return game.Text("save-slots/cloud/cloud-note");
+    };
+    EXPECT_EQ(note({}), "No server is set: settings.ini names no server host.");
+    EXPECT_EQ(note({{"server/host", "127.0.0.1"}, {"server/port", "80a"}}),
+              "The server's port \"80a\" isn't a whole number from 1 to 65535.");
+    EXPECT_EQ(note({{"server/host", "127.0.0.1"}, {"server/port", "7350"}}),
+              "Sign in to your account in the settings to keep six copies there.");
+}
+
 }  // namespace
 }  // namespace orvak
