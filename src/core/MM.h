@@ -139,7 +139,11 @@ struct MM : GameState {
 
     // Online.
     class Authenticate* Auth = nullptr;
+    class CloudServiceAccountPanel* CloudPanel = nullptr;
+    class BackendCloud* Cloud = nullptr;
+    class Bans* Bans = nullptr;
     class Leaderboards* BackendLeaderboard = nullptr;
+    class PlayerProfilePanel* Profile = nullptr;
     class InAppUpdate* IAU = nullptr;
 };
 

@@ -4,7 +4,7 @@ namespace orvak {
 
 class Installer;
 
-// The online services: the sign-in, the leaderboard and the store's update check.
+// The online services: the sign-in and its account panel, the leaderboard and the store's update check.
 void InstallSignIn(Installer& in);
 void InstallLeaderboards(Installer& in);
 void InstallUpdateCheck(Installer& in);
