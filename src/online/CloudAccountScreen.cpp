@@ -21,7 +21,7 @@ View Field(std::string name, std::string_view placeholder, bool secret, std::siz
 View Account(CloudAccountWidgets& widgets) {
     return Card({Row({Badge({theme::Good, "cloud_done"}),
                       Column({Small("SIGNED IN AS"), Strong().Named("name").Plain().Bind(widgets.AccountName),
-                              Quiet().Named("id").Plain().Bind(widgets.AccountId)})
+                              Quiet().Named("id").Plain().Wrapping().Bind(widgets.AccountId)})
                           .Grow()})
                      .Gap(theme::Margin)})
         .Named("signed-in")
@@ -89,15 +89,14 @@ View CloudCopy(CloudAccountWidgets& widgets) {
                                    Note().Named("reason").Plain().Wrapping().Bind(widgets.CloudSaveLoadReason)})
                            .Named("cover")
                            .Bind(widgets.CloudSaveLoadOverlay);
-    return Card({Stack({Column({Row({Badge({theme::Accent, "cloud_sync"}),
-                                     TitleAndNote("Cloud save", "One copy of your game, kept on the server.").Grow()})
-                                    .Gap(theme::Margin),
-                                buttons,
-                                SwitchRow("auto-cloud", "Auto-cloud", "Saves to the cloud every five minutes.")
-                                    .Bind(widgets.AutoCloudButton),
-                                Quiet().Named("next-save").TextAlign(Align::Center).Bind(widgets.NextSaveInText)})
-                            .Gap(theme::Gap),
-                        cover})})
+    return Card({Row({Badge({theme::Accent, "cloud_sync"}),
+                      TitleAndNote("Cloud save", "One copy of your game, kept on the server.").Grow()})
+                     .Gap(theme::Margin),
+                 Stack({buttons, cover}),
+                 SwitchRow("auto-cloud", "Auto-cloud", "Saves to the cloud every five minutes.")
+                     .Bind(widgets.AutoCloudButton),
+                 Quiet().Named("next-save").TextAlign(Align::Center).Bind(widgets.NextSaveInText)})
+        .Gap(theme::Gap)
         .Named("cloud");
 }
 
