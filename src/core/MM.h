@@ -139,9 +139,12 @@ struct MM : GameState {
 
     // Online.
     class Authenticate* Auth = nullptr;
-    class Leaderboards* BackendLeaderboard = nullptr;
-    class InAppUpdate* IAU = nullptr;
+    class CloudServiceAccountPanel* CloudPanel = nullptr;
     class BackendCloud* Cloud = nullptr;
+    class Bans* Bans = nullptr;
+    class Leaderboards* BackendLeaderboard = nullptr;
+    class PlayerProfilePanel* Profile = nullptr;
+    class InAppUpdate* IAU = nullptr;
     class ConfirmSaveLoadPanel* SaveLoad = nullptr;
     class DataSlotHandler* CloudSlots = nullptr;
     class SaveDataPanel* SaveData = nullptr;

@@ -3,6 +3,7 @@
 #include "core/TimeText.h"
 #include "engine/Scene.h"
 #include "loop/OfflineIncome.h"
+#include "online/CloudServiceAccountPanel.h"
 #include "online/CloudStorage.h"
 #include "online/ConfirmSaveLoadPanel.h"
 #include "save/SaveSystem.h"
@@ -24,23 +25,24 @@ void BackendCloud::Confirm() {
     if (const std::string account = SignedInAccount(); !account.empty()) mm.CloudAccount = account;
 }
 
-Routine BackendCloud::FetchSaveInfo() {
+Routine BackendCloud::FetchSaveInfo(Result<>& outcome) {
     std::vector<ObjectId> ids{{saveCollection, saveDisplay}};
     const Result<std::vector<StorageObject>> read = co_await CloudStorage(mm).Read(std::move(ids));
-    if (!read) {
-        platform.Log("Unable to process data into Confirm Save/Load Panel: " + read.Failure().Message);
-        co_return;
-    }
-    if (read->empty()) {
+    outcome = read ? Result<>() : read.Failure();
+    if (read && read->empty()) {
         // The account has no cloud save: this game becomes its first, and so its own.
         co_await CloudSave(true);
-    } else if (Result<SaveInfo> info = ReadSaveInfo(read->front().Value); info) {
-        saveInfoCache = std::move(*info);
-    } else {
-        platform.Log("Unable to process data into Confirm Save/Load Panel: " + info.Failure().Message);
-        co_return;
+        if (!MayWriteUnasked()) outcome = Error{"the first cloud save could not be written"};
+    } else if (read) {
+        Result<SaveInfo> info = ReadSaveInfo(read->front().Value);
+        if (info) saveInfoCache = std::move(*info);
+        if (!info) outcome = info.Failure();
     }
-    if (saveInfoCache) mm.SaveLoad->setConfirmTexts(*saveInfoCache);
+    if (!outcome) {
+        platform.Log("Unable to process data into Confirm Save/Load Panel: " + outcome.Failure().Message);
+    } else if (saveInfoCache) {
+        mm.SaveLoad->setConfirmTexts(*saveInfoCache);
+    }
 }
 
 Routine BackendCloud::CloudSave(bool confirmed) {
@@ -112,14 +114,12 @@ void BackendCloud::CountDown() {
     ShowNextSaveText();
 }
 
-std::string BackendCloud::NextSaveText() const {
-    if (!counting) return "DISABLED";
-    if (!MayWriteUnasked()) return "Waiting: save or load by hand once to confirm this account's cloud save";
-    return "Next save in: " + ConvertSecondsToTimeFormat(Seconds(AutoCloudCountdown));
-}
-
 void BackendCloud::ShowNextSaveText() {
-    NextSaveTextChanged(NextSaveText());
+    if (!counting) {
+        mm.CloudPanel->SetDisabledText();
+    } else {
+        mm.CloudPanel->SetNextSaveInText(Seconds(AutoCloudCountdown));
+    }
 }
 
 void BackendCloud::setSuccessTimedMessage() {

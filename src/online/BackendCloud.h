@@ -5,7 +5,6 @@
 
 #include "core/Manager.h"
 #include "engine/Deadline.h"
-#include "engine/Hook.h"
 #include "online/CloudRecords.h"
 
 namespace orvak {
@@ -24,8 +23,9 @@ public:
     // Seconds to the next automatic save.
     int AutoCloudCountdown = 0;
 
-    // Reads the cloud's summary into the dialog; an account with no cloud save gets this game as its first.
-    Routine FetchSaveInfo();
+    // Reads the cloud's summary into the dialog; an account with no cloud save gets this game as its first. The
+    // outcome says whether the summary is there.
+    Routine FetchSaveInfo(Result<>& outcome);
     // `confirmed`: the player ticked it, so the account's cloud save is this game's from now on.
     Routine CloudSave(bool confirmed);
     // Always a save the player ticked.
@@ -40,10 +40,6 @@ public:
     // Starts the countdown afresh, or stops it, by the player's switch.
     void CheckAutoCloudCondition();
     bool AutoCloudRunning() const { return counting; }
-    // What the account panel says of the next automatic save: "Next save in: 00:04:59", that it waits, or "DISABLED".
-    std::string NextSaveText() const;
-    // Told each time that text changes, for the account panel.
-    Hook<const std::string&> NextSaveTextChanged;
 
     void setSuccessTimedMessage();
     void setFailSaveTimedMessage();

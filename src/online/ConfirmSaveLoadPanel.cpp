@@ -35,7 +35,8 @@ Routine ConfirmSaveLoadPanel::OpenFor(bool isSaveButton) {
     widgets.SaveButton->SetActive(isSaveButton);
     widgets.LoadButton->SetActive(!isSaveButton);
     clearConfirmTexts();
-    co_await mm.Cloud->FetchSaveInfo();
+    Result<> fetched;
+    co_await mm.Cloud->FetchSaveInfo(fetched);
     ShowBusy(false);
 }
 

@@ -52,11 +52,11 @@ View ConfirmSaveLoadScreen(ConfirmSaveLoadWidgets& widgets) {
         Paragraph().Named("status").TextAlign(Align::Center).Bind(widgets.StatusInformationText),
     };
     const View dialog =
-        Dialog("cloud-save", {.Title = "CONFIRM SAVE",
-                              .Body = body,
-                              .Buttons = {CancelButton("Close").Bind(widgets.Close),
-                                          ActionButton("save", "SAVE").Bind(widgets.SaveButton),
-                                          ActionButton("load", "LOAD", theme::Notice).Bind(widgets.LoadButton)}})
+        Dialog("confirm-cloud", {.Title = "CONFIRM SAVE",
+                                 .Body = body,
+                                 .Buttons = {CancelButton("Close").Bind(widgets.Close),
+                                             ActionButton("save", "SAVE").Bind(widgets.SaveButton),
+                                             ActionButton("load", "LOAD", theme::Notice).Bind(widgets.LoadButton)}})
             .Bind(widgets.SaveLoadPanel);
     widgets.ConfirmSaveLoadText = static_cast<Label*>(dialog.As().Find("title"));
     return dialog;

@@ -4,16 +4,27 @@
 #include "online/Authenticate.h"
 #include "online/BackendCloud.h"
 #include "online/Backups.h"
+#include "online/Bans.h"
+#include "online/CloudServiceAccountPanel.h"
 #include "online/ConfirmSaveLoadPanel.h"
 #include "online/DataSlotHandler.h"
 #include "online/InAppUpdate.h"
 #include "online/Leaderboards.h"
+#include "online/PlayerProfilePanel.h"
 #include "online/SaveDataPanel.h"
 
 namespace orvak {
 
 void InstallSignIn(Installer& in) {
-    in.Manager(in.mm.Auth);
+    MM& mm = in.mm;
+    CloudAccountWidgets& widgets = in.Widgets<CloudAccountWidgets>();
+    in.Screen(Layer::Menus, [&widgets] { return CloudAccountScreen(widgets); });
+    in.Manager(mm.Auth);
+    in.Manager(mm.CloudPanel, std::cref(widgets));
+    // What a sign-in leads to.
+    in.Manager(mm.Cloud);
+    in.Manager(mm.Bans);
+    in.Manager(mm.Profile);
 }
 
 void InstallLeaderboards(Installer& in) {
@@ -31,7 +42,6 @@ void InstallCloudSaves(Installer& in) {
     MM& mm = in.mm;
     ConfirmSaveLoadWidgets& dialog = in.Widgets<ConfirmSaveLoadWidgets>();
     in.Screen(Layer::MenusOver, [&dialog] { return ConfirmSaveLoadScreen(dialog); });
-    in.Manager(mm.Cloud);
     in.Manager(mm.SaveLoad, std::cref(dialog));
     in.Manager(mm.CloudSlots);
     in.Manager(mm.SaveData, std::cref(in.Widgets<SaveDataPanelWidgets>()));

@@ -4,7 +4,8 @@ namespace orvak {
 
 class Installer;
 
-// The online services: the sign-in, the leaderboard, the store's update check and the cloud saves.
+// The online services: the sign-in and its account panel, the leaderboard, the store's update check and the cloud
+// saves.
 void InstallSignIn(Installer& in);
 void InstallLeaderboards(Installer& in);
 void InstallUpdateCheck(Installer& in);

@@ -23,7 +23,7 @@ struct CloudSave : AgainstServer {
         game.AwaitServer();
     }
     void Confirmed(std::string_view button) {
-        game.Tap("cloud-save/confirm");
+        game.Tap("confirm-cloud/confirm");
         game.Tap(button);
         game.AwaitServer();
     }
@@ -31,7 +31,7 @@ struct CloudSave : AgainstServer {
         const std::optional<std::string> info = Stored(game, "saves", "save_info");
         return info ? ReadSaveInfo(*info)->PlayerLevel : "none";
     }
-    const Label& Status() { return game.Find<Label>("cloud-save/status"); }
+    const Label& Status() { return game.Find<Label>("confirm-cloud/status"); }
 
     TestGame game{Machine()};
     MM& mm = game.mm;
@@ -41,22 +41,22 @@ TEST_F(CloudSave, OnlyATickedSaveIsSentAndItSaysSoInGreenForThreeSeconds) {
     // The account has no cloud save: opening the dialog puts this game there.
     Open(true);
     EXPECT_EQ(CloudLevel(), "21");
-    EXPECT_EQ(game.Text("cloud-save/PlayerLevel"), "21");
+    EXPECT_EQ(game.Text("confirm-cloud/PlayerLevel"), "21");
     game.Run(3.1s);
     mm.PlayerLevel = 22;
 
-    game.Tap("cloud-save/save");
+    game.Tap("confirm-cloud/save");
     EXPECT_FALSE(game.platform.Online->Busy()) << "nothing was sent";
     EXPECT_EQ(CloudLevel(), "21");
     EXPECT_EQ(Status().Text(), "TAP THE GRAY BOX TO CONFIRM YOUR ACTION");
 
-    Confirmed("cloud-save/save");
+    Confirmed("confirm-cloud/save");
     EXPECT_EQ(CloudLevel(), "22");
     EXPECT_EQ(Status().Text(), "SUCCESS!");
     EXPECT_EQ(Status().Style().Ink, Green);
-    EXPECT_FALSE(game.Find<Toggle>("cloud-save/confirm").IsOn());
-    EXPECT_EQ(game.Text("cloud-save/PlayerLevel"), "22");
-    EXPECT_FALSE(game.Shows("cloud-save/busy"));
+    EXPECT_FALSE(game.Find<Toggle>("confirm-cloud/confirm").IsOn());
+    EXPECT_EQ(game.Text("confirm-cloud/PlayerLevel"), "22");
+    EXPECT_FALSE(game.Shows("confirm-cloud/busy"));
     EXPECT_EQ(mm.CloudAccount, mm.Auth->session->UserId);
 
     game.Run(2.9s);
@@ -71,17 +71,17 @@ TEST_F(CloudSave, ATickedLoadGivesTheCloudsGameAndClosesTheDialogAndTheSettings)
     Store(game, "saves", "save_info", ToJson(SaveInfo{.Timestamp = "2026-03-14 - 12:00", .PlayerLevel = "33"}));
     game.Tap("main/settings");
     Open(false);
-    EXPECT_EQ(game.Text("cloud-save/last-save"), "Last save: 2026-03-14 - 12:00");
-    EXPECT_EQ(game.Text("cloud-save/PlayerLevel"), "33");
-    EXPECT_FALSE(game.Shows("cloud-save/save"));
+    EXPECT_EQ(game.Text("confirm-cloud/last-save"), "Last save: 2026-03-14 - 12:00");
+    EXPECT_EQ(game.Text("confirm-cloud/PlayerLevel"), "33");
+    EXPECT_FALSE(game.Shows("confirm-cloud/save"));
 
-    game.Tap("cloud-save/load");
+    game.Tap("confirm-cloud/load");
     game.AwaitServer();
     EXPECT_EQ(mm.PlayerLevel, 21) << "no tick, no load";
 
-    Confirmed("cloud-save/load");
+    Confirmed("confirm-cloud/load");
     EXPECT_EQ(mm.PlayerLevel, 33);
-    EXPECT_FALSE(game.Shows("cloud-save"));
+    EXPECT_FALSE(game.Shows("confirm-cloud"));
     EXPECT_FALSE(game.Shows("settings"));
     EXPECT_EQ(mm.CloudAccount, mm.Auth->session->UserId);
 }
@@ -94,13 +94,13 @@ TEST_F(CloudSave, ACloudSaveThatIsMissingOrUnreadableLeavesTheGameAsItWas) {
     const std::string before = EncodeDocument(mm.State()).Json;
     for (const std::string& bad : {std::string(), std::string(R"({"K0":{"a":)"), std::string("[1,2]")}) {
         if (!bad.empty()) Store(game, "saves", "save_now", bad);
-        Confirmed("cloud-save/load");
+        Confirmed("confirm-cloud/load");
         EXPECT_EQ(Status().Text(), "UNABLE TO LOAD") << bad;
         EXPECT_EQ(Status().Style().Ink, Red);
-        EXPECT_TRUE(game.Find<Toggle>("cloud-save/confirm").IsOn()) << "a failure keeps the tick";
+        EXPECT_TRUE(game.Find<Toggle>("confirm-cloud/confirm").IsOn()) << "a failure keeps the tick";
         EXPECT_EQ(EncodeDocument(mm.State()).Json, before) << bad;
-        EXPECT_TRUE(game.Shows("cloud-save"));
-        game.Tap("cloud-save/confirm");
+        EXPECT_TRUE(game.Shows("confirm-cloud"));
+        game.Tap("confirm-cloud/confirm");
     }
     EXPECT_EQ(mm.CloudAccount, "");
 }
@@ -109,11 +109,11 @@ TEST_F(CloudSave, AServerThatDiesFailsTheSaveButNotTheGameAndOneRestartedTakesTh
     Open(true);
     server.Kill();
     mm.PlayerLevel = 24;
-    Confirmed("cloud-save/save");
+    Confirmed("confirm-cloud/save");
     EXPECT_EQ(Status().Text(), "UNABLE TO SAVE");
     EXPECT_EQ(Status().Style().Ink, Red);
-    EXPECT_FALSE(game.Shows("cloud-save/busy"));
-    EXPECT_EQ(game.Text("cloud-save/PlayerLevel"), "21") << "the summary is the cloud's still";
+    EXPECT_FALSE(game.Shows("confirm-cloud/busy"));
+    EXPECT_EQ(game.Text("confirm-cloud/PlayerLevel"), "21") << "the summary is the cloud's still";
 
     game.Run(1s);
     EXPECT_EQ(mm.SS->SaveGame(true), SaveSystem::Outcome::Saved);
@@ -122,8 +122,8 @@ TEST_F(CloudSave, AServerThatDiesFailsTheSaveButNotTheGameAndOneRestartedTakesTh
     server.Restart();
     ASSERT_TRUE(server.Running()) << server.Trouble();
     game.Run(3s);
-    EXPECT_TRUE(game.Find<Toggle>("cloud-save/confirm").IsOn()) << "a failure keeps the tick";
-    game.Tap("cloud-save/save");
+    EXPECT_TRUE(game.Find<Toggle>("confirm-cloud/confirm").IsOn()) << "a failure keeps the tick";
+    game.Tap("confirm-cloud/save");
     game.AwaitServer();
     EXPECT_EQ(Status().Text(), "SUCCESS!");
     EXPECT_EQ(CloudLevel(), "24");
@@ -133,9 +133,9 @@ TEST_F(CloudSave, TheCountdownSavesEveryThreeHundredAndOneSecondsOnceTheAccountI
     Open(true);
     mm.AutoCloud = true;
     mm.Cloud->CheckAutoCloudCondition();
-    EXPECT_EQ(mm.Cloud->NextSaveText(), "Next save in: 00:05:00");
+    EXPECT_EQ(game.Text("cloud-account/cloud/next-save"), "Next save in: 00:05:00");
     game.Run(1.02s);
-    EXPECT_EQ(mm.Cloud->NextSaveText(), "Next save in: 00:04:59");
+    EXPECT_EQ(game.Text("cloud-account/cloud/next-save"), "Next save in: 00:04:59");
 
     mm.PlayerLevel = 26;
     game.Run(298.9s);
@@ -144,11 +144,11 @@ TEST_F(CloudSave, TheCountdownSavesEveryThreeHundredAndOneSecondsOnceTheAccountI
     game.Run(1.1s);
     game.AwaitServer();
     EXPECT_EQ(CloudLevel(), "26");
-    EXPECT_EQ(mm.Cloud->NextSaveText(), "Next save in: 00:05:00");
+    EXPECT_EQ(game.Text("cloud-account/cloud/next-save"), "Next save in: 00:05:00");
 
     mm.AutoCloud = false;
     mm.Cloud->CheckAutoCloudCondition();
-    EXPECT_EQ(mm.Cloud->NextSaveText(), "DISABLED");
+    EXPECT_EQ(game.Text("cloud-account/cloud/next-save"), "DISABLED");
 }
 
 // Another game signed in to an account that has a cloud save of its own: it writes nothing there by itself until the
@@ -165,7 +165,7 @@ TEST_F(CloudSave, AGameThatHasntConfirmedTheAccountsCloudSaveLeavesIt) {
     SignIn(other, "ada@example.org");
     other.mm.AutoCloud = true;
     other.mm.Cloud->CheckAutoCloudCondition();
-    EXPECT_THAT(other.mm.Cloud->NextSaveText(), testing::StartsWith("Waiting"));
+    EXPECT_THAT(other.Text("cloud-account/cloud/next-save"), testing::StartsWith("Waiting"));
     other.Run(302s);
     other.mm.CloudBackups->OnCheckBackupStorage();
     other.AwaitServer();
@@ -174,8 +174,8 @@ TEST_F(CloudSave, AGameThatHasntConfirmedTheAccountsCloudSaveLeavesIt) {
 
     other.mm.SaveLoad->initializeConfirmSaveLoadPanel(false);
     other.AwaitServer();
-    other.Tap("cloud-save/confirm");
-    other.Tap("cloud-save/load");
+    other.Tap("confirm-cloud/confirm");
+    other.Tap("confirm-cloud/load");
     other.AwaitServer();
     ASSERT_EQ(other.mm.PlayerLevel, 21);
     other.mm.PlayerLevel = 27;

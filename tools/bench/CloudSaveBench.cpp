@@ -20,7 +20,7 @@ void OpenCloudSaveDialog(benchmark::State& state) {
     Viewer viewer(game);
     for (auto _ : state) {
         state.PauseTiming();
-        if (game.Shows("cloud-save")) game.Tap("cloud-save/cancel");
+        if (game.Shows("confirm-cloud")) game.Tap("confirm-cloud/cancel");
         viewer.Run(0.4s);
         state.ResumeTiming();
         game.mm.SaveLoad->initializeConfirmSaveLoadPanel(true);

@@ -77,7 +77,7 @@ const Shots shots{
     {"cloud-load-failure",
      [](TestGame& game) {
          Dialog(game, false);
-         game.Tap("cloud-save/confirm");
+         game.Tap("confirm-cloud/confirm");
          game.mm.Cloud->setFailLoadTimedMessage();
      }},
     {"cloud-slots-no-server", [](TestGame& game) { Veteran(game), ToCloudRows(game); }},
