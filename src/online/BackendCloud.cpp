@@ -117,6 +117,8 @@ void BackendCloud::CountDown() {
 void BackendCloud::ShowNextSaveText() {
     if (!counting) {
         mm.CloudPanel->SetDisabledText();
+    } else if (!MayWriteUnasked()) {
+        mm.CloudPanel->SetWaitingText();
     } else {
         mm.CloudPanel->SetNextSaveInText(Seconds(AutoCloudCountdown));
     }

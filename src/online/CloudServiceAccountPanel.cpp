@@ -7,6 +7,7 @@
 #include "kit/Basics.h"
 #include "online/Authenticate.h"
 #include "online/BackendCloud.h"
+#include "online/ConfirmSaveLoadPanel.h"
 #include "online/PlayerProfilePanel.h"
 #include "ui/MenuNavigator.h"
 
@@ -81,8 +82,8 @@ void CloudServiceAccountPanel::OnAutoCloudClick() {
     mm.Cloud->CheckAutoCloudCondition();
 }
 
-void CloudServiceAccountPanel::OnOpenCloudPanel(bool /*isSaveButton*/) {
-    // Not built yet: the cloud save's confirmation opens here.
+void CloudServiceAccountPanel::OnOpenCloudPanel(bool isSaveButton) {
+    mm.SaveLoad->initializeConfirmSaveLoadPanel(isSaveButton);
 }
 
 void CloudServiceAccountPanel::SetNextSaveInText(Seconds countdown) {
@@ -91,6 +92,10 @@ void CloudServiceAccountPanel::SetNextSaveInText(Seconds countdown) {
 
 void CloudServiceAccountPanel::SetDisabledText() {
     widgets.NextSaveInText->SetText("DISABLED");
+}
+
+void CloudServiceAccountPanel::SetWaitingText() {
+    widgets.NextSaveInText->SetText("Waiting: save or load once by hand to make the cloud save this game's");
 }
 
 std::optional<std::string> CloudServiceAccountPanel::FormRefusal(std::string_view email, std::string_view password,

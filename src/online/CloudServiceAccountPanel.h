@@ -59,6 +59,8 @@ public:
     // The auto-cloud countdown, or that it is off.
     void SetNextSaveInText(Seconds countdown);
     void SetDisabledText();
+    // While the account's cloud save isn't this game's, the countdown waits for a save or load by hand.
+    void SetWaitingText();
 
     // What the e-mail form asks for, and why what was typed won't do, before anything is sent.
     static constexpr std::size_t ShortestPassword = 10, LongestPassword = 128, LongestEmail = 254;
