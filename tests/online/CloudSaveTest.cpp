@@ -17,9 +17,13 @@ struct CloudSave : AgainstServer {
         game.SkipToLevel(21);
         SignIn(game, "ada@example.org");
     }
-    // As the account panel's cloud buttons do.
+    // From the account panel in the settings.
     void Open(bool forSave) {
-        game.mm.SaveLoad->initializeConfirmSaveLoadPanel(forSave);
+        if (!game.Shows("cloud-account")) {
+            if (!game.Shows("settings")) game.Tap("main/settings");
+            game.Tap("settings/cloud");
+        }
+        game.Tap(forSave ? "cloud-account/cloud/cloud-save" : "cloud-account/cloud/cloud-load");
         game.AwaitServer();
     }
     void Confirmed(std::string_view button) {
@@ -82,6 +86,7 @@ TEST_F(CloudSave, ATickedLoadGivesTheCloudsGameAndClosesTheDialogAndTheSettings)
     Confirmed("confirm-cloud/load");
     EXPECT_EQ(mm.PlayerLevel, 33);
     EXPECT_FALSE(game.Shows("confirm-cloud"));
+    EXPECT_FALSE(game.Shows("cloud-account"));
     EXPECT_FALSE(game.Shows("settings"));
     EXPECT_EQ(mm.CloudAccount, mm.Auth->session->UserId);
 }

@@ -201,8 +201,8 @@ TEST(SignIn, APlayerAlreadySignedInToTheGamesServiceIsAskedForAFreshCode) {
     game.platform.Requests.clear();
     game.Frame();
     // The account has no cloud save, so this game's is the first.
-    for (const auto& [path, answer] : {std::pair{"/v1/objects/read", R"({"objects":[]})"},
-                                       std::pair{"/v1/objects/write", R"({"acks":[]})"}}) {
+    for (const auto& [path, answer] :
+         {std::pair{"/v1/objects/read", R"({"objects":[]})"}, std::pair{"/v1/objects/write", R"({"acks":[]})"}}) {
         for (auto& request : game.platform.Requests) {
             if (request.Request.Url.ends_with(path)) request.Answer(200, answer);
         }

@@ -6,6 +6,7 @@
 #include "harness/TestGame.h"
 #include "online/Authenticate.h"
 #include "online/BackendUtil.h"
+#include "online/CloudServiceAccountPanel.h"
 #include "save/SaveDocument.h"
 
 // A game signed in to a real server of its own, for the tests of the cloud saves, slots and backups.
@@ -54,6 +55,7 @@ protected:
         if (!session) session = Outcome(game, auth.client->SignInWithEmail(email, "correct horse"));
         ASSERT_TRUE(session) << session.Failure().Message;
         auth.session = std::move(*session);
+        game.mm.CloudPanel->CheckLogInOverlay();
     }
 
     // The signed-in account's object, as the server holds it.
