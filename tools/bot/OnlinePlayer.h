@@ -18,13 +18,22 @@ public:
 
     int Failures() const { return failures; }
 
+    // Saves the game to the cloud by hand and loads it back: whether the cloud's copy is then the game, to the byte.
+    bool CloudCopyIsTheGame();
+
 private:
     bool SignIn();
+    // Each says what went wrong, and counts it.
+    bool Fail(std::string_view what);
+    bool SaveToTheCloud();
+    bool SaveToASlot();
+    bool LoadTheSlotBack();
     void BackToMainScreen();
 
     Session& session;
     std::FILE* out;
     bool hasAccount = false;
+    bool loadedBack = false;
     int failures = 0;
 };
 

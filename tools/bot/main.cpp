@@ -140,6 +140,7 @@ int main(int argc, char** argv) {
                     OnlinePlayer online(session, stdout);
                     if (options->Online) visits.AtEachVisit = [&online] { online.Visit(); };
                     visits.Play(options->Days);
+                    if (options->Online) online.CloudCopyIsTheGame();
                     if (visits.RanAway() || online.Failures() > 0) outcome = EXIT_FAILURE;
                     if (options->Plot && !WritePlot(*options->Plot, visits.Plot())) {
                         fmt::print(stderr, "orvak-bot: can't write {}\n", *options->Plot);
