@@ -95,7 +95,7 @@ View CloudCopy(CloudAccountWidgets& widgets) {
                  Stack({buttons, cover}),
                  SwitchRow("auto-cloud", "Auto-cloud", "Saves to the cloud every five minutes.")
                      .Bind(widgets.AutoCloudButton),
-                 Quiet().Named("next-save").TextAlign(Align::Center).Bind(widgets.NextSaveInText)})
+                 Quiet().Named("next-save").Plain().TextAlign(Align::Center).Bind(widgets.NextSaveInText)})
         .Gap(theme::Gap)
         .Named("cloud");
 }
