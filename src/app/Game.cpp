@@ -140,9 +140,11 @@ constexpr Feature Features[] = {
     InstallCameraOrbit,
     [](Installer& in) { InstallKappaScene(in, tuning::Kappa()); },
     InstallCameraMode,
+    InstallSignIn,
     InstallLeaderboards,
     InstallUpdateCheck,
     [](Installer& in) { InstallEvents(in, tuning::Events()); },
+    InstallCloudSaves,
 
     // Start-up and the clock, once all else stands.
     InstallStartUp,

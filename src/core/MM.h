@@ -141,13 +141,24 @@ struct MM : GameState {
     class CameraMode* Cam = nullptr;
 
     // Online.
+    class Authenticate* Auth = nullptr;
+    class CloudServiceAccountPanel* CloudPanel = nullptr;
+    class BackendCloud* Cloud = nullptr;
+    class Bans* Bans = nullptr;
     class Leaderboards* BackendLeaderboard = nullptr;
+    class PlayerProfilePanel* Profile = nullptr;
     class InAppUpdate* IAU = nullptr;
 
     // The seasonal events.
     class EventManager* EventMan = nullptr;
     class EventsGeneralFunctions* EGF = nullptr;
     class SceneManager_Events* EventSwitch = nullptr;
+
+    // The cloud saves.
+    class ConfirmSaveLoadPanel* SaveLoad = nullptr;
+    class DataSlotHandler* CloudSlots = nullptr;
+    class SaveDataPanel* SaveData = nullptr;
+    class Backups* CloudBackups = nullptr;
 };
 
 }  // namespace orvak

@@ -18,9 +18,20 @@ struct FileError {
 };
 
 struct HttpRequest {
+    std::string Method = "GET";
     std::string Url;
     std::vector<std::pair<std::string, std::string>> Headers;
+    std::string Body;  // sent as it stands, with the headers' Content-Type
     Seconds Timeout = 10s;
+};
+
+// What a server answered, whatever its status. A request that got no answer (no connection, a certificate that isn't
+// trusted, the time-out) fails instead.
+struct HttpReply {
+    int Status = 0;
+    std::string Body;
+
+    bool IsSuccess() const { return Status / 100 == 2; }
 };
 
 struct DeviceFacts {
@@ -55,6 +66,20 @@ public:
     virtual void Forget(Listener& listener) = 0;
 };
 
+// A phone's games service, to which a player signs in once for all the games of the device, and which vouches for
+// that player to the game's server with a short-lived code. Its answers come between frames.
+class GamesService {
+public:
+    virtual ~GamesService() = default;
+    virtual bool IsSignedIn() const = 0;
+    virtual std::string PlayerName() const = 0;
+    // Asks the player to sign in; fails with the service's status when they don't.
+    virtual void SignIn(std::function<void(Result<>)> done) = 0;
+    // A code for the game's server to check. With `forceRefresh` the service makes a new one rather than handing back
+    // one it gave before, which may have been spent or have expired.
+    virtual void RequestServerAuthCode(bool forceRefresh, std::function<void(Result<std::string>)> done) = 0;
+};
+
 // The game's only way out. The desktop has a real one; tests have a fake that can fail on demand.
 class Platform {
 public:
@@ -72,14 +97,17 @@ public:
     // A value of the player's settings file.
     virtual std::string Setting(std::string_view key, std::string_view fallback = {}) = 0;
 
-    // `done` gets the body of a successful reply, between frames, and never after the scene has quit.
-    virtual void HttpGet(HttpRequest request, std::function<void(Result<std::string>)> done) = 0;
+    // Over HTTPS alone, with the server's certificate checked. `done` gets the answer between frames, never at once and
+    // never after the scene has quit.
+    virtual void Send(HttpRequest request, std::function<void(Result<HttpReply>)> done) = 0;
 
     virtual void CopyToClipboard(std::string_view text) = 0;
     virtual std::string Clipboard() = 0;
     virtual void OpenLink(std::string_view address) = 0;
 
     virtual DateTime DeviceTime() = 0;
+    // The same moment on the clock its owner reads, in their time zone; UTC where the platform can't tell.
+    virtual DateTime LocalTime() { return DeviceTime(); }
     virtual DeviceFacts Device() = 0;
 
     // Uniform, from 0 up to but not including 1.
@@ -88,6 +116,8 @@ public:
     double RandomBetween(double min, double max) { return min + Random() * (max - min); }
 
     virtual AdvertService& Adverts() = 0;
+    // None where the platform has no such service, as on a desktop.
+    virtual GamesService* Games() = 0;
 
     virtual void SetFrameRate(int framesPerSecond) = 0;
     virtual void Log(std::string_view line) = 0;

@@ -58,7 +58,8 @@ void Scheduler::ResumeDue() {
 
     for (std::size_t i = 0; i < routines.size(); ++i) {
         RunningRoutine& routine = *routines[i];
-        if (!routine.Ended && routine.LastFrame != frame && now + Slack >= routine.WakesAt) Resume(routine);
+        if (!routine.Ended && !routine.Progress.Parked && routine.LastFrame != frame && now + Slack >= routine.WakesAt)
+            Resume(routine);
     }
     FreeEnded();
 }

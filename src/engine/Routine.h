@@ -23,6 +23,7 @@ public:
     struct Progress {
         std::coroutine_handle<> Innermost;
         Seconds Waiting{};
+        bool Parked = false;  // waits for an answer from outside, however long that takes
     };
 
     struct promise_type {

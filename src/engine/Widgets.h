@@ -180,6 +180,7 @@ public:
         std::size_t MaxLength = 0;  // in characters; 0 for no limit
         bool DigitsOnly = false;
         bool RefusesLonger = false;  // a longer text is turned away whole, rather than cut to the limit
+        bool Secret = false;         // a password: shown as dots, and never copied
     };
 
     explicit TextField(Options options) : Node(Kind::TextField), Rules(std::move(options)) {}

@@ -1,5 +1,7 @@
 #include "frontend/DesktopPlatform.h"
 
+#include <ctime>
+
 #include <QClipboard>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -63,9 +65,10 @@ std::string DesktopPlatform::Setting(std::string_view key, std::string_view fall
     return settings.value(ToQt(key), ToQt(fallback)).toStringList().join(',').toStdString();
 }
 
-void DesktopPlatform::HttpGet(HttpRequest request, std::function<void(Result<std::string>)> done) {
-    if (!http) http.emplace();
-    http->Get(request, std::move(done));
+void DesktopPlatform::Send(HttpRequest request, std::function<void(Result<HttpReply>)> done) {
+    // A server of the player's own has a certificate that no authority signed: settings.ini names it.
+    if (!http) http.emplace(ToQt(Setting("server/ca-file")));
+    http->Send(request, std::move(done));
 }
 
 void DesktopPlatform::CopyToClipboard(std::string_view text) {
@@ -84,6 +87,14 @@ void DesktopPlatform::OpenLink(std::string_view address) {
 
 DateTime DesktopPlatform::DeviceTime() {
     return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+}
+
+DateTime DesktopPlatform::LocalTime() {
+    const DateTime now = DeviceTime();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    if (!localtime_r(&seconds, &local)) return now;
+    return now + std::chrono::seconds(local.tm_gmtoff);
 }
 
 DeviceFacts DesktopPlatform::Device() {

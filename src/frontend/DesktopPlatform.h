@@ -64,14 +64,16 @@ public:
     bool FileExists(std::string_view name) override { return files.Exists(name); }
     std::optional<DateTime> FileWritten(std::string_view name) override { return files.Written(name); }
     std::string Setting(std::string_view key, std::string_view fallback = {}) override;
-    void HttpGet(HttpRequest request, std::function<void(Result<std::string>)> done) override;
+    void Send(HttpRequest request, std::function<void(Result<HttpReply>)> done) override;
     void CopyToClipboard(std::string_view text) override;
     std::string Clipboard() override;
     void OpenLink(std::string_view address) override;
     DateTime DeviceTime() override;
+    DateTime LocalTime() override;
     DeviceFacts Device() override;
     double Random() override;
     AdvertService& Adverts() override { return adverts; }
+    GamesService* Games() override { return nullptr; }
     void SetFrameRate(int framesPerSecond) override;
     void Log(std::string_view line) override;
     void Quit() override;

@@ -8,17 +8,28 @@
 #include "frontend/QtTypes.h"
 
 namespace orvak {
+namespace {
+
+constexpr int NormalEcho = 0, PasswordEcho = 2;  // of TextInput's echo modes
+
+}  // namespace
 
 FieldItem::FieldItem(Canvas& canvas, TextField& field) : NodeItem(canvas, field), field(field) {
     const TextStyle& style = field.Rules.Style;
     const Qt::Alignment alignment = style.Alignment == Align::Center ? Qt::AlignHCenter
                                     : style.Alignment == Align::End  ? Qt::AlignRight
                                                                      : Qt::AlignLeft;
+    const Qt::InputMethodHints hints = field.Rules.DigitsOnly ? Qt::InputMethodHints(Qt::ImhDigitsOnly)
+                                       : field.Rules.Secret
+                                           ? Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoAutoUppercase
+                                           : Qt::InputMethodHints(Qt::ImhNoPredictiveText);
     QQmlComponent component(&canvas.Qml(), QUrl("qrc:/Field.qml"));
     editor.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties({
         {"color", ToQt(style.Ink)},
         {"horizontalAlignment", alignment.toInt()},
-        {"inputMethodHints", field.Rules.DigitsOnly ? Qt::ImhDigitsOnly : Qt::ImhNoPredictiveText},
+        {"inputMethodHints", static_cast<int>(hints)},
+        // A password's editor shows dots, and copies nothing to the clipboard.
+        {"echoMode", field.Rules.Secret ? PasswordEcho : NormalEcho},
         // One more than the game keeps, so that a paste that is too long still reads as too long, without the editor
         // ever holding much more.
         {"maximumLength", field.Rules.MaxLength > 0 ? static_cast<int>(field.Rules.MaxLength + 1) : 0x7fffffff},

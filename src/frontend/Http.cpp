@@ -1,7 +1,7 @@
 #include "frontend/Http.h"
 
-#include <QHostAddress>
 #include <QNetworkReply>
+#include <QSslConfiguration>
 #include <QTimer>
 
 #include "frontend/QtTypes.h"
@@ -11,27 +11,25 @@ namespace {
 
 constexpr qint64 LargestReply = 4 << 20;
 
-bool IsSafe(const QUrl& url) {
-    const bool isLocal = url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
-    return url.scheme() == "https" || (url.scheme() == "http" && isLocal);
-}
-
-Result<std::string> Outcome(QNetworkReply& reply) {
+Result<HttpReply> Outcome(QNetworkReply& reply) {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply.error() == QNetworkReply::OperationCanceledError)
         return Error{"the reply took too long or was too large"};
-
-    // Qt's own words for these hold the address, which may have a key in it.
-    if (status != 0 && status / 100 != 2) return Error{"the server answered " + std::to_string(status)};
+    // An answer of any status is an answer; Qt's words for the others hold the address, which may have a key in it.
+    if (status != 0) return HttpReply{status, reply.readAll().toStdString()};
     if (reply.error() != QNetworkReply::NoError) return Error{reply.errorString().toStdString()};
-    return reply.readAll().toStdString();
+    return Error{"the server said nothing"};
 }
 
 }  // namespace
 
-void Http::Get(const HttpRequest& request, std::function<void(Result<std::string>)> done) {
+Http::Http(const QString& alsoTrusted) {
+    if (!alsoTrusted.isEmpty()) trusted = QSslCertificate::fromPath(alsoTrusted);
+}
+
+void Http::Send(const HttpRequest& request, std::function<void(Result<HttpReply>)> done) {
     QNetworkRequest message(QUrl(ToQt(request.Url)));
-    if (!IsSafe(message.url())) {
+    if (message.url().scheme() != "https") {
         return QTimer::singleShot(0, &listener, [done] { done(Error{"the address must begin with https://"}); });
     }
     for (const auto& [name, value] : request.Headers) {
@@ -39,8 +37,14 @@ void Http::Get(const HttpRequest& request, std::function<void(Result<std::string
     }
     // The headers may hold a key, which is for that server alone.
     message.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    QSslConfiguration security = QSslConfiguration::defaultConfiguration();
+    if (!trusted.isEmpty()) security.addCaCertificates(trusted);
+    message.setSslConfiguration(security);
 
-    QNetworkReply* reply = network.get(message);
+    const QByteArray method = QByteArray::fromStdString(request.Method);
+    QNetworkReply* reply = method == "GET"
+                               ? network.get(message)
+                               : network.sendCustomRequest(message, method, QByteArray::fromStdString(request.Body));
     QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(request.Timeout), reply, &QNetworkReply::abort);
     QObject::connect(reply, &QNetworkReply::downloadProgress, &listener, [reply](qint64 received) {
         if (received > LargestReply) reply->abort();

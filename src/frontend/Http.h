@@ -1,18 +1,23 @@
 #pragma once
 
+#include <QList>
 #include <QNetworkAccessManager>
+#include <QSslCertificate>
 
 #include "engine/Platform.h"
 
 namespace orvak {
 
-// Fetches over HTTPS, with certificates checked; plain HTTP is only for this machine. Destroying it drops the replies
-// that are still to come.
+// Sends over HTTPS alone, with certificates always checked: against the system's store, and the certificates of one
+// more file, such as that of a server of the player's own. Destroying it drops the answers that are still to come.
 class Http {
 public:
-    void Get(const HttpRequest& request, std::function<void(Result<std::string>)> done);
+    explicit Http(const QString& alsoTrusted = {});
+
+    void Send(const HttpRequest& request, std::function<void(Result<HttpReply>)> done);
 
 private:
+    QList<QSslCertificate> trusted;
     QNetworkAccessManager network;
     QObject listener;  // goes first, and takes the connections with it
 };

@@ -9,6 +9,7 @@
 #include "loop/MainScreen.h"
 #include "loop/OfflineIncome.h"
 #include "loop/TickHandler.h"
+#include "online/Backups.h"
 #include "online/InAppUpdate.h"
 #include "progression/LoadoutsHandler.h"
 #include "progression/PlayerManager.h"
@@ -101,7 +102,7 @@ void StartGameSetter::NewsPanelContinueButtonPress() {
     if (TryFPSAgain) CheckForLowFPS();
     widgets.NewsPanel->Hide();
     mm.Main->UpdateAllMainScreenText(true, false);
-    mm.SS->OnCheckBackupStorage();
+    mm.CloudBackups->OnCheckBackupStorage();
 
     if (mm.WarningPanelDisabled) return mm.OI->WarningPanelContinueButton();
     widgets.WarningPanel->Show();

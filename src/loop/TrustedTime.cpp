@@ -117,12 +117,12 @@ Routine TrustedTime::CheckInternetConnection() {
 // The reply is picked up in a frame, so that one which comes as the machine wakes can't move the time ahead of the
 // resume.
 Routine TrustedTime::Get(std::string address, std::optional<std::string>& body) {
-    const auto reply = std::make_shared<std::optional<Result<std::string>>>();
+    const auto reply = std::make_shared<std::optional<Result<HttpReply>>>();
     HttpRequest request{.Url = std::move(address),
                         .Headers = {{"Cache-Control", "max-age=0, no-cache, no-store"}, {"Pragma", "no-cache"}}};
-    platform.HttpGet(std::move(request), [reply](Result<std::string> result) { *reply = std::move(result); });
+    platform.Send(std::move(request), [reply](Result<HttpReply> result) { *reply = std::move(result); });
     while (!reply->has_value()) co_await NextFrame();
-    if (const Result<std::string>& result = **reply) body = *result;
+    if (const Result<HttpReply>& result = **reply; result && result->IsSuccess()) body = result->Body;
 }
 
 }  // namespace orvak

@@ -10,6 +10,8 @@ public:
     using Manager::Manager;
 
     // Not built yet
+    // Reads the player's record, and with `initialPost` first posts this save's all-time Cash.
+    void OnGetScoreClick(bool /*initialPost*/) {}
 };
 
 }  // namespace orvak

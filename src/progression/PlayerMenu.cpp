@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/MaxBuyCircle.h"
+#include "online/CloudServiceAccountPanel.h"
+#include "online/Leaderboards.h"
 #include "progression/PlayerManager.h"
 #include "records/Logbook.h"
 #include "shops/CrystalShop.h"
@@ -31,6 +33,8 @@ void PlayerManager::OpenPlayerMenuBatcher() {
     AfterClaimBatcher();
     SetUsername();
     mm.Log->CheckLogNotificationDotsState();
+    mm.CloudPanel->CheckLogInOverlay();
+    mm.BackendLeaderboard->OnGetScoreClick(false);
     if (const RewardBox* waiting = FirstWaitingReward()) widgets.PlayerMenu.RewardList->ScrollTo(*waiting->Box.Row);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Installer.h"
 #include "engine/Scene.h"
+#include "online/SaveDataPanel.h"
 #include "save/ImportExport.h"
 #include "save/SaveSlots.h"
 #include "save/SaveSystem.h"
@@ -38,7 +39,8 @@ void InstallSaving(Installer& in) {
 
 void InstallSaveSlots(Installer& in) {
     SaveSlotWidgets& widgets = in.Widgets<SaveSlotWidgets>();
-    in.Screen(Layer::Menus, [&widgets] { return SaveSlotsScreen(widgets); });
+    SaveDataPanelWidgets& cloud = in.Widgets<SaveDataPanelWidgets>();
+    in.Screen(Layer::Menus, [&widgets, &cloud] { return SaveSlotsScreen(widgets, cloud); });
     in.Manager(in.mm.Slots, std::cref(widgets));
 }
 

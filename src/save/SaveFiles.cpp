@@ -25,10 +25,18 @@ SaveFiles::SaveFiles(Platform& platform, const GameState& game)
     : platform(platform), game(game), passPhrase(platform.Setting("save/passphrase", DefaultPassPhrase)) {}
 
 Result<std::string> SaveFiles::CreateSaveString(const GameState& state) const {
-    const EncodedDocument document =
+    return Encipher(Encode(state), passPhrase);
+}
+
+std::string SaveFiles::CreateSimpleSaveString() const {
+    return Encode(game);
+}
+
+std::string SaveFiles::Encode(const GameState& state) const {
+    EncodedDocument document =
         EncodeDocument(state, {.Version = "v" + platform.Device().AppVersion, .HaulerLaneCount = HaulerLaneCount});
     for (const std::string& warning : document.Warnings) platform.Log(warning);
-    return Encipher(document.Json, passPhrase);
+    return std::move(document.Json);
 }
 
 Result<DecodedDocument> SaveFiles::DecryptSaveString(std::string_view text) const {

@@ -41,6 +41,8 @@ public:
     Result<std::string> CreateSaveString() const { return CreateSaveString(game); }
     Result<std::string> CreateSaveString(const GameState& state) const;
     Result<DecodedDocument> DecryptSaveString(std::string_view text) const;
+    // The same document without the cipher: what the cloud keeps.
+    std::string CreateSimpleSaveString() const;
 
     // The text as it stands in the file, and what it holds.
     struct Save {
@@ -66,6 +68,7 @@ public:
 
 private:
     bool SetAside(std::string_view name);
+    std::string Encode(const GameState& state) const;
 
     Platform& platform;
     const GameState& game;

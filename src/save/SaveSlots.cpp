@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/TimeText.h"
+#include "online/SaveDataPanel.h"
 #include "save/SaveSystem.h"
 #include "ui/MenuNavigator.h"
 
@@ -30,12 +31,15 @@ SaveSlots::SaveSlots(MM& mm, const SaveSlotWidgets& widgets) : Manager(mm), widg
 }
 
 void SaveSlots::Start() {
+    // The cloud's rows are read afresh at every opening.
     const auto opened = [this] {
         for (int slot = 1; slot <= SlotCount; ++slot) UpdateSaveSlotText(slot);
+        mm.SaveData->OnSaveDataPanelOpen();
     };
     const auto closed = [this] {
         widgets.ConfirmSave.Dialog->Hide();
         widgets.ConfirmLoad.Dialog->Hide();
+        mm.SaveData->Closed();
     };
     mm.MN->Attach(Menu::SaveSlots, {widgets.ManageSaveDataPanel, opened, closed});
 }

@@ -2,31 +2,24 @@
 
 #include "core/Manager.h"
 #include "kit/Panels.h"
+#include "save/SlotCard.h"
 
 namespace orvak {
 
 inline constexpr int SlotCount = 6;
 
 struct SaveSlotWidgets {
-    struct Slot {
-        Label* Date = nullptr;
-        Label *SE = nullptr, *Lvl = nullptr, *Tasks = nullptr, *Dailys = nullptr, *BossR = nullptr, *DC = nullptr;
-        Button* Save = nullptr;
-        Button* Load = nullptr;
-    };
-    struct Confirmation {
-        Node* Dialog = nullptr;
-        Label* Question = nullptr;
-        Button* Yes = nullptr;
-        Button* Cancel = nullptr;
-    };
+    using Slot = SlotCardWidgets;
+    using Confirmation = SlotConfirmationWidgets;
 
     PanelWidgets ManageSaveDataPanel;
     Numbered<Slot, 1, SlotCount> Slots;
     Confirmation ConfirmSave, ConfirmLoad;
 };
 
-View SaveSlotsScreen(SaveSlotWidgets& widgets);
+struct SaveDataPanelWidgets;
+// With the cloud's rows under this device's.
+View SaveSlotsScreen(SaveSlotWidgets& widgets, SaveDataPanelWidgets& cloud);
 
 // The menu of the player's own copies of the game. What it says of each is read from the file itself.
 class SaveSlots : public Manager {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "kit/Kit.h"
+#include "online/SaveDataPanel.h"
 #include "save/SaveSlots.h"
 
 namespace orvak {
@@ -10,9 +11,11 @@ View Figure(std::string name, std::string_view text, Label*& value) {
     return Column({Small(text), Strong().Named(std::move(name)).Bind(value)});
 }
 
-View SlotCard(int number, SaveSlotWidgets::Slot& slot) {
+}  // namespace
+
+View SlotCard(std::string name, std::string_view title, SlotCardWidgets& slot) {
     const View header = Row({
-        Column({Heading(fmt::format("SLOT {}", number)), Quiet().Named("date").Bind(slot.Date)}).Grow(),
+        Column({Heading(title), Quiet().Named("date").Bind(slot.Date)}).Grow(),
         SmallButton("load", "Load", theme::Accent).Bind(slot.Load),
         SmallButton("save", "Save").Bind(slot.Save),
     });
@@ -24,11 +27,11 @@ View SlotCard(int number, SaveSlotWidgets::Slot& slot) {
                                      Figure("dailies", "Daily rewards", slot.Dailys),
                                      Figure("boss-rank", "Boss rank", slot.BossR),
                                  });
-    return Card({header.Gap(theme::Gap), Divider(), figures.Gap(theme::Gap)}).Named(std::to_string(number));
+    return Card({header.Gap(theme::Gap), Divider(), figures.Gap(theme::Gap)}).Named(std::move(name));
 }
 
-View Confirmation(std::string name, std::string_view title, std::string_view action,
-                  SaveSlotWidgets::Confirmation& widgets) {
+View SlotConfirmation(std::string name, std::string_view title, std::string_view action,
+                      SlotConfirmationWidgets& widgets) {
     return Dialog(std::move(name), {.Title = title,
                                     .Accent = theme::Notice,
                                     .Body = {Paragraph().TextAlign(Align::Center).Bind(widgets.Question)},
@@ -37,15 +40,17 @@ View Confirmation(std::string name, std::string_view title, std::string_view act
         .Bind(widgets.Dialog);
 }
 
-}  // namespace
-
-View SaveSlotsScreen(SaveSlotWidgets& widgets) {
-    const View slots = List().Grow();
-    for (int slot = 1; slot <= SlotCount; ++slot) slots.With({SlotCard(slot, widgets.Slots[slot])});
+View SaveSlotsScreen(SaveSlotWidgets& widgets, SaveDataPanelWidgets& cloud) {
+    const View slots = List({Heading("ON THIS DEVICE")}).Grow();
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        slots.With({SlotCard(std::to_string(slot), fmt::format("SLOT {}", slot), widgets.Slots[slot])});
+    }
+    slots.With({CloudSlotRows(cloud)});
     return Stack({
         FullMenu("save-slots", {.Title = "SAVE SLOTS", .Body = {slots}}, widgets.ManageSaveDataPanel),
-        Confirmation("overwrite-slot", "OVERWRITE?", "OVERWRITE", widgets.ConfirmSave),
-        Confirmation("load-slot", "LOAD?", "LOAD", widgets.ConfirmLoad),
+        CloudSlotOverlays(cloud),
+        SlotConfirmation("overwrite-slot", "OVERWRITE?", "OVERWRITE", widgets.ConfirmSave),
+        SlotConfirmation("load-slot", "LOAD?", "LOAD", widgets.ConfirmLoad),
     });
 }
 

@@ -3,6 +3,7 @@
 #include "core/TimedRoutines.h"
 #include "engine/Scene.h"
 #include "loop/OfflineIncome.h"
+#include "online/Backups.h"
 #include "singularity/PerksSingularity.h"
 
 namespace orvak {
@@ -62,7 +63,7 @@ void SaveSystem::UpdateTimeOfSave() {
 void SaveSystem::Frame(Seconds elapsed) {
     frameSinceSave = true;
     const Seconds now = scene.Now();
-    if (cloudBackup.Exceeded(now, CloudBackupPeriod)) OnCheckBackupStorage();
+    if (cloudBackup.Exceeded(now, CloudBackupPeriod)) mm.CloudBackups->OnCheckBackupStorage();
 
     // Only play counts: until the game runs, the time of the save waits.
     if (!pastLoadingScreen) {

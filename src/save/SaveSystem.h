@@ -80,8 +80,8 @@ public:
     // Brings every manager in line with a state that was replaced under it, and goes back to the title screen.
     void CheckEverythingOnLoad();
 
-    // Not built yet
-    void OnCheckBackupStorage() {}
+    // The game as the cloud keeps it: the file's document without the cipher.
+    std::string CreateSimpleSaveString() const { return Files.CreateSimpleSaveString(); }
 
 private:
     void Frame(Seconds elapsed) override;

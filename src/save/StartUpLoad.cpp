@@ -15,7 +15,7 @@ constexpr struct {
     int SaveFileState::*TimesLoaded;  // none for the previous file, which the statistics never counted
     std::string_view Which;           // in the notice
     const char* LogLine;
-} Backups[] = {
+} BackupsInTurn[] = {
     {PreviousFile, nullptr, "the save before it", "Main Save Corrupted, Previous Save Loaded"},
     {BackupFile, &MM::TimesBkpSaveLoaded, "a backup", "Main Save Corrupted, Backup Loaded"},
     {Backup2File, &MM::TimesBkp2SaveLoaded, "the second backup", "Main Save & Backup1 File Corrupted, Backup2 Loaded"},
@@ -70,7 +70,7 @@ bool SaveSystem::LoadMainFile() {
 }
 
 bool SaveSystem::TryLoadingBackups() {
-    for (const auto& backup : Backups) {
+    for (const auto& backup : BackupsInTurn) {
         if (!LoadFallback(backup.File, backup.Which)) continue;
         if (backup.TimesLoaded) RaiseUpTo30(mm.*backup.TimesLoaded);
         platform.Log(backup.LogLine);

@@ -38,6 +38,8 @@ constexpr MenuRow Rows[] = {
      .ClosedByLoad = true},
     {.Id = Menu::ImportExport, .Title = "Import and export", .Look = Plain("import_export"), .Opening = Inside,
      .Parent = Menu::Settings, .ClosedByLoad = true},
+    {.Id = Menu::CloudAccount, .Title = "Cloud account", .Look = Plain("cloud"), .Opening = Inside,
+     .Parent = Menu::Settings, .ClosedByLoad = true},
     {.Id = Menu::SingularityFAQ, .Title = "Singularity FAQ", .Look = Plain("trip_origin"), .Opening = Inside,
      .Parent = Menu::Settings, .ReturnsTo = Menu::FAQ},
     {.Id = Menu::FAQ, .Title = "FAQ", .Look = Plain("help_outline"), .Opening = Inside, .Parent = Menu::Settings},

@@ -21,6 +21,7 @@ enum class Menu {
     Visuals,
     SaveSlots,
     ImportExport,
+    CloudAccount,
     SingularityFAQ,
     FAQ,
     Changelog,

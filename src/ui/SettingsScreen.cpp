@@ -21,6 +21,7 @@ constexpr Entry Entries[] = {
     {Menu::Visuals, "visuals", "Frame rate, brightness and the effects."},
     {Menu::SaveSlots, "slots", "Keep up to six copies of your game."},
     {Menu::ImportExport, "transfer", "Move your game as a piece of text."},
+    {Menu::CloudAccount, "cloud", "Sign in, and keep your game on the server."},
     {Menu::FAQ, "faq", "What the station, its particles and the market are for."},
     {Menu::Changelog, "changelog", "What changed, version by version."},
     {Menu::Statistics, "statistics", "All you have made, this run and ever."},

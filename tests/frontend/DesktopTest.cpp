@@ -10,53 +10,18 @@
 #include <QTest>
 #include <QWindow>
 #include <gmock/gmock.h>
-#include <openssl/pem.h>
-#include <openssl/x509v3.h>
 
 #include "frontend/Desktop.h"
 #include "frontend/WindowPlace.h"
+#include "support/SelfSigned.h"
 
 namespace orvak {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 
 constexpr int Patience = 30'000;
-
-// A certificate for this machine that nobody vouches for, and its key.
-QSslConfiguration SelfSigned() {
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
-    X509* made = certificate.get();
-    ASN1_INTEGER_set(X509_get_serialNumber(made), 1);
-    X509_gmtime_adj(X509_getm_notBefore(made), -60);
-    X509_gmtime_adj(X509_getm_notAfter(made), 3600);
-    X509_set_pubkey(made, key.get());
-    X509_NAME* name = X509_get_subject_name(made);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
-                               0);
-    X509_set_issuer_name(made, name);
-    X509V3_CTX context;
-    X509V3_set_ctx(&context, made, made, nullptr, nullptr, 0);
-    X509_EXTENSION* where = X509V3_EXT_conf_nid(nullptr, &context, NID_subject_alt_name, "IP:127.0.0.1");
-    X509_add_ext(made, where, -1);
-    X509_EXTENSION_free(where);
-    X509_sign(made, key.get(), EVP_sha256());
-
-    const auto pem = [](auto write) {
-        const std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), BIO_free);
-        write(bio.get());
-        char* data = nullptr;
-        const long length = BIO_get_mem_data(bio.get(), &data);
-        return QByteArray(data, static_cast<qsizetype>(length));
-    };
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setLocalCertificate(QSslCertificate(pem([&](BIO* bio) { PEM_write_bio_X509(bio, made); })));
-    configuration.setPrivateKey(
-        QSslKey(pem([&](BIO* bio) { PEM_write_bio_PrivateKey(bio, key.get(), nullptr, nullptr, 0, nullptr, nullptr); }),
-                QSsl::Ec));
-    return configuration;
-}
 
 class DesktopTest : public testing::Test {
 protected:
@@ -143,13 +108,24 @@ TEST_F(DesktopTest, TheWindowOpensWhereItWasLeft) {
     EXPECT_FALSE(QFile::exists(config + "/settings.ini")) << "the player's own settings are never written";
 }
 
-TEST_F(DesktopTest, OnlyASuccessfulReplyOverASafeLineIsABody) {
-    QTcpServer server;
+TEST_F(DesktopTest, AnAnswerOfAnyStatusComesBackFromAServerThatSettingsTrustAndOnlyOverHttps) {
+    const QSslConfiguration serving = SelfSigned();
+    QDir().mkpath(config);
+    QFile certificate(config + "/server.pem");
+    ASSERT_TRUE(certificate.open(QIODevice::WriteOnly));
+    certificate.write(serving.localCertificate().toPem());
+    certificate.close();
+    ASSERT_TRUE(FileStore(config).Write("settings.ini", "[server]\nca-file = " + certificate.fileName().toStdString()));
+
+    QSslServer server;
+    server.setSslConfiguration(serving);
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+    QByteArray heard;
+    QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, [&] {
         QTcpSocket* socket = server.nextPendingConnection();
-        QObject::connect(socket, &QTcpSocket::readyRead, [socket] {
+        QObject::connect(socket, &QTcpSocket::readyRead, [&, socket] {
             const QByteArray request = socket->readAll();
+            heard += request;
             if (request.contains("/silent")) return;
             socket->write(request.toLower().contains("x-key: k") && request.contains("/time")
                               ? "HTTP/1.0 200 OK\r\n\r\nnoon"
@@ -157,20 +133,25 @@ TEST_F(DesktopTest, OnlyASuccessfulReplyOverASafeLineIsABody) {
             socket->disconnectFromHost();
         });
     });
-    const auto get = [&](const std::string& host, const std::string& path, Seconds timeout = 20s) {
+    const auto send = [&](HttpRequest request) {
         std::string outcome;
-        platform.HttpGet(
-            {host + ':' + std::to_string(server.serverPort()) + path, {{"X-Key", "k"}}, timeout},
-            [&](Result<std::string> reply) { outcome = reply ? *reply : "failed: " + reply.Failure().Message; });
+        platform.Send(std::move(request), [&](Result<HttpReply> reply) {
+            outcome = reply ? std::to_string(reply->Status) + " " + reply->Body : "failed: " + reply.Failure().Message;
+        });
         EXPECT_EQ(outcome, "") << "the answer must come between frames";
         EXPECT_TRUE(QTest::qWaitFor([&] { return !outcome.empty(); }, Patience));
         return outcome;
     };
-    EXPECT_EQ(get("http://127.0.0.1", "/time"), "noon");
-    EXPECT_EQ(get("http://127.0.0.1", "/other"), "failed: the server answered 404");
-    EXPECT_THAT(get("http://127.0.0.1", "/silent", 0.1s), HasSubstr("too long"));
-    EXPECT_THAT(get("https://127.0.0.1", "/time"), HasSubstr("failed: SSL"));
-    EXPECT_THAT(get("http://example.invalid", "/time"), HasSubstr("must begin with https"));
+    const std::string address = "https://127.0.0.1:" + std::to_string(server.serverPort());
+    EXPECT_EQ(send({.Method = "POST", .Url = address + "/time", .Headers = {{"X-Key", "k"}}, .Body = "{\"a\":1}"}),
+              "200 noon");
+    EXPECT_THAT(heard.toStdString(), AllOf(HasSubstr("POST /time"), HasSubstr("{\"a\":1}")));
+    EXPECT_EQ(send({.Url = address + "/other"}), "404 sorry");
+    EXPECT_THAT(send({.Url = address + "/silent", .Timeout = 0.1s}), HasSubstr("too long"));
+    heard.clear();
+    EXPECT_THAT(send({.Url = "http://127.0.0.1:" + std::to_string(server.serverPort()) + "/time"}),
+                HasSubstr("must begin with https"));
+    EXPECT_TRUE(heard.isEmpty());
 }
 
 TEST_F(DesktopTest, OverHttpsOnlyAServerWhoseCertificateIsTrustedIsAsked) {
@@ -190,9 +171,9 @@ TEST_F(DesktopTest, OverHttpsOnlyAServerWhoseCertificateIsTrustedIsAsked) {
             });
         });
         std::string outcome;
-        platform.HttpGet(
-            {"https://127.0.0.1:" + std::to_string(server.serverPort()) + "/time", {}, 20s},
-            [&](Result<std::string> reply) { outcome = reply ? *reply : "failed: " + reply.Failure().Message; });
+        platform.Send(
+            {.Url = "https://127.0.0.1:" + std::to_string(server.serverPort()) + "/time"},
+            [&](Result<HttpReply> reply) { outcome = reply ? reply->Body : "failed: " + reply.Failure().Message; });
         EXPECT_TRUE(QTest::qWaitFor([&] { return !outcome.empty(); }, Patience));
         return outcome;
     };

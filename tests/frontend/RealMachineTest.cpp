@@ -3,7 +3,10 @@
 #include <csignal>
 #include <thread>
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -18,6 +21,7 @@
 #include "frontend/Desktop.h"
 #include "loop/OfflineIncome.h"
 #include "support/Saves.h"
+#include "support/SelfSigned.h"
 
 namespace orvak {
 namespace {
@@ -224,9 +228,17 @@ TEST_F(RealMachine, PlayCloseTheWindowAndStartAgain) {
 
 TEST_F(RealMachine, TheTimeComesFromTheServiceUnlessItTalksRubbish) {
     QByteArray body = "2099-05-01T12:00:00Z", request;
-    QTcpServer server;
+    // Over HTTPS alone: the certificate is trusted as a server's of the player's own would be.
+    const QSslConfiguration serving = SelfSigned();
+    QDir().mkpath(config);
+    QFile certificate(config + "/service.pem");
+    ASSERT_TRUE(certificate.open(QIODevice::WriteOnly));
+    certificate.write(serving.localCertificate().toPem());
+    certificate.close();
+    QSslServer server;
+    server.setSslConfiguration(serving);
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+    QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, [&] {
         QTcpSocket* socket = server.nextPendingConnection();
         QObject::connect(socket, &QTcpSocket::readyRead, [&, socket] {
             request = socket->readAll();
@@ -234,7 +246,8 @@ TEST_F(RealMachine, TheTimeComesFromTheServiceUnlessItTalksRubbish) {
             socket->disconnectFromHost();
         });
     });
-    const std::string settings = "[time]\nservice = http://127.0.0.1:" + std::to_string(server.serverPort()) + "/now\n";
+    const std::string settings = "[time]\nservice = https://127.0.0.1:" + std::to_string(server.serverPort())
+                                 + "/now\n[server]\nca-file = " + certificate.fileName().toStdString() + "\n";
     ASSERT_TRUE(FileStore(config).Write("settings.ini", settings));
 
     Launched game(platform);

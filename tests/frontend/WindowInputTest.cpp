@@ -218,5 +218,21 @@ TEST_F(WindowInput, TextIsTypedAndPastedWholeUntilTheFieldIsCovered) {
     EXPECT_EQ(Find<TextField>("save").Text().size(), save.size());
 }
 
+TEST_F(WindowInput, ASecretFieldTakesWhatIsTypedAndNeverCopiesIt) {
+    Add(View::Of<TextField>(TextField::Options{.Secret = true}).Named("password").Height(200));
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    Click(At("password"));
+    for (const char key : std::string_view("hunter22")) QTest::keyClick(&window, key);
+    EXPECT_EQ(Find<TextField>("password").Text(), "hunter22");
+
+    QGuiApplication::clipboard()->setText("kept");
+    QTest::keySequence(&window, QKeySequence::SelectAll);
+    QTest::keySequence(&window, QKeySequence::Copy);
+    QTest::keySequence(&window, QKeySequence::Cut);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+    EXPECT_EQ(Find<TextField>("password").Text(), "hunter22");
+}
+
 }  // namespace
 }  // namespace orvak

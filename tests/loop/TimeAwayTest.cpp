@@ -155,7 +155,7 @@ TEST(TimeAway, TheServiceOutvotesADeviceClockThatIsBehind) {
     TestGame game(machine);
     GoToWelcome(game);
     EXPECT_FALSE(game.Shows("welcome"));
-    game.platform.Requests.front().Reply(std::string("2026-03-14T14:00:00Z"));
+    game.platform.Requests.front().Answer(200, "2026-03-14T14:00:00Z");
     game.Run(0.5s);
     EXPECT_EQ(game.Text("welcome/time"), "2h : 0m : 0s");
 }

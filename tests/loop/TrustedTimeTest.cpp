@@ -16,7 +16,7 @@ FakePlatform WithService() {
     return machine;
 }
 
-void Answer(TestGame& game, Result<std::string> reply) {
+void Answer(TestGame& game, Result<HttpReply> reply) {
     ASSERT_EQ(game.platform.Requests.size(), 1u);
     game.platform.Requests.front().Reply(std::move(reply));
     game.platform.Requests.clear();
@@ -44,19 +44,20 @@ TEST(TrustedTime, TheLaterOfTheServiceAndTheDeviceWins) {
     TestGame game(WithService());
     game.Run(1.5s);
     EXPECT_TRUE(game.mm.OI->CurrentTimeUnknown());
-    Answer(game, std::string("2026-03-20T08:00:00Z"));
+    Answer(game, HttpReply{200, "2026-03-20T08:00:00Z"});
     game.Run(19s);
     EXPECT_EQ(Now(game), "2026-03-20 08:00:19Z");
     EXPECT_TRUE(game.platform.Requests.empty());
 
     game.Run(2s);
-    Answer(game, std::string("2026-03-01T08:00:00Z"));
+    Answer(game, HttpReply{200, "2026-03-01T08:00:00Z"});
     EXPECT_EQ(Now(game), "2026-03-14 12:00:22Z");
 }
 
 TEST(TrustedTime, AnythingButADateWithATimeIsAFailedFetch) {
-    const Result<std::string> replies[] = {Error{"timed out"}, std::string("23:59:59"), std::string("2027-01-01"),
-                                           std::string("<html>Please sign in</html>")};
+    const Result<HttpReply> replies[] = {Error{"timed out"}, HttpReply{200, "23:59:59"}, HttpReply{200, "2027-01-01"},
+                                         HttpReply{200, "<html>Please sign in</html>"},
+                                         HttpReply{503, "2026-03-20T08:00:00Z"}};
     for (const auto& reply : replies) {
         TestGame game(WithService());
         game.Run(1.5s);
@@ -65,7 +66,7 @@ TEST(TrustedTime, AnythingButADateWithATimeIsAFailedFetch) {
         EXPECT_TRUE(game.mm.OI->IsOffline);
 
         game.Run(2s);
-        Answer(game, std::string("2026-03-20T08:00:00Z"));
+        Answer(game, HttpReply{200, "2026-03-20T08:00:00Z"});
         EXPECT_FALSE(game.mm.OI->ConnectionOFF());
     }
 }

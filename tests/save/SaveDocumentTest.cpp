@@ -120,7 +120,8 @@ TEST(SaveDocument, KeysComeInTheirOrderAndForm) {
           R"("zatLoadout2":null,"zatLoadout3":{"loadoutName":"Z","loadoutIsSet":true,"zatLevels":[4,0,)"})
         ASSERT_NE(at = json.find(next, at), json.npos) << next;
     EXPECT_THAT(json,
-                testing::EndsWith(R"("googleID":"","googleToken":null,"timeInMainScene":0.0,"timeInEvent":0.0})"));
+                testing::EndsWith(
+                    R"("googleID":"","cloudAccount":"","googleToken":null,"timeInMainScene":0.0,"timeInEvent":0.0})"));
 }
 
 TEST(SaveDocument, AmountsAndTimesAreRoundedByTheirPlace) {
@@ -196,7 +197,9 @@ TEST(SaveDocument, AKeyOfALaterVersionSurvivesASave) {
     EXPECT_EQ(s.LaterKeys, R"({"Z9":{"a":1},"newFeature":[1,"two",{"x":null}]})");
 
     const std::string json = EncodeDocument(s).Json;
-    EXPECT_THAT(json, HasSubstr(R"("googleID":"","Z9":{"a":1},"newFeature":[1,"two",{"x":null}],"googleToken")"));
+    EXPECT_THAT(
+        json,
+        HasSubstr(R"("googleID":"","cloudAccount":"","Z9":{"a":1},"newFeature":[1,"two",{"x":null}],"googleToken")"));
     EXPECT_THAT(json, testing::Not(HasSubstr("PlayerL\"")));
     EXPECT_EQ(Loaded(json).LaterKeys, s.LaterKeys);
     EXPECT_EQ(Loaded(EncodeDocument({}).Json).LaterKeys, "");

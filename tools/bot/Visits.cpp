@@ -64,6 +64,7 @@ void Visits::Visit() {
     bot.StartVisit(VisitLength);
     for (Seconds played{}; played < VisitLength; played += SampleEvery) {
         bot.Play(std::min(SampleEvery, VisitLength - played));
+        if (played == Seconds{} && AtEachVisit) AtEachVisit();
         const MM& mm = session.mm();
         samples.push_back({session.Clock(), mm.PlayerLevel, bot.Income()});
         while (static_cast<int>(events.size()) < mm.TotalSEsDone) events.push_back(session.Clock());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -26,6 +27,9 @@ public:
 
     // Whether a day's end or the last found an amount, a level or a price beyond its limits (Limits.h).
     bool RanAway() const { return !runaways.empty(); }
+
+    // What the player does online early in each visit, such as signing in.
+    std::function<void()> AtEachVisit;
 
 private:
     void Visit();

@@ -8,7 +8,9 @@
 // and leaves the lines that a switched-on automation presses to it. --late starts the bot from the monkey's late game,
 // with every particle; --open, the bot or the monkey from a veteran's game at the last level, with every layer open and
 // in use, which the monkey then never wipes for a new game. --event summer turns the summer cruise on whatever the
-// date. docs/architecture.md says how it decides.
+// date. --online plays against an orvak-server of its own, on a free loopback port: the bot makes an account through
+// the settings at its first visit and signs in at every other, and the monkey taps the online controls among the rest.
+// docs/architecture.md says how it decides.
 
 #include <chrono>
 #include <cstdlib>
@@ -23,7 +25,9 @@
 
 #include "Bot.h"
 #include "Monkey.h"
+#include "OnlinePlayer.h"
 #include "Visits.h"
+#include "harness/LocalServer.h"
 #include "harness/Saves.h"
 #include "save/SaveFiles.h"
 
@@ -39,6 +43,7 @@ struct Options {
     bool AllAutomations = false;
     bool Late = false;
     bool Open = false;
+    bool Online = false;               // against an orvak-server of its own
     std::optional<std::string> Plot;   // a picture of a game in visits, written to this file
     std::optional<std::string> Event;  // a seasonal event turned on whatever the date
 };
@@ -70,6 +75,8 @@ std::optional<Options> Parse(int argc, char** argv) {
             options.Days = std::max(options.Days, 1);
         else if (arg == "--days" && hasValue)
             options.Days = std::atoi(argv[++i]);
+        else if (arg == "--online")
+            options.Online = true;
         else if (arg == "--all-automations")
             options.AllAutomations = true;
         else
@@ -93,7 +100,7 @@ int main(int argc, char** argv) {
     if (!options) {
         fmt::print(stderr,
                    "Usage: orvak-bot --hours H [--seed N] [--data DIR] [--monkey] [--sessions --days N] "
-                   "[--plot FILE] [--all-automations] [--late | --open] [--event summer]\n");
+                   "[--plot FILE] [--all-automations] [--late | --open] [--event summer] [--online]\n");
         return 2;
     }
     std::unique_ptr<FakePlatform> machine;
@@ -110,6 +117,16 @@ int main(int argc, char** argv) {
         if (options->Open) (void)machine->WriteFile(MainFile, OpenGameSave(machine->Clock));
         if (late) (void)machine->WriteFile(MainFile, LateGameSave(machine->Clock));
     }
+    // A server of its own, on a free loopback port, which the game's settings then name.
+    std::optional<LocalServer> server;
+    if (options->Online) {
+        server.emplace();
+        if (!server->Running()) {
+            fmt::print(stderr, "orvak-bot: {}\n", server->Trouble());
+            return 2;
+        }
+        server->Serve(*machine);
+    }
     const Seconds length = options->Hours * 3600s;
     const auto began = std::chrono::steady_clock::now();
 
@@ -125,8 +142,11 @@ int main(int argc, char** argv) {
             try {
                 if (options->Days > 0) {
                     Visits visits(session, bot, stdout);
+                    OnlinePlayer online(session, stdout);
+                    if (options->Online) visits.AtEachVisit = [&online] { online.Visit(); };
                     visits.Play(options->Days);
-                    if (visits.RanAway()) outcome = EXIT_FAILURE;
+                    if (options->Online) online.CloudCopyIsTheGame();
+                    if (visits.RanAway() || online.Failures() > 0) outcome = EXIT_FAILURE;
                     if (options->Plot && !WritePlot(*options->Plot, visits.Plot())) {
                         fmt::print(stderr, "orvak-bot: can't write {}\n", *options->Plot);
                         return EXIT_FAILURE;

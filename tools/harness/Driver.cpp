@@ -73,7 +73,17 @@ void Driver::Frame(Seconds length) {
     using std::chrono::round;
     const Seconds before = scene.Now();
     platform.Clock += round<DateTime::duration>(before + length) - round<DateTime::duration>(before);
+    if (platform.Online) platform.Online->Deliver();
     scene.Frame(length);
+}
+
+void Driver::AwaitServer(Seconds most) {
+    // A routine that has its answer may send the next request in the same frame.
+    const auto deadline = std::chrono::steady_clock::now() + most;
+    while (platform.Online && platform.Online->Busy() && std::chrono::steady_clock::now() < deadline) {
+        platform.Online->Settle(most);
+        Frame();
+    }
 }
 
 void Driver::Run(Seconds length) {

@@ -47,9 +47,13 @@ public:
     void Touch(int finger = 0) { scene.Shown().GetInput().Touch(finger); }
     void Lift(int finger = 0) { scene.Shown().GetInput().Lift(finger); }
 
-    // The device clock moves with game time.
+    // The device clock moves with game time. A real server's answers that have come are handed over first.
     void Frame(Seconds length = FrameLength);
     void Run(Seconds length);
+
+    // Against a real server: frames, each after every request that is out has its answer, until none is out. Game time
+    // moves a frame for each round of requests, however long the server takes.
+    void AwaitServer(Seconds most = 30s);
 };
 
 }  // namespace orvak

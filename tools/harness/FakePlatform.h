@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <utility>
@@ -52,18 +53,60 @@ public:
     }
 };
 
+// A games service that is there only when a test asks for it, and answers only when the test tells it to.
+class FakeGamesService : public GamesService {
+public:
+    bool SignedIn = false;
+    std::string Name = "Tester";
+    std::vector<std::function<void(Result<>)>> SignIns;                                   // waiting for the player
+    std::vector<std::pair<bool, std::function<void(Result<std::string>)>>> CodeRequests;  // with their forceRefresh
+
+    bool IsSignedIn() const override { return SignedIn; }
+    std::string PlayerName() const override { return SignedIn ? Name : ""; }
+    void SignIn(std::function<void(Result<>)> done) override { SignIns.push_back(std::move(done)); }
+    void RequestServerAuthCode(bool forceRefresh, std::function<void(Result<std::string>)> done) override {
+        CodeRequests.emplace_back(forceRefresh, std::move(done));
+    }
+
+    // The answers.
+    void AnswerSignIns(bool signedIn) {
+        SignedIn |= signedIn;
+        for (auto& done : std::exchange(SignIns, {})) done(signedIn ? Result<>() : Result<>(Error{"CANCELED"}));
+    }
+    void AnswerCodes(const std::string& code) {
+        for (auto& request : std::exchange(CodeRequests, {})) request.second(code);
+    }
+};
+
+// Carries requests to a real server instead, for the tests and the bot that play against one (ServerLink.h).
+class Link {
+public:
+    virtual ~Link() = default;
+    virtual void Send(HttpRequest request, std::function<void(Result<HttpReply>)> done) = 0;
+    // Hands over the answers that have come, on the calling thread.
+    virtual void Deliver() = 0;
+    // Whether a request is out or its answer not yet handed over.
+    virtual bool Busy() const = 0;
+    // Blocks until every request that is out has its answer, or the time is up.
+    virtual void Settle(Seconds most) = 0;
+};
+
 // A machine in memory: everything on it can be looked at and set, and its files fail on demand.
 class FakePlatform : public Platform {
 public:
     struct PendingRequest {
         HttpRequest Request;
-        std::function<void(Result<std::string>)> Reply;
+        std::function<void(Result<HttpReply>)> Reply;
+
+        void Answer(int status, std::string body) const { Reply(HttpReply{status, std::move(body)}); }
+        void Fail(std::string why) const { Reply(Error{std::move(why)}); }
     };
 
     std::map<std::string, std::string, std::less<>> Files, Settings;
     std::map<std::string, DateTime, std::less<>> WrittenAt;  // by Clock, of the files written through WriteFile
     std::function<bool(std::string_view name)> FailsToRead, FailsToWrite, FailsToRename;
-    std::deque<PendingRequest> Requests;
+    std::deque<PendingRequest> Requests;  // waiting for a test to answer them, unless Online takes them
+    std::shared_ptr<Link> Online;
     std::string ClipboardText;
     std::vector<std::string> OpenedLinks;
     // The latest lines, oldest first. The real machine writes its log to a file that rotates; this one keeps its log in
@@ -75,6 +118,8 @@ public:
     std::mt19937_64 Dice;
     std::deque<double> NextRandoms;  // drawn before the dice are
     FakeAdverts Advertising;
+    FakeGamesService Gaming;
+    bool HasGames = false;  // as a phone has
     int FrameRate = 60;
     bool WantsToQuit = false;
 
@@ -109,7 +154,8 @@ public:
         const auto setting = Settings.find(key);
         return setting == Settings.end() ? std::string(fallback) : setting->second;
     }
-    void HttpGet(HttpRequest request, std::function<void(Result<std::string>)> done) override {
+    void Send(HttpRequest request, std::function<void(Result<HttpReply>)> done) override {
+        if (Online) return Online->Send(std::move(request), std::move(done));
         Requests.push_back({std::move(request), std::move(done)});
     }
 
@@ -128,6 +174,7 @@ public:
     }
 
     AdvertService& Adverts() override { return Advertising; }
+    GamesService* Games() override { return HasGames ? &Gaming : nullptr; }
 
     void SetFrameRate(int framesPerSecond) override { FrameRate = framesPerSecond; }
     void Log(std::string_view line) override {

@@ -10,6 +10,9 @@ struct OnlineState {
     std::string googleID;
     bool AutoCloud = false;         // Saves to the cloud by itself.
     bool InitialScorePost = false;  // This save has been posted to the leaderboard.
+    // The account whose cloud save this game has taken over or put there, by a save or a load the player ticked, or
+    // as the first cloud save of an account that had none. Until then nothing is written to that account by itself.
+    std::string CloudAccount;
 
     bool operator==(const OnlineState&) const = default;
 };

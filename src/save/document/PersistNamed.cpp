@@ -70,6 +70,7 @@ void PersistNamed(Bindings& doc, GameState& s) {
 
     doc.Key("googleUserName", &s.googleUserName);
     doc.Key("googleID", &s.googleID);
+    doc.Key("cloudAccount", &s.CloudAccount);
 }
 
 }  // namespace orvak::document

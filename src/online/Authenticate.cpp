@@ -1,0 +1,194 @@
+#include "online/Authenticate.h"
+
+#include "engine/Platform.h"
+#include "engine/Scene.h"
+#include "online/BackendCloud.h"
+#include "online/Bans.h"
+#include "online/CloudServiceAccountPanel.h"
+#include "online/Leaderboards.h"
+#include "progression/PlayerManager.h"
+
+namespace orvak {
+namespace {
+
+// A session lasts an hour; it is renewed when less than this is left, and checked this often.
+constexpr auto RenewAhead = 5min;
+constexpr Seconds RenewalCheck = 30s;
+
+}  // namespace
+
+Authenticate::Authenticate(MM& mm) : Manager(mm), config(BackendConfig::FromSettings(platform)) {
+    // Built before anything starts, so that every online feature finds it there at its own start.
+    if (Result<ServerAddress> address = AddressOf(config)) {
+        client.emplace(platform, std::move(*address));
+        client->OnSessionRefused([this] { DropSession(); });
+    } else {
+        NoClientReason = address.Failure().Message;
+    }
+}
+
+void Authenticate::Start() {
+    if (!client) {
+        platform.Log("Not signing in: " + NoClientReason);
+    } else {
+        ChooseDeviceAuthentication();
+        if (session) Run(UpdateUserNameInfo());
+    }
+    mm.CloudPanel->CheckLogInOverlay();
+    mm.Cloud->CheckAutoCloudCondition();
+}
+
+void Authenticate::ChooseDeviceAuthentication() {
+    if (platform.Games()) {
+        isGoogle = true;
+        InitGPG();
+    } else {
+        platform.Log("Running on another platform: " + platform.Device().Model);
+    }
+}
+
+void Authenticate::InitGPG() {
+    if (client && platform.Games()) Run(SignInWithGamesService());
+}
+
+// A player already signed in to the service is asked for a fresh code too: one handed out before may have been spent
+// or have expired, and an empty one is refused.
+Routine Authenticate::SignInWithGamesService() {
+    GamesService& games = *platform.Games();
+    if (!games.IsSignedIn()) {
+        platform.Log("Trying to sign in to the games service");
+        Reply<std::monostate> signedIn;
+        games.SignIn(signedIn.Answerer());
+        if (Result<> status = co_await std::move(signedIn); !status) {
+            platform.Log("Games service sign-in failed: " + status.Failure().Message);
+            co_return;
+        }
+        platform.Log("Signed in to the games service");
+    }
+    Reply<std::string> code;
+    games.RequestServerAuthCode(true, code.Answerer());
+    Result<std::string> received = co_await std::move(code);
+    if (!received) {
+        platform.Log("The games service gave no code Message: " + received.Failure().Message);
+        co_return;
+    }
+    Token = std::move(*received);
+    DeviceUsername = games.PlayerName();
+    co_await AuthenicateGoogleWithBackend();
+}
+
+Routine Authenticate::AuthenicateGoogleWithBackend() {
+    const std::string name = DeviceUsername;
+    Result<ServerSession> made = co_await client->SignInWithCode(Token, name);
+    if (!made) {
+        platform.Log("Could not authenticate " + name + " with the server Message: " + made.Failure().Message);
+        co_return;
+    }
+    session = std::move(*made);
+    platform.Log("A session was created");
+    platform.Log("Authenticated " + name + " with the server");
+    co_await InitialLeaderboardPost();
+}
+
+Routine Authenticate::OnEmailLoginClick(std::string email, std::string password, Result<>& outcome) {
+    if (!client) {
+        outcome = Error{NoClientReason};
+        co_return;
+    }
+    Result<ServerSession> made = co_await client->SignInWithEmail(std::move(email), std::move(password));
+    if (!made) {
+        platform.Log("Could not authenticate as Email  Message: " + made.Failure().Message);
+        outcome = Error{made.Failure().Message};
+        mm.CloudPanel->CheckLogInOverlay();
+        co_return;
+    }
+    outcome = {};
+    session = std::move(*made);
+    isGoogle = true;
+    Run(UpdateUserNameInfo());
+    mm.CloudPanel->CheckLogInOverlay();
+    platform.Log("Authentication with EmailLogin successful!");
+    // Where there is no games service, this sign-in stands in for its sign-in, and has its follow-up.
+    if (!platform.Games()) Run(InitialLeaderboardPost());
+}
+
+Routine Authenticate::CreateAccount(std::string email, std::string password, Result<>& outcome) {
+    if (!client) {
+        outcome = Error{NoClientReason};
+        co_return;
+    }
+    Result<ServerSession> made = co_await client->CreateAccount(email, password, std::string(mm.PM->DisplayName()));
+    if (!made) {
+        platform.Log("Could not create the account Message: " + made.Failure().Message);
+        outcome = Error{made.Failure().Message};
+        co_return;
+    }
+    platform.Log("Created an account");
+    co_await OnEmailLoginClick(std::move(email), std::move(password), outcome);
+}
+
+Routine Authenticate::InitialLeaderboardPost() {
+    Result<> step;
+    co_await mm.Cloud->FetchSaveInfo(step);
+    if (!step) co_return;
+    co_await mm.Bans->CheckExclusion(step);
+    if (!step) co_return;
+    if (!mm.InitialScorePost && !mm.Bans->Excluded) {
+        mm.BackendLeaderboard->OnGetScoreClick(true);
+        mm.AutoCloud = true;
+        mm.Cloud->CheckAutoCloudCondition();
+    }
+}
+
+Routine Authenticate::UpdateUserNameInfo() {
+    mm.PM->SetUsername();
+    if (!session) co_return;
+    LumacornID = session->UserId;
+    std::optional<User> user;
+    co_await FetchUserDetails(user);
+    if (DeviceUsername.empty() && user) DeviceUsername = user->DisplayName;
+}
+
+Routine Authenticate::FetchUserDetails(std::optional<User>& user) {
+    if (!session) co_return;
+    std::vector<std::string> ids{LumacornID};  // GCC 12 can't take a braced list inside a co_await
+    Result<std::vector<User>> found = co_await client->Users(*session, std::move(ids));
+    if (!found)
+        platform.Log("Could not look up the account Message: " + found.Failure().Message);
+    else if (found->empty())
+        platform.Log("The account was not found on the server");
+    else
+        user = found->front();
+}
+
+void Authenticate::DropSession() {
+    if (!session) return;
+    session.reset();
+    renewal.Stop();
+    platform.Log("The server refused the session: signed out");
+    mm.CloudPanel->CheckLogInOverlay();
+}
+
+void Authenticate::Frame(Seconds) {
+    if (!nextRenewalCheck.Exceeded(scene.Now(), RenewalCheck) || !session || renewal.IsRunning()) return;
+    if (platform.DeviceTime() + RenewAhead >= session->Expiry) renewal = Run(RenewSession());
+}
+
+// The device may have slept through the expiry: a renewal is tried at once.
+void Authenticate::Resumed() {
+    nextRenewalCheck = Deadline(scene.Now() - 1s);
+}
+
+Routine Authenticate::RenewSession() {
+    const std::string user = session->UserId;
+    Result<ServerSession> renewed = co_await client->Refresh(*session);
+    // A refusal has dropped the session already; a sign-in to another account may have come in meanwhile, and a line
+    // that failed keeps the session for the next check.
+    if (!session || session->UserId != user) co_return;
+    if (renewed)
+        session = std::move(*renewed);
+    else
+        platform.Log("Could not renew the session Message: " + renewed.Failure().Message);
+}
+
+}  // namespace orvak

@@ -1,0 +1,184 @@
+#include "online/BackendClient.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Platform.h"
+#include "wire/Wire.h"
+
+namespace orvak {
+namespace {
+
+using json = nlohmann::json;
+
+constexpr int Unauthorized = 401;
+constexpr std::size_t LongestRefusal = 200;
+
+// A refusal's words, as one line of plain text.
+std::string RefusalText(int status, const std::string& body) {
+    std::string line = body.substr(0, LongestRefusal);
+    std::ranges::replace_if(
+        line, [](unsigned char c) { return c < ' ' || c == 127; }, ' ');
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line.empty() ? "The server answered " + std::to_string(status) : line;
+}
+
+ServerSession SessionOf(const json& answer, DateTime now) {
+    return ServerSession{.Token = answer.at("token").get<std::string>(),
+                         .RefreshToken = answer.at("refreshToken").get<std::string>(),
+                         .UserId = answer.at("userId").get<std::string>(),
+                         .DisplayName = answer.at("displayName").get<std::string>(),
+                         .Expiry = now + std::chrono::seconds(answer.at("expiresIn").get<std::int64_t>())};
+}
+
+json IdsOf(const std::vector<StorageObjectId>& ids) {
+    json objects = json::array();
+    for (const StorageObjectId& id : ids)
+        objects.push_back({{"collection", id.Collection}, {"key", id.Key}, {"owner", id.Owner}});
+    return {{"objects", objects}};
+}
+
+std::vector<StorageObject> ObjectsOf(const json& answer) {
+    std::vector<StorageObject> objects;
+    for (const json& object : answer.at("objects"))
+        objects.push_back({.Collection = object.at("collection").get<std::string>(),
+                           .Key = object.at("key").get<std::string>(),
+                           .Owner = object.at("owner").get<std::string>(),
+                           .Value = object.at("value").get<std::string>(),
+                           .PermissionRead = object.at("readPermission").get<int>(),
+                           .PermissionWrite = object.at("writePermission").get<int>()});
+    return objects;
+}
+
+BoardRecord RecordOf(const json& record) {
+    return {.Owner = record.at("owner").get<std::string>(),
+            .Score = record.at("score").get<std::int64_t>(),
+            .Subscore = record.at("subscore").get<std::int64_t>(),
+            .Metadata = record.at("metadata").get<std::string>(),
+            .Rank = record.contains("rank") ? record.at("rank").get<std::string>() : ""};
+}
+
+}  // namespace
+
+BackendClient::BackendClient(Platform& platform, ServerAddress address)
+    : platform(platform), address(std::move(address)) {}
+
+void BackendClient::Post(std::string_view path, std::string body, const ServerSession* session,
+                         std::function<void(Result<std::string>)> done) {
+    const bool bracketed = address.Host.find(':') != std::string::npos;  // an IPv6 address
+    HttpRequest request{
+        .Method = "POST",
+        .Url = address.Scheme + "://" + (bracketed ? "[" + address.Host + "]" : address.Host) + ":"
+               + std::to_string(address.Port) + std::string(path),
+        .Headers = {{"Content-Type", "application/json"}, {std::string(wire::KeyHeader), address.Key}},
+        .Body = std::move(body),
+    };
+    if (session) request.Headers.emplace_back("Authorization", "Bearer " + session->Token);
+    // A refresh carries the account in its body.
+    const bool ofAccount = session != nullptr || path == wire::Refresh;
+    platform.Send(std::move(request),
+                  [done = std::move(done), weak = std::weak_ptr<Shared>(shared), ofAccount](Result<HttpReply> reply) {
+                      if (!reply) return done(Error{"The server can't be reached: " + reply.Failure().Message});
+                      if (reply->Status == 200) return done(std::move(reply->Body));
+                      if (reply->Status == Unauthorized && ofAccount)
+                          if (const auto alive = weak.lock(); alive && alive->Refused) alive->Refused();
+                      done(Error{RefusalText(reply->Status, reply->Body)});
+                  });
+}
+
+template <class T, class Parse>
+Reply<T> BackendClient::Call(std::string_view path, std::string body, const ServerSession* session, Parse parse) {
+    Reply<T> reply;
+    Post(path, std::move(body), session, [answer = reply.Answerer(), parse](Result<std::string> text) {
+        if (!text) return answer(text.Failure());
+        const json parsed = json::parse(*text, nullptr, false);
+        if (!parsed.is_object()) return answer(Error{"The server's answer isn't what the game expects"});
+        try {
+            answer(parse(parsed));
+        } catch (const json::exception&) {
+            answer(Error{"The server's answer isn't what the game expects"});
+        }
+    });
+    return reply;
+}
+
+Reply<ServerSession> BackendClient::SignInWithCode(std::string code, std::string username) {
+    return Call<ServerSession>(
+        wire::SignInService, json{{"code", code}, {"username", username}}.dump(), nullptr,
+        [&platform = platform](const json& answer) { return SessionOf(answer, platform.DeviceTime()); });
+}
+
+Reply<ServerSession> BackendClient::SignInWithEmail(std::string email, std::string password) {
+    return Call<ServerSession>(
+        wire::SignInEmail, json{{"email", email}, {"password", password}}.dump(), nullptr,
+        [&platform = platform](const json& answer) { return SessionOf(answer, platform.DeviceTime()); });
+}
+
+Reply<ServerSession> BackendClient::CreateAccount(std::string email, std::string password, std::string displayName) {
+    return Call<ServerSession>(
+        wire::CreateAccount, json{{"email", email}, {"password", password}, {"displayName", displayName}}.dump(),
+        nullptr, [&platform = platform](const json& answer) { return SessionOf(answer, platform.DeviceTime()); });
+}
+
+Reply<ServerSession> BackendClient::Refresh(const ServerSession& session) {
+    return Call<ServerSession>(
+        wire::Refresh, json{{"refreshToken", session.RefreshToken}}.dump(), nullptr,
+        [&platform = platform](const json& answer) { return SessionOf(answer, platform.DeviceTime()); });
+}
+
+Reply<std::vector<User>> BackendClient::Users(const ServerSession& session, std::vector<std::string> ids) {
+    return Call<std::vector<User>>(wire::Users, json{{"ids", ids}}.dump(), &session, [](const json& answer) {
+        std::vector<User> users;
+        for (const json& user : answer.at("users"))
+            users.push_back({user.at("id").get<std::string>(), user.at("displayName").get<std::string>()});
+        return users;
+    });
+}
+
+Reply<std::vector<StorageObject>> BackendClient::ReadObjects(const ServerSession& session,
+                                                             std::vector<StorageObjectId> ids) {
+    return Call<std::vector<StorageObject>>(wire::ReadObjects, IdsOf(ids).dump(), &session, ObjectsOf);
+}
+
+Reply<std::vector<StorageObject>> BackendClient::ReadObjects(std::vector<StorageObjectId> ids) {
+    return Call<std::vector<StorageObject>>(wire::ReadObjects, IdsOf(ids).dump(), nullptr, ObjectsOf);
+}
+
+Reply<std::vector<StorageObjectAck>> BackendClient::WriteObjects(const ServerSession& session,
+                                                                 std::vector<StorageObjectWrite> objects) {
+    json given = json::array();
+    for (const StorageObjectWrite& object : objects)
+        given.push_back({{"collection", object.Collection},
+                         {"key", object.Key},
+                         {"value", object.Value},
+                         {"readPermission", object.PermissionRead},
+                         {"writePermission", object.PermissionWrite}});
+    return Call<std::vector<StorageObjectAck>>(
+        wire::WriteObjects, json{{"objects", given}}.dump(), &session, [](const json& answer) {
+            std::vector<StorageObjectAck> acks;
+            for (const json& ack : answer.at("acks"))
+                acks.push_back({ack.at("collection").get<std::string>(), ack.at("key").get<std::string>(),
+                                ack.at("owner").get<std::string>()});
+            return acks;
+        });
+}
+
+Reply<BoardRecord> BackendClient::WriteRecord(const ServerSession& session, std::string board, std::int64_t score,
+                                              std::int64_t subscore, std::string metadata) {
+    return Call<BoardRecord>(
+        wire::WriteRecord,
+        json{{"board", board}, {"score", score}, {"subscore", subscore}, {"metadata", metadata}}.dump(), &session,
+        RecordOf);
+}
+
+Reply<BoardRecords> BackendClient::ListAround(const ServerSession& session, std::string board, std::string owner,
+                                              int limit) {
+    return Call<BoardRecords>(wire::ListAround, json{{"board", board}, {"owner", owner}, {"limit", limit}}.dump(),
+                              &session, [](const json& answer) {
+                                  BoardRecords around{.Count = answer.at("count").get<std::string>()};
+                                  for (const json& record : answer.at("records"))
+                                      around.Records.push_back(RecordOf(record));
+                                  return around;
+                              });
+}
+
+}  // namespace orvak

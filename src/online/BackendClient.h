@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Reply.h"
+#include "engine/Time.h"
+#include "online/BackendConfig.h"
+
+namespace orvak {
+
+class Platform;
+
+// A signed-in account on the game's server. It lives in memory alone: no log, save or file ever holds its tokens.
+struct ServerSession {
+    std::string Token;         // sent with every request of the account
+    std::string RefreshToken;  // renews the session, for longer than the session lasts
+    std::string UserId;
+    std::string DisplayName;
+    DateTime Expiry;  // on the device's clock
+};
+
+struct User {
+    std::string Id, DisplayName;
+};
+
+// A stored object is addressed by collection, key and owner; the owner of a shared object is the empty id.
+struct StorageObjectId {
+    std::string Collection, Key, Owner;
+};
+
+// The caller's own object, to store. The permissions are the server's: 1 for the owner alone, 0 for nobody.
+struct StorageObjectWrite {
+    std::string Collection, Key, Value;
+    int PermissionRead = 1, PermissionWrite = 1;
+};
+
+struct StorageObject {
+    std::string Collection, Key, Owner, Value;
+    int PermissionRead = 0, PermissionWrite = 0;
+};
+
+struct StorageObjectAck {
+    std::string Collection, Key, Owner;
+};
+
+// A board's record: the best score of one owner, and its rank there, counted from 1, as decimal text.
+struct BoardRecord {
+    std::string Owner;
+    std::int64_t Score = 0, Subscore = 0;
+    std::string Metadata;
+    std::string Rank;
+};
+
+struct BoardRecords {
+    std::string Count;  // how many records the board holds, as decimal text
+    std::vector<BoardRecord> Records;
+};
+
+// The game's one way to its server: each operation is one request, whose reply a routine awaits:
+//
+//     Result<ServerSession> session = co_await client.SignInWithEmail(email, password);
+//
+// A reply that is no answer, a refusal or not the JSON expected fails with words for the log; a refusal's are the
+// server's own, fit for a plain label. The client may go while requests are out: their replies then go nowhere.
+class BackendClient {
+public:
+    BackendClient(Platform& platform, ServerAddress address);
+
+    // Called when the server refused a session, or the renewal of one, as invalid or expired.
+    void OnSessionRefused(std::function<void()> refused) { shared->Refused = std::move(refused); }
+
+    // Accounts.
+    Reply<ServerSession> SignInWithCode(std::string code,
+                                        std::string username);  // a games service's code; creates when new
+    Reply<ServerSession> SignInWithEmail(std::string email, std::string password);  // never creates
+    Reply<ServerSession> CreateAccount(std::string email, std::string password, std::string displayName);
+    Reply<ServerSession> Refresh(const ServerSession& session);
+    Reply<std::vector<User>> Users(const ServerSession& session, std::vector<std::string> ids);
+
+    // Stored objects: the account's own, or with no session the shared ones that anyone may read. Objects that aren't
+    // there are left out.
+    Reply<std::vector<StorageObject>> ReadObjects(const ServerSession& session, std::vector<StorageObjectId> ids);
+    Reply<std::vector<StorageObject>> ReadObjects(std::vector<StorageObjectId> ids);
+    Reply<std::vector<StorageObjectAck>> WriteObjects(const ServerSession& session,
+                                                      std::vector<StorageObjectWrite> objects);
+
+    // Boards. A write keeps the better of the record there and this one, and answers the one kept.
+    Reply<BoardRecord> WriteRecord(const ServerSession& session, std::string board, std::int64_t score,
+                                   std::int64_t subscore, std::string metadata);
+    Reply<BoardRecords> ListAround(const ServerSession& session, std::string board, std::string owner, int limit = 1);
+
+    const ServerAddress& Address() const { return address; }
+
+private:
+    // What the replies may still reach once the client has gone.
+    struct Shared {
+        std::function<void()> Refused;
+    };
+
+    // The body of an answer of 200, or why there is none.
+    void Post(std::string_view path, std::string body, const ServerSession* session,
+              std::function<void(Result<std::string>)> done);
+    template <class T, class Parse>
+    Reply<T> Call(std::string_view path, std::string body, const ServerSession* session, Parse parse);
+
+    Platform& platform;
+    ServerAddress address;
+    std::shared_ptr<Shared> shared = std::make_shared<Shared>();
+};
+
+}  // namespace orvak

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+
+#include "core/Manager.h"
+#include "kit/Panels.h"
+
+namespace orvak {
+
+struct CloudAccountWidgets {
+    PanelWidgets CloudAccountServicePanel;
+
+    Node* LoggedInSuccessfullyOverlay = nullptr;  // shown while signed in
+    Label* AccountName = nullptr;
+    Label* AccountId = nullptr;
+
+    // Where the player signs in: the games service's button on a phone, the e-mail form elsewhere.
+    Node* SignInButton = nullptr;
+    Node* GamesForm = nullptr;
+    Button* GamesSignIn = nullptr;
+    Node* EmailForm = nullptr;
+    TextField* Email = nullptr;
+    TextField* Password = nullptr;
+    TextField* PasswordAgain = nullptr;  // for a new account
+    Label* FormTitle = nullptr;
+    Label* FormError = nullptr;
+    Button* Submit = nullptr;
+    Label* SubmitText = nullptr;
+    Button* SwitchForm = nullptr;  // between signing in and making an account
+    Label* SwitchFormText = nullptr;
+    Node* NoServerCard = nullptr;  // in place of the sign-in when the game has no server, saying why
+    Label* NoServer = nullptr;
+
+    Node* AuthenticatingLoadingBox = nullptr;  // over the form while a sign-in is out
+
+    // The cloud copy. The overlay covers its buttons while signed out, and says why.
+    Node* CloudSaveLoadOverlay = nullptr;
+    Label* CloudSaveLoadReason = nullptr;
+    Button* CloudSaveButton = nullptr;
+    Button* CloudLoadButton = nullptr;
+    Toggle* AutoCloudButton = nullptr;
+    Label* NextSaveInText = nullptr;
+};
+
+View CloudAccountScreen(CloudAccountWidgets& widgets);
+
+// The account panel of the settings: signs the player in, and leads to the cloud copy of the game.
+class CloudServiceAccountPanel : public Manager {
+public:
+    CloudServiceAccountPanel(MM& mm, const CloudAccountWidgets& widgets);
+
+    // Brings the panel in line with the sign-in: at start, whenever the player menu opens, and after each sign-in.
+    void CheckLogInOverlay();
+
+    void OnSignInClick();
+    void OnAutoCloudClick();
+    void OnOpenCloudPanel(bool isSaveButton);
+
+    // The auto-cloud countdown, or that it is off.
+    void SetNextSaveInText(Seconds countdown);
+    void SetDisabledText();
+    // While the account's cloud save isn't this game's, the countdown waits for a save or load by hand.
+    void SetWaitingText();
+
+    // What the e-mail form asks for, and why what was typed won't do, before anything is sent.
+    static constexpr std::size_t ShortestPassword = 10, LongestPassword = 128, LongestEmail = 254;
+    static std::optional<std::string> FormRefusal(std::string_view email, std::string_view password,
+                                                  std::optional<std::string_view> again);
+
+private:
+    void Start() override;
+    void ShowForm(bool newAccount);
+    void OnSubmitClick();
+    Routine SignIn(std::string email, std::string password, bool newAccount);
+
+    const CloudAccountWidgets widgets;
+    bool makingAccount = false;
+    RoutineHandle attempt;
+};
+
+}  // namespace orvak

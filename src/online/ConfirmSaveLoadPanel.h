@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+
+#include "core/Manager.h"
+#include "engine/View.h"
+#include "online/CloudRecords.h"
+
+namespace orvak {
+
+struct ConfirmSaveLoadWidgets {
+    Node* SaveLoadPanel = nullptr;         // the dialog
+    Label* ConfirmSaveLoadText = nullptr;  // its title
+    Label* OverwriteDescText = nullptr;    // its question
+    // One text a field of the summary, in the summary's order; the first is "Last save: " and its time.
+    std::array<Label*, 17> Summary{};
+    Label* StatusInformationText = nullptr;
+    Toggle* ConfirmToggle = nullptr;  // on while the tick shows
+    Button* SaveButton = nullptr;
+    Button* LoadButton = nullptr;
+    Button* Close = nullptr;
+    Node* ConfirmLoadingBox = nullptr;  // the busy cover over the summary
+};
+
+View ConfirmSaveLoadScreen(ConfirmSaveLoadWidgets& widgets);
+
+// The dialog that stands between the player and the cloud save: it shows what the cloud holds, and saves over it or
+// loads it only once the box is ticked.
+class ConfirmSaveLoadPanel : public Manager {
+public:
+    ConfirmSaveLoadPanel(MM& mm, const ConfirmSaveLoadWidgets& widgets);
+
+    static constexpr std::string_view statusDefaultMessage = "TAP THE GRAY BOX TO CONFIRM YOUR ACTION";
+
+    // Opens it over the account panel, for a save or for a load, and reads the cloud's summary into it.
+    void initializeConfirmSaveLoadPanel(bool isSaveButton);
+
+    void setConfirmTexts(const SaveInfo& saveInfo);
+    void clearConfirmTexts();
+    void OnToggleClick();
+    bool Ticked() const { return widgets.ConfirmToggle->IsOn(); }
+
+    // Without the tick, only an automatic save goes ahead.
+    void OnCloudSaveClick(bool isAutosave);
+    void OnCloudLoadClick();
+    // After a good load: the dialog, the account panel and the settings go.
+    void closeMenuOnLoadSuccess();
+
+    // The status line: green or red for three seconds, then the default again. Hides the busy cover, and a success
+    // clears the tick.
+    void setTimedMessage(bool isSuccess, std::string newText);
+    void StopTimedMessage();
+    void ShowBusy(bool busy);
+
+private:
+    Routine OpenFor(bool isSaveButton);
+    Routine ShowStatus(bool isSuccess, std::string text);
+    void SetStatus(std::string_view text, Color ink);
+
+    const ConfirmSaveLoadWidgets widgets;
+    RoutineHandle status;
+};
+
+}  // namespace orvak

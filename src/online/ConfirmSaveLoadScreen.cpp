@@ -1,0 +1,65 @@
+#include "kit/Kit.h"
+#include "online/ConfirmSaveLoadPanel.h"
+
+namespace orvak {
+namespace {
+
+// What each text of the summary is, in the summary's order after its time.
+constexpr std::array<std::string_view, 16> Captions = {
+    "Level",
+    "Singularity Events",
+    "Since last event",
+    "Alpha",
+    "Beta",
+    "Ceti",
+    "Delta",
+    "Epsilon",
+    "Fenix",
+    "Gamma",
+    "Helion",
+    "Ixion",
+    "Juno",
+    "Data Cubes",
+    "Singularity Cubes",
+    "G-Points",
+};
+
+View Summary(ConfirmSaveLoadWidgets& widgets) {
+    Views facts;
+    for (std::size_t i = 0; i < Captions.size(); ++i) {
+        facts.push_back(Fact(std::string(SaveInfoFields[i + 1].Key), Captions[i], widgets.Summary[i + 1]));
+    }
+    const View card =
+        Card({Strong().Named("last-save").Bind(widgets.Summary[0]), Divider(), Grid(2, facts).Gap(theme::Gap)})
+            .Gap(theme::SmallGap);
+    const View busy =
+        Box({.Base = theme::Scrim, .Corner = theme::Corner}, {Heading("READING THE CLOUD").Playing(theme::Pulse)})
+            .Named("busy")
+            .Arranged(Flow::Stack)
+            .Blocking(Blocks::Everything)
+            .Playing(theme::FadeIn)
+            .Bind(widgets.ConfirmLoadingBox);
+    return Stack({card, busy});
+}
+
+}  // namespace
+
+View ConfirmSaveLoadScreen(ConfirmSaveLoadWidgets& widgets) {
+    const Views body{
+        Paragraph().Named("question").TextAlign(Align::Center).Bind(widgets.OverwriteDescText),
+        Summary(widgets),
+        SwitchRow("confirm", "I am sure", "What is replaced can't be got back").Bind(widgets.ConfirmToggle),
+        Paragraph().Named("status").TextAlign(Align::Center).Bind(widgets.StatusInformationText),
+    };
+    const View dialog =
+        Dialog("confirm-cloud", {.Title = "CONFIRM SAVE",
+                                 .Body = body,
+                                 .Buttons = {CancelButton("Close").Bind(widgets.Close),
+                                             ActionButton("save", "SAVE").Bind(widgets.SaveButton),
+                                             ActionButton("load", "LOAD", theme::Notice).Bind(widgets.LoadButton)}})
+            .Bind(widgets.SaveLoadPanel);
+    widgets.ConfirmSaveLoadText = static_cast<Label*>(dialog.As().Find("title"));
+    return dialog;
+}
+
+}  // namespace orvak

@@ -1,0 +1,93 @@
+#include "online/DataSlotHandler.h"
+
+#include <fmt/format.h>
+
+#include "online/CloudStorage.h"
+#include "save/SaveSystem.h"
+
+namespace orvak {
+
+// What the six reads found, filled as each ends. Only the joining routine reads it, once all have.
+struct DataSlotHandler::Reads {
+    Numbered<std::optional<CloudData>, 1, CloudSlotCount> Found;
+    int Running = CloudSlotCount;
+};
+
+std::string DataSlotHandler::SlotName(int slot) {
+    return fmt::format("slot{}", slot);
+}
+
+Routine DataSlotHandler::InitializeSlotData() {
+    const auto reads = std::make_shared<Reads>();
+    for (int slot = 1; slot <= CloudSlotCount; ++slot) Run(CloudLoad(slot, reads));
+    while (reads->Running > 0) co_await NextFrame();
+    for (int slot = 1; slot <= CloudSlotCount; ++slot) {
+        if (reads->Found[slot]) SlotDictionary[slot] = std::move(*reads->Found[slot]);
+    }
+    SetSlotData();
+}
+
+// A slot with neither object is empty, and one with only one of them has the other empty.
+Routine DataSlotHandler::CloudLoad(int slot, std::shared_ptr<Reads> reads) {
+    const std::string name = SlotName(slot);
+    std::vector<ObjectId> ids{{name, saveDisplay}, {name, saveAll}};
+    const Result<std::vector<StorageObject>> read = co_await CloudStorage(mm).Read(std::move(ids));
+    Result<CloudData> found = read ? Result<CloudData>(CloudData{}) : read.Failure();
+    for (const StorageObject& object : read ? *read : std::vector<StorageObject>{}) {
+        if (object.Key == saveAll) {
+            found->GameData = object.Value;
+        } else if (object.Key == saveDisplay) {
+            Result<DataSlots> summary = ReadDataSlots(object.Value);
+            if (!summary) {
+                found = summary.Failure();
+                break;
+            }
+            found->GUIData = *summary;
+        }
+    }
+    if (found) {
+        platform.Log(name + " loaded from cloud!");
+        reads->Found[slot] = std::move(*found);
+    } else {
+        platform.Log(name + " unable to load from cloud! Message: " + found.Failure().Message);
+    }
+    --reads->Running;
+}
+
+Routine DataSlotHandler::CloudSave(int slot, std::shared_ptr<bool> saved) {
+    const std::string name = SlotName(slot);
+    CloudData data{mm.SS->CreateSimpleSaveString(), MakeDataSlots(mm)};
+    std::vector<ObjectWrite> writes{{name, saveAll, data.GameData}, {name, saveDisplay, ToJson(data.GUIData)}};
+    const auto written = co_await CloudStorage(mm).Write(std::move(writes));
+    if (!written) {
+        platform.Log(name + " Cloudsave failed! Message: " + written.Failure().Message);
+        co_return;
+    }
+    platform.Log(name + " Save Click");
+    slotsCache = data.GUIData;
+    SlotDictionary[slot] = std::move(data);
+    *saved = true;
+}
+
+Result<> DataSlotHandler::CloudLoadInGame(int slot) {
+    const std::string name = SlotName(slot);
+    const std::string& game = SlotDictionary[slot].GameData;
+    const Result<> loaded = game.empty() ? Result<>(Error{"the slot is empty"}) : mm.SS->LoadByCloud(game);
+    if (!loaded) {
+        platform.Log(name + " unable to load from cloud! Message: " + loaded.Failure().Message);
+        return loaded;
+    }
+    platform.Log(name + " loaded from cloud!");
+    return {};
+}
+
+std::string DataSlotHandler::CreateSlotInfo() {
+    slotsCache = MakeDataSlots(mm);
+    return ToJson(*slotsCache);
+}
+
+void DataSlotHandler::SetSlotData() {
+    for (int slot = 1; slot <= CloudSlotCount; ++slot) mm.SaveData->setSlotData(slot, SlotDictionary[slot].GUIData);
+}
+
+}  // namespace orvak

@@ -1,0 +1,150 @@
+#include "online/SaveDataPanel.h"
+
+#include <fmt/format.h>
+
+#include "kit/Rows.h"
+#include "online/Authenticate.h"
+#include "online/CloudStorage.h"
+#include "online/DataSlotHandler.h"
+#include "ui/MenuNavigator.h"
+
+namespace orvak {
+namespace {
+
+constexpr Seconds ClosesAfter = 1.5s, BannerTime = 2.5s;
+
+}  // namespace
+
+SaveDataPanel::SaveDataPanel(MM& mm, const SaveDataPanelWidgets& widgets) : Manager(mm), widgets(widgets) {
+    for (int slot = 1; slot <= CloudSlotCount; ++slot) {
+        widgets.Slots[slot].Save->OnClick += [this, slot] {
+            Ask(this->widgets.ConfirmSave, slot, "Cloud slot {} will be replaced by the game you are playing.");
+        };
+        widgets.Slots[slot].Load->OnClick += [this, slot] {
+            Ask(this->widgets.ConfirmLoad, slot,
+                "The game you are playing will be replaced by cloud slot {}. To keep it, save it to another slot "
+                "first.");
+        };
+    }
+    for (const auto& confirmation : {widgets.ConfirmSave, widgets.ConfirmLoad}) {
+        for (Button* answer : {confirmation.Yes, confirmation.Cancel}) {
+            answer->OnClick += [dialog = confirmation.Dialog] { dialog->Hide(); };
+        }
+    }
+    widgets.ConfirmSave.Yes->OnClick += [this] { OnSlotConfirmSaveClick(askedAbout); };
+    widgets.ConfirmLoad.Yes->OnClick += [this] { OnSlotConfirmLoadClick(askedAbout); };
+}
+
+void SaveDataPanel::OnSaveDataPanelOpen() {
+    Run(OpenAndFill());
+}
+
+// Without a sign-in the rows stand as last read, out of reach, under a line that says why.
+Routine SaveDataPanel::OpenAndFill() {
+    mm.CloudSlots->SetSlotData();
+    const std::optional<Error> unreachable = CloudStorage(mm).Unreachable();
+    SetNote(!unreachable      ? ""
+            : mm.Auth->client ? "Sign in to your account in the settings to keep six copies there."
+                              : unreachable->Message);
+    for (int slot = 1; slot <= CloudSlotCount; ++slot) {
+        UseInPlace(*widgets.Slots[slot].Save, !unreachable);
+        UseInPlace(*widgets.Slots[slot].Load, !unreachable);
+    }
+    if (unreachable) co_return;
+    ShowBusy(true);
+    co_await mm.CloudSlots->InitializeSlotData();
+    ShowBusy(false);
+}
+
+void SaveDataPanel::OnSlotConfirmSaveClick(int slot) {
+    Run(SaveInto(slot));
+}
+
+// The row changes only once the slot holds the game.
+Routine SaveDataPanel::SaveInto(int slot) {
+    ShowBusy(true);
+    const auto saved = std::make_shared<bool>(false);
+    co_await mm.CloudSlots->CloudSave(slot, saved);
+    ShowBusy(false);
+    if (*saved) {
+        setSlotData(slot, mm.CloudSlots->SlotDictionary[slot].GUIData);
+    } else {
+        setSaveFailure();
+    }
+}
+
+void SaveDataPanel::OnSlotConfirmLoadClick(int slot) {
+    ShowBusy(true);
+    if (mm.CloudSlots->CloudLoadInGame(slot)) {
+        setLoadSuccess();
+    } else {
+        setLoadFailure();
+    }
+    ShowBusy(false);
+}
+
+void SaveDataPanel::Closed() {
+    widgets.ConfirmSave.Dialog->Hide();
+    widgets.ConfirmLoad.Dialog->Hide();
+}
+
+void SaveDataPanel::setSlotData(int slot, const DataSlots& data) {
+    const SlotCardWidgets& row = widgets.Slots[slot];
+    row.Date->SetText(SlotDateText(data));
+    const Converter& numbers = mm.Numbers;
+    row.SE->SetText(numbers.NumberToString(data.SE));
+    row.Lvl->SetText(numbers.NumberToString(data.Lvl));
+    row.Tasks->SetText(numbers.NumberToString(data.Tasks));
+    row.Dailys->SetText(numbers.NumberToString(data.Dailys));
+    row.BossR->SetText(numbers.NumberToString(data.BossR));
+    row.DC->SetText(SlotDCText(data, numbers));
+    row.Load->SetActive(!data.Empty());
+}
+
+void SaveDataPanel::setLoadSuccess() {
+    Run(HideAfterLoad());
+    Tell(widgets.DataLoadSuccessOverlay, "Loaded from the cloud!");
+}
+
+Routine SaveDataPanel::HideAfterLoad() {
+    co_await Wait(ClosesAfter);
+    ShowBusy(false);
+    mm.MN->Close(Menu::Settings);
+}
+
+void SaveDataPanel::setLoadFailure(std::string_view words) {
+    Tell(widgets.DataLoadFailureOverlay, words);
+    ShowBusy(false);
+}
+
+void SaveDataPanel::setSaveFailure() {
+    setLoadFailure("That cloud slot could not be saved. It keeps what it held.");
+}
+
+void SaveDataPanel::ShowBusy(bool busy) {
+    widgets.SlotLoadOverlay->SetActive(busy);
+}
+
+void SaveDataPanel::SetNote(std::string_view why) {
+    widgets.Note->SetText(std::string(why));
+    widgets.Note->SetActive(!why.empty());
+}
+
+void SaveDataPanel::Ask(const SlotConfirmationWidgets& confirmation, int slot, std::string_view question) {
+    askedAbout = slot;
+    confirmation.Question->SetText(fmt::format(fmt::runtime(question), slot));
+    confirmation.Dialog->Show();
+}
+
+void SaveDataPanel::Tell(const SaveDataPanelWidgets::Banner& banner, std::string_view text) {
+    shownBanner.Stop();
+    for (const auto& other : {widgets.DataLoadSuccessOverlay, widgets.DataLoadFailureOverlay}) other.Box->Hide();
+    banner.Text->SetText(std::string(text));
+    banner.Box->Show();
+    shownBanner = Run([](Node* box) -> Routine {
+        co_await Wait(BannerTime);
+        box->Hide();
+    }(banner.Box));
+}
+
+}  // namespace orvak

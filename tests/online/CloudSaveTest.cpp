@@ -1,0 +1,195 @@
+#include "online/BackendCloud.h"
+#include "online/Backups.h"
+#include "online/CloudRecords.h"
+#include "online/ConfirmSaveLoadPanel.h"
+#include "save/SaveSystem.h"
+#include "support/AgainstServer.h"
+#include "support/Saves.h"
+
+namespace orvak {
+namespace {
+
+constexpr Color Green = Color::Rgb(0x00FF00), Red = Color::Rgb(0xFF0000);
+
+struct CloudSave : AgainstServer {
+    void SetUp() override {
+        AgainstServer::SetUp();
+        game.SkipToLevel(21);
+        SignIn(game, "ada@example.org");
+    }
+    // From the account panel in the settings.
+    void Open(bool forSave) {
+        if (!game.Shows("cloud-account")) {
+            if (!game.Shows("settings")) game.Tap("main/settings");
+            game.Tap("settings/cloud");
+        }
+        game.Tap(forSave ? "cloud-account/cloud/cloud-save" : "cloud-account/cloud/cloud-load");
+        game.AwaitServer();
+    }
+    void Confirmed(std::string_view button) {
+        game.Tap("confirm-cloud/confirm");
+        game.Tap(button);
+        game.AwaitServer();
+    }
+    std::string CloudLevel() {
+        const std::optional<std::string> info = Stored(game, "saves", "save_info");
+        return info ? ReadSaveInfo(*info)->PlayerLevel : "none";
+    }
+    const Label& Status() { return game.Find<Label>("confirm-cloud/status"); }
+
+    TestGame game{Machine()};
+    MM& mm = game.mm;
+};
+
+TEST_F(CloudSave, OnlyATickedSaveIsSentAndItSaysSoInGreenForThreeSeconds) {
+    // The account has no cloud save: opening the dialog puts this game there.
+    Open(true);
+    EXPECT_EQ(CloudLevel(), "21");
+    EXPECT_EQ(game.Text("confirm-cloud/PlayerLevel"), "21");
+    game.Run(3.1s);
+    mm.PlayerLevel = 22;
+
+    game.Tap("confirm-cloud/save");
+    EXPECT_FALSE(game.platform.Online->Busy()) << "nothing was sent";
+    EXPECT_EQ(CloudLevel(), "21");
+    EXPECT_EQ(Status().Text(), "TAP THE GRAY BOX TO CONFIRM YOUR ACTION");
+
+    Confirmed("confirm-cloud/save");
+    EXPECT_EQ(CloudLevel(), "22");
+    EXPECT_EQ(Status().Text(), "SUCCESS!");
+    EXPECT_EQ(Status().Style().Ink, Green);
+    EXPECT_FALSE(game.Find<Toggle>("confirm-cloud/confirm").IsOn());
+    EXPECT_EQ(game.Text("confirm-cloud/PlayerLevel"), "22");
+    EXPECT_FALSE(game.Shows("confirm-cloud/busy"));
+    EXPECT_EQ(mm.CloudAccount, mm.Auth->session->UserId);
+
+    game.Run(2.9s);
+    EXPECT_EQ(Status().Text(), "SUCCESS!");
+    game.Run(0.2s);
+    EXPECT_EQ(Status().Text(), "TAP THE GRAY BOX TO CONFIRM YOUR ACTION");
+    EXPECT_EQ(Status().Style().Ink, White);
+}
+
+TEST_F(CloudSave, ATickedLoadGivesTheCloudsGameAndClosesTheDialogAndTheSettings) {
+    Store(game, "saves", "save_now", GameAtLevel(33));
+    Store(game, "saves", "save_info", ToJson(SaveInfo{.Timestamp = "2026-03-14 - 12:00", .PlayerLevel = "33"}));
+    game.Tap("main/settings");
+    Open(false);
+    EXPECT_EQ(game.Text("confirm-cloud/last-save"), "Last save: 2026-03-14 - 12:00");
+    EXPECT_EQ(game.Text("confirm-cloud/PlayerLevel"), "33");
+    EXPECT_FALSE(game.Shows("confirm-cloud/save"));
+
+    game.Tap("confirm-cloud/load");
+    game.AwaitServer();
+    EXPECT_EQ(mm.PlayerLevel, 21) << "no tick, no load";
+
+    Confirmed("confirm-cloud/load");
+    EXPECT_EQ(mm.PlayerLevel, 33);
+    EXPECT_FALSE(game.Shows("confirm-cloud"));
+    EXPECT_FALSE(game.Shows("cloud-account"));
+    EXPECT_FALSE(game.Shows("settings"));
+    EXPECT_EQ(mm.CloudAccount, mm.Auth->session->UserId);
+}
+
+TEST_F(CloudSave, ACloudSaveThatIsMissingOrUnreadableLeavesTheGameAsItWas) {
+    Store(game, "saves", "save_info", ToJson(SaveInfo{.PlayerLevel = "33"}));
+    Open(false);
+    // Production waits, and the game is compared as a save would keep it.
+    mm.SS->pastLoadingScreen = false;
+    const std::string before = EncodeDocument(mm.State()).Json;
+    for (const std::string& bad : {std::string(), std::string(R"({"K0":{"a":)"), std::string("[1,2]")}) {
+        if (!bad.empty()) Store(game, "saves", "save_now", bad);
+        Confirmed("confirm-cloud/load");
+        EXPECT_EQ(Status().Text(), "UNABLE TO LOAD") << bad;
+        EXPECT_EQ(Status().Style().Ink, Red);
+        EXPECT_TRUE(game.Find<Toggle>("confirm-cloud/confirm").IsOn()) << "a failure keeps the tick";
+        EXPECT_EQ(EncodeDocument(mm.State()).Json, before) << bad;
+        EXPECT_TRUE(game.Shows("confirm-cloud"));
+        game.Tap("confirm-cloud/confirm");
+    }
+    EXPECT_EQ(mm.CloudAccount, "");
+}
+
+TEST_F(CloudSave, AServerThatDiesFailsTheSaveButNotTheGameAndOneRestartedTakesTheNext) {
+    Open(true);
+    server.Kill();
+    mm.PlayerLevel = 24;
+    Confirmed("confirm-cloud/save");
+    EXPECT_EQ(Status().Text(), "UNABLE TO SAVE");
+    EXPECT_EQ(Status().Style().Ink, Red);
+    EXPECT_FALSE(game.Shows("confirm-cloud/busy"));
+    EXPECT_EQ(game.Text("confirm-cloud/PlayerLevel"), "21") << "the summary is the cloud's still";
+
+    game.Run(1s);
+    EXPECT_EQ(mm.SS->SaveGame(true), SaveSystem::Outcome::Saved);
+    EXPECT_EQ(LevelIn(game.platform, MainFile), 24);
+
+    server.Restart();
+    ASSERT_TRUE(server.Running()) << server.Trouble();
+    game.Run(3s);
+    EXPECT_TRUE(game.Find<Toggle>("confirm-cloud/confirm").IsOn()) << "a failure keeps the tick";
+    game.Tap("confirm-cloud/save");
+    game.AwaitServer();
+    EXPECT_EQ(Status().Text(), "SUCCESS!");
+    EXPECT_EQ(CloudLevel(), "24");
+}
+
+TEST_F(CloudSave, TheCountdownSavesEveryThreeHundredAndOneSecondsOnceTheAccountIsConfirmed) {
+    Open(true);
+    mm.AutoCloud = true;
+    mm.Cloud->CheckAutoCloudCondition();
+    EXPECT_EQ(game.Text("cloud-account/cloud/next-save"), "Next save in: 00:05:00");
+    game.Run(1.02s);
+    EXPECT_EQ(game.Text("cloud-account/cloud/next-save"), "Next save in: 00:04:59");
+
+    mm.PlayerLevel = 26;
+    game.Run(298.9s);
+    game.AwaitServer();
+    EXPECT_EQ(CloudLevel(), "21");
+    game.Run(1.1s);
+    game.AwaitServer();
+    EXPECT_EQ(CloudLevel(), "26");
+    EXPECT_EQ(game.Text("cloud-account/cloud/next-save"), "Next save in: 00:05:00");
+
+    mm.AutoCloud = false;
+    mm.Cloud->CheckAutoCloudCondition();
+    EXPECT_EQ(game.Text("cloud-account/cloud/next-save"), "DISABLED");
+}
+
+// Another game signed in to an account that has a cloud save of its own: it writes nothing there by itself until the
+// player has saved or loaded by hand.
+TEST_F(CloudSave, AGameThatHasntConfirmedTheAccountsCloudSaveLeavesIt) {
+    Open(true);
+    game.mm.CloudBackups->OnCheckBackupStorage();
+    game.AwaitServer();
+    const std::optional<std::string> backup = Stored(game, "save_backups", "save_extra");
+    ASSERT_TRUE(backup);
+
+    TestGame other(Machine());
+    other.SkipToLevel(40);
+    SignIn(other, "ada@example.org");
+    other.mm.AutoCloud = true;
+    other.mm.Cloud->CheckAutoCloudCondition();
+    EXPECT_THAT(other.Text("cloud-account/cloud/next-save"), testing::StartsWith("Waiting"));
+    other.Run(302s);
+    other.mm.CloudBackups->OnCheckBackupStorage();
+    other.AwaitServer();
+    EXPECT_EQ(CloudLevel(), "21");
+    EXPECT_EQ(Stored(other, "save_backups", "save_extra"), backup);
+
+    other.mm.SaveLoad->initializeConfirmSaveLoadPanel(false);
+    other.AwaitServer();
+    other.Tap("confirm-cloud/confirm");
+    other.Tap("confirm-cloud/load");
+    other.AwaitServer();
+    ASSERT_EQ(other.mm.PlayerLevel, 21);
+    other.mm.PlayerLevel = 27;
+    other.mm.AutoCloud = true;
+    other.mm.Cloud->CheckAutoCloudCondition();
+    other.Run(302s);
+    other.AwaitServer();
+    EXPECT_EQ(CloudLevel(), "27");
+}
+
+}  // namespace
+}  // namespace orvak

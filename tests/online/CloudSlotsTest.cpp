@@ -1,0 +1,126 @@
+#include "online/CloudRecords.h"
+#include "support/AgainstServer.h"
+
+namespace orvak {
+namespace {
+
+using namespace std::chrono;
+
+struct CloudSlots : AgainstServer {
+    void SetUp() override {
+        AgainstServer::SetUp();
+        game.SkipToLevel(21);
+        SignIn(game, "bo@example.org");
+    }
+    // The six reads are joined a frame after the last answer.
+    void Settle() {
+        game.AwaitServer();
+        game.Run(0.1s);
+    }
+    void OpenSlots() {
+        game.Tap("main/settings");
+        game.Tap("settings/slots");
+    }
+    std::string Row(int slot, std::string_view figure) {
+        return game.Text(fmt::format("save-slots/cloud/cloud-{}/{}", slot, figure));
+    }
+    void Confirm(int slot, std::string_view action) {
+        game.Tap(fmt::format("save-slots/cloud/cloud-{}/{}", slot, action));
+        game.Tap(action == "save" ? "overwrite-cloud-slot/yes" : "load-cloud-slot/yes");
+        Settle();
+    }
+
+    TestGame game{Machine()};
+    MM& mm = game.mm;
+};
+
+TEST_F(CloudSlots, SixSlotsAreReadAtOnceAndOneThatFailsKeepsItsRow) {
+    for (int slot = 1; slot <= 6; ++slot) {
+        const std::string name = fmt::format("slot{}", slot);
+        // Slot N was saved N days after the 14th of November 2023 at 22:13, at level 10 + N.
+        const DataSlots summary{.Date = 1'700'000'000 + slot * 86'400, .Lvl = 10 + slot, .DC = 1000 * slot};
+        Store(game, name, "save_display", slot == 4 ? "{garbled" : ToJson(summary));
+        Store(game, name, "save_all", GameAtLevel(10 + slot));
+    }
+    OpenSlots();
+    EXPECT_TRUE(game.Shows("save-slots/cloud/cloud-busy"));
+    Settle();
+    EXPECT_FALSE(game.Shows("save-slots/cloud/cloud-busy"));
+    EXPECT_EQ(Row(1, "date"), "11-15-2023");
+    EXPECT_EQ(Row(1, "level"), "11");
+    EXPECT_EQ(Row(3, "data-cubes"), "e3,000");
+    EXPECT_EQ(Row(6, "date"), "11-20-2023");
+    EXPECT_EQ(Row(4, "date"), "EMPTY") << "as it was first read";
+    EXPECT_EQ(Row(4, "data-cubes"), "e0");
+    EXPECT_FALSE(game.CanTap("save-slots/cloud/cloud-4/load"));
+
+    Confirm(5, "load");
+    EXPECT_EQ(mm.PlayerLevel, 15);
+    EXPECT_TRUE(game.Shows("cloud-slot-success"));
+    game.Run(1.6s);
+    EXPECT_FALSE(game.Shows("save-slots") || game.Shows("settings"));
+}
+
+TEST_F(CloudSlots, ARowChangesOnlyWhenItsSlotHoldsTheGameAndLoadsWhatWasSaved) {
+    OpenSlots();
+    Settle();
+    for (int slot = 1; slot <= 6; ++slot) EXPECT_EQ(Row(slot, "date"), "EMPTY");
+    EXPECT_FALSE(game.CanTap("save-slots/cloud/cloud-2/load"));
+
+    mm.TimeOfSave = sys_seconds(1'700'000'000s);
+    Confirm(2, "save");
+    EXPECT_EQ(Row(2, "date"), "11-14-2023");
+    EXPECT_EQ(Row(2, "level"), "21");
+    EXPECT_TRUE(game.CanTap("save-slots/cloud/cloud-2/load"));
+    EXPECT_EQ(ReadDataSlots(*Stored(game, "slot2", "save_display"))->Lvl, 21);
+
+    server.Kill();
+    mm.PlayerLevel = 22;
+    Confirm(3, "save");
+    EXPECT_EQ(Row(3, "date"), "EMPTY");
+    EXPECT_TRUE(game.Shows("cloud-slot-failure"));
+    EXPECT_THAT(game.Text("cloud-slot-failure"), testing::HasSubstr("could not be saved"));
+
+    // The slot's game is the one just saved, read no more from the server.
+    Confirm(2, "load");
+    EXPECT_EQ(mm.PlayerLevel, 21);
+}
+
+TEST_F(CloudSlots, AServerThatDiesDuringTheReadsLeavesTheRowsAndThePlay) {
+    mm.TimeOfSave = sys_seconds(1'700'000'000s);
+    OpenSlots();
+    Settle();
+    Confirm(1, "save");
+    game.Tap("save-slots/close");
+    game.Tap("settings/slots");
+    server.Kill();
+    Settle();
+    EXPECT_FALSE(game.Shows("save-slots/cloud/cloud-busy"));
+    EXPECT_EQ(Row(1, "date"), "11-14-2023");
+    const BD before = mm.A_Amt();
+    game.Run(2s);
+    EXPECT_GT(mm.A_Amt(), before);
+}
+
+TEST(CloudSlotsOffline, WithoutAServerOrASignInTheRowsSayWhyAndWait) {
+    const auto note = [](std::map<std::string, std::string, std::less<>> settings) {
+        FakePlatform machine;
+        machine.Settings = std::move(settings);
+        TestGame game(std::move(machine));
+        game.SkipToLevel(5);
+        game.Tap("main/settings");
+        game.Tap("settings/slots");
+        game.Run(0.1s);
+        EXPECT_FALSE(game.CanTap("save-slots/cloud/cloud-1/save"));
+        EXPECT_FALSE(game.Shows("save-slots/cloud/cloud-busy"));
+        return game.Text("save-slots/cloud/cloud-note");
+    };
+    EXPECT_EQ(note({}), "No server is set: settings.ini names no server host.");
+    EXPECT_EQ(note({{"server/host", "127.0.0.1"}, {"server/port", "80a"}}),
+              "The server's port \"80a\" isn't a whole number from 1 to 65535.");
+    EXPECT_EQ(note({{"server/host", "127.0.0.1"}, {"server/port", "7350"}}),
+              "Sign in to your account in the settings to keep six copies there.");
+}
+
+}  // namespace
+}  // namespace orvak

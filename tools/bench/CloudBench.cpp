@@ -1,0 +1,20 @@
+#include "TimeTap.h"
+#include "harness/TestGame.h"
+#include "ui/Menu.h"
+
+namespace orvak {
+namespace {
+
+// The account panel brought in line with the sign-in, up to the frame that shows it; pointed at a server, it shows the
+// form, and with none the reason.
+void OpenCloudAccount(benchmark::State& state, bool withServer) {
+    FakePlatform machine;
+    if (withServer) machine.Settings = {{"server/host", "game.example"}, {"server/port", "7350"}};
+    TestGame game = TestGame::AfterTutorial(machine);
+    TimeOpen(state, game, Menu::CloudAccount);
+}
+BENCHMARK_CAPTURE(OpenCloudAccount, Form, true)->Iterations(5)->Apply(InWindow);
+BENCHMARK_CAPTURE(OpenCloudAccount, NoServer, false)->Iterations(5)->Apply(InWindow);
+
+}  // namespace
+}  // namespace orvak

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "Session.h"
+
+namespace orvak {
+
+// The bot's account on a server of its own: made through the account panel's form at the first visit, and signed in
+// to through it at every later one, since nothing of a sign-in outlives a launch.
+class OnlinePlayer {
+public:
+    OnlinePlayer(Session& session, std::FILE* out) : session(session), out(out) {}
+
+    // From wherever the bot left the game, and back to the main screen. Whether it was signed in at the end.
+    bool Visit();
+
+    int Failures() const { return failures; }
+
+    // Saves the game to the cloud by hand and loads it back: whether the cloud's copy is then the game, to the byte.
+    bool CloudCopyIsTheGame();
+
+private:
+    bool SignIn();
+    // Each says what went wrong, and counts it.
+    bool Fail(std::string_view what);
+    bool SaveToTheCloud();
+    bool SaveToASlot();
+    bool LoadTheSlotBack();
+    void BackToMainScreen();
+
+    Session& session;
+    std::FILE* out;
+    bool hasAccount = false;
+    bool loadedBack = false;
+    int failures = 0;
+};
+
+}  // namespace orvak

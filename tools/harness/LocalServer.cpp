@@ -1,0 +1,143 @@
+#include "harness/LocalServer.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "harness/ServerLink.h"
+
+extern char** environ;
+
+namespace orvak {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The value of a line "name = value" of the lines that the server printed.
+std::string Printed(const std::string& printed, const std::string& name) {
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with(name + " = ")) return line.substr(name.size() + 3);
+    return "";
+}
+
+std::string Contents(const fs::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+LocalServer::LocalServer() {
+    std::string pattern = (fs::temp_directory_path() / "orvak-online-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        trouble = "no temporary folder";
+        return;
+    }
+    folder = pattern;
+    Start(0);
+}
+
+LocalServer::~LocalServer() {
+    if (pid > 0) {
+        ::kill(pid, SIGTERM);
+        // It stops within a second or two; one that doesn't is killed.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        int status = 0;
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ::kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                break;
+            }
+            usleep(10'000);
+        }
+    }
+    std::error_code ignored;
+    if (!folder.empty()) fs::remove_all(folder, ignored);
+}
+
+void LocalServer::Start(int wantedPort) {
+#ifndef ORVAK_SERVER_PROGRAM
+    (void)wantedPort;
+    trouble = "orvak-server isn't built";
+#else
+    port = 0;
+    std::ofstream(folder / "config.json") << "{\"address\": \"127.0.0.1\", \"port\": " << wantedPort << "}\n";
+    int out[2];
+    if (pipe(out) != 0) {
+        trouble = "no pipe";
+        return;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const std::string log = (folder / "log").string();
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    std::vector<std::string> arguments = {ORVAK_SERVER_PROGRAM, "--data", (folder / "data").string(), "--config",
+                                          (folder / "config.json").string()};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid, ORVAK_SERVER_PROGRAM, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+
+    // Its settings end with a blank line.
+    std::string printed;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (pid > 0 && std::chrono::steady_clock::now() < deadline) {
+        pollfd wait{.fd = out[0], .events = POLLIN};
+        if (poll(&wait, 1, 100) <= 0) continue;
+        char buffer[4096];
+        const ssize_t got = read(out[0], buffer, sizeof buffer);
+        if (got <= 0) break;
+        printed.append(buffer, static_cast<std::size_t>(got));
+        if (printed.find("\nport = ") != std::string::npos && printed.ends_with("\n\n")) {
+            host = Printed(printed, "host");
+            port = std::atoi(Printed(printed, "port").c_str());
+            key = Printed(printed, "key");
+            caFile = Printed(printed, "ca-file");
+            break;
+        }
+    }
+    close(out[0]);
+    if (port == 0) trouble = "orvak-server didn't start: " + Contents(log);
+#endif
+}
+
+void LocalServer::Serve(FakePlatform& machine) const {
+    machine.Settings["server/host"] = host;
+    machine.Settings["server/port"] = std::to_string(port);
+    machine.Settings["server/key"] = key;
+    machine.Settings["server/ca-file"] = caFile;
+    machine.Online = std::make_shared<ServerLink>(caFile);
+}
+
+void LocalServer::Kill() {
+    if (pid <= 0) return;
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    pid = -1;
+}
+
+void LocalServer::Restart() {
+    const int was = port;
+    Kill();
+    Start(was);
+}
+
+}  // namespace orvak

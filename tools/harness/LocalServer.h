@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <sys/types.h>
+
+#include "harness/FakePlatform.h"
+
+namespace orvak {
+
+// An orvak-server of its own for the tests and the bot that play against one: on a free loopback port, in a temporary
+// folder, over HTTPS with the certificate that it makes there for itself. It stops, and its folder goes, with this.
+class LocalServer {
+public:
+    // Waits up to 20 s for it to say where it serves; `Running` then tells whether it does.
+    LocalServer();
+    ~LocalServer();
+    LocalServer(const LocalServer&) = delete;
+
+    bool Running() const { return pid > 0 && port != 0; }
+    // Why it isn't, in words: what it printed, or why it couldn't start.
+    const std::string& Trouble() const { return trouble; }
+
+    // What settings.ini says to point the game at it.
+    const std::string& Host() const { return host; }
+    int Port() const { return port; }
+    const std::string& Key() const { return key; }
+    const std::string& CaFile() const { return caFile; }
+
+    // Writes those settings to the machine and sends its requests here, through a ServerLink.
+    void Serve(FakePlatform& machine) const;
+
+    // As a crash: at once, with nothing finished that it was doing.
+    void Kill();
+    // Again, on the same port with the same accounts and keys.
+    void Restart();
+
+private:
+    void Start(int wantedPort);
+
+    std::filesystem::path folder;
+    pid_t pid = -1;
+    std::string host, key, caFile, trouble;
+    int port = 0;
+};
+
+}  // namespace orvak

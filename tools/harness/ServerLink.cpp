@@ -1,0 +1,95 @@
+#include "harness/ServerLink.h"
+
+#include <httplib.h>
+#include <strings.h>
+
+namespace orvak {
+namespace {
+
+// Only "https://host:port/path" is sent: the fake machine talks to no server over plain HTTP either.
+Result<HttpReply> Exchange(const HttpRequest& request, const std::string& caFile) {
+    constexpr std::string_view Scheme = "https://";
+    if (!request.Url.starts_with(Scheme)) return Error{"the address must begin with https://"};
+    const std::string rest = request.Url.substr(Scheme.size());
+    const std::size_t slash = std::min(rest.find('/'), rest.size());
+    const std::string authority = rest.substr(0, slash), path = slash < rest.size() ? rest.substr(slash) : "/";
+    const std::size_t colon = authority.rfind(':');
+    int port = 443;
+    if (colon != std::string::npos) {
+        try {
+            port = std::stoi(authority.substr(colon + 1));
+        } catch (const std::exception&) {
+            return Error{"the address has no port"};
+        }
+    }
+    httplib::SSLClient client(authority.substr(0, colon), port);
+    client.set_ca_cert_path(caFile.c_str());
+    client.enable_server_certificate_verification(true);
+    const auto timeout = std::chrono::duration_cast<std::chrono::microseconds>(request.Timeout);
+    client.set_connection_timeout(timeout);
+    client.set_read_timeout(timeout);
+    client.set_write_timeout(timeout);
+
+    httplib::Headers headers;
+    std::string contentType = "application/json";
+    for (const auto& [name, value] : request.Headers) {
+        if (strcasecmp(name.c_str(), "Content-Type") == 0)
+            contentType = value;
+        else
+            headers.emplace(name, value);
+    }
+    const httplib::Result answer =
+        request.Method == "GET" ? client.Get(path, headers) : client.Post(path, headers, request.Body, contentType);
+    if (!answer) return Error{httplib::to_string(answer.error())};
+    return HttpReply{answer->status, answer->body};
+}
+
+}  // namespace
+
+ServerLink::~ServerLink() {
+    for (Exchange& exchange : exchanges) exchange.Worker.join();
+}
+
+void ServerLink::Send(HttpRequest request, std::function<void(Result<HttpReply>)> done) {
+    const std::scoped_lock held(lock);
+    Exchange& exchange = exchanges.emplace_back(Exchange{.Done = std::move(done)});
+    exchange.Worker = std::thread([this, &exchange, request = std::move(request)] {
+        Result<HttpReply> answer = orvak::Exchange(request, caFile);
+        const std::scoped_lock held(lock);
+        exchange.Answer = std::move(answer);
+        answered.notify_all();
+    });
+}
+
+void ServerLink::Deliver() {
+    std::vector<std::pair<std::function<void(Result<HttpReply>)>, Result<HttpReply>>> ready;
+    std::vector<std::thread> ended;
+    {
+        const std::scoped_lock held(lock);
+        for (auto exchange = exchanges.begin(); exchange != exchanges.end();) {
+            if (!exchange->Answer) {
+                ++exchange;
+                continue;
+            }
+            ready.emplace_back(std::move(exchange->Done), std::move(*exchange->Answer));
+            ended.push_back(std::move(exchange->Worker));  // it has let go of the lock, and only returns
+            exchange = exchanges.erase(exchange);
+        }
+    }
+    for (std::thread& worker : ended) worker.join();
+    for (auto& [done, answer] : ready) done(std::move(answer));
+}
+
+bool ServerLink::Busy() const {
+    const std::scoped_lock held(lock);
+    return !exchanges.empty();
+}
+
+void ServerLink::Settle(Seconds most) {
+    std::unique_lock held(lock);
+    answered.wait_for(held, most, [this] {
+        return std::ranges::all_of(exchanges, [](const Exchange& exchange) { return exchange.Answer.has_value(); });
+    });
+}
+
+}  // namespace orvak

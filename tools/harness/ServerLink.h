@@ -1,0 +1,41 @@
+#pragma once
+
+#include <condition_variable>
+#include <list>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "harness/FakePlatform.h"
+
+namespace orvak {
+
+// Hands a fake machine's requests to a real server over HTTPS, trusting the one certificate given, each on a thread of
+// its own; the answers wait until the machine's driver hands them over between frames, as a desktop's would come.
+class ServerLink final : public Link {
+public:
+    explicit ServerLink(std::string caFile) : caFile(std::move(caFile)) {}
+    // Waits for the requests that are out, which their time-outs bound.
+    ~ServerLink() override;
+    ServerLink(const ServerLink&) = delete;
+
+    void Send(HttpRequest request, std::function<void(Result<HttpReply>)> done) override;
+    void Deliver() override;
+    bool Busy() const override;
+    void Settle(Seconds most) override;
+
+private:
+    struct Exchange {
+        std::function<void(Result<HttpReply>)> Done;
+        std::optional<Result<HttpReply>> Answer;
+        std::thread Worker;
+    };
+
+    const std::string caFile;
+    mutable std::mutex lock;
+    std::condition_variable answered;
+    std::list<Exchange> exchanges;  // in the order they were sent
+};
+
+}  // namespace orvak

@@ -1,0 +1,76 @@
+#include "shots/Shots.h"
+
+namespace orvak {
+namespace {
+
+FakePlatform WithServer() {
+    FakePlatform machine;
+    machine.Settings = {{"server/host", "game.example"}, {"server/port", "7350"}};
+    return machine;
+}
+
+void Open(TestGame& game) {
+    game.SkipToLevel(12);
+    game.Tap("main/settings");
+    game.Tap("settings/cloud");
+}
+
+void Send(TestGame& game, std::string_view email, std::string_view password) {
+    Open(game);
+    game.Type("cloud-account/form/email", email);
+    game.Type("cloud-account/form/password", password);
+    game.Tap("cloud-account/form/submit");
+}
+
+void Answer(TestGame& game, int status, std::string body) {
+    for (const auto& request : game.platform.Requests) request.Answer(status, body);
+    game.platform.Requests.clear();
+    game.Run(0.5s);
+}
+
+// Signed in to an account whose save has been posted before, so that the sign-in leaves auto-cloud as it was.
+void SignedIn(TestGame& game) {
+    game.mm.InitialScorePost = true;
+    Send(game, "ada.lovelace@example.org", "correct horse");
+    Answer(game, 200,
+           R"({"token":"t","refreshToken":"r","userId":"5f0c2a9e-3d41-4b8e-9a6f-1c2d3e4f5a6b",)"
+           R"("displayName":"Ada Lovelace","expiresIn":3600})");
+}
+
+const Shots shots{
+    {"cloud-no-server", [](TestGame& game) { Open(game); }},
+    {"cloud-bad-port", [](TestGame& game) { Open(game); },
+     [] {
+         FakePlatform machine;
+         machine.Settings = {{"server/host", "127.0.0.1"}, {"server/port", "80a"}};
+         return machine;
+     }()},
+    {"cloud-form", [](TestGame& game) { Open(game); }, WithServer()},
+    {"cloud-new-account",
+     [](TestGame& game) {
+         Open(game);
+         game.Tap("cloud-account/form/switch");
+         game.Type("cloud-account/form/email", "ada.lovelace@example.org");
+         game.Type("cloud-account/form/password", "abc123");
+         game.Type("cloud-account/form/again", "abc123");
+         game.Tap("cloud-account/form/submit");
+     },
+     WithServer()},
+    {"cloud-error",
+     [](TestGame& game) {
+         Send(game, "ada.lovelace@example.org", "not the password");
+         Answer(game, 401, "The e-mail or the password is wrong");
+     },
+     WithServer()},
+    {"cloud-busy", [](TestGame& game) { Send(game, "ada.lovelace@example.org", "correct horse"); }, WithServer()},
+    {"cloud-signed-in", SignedIn, WithServer()},
+    {"cloud-signed-in-auto",
+     [](TestGame& game) {
+         SignedIn(game);
+         game.Tap("cloud-account/cloud/auto-cloud");
+     },
+     WithServer()},
+};
+
+}  // namespace
+}  // namespace orvak
