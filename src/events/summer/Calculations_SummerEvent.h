@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "core/BD.h"
 #include "core/state/SummerEventState.h"
 #include "events/summer/ShipMilestones.h"
@@ -90,7 +93,8 @@ public:
     double GoalStarsGainedCalc() const;
     BD GoalParticleOutputCalc(MissionType_SummerEvent variable) const;
 
-    // Not built yet: the reviews' stars.
+    // Not built yet: the reviews' stars, and the chances of one to five stars at each whole review rating chance.
+    std::vector<std::array<float, 5>> starChances;
     float ReviewRatingChance() const { return 0; }
     int CalculateStarsPerReview() const { return 0; }
     double OverallReviewRatingAverage() const { return 0; }
