@@ -29,6 +29,7 @@
 #include "core/state/SaveFileState.h"
 #include "core/state/SingularityState.h"
 #include "core/state/StatisticsState.h"
+#include "core/state/SummerEventState.h"
 #include "core/state/TalentState.h"
 #include "core/state/TaskState.h"
 #include "core/state/TokenShopState.h"
@@ -79,7 +80,8 @@ struct GameState : ClockState,
                    TutorialState,
                    LogbookState,
                    OnlineState,
-                   PresentHuntState {
+                   PresentHuntState,
+                   SummerEventState {  // not saved yet
     // Puts one feature's fields back to those of a new game: `mm.Clear<FacilityState>()`.
     template <class Feature>
     void Clear() {

@@ -1,0 +1,87 @@
+#include "tuning/SummerCruise.h"
+
+namespace orvak::tuning {
+
+namespace {
+
+using enum CalculationType;
+
+// The shop, in the order the cruise's formulas read it. It opens with the upgrade menu, at ship level 20; each entry
+// costs sun output, a little more each level and steeply in its last tier.
+std::vector<UpgradeSO_SummerEvent> Shop() {
+    const auto tiers = [](double growth, double step, int steepFrom) {
+        return std::vector<UpgradeCostVariables>{{0, growth, step}, {steepFrom, growth * 1.1, step * 2}};
+    };
+    return {
+        {"Extra Berths", "Bunks folded into every spare corner.", "guest capacity", 40, tiers(1.15, 5, 15), additive, 1,
+         20, 20, "bed"},
+        {"Faster Tenders", "The launches run ashore and back without a pause.", "seconds between guests", 30,
+         tiers(1.18, 4, 15), subtractive, 0.05, 20, 20, "directions_boat"},
+        {"Express Shore Leave", "Guests see the sights and are gone sooner.", "seconds a guest stays", 30,
+         tiers(1.18, 4, 15), subtractive, 0.25, 20, 22, "timer"},
+        {"Premium Tickets", "Sea-view cabins, at a price.", "most plinkies per guest", 50, tiers(1.12, 6, 35), additive,
+         0.5, 50, 22, "confirmation_number"},
+        {"Minimum Fare", "Nobody sails for nothing.", "least plinkies per guest", 50, tiers(1.12, 6, 30), additive,
+         0.25, 40, 24, "payments"},
+        {"Friendly Crew", "A smile at every gangway.", "review rating chance", 80, tiers(1.2, 8, 15), exponential, 0.05,
+         20, 26, "sentiment_satisfied"},
+        {"Captain's Dinner", "Guests write home about the dessert.", "stars per review", 100, tiers(1.25, 10, 8),
+         exponential, 0.1, 10, 28, "restaurant"},
+        {"Solar Lens", "Focuses the artificial sun onto the deck.", "sun bonus", 120, tiers(1.2, 10, 20),
+         multiplicative, 1.1, 25, 30, "wb_sunny"},
+        {"Group Bookings", "Families and clubs book together.", "largest group", 150, tiers(1.22, 12, 15), exponential,
+         0.1, 20, 30, "groups"},
+        {"Postcards Home", "Guests review the trip even while you are away.", "stars earned away", 150,
+         tiers(1.25, 12, 8), exponential, 0.05, 10, 32, "mail"},
+        {"Plinkie Exchange", "The purser buys sun parts wholesale.", "sun upgrade costs", 200, tiers(1.2, 15, 25),
+         exponential, 0.1, 30, 34, "currency_exchange"},
+        {"Sphere Deck",
+         "Guests pay by the size of the sun they bathe in.",
+         "sphere size pays guests",
+         5000,
+         {},
+         additive,
+         1,
+         1,
+         40,
+         "circle"},
+        {"Lucky Charms", "When it rains plinkies, it pours.", "crit plinkies", 300, tiers(1.25, 20, 15), exponential,
+         0.1, 20, 50, "casino"},
+        {"Four-Leaf Clover", "Found growing in the ship's garden.", "% crit chance", 300, tiers(1.2, 20, 30), additive,
+         1, 40, 50, "spa"},
+        {"Solar Flare", "The sun burns hotter by the day.", "sun bonus", 400, tiers(1.15, 25, 40), multiplicative, 1.05,
+         50, 60, "local_fire_department"},
+    };
+}
+
+}  // namespace
+
+// A first cut: the bot weighs it against the aims in docs/balance.md before the cruise goes on the calendar.
+SummerCruiseTuning SummerCruise() {
+    return {
+        .SpawnRateBase = 1,
+        .LifeTimeBase = 1,
+        .AttractionBase = 1,
+        .SphereBase = 1,
+        .UpgradeBase = {1, 0.5, 0.25, 0.1},
+        .OutputDivider = 10,
+        .SunCosts = {{{10, 1.15, 1.02}, {25, 1.2, 1.02}, {50, 1.25, 1.02}, {100, 1.3, 1.02}}},
+        .baseSecGuestArrives = 2,
+        .baseSecGuestStays = 10,
+        .baseGuestCapacity = 5,
+        .baseMaxGroupSize = 3,
+        .basePlinkiesPerGuestMin = 1,
+        .basePlinkiesPerGuestMax = 3,
+        .baseCritPlinkiesChance = 10,
+        .baseCritPlinkiesMult = 2,
+        .baseMainUpgradePerLevelBonus = 0.25,
+        .baseReviewRatingChance = 50,
+        .baseStarsWhileOfflineMultiplier = 0.5,
+        .baseRepliesPerDay = 5,
+        .starsProgressGoal = 5000,
+        .crystalsPerMission = 10,
+        .Upgrades = Shop(),
+    };
+}
+
+}  // namespace orvak::tuning
