@@ -6,6 +6,7 @@
 
 #include "core/BD.h"
 #include "core/Family.h"
+#include "core/state/GCorpState.h"
 
 // The 47 companion cards and their 101 bonuses, as two tables, and the one rule that prices a level and the one that
 // works out a bonus. The cards' balance numbers (ranks, prices, weights, the groups' parameters) are in
@@ -48,7 +49,7 @@ struct CompanionCardTuning {
 };
 
 struct CompanionTuning {
-    int MaxLevelBase = 200;
+    int MaxLevelBase = LastCompanionLevelBase;
     CompanionGroupTuning Groups;
     Numbered<CompanionCardTuning, 1, CompanionCount> Cards;
 };

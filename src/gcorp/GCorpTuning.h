@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BD.h"
+#include "core/state/GCorpState.h"
 #include "gcorp/GCorpLines.h"
 
 namespace orvak {
@@ -9,6 +10,7 @@ namespace orvak {
 inline constexpr int FirstModule = 0, LastModule = 20;
 template <class T>
 using PerModule = Numbered<T, FirstModule, LastModule>;
+static_assert(std::size(LastModuleLevel) == LastModule - FirstModule + 1);
 
 struct ModuleTuning {
     int MaxLevel = 1;

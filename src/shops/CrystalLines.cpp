@@ -14,7 +14,7 @@ using S = CrystalUpgradeState;
 
 // The output caps rise by 50 a particle, from Alpha's 300 to Juno's 750.
 constexpr int AP_MaxLvl = 500;
-constexpr int EP_MaxLvl = 1000;
+constexpr int EP_MaxLvl = LastEnergyPriceOutputLevel;
 constexpr PerParticle<int> OutMaxLvl = {{300, 350, 400, 450, 500, 550, 600, 650, 700, 750}};
 constexpr int Special5 = 5, Special25 = 25, Special50 = 50, Special100 = 100, Special250 = 250, Special500 = 500;
 

@@ -75,7 +75,7 @@ BD UnlockCost(int rank, CardGroup rarity) {
 }  // namespace
 
 CompanionTuning Companions() {
-    CompanionTuning tuning{.MaxLevelBase = 200, .Groups = Groups};
+    CompanionTuning tuning{.MaxLevelBase = LastCompanionLevelBase, .Groups = Groups};
     for (int card = 1; card <= CompanionCount; ++card) {
         const CardGroup rarity = CompanionCardAt(card).Rarity;
         const RarityTuning& by = Rarities[rarity];

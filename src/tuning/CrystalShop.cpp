@@ -12,7 +12,7 @@ constexpr int OutputParticlesBonus = 10;
 constexpr int OutputAPBonus = 5;
 // Each cost line divides by 1.11^L + L; at 250 levels that is about 2×10^11, deep into a late run's prices, and the
 // twelve lines' 3,000 levels are what the two cost-level boosts count.
-constexpr int CostUpgMax = 250;
+constexpr int CostUpgMax = LastCostLevel;
 // Data Cube gain: 500 levels at 100 crystals, up to +1,000 %.
 constexpr int S_DataCubeBonus = 2;
 // Artifacts: 25 levels at 500 crystals, up to +250 %.

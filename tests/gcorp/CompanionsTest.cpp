@@ -168,6 +168,15 @@ TEST_F(CompanionMenu, RowsShowTheirStateAndTexts) {
     EXPECT_EQ(game.Text(Card(47, "bonus-4")), "x1.00");
 }
 
+// The save reads a companion's level no higher than this.
+TEST(Companions, TheLastVaultMilestoneRaisesTheLastLevelToTheHighest) {
+    TestGame game = TestGame::AtLevel(1);
+    EXPECT_EQ(game.mm.CU->MaxLevel(1), 200);
+    game.mm.SCMilestone[12] = 10;
+    EXPECT_EQ(game.mm.CU->MaxLevel(47), 300);
+    EXPECT_EQ(HighestCompanionLevel, 300);
+}
+
 TEST(Companions, ANewGamesTotalsAreOne) {
     TestGame game = TestGame::AtLevel(1);
     const Companions& cards = *game.mm.CU;

@@ -98,9 +98,9 @@ const BadValue Cases[] = {
          AddOlderKey(j, "EnergyPriceLevelAmount", "\"Infinity\"");
      },
      [](const GameState& s) { return Whole(s.EPLevel); }, MostLevel},
-    // ModL 1 to 5 share the five-bit sections of B3.s, which hold 31 at most.
-    {"an older key's level above its section", [](std::string& j) { AddOlderKey(j, "Mod01L", "1000"); },
-     [](const GameState& s) { return Whole(s.ModL[1]); }, 31},
+    // The backup counter shares the five-bit sections of B3.s, which hold 31 at most, with modules 1 to 5.
+    {"an older key's level above its section", [](std::string& j) { AddOlderKey(j, "Bkups", "1000"); },
+     [](const GameState& s) { return Whole(s.BackupCounter); }, 31},
     // No achievement row reaches a level past 200, though its section holds 255 or 1023.
     {"an older key's achievement level of Infinity",
      [](std::string& j) { AddOlderKey(j, "AchMEPLevelAmount", "\"Infinity\""); },
@@ -153,6 +153,18 @@ const BadValue Cases[] = {
      [](const GameState& s) { return Whole(s.LTLevel[0]); }, 100},
     {"a loop tech at the top of its integer", [](std::string& j) { SetSlot(j, "U10", 'b', "2147483647"); },
      [](const GameState& s) { return Whole(s.LTLevel[1]); }, 1000},
+    {"an older key's module level above the last", [](std::string& j) { AddOlderKey(j, "Mod01L", "1000"); },
+     [](const GameState& s) { return Whole(s.ModL[1]); }, 20},
+    // 31 << 5: module 17, whose last level is 10, at the most its section holds.
+    {"a module past its last level", [](std::string& j) { SetSlot(j, "B3", 'v', "992"); },
+     [](const GameState& s) { return Whole(s.ModL[17]); }, 10},
+    // Vault milestone 12 raises a companion's last level from 200 to 300 at most.
+    {"a companion past its highest level", [](std::string& j) { SetSlot(j, "E4", 'b', "301"); },
+     [](const GameState& s) { return Whole(s.CL[44]); }, 300},
+    {"an older key's crystal cost level above the last", [](std::string& j) { AddOlderKey(j, "P01", "1000"); },
+     [](const GameState& s) { return Whole(s.Cost_AP_Level); }, 250},
+    {"an energy price output level past the last", [](std::string& j) { SetSlot(j, "U7", 'm', "1001"); },
+     [](const GameState& s) { return Whole(s.Out_EP_Level); }, 1000},
     {"a vault milestone past its last level", [](std::string& j) { SetSlot(j, "E3", 'c', "11"); },
      [](const GameState& s) { return Whole(s.SCMilestone[3]); }, 10},
     {"an older key's share count of Infinity",
@@ -163,7 +175,7 @@ const BadValue Cases[] = {
      [](const GameState& s) { return Whole(s.SharesBought); }, 2000},
     // The whole of a record, for whatever feature reads one of them.
     {"every level and count at the top of its integer", [](std::string& j) { SetEveryLevel(j, "2147483647"); },
-     [](const GameState& s) { return Whole(s.ZATLevel[3]) + Whole(s.CL[44]); }, 5 + MostLevel},
+     [](const GameState& s) { return Whole(s.ZATLevel[3]) + Whole(s.ModL[21]); }, 5 + MostLevel},
     {"every level and count at the bottom of its integer", [](std::string& j) { SetEveryLevel(j, "-2147483648"); },
      [](const GameState& s) { return Whole(s.SCMilestone[2]) + Whole(s.LTLevel[1]); }, 0},
     {"every amount NaN",

@@ -5,6 +5,11 @@
 
 namespace orvak {
 
+// The last levels of the crystal shop's lines that the save keeps in slots of their own or wider sections: the energy
+// price's output line, and each of the twelve cost lines.
+inline constexpr int LastEnergyPriceOutputLevel = 1'000;
+inline constexpr int LastCostLevel = 250;
+
 // The levels and boosts bought in the crystal shop, which a refund clears.
 struct CrystalUpgradeState {
     // Output and cost: all particles, the energy price, each particle.

@@ -131,7 +131,7 @@ void PersistIntegers(Bindings& doc, GameState& s) {
     doc.Integers("U7.h", s.ArtL,
                  {"A_ArtL AlphaArtifactLevelAmount S71", "B_ArtL BetaArtifactLevelAmount S72",
                   "C_ArtL CetiArtifactLevelAmount S73", "D_ArtL S74", "G_ArtL S75"});
-    doc.Integers("U7.m", s.Out_EP_Level, "P28 PU_EPL PremiumEPLevelAmount");
+    doc.Integers("U7.m", s.Out_EP_Level, "P28 PU_EPL PremiumEPLevelAmount", {0, LastEnergyPriceOutputLevel});
     doc.Integers("U7.n", s.SupplyBotsToday, "SupplyBotsToday A05 SBotsToday", Counted);
     doc.Integers("U7.o", s.SupplyBotCooldownLeftAmt, "i95 i95x i95xtAmount", Countdown);
     doc.Integers("U7.p", s.BBBotTimeLeftAmt, "i94 i94x i94xtAmount", Countdown);
@@ -168,7 +168,7 @@ void PersistIntegers(Bindings& doc, GameState& s) {
 
     doc.Integers("E3.a", s.SCMilestone, {}, {0, LastVaultMilestoneLevel});
 
-    doc.Integers("E4.a", Run(s.CL, 43, 47));
+    doc.Integers("E4.a", Run(s.CL, 43, 47), {}, {0, HighestCompanionLevel});
     doc.Integers("E4.f", s.dailyRewardPermBoostClaimed, {}, Counted);
     doc.Integers("E4.g", s.dailyRewardRessourceClaimed, {}, Counted);
 

@@ -5,33 +5,51 @@ namespace orvak::document {
 using enum Particle;
 
 constexpr Range AchievementLevel = {0, LastAchievementLevel};
+constexpr Range CompanionLevel = {0, HighestCompanionLevel};
+constexpr Range CostLevel = {0, LastCostLevel};
+
+// The last level of modules `first` to `last`, which a run of sections shares: a run whose ends differ doesn't build.
+consteval Range ModuleLevels(int first, int last) {
+    for (int module = first; module <= last; ++module)
+        if (LastModuleLevel[module] != LastModuleLevel[first]) throw "split the run where its last levels differ";
+    return {0, LastModuleLevel[first]};
+}
 
 // The small numbers, several to a slot. The width of its section is the most that a field can keep.
 void PersistSections(Bindings& doc, GameState& s) {
-    doc.Sections("B3.s", Big(0), Run(s.ModL, 1, 5),
-                 {"Mod01L OfflineGPLevelAmount M_01", "Mod02L ConvertMultiMaxLevelAmount M_02",
-                  "Mod03L GPEnhancementMaxLevelAmount M_03", "Mod04L BetaEnhancementLevelAmount M_04",
-                  "Mod05L FenixEnhancementLevelAmount M_05"});
+    // The modules, split where their last levels differ.
+    doc.Sections("B3.s", Big(0), Run(s.ModL, 1, 2),
+                 {"Mod01L OfflineGPLevelAmount M_01", "Mod02L ConvertMultiMaxLevelAmount M_02"}, ModuleLevels(1, 2));
+    doc.Sections("B3.s", Big(2), Run(s.ModL, 3, 5),
+                 {"Mod03L GPEnhancementMaxLevelAmount M_03", "Mod04L BetaEnhancementLevelAmount M_04",
+                  "Mod05L FenixEnhancementLevelAmount M_05"},
+                 ModuleLevels(3, 5));
     doc.Sections("B3.s", Big(5), s.BackupCounter, "Bkups");
-    doc.Sections("B3.t", Big(0), Run(s.ModL, 6, 10),
+    doc.Sections("B3.t", Big(0), Run(s.ModL, 6, 9),
                  {"Mod06L LPEnhancementLevelAmount M_06", "Mod07L EpsilonEnhancementLevelAmount M_07",
-                  "Mod08L DCEnhancementLevelAmount M_08", "Mod09L SCEnhancementLevelAmount M_09",
-                  "Mod10L ConvertMultiMax2LevelAmount M_10"});
+                  "Mod08L DCEnhancementLevelAmount M_08", "Mod09L SCEnhancementLevelAmount M_09"},
+                 ModuleLevels(6, 9));
+    doc.Sections("B3.t", Big(4), s.ModL[10], "Mod10L ConvertMultiMax2LevelAmount M_10", ModuleLevels(10, 10));
     doc.Sections("B3.t", Big(5), s.HardResetsDone, "HardResetsDone HRD");
-    doc.Sections("B3.u", Big(0), Run(s.ModL, 11, 15),
-                 {"Mod11L CetiEnhancementLevelAmount M_11", "Mod12L IxionEnhancementLevelAmount M_12",
-                  "Mod13L ConvertMultiMax3LevelAmount M_13", "Mod14L LabEnhancementLevelAmount M_14",
-                  "Mod15L ArchEnhancementLevelAmount M_15"});
+    doc.Sections("B3.u", Big(0), Run(s.ModL, 11, 12),
+                 {"Mod11L CetiEnhancementLevelAmount M_11", "Mod12L IxionEnhancementLevelAmount M_12"},
+                 ModuleLevels(11, 12));
+    doc.Sections("B3.u", Big(2), s.ModL[13], "Mod13L ConvertMultiMax3LevelAmount M_13", ModuleLevels(13, 13));
+    doc.Sections("B3.u", Big(3), Run(s.ModL, 14, 15),
+                 {"Mod14L LabEnhancementLevelAmount M_14", "Mod15L ArchEnhancementLevelAmount M_15"},
+                 ModuleLevels(14, 15));
     doc.Sections("B3.u", Big(5), s.TimesBkpSaveLoaded, "TimesBackupSaveLoaded TBSL");
-    doc.Sections("B3.v", Big(0), Run(s.ModL, 16, 20),
-                 {"Mod16L InstEnhancementLevelAmount M_16", "Mod17L Module17Level M_17", "Mod18L Module18Level M_18",
-                  "Mod19L Module19Level M_19", "Mod20L Module20Level M_20"});
+    doc.Sections("B3.v", Big(0), s.ModL[16], "Mod16L InstEnhancementLevelAmount M_16", ModuleLevels(16, 16));
+    doc.Sections("B3.v", Big(1), Run(s.ModL, 17, 20),
+                 {"Mod17L Module17Level M_17", "Mod18L Module18Level M_18", "Mod19L Module19Level M_19",
+                  "Mod20L Module20Level M_20"},
+                 ModuleLevels(17, 20));
     doc.Sections("B3.v", Big(5), s.TimesBkp2SaveLoaded, "TimesBackup2SaveLoaded TBS2L");
     doc.Sections("B3.w", Big(0), s.DailyGiftCycleCount, "DailyGiftCycleCount DGCC");
     doc.Sections("B3.w", Big(3), s.TimesBkpOldSaveLoaded, "TBOSL");
     doc.Sections("B3.w", Big(4), s.TimesNoSaveFound, "TNSF");
     doc.Sections("B3.w", Big(5), s.SBot_CrystalLvl, "TokSup_Crystal TS_Prem TokenSupplyCrystalLevelAmount P45");
-    doc.Sections("B3.x", Big(0), s.ModL[0]);
+    doc.Sections("B3.x", Big(0), s.ModL[0], {}, ModuleLevels(0, 0));
     doc.Sections("B3.y", Nib(0), Run(s.AutoLvl, AutoRow::Sales, AutoRow::Juno),
                  {"AutoSales A_Sales", "AutoMarket A_Mark", "AutoA A_A", "AutoB A_B", "AutoC A_C", "AutoD A_D",
                   "AutoE A_E", "AutoF A_F", "AutoG A_G", "AutoH A_H", "AutoI A_I", "AutoJ A_J"});
@@ -126,17 +144,17 @@ void PersistSections(Bindings& doc, GameState& s) {
     doc.Sections("B5.p", Byte(1), s.GreenShipClicks, "St128");
     doc.Sections("B5.p", Byte(2), s.SRsThisSE, "SRsThisSE A08 ResetsThisSEAmount");
     doc.Sections("B5.s", Byte(2), Run(s.SBot_Lvl, Alpha, Fenix), "TS_{A} TokSup_{A} TokenSupply{Alpha}LevelAmount");
-    doc.Sections("B5.u", Lrg(0), Run(s.CL, 1, 33), "C{01}L C{01} C{1}LAmount");
+    doc.Sections("B5.u", Lrg(0), Run(s.CL, 1, 33), "C{01}L C{01} C{1}LAmount", CompanionLevel);
 
-    doc.Sections("B6.f", Lrg(0), Run(s.CL, 34, 42));
+    doc.Sections("B6.f", Lrg(0), Run(s.CL, 34, 42), {}, CompanionLevel);
     doc.Sections("B6.i", Lrg(0), s.GammaRank, "GPRankAmount GPRank");
     doc.Sections("B6.i", Lrg(1), s.RadarLevel, "P52 RadarL RadarUpgradeLevelAmount");
     doc.Sections("B6.i", Lrg(2), s.BeaconLevel, "BeaconL BeaconLevelAmount P53");
     doc.Sections("B6.j", Lrg(0), s.TokenCash_OutLvl, "P43 TO_Cash TokO_Cash TokenCashLevelAmount");
     doc.Sections("B6.j", Lrg(1), s.Token_OutLvl, "TO_{A} TokO_{A} Token{Alpha}LevelAmount");
-    doc.Sections("B6.m", Lrg(2), s.Cost_AP_Level, "P01 PU_APC");
-    doc.Sections("B6.n", Lrg(0), s.Cost_EP_Level, "P02 PU_EPC");
-    doc.Sections("B6.n", Lrg(1), s.Cost_Level, "P{03} PU_{A}C Premium{Alpha}CostLevelAmount");
+    doc.Sections("B6.m", Lrg(2), s.Cost_AP_Level, "P01 PU_APC", CostLevel);
+    doc.Sections("B6.n", Lrg(0), s.Cost_EP_Level, "P02 PU_EPC", CostLevel);
+    doc.Sections("B6.n", Lrg(1), s.Cost_Level, "P{03} PU_{A}C Premium{Alpha}CostLevelAmount", CostLevel);
     doc.Sections("B6.q", Lrg(2), s.BackupCounter2, "Bkups2");
     doc.Sections("B6.r", Lrg(0), s.SBot_CashLvl, "P47 TS_Cash TokSup_Cash TokenSupplyCashLevelAmount");
     doc.Sections("B6.r", Lrg(1), s.BBBot_CashLvl, "P50 TBB_Cash TokBB_Cash TokenBBBOTCashLevelAmount");
