@@ -5,29 +5,13 @@
 #include "harness/TestScene.h"
 #include "online/BackendClient.h"
 #include "online/BackendUtil.h"
+#include "support/Outcome.h"
 
 namespace orvak {
 namespace {
 
 using json = nlohmann::json;
 using testing::HasSubstr;
-
-template <class T>
-Routine Await(Reply<T> reply, std::optional<Result<T>>& got) {
-    got = co_await std::move(reply);
-}
-
-// Runs one operation to its end and hands back its result.
-template <class T>
-Result<T> Outcome(TestScene& ui, Reply<T> reply) {
-    Component owner(ui.scene);
-    std::optional<Result<T>> got;
-    owner.Run(Await(std::move(reply), got));
-    ui.AwaitServer();
-    ui.Frame();
-    if (!got) return Error{"no answer came"};
-    return std::move(*got);
-}
 
 const ServerAddress Example{.Scheme = "https", .Host = "game.example", .Port = 7350, .Key = "k1"};
 

@@ -8,26 +8,11 @@
 #include "online/BackendUtil.h"
 #include "online/CloudServiceAccountPanel.h"
 #include "save/SaveDocument.h"
+#include "support/Outcome.h"
 
 // A game signed in to a real server of its own, for the tests of the cloud saves, slots and backups.
 
 namespace orvak {
-
-template <class T>
-Routine Await(Reply<T> reply, std::optional<Result<T>>& got) {
-    got = co_await std::move(reply);
-}
-
-// Runs one request of the game's client to its end.
-template <class T>
-Result<T> Outcome(TestGame& game, Reply<T> reply) {
-    Component owner(game.scene);
-    std::optional<Result<T>> got;
-    owner.Run(Await(std::move(reply), got));
-    game.AwaitServer();
-    if (!got) return Error{"no answer came"};
-    return std::move(*got);
-}
 
 // A game that a level of its own tells apart, as the cloud keeps it.
 inline std::string GameAtLevel(int level) {
