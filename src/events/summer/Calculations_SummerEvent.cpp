@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -285,25 +286,27 @@ double Calculations_SummerEvent::AwayTime(double handedOver, double timeInMainSc
     return away > 0 ? std::min(away, MaxAwayTime) : 0;  // NaN too is no time
 }
 
-// The ship fills as it can in the time: a group each interval, or as many as its berths turn over in the stays, if
-// fewer; about a third of them come aboard.
-int Calculations_SummerEvent::CalculateGuestsArrived(double totalTime) const {
-    const float between = secBetweenGuests(), stays = secGuestStays();
+std::optional<float> Calculations_SummerEvent::BerthTurnover(double totalTime) const {
     const int capacity = maxGuestCapacity();
-    if (!(between > 0 && stays > 0 && capacity > 0)) return 0;
-    const float arrivals = std::floor(static_cast<float>(totalTime / between));
-    const float turnover = std::floor(static_cast<float>(capacity) * static_cast<float>(totalTime / stays));
-    return Saturate<int>(std::floor(std::min(arrivals, turnover) * 0.35f));
+    if (!(secBetweenGuests() > 0 && secGuestStays() > 0 && capacity > 0)) return std::nullopt;
+    return std::floor(static_cast<float>(capacity) * static_cast<float>(totalTime / secGuestStays()));
+}
+
+// The ship fills as it can in the time: a group each interval, or as many as its berths turn over, if fewer; about a
+// third of them come aboard.
+int Calculations_SummerEvent::CalculateGuestsArrived(double totalTime) const {
+    const std::optional<float> turnover = BerthTurnover(totalTime);
+    if (!turnover) return 0;
+    const float arrivals = std::floor(static_cast<float>(totalTime / secBetweenGuests()));
+    return Saturate<int>(std::floor(std::min(arrivals, *turnover) * 0.35f));
 }
 
 // Those that have had their stay leave: four in five of them.
 int Calculations_SummerEvent::CalculateGuestsLeaveAmount(double totalTime) const {
-    const float between = secBetweenGuests(), stays = secGuestStays();
-    const int capacity = maxGuestCapacity();
-    if (!(between > 0 && stays > 0 && capacity > 0)) return 0;
-    const float departures = std::floor(static_cast<float>(totalTime - stays) / between);
-    const float turnover = std::floor(static_cast<float>(capacity) * static_cast<float>(totalTime / stays));
-    return Saturate<int>(std::floor(std::max(0.0f, std::min(departures, turnover)) * 0.8f));
+    const std::optional<float> turnover = BerthTurnover(totalTime);
+    if (!turnover) return 0;
+    const float departures = std::floor(static_cast<float>(totalTime - secGuestStays()) / secBetweenGuests());
+    return Saturate<int>(std::floor(std::max(0.0f, std::min(departures, *turnover)) * 0.8f));
 }
 
 double Calculations_SummerEvent::StarsWhileOfflineMultiplier() const {

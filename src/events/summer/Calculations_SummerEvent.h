@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "core/BD.h"
 #include "core/state/SummerEventState.h"
@@ -149,6 +150,9 @@ public:
 
 private:
     double Bonus(int index) const { return CurrentUpgradeBonusCalc(index); }
+    // How many times the berths turn over in `totalTime`, which bounds the groups both ways; none for a ship whose
+    // guests never arrive or never stay, or that has no room.
+    std::optional<float> BerthTurnover(double totalTime) const;
 
     const SummerEventState& state;
     const SummerCruiseTuning& tuning;
