@@ -139,6 +139,11 @@ TEST_F(SummerReviews, AReviewsStarsFallWhereTheDrawLandsInItsRow) {
         platform.NextRandoms = {c.draw};
         EXPECT_EQ(calc.CalculateStarsPerReview(), c.stars) << c.chance << " drawing " << c.draw;
     }
+    // The statistics show the row rolled on.
+    for (const auto& [chance, row] : {std::pair{30.9, 30}, std::pair{250.0, 99}, std::pair{-5.0, 0}}) {
+        tuning.baseReviewRatingChance = chance;
+        EXPECT_EQ(calc.StarChanceRow(), row) << chance;
+    }
 }
 
 // The rating multiplier opens at ship level 50. The stars a review pays multiply it by the roll, the group and the

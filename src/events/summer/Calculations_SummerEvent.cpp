@@ -259,10 +259,13 @@ float Calculations_SummerEvent::ReviewRatingChance() const {
     return std::min(static_cast<float>(tuning.baseReviewRatingChance * Bonus(ShopBonus::ReviewRating)), 99.0f);
 }
 
-// The draw falls in one of five spans laid end to end, each as long as its weight; a chance below 0 rolls on row 0.
+int Calculations_SummerEvent::StarChanceRow() const {
+    return std::clamp(Saturate<int>(std::floor(ReviewRatingChance())), 0, StarChanceRows - 1);
+}
+
+// The draw falls in one of five spans laid end to end, each as long as its weight.
 int Calculations_SummerEvent::CalculateStarsPerReview() const {
-    const int row = std::clamp(Saturate<int>(std::floor(ReviewRatingChance())), 0, StarChanceRows - 1);
-    StarWeights reach = starChances[row];
+    StarWeights reach = starChances[StarChanceRow()];
     for (int stars = 1; stars < 5; ++stars) reach[stars] += reach[stars - 1];
     const auto draw = static_cast<float>(platform.Random() * reach[4]);
     return 1 + static_cast<int>(std::ranges::find_if(reach, [draw](float end) { return draw <= end; }) - reach.begin());

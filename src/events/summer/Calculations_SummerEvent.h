@@ -100,6 +100,8 @@ public:
     const std::array<StarWeights, StarChanceRows> starChances;
     // Up to 99, the last row.
     float ReviewRatingChance() const;
+    // The row a review rolls on, and the statistics show: row 0 for a chance below 0.
+    int StarChanceRow() const;
     int CalculateStarsPerReview() const;
     // The mean of the latest reviews' stars; 0 while there are none.
     double OverallReviewRatingAverage() const;
