@@ -1,5 +1,7 @@
 #include "frontend/Sprite.h"
 
+#include <utility>
+
 #include <QQuickWindow>
 #include <QSGNinePatchNode>
 #include <QSGTextureMaterial>
@@ -76,7 +78,9 @@ void Sprite::SetBox(const QRect& box) {
 
 QSGNode* Sprite::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const bool empty = (image.isNull() && !colors) || size().isEmpty();
-    if (std::exchange(colored, colors.has_value()) != colored || empty) delete std::exchange(old, nullptr);
+    // A node of the other kind is thrown away: colours and a picture draw with nodes of their own.
+    const bool kindChanged = std::exchange(colored, colors.has_value()) != colors.has_value();
+    if (kindChanged || empty) delete std::exchange(old, nullptr);
     if (empty) return nullptr;
     if (colored) return PaintColors(old);
     auto* patch = old ? static_cast<QSGNinePatchNode*>(old) : window()->createNinePatchNode();
