@@ -71,13 +71,21 @@ void Shape::Show(Surface surface, QRect box, float pixelsPerUnit, float fill, bo
         fill = box.isEmpty() ? 0 : static_cast<float>(filled) / static_cast<float>(box.width());
     }
 
+    SetBox(box);
+    const Color bottom = surface.Bottom.value_or(surface.Base);
+    const bool plain =
+        isRectangle && fill >= 1 && surface.Corner <= 0 && !HasBorder(surface) && (surface.Base.A > 0 || bottom.A > 0);
+    if (plain && CanColor()) {
+        look.Size = {-1, -1};  // no image matches it, so the next one is painted
+        return SetColors(surface.Base, bottom);
+    }
+
     QSize painted = box.size();
     const bool stretches = isRectangle && fill >= 1 && !scaled;
     if (stretches) painted = painted.boundedTo({smallest, surface.Bottom ? box.height() : smallest});
     const int across = stretches && painted.width() == smallest ? edge : 0;
     const int down = stretches && painted.height() == smallest ? edge : 0;
 
-    SetBox(box);
     if (Look next{std::move(surface), painted, fill, scaled}; next != look) {
         look = std::move(next);
         SetImage(Paint(), {across, down, across, down});

@@ -112,6 +112,34 @@ TEST_F(WindowDrawing, FillsCoverTheirShareInTheTintedColor) {
     EXPECT_FALSE(isRed(-10, -50) || isRed(50, 30));
 }
 
+// A plain rectangle is drawn from its corners' colours and a rounded one from a picture: a surface that goes from the
+// one to the other is drawn as it now is.
+TEST_F(WindowDrawing, APlainRectangleFadesBlendsAndTakesOtherShapes) {
+    auto& image = static_cast<Image&>(Add(View::Of<Image>().Size(600)));
+    const QPoint top(180, 225), bottom(180, 415), middle(180, 320), corner(85, 225);
+
+    image.SetSurface({.Base = Red, .Bottom = Blue});
+    EXPECT_GT(ColorAt(top).red(), 240);
+    EXPECT_LT(ColorAt(top).blue(), 15);
+    EXPECT_GT(ColorAt(bottom).blue(), 240);
+    EXPECT_LT(ColorAt(bottom).red(), 15);
+
+    // Half of white over the window's own #060912.
+    image.SetSurface({.Base = White.WithAlpha(0.5f)});
+    const QColor half = ColorAt(middle);
+    EXPECT_NEAR(half.red(), 131, 2);
+    EXPECT_NEAR(half.green(), 132, 2);
+    EXPECT_NEAR(half.blue(), 137, 2);
+
+    image.SetSurface({.Base = Red, .Corner = 300});
+    EXPECT_EQ(ColorAt(middle), Qt::red);
+    EXPECT_NE(ColorAt(corner), Qt::red) << "a round one leaves its corners empty";
+
+    image.SetSurface({.Base = Blue});
+    EXPECT_EQ(ColorAt(corner), Qt::blue);
+    EXPECT_EQ(ColorAt(middle), Qt::blue);
+}
+
 TEST_F(WindowDrawing, AButtonShowsThatItIsHoveredPressedOrDisabled) {
     Add(Noting("buy"));
     MouseTo(At("buy"));
