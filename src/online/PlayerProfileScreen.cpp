@@ -10,6 +10,7 @@ View ProfileCard(ProfileWidgets& widgets) {
     const View idLine = Tappable("id", {},
                                  {Quiet().Named("text").Plain().Bind(widgets.LumacornName).Grow(),
                                   Icon("content_copy", theme::IconInk, theme::SmallIcon)})
+                            .Arranged(Flow::Row)
                             .Gap(theme::SmallGap)
                             .Bind(widgets.LumacornLine);
     const View standing = Row({Icon(theme::Cash), Strong("Cash board").Grow(),
