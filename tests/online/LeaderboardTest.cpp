@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "kit/Theme.h"
@@ -64,7 +65,7 @@ TEST_F(Leaderboard, OpeningThePlayerMenuPostsTheAllTimeCashAndReadsThePercentile
     EXPECT_EQ(OnTheBoard()->Score, 27'238);
 }
 
-TEST_F(Leaderboard, AnExcludedAccountReadsBannedPostsNothingAndIsTakenOffOnceALaunch) {
+TEST_F(Leaderboard, AnExcludedAccountReadsBannedPostsNothingAndIsTakenOffOnceALaunchTillLifted) {
     OpenPlayerMenu();
     ASSERT_TRUE(OnTheBoard());
     const std::string player = mm.Auth->session->UserId;
@@ -94,6 +95,16 @@ TEST_F(Leaderboard, AnExcludedAccountReadsBannedPostsNothingAndIsTakenOffOnceALa
         Outcome(game, auth.client->WriteObjects(
                           *auth.session, {CreateWriteStorageObject("ban", "exclusion", R"({"IsExcluded":"False"})")})))
         << "the record is the server's";
+
+    // Lifted as an operator lifts it.
+    ASSERT_TRUE(server.Sql(fmt::format(R"(UPDATE objects SET value = '{{"IsExcluded":"False"}}'
+ WHERE collection = 'ban' AND key = 'exclusion' AND owner = '{0}';
+DELETE FROM exclusions WHERE owner = '{0}';)",
+                                       player)));
+    OpenPlayerMenu();
+    EXPECT_EQ(Line(), "Top 100%");
+    EXPECT_FALSE(mm.Bans->Excluded);
+    EXPECT_TRUE(OnTheBoard()) << "the next opening posts again";
 }
 
 TEST_F(Leaderboard, APlayersProcedureCallIsRefusedAndChangesNothing) {

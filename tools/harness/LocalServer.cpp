@@ -15,6 +15,10 @@
 
 #include "harness/ServerLink.h"
 
+#ifdef ORVAK_SERVER_PROGRAM
+#include <sqlite3.h>
+#endif
+
 extern char** environ;
 
 namespace orvak {
@@ -147,6 +151,21 @@ void LocalServer::Kill() {
     int status = 0;
     waitpid(pid, &status, 0);
     pid = -1;
+}
+
+bool LocalServer::Sql(const std::string& statements) const {
+#ifndef ORVAK_SERVER_PROGRAM
+    (void)statements;
+    return false;
+#else
+    sqlite3* db = nullptr;
+    const std::string file = (data / "orvak.db").string();
+    bool ran = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    if (ran) sqlite3_busy_timeout(db, 5000);
+    ran = ran && sqlite3_exec(db, statements.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ran;
+#endif
 }
 
 void LocalServer::Administer(std::vector<std::string> accounts) {

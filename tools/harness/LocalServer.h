@@ -42,6 +42,8 @@ public:
     void Kill();
     // Again, on the same port with the same accounts and keys.
     void Restart();
+    // Runs statements on its database as an operator would, beside the running server; whether they ran.
+    bool Sql(const std::string& statements) const;
     // Restarts it with these accounts as the ones that may call the procedures.
     void Administer(std::vector<std::string> accounts);
 
