@@ -360,6 +360,21 @@ Response Api::Handle(const Request& request) {
                 store.WriteObjects({object}, true);
                 answer = {{"collection", object.collection}, {"key", object.key}};
             } else if (id == "updateCommunityGoals") {
+                // The game sends the amounts as it sends a variable to publish: inside the envelope's value.
+                if (payload.contains("value")) {
+                    Expect(payload,
+                           {{"collection", Type::String},
+                            {"key", Type::String},
+                            {"value", Type::String},
+                            {"readPermission", Type::Integer},
+                            {"writePermission", Type::Integer}},
+                           "The payload");
+                    json inner = Parse(payload["value"]);
+                    if (!inner.is_object() || inner.value("collection", json()) != payload["collection"]
+                        || inner.value("key", json()) != payload["key"])
+                        throw Refusal{400, "The amounts name another variable than the payload"};
+                    payload = std::move(inner);
+                }
                 Expect(payload, {{"collection", Type::String}, {"key", Type::String}, {"communityGoals", Type::Object}},
                        "The payload");
                 ObjectId object{payload["collection"], payload["key"], ""};

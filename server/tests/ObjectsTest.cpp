@@ -130,6 +130,21 @@ TEST_P(Procedures, CommunityGoalsCountEveryConcurrentCallAndRefuseABadOneWhole) 
     for (std::thread& caller : callers) caller.join();
     EXPECT_EQ(a.Global("SummerCruise")["communityGoals"]["Stars"]["progress"], 4000.0);
 
+    // The game's own form: the amounts inside a publishing envelope.
+    const json amounts = {{"collection", "global"}, {"key", "SummerCruise"}, {"communityGoals", {{"Stars", 100.0}}}};
+    const auto enveloped = [&](json inner) {
+        return a.Call("updateCommunityGoals", {{"collection", "global"},
+                                               {"key", "SummerCruise"},
+                                               {"value", inner.dump()},
+                                               {"readPermission", 2},
+                                               {"writePermission", 0}});
+    };
+    EXPECT_EQ(enveloped(amounts).status, 200);
+    json elsewhere = amounts;
+    elsewhere["key"] = "GameVersion";
+    EXPECT_EQ(enveloped(elsewhere).status, 400) << "amounts for another variable than the envelope names";
+    EXPECT_EQ(a.Global("SummerCruise")["communityGoals"]["Stars"]["progress"], 4100.0);
+
     EXPECT_EQ(add({{"Stars", 1}, {"Moons", 1}}).status, 409) << "a goal the record lacks";
     EXPECT_EQ(add({{"Stars", 1}, {"Lifeboats", 1e308}}).status, 400) << "a sum past the largest double";
     EXPECT_EQ(a.Call("updateCommunityGoals",
@@ -146,7 +161,7 @@ TEST_P(Procedures, CommunityGoalsCountEveryConcurrentCallAndRefuseABadOneWhole) 
                   .status,
               400)
         << "an amount beyond a double";
-    EXPECT_EQ(a.Global("SummerCruise")["communityGoals"]["Stars"]["progress"], 4000.0) << "each refused whole";
+    EXPECT_EQ(a.Global("SummerCruise")["communityGoals"]["Stars"]["progress"], 4100.0) << "each refused whole";
 }
 
 TEST_P(Procedures, ABanExcludesTheAccountAndDeletingItsRecordTakesItOffTheBoard) {

@@ -94,6 +94,10 @@ inline constexpr Color TalentBegun = Color::Rgb(0x616647);
 inline constexpr Color TalentMaxed = Color::Rgb(0x47664C);
 inline constexpr Color ShopLineMaxed = Color::Rgb(0x407E4A);  // a shop's summary: a line at its cap
 
+// The player's standing on the Cash board, and the line of an account that is kept off it.
+inline constexpr Color Percentile = Color::Rgb(0xFFDE7E);
+inline constexpr Color Banned = Color::Rgb(0xFF0000);
+
 // Resources.
 inline constexpr Motif Cash{Color::Rgb(0x6FCC78), "paid"};
 inline constexpr Motif Experience{Color::Rgb(0xB59CFF), "star"};

@@ -181,4 +181,14 @@ Reply<BoardRecords> BackendClient::ListAround(const ServerSession& session, std:
                               });
 }
 
+Reply<bool> BackendClient::DeleteRecord(const ServerSession& session, std::string board) {
+    return Call<bool>(wire::DeleteRecord, json{{"board", board}}.dump(), &session,
+                      [](const json& answer) { return answer.at("deleted").get<bool>(); });
+}
+
+Reply<std::string> BackendClient::CallProcedure(const ServerSession& session, std::string id, std::string payload) {
+    return Call<std::string>(wire::Procedure, json{{"id", id}, {"payload", payload}}.dump(), &session,
+                             [](const json& answer) { return answer.at("payload").get<std::string>(); });
+}
+
 }  // namespace orvak

@@ -92,6 +92,11 @@ public:
     Reply<BoardRecord> WriteRecord(const ServerSession& session, std::string board, std::int64_t score,
                                    std::int64_t subscore, std::string metadata);
     Reply<BoardRecords> ListAround(const ServerSession& session, std::string board, std::string owner, int limit = 1);
+    // Removes the account's own record from the board; whether there was one.
+    Reply<bool> DeleteRecord(const ServerSession& session, std::string board);
+
+    // A procedure of the server, for its administrators: the payload and the answer are JSON texts.
+    Reply<std::string> CallProcedure(const ServerSession& session, std::string id, std::string payload);
 
     const ServerAddress& Address() const { return address; }
 

@@ -24,7 +24,7 @@ void InstallSignIn(Installer& in) {
     // What a sign-in leads to.
     in.Manager(mm.Cloud);
     in.Manager(mm.Bans);
-    in.Manager(mm.Profile);
+    in.Manager(mm.Profile, std::cref(in.Widgets<ProfileWidgets>()));
 }
 
 void InstallLeaderboards(Installer& in) {
@@ -33,7 +33,9 @@ void InstallLeaderboards(Installer& in) {
 
 void InstallUpdateCheck(Installer& in) {
     MM& mm = in.mm;
-    in.Manager(mm.IAU);
+    PatchRequiredWidgets& widgets = in.Widgets<PatchRequiredWidgets>();
+    in.Screen(Layer::PopUps, [&widgets] { return PatchRequiredScreen(widgets); });
+    in.Manager(mm.IAU, std::cref(widgets));
     in.hooks.Loaded.Add(LoadPhase::Settings, [&mm] { mm.IAU->CheckEverything(); });
 }
 

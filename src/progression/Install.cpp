@@ -4,6 +4,7 @@
 #include "engine/Platform.h"
 #include "engine/Scene.h"
 #include "loop/MainScreen.h"
+#include "online/PlayerProfilePanel.h"
 #include "progression/AchievementWidgets.h"
 #include "progression/Achievements.h"
 #include "progression/LoadoutWidgets.h"
@@ -28,7 +29,10 @@ void InstallPlayer(Installer& in, const PlayerTuning& tuning) {
     MM& mm = in.mm;
     PlayerWidgets& widgets = in.Widgets<PlayerWidgets>();
     MainScreenWidgets& main = in.Widgets<MainScreenWidgets>();
-    in.Screen(Layer::Menus, [&widgets, &main] { return PlayerMenuScreen(widgets.PlayerMenu, main.PlayerMenu.Dot); });
+    ProfileWidgets& profile = in.Widgets<ProfileWidgets>();
+    in.Screen(Layer::Menus, [&widgets, &main, &profile] {
+        return PlayerMenuScreen(widgets.PlayerMenu, main.PlayerMenu.Dot, profile);
+    });
     in.Screen(Layer::Menus, [&widgets] { return ChangeUsernameScreen(widgets.Rename); });
     in.Screen(Layer::PopUps, [&widgets] { return LevelUpScreen(widgets.LevelUp); });
     in.Manager(mm.PM, std::cref(widgets), tuning);

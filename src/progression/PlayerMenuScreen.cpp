@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "kit/Kit.h"
+#include "online/PlayerProfilePanel.h"
 #include "progression/OpeningLevels.h"
 #include "progression/PlayerWidgets.h"
 
@@ -73,7 +74,7 @@ const PlayerLink& PlayerMenuWidgets::LinkTo(Menu menu) const {
     return *std::ranges::find(Links, menu, &PlayerLink::Leads);
 }
 
-View PlayerMenuScreen(PlayerMenuWidgets& widgets, Node* mainScreenDot) {
+View PlayerMenuScreen(PlayerMenuWidgets& widgets, Node* mainScreenDot, ProfileWidgets& profile) {
     widgets.MainNotificationDot = mainScreenDot;
     const View title = Row({Heading("LEVEL REWARDS", Accent), Dot().Bind(widgets.PMNotificationDot)});
     const View heading = Row({title.Padding({theme::SmallGap, 0, theme::Inset, 0}), Spacer(),
@@ -84,10 +85,11 @@ View PlayerMenuScreen(PlayerMenuWidgets& widgets, Node* mainScreenDot) {
         {"Tokens", theme::Tokens, widgets.CurrentTokensText},
         {"Tickets", theme::TaskTickets, widgets.CurrentTicketsText},
     });
-    return FullMenu(
-        "player",
-        {.Title = "PLAYER", .Body = {Identity(widgets), wallet, Links(widgets), heading, RewardList(widgets).Grow()}},
-        widgets.Panel);
+    return FullMenu("player",
+                    {.Title = "PLAYER",
+                     .Body = {Identity(widgets), ProfileCard(profile), wallet, Links(widgets), heading,
+                              RewardList(widgets).Grow()}},
+                    widgets.Panel);
 }
 
 View ChangeUsernameScreen(ChangeUsernameWidgets& widgets) {

@@ -75,8 +75,11 @@ struct PlayerMenuWidgets {
     Node* MainNotificationDot = nullptr;
 };
 
-// "player", with its rewards named by level and index: "player/30/claim", "player/30-2/claim".
-View PlayerMenuScreen(PlayerMenuWidgets& widgets, Node* mainScreenDot);
+struct ProfileWidgets;
+
+// "player", with its rewards named by level and index: "player/30/claim", "player/30-2/claim". The profile's card of
+// the online services stands under the player's name.
+View PlayerMenuScreen(PlayerMenuWidgets& widgets, Node* mainScreenDot, ProfileWidgets& profile);
 
 struct ChangeUsernameWidgets {
     Node* Panel = nullptr;

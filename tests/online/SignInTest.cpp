@@ -89,7 +89,10 @@ FakePlatform PointedAt(const LocalServer& server) {
 // The real server, in a folder of its own, and a game pointed at it.
 class SignInAgainstServer : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(server.Running()) << server.Trouble(); }
+    void SetUp() override {
+        ASSERT_TRUE(server.Running()) << server.Trouble();
+        game.AwaitServer();  // the shared records that the game reads at start
+    }
 
     LocalServer server;
     TestGame game = TestGame::AfterTutorial(PointedAt(server));
@@ -170,6 +173,14 @@ TEST_F(SignInAgainstServer, AWrongPasswordSaysSoAndTheServerDownSaysItCantBeReac
     EXPECT_FALSE(g.mm.Auth->session);
 }
 
+// At start the update check and the events' calendar read the server's shared records; the tests that answer the
+// server by hand leave those unanswered.
+void DropStartUpReads(TestGame& game) {
+    std::erase_if(game.platform.Requests, [](const FakePlatform::PendingRequest& pending) {
+        return pending.Request.Url.ends_with("/v1/objects/read");
+    });
+}
+
 // A phone's games service, and the server behind it answered by hand.
 FakePlatform Phone(bool signedIn) {
     FakePlatform machine;
@@ -187,6 +198,7 @@ std::string SessionAnswer(std::string_view user, std::string_view name) {
 
 TEST(SignIn, APlayerAlreadySignedInToTheGamesServiceIsAskedForAFreshCode) {
     TestGame game = TestGame::AfterTutorial(Phone(true));
+    DropStartUpReads(game);
     ASSERT_EQ(game.platform.Gaming.CodeRequests.size(), 1u);
     EXPECT_TRUE(game.platform.Gaming.CodeRequests.front().first) << "with force refresh";
     EXPECT_TRUE(game.platform.Gaming.SignIns.empty());
@@ -200,9 +212,10 @@ TEST(SignIn, APlayerAlreadySignedInToTheGamesServiceIsAskedForAFreshCode) {
     game.platform.Requests.front().Answer(200, SessionAnswer("u-9", "Grace"));
     game.platform.Requests.clear();
     game.Frame();
-    // The account has no cloud save, so this game's is the first.
-    for (const auto& [path, answer] :
-         {std::pair{"/v1/objects/read", R"({"objects":[]})"}, std::pair{"/v1/objects/write", R"({"acks":[]})"}}) {
+    // The account has no cloud save, so this game's is the first; nor an exclusion record, which it then writes.
+    const std::pair<const char*, const char*> none{"/v1/objects/read", R"({"objects":[]})"},
+        written{"/v1/objects/write", R"({"acks":[]})"};
+    for (const auto& [path, answer] : {none, written, none, written}) {
         for (auto& request : game.platform.Requests) {
             if (request.Request.Url.ends_with(path)) request.Answer(200, answer);
         }
@@ -248,6 +261,7 @@ void SignIn(TestGame& game) {
 
 TEST(SignIn, TheSessionIsRenewedBeforeItExpiresAndDroppedWhenTheServerRefusesIt) {
     TestGame game = TestGame::AfterTutorial(WithServer());
+    DropStartUpReads(game);
     SignIn(game);
     ASSERT_TRUE(game.mm.Auth->session);
     game.platform.Requests.clear();  // the name's lookup
@@ -273,6 +287,7 @@ TEST(SignIn, TheSessionIsRenewedBeforeItExpiresAndDroppedWhenTheServerRefusesIt)
 
 TEST(SignIn, ARequestRefusedForItsSessionSignsOut) {
     TestGame game = TestGame::AfterTutorial(WithServer());
+    DropStartUpReads(game);
     SignIn(game);
     ASSERT_FALSE(game.platform.Requests.empty());  // the name's lookup
     for (const auto& request : game.platform.Requests) request.Answer(401, "The session is invalid or has expired");

@@ -7,10 +7,11 @@
 #include "online/Authenticate.h"
 #include "online/BackendUtil.h"
 #include "online/CloudServiceAccountPanel.h"
+#include "online/GlobalVariable.h"
 #include "save/SaveDocument.h"
 #include "support/Outcome.h"
 
-// A game signed in to a real server of its own, for the tests of the cloud saves, slots and backups.
+// A game signed in to a real server of its own, for the tests of the online services.
 
 namespace orvak {
 
@@ -58,7 +59,35 @@ protected:
                                       *auth.session, {CreateWriteStorageObject(collection, key, std::move(value))})));
     }
 
+    // An administrator of the same server, in a game of their own.
+    TestGame& Administrator() {
+        if (!admin) {
+            admin.emplace(Machine());
+            SignIn(*admin, "root@example.org");
+            server.Administer({admin->mm.Auth->session->UserId});
+        }
+        return *admin;
+    }
+    // Runs what `run` makes of the administrator's game to its end.
+    template <class Run>
+    void AsAdministrator(Run run) {
+        TestGame& root = Administrator();
+        Component owner(root.scene);
+        owner.Run(run(root.mm));
+        root.AwaitServer();
+        root.Frame();
+    }
+    void PublishVersion(bool active, std::string version) {
+        AsAdministrator([active, version](MM& root) -> Routine {
+            GameVersion published(root);
+            published.isActive = active;
+            published.GameVersionBenchmark = version;
+            co_await published.OnCreateGameVersionClick();
+        });
+    }
+
     LocalServer server;
+    std::optional<TestGame> admin;
 };
 
 }  // namespace orvak

@@ -1,5 +1,7 @@
 #include "OnlinePlayer.h"
 
+#include <regex>
+
 #include <fmt/format.h>
 
 #include "engine/Component.h"
@@ -101,6 +103,20 @@ bool OnlinePlayer::CloudCopyIsTheGame() {
         return Fail("the cloud's copy differs from the game");
     }
     fmt::print(out, "{:.0f}\tthe cloud's copy is the game\n", session.Clock().count());
+    return true;
+}
+
+bool OnlinePlayer::ReadTheProfile() {
+    BackToMainScreen();
+    if (!session.Tap("main/player")) return Fail("can't reach the player menu");
+    Driver& player = session.Player();
+    player.AwaitServer();
+    session.Pass(Session::Step);
+    const std::string line = player.Text("player/profile/percentile");
+    BackToMainScreen();
+    static const std::regex percentile(R"(Top \d+(\.\d+)?%)");
+    if (!std::regex_match(line, percentile)) return Fail("the profile reads \"" + line + "\", no percentile");
+    fmt::print(out, "{:.0f}\tthe profile reads {}\n", session.Clock().count(), line);
     return true;
 }
 

@@ -21,6 +21,9 @@ public:
     // Saves the game to the cloud by hand and loads it back: whether the cloud's copy is then the game, to the byte.
     bool CloudCopyIsTheGame();
 
+    // Opens the player menu, which posts the all-time Cash, and prints the profile's line: whether it is a percentile.
+    bool ReadTheProfile();
+
 private:
     bool SignIn();
     // Each says what went wrong, and counts it.

@@ -54,6 +54,7 @@ void Visits::Play(int days) {
             }
         }
         Summary(day);
+        if (AtDayEnd) AtDayEnd();
         WatchLimits();
         if (day % DaysAWeek == 0 || day == days) Week((day - 1) / DaysAWeek + 1);
     }

@@ -28,8 +28,8 @@ public:
     // Whether a day's end or the last found an amount, a level or a price beyond its limits (Limits.h).
     bool RanAway() const { return !runaways.empty(); }
 
-    // What the player does online early in each visit, such as signing in.
-    std::function<void()> AtEachVisit;
+    // What the player does online early in each visit, such as signing in, and at the end of each day.
+    std::function<void()> AtEachVisit, AtDayEnd;
 
 private:
     void Visit();

@@ -143,7 +143,10 @@ int main(int argc, char** argv) {
                 if (options->Days > 0) {
                     Visits visits(session, bot, stdout);
                     OnlinePlayer online(session, stdout);
-                    if (options->Online) visits.AtEachVisit = [&online] { online.Visit(); };
+                    if (options->Online) {
+                        visits.AtEachVisit = [&online] { online.Visit(); };
+                        visits.AtDayEnd = [&online] { online.ReadTheProfile(); };
+                    }
                     visits.Play(options->Days);
                     if (options->Online) online.CloudCopyIsTheGame();
                     if (visits.RanAway() || online.Failures() > 0) outcome = EXIT_FAILURE;

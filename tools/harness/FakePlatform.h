@@ -107,6 +107,7 @@ public:
     std::function<bool(std::string_view name)> FailsToRead, FailsToWrite, FailsToRename;
     std::deque<PendingRequest> Requests;  // waiting for a test to answer them, unless Online takes them
     std::shared_ptr<Link> Online;
+    std::vector<std::string> SentUrls;  // every request's address, in the order they went
     std::string ClipboardText;
     std::vector<std::string> OpenedLinks;
     // The latest lines, oldest first. The real machine writes its log to a file that rotates; this one keeps its log in
@@ -155,6 +156,7 @@ public:
         return setting == Settings.end() ? std::string(fallback) : setting->second;
     }
     void Send(HttpRequest request, std::function<void(Result<HttpReply>)> done) override {
+        SentUrls.push_back(request.Url);
         if (Online) return Online->Send(std::move(request), std::move(done));
         Requests.push_back({std::move(request), std::move(done)});
     }

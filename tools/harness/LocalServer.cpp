@@ -15,6 +15,10 @@
 
 #include "harness/ServerLink.h"
 
+#ifdef ORVAK_SERVER_PROGRAM
+#include <sqlite3.h>
+#endif
+
 extern char** environ;
 
 namespace orvak {
@@ -39,14 +43,25 @@ std::string Contents(const fs::path& path) {
 
 }  // namespace
 
-LocalServer::LocalServer() {
+void LocalServer::MakeFolder() {
     std::string pattern = (fs::temp_directory_path() / "orvak-online-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         trouble = "no temporary folder";
         return;
     }
     folder = pattern;
+}
+
+LocalServer::LocalServer() {
+    MakeFolder();
+    if (folder.empty()) return;
+    data = folder / "data";
     Start(0);
+}
+
+LocalServer::LocalServer(SameAs same) : data(same.Other.data), administrators(same.Other.administrators) {
+    MakeFolder();
+    if (!folder.empty()) Start(0);
 }
 
 LocalServer::~LocalServer() {
@@ -74,7 +89,11 @@ void LocalServer::Start(int wantedPort) {
     trouble = "orvak-server isn't built";
 #else
     port = 0;
-    std::ofstream(folder / "config.json") << "{\"address\": \"127.0.0.1\", \"port\": " << wantedPort << "}\n";
+    std::ofstream config(folder / "config.json");
+    config << "{\"address\": \"127.0.0.1\", \"port\": " << wantedPort << ", \"administrators\": [";
+    for (std::size_t i = 0; i < administrators.size(); ++i) config << (i ? ", \"" : "\"") << administrators[i] << '"';
+    config << "]}\n";
+    config.close();
     int out[2];
     if (pipe(out) != 0) {
         trouble = "no pipe";
@@ -86,7 +105,7 @@ void LocalServer::Start(int wantedPort) {
     posix_spawn_file_actions_addclose(&actions, out[0]);
     const std::string log = (folder / "log").string();
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-    std::vector<std::string> arguments = {ORVAK_SERVER_PROGRAM, "--data", (folder / "data").string(), "--config",
+    std::vector<std::string> arguments = {ORVAK_SERVER_PROGRAM, "--data", data.string(), "--config",
                                           (folder / "config.json").string()};
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -132,6 +151,26 @@ void LocalServer::Kill() {
     int status = 0;
     waitpid(pid, &status, 0);
     pid = -1;
+}
+
+bool LocalServer::Sql(const std::string& statements) const {
+#ifndef ORVAK_SERVER_PROGRAM
+    (void)statements;
+    return false;
+#else
+    sqlite3* db = nullptr;
+    const std::string file = (data / "orvak.db").string();
+    bool ran = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    if (ran) sqlite3_busy_timeout(db, 5000);
+    ran = ran && sqlite3_exec(db, statements.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ran;
+#endif
+}
+
+void LocalServer::Administer(std::vector<std::string> accounts) {
+    administrators = std::move(accounts);
+    Restart();
 }
 
 void LocalServer::Restart() {

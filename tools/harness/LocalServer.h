@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -15,6 +16,12 @@ class LocalServer {
 public:
     // Waits up to 20 s for it to say where it serves; `Running` then tells whether it does.
     LocalServer();
+    // A second instance of `other`'s server, as a load balancer would have beside it: the same database, keys and
+    // administrators, on a port of its own.
+    struct SameAs {
+        const LocalServer& Other;
+    };
+    explicit LocalServer(SameAs same);
     ~LocalServer();
     LocalServer(const LocalServer&) = delete;
 
@@ -35,11 +42,18 @@ public:
     void Kill();
     // Again, on the same port with the same accounts and keys.
     void Restart();
+    // Runs statements on its database as an operator would, beside the running server; whether they ran.
+    bool Sql(const std::string& statements) const;
+    // Restarts it with these accounts as the ones that may call the procedures.
+    void Administer(std::vector<std::string> accounts);
 
 private:
     void Start(int wantedPort);
 
-    std::filesystem::path folder;
+    void MakeFolder();
+
+    std::filesystem::path folder, data;
+    std::vector<std::string> administrators;
     pid_t pid = -1;
     std::string host, key, caFile, trouble;
     int port = 0;

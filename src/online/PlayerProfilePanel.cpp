@@ -1,0 +1,46 @@
+#include "online/PlayerProfilePanel.h"
+
+#include "engine/Platform.h"
+#include "engine/Widgets.h"
+#include "kit/Theme.h"
+
+namespace orvak {
+
+PlayerProfilePanel::PlayerProfilePanel(MM& mm, const ProfileWidgets& widgets)
+    : Manager(mm), percentColor(theme::Percentile), widgets(widgets) {
+    widgets.LumacornLine->OnClick += [this] { OnLumacornIDClick(); };
+}
+
+std::map<PercentText, PlayerProfilePanel::PercentCombo> PlayerProfilePanel::percentTextDictionary() const {
+    return {
+        {PercentText::Empty, {"", percentColor}},
+        {PercentText::Ban, {"Banned", theme::Banned}},
+        {PercentText::Error, {"N/A", percentColor}},
+        {PercentText::Percent, {"Top " + percent + "%", percentColor}},
+    };
+}
+
+std::map<std::string, std::string> PlayerProfilePanel::namesTextDictionary() const {
+    return {{"LUMAID", "LUMACORN ID: " + lumacornID}, {"GOOGLE", "GOOGLE USERNAME: " + googleID}};
+}
+
+void PlayerProfilePanel::SetNameTexts(std::string_view luma, std::string_view google) {
+    lumacornID = luma;
+    googleID = google;
+    const std::map<std::string, std::string> names = namesTextDictionary();
+    widgets.LumacornName->SetText(names.at("LUMAID"));
+    widgets.GoogleName->SetText(names.at("GOOGLE"));
+}
+
+void PlayerProfilePanel::SetPercentileText(PercentText percentTextType, std::string_view percentValue) {
+    percent = percentValue;
+    const PercentCombo line = percentTextDictionary().at(percentTextType);
+    widgets.PercentileText->SetText(line.percentText);
+    widgets.PercentileText->SetInk(line.percentColor);
+}
+
+void PlayerProfilePanel::OnLumacornIDClick() {
+    platform.CopyToClipboard(widgets.LumacornName->Text());
+}
+
+}  // namespace orvak
