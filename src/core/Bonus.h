@@ -21,6 +21,9 @@ struct Bonus {
         return std::visit([](auto value) { return static_cast<double>(value); }, Value);
     }
 
+    // The same kind and value.
+    bool operator==(const Bonus&) const = default;
+
     std::variant<int, double, BD> Value;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/Converter.h"
 #include "core/Hooks.h"
+#include "core/Recomputed.h"
 #include "core/StepMemo.h"
 #include "core/state/GameState.h"
 
@@ -26,6 +27,8 @@ struct MM : GameState {
     Broadcasts Hooks;
     // The recomputation's step that is running, for the figures it reads many times a step (core/StepMemo.h).
     RecomputeStep Step;
+    // What the recomputation writes in the managers, so that a copy of it can be kept beside a copy of the state.
+    Recomputed Computed;
 
     // Shared services.
     class GeneralFunctionManager* GFM = nullptr;

@@ -48,7 +48,9 @@ int RowNumber(Particle row) {
 }  // namespace
 
 TiberiusColony::TiberiusColony(MM& mm, const TiberiusWidgets& widgets, const TiberiusTuning& tuning)
-    : Manager(mm), widgets(widgets), tuning(tuning) {}
+    : Manager(mm), widgets(widgets), tuning(tuning) {
+    mm.Computed.Keep(stored);
+}
 
 // The emblem rows.
 

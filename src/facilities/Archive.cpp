@@ -48,7 +48,9 @@ Archive::Archive(MM& mm, const FacilityWidgets& widgets, const FacilityTuning& t
          .Raises = Particle::Beta,
          .Notes = LogGroup::Arch,
          .Boost = &GameState::OTB_Arch,
-         .DataCubeShown = [](const MM& mm) { return mm.Perk_Y[7]; }}) {}
+         .DataCubeShown = [](const MM& mm) { return mm.Perk_Y[7]; }}) {
+    mm.Computed.Keep(AE_Quantity, bonusToGoo);
+}
 
 // What a level adds.
 

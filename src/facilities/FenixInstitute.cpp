@@ -48,7 +48,9 @@ FenixInstitute::FenixInstitute(MM& mm, const FacilityWidgets& widgets, const Fac
          .BuysMax = true,
          .Raises = Particle::Ceti,
          .Boost = &GameState::OTB_FInst,
-         .DataCubeShown = [](const MM& mm) { return mm.Perk_O[7]; }}) {}
+         .DataCubeShown = [](const MM& mm) { return mm.Perk_O[7]; }}) {
+    mm.Computed.Keep(RG_Quantity, bonusToCeti);
+}
 
 // Buying.
 

@@ -51,7 +51,9 @@ Laboratory::Laboratory(MM& mm, const FacilityWidgets& widgets, const FacilityTun
          .Raises = Particle::Alpha,
          .Notes = LogGroup::Lab,
          .Boost = &GameState::OTB_Lab,
-         .DataCubeShown = [](const MM& mm) { return mm.Perk_B[7]; }}) {}
+         .DataCubeShown = [](const MM& mm) { return mm.Perk_B[7]; }}) {
+    mm.Computed.Keep(CS_Quantity, bonusToEnergy);
+}
 
 // What a level adds.
 

@@ -94,6 +94,7 @@ Research::Research(MM& mm, const ResearchWidgets& widgets, const ResearchTuning&
              .TierPrice = [](int tier, BD sum) { return tier >= FirstReservedTier ? OutOfReach(sum, 7) : sum; }}) {
     for (int research = 1; research <= ResearchCount; ++research)
         bonuses[research] = NotBought(ResearchTable()[research].Rule);
+    mm.Computed.Keep(std::span(bonuses));
     widgets.Groups->OnChosen += [this](std::size_t index) { SelectGroup(int(index) + 1); };
 }
 

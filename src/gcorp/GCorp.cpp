@@ -42,7 +42,9 @@ constexpr Seconds RankUpShown = 6s;
 }  // namespace
 
 GCorp::GCorp(MM& mm, const ChipWidgets& gPoints, const GCorpWidgets& widgets, const GCorpTuning& tuning)
-    : Manager(mm), gPoints(gPoints), widgets(widgets), tuning(tuning) {}
+    : Manager(mm), gPoints(gPoints), widgets(widgets), tuning(tuning) {
+    mm.Computed.Keep(interval, conversion);
+}
 
 // The lines.
 

@@ -76,6 +76,7 @@ DCUInfinite::DCUInfinite(MM& mm, const InfinityWidgets& widgets, const InfinityT
     widgets.QuickBuyButton->OnClick += [this] { OpenInfQBButton(); };
     widgets.QB.Close->OnClick += [this] { this->widgets.QB.QuickBuyMenu->Hide(); };
     widgets.QB.Start->OnClick += [this] { InfinityQuickBuy(); };
+    mm.Computed.Keep(TotalInfinityUpgrades);
 }
 
 void DCUInfinite::Start() {

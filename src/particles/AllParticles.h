@@ -10,7 +10,7 @@ Factors AllParticleBonuses(const MM& mm);
 // The bonuses that all ten particles share, as one multiplier.
 class AllParticles : public Manager {
 public:
-    using Manager::Manager;
+    explicit AllParticles(MM& mm) : Manager(mm) { mm.Computed.Keep(AllParticleBonus); }
 
     // As of the last AllParticlesTick.
     BD AllParticleBonus;

@@ -31,6 +31,7 @@ std::string PreciseText(const Converter& numbers, BD value) {
 
 Market::Market(MM& mm, const MarketWidgets& widgets, const MarketTuning& tuning)
     : Manager(mm), widgets(widgets), tuning(tuning) {
+    mm.Computed.Keep(EnergyPrice, Buyers, CashBonus);
     widgets.Sell->OnClick += [this, &mm] {
         if (!mm.LockSellEnergy && !mm.MBC->LSE.IsPastDelay()) ManuallySellBankedEnergy();
     };

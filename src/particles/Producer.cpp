@@ -15,6 +15,7 @@ namespace orvak {
 
 Producer::Producer(MM& mm, Particle particle, const ProducerWidgets& widgets, const ProducerTuning& tuning)
     : Manager(mm), particle(particle), definition(*DefinitionOf[particle]), widgets(widgets), tuning(tuning) {
+    mm.Computed.Keep(OutputPerSec);
     if (widgets.EnergyTap) widgets.EnergyTap->OnClick += [this] { this->mm.A_Amt() += OutputPerSec / 100; };
 }
 

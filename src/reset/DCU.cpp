@@ -51,6 +51,7 @@ DCU::DCU(MM& mm, const DCUWidgets& widgets, const DCMilestoneTuning& tuning)
     widgets.DCM42.Open->OnClick += [this] { OpenDCM42DetailsPanel(); };
     widgets.DCM42.Close->OnClick += [this] { this->widgets.DCM42.Panel->Hide(); };
     widgets.Tabs->OnChosen += [this](std::size_t tab) { ShowTab(static_cast<DataCubeTab>(tab)); };
+    mm.Computed.Keep(kept);
 }
 
 void DCU::Start() {

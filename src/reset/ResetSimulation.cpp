@@ -73,6 +73,7 @@ ResetSimulation::ResetSimulation(MM& mm, const ResetSimWidgets& widgets) : Manag
         this->widgets.RestartPanel->Hide();
         mm.SS->CheckEverythingOnLoad();
     };
+    mm.Computed.Keep(TotalDCMultiplier, Replicator.DCReplicatorBonus);
 }
 
 void ResetSimulation::Start() {

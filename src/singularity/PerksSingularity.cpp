@@ -28,6 +28,11 @@ int CountOf(const auto& flags) {
 
 PerksSingularity::PerksSingularity(MM& mm, const PerkWidgets& widgets, const PerkTuning& tuning)
     : Manager(mm), PerkLiveValues(mm, tuning), widgets(widgets) {
+    mm.Computed.Keep(RedPerks, BluePerks, YellowPerks, LimePerks, PurplePerks, OrangePerks, WhitePerks, GreenPerks,
+                     BurgundyPerks, TealPerks, ColoredPerksOwned, INFAttachmentPerks, InfinityPerkCounter_White,
+                     InfinityPerkCounter_Alpha, InfinityPerkCounter_Beta, InfinityPerkCounter_Ceti,
+                     InfinityPerkCounter_Delta, InfinityPerkCounter_Epsilon, InfinityPerkCounter_Fenix,
+                     InfinityPerkCounter_Gamma, InfinityPerkCounter_Helion, TotalPerksOwnedCounter, UniquePerksOwned);
     HookUpTree();
     HookUpPanels();
     SetFixedBarTexts();

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "bot/Appraiser.h"
+#include "harness/Saves.h"
 #include "harness/TestGame.h"
 #include "ouroboros/OuroborosBase.h"
 #include "particles/Producer.h"
+#include "save/SaveFiles.h"
 #include "shops/CrystalShop.h"
 #include "shops/TokenShop.h"
 #include "ui/BuyLines.h"
@@ -91,6 +93,37 @@ TEST(Appraiser, APurchaseTriedAfterAnotherPaysWhatItPaysAlone) {
     EXPECT_EQ(inTurn.IncomesAfterBuying(state, tried), alone);
     // Not a state where nothing pays: most levels raise the income.
     EXPECT_GT(std::ranges::count_if(alone, [&](double income) { return income > before; }), 4);
+}
+
+// A state asked about again is put back with what its load worked out of it, the managers' bonuses, outputs and
+// counts, and nothing is worked out again. Every line tried in turn on a game early on and on a veteran's, where every
+// layer is open, must leave the state put back and each of those fields as the recomputation makes them, and pay what
+// it pays where the recomputation runs at every put-back.
+TEST(Appraiser, WhatItPutsBackIsWhatTheRecomputationGives) {
+    TestGame early = TestGame::AtLevel(12);
+    early.Run(60s);
+    GameState atTwelve(early.mm.State());
+    atTwelve.Unlocked[Particle::Beta] = true;
+    atTwelve.LabP = true;
+    FakePlatform machine;
+    machine.Files[std::string(MainFile)] = OpenGameSave(machine.Clock);
+    TestGame veteran(std::move(machine));
+    veteran.PassTitle();
+
+    for (const GameState& state : {atTwelve, GameState(veteran.mm.State())}) {
+        std::vector<std::size_t> tried;
+        const std::deque<BuyLine>& lines = early.mm.Lines->All();
+        for (std::size_t line = 0; line < lines.size(); ++line)
+            if (lines[line].Group != Tints::Ouroboros) tried.push_back(line);
+        Appraiser putBack, recomputed;
+        recomputed.CheckEachPutBack();
+        std::vector<double> incomes;
+        ASSERT_NO_THROW(incomes = recomputed.IncomesAfterBuying(state, tried)) << state.PlayerLevel;
+        EXPECT_EQ(putBack.IncomesAfterBuying(state, tried), incomes) << state.PlayerLevel;
+        // Not a state where nothing pays.
+        EXPECT_GT(std::ranges::count_if(incomes, [&](double income) { return income > putBack.Income(state); }), 8)
+            << state.PlayerLevel;
+    }
 }
 
 // A shop's level, made in the state as the load left it and worked out as its bonuses and outputs, must pay what a

@@ -1,6 +1,10 @@
 #include "Appraiser.h"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "loop/StartGameSetter.h"
 #include "particles/Market.h"
@@ -58,16 +62,29 @@ MM& Appraiser::Load(const GameState& state) {
     // What the last load or purchase started waits for frames that never come.
     game.GetScene().StopAllRoutines();
     // The state that the game last loaded, with what was tried on it since put back: the features showed it then, and
-    // only the bonuses and outputs that a purchase changed are worked out again. From any state the recomputation
-    // settles in its three passes, so it gives what the whole load gave.
-    if (loaded && loaded->Asked == state) {
+    // the bonuses and outputs that a purchase changed are put back as the load left them.
+    const bool ofBatch = batch == &state;
+    if (loaded && ((ofBatch && loaded->Batch == &state) || loaded->Asked == state)) {
+        if (ofBatch) loaded->Batch = &state;
         mm.State() = loaded->AsLoaded;
+        if (!checking) {
+            mm.Computed.PutBack(loaded->Computed);
+            return mm;
+        }
+        // From any state the recomputation settles in its three passes, so it gives what the whole load gave.
         mm.SGS->UpdateVitalThings();
+        const std::vector<std::size_t> differing = mm.Computed.Differing(loaded->Computed);
+        if (!(mm.State() == loaded->AsLoaded) || !differing.empty())
+            throw std::runtime_error(
+                fmt::format("a state put back is not what its recomputation gives: the state {}, "
+                            "the kept fields numbered {}",
+                            mm.State() == loaded->AsLoaded ? "alike" : "different", fmt::join(differing, ", ")));
         return mm;
     }
     mm.State() = state;
     mm.SS->CheckEverythingOnLoad();
-    loaded.emplace(Loaded{.Asked = state, .AsLoaded = mm.State()});
+    loaded.emplace(Loaded{
+        .Asked = state, .AsLoaded = mm.State(), .Computed = mm.Computed.Take(), .Batch = ofBatch ? &state : nullptr});
     return mm;
 }
 
@@ -89,6 +106,7 @@ std::vector<double> Appraiser::IncomesAsLoaded(std::span<const GameState> states
 }
 
 std::vector<double> Appraiser::IncomesWith(const GameState& state, std::span<const Change> changes) {
+    const Batch one(*this, state);
     std::vector<double> incomes;
     for (const Change& change : changes) {
         MM& mm = Load(state);
@@ -149,12 +167,14 @@ double Appraiser::Output(const GameState& state, Particle particle, std::optiona
 }
 
 std::vector<double> Appraiser::Outputs(const GameState& state, std::span<const OutputAsked> asked) {
+    const Batch one(*this, state);
     std::vector<double> outputs(asked.size());
     for (std::size_t i = 0; i < asked.size(); ++i) outputs[i] = Output(state, asked[i].Of, asked[i].Line);
     return outputs;
 }
 
 std::vector<double> Appraiser::IncomesAfterBuying(const GameState& state, std::span<const std::size_t> lines) {
+    const Batch one(*this, state);
     std::vector<double> incomes(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) incomes[i] = IncomeAfterBuying(state, lines[i]);
     return incomes;
@@ -163,6 +183,7 @@ std::vector<double> Appraiser::IncomesAfterBuying(const GameState& state, std::s
 std::vector<Appraiser::AfterBuying> Appraiser::AfterBuyingEach(const GameState& state,
                                                                std::span<const std::size_t> lines,
                                                                std::span<const std::optional<Particle>> outputsOf) {
+    const Batch one(*this, state);
     std::vector<AfterBuying> after(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) after[i] = AfterBuyingOne(state, lines[i], outputsOf[i]);
     return after;

@@ -73,6 +73,10 @@ public:
     // then the cheapest infinity rows with the rest.
     ResetPlan AfterReset(const GameState& state);
 
+    // From now on each state put back is also worked out again, and what that gives compared with what was put back,
+    // the state and every field the recomputation writes: a difference throws.
+    void CheckEachPutBack() { checking = true; }
+
 private:
     MM& Load(const GameState& state);
     AfterBuying AfterBuyingOne(const GameState& state, std::size_t line, std::optional<Particle> outputOf);
@@ -90,12 +94,32 @@ private:
     FakePlatform machine;
     Game game{machine};
     std::optional<Known> known;
-    // The state last loaded, as asked and as the load left it. Asked about it again, the game puts it back and works
-    // out its bonuses and outputs, and leaves what the features showed of it as it was.
+    // The state last loaded, as asked and as the load left it, with what the load worked out of it beside the state.
+    // Asked about it again, the game puts both back, and leaves what the features showed of it as it was.
     struct Loaded {
         GameState Asked, AsLoaded;
+        Recomputed::Copy Computed;
+        const GameState* Batch = nullptr;  // the batch's state, once it was found to be the one asked
     };
     std::optional<Loaded> loaded;
+    bool checking = false;
+
+    // A batch asks about one state, an object that nothing changes while the batch runs: it is compared with the
+    // state last loaded at its first line alone.
+    class Batch {
+    public:
+        Batch(Appraiser& appraiser, const GameState& state) : appraiser(appraiser) { appraiser.batch = &state; }
+        ~Batch() {
+            appraiser.batch = nullptr;
+            if (appraiser.loaded) appraiser.loaded->Batch = nullptr;
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Appraiser& appraiser;
+    };
+    const GameState* batch = nullptr;
 };
 
 }  // namespace orvak

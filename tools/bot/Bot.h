@@ -32,6 +32,8 @@ public:
     Seconds TakeLongestWait();
     double Income() const;
     const Layers& GetLayers() const { return layers; }
+    // Each state that the appraisal puts back is worked out again too, and a difference stops the bot.
+    void CheckEachPutBack() { appraiser.CheckEachPutBack(); }
 
 private:
     // A button to tap, and the ways that lead to it from the main screen.

@@ -10,7 +10,8 @@
 // in use, which the monkey then never wipes for a new game. --event summer turns the summer cruise on whatever the
 // date. --online plays against an orvak-server of its own, on a free loopback port: the bot makes an account through
 // the settings at its first visit and signs in at every other, and the monkey taps the online controls among the rest.
-// docs/architecture.md says how it decides.
+// --check-put-backs works out again each state that the appraisal puts back, and stops at the first that differs from
+// what was put back. docs/architecture.md says how it decides.
 
 #include <chrono>
 #include <cstdlib>
@@ -41,6 +42,7 @@ struct Options {
     bool Trace = false;
     int Days = 0;  // of visits; none plays straight through
     bool AllAutomations = false;
+    bool CheckPutBacks = false;  // each state the appraisal puts back is worked out again, and compared
     bool Late = false;
     bool Open = false;
     bool Online = false;               // against an orvak-server of its own
@@ -77,6 +79,8 @@ std::optional<Options> Parse(int argc, char** argv) {
             options.Days = std::atoi(argv[++i]);
         else if (arg == "--online")
             options.Online = true;
+        else if (arg == "--check-put-backs")
+            options.CheckPutBacks = true;
         else if (arg == "--all-automations")
             options.AllAutomations = true;
         else
@@ -100,7 +104,8 @@ int main(int argc, char** argv) {
     if (!options) {
         fmt::print(stderr,
                    "Usage: orvak-bot --hours H [--seed N] [--data DIR] [--monkey] [--sessions --days N] "
-                   "[--plot FILE] [--all-automations] [--late | --open] [--event summer] [--online]\n");
+                   "[--plot FILE] [--all-automations] [--late | --open] [--event summer] [--online] "
+                   "[--check-put-backs]\n");
         return 2;
     }
     std::unique_ptr<FakePlatform> machine;
@@ -139,6 +144,7 @@ int main(int argc, char** argv) {
             outcome = monkey.Play(length) ? EXIT_SUCCESS : EXIT_FAILURE;
         } else {
             Bot bot(session, stdout, options->Trace, options->AllAutomations);
+            if (options->CheckPutBacks) bot.CheckEachPutBack();
             try {
                 if (options->Days > 0) {
                     Visits visits(session, bot, stdout);
