@@ -170,7 +170,7 @@ void AtnasLogisticConsultancy::CheckEventButton() {
         HideEverySpot();
         entry.SetActive(NotifyIncomingEvent());
         if (NotifyIncomingEvent()) {
-            widgets.PlayerMenuEventButton->Hide();
+            // The cover says when it comes, in the door's place.
             overlay.Show();
             widgets.CellmasAchievementOverlayText1->SetText("CELLMAS EVENT");
             widgets.CellmasAchievementOverlayText2->SetText(fmt::format("(COMING {}th Dec)", tuning.NotificationDate));
@@ -186,7 +186,7 @@ void AtnasLogisticConsultancy::CheckEventButton() {
     widgets.requirementBox->SetActive(seen && !open);
     entry.Show();
     widgets.PlayerMenuEventButton->Show();
-    widgets.PlayerMenuEventButton->SetInteractable(open);
+    widgets.PlayerMenuEventLock->SetActive(!open);
     overlay.SetActive(!seen);
     widgets.CellmasAchievementOverlayText1->SetText(fmt::format("REACH LEVEL {}", OpensAt.PresentHuntShown));
     widgets.CellmasAchievementOverlayText2->SetText("(TO ACCESS CELLMAS EVENT)");
