@@ -68,13 +68,15 @@ AtnasLogisticConsultancy::AtnasLogisticConsultancy(MM& mm, const CellmasWidgets&
     : Manager(mm), widgets(widgets), tuning(tuning) {
     for (const PresentSpot& spot : tuning.Spots) {
         const auto index = static_cast<std::size_t>(spot.Index);
-        const auto grow = [index](auto& list) {
+        // A kind's list is as long as its highest index.
+        const auto place = [index](auto& list) -> auto& {
             if (list.size() <= index) list.resize(index + 1);
+            return list[index];
         };
         switch (spot.Kind) {
-            case PresentKind::Crystal: grow(crystalPresents), crystalPresents[index].presentSize = spot.Size; break;
-            case PresentKind::Token: grow(tokenPresents), tokenPresents[index].presentSize = spot.Size; break;
-            case PresentKind::Timeskip: grow(timeskipPresents), timeskipPresents[index].presentSize1 = spot.Size; break;
+            case PresentKind::Crystal: place(crystalPresents).presentSize = spot.Size; break;
+            case PresentKind::Token: place(tokenPresents).presentSize = spot.Size; break;
+            case PresentKind::Timeskip: place(timeskipPresents).presentSize1 = spot.Size; break;
         }
     }
     // The presents whose hosts are built already; the others come with their pages.
