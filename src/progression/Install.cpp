@@ -15,6 +15,7 @@
 #include "progression/TalentWidgets.h"
 #include "reset/ResetSteps.h"
 #include "shops/BotHubWidgets.h"
+#include "ui/HostPlaces.h"
 
 namespace orvak {
 namespace {
@@ -30,8 +31,12 @@ void InstallPlayer(Installer& in, const PlayerTuning& tuning) {
     PlayerWidgets& widgets = in.Widgets<PlayerWidgets>();
     MainScreenWidgets& main = in.Widgets<MainScreenWidgets>();
     ProfileWidgets& profile = in.Widgets<ProfileWidgets>();
-    in.Screen(Layer::Menus, [&widgets, &main, &profile] {
-        return PlayerMenuScreen(widgets.PlayerMenu, main.PlayerMenu.Dot, profile);
+    const HostPlaces& places = in.Widgets<HostPlaces>();
+    in.Screen(Layer::Menus, [&widgets, &main, &profile, &places] {
+        const View screen = PlayerMenuScreen(widgets.PlayerMenu, main.PlayerMenu.Dot, profile);
+        // Other features' doors join the grid of its own.
+        places.Furnish(Menu::Player, HostPlaces::Room::Doors, *widgets.PlayerMenu.Links.front().Open->Parent());
+        return screen;
     });
     in.Screen(Layer::Menus, [&widgets] { return ChangeUsernameScreen(widgets.Rename); });
     in.Screen(Layer::PopUps, [&widgets] { return LevelUpScreen(widgets.LevelUp); });

@@ -80,6 +80,42 @@ TEST_F(Calendar, ANewLocalDayChecksAgain) {
     EXPECT_TRUE(events.summerEventActive);
 }
 
+// The present hunt is announced from the 27th of November, on from the 4th of December to the 6th of January, and
+// belongs to the year of its December, also in January.
+TEST_F(Calendar, ThePresentHuntIsAnnouncedThenOnOverTheNewYear) {
+    constexpr EventsTuning hunt{
+        .PresentHuntOnCalendar = true, .HuntAnnounced = November / 27, .HuntFrom = December / 4, .HuntTo = January / 6};
+    const struct {
+        DateTime utc;
+        hours zone;
+        bool announced, on;
+        int year;
+    } cases[] = {
+        {At(2026y / November / 26, 23h), 0h, false, false, 2025},
+        {At(2026y / November / 26, 23h), 2h, true, false, 2026},  // already the 27th in the east
+        {At(2026y / December / 3, 23h + 59min), 0h, true, false, 2026},
+        {At(2026y / December / 4, 0min), 0h, false, true, 2026},
+        {At(2027y / January / 6, 23h), 0h, false, true, 2026},
+        {At(2027y / January / 7, 1h), 0h, false, false, 2026},
+        {At(2027y / March / 14, 12h), 0h, false, false, 2026},
+    };
+    for (const auto& day : cases) {
+        game.platform.Facts.ZoneOffset = day.zone;
+        mm.OI->CurrentTime = day.utc;
+        EventManager events(mm, hunt);
+        events.CheckEvents();
+        SCOPED_TRACE(&day - cases);
+        EXPECT_EQ(events.christmasEventAnnounced, day.announced);
+        EXPECT_EQ(events.christmasEventActive, day.on);
+        EXPECT_EQ(events.HuntYear(), std::chrono::year(day.year));
+    }
+    game.platform.Settings["event"] = "december";
+    mm.OI->CurrentTime = At(2026y / July / 15, 12h);
+    EventManager asked(mm, hunt);
+    asked.CheckEvents();
+    EXPECT_TRUE(asked.christmasEventActive && !asked.summerEventActive);
+}
+
 TEST(Events, ThePlayersGameHasNoCruiseInSummerUnlessAskedFor) {
     for (const bool asked : {false, true}) {
         FakePlatform machine;

@@ -88,6 +88,8 @@ private:
     // reset when done, and its milestones unlocked and bought as the dirt allows (HaulerGoal.cpp).
     std::optional<Goal> HaulerGoal();
     bool SavingForHaulerMine() const;
+    // The December present hunt's presents out today, each found on its host and tapped (PresentGoal.cpp).
+    std::optional<Goal> PresentGoal();
     std::optional<Goal> EgetuariumGoal();
     std::optional<Trade> NextTrade() const;
     // Corvus and the colony once their particles pay for them, then whatever of theirs costs a small share of what
