@@ -7,19 +7,19 @@ using namespace atnas;
 using Type = RewardType;
 
 // The bot hub pays about 1,900 crystals and 500 tokens a day at its limits, a token being worth nearly four
-// crystals. Each row is worth about a week of that: the free row 11,800 crystals and 2,400 tokens with 3-minute skips
-// and tickets, the premium row 12,000 crystals and 2,350 tokens with 5- and 12-minute skips.
+// crystals. Each row is worth about a week of that: the free row 12,800 crystals and 3,300 tokens with 3-minute skips
+// and tickets, the premium row 13,050 crystals and 3,225 tokens with 5- and 12-minute skips.
 constexpr std::array<TierAmounts, 10> Tiers{{
-    {.Diamonds = 600, .Tokens = 150, .Timeskip03 = 2, .Timeskip05 = 1, .Timeskip12 = 1, .TaskTickets = 5},
-    {.Diamonds = 800, .Tokens = 200, .Timeskip03 = 2, .Timeskip05 = 1, .Timeskip12 = 1, .TaskTickets = 5},
-    {.Diamonds = 900, .Tokens = 250, .Timeskip03 = 3, .Timeskip05 = 2, .Timeskip12 = 1, .TaskTickets = 6},
-    {.Diamonds = 1000, .Tokens = 275, .Timeskip03 = 3, .Timeskip05 = 2, .Timeskip12 = 1, .TaskTickets = 6},
-    {.Diamonds = 1100, .Tokens = 300, .Timeskip03 = 4, .Timeskip05 = 2, .Timeskip12 = 2, .TaskTickets = 8},
-    {.Diamonds = 1200, .Tokens = 325, .Timeskip03 = 4, .Timeskip05 = 3, .Timeskip12 = 2, .TaskTickets = 8},
-    {.Diamonds = 1300, .Tokens = 350, .Timeskip03 = 5, .Timeskip05 = 3, .Timeskip12 = 2, .TaskTickets = 10},
-    {.Diamonds = 1500, .Tokens = 400, .Timeskip03 = 5, .Timeskip05 = 3, .Timeskip12 = 2, .TaskTickets = 10},
-    {.Diamonds = 1700, .Tokens = 450, .Timeskip03 = 6, .Timeskip05 = 4, .Timeskip12 = 3, .TaskTickets = 12},
-    {.Diamonds = 3000, .Tokens = 750, .Timeskip03 = 8, .Timeskip05 = 5, .Timeskip12 = 3, .TaskTickets = 15},
+    {.Diamonds = 650, .Tokens = 200, .Timeskip03 = 2, .Timeskip05 = 1, .Timeskip12 = 1, .TaskTickets = 5},
+    {.Diamonds = 850, .Tokens = 275, .Timeskip03 = 2, .Timeskip05 = 1, .Timeskip12 = 1, .TaskTickets = 5},
+    {.Diamonds = 1000, .Tokens = 325, .Timeskip03 = 3, .Timeskip05 = 2, .Timeskip12 = 1, .TaskTickets = 6},
+    {.Diamonds = 1100, .Tokens = 375, .Timeskip03 = 3, .Timeskip05 = 2, .Timeskip12 = 1, .TaskTickets = 6},
+    {.Diamonds = 1200, .Tokens = 425, .Timeskip03 = 4, .Timeskip05 = 2, .Timeskip12 = 2, .TaskTickets = 8},
+    {.Diamonds = 1300, .Tokens = 450, .Timeskip03 = 4, .Timeskip05 = 3, .Timeskip12 = 2, .TaskTickets = 8},
+    {.Diamonds = 1450, .Tokens = 500, .Timeskip03 = 5, .Timeskip05 = 3, .Timeskip12 = 2, .TaskTickets = 10},
+    {.Diamonds = 1650, .Tokens = 550, .Timeskip03 = 5, .Timeskip05 = 3, .Timeskip12 = 2, .TaskTickets = 10},
+    {.Diamonds = 1850, .Tokens = 625, .Timeskip03 = 6, .Timeskip05 = 4, .Timeskip12 = 3, .TaskTickets = 12},
+    {.Diamonds = 3200, .Tokens = 1000, .Timeskip03 = 8, .Timeskip05 = 5, .Timeskip12 = 3, .TaskTickets = 15},
 }};
 
 // Each row repeats its six kinds four times over its 24 days; its closing reward pays the last tier's crystals.

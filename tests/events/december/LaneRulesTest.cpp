@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "events/december/LaneRules.h"
+#include "shops/BotHubTuning.h"
 #include "tuning/CellmasLanes.h"
 
 // The lanes' rules apart from their screens: the presents each reward waits for, what it pays, when it can be claimed,
@@ -119,6 +120,28 @@ TEST(LaneRules, TheGamesLaneHasItsFiftyRewardsInIdOrderInTheirRows) {
     }
     // The closing rewards open where the lane ends, once every present of 24 full days is found.
     EXPECT_EQ(lanes.rewardLaneProgressGoal, ClosingRequirement);
+}
+
+TEST(LaneRules, EachRowIsWorthAboutAWeekOfTheBotHubsCrystalsAndTokens) {
+    const BotHubTuning hub;
+    const double crystalsADay = hub.SupplyBotDailyLimit * hub.SupplyBaseCrystals
+                                + hub.BasicChestDailyLimit * hub.BasicChestCrystals
+                                + hub.RareChestDailyLimit * hub.RareChestCrystals;
+    const double tokensADay = hub.SupplyBotDailyLimit * hub.SupplyBaseTokens
+                              + hub.BasicChestDailyLimit * hub.BasicChestTokens
+                              + hub.RareChestDailyLimit * hub.RareChestTokens;
+    RewardLaneTuning lanes = tuning::CellmasLanes();
+    std::string error;
+    for (LaneReward& reward : lanes.laneRewards) ASSERT_TRUE(SetValues(reward, lanes, 1, error));
+    const LaneTotals totals = SumLanes(lanes.laneRewards);
+    for (const auto& row : {totals.free, totals.premium}) {
+        const double crystalDays = row[static_cast<int>(Type::Crystal)] / crystalsADay;
+        const double tokenDays = row[static_cast<int>(Type::Token)] / tokensADay;
+        EXPECT_GT(crystalDays, 6);
+        EXPECT_LT(crystalDays, 8);
+        EXPECT_GT(tokenDays, 6);
+        EXPECT_LT(tokenDays, 9);
+    }
 }
 
 }  // namespace
