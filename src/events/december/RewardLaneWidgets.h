@@ -41,7 +41,8 @@ struct RewardLaneWidgets {
     Node* EventButtonNotification = nullptr;       // on the main screen's way into the hunt
     Node* EventAchievementNotification = nullptr;  // on the player menu's
 
-    // The info panel, by kind in the order of the lane rewards' types.
+    // The info panel's twelve sums, freeLaneCrystalText to premiumLaneTaskTicketText, by kind in the order of
+    // atnas::RewardType.
     std::array<Label*, 6> freeLaneTexts{}, premiumLaneTexts{};
 };
 
