@@ -4,6 +4,7 @@
 #include "core/Installer.h"
 #include "effects/Install.h"
 #include "events/Install.h"
+#include "events/december/Install.h"
 #include "expeditions/Install.h"
 #include "facilities/Install.h"
 #include "gcorp/Install.h"
@@ -37,6 +38,7 @@
 #include "tuning/Kappa.h"
 #include "tuning/Ouroboros.h"
 #include "tuning/Perks.h"
+#include "tuning/PresentHunt.h"
 #include "tuning/Production.h"
 #include "tuning/Progression.h"
 #include "tuning/Research.h"
@@ -144,6 +146,7 @@ constexpr Feature Features[] = {
     InstallLeaderboards,
     InstallUpdateCheck,
     [](Installer& in) { InstallEvents(in, tuning::Events()); },
+    [](Installer& in) { InstallPresentHunt(in, tuning::PresentHunt()); },
     InstallCloudSaves,
 
     // Start-up and the clock, once all else stands.

@@ -8,7 +8,7 @@
 #include "frontend/Desktop.h"
 #include "frontend/Window.h"
 
-// orvak [--event summer] plays the game; --event turns a seasonal event on whatever the date.
+// orvak [--event summer | december] plays the game; --event turns a seasonal event on whatever the date.
 int main(int argc, char** argv) {
     using namespace orvak;
 

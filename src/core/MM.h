@@ -153,6 +153,7 @@ struct MM : GameState {
     class EventManager* EventMan = nullptr;
     class EventsGeneralFunctions* EGF = nullptr;
     class SceneManager_Events* EventSwitch = nullptr;
+    class AtnasLogisticConsultancy* ALC = nullptr;  // the December present hunt
 
     // The cloud saves.
     class ConfirmSaveLoadPanel* SaveLoad = nullptr;

@@ -10,9 +10,14 @@ EventManager::EventManager(MM& mm, const EventsTuning& tuning) : Manager(mm), tu
 
 void EventManager::CheckEvents() {
     checkedOn = LocalDate();
-    const bool summerAsked = mm.MainScene.GetPlatform().Setting("event") == "summer";
-    summerEventActive = summerAsked || (tuning.SummerCruiseOnCalendar && serverSummer.value_or(SummerByCalendar()));
-    augustEventActive = halloweenEventActive = christmasEventActive = false;
+    const std::string asked = mm.MainScene.GetPlatform().Setting("event");
+    summerEventActive =
+        asked == "summer" || (tuning.SummerCruiseOnCalendar && serverSummer.value_or(SummerByCalendar()));
+    christmasEventActive =
+        asked == "december" || (tuning.PresentHuntOnCalendar && Within(tuning.HuntFrom, tuning.HuntTo));
+    christmasEventAnnounced = !christmasEventActive && asked.empty() && tuning.PresentHuntOnCalendar
+                              && Within(tuning.HuntAnnounced, tuning.HuntTo);
+    augustEventActive = halloweenEventActive = false;
 
     const int on = summerEventActive + augustEventActive + halloweenEventActive + christmasEventActive;
     if (on > 1) {
@@ -37,11 +42,23 @@ std::optional<std::chrono::year_month_day> EventManager::LocalDate() const {
 }
 
 bool EventManager::SummerByCalendar() const {
+    return Within(tuning.SummerFrom, tuning.SummerTo);
+}
+
+// A span may run over the new year.
+bool EventManager::Within(std::chrono::month_day from, std::chrono::month_day to) const {
     const auto today = LocalDate();
     if (!today) return false;
     const std::chrono::month_day day = today->month() / today->day();
-    return tuning.SummerFrom <= tuning.SummerTo ? tuning.SummerFrom <= day && day <= tuning.SummerTo
-                                                : tuning.SummerFrom <= day || day <= tuning.SummerTo;
+    return from <= to ? from <= day && day <= to : from <= day || day <= to;
+}
+
+std::optional<std::chrono::year> EventManager::HuntYear() const {
+    const auto today = LocalDate();
+    if (!today) return std::nullopt;
+    // Its days in the new year belong to the December before.
+    const bool autumn = today->month() / today->day() >= tuning.HuntAnnounced;
+    return autumn ? today->year() : today->year() - std::chrono::years(1);
 }
 
 }  // namespace orvak

@@ -11,8 +11,8 @@ namespace orvak {
 class Platform;
 
 // Which seasonal event is on. The cruise runs while the server's record says so, or, where the server has none, within
-// its days of the local calendar; a setting turns it on whatever the date, for tests and pictures. The other three
-// events aren't built, and stay off.
+// its days of the local calendar; the December present hunt by the calendar alone. A setting turns either on whatever
+// the date, for tests and pictures. The other two events aren't built, and stay off.
 class EventManager : public Manager {
 public:
     EventManager(MM& mm, const EventsTuning& tuning);
@@ -23,7 +23,11 @@ public:
     bool summerEventActive = false;
     bool augustEventActive = false;
     bool halloweenEventActive = false;
-    bool christmasEventActive = false;
+    bool christmasEventActive = false;     // the December present hunt
+    bool christmasEventAnnounced = false;  // in the days before the hunt, which its door then says
+
+    // The year of the December whose hunt is on or announced, which starts in that year's late autumn.
+    std::optional<std::chrono::year> HuntYear() const;
 
     // Chooses the event on. Runs at start, on each new local day and when the server's record comes.
     void CheckEvents();
@@ -42,6 +46,7 @@ public:
 private:
     void Start() override { CheckEvents(); }
     bool SummerByCalendar() const;
+    bool Within(std::chrono::month_day from, std::chrono::month_day to) const;
 
     const EventsTuning tuning;
     std::optional<bool> serverSummer;

@@ -11,6 +11,11 @@ struct EventsTuning {
     bool SummerCruiseOnCalendar = false;
     // The first and last days of the cruise, both included, by the player's local date.
     std::chrono::month_day SummerFrom, SummerTo;
+
+    // The December present hunt: announced from the first day, on from the second to the third, all by the player's
+    // local date and each day included. Off the calendar it runs only when asked for (`--event december`).
+    bool PresentHuntOnCalendar = true;
+    std::chrono::month_day HuntAnnounced, HuntFrom, HuntTo;
 };
 
 }  // namespace orvak

@@ -18,6 +18,7 @@
 #include "tasks/TaskWidgets.h"
 #include "ui/BottomMenuHandler.h"
 #include "ui/Customization.h"
+#include "ui/HostPlaces.h"
 #include "ui/Menu.h"
 #include "ui/MenuNavigator.h"
 #include "ui/Shortcuts.h"
@@ -264,6 +265,12 @@ View MainScreenView(Installer& in) {
                             .Named("main")
                             .Bind(widgets.Navigator.Canvas1Group);
     widgets.Holds = {widgets.Market.Sell, widgets.Main.Settings.Open, widgets.Bar.Upgrades.Open};
+
+    // What other features put on the main screen and on the particles' sheets.
+    const HostPlaces& places = in.Widgets<HostPlaces>();
+    places.Furnish(TheMainScreen{}, HostPlaces::Room::Over, *widgets.Navigator.Canvas1Group);
+    for (const Particle particle : EveryParticle)
+        places.Furnish(particle, HostPlaces::Room::Over, *widgets.Bar.ParticleSheets[particle]);
     return screen;
 }
 

@@ -14,6 +14,7 @@
 #include "progression/TalentWidgets.h"
 #include "reset/ResetSteps.h"
 #include "shops/BotHubWidgets.h"
+#include "ui/HostPlaces.h"
 
 namespace orvak {
 namespace {
@@ -28,7 +29,13 @@ void InstallPlayer(Installer& in, const PlayerTuning& tuning) {
     MM& mm = in.mm;
     PlayerWidgets& widgets = in.Widgets<PlayerWidgets>();
     MainScreenWidgets& main = in.Widgets<MainScreenWidgets>();
-    in.Screen(Layer::Menus, [&widgets, &main] { return PlayerMenuScreen(widgets.PlayerMenu, main.PlayerMenu.Dot); });
+    const HostPlaces& places = in.Widgets<HostPlaces>();
+    in.Screen(Layer::Menus, [&widgets, &main, &places] {
+        const View screen = PlayerMenuScreen(widgets.PlayerMenu, main.PlayerMenu.Dot);
+        // Other features' doors join the grid of its own.
+        places.Furnish(Menu::Player, HostPlaces::Room::Doors, *widgets.PlayerMenu.Links.front().Open->Parent());
+        return screen;
+    });
     in.Screen(Layer::Menus, [&widgets] { return ChangeUsernameScreen(widgets.Rename); });
     in.Screen(Layer::PopUps, [&widgets] { return LevelUpScreen(widgets.LevelUp); });
     in.Manager(mm.PM, std::cref(widgets), tuning);

@@ -7,7 +7,15 @@ using namespace std::chrono;
 EventsTuning Events() {
     // The cruise sails through the northern summer holidays. It stays off the calendar until its first steps are
     // there to give a new passenger the plinkies that build the ship.
-    return {.SummerCruiseOnCalendar = false, .SummerFrom = July / 1, .SummerTo = August / 31};
+    // The present hunt is announced a week ahead, and runs over the holidays with ten days to spare for days missed
+    // beyond the twenty-four that a player who finds every present needs.
+    return {.SummerCruiseOnCalendar = false,
+            .SummerFrom = July / 1,
+            .SummerTo = August / 31,
+            .PresentHuntOnCalendar = true,
+            .HuntAnnounced = November / 27,
+            .HuntFrom = December / 4,
+            .HuntTo = January / 6};
 }
 
 }  // namespace orvak::tuning

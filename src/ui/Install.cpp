@@ -10,6 +10,7 @@
 #include "ui/BuyLines.h"
 #include "ui/Customization.h"
 #include "ui/FirstRunPopUps.h"
+#include "ui/HostPlaces.h"
 #include "ui/MenuNavigator.h"
 #include "ui/PanelQueue.h"
 #include "ui/QuickNav.h"
@@ -51,7 +52,7 @@ void InstallNavigator(Installer& in) {
     NavigatorWidgets& widgets = in.Widgets<NavigatorWidgets>();
     QuickNavWidgets& ring = in.Widgets<QuickNavWidgets>();
     in.Screen(Layer::Menus, [&widgets, &ring] { return NotBuiltScreen(widgets, QuickNavBar(ring)); });
-    in.Manager(mm.MN, std::cref(widgets));
+    in.Manager(mm.MN, std::cref(widgets), std::cref(in.Widgets<HostPlaces>()));
     in.hooks.Loaded.Add(LoadPhase::Navigation, [&mm] { mm.MN->CheckEverything(); });
 }
 

@@ -18,6 +18,11 @@ constexpr bool UpgradesOpen(const GameState& state) {
     return state.L2UpgAdsPremP;
 }
 
+// The December present hunt's menu opens from its level while the hunt is on.
+constexpr bool CellmasOpen(const GameState& state) {
+    return state.PlayerLevel >= OpensAt.PresentHunt;
+}
+
 // clang-format off
 constexpr MenuRow Rows[] = {
     {.Id = Menu::ParticleSelection, .Title = "Particles", .Look = Plain("blur_on"), .Opening = OverPanels},
@@ -88,6 +93,11 @@ constexpr MenuRow Rows[] = {
     {.Id = Menu::Settings, .Title = "Settings", .Look = Plain("settings")},
     {.Id = Menu::DailyRewards, .Title = "Daily rewards", .Look = Plain("event_available")},
     {.Id = Menu::TaskRewards, .Title = "Task center", .Look = Plain("task_alt"), .ClosedByLoad = true},
+    {.Id = Menu::CellmasMilestones, .Title = "Reward lanes", .Look = theme::Cellmas, .Opening = Inside,
+     .Parent = Menu::Cellmas},
+    {.Id = Menu::CellmasInfo, .Title = "Lane totals", .Look = theme::Cellmas, .Opening = Inside,
+     .Parent = Menu::Cellmas},
+    {.Id = Menu::Cellmas, .Title = "Cellmas", .Look = theme::Cellmas, .Allowed = CellmasOpen},
 
     {.Id = Menu::ResetSim, .Title = "Simulation", .Look = theme::DataCubes},
     {.Id = Menu::Singularity, .Title = "Singularity", .Look = Plain("trip_origin"), .ReturnsTo = Menu::ResetSim,

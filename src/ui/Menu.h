@@ -52,6 +52,9 @@ enum class Menu {
     Settings,
     DailyRewards,
     TaskRewards,
+    CellmasMilestones,  // the December present hunt's lanes
+    CellmasInfo,
+    Cellmas,
     ResetSim,
     Singularity,
     Badges,

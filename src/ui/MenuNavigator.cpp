@@ -17,12 +17,14 @@ namespace orvak {
 
 using enum MenuRow::Opens;
 
-MenuNavigator::MenuNavigator(MM& mm, const NavigatorWidgets& widgets) : Manager(mm), widgets(widgets) {
+MenuNavigator::MenuNavigator(MM& mm, const NavigatorWidgets& widgets, const HostPlaces& places)
+    : Manager(mm), widgets(widgets), places(places) {
     widgets.NotBuilt.Close->OnClick += [this] { Close(NotBuiltMenu()->Id); };
 }
 
 void MenuNavigator::Attach(Menu menu, Owner owner) {
     owner.Widgets.Close->OnClick += [this, menu] { Close(menu); };
+    places.Furnish(menu, HostPlaces::Room::Over, *owner.Widgets.Panel);
     SetPageWidth(*owner.Widgets.Panel, menuWidth);
     owners.emplace(menu, std::move(owner));
 }

@@ -5,6 +5,7 @@
 
 #include "core/Manager.h"
 #include "kit/Panels.h"
+#include "ui/HostPlaces.h"
 #include "ui/Menu.h"
 
 namespace orvak {
@@ -26,7 +27,8 @@ View NotBuiltScreen(NavigatorWidgets& widgets, const View& quickNav);
 // Opens and closes the full-screen menus of Menu.h, and knows whether the main screen is in view.
 class MenuNavigator : public Manager {
 public:
-    MenuNavigator(MM& mm, const NavigatorWidgets& widgets);
+    // A menu's page is furnished with what other features put on it (`places`) as its owner attaches it.
+    MenuNavigator(MM& mm, const NavigatorWidgets& widgets, const HostPlaces& places);
 
     // A menu's owner hands over its panel when it starts. `Opened` runs before the panel shows.
     struct Owner {
@@ -101,6 +103,7 @@ private:
     bool AnyOpen(Test test) const;
 
     const NavigatorWidgets widgets;
+    const HostPlaces places;
     std::map<Menu, Owner> owners;
     std::vector<Node*> hiddenOnLoad;
     std::vector<Signpost> signposts;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "events/EventManager.h"
 #include "harness/TestGame.h"
 #include "progression/OpeningLevels.h"
 #include "progression/PlayerManager.h"
@@ -109,6 +110,14 @@ TEST(PlayerLevel, ContinueLeadsToWhatTheLevelOpenedAndThePlayerGetsBack) {
     }
 }
 
+// The December present hunt, turned on by name.
+bool HuntOn(TestGame& game) {
+    game.platform.Settings["event"] = "december";
+    game.mm.EventMan->CheckEvents();
+    game.Run(5s);
+    return game.mm.EventMan->christmasEventActive;
+}
+
 // Each part of the game is shut one level short of its entry and open at it, wherever the game asks for that level.
 TEST(PlayerLevel, EachPartOpensAtItsLevelAndNotOneBefore) {
     const auto tutorialDue = [](TestGame& game, Tutorial sequence) {
@@ -143,6 +152,14 @@ TEST(PlayerLevel, EachPartOpensAtItsLevelAndNotOneBefore) {
              const int before = game.mm.TotalSRsDone;
              game.mm.RS->ResetSimulationEvent();
              return menu && game.mm.TotalSRsDone == before + 1;
+         }},
+        {&OpeningLevels::PresentHuntShown, 6, "the present hunt's button, while the hunt is on",
+         [](TestGame& game) { return HuntOn(game) && game.Shows("main/cellmas"); }},
+        {&OpeningLevels::PresentHunt, 16, "the present hunt's menu",
+         [](TestGame& game) {
+             if (!HuntOn(game) || !game.CanTap("main/cellmas")) return false;
+             game.Tap("main/cellmas");
+             return game.Shows("cellmas");
          }},
         {&OpeningLevels::DataCubeRate, 8, "the Data Cube rate",
          [](TestGame& game) {

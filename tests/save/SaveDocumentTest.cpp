@@ -298,6 +298,24 @@ TEST(SaveDocument, EditedValuesAreMadeSafe) {
     EXPECT_THAT(EncodeDocument(s).Json, testing::Not(HasSubstr("secret")));
 }
 
+// The present hunt draws a day once, by the reset moment it drew for, and starts afresh in a later December.
+TEST(SaveDocument, ThePresentHuntKeepsTheDayItDrewAndItsYear) {
+    const GameState s = Loaded(R"({"atnasDrawnForReset": "2026-12-05T00:00:00Z", "atnasHuntYear": 2026,
+        "presentsClaimedToday": -3, "totalPresentsClaimed": -1})");
+    EXPECT_EQ(s.atnasDrawnForReset, At(1'796'428'800));
+    EXPECT_EQ(s.atnasHuntYear, 2026);
+    EXPECT_EQ(s.presentsClaimedToday, 0) << "a negative count reads 0";
+    EXPECT_EQ(s.totalPresentsClaimed, 0);
+
+    const std::string json = EncodeDocument(s).Json;
+    EXPECT_THAT(json, HasSubstr(R"("todaysTimeskipPresents":[],"atnasDrawnForReset":)"));
+    EXPECT_THAT(json, HasSubstr(R"("atnasHuntYear":2026)"));
+    const GameState again = Reloaded(s);
+    EXPECT_EQ(again.atnasDrawnForReset, s.atnasDrawnForReset);
+    EXPECT_EQ(again.atnasHuntYear, 2026);
+    EXPECT_EQ(Loaded(R"({"atnasHuntYear": -2026})").atnasHuntYear, 0);
+}
+
 TEST(SaveDocument, ReadsDatesInAnyZone) {
     const std::pair<std::string, DateTime> cases[] = {
         {"2023-11-14T22:13:20", At(1'700'000'000)},

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "events/EventManager.h"
 #include "harness/Routes.h"
 #include "harness/Saves.h"
 #include "harness/TestGame.h"
@@ -68,6 +69,8 @@ TEST(Routes, OpenEveryBuiltMenu) {
     game.mm.Perk_R[1] = true;         // a first event, whose prism bought a perk, opens the perk tree
     game.mm.PlayerLevel = 5000;       // the token shop's growth tab, with the hauler mine bought
     game.mm.TokenSubMenusUnlocked = game.mm.haulerMineUnlocked = true;
+    game.platform.Settings["event"] = "december";  // the present hunt's menu opens while the hunt is on
+    game.mm.EventMan->CheckEvents();
     game.Refresh();
     const Routes routes = RoutesOf(game);
     int built = 0;
@@ -106,6 +109,7 @@ TEST(Routes, LateGameCountsTheMilestonesItMarks) {
 TEST(Routes, OpenEveryMenuOfTheGameWithEveryLayerOpen) {
     FakePlatform machine;
     machine.Files[std::string(MainFile)] = OpenGameSave(machine.Clock);
+    machine.Settings["event"] = "december";  // the present hunt's menu opens while the hunt is on
     TestGame game(std::move(machine));
     game.PassTitle();
     const MM& mm = game.mm;

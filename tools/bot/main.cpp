@@ -8,9 +8,9 @@
 // and leaves the lines that a switched-on automation presses to it. --late starts the bot from the monkey's late game,
 // with every particle; --open, the bot or the monkey from a veteran's game at the last level, with every layer open and
 // in use, which the monkey then never wipes for a new game. --event summer turns the summer cruise on whatever the
-// date. --online plays against an orvak-server of its own, on a free loopback port: the bot makes an account through
-// the settings at its first visit and signs in at every other, and the monkey taps the online controls among the rest.
-// docs/architecture.md says how it decides.
+// date, and --event december the present hunt. --online plays against an orvak-server of its own, on a free loopback
+// port: the bot makes an account through the settings at its first visit and signs in at every other, and the monkey
+// taps the online controls among the rest. docs/architecture.md says how it decides.
 
 #include <chrono>
 #include <cstdlib>
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     if (!options) {
         fmt::print(stderr,
                    "Usage: orvak-bot --hours H [--seed N] [--data DIR] [--monkey] [--sessions --days N] "
-                   "[--plot FILE] [--all-automations] [--late | --open] [--event summer] [--online]\n");
+                   "[--plot FILE] [--all-automations] [--late | --open] [--event summer | december] [--online]\n");
         return 2;
     }
     std::unique_ptr<FakePlatform> machine;

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/Time.h"
+
 namespace orvak {
 
 // The December present hunt. Its lists start empty, and may have any length after a load.
@@ -13,6 +15,11 @@ struct PresentHuntState {
     std::vector<bool> crystalPresentsClaims, tokenPresentsClaims, timeskipPresentsClaims;
     int presentsClaimedToday = 0;
     int totalPresentsClaimed = 0;
+
+    // The daily reset moment of the day drawn last, so that a day is drawn once however often it is checked; and the
+    // year of the December whose hunt this is, so that a later one starts afresh.
+    DateTime atnasDrawnForReset;
+    int atnasHuntYear = 0;
 
     int atnasRewardLaneProgress = 0;
     std::vector<bool> atnasLaneRewardClaimed;

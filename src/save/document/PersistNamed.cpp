@@ -20,6 +20,8 @@ void PersistNamed(Bindings& doc, GameState& s) {
     doc.Key("todaysCrystalPresents", &s.todaysCrystalPresents);
     doc.Key("todaysTokenPresents", &s.todaysTokenPresents);
     doc.Key("todaysTimeskipPresents", &s.todaysTimeskipPresents);
+    doc.Key("atnasDrawnForReset", &s.atnasDrawnForReset);
+    doc.Key("atnasHuntYear", &s.atnasHuntYear);
 
     doc.Key("haulerMineLanesUnlocked", &s.haulerMineLanesUnlocked);
     doc.Key("haulerMineLaneProgress", &s.haulerMineLaneProgress);

@@ -1,0 +1,171 @@
+#include <fmt/format.h>
+
+#include "events/december/CellmasScreens.h"
+#include "kit/Kit.h"
+#include "progression/OpeningLevels.h"
+#include "ui/Menu.h"
+
+namespace orvak {
+namespace {
+
+constexpr Motif Look = theme::Cellmas;
+
+// What each kind of present holds, in the colour it is wrapped in.
+constexpr Motif Wrapping(PresentKind kind) {
+    switch (kind) {
+        case PresentKind::Crystal: return {theme::Crystals.Accent, "present"};
+        case PresentKind::Token: return {theme::Tokens.Accent, "present"};
+        case PresentKind::Timeskip: return {theme::TimeSkips.Accent, "present"};
+    }
+    return {theme::Cellmas.Accent, "present"};
+}
+
+constexpr float PictureSide(PresentSize size) {
+    switch (size) {
+        case PresentSize::Small: return theme::SmallTouch;
+        case PresentSize::Medium: return theme::Touch;
+        case PresentSize::Large: return 1.25f * theme::Touch;
+    }
+    return theme::Touch;
+}
+
+std::string_view KindName(PresentKind kind) {
+    switch (kind) {
+        case PresentKind::Crystal: return "crystal";
+        case PresentKind::Token: return "token";
+        case PresentKind::Timeskip: return "timeskip";
+    }
+    return "";
+}
+
+View Legend() {
+    const struct {
+        PresentKind Kind;
+        std::string_view Holds;
+    } kinds[] = {
+        {PresentKind::Crystal, "Crystals"},
+        {PresentKind::Token, "Tokens"},
+        {PresentKind::Timeskip, "Time skips"},
+    };
+    Views tiles;
+    for (const auto& [kind, holds] : kinds)
+        tiles.push_back(Column({Icon(Wrapping(kind), theme::Touch), Small(holds).Ink(theme::QuietText)})
+                            .Justify(Align::Center)
+                            .Gap(4));
+    return Grid(3, tiles).Gap(theme::SmallGap);
+}
+
+View Door(std::string name, Menu leads, std::string_view note, Button*& door) {
+    const MenuRow& row = RowOf(leads);
+    return LinkRow(std::move(name), row.Title, note, row.Look).Bind(door);
+}
+
+View GiftCounter(Label*& count) {
+    return Row({Quiet("Found today").Grow(), Strong("0 / 24").Named("today").Bind(count)});
+}
+
+}  // namespace
+
+View CellmasMainMenu(CellmasWidgets& widgets) {
+    const View intro = Card({Row({Badge(Look, theme::Touch),
+                                  Note("Presents are hidden on the station's screens. Eight of each kind a day; tap "
+                                       "one to open it.")
+                                      .Grow()})
+                                 .Gap(theme::Gap),
+                             Legend()})
+                           .Gap(theme::Gap);
+    const View today = Card({Row({Heading("TODAY", Look.Accent).Grow(),
+                                  Strong("0 / 24").Named("found-today").Bind(widgets.PresentsFoundTodayText)}),
+                             ProgressBar(Look.Accent, widgets.PresentsFoundTodayFill),
+                             Quiet("Total Presents Claimed: 0").Named("total").Bind(widgets.totalPresentsFoundText)})
+                           .Gap(theme::SmallGap);
+    const View doors =
+        Column({Door("lanes", Menu::CellmasMilestones, "Free and premium rewards for the presents found.",
+                     widgets.LanesDoor),
+                Door("totals", Menu::CellmasInfo, "All that each lane gives, added up.", widgets.InfoDoor)})
+            .Gap(theme::SmallGap);
+    return FullMenu("cellmas", {.Title = "CELLMAS", .Body = {List({intro, today, doors}).Gap(theme::Gap).Grow()}},
+                    widgets.CellmasMainMenu);
+}
+
+View CellmasGiftPopUps(CellmasWidgets& widgets) {
+    const View gift =
+        Dialog("gift", {.Title = "A PRESENT",
+                        .Accent = Look.Accent,
+                        .Body = {Column({Icon(theme::Crystals, theme::HeroIcon).Bind(widgets.giftTypeImage),
+                                         Hero("0").Named("amount").Bind(widgets.giftPopUpAmountText),
+                                         GiftCounter(widgets.PresentsFoundTodayTextPopup)})
+                                     .Justify(Align::Center)
+                                     .Gap(theme::Gap)},
+                        .Buttons = {CancelButton("Open").Bind(widgets.giftPopUpClose)}})
+            .Bind(widgets.giftPopUp);
+    const auto skip = [](std::string name, std::string_view length, Label*& amount) {
+        return Row({Icon(theme::TimeSkips), Body(length).Grow(), Value("0").Named(std::move(name)).Bind(amount)})
+            .Gap(theme::Gap);
+    };
+    const View timeSkips =
+        Dialog("timeskip-gift",
+               {.Title = "A PRESENT",
+                .Accent = Look.Accent,
+                .Body = {Column({skip("skips-3", "3-minute time skips", widgets.giftTimeskip03AmountText),
+                                 skip("skips-5", "5-minute time skips", widgets.giftTimeskip05AmountText),
+                                 skip("skips-12", "12-minute time skips", widgets.giftTimeskip12AmountText),
+                                 GiftCounter(widgets.PresentsFoundTodayTextPopup2)})
+                             .Gap(theme::Gap)},
+                .Buttons = {CancelButton("Open").Bind(widgets.timeSkipGiftPopUpClose)}})
+            .Bind(widgets.timeSkipGiftPopUp);
+    return Stack({gift, timeSkips});
+}
+
+View CellmasEventButton(CellmasWidgets& widgets) {
+    const View requirement =
+        Box({.Base = theme::Card, .Line = theme::Line, .LineWidth = theme::Hairline, .Corner = theme::Round},
+            {Small(fmt::format("LVL {}", OpensAt.PresentHunt)).Ink(theme::QuietText)})
+            .Named("requirement")
+            .Padding(theme::SmallGap, 2)
+            .Floating()
+            .AlignX(Align::Center)
+            .AlignY(Align::End)
+            .Bind(widgets.requirementBox);
+    requirement.As().SetInteractable(false);
+    const View button =
+        IconButton("cellmas", Look.Icon).With({Dot().Bind(widgets.EventButtonNotification)}).Bind(widgets.EventButton);
+    return Stack({button, requirement}).Hidden().Bind(widgets.EventButtonObject);
+}
+
+View CellmasPlayerMenuEntry(CellmasWidgets& widgets) {
+    const View overlay = Box({.Base = theme::BackdropDeep.WithAlpha(0.85f), .Corner = theme::Corner},
+                             {Small()
+                                  .Named("first")
+                                  .Ink(Look.Accent)
+                                  .TextAlign(Align::Center)
+                                  .Bind(widgets.CellmasAchievementOverlayText1),
+                              Small()
+                                  .Named("second")
+                                  .Ink(theme::QuietText)
+                                  .TextAlign(Align::Center)
+                                  .Bind(widgets.CellmasAchievementOverlayText2)})
+                             .Named("overlay")
+                             .Justify(Align::Center)
+                             .Floating()
+                             .Blocking(Blocks::Everything)
+                             .Hidden()
+                             .Bind(widgets.PlayerMenuEventOverlay);
+    const MenuRow& row = RowOf(Menu::Cellmas);
+    const View button = TextButton("open", row.Title, row.Look.Icon)
+                            .With({Dot().Bind(widgets.EventAchievementNotification)})
+                            .Bind(widgets.PlayerMenuEventButton);
+    return Stack({button, overlay}).Named("cellmas").Hidden().Bind(widgets.EventAchievementButtonObject);
+}
+
+View PresentView(const PresentSpot& spot, Button*& present) {
+    const float side = PictureSide(spot.Size);
+    return Tappable(fmt::format("present-{}-{}", KindName(spot.Kind), spot.Index + 1), {},
+                    {Icon(Wrapping(spot.Kind), side)})
+        .Size(side)
+        .At(spot.At)
+        .Hidden()
+        .Bind(present);
+}
+
+}  // namespace orvak

@@ -1,0 +1,12 @@
+#include "events/december/CellmasScreens.h"
+#include "kit/Kit.h"
+
+namespace orvak {
+
+// The lanes' page, inside the main one: its rewards are laid out in `LanesPlace`.
+View CellmasMilestoneMenu(CellmasWidgets& widgets) {
+    const View body = List().Named("content").Bind(widgets.LanesPlace);
+    return FullMenu("cellmas-lanes", {.Title = "REWARD LANES", .Body = {body.Grow()}}, widgets.CellmasMilestoneMenu);
+}
+
+}  // namespace orvak

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <compare>
+#include <functional>
+#include <map>
+#include <variant>
+#include <vector>
+
+#include "core/Particle.h"
+#include "ui/Menu.h"
+
+namespace orvak {
+
+class Node;
+
+// The pages that lend room to other features' things: the main screen, a menu of the table or a particle's sheet.
+struct TheMainScreen {
+    auto operator<=>(const TheMainScreen&) const = default;
+};
+using HostPage = std::variant<TheMainScreen, Menu, Particle>;
+
+// Room that a page lends to things of other features, so that neither names the other. A feature adds what it puts
+// there as it installs; the host runs those whenever it builds the page's screen, however late that comes, so that a
+// guest must expect its widgets to appear at any time after its manager is made.
+class HostPlaces {
+public:
+    enum class Room {
+        Over,   // a free layer over the whole page, each thing at its own place
+        Doors,  // among the page's own doors to other menus
+    };
+    using Fill = std::function<void(Node& room)>;
+
+    void Add(HostPage page, Room room, Fill fill) { fills[{page, room}].push_back(std::move(fill)); }
+
+    // For a host, as it builds the page: `Over` lays a free layer over `panel` and fills that; `Doors` fills `panel`
+    // itself, which is where the doors are.
+    void Furnish(HostPage page, Room room, Node& panel) const;
+
+private:
+    std::map<std::pair<HostPage, Room>, std::vector<Fill>> fills;
+};
+
+}  // namespace orvak

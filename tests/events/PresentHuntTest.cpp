@@ -1,0 +1,291 @@
+#include <algorithm>
+#include <set>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "events/EventManager.h"
+#include "events/december/AtnasLogisticConsultancy.h"
+#include "harness/Routes.h"
+#include "harness/TestGame.h"
+#include "loop/OfflineIncome.h"
+#include "tuning/PresentHunt.h"
+#include "ui/BottomMenuHandler.h"
+#include "ui/MenuNavigator.h"
+
+// The December present hunt by taps, from a player at the hunt's level with the hunt turned on by name. Its amounts by
+// size: crystals 15, 25 and 40; tokens 8, 12 and 20 before the token bonus; 3-minute time skips 1, 1.8 and 2.7,
+// 5-minute 0.5, 1 and 1.6, 12-minute 0, 0.5 and 1, each cut toward zero. On the main screen hide the first crystal
+// (small), the first token (medium) and the first time skips (large).
+
+namespace orvak {
+namespace {
+
+using namespace std::chrono;
+
+void TurnOnTheHunt(TestGame& game) {
+    game.platform.Settings["event"] = "december";
+    game.mm.EventMan->CheckEvents();
+    game.Run(5s);
+}
+
+std::vector<int>& Today(MM& mm, PresentKind kind) {
+    return kind == PresentKind::Crystal ? mm.todaysCrystalPresents
+           : kind == PresentKind::Token ? mm.todaysTokenPresents
+                                        : mm.todaysTimeskipPresents;
+}
+
+Node* PresentNode(TestGame& game, const PresentSpot& spot) {
+    return game.mm.ALC->PresentOf(spot.Kind, spot.Index);
+}
+
+int PresentsShown(TestGame& game) {
+    int shown = 0;
+    for (const PresentSpot& spot : tuning::PresentHunt().Spots) {
+        const Node* present = PresentNode(game, spot);
+        EXPECT_TRUE(present) << spot.Index;
+        if (present && present->IsActive()) ++shown;
+    }
+    return shown;
+}
+
+// Only the three presents of the main screen are out today.
+void OnlyTheMainScreensPresents(MM& mm) {
+    for (const PresentKind kind : EveryPresentKind) Today(mm, kind) = {0};
+    mm.ALC->Initialize();
+}
+
+TEST(PresentHunt, TheButtonOpensTheMenuAndTheDayHidesEightOfEachKindOnTheirHosts) {
+    TestGame game = TestGame::AtLevel(16, true);
+    TurnOnTheHunt(game);
+    for (const PresentKind kind : EveryPresentKind) {
+        const std::vector<int>& today = Today(game.mm, kind);
+        EXPECT_EQ(today.size(), 8u);
+        EXPECT_EQ(std::set(today.begin(), today.end()).size(), 8u) << "no place twice";
+    }
+    EXPECT_EQ(PresentsShown(game), 24);
+
+    game.Tap("main/cellmas");
+    EXPECT_TRUE(game.Shows("cellmas"));
+    EXPECT_EQ(game.Text("cellmas/found-today"), "0 / 24");
+    EXPECT_EQ(game.Text("cellmas/total"), "Total Presents Claimed: 0");
+}
+
+TEST(PresentHunt, APresentTappedOnItsHostPaysWhatItHoldsAndShowsTheDaysCount) {
+    TestGame game = TestGame::AtLevel(16, true);
+    TurnOnTheHunt(game);
+    MM& mm = game.mm;
+    mm.S_TK_Level = 25;  // tokens × 1.25
+    OnlyTheMainScreensPresents(mm);
+    mm.S_TK_Level = 50;  // too late for today's presents
+
+    const double tokens = mm.Tokens;
+    game.Tap("main/guests/present-token-1");
+    EXPECT_DOUBLE_EQ(mm.Tokens, tokens + 15) << "12 × 1.25, the bonus of when the amounts were set";
+    EXPECT_TRUE(game.Shows("gift"));
+    EXPECT_EQ(game.Text("gift/amount"), "15");
+    EXPECT_EQ(game.Text("gift/today"), "1 / 24");
+    EXPECT_FALSE(game.Shows("main/guests/present-token-1"));
+    game.Tap("gift/cancel");
+
+    const int crystals = mm.Premium, allTime = mm.AllTimePremiumGained, fromTheMine = mm.crystalsFromHaulerAllTime;
+    game.Tap("main/guests/present-crystal-1");
+    EXPECT_EQ(mm.Premium, crystals + 15);
+    EXPECT_EQ(mm.AllTimePremiumGained, allTime + 15);
+    EXPECT_EQ(mm.crystalsFromHaulerAllTime, fromTheMine) << "presents aren't the mine's";
+    game.Tap("gift/cancel");
+
+    const int skips = mm.TimeSkip03, gained = mm.Total03TimeSkipsGained;
+    game.Tap("main/guests/present-timeskip-1");
+    EXPECT_EQ(mm.TimeSkip03, skips + 2) << "2.7, cut";
+    EXPECT_EQ(mm.Total03TimeSkipsGained, gained + 2);
+    EXPECT_EQ(game.Text("timeskip-gift/skips-3"), "2");
+    EXPECT_EQ(game.Text("timeskip-gift/skips-5"), "1");
+    EXPECT_EQ(game.Text("timeskip-gift/skips-12"), "1");
+    EXPECT_EQ(game.Text("timeskip-gift/today"), "3 / 24");
+    EXPECT_EQ(mm.totalPresentsClaimed, 3);
+    EXPECT_EQ(mm.atnasRewardLaneProgress, 4) << "1 at the first refresh, and one a present";
+}
+
+TEST(PresentHunt, ARefusedClaimPaysNothingAndShowsNothing) {
+    TestGame game = TestGame::AtLevel(16, true);
+    TurnOnTheHunt(game);
+    MM& mm = game.mm;
+    OnlyTheMainScreensPresents(mm);
+    game.Tap("main/guests/present-crystal-1");
+    game.Tap("gift/cancel");
+    const GameState before = mm.State();
+    for (const int number : {1, 0, 17, -4}) mm.ALC->ClaimDiamondPresent(number);  // claimed, and no such places
+    mm.ALC->ClaimTimeskipPresent(99);
+    EXPECT_TRUE(mm.State() == before);
+    EXPECT_FALSE(game.Shows("gift"));
+    EXPECT_EQ(std::ranges::count(game.platform.LogLines, "Claimed crystal present"), 1 + 4) << "logged, refused too";
+}
+
+TEST(PresentHunt, TheDoorsLeadToTheLanesAndTheTotalsAndBackOneStepAtATime) {
+    TestGame game = TestGame::AtLevel(16, true);
+    TurnOnTheHunt(game);
+    game.Tap("main/cellmas");
+    for (const std::string_view page : {"lanes", "totals"}) {
+        game.Tap(fmt::format("cellmas/{}", page));
+        EXPECT_TRUE(game.Shows(fmt::format("cellmas-{}", page)));
+        game.Tap(fmt::format("cellmas-{}/close", page));
+        EXPECT_FALSE(game.Shows(fmt::format("cellmas-{}", page)));
+        EXPECT_TRUE(game.Shows("cellmas")) << page;
+    }
+    game.Tap("cellmas/lanes");
+    game.mm.ALC->OnMilestoneReturnButton();
+    EXPECT_TRUE(game.Shows("cellmas"));
+    game.mm.ALC->OnMilestoneReturnButton();
+    EXPECT_FALSE(game.Shows("cellmas"));
+    EXPECT_TRUE(game.CanTap("main/cellmas"));
+}
+
+TEST(PresentHunt, TheTwentyFourthClaimClosesTheDayAndTheNextDayBringsTwentyFourMore) {
+    TestGame game = TestGame::AtLevel(16, true);
+    TurnOnTheHunt(game);
+    MM& mm = game.mm;
+    OnlyTheMainScreensPresents(mm);
+    mm.presentsClaimedToday = 23;
+    game.Tap("main/guests/present-crystal-1");
+    EXPECT_EQ(mm.presentsClaimedToday, 24);
+    EXPECT_TRUE(mm.crystalPresentsClaims.empty() && mm.tokenPresentsClaims.empty()
+                && mm.timeskipPresentsClaims.empty());
+    EXPECT_EQ(PresentsShown(game), 0);
+    game.Tap("gift/cancel");
+
+    game.platform.Clock = mm.DailyResetTime;
+    game.Run(5s);
+    EXPECT_EQ(mm.presentsClaimedToday, 0);
+    EXPECT_EQ(PresentsShown(game), 24) << "within five seconds of the reset";
+}
+
+TEST(PresentHunt, ANewDayIsDrawnOnceFromTheResetMomentWhicheverRunsFirst) {
+    TestGame game = TestGame::AtLevel(16, true);
+    TurnOnTheHunt(game);
+    MM& mm = game.mm;
+    const DateTime midnight = DateTime(sys_days(2026y / March / 15));
+    mm.firstTimeChristmas = false;
+    mm.DailyResetTime = midnight;
+    const auto drawsAt = [&](DateTime now) {
+        mm.OI->CurrentTime = now;
+        mm.presentsClaimedToday = 5;
+        mm.ALC->CheckDate();
+        return mm.presentsClaimedToday == 0;
+    };
+    EXPECT_TRUE(drawsAt(midnight - 2h)) << "the first check";
+    EXPECT_TRUE(drawsAt(midnight + 3s));
+    EXPECT_FALSE(drawsAt(midnight + 4s));
+    mm.DailyResetTime = midnight + 24h;  // the daily rewards roll over
+    EXPECT_FALSE(drawsAt(midnight + 5s));
+    EXPECT_TRUE(drawsAt(midnight + 24h));
+}
+
+TEST(PresentHunt, TheButtonFollowsTheLevelAndTheCalendar) {
+    {
+        TestGame game = TestGame::AtLevel(15, true);
+        TurnOnTheHunt(game);
+        EXPECT_TRUE(game.Shows("main/cellmas"));
+        EXPECT_FALSE(game.CanTap("main/cellmas"));
+        EXPECT_TRUE(game.Shows("main/requirement"));
+        EXPECT_TRUE(game.mm.todaysCrystalPresents.empty()) << "nothing drawn below the hunt's level";
+    }
+    {
+        TestGame game = TestGame::AtLevel(5, true);
+        TurnOnTheHunt(game);
+        EXPECT_FALSE(game.Shows("main/cellmas"));
+        game.Tap("main/player");
+        EXPECT_TRUE(game.Shows("player/cellmas/overlay"));
+        EXPECT_EQ(game.Text("player/cellmas/overlay"), "REACH LEVEL 6 | (TO ACCESS CELLMAS EVENT)");
+    }
+    {
+        FakePlatform machine;
+        machine.Clock = DateTime(sys_days(2026y / November / 28)) + 12h;
+        TestGame game = TestGame::AtLevel(20, true);
+        game.platform.Clock = machine.Clock;
+        game.mm.OI->CurrentTime = machine.Clock;
+        game.mm.EventMan->CheckEvents();
+        game.Run(5s);
+        EXPECT_FALSE(game.Shows("main/cellmas"));
+        game.Tap("main/player");
+        EXPECT_EQ(game.Text("player/cellmas/overlay"), "CELLMAS EVENT | (COMING 4th Dec)");
+        EXPECT_FALSE(game.CanTap("player/cellmas/open"));
+    }
+}
+
+TEST(PresentHunt, TheDrawKeepsThePlacesOfParticlesNotYetBoughtOut) {
+    TestGame game = TestGame::AtLevel(16, true);
+    TurnOnTheHunt(game);
+    MM& mm = game.mm;
+    const std::set<int> waiting = {2, 10, 11, 13, 14, 15};
+    const struct {
+        std::vector<Particle> bought;
+        int places, drawn, kinds;  // how many it draws, and how many places come up over many draws
+        std::set<int> never;
+    } cases[] = {
+        {{Particle::Epsilon}, 16, 8, 11, {2, 11, 13, 14, 15}},
+        {{Particle::Epsilon, Particle::Gamma, Particle::Helion, Particle::Ixion, Particle::Juno}, 16, 8, 16, {}},
+        {{}, 16, 8, 10, waiting},
+        {{Particle::Epsilon}, 8, 7, 7, {2}},  // too few places: as many as are allowed, and the draw ends
+    };
+    for (const auto& test : cases) {
+        for (const Particle particle : EveryParticle) mm.Unlocked[particle] = particle == Particle::Alpha;
+        for (const Particle particle : test.bought) mm.Unlocked[particle] = true;
+        std::set<int> seen;
+        for (int draw = 0; draw < 200; ++draw) {
+            const std::vector<int> drawn = mm.ALC->GenerateRandomIndexes(8, test.places);
+            ASSERT_EQ(drawn.size(), static_cast<std::size_t>(test.drawn)) << test.places;
+            EXPECT_EQ(std::set(drawn.begin(), drawn.end()).size(), drawn.size());
+            seen.insert(drawn.begin(), drawn.end());
+        }
+        EXPECT_EQ(seen.size(), static_cast<std::size_t>(test.kinds)) << &test - cases;
+        for (const int index : test.never) EXPECT_FALSE(seen.contains(index)) << index;
+    }
+}
+
+TEST(PresentHunt, AStoredDayWithAPlaceBeyondTheListsShowsTheRestAndIgnoresIt) {
+    TestGame game = TestGame::AtLevel(16, true);
+    TurnOnTheHunt(game);
+    MM& mm = game.mm;
+    mm.todaysCrystalPresents = {0, 20, -1};
+    mm.ALC->Initialize();
+    EXPECT_TRUE(game.Shows("main/guests/present-crystal-1"));
+    EXPECT_EQ(PresentsShown(game), 1 + 8 + 8);
+    EXPECT_EQ(mm.crystalPresentsClaims.size(), 16u);
+}
+
+TEST(PresentHunt, ALaterDecemberStartsAfresh) {
+    TestGame game = TestGame::AtLevel(16, true);
+    TurnOnTheHunt(game);
+    MM& mm = game.mm;
+    mm.totalPresentsClaimed = 100;
+    mm.atnasRewardLaneProgress = 101;
+    mm.atnasHuntYear -= 1;
+    mm.ALC->CheckDate();
+    EXPECT_EQ(mm.totalPresentsClaimed, 0);
+    EXPECT_EQ(mm.todaysCrystalPresents.size(), 8u) << "and its first day is drawn";
+}
+
+// A player finds each present where it hides: wherever it is drawn, the taps of a route lead to it.
+TEST(PresentHunt, EveryPresentCanBeReachedByTapsWheneverItCanBeDrawn) {
+    TestGame game = TestGame::AtLevel(16, true);
+    TurnOnTheHunt(game);
+    MM& mm = game.mm;
+    for (const Particle particle : EveryParticle) mm.Unlocked[particle] = true;
+    const Routes routes(game.scene.Root(), *mm.MN);
+    for (const PresentSpot& spot : tuning::PresentHunt().Spots) {
+        // The three presents of that place are out: a day with none would be drawn afresh.
+        for (const PresentKind kind : EveryPresentKind) Today(mm, kind) = {spot.Index};
+        mm.ALC->Initialize();
+        const std::string path = PresentNode(game, spot)->Path();
+        const std::vector<Routes::Route> ways = routes.To(path);
+        ASSERT_FALSE(ways.empty()) << path;
+        for (const std::string& tap : ways.front()) game.Tap(tap);
+        EXPECT_TRUE(game.CanTap(path)) << path;
+        mm.MN->CloseAllUpgradesMenus(true, false);
+        mm.BMH->CloseAllMarketAndParticleUpgradePanels();
+    }
+}
+
+}  // namespace
+}  // namespace orvak
