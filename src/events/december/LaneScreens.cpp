@@ -87,8 +87,7 @@ View CellmasLanes(const RewardLaneTuning& tuning, RewardLaneWidgets& widgets) {
                    Row({Quiet("Lane"), ProgressBar(theme::Good, widgets.rewardLaneFill).Grow()}).Gap(theme::Gap), heads,
                    list.Grow()})
         .Gap(theme::Gap)
-        .Grow()
-        .Named("lanes");
+        .Grow();
 }
 
 View CellmasInfoPanelBody(RewardLaneWidgets& widgets) {
@@ -112,8 +111,7 @@ View CellmasInfoPanelBody(RewardLaneWidgets& widgets) {
                {Note("Every present you find moves both lanes on by one. Each full day of presents opens a reward of "
                      "each lane, and the last two open once 24 days are found. Both lanes are open to everyone."),
                 Card({grid})})
-        .Gap(theme::Gap)
-        .Named("info");
+        .Gap(theme::Gap);
 }
 
 View RewardPopUp(RewardLaneWidgets& widgets) {

@@ -20,6 +20,8 @@ using Type = RewardType;
 
 RewardLane::RewardLane(MM& mm, const RewardLaneWidgets& widgets, const RewardLaneTuning& tuning)
     : Manager(mm), widgets(widgets), tuning(tuning), laneRewards(tuning.laneRewards) {
+    // What a reward waits for is known from the start, so that no refresh before the first set-up opens them all.
+    for (LaneReward& reward : laneRewards) reward.requirement = Requirement(reward);
     for (std::size_t p = 0; p < this->widgets.laneRewards.size() && p < laneRewards.size(); ++p)
         if (Button* claim = this->widgets.laneRewards[p].claimButton)
             claim->OnClick += [this, p] { ClaimDiamondMilestone(static_cast<int>(p) + 1); };
