@@ -498,8 +498,8 @@ std::optional<std::string> Bot::Toolbelt() {
 // A goal under way goes on until it is reached or given up.
 std::optional<std::string> Bot::Errand() {
     if (!goal) {
-        if (!(goal = ClaimGoal()) && !(goal = GiftGoal()) && !(goal = HaulerGoal()) && !(goal = PerkGoal())
-            && !(goal = LoadoutGoal()) && !(goal = SingularityGoal()) && !(goal = ZagreusGoal())
+        if (!(goal = ClaimGoal()) && !(goal = GiftGoal()) && !(goal = HaulerGoal()) && !(goal = CellmasLaneGoal())
+            && !(goal = PerkGoal()) && !(goal = LoadoutGoal()) && !(goal = SingularityGoal()) && !(goal = ZagreusGoal())
             && !(goal = TalentGoal()) && !(goal = ResetGoal()))
             return {};
         attempts = 0;

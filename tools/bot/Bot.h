@@ -85,6 +85,7 @@ private:
     // The hauler mine, from player level 5000: bought once the tokens are there, its ready lanes claimed, the cycle
     // reset when done, and its milestones unlocked and bought as the dirt allows (HaulerGoal.cpp).
     std::optional<Goal> HaulerGoal();
+    std::optional<Goal> CellmasLaneGoal();  // the December lanes' rewards, as their dot shows
     bool SavingForHaulerMine() const;
     std::optional<Goal> EgetuariumGoal();
     std::optional<Trade> NextTrade() const;

@@ -14,7 +14,11 @@ using Type = RewardType;
 // A reward's card keeps its size whatever its state: the claim button and the claimed tick share its foot.
 View RewardCard(const LaneReward& reward, LaneRewardWidgets& row) {
     const Motif& look = LaneLook(reward.Type);
-    const View claim = SmallButton("claim", "CLAIM", theme::Notice).MinWidth(0).Hidden().Bind(row.claimButton);
+    const View claim = SmallButton("claim", "CLAIM", theme::Notice)
+                           .MinWidth(0)
+                           .Height(theme::SmallTouch)
+                           .Hidden()
+                           .Bind(row.claimButton);
     const View claimed = Row({Icon("check_circle", theme::Good, theme::SmallIcon), Small("Claimed").Ink(theme::Good)})
                              .Named("claimed")
                              .Gap(theme::SmallGap)
@@ -26,7 +30,7 @@ View RewardCard(const LaneReward& reward, LaneRewardWidgets& row) {
                             .Gap(theme::SmallGap)
                             .Justify(Align::Center);
     const View card = Box(CardSurface(), {amount, Small(LaneCaption(reward.Type)).TextAlign(Align::Center),
-                                          Stack({claim, claimed}).Height(theme::SmallTouch)})
+                                          Stack({claim, claimed}).Height(theme::Touch)})
                           .Padding(theme::SmallGap)
                           .Gap(4)
                           .Grow()

@@ -97,6 +97,18 @@ void RewardLane::CheckAllMilestoneUnlocks() {
         if (dot) dot->SetActive(anyClaimable);
 }
 
+bool RewardLane::Claimable(const LaneReward& reward) const {
+    const auto p = static_cast<std::size_t>(reward.ID - 1);
+    const bool claimed = p < mm.atnasLaneRewardClaimed.size() && mm.atnasLaneRewardClaimed[p];
+    return StateOf(reward, claimed, mm.atnasRewardLaneProgress) == ClaimState::Claimable;
+}
+
+std::string RewardLane::PathOf(const LaneReward& reward) {
+    const bool closing = reward.ID == FreeClosingID || reward.ID == PaidClosingID;
+    const int day = reward.ID > LastFreeRewardBeforeClosing ? reward.ID - LastFreeRewardBeforeClosing : reward.ID;
+    return closing ? fmt::format("closing/reward{}", reward.ID) : fmt::format("day{}/reward{}", day, reward.ID);
+}
+
 void RewardLane::ClaimDiamondMilestone(int index) {
     if (index < 1 || index > static_cast<int>(laneRewards.size())) return;
     ClaimMilestone(laneRewards[static_cast<std::size_t>(index - 1)]);
@@ -104,9 +116,8 @@ void RewardLane::ClaimDiamondMilestone(int index) {
 
 void RewardLane::ClaimMilestone(LaneReward& reward) {
     const auto p = static_cast<std::size_t>(reward.ID - 1);
-    if (p >= mm.atnasLaneRewardClaimed.size()) return;
     // Only an open reward not yet claimed pays, whatever pressed its button.
-    if (StateOf(reward, mm.atnasLaneRewardClaimed[p], mm.atnasRewardLaneProgress) != ClaimState::Claimable) return;
+    if (p >= mm.atnasLaneRewardClaimed.size() || !Claimable(reward)) return;
     mm.atnasLaneRewardClaimed[p] = true;
     const auto add = [](int& held, int amount) { held = Saturate<int>(std::int64_t{held} + amount); };
     switch (reward.Type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/Manager.h"
@@ -35,6 +36,10 @@ public:
     void OnMenuOpened();
 
     const std::vector<atnas::LaneReward>& Rewards() const { return laneRewards; }
+    // Open and not yet claimed: its claim button shows.
+    bool Claimable(const atnas::LaneReward& reward) const;
+    // The reward's line in the lanes' page, and its button there: "day5/reward29", "closing/reward49".
+    static std::string PathOf(const atnas::LaneReward& reward);
 
 private:
     void ClaimMilestone(atnas::LaneReward& reward);
