@@ -281,6 +281,7 @@ void Bot::Notice() {
         if (state.Unlocked[particle] && !unlocked[IndexOf(particle)])
             Print(fmt::format("unlock {}", ParticleName[particle])), unlocked[IndexOf(particle)] = true;
     }
+    NoticeClosedLanes();
     // A new universe starts from nothing: its resets are weighed against its own income, not the last run's.
     for (; events < state.TotalSEsDone; ++events) {
         Print(fmt::format("singularity {}", events + 1));

@@ -86,6 +86,7 @@ private:
     // reset when done, and its milestones unlocked and bought as the dirt allows (HaulerGoal.cpp).
     std::optional<Goal> HaulerGoal();
     std::optional<Goal> CellmasLaneGoal();  // the December lanes' rewards, as their dot shows
+    void NoticeClosedLanes();               // prints the moment each lane's last reward is claimed
     bool SavingForHaulerMine() const;
     std::optional<Goal> EgetuariumGoal();
     std::optional<Trade> NextTrade() const;
@@ -194,6 +195,7 @@ private:
     double eventIncome = 0;
     BD eventCubes;
     Seconds lastResetAt{}, eventRunLength{}, eventAt{};
+    bool freeLaneClosed = false, premiumLaneClosed = false;
     bool universeEarns = true, universePays = true;
 
     int claimedThrough = 0;

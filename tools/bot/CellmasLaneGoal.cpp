@@ -16,4 +16,16 @@ std::optional<Bot::Goal> Bot::CellmasLaneGoal() {
     return {};
 }
 
+void Bot::NoticeClosedLanes() {
+    const MM& state = mm();
+    if (!state.AtnasLanes || state.atnasLaneRewardClaimed.empty()) return;
+    const auto closed = [&state](bool premium) {
+        for (const atnas::LaneReward& reward : state.AtnasLanes->Rewards())
+            if (reward.isPaidReward == premium && !state.atnasLaneRewardClaimed[reward.ID - 1]) return false;
+        return true;
+    };
+    if (!freeLaneClosed && closed(false)) Print("free lane closed"), freeLaneClosed = true;
+    if (!premiumLaneClosed && closed(true)) Print("premium lane closed"), premiumLaneClosed = true;
+}
+
 }  // namespace orvak
