@@ -266,14 +266,16 @@ TEST(PresentHunt, ALaterDecemberStartsAfresh) {
     EXPECT_EQ(mm.todaysCrystalPresents.size(), 8u) << "and its first day is drawn";
 }
 
-// A player finds each present where it hides: wherever it is drawn, the taps of a route lead to it.
+// A player finds each present where it hides: whenever it can be drawn, the taps of a route lead to it.
 TEST(PresentHunt, EveryPresentCanBeReachedByTapsWheneverItCanBeDrawn) {
     TestGame game = TestGame::AtLevel(16, true);
     TurnOnTheHunt(game);
     MM& mm = game.mm;
-    for (const Particle particle : EveryParticle) mm.Unlocked[particle] = true;
     const Routes routes(game.scene.Root(), *mm.MN);
     for (const PresentSpot& spot : tuning::PresentHunt().Spots) {
+        // Alpha alone, and the particle the place waits for: a sheet opens with its particle.
+        for (const Particle particle : EveryParticle) mm.Unlocked[particle] = particle == Particle::Alpha;
+        if (const Particle* waitsFor = std::get_if<Particle>(&spot.Host)) mm.Unlocked[*waitsFor] = true;
         // The three presents of that place are out: a day with none would be drawn afresh.
         for (const PresentKind kind : EveryPresentKind) Today(mm, kind) = {spot.Index};
         mm.ALC->Initialize();

@@ -94,10 +94,14 @@ constexpr Seconds GiveUpFor = 120s;
 
 // Whatever stands between the player and the game, and the button that clears it.
 constexpr std::string_view Dialogs[] = {
-    "news/continue",           "warning/continue",          "welcome/continue",  "gains/continue",
-    "tutorial/sell",           "tutorial/continue",         "level-up/close",    "post-reset/continue",
-    "damaged-save/continue",   "post-singularity/continue", "perks-refunded/ok", "hauler-starting-dirt/continue",
-    "hauler-offline/continue",
+    "news/continue",           "warning/continue",
+    "welcome/continue",        "gains/continue",
+    "tutorial/sell",           "tutorial/continue",
+    "level-up/close",          "post-reset/continue",
+    "damaged-save/continue",   "post-singularity/continue",
+    "perks-refunded/ok",       "hauler-starting-dirt/continue",
+    "hauler-offline/continue", "gift/cancel",
+    "timeskip-gift/cancel",
 };
 
 constexpr std::string_view ParticleAutomations = "automation/particles/";
@@ -499,9 +503,10 @@ std::optional<std::string> Bot::Toolbelt() {
 // A goal under way goes on until it is reached or given up.
 std::optional<std::string> Bot::Errand() {
     if (!goal) {
-        if (!(goal = ClaimGoal()) && !(goal = GiftGoal()) && !(goal = HaulerGoal()) && !(goal = CellmasLaneGoal())
-            && !(goal = PerkGoal()) && !(goal = LoadoutGoal()) && !(goal = SingularityGoal()) && !(goal = ZagreusGoal())
-            && !(goal = TalentGoal()) && !(goal = ResetGoal()))
+        if (!(goal = ClaimGoal()) && !(goal = GiftGoal()) && !(goal = PresentGoal()) && !(goal = HaulerGoal())
+            && !(goal = CellmasLaneGoal()) && !(goal = PerkGoal()) && !(goal = LoadoutGoal())
+            && !(goal = SingularityGoal()) && !(goal = ZagreusGoal()) && !(goal = TalentGoal())
+            && !(goal = ResetGoal()))
             return {};
         attempts = 0;
         tappedSteps.clear();

@@ -88,6 +88,8 @@ private:
     std::optional<Goal> CellmasLaneGoal();  // the December lanes' rewards, as their dot shows
     void NoticeClosedLanes();               // prints the moment each lane's last reward is claimed
     bool SavingForHaulerMine() const;
+    // The December present hunt's presents out today, each found on its host and tapped (PresentGoal.cpp).
+    std::optional<Goal> PresentGoal();
     std::optional<Goal> EgetuariumGoal();
     std::optional<Trade> NextTrade() const;
     // Corvus and the colony once their particles pay for them, then whatever of theirs costs a small share of what

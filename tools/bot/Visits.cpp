@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "Limits.h"
+#include "events/EventManager.h"
 #include "particles/Market.h"
 #include "reset/ResetSimulation.h"
 #include "singularity/Singularity.h"
@@ -34,6 +35,7 @@ std::string Short(BD amount) {
 
 void Visits::Play(int days) {
     for (int day = 1; day <= days; ++day) {
+        const int presentsBefore = session.mm().totalPresentsClaimed;
         for (std::size_t visit = 0; visit < std::size(VisitsStart); ++visit) {
             if (day > 1 || visit > 0) {
                 const Seconds lastEnd =
@@ -54,6 +56,9 @@ void Visits::Play(int days) {
             }
         }
         Summary(day);
+        if (session.mm().EventMan->christmasEventActive)
+            fmt::print(out, "{:.0f}\tday {}: {} presents found, {} in all\n", session.Clock().count(), day,
+                       session.mm().totalPresentsClaimed - presentsBefore, session.mm().totalPresentsClaimed);
         WatchLimits();
         if (day % DaysAWeek == 0 || day == days) Week((day - 1) / DaysAWeek + 1);
     }

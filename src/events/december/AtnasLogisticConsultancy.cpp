@@ -68,13 +68,15 @@ AtnasLogisticConsultancy::AtnasLogisticConsultancy(MM& mm, const CellmasWidgets&
     : Manager(mm), widgets(widgets), tuning(tuning) {
     for (const PresentSpot& spot : tuning.Spots) {
         const auto index = static_cast<std::size_t>(spot.Index);
-        const auto grow = [index](auto& list) {
+        // A kind's list is as long as its highest index.
+        const auto place = [index](auto& list) -> auto& {
             if (list.size() <= index) list.resize(index + 1);
+            return list[index];
         };
         switch (spot.Kind) {
-            case PresentKind::Crystal: grow(crystalPresents), crystalPresents[index].presentSize = spot.Size; break;
-            case PresentKind::Token: grow(tokenPresents), tokenPresents[index].presentSize = spot.Size; break;
-            case PresentKind::Timeskip: grow(timeskipPresents), timeskipPresents[index].presentSize1 = spot.Size; break;
+            case PresentKind::Crystal: place(crystalPresents).presentSize = spot.Size; break;
+            case PresentKind::Token: place(tokenPresents).presentSize = spot.Size; break;
+            case PresentKind::Timeskip: place(timeskipPresents).presentSize1 = spot.Size; break;
         }
     }
     // The presents whose hosts are built already; the others come with their pages.
@@ -171,7 +173,7 @@ void AtnasLogisticConsultancy::CheckEventButton() {
         HideEverySpot();
         entry.SetActive(NotifyIncomingEvent());
         if (NotifyIncomingEvent()) {
-            widgets.PlayerMenuEventButton->Hide();
+            // The cover says when it comes, in the door's place.
             overlay.Show();
             widgets.CellmasAchievementOverlayText1->SetText("CELLMAS EVENT");
             widgets.CellmasAchievementOverlayText2->SetText(fmt::format("(COMING {}th Dec)", tuning.NotificationDate));
@@ -187,7 +189,7 @@ void AtnasLogisticConsultancy::CheckEventButton() {
     widgets.requirementBox->SetActive(seen && !open);
     entry.Show();
     widgets.PlayerMenuEventButton->Show();
-    widgets.PlayerMenuEventButton->SetInteractable(open);
+    widgets.PlayerMenuEventLock->SetActive(!open);
     overlay.SetActive(!seen);
     widgets.CellmasAchievementOverlayText1->SetText(fmt::format("REACH LEVEL {}", OpensAt.PresentHuntShown));
     widgets.CellmasAchievementOverlayText2->SetText("(TO ACCESS CELLMAS EVENT)");

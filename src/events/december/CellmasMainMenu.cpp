@@ -49,8 +49,8 @@ View Legend() {
     };
     Views tiles;
     for (const auto& [kind, holds] : kinds)
-        tiles.push_back(Column({Icon(Wrapping(kind), theme::Touch), Small(holds).Ink(theme::QuietText)})
-                            .Justify(Align::Center)
+        tiles.push_back(Column({Icon(Wrapping(kind), theme::Touch).AlignX(Align::Center),
+                                Small(holds).Ink(theme::QuietText).AlignX(Align::Center)})
                             .Gap(4));
     return Grid(3, tiles).Gap(theme::SmallGap);
 }
@@ -98,7 +98,7 @@ View CellmasGiftPopUps(CellmasWidgets& widgets) {
                                          GiftCounter(widgets.PresentsFoundTodayTextPopup)})
                                      .Justify(Align::Center)
                                      .Gap(theme::Gap)},
-                        .Buttons = {CancelButton("Open").Bind(widgets.giftPopUpClose)}})
+                        .Buttons = {CancelButton("Collect").Bind(widgets.giftPopUpClose)}})
             .Bind(widgets.giftPopUp);
     const auto skip = [](std::string name, std::string_view length, Label*& amount) {
         return Row({Icon(theme::TimeSkips), Body(length).Grow(), Value("0").Named(std::move(name)).Bind(amount)})
@@ -113,7 +113,7 @@ View CellmasGiftPopUps(CellmasWidgets& widgets) {
                                  skip("skips-12", "12-minute time skips", widgets.giftTimeskip12AmountText),
                                  GiftCounter(widgets.PresentsFoundTodayTextPopup2)})
                              .Gap(theme::Gap)},
-                .Buttons = {CancelButton("Open").Bind(widgets.timeSkipGiftPopUpClose)}})
+                .Buttons = {CancelButton("Collect").Bind(widgets.timeSkipGiftPopUpClose)}})
             .Bind(widgets.timeSkipGiftPopUp);
     return Stack({gift, timeSkips});
 }
@@ -131,21 +131,21 @@ View CellmasEventButton(CellmasWidgets& widgets) {
     requirement.As().SetInteractable(false);
     const View button =
         IconButton("cellmas", Look.Icon).With({Dot().Bind(widgets.EventButtonNotification)}).Bind(widgets.EventButton);
+    IconIn(button).SetColor(Look.Accent);  // the season's one touch of colour among the station's buttons
     return Stack({button, requirement}).Hidden().Bind(widgets.EventButtonObject);
 }
 
 View CellmasPlayerMenuEntry(CellmasWidgets& widgets) {
-    const View overlay = Box({.Base = theme::BackdropDeep.WithAlpha(0.85f), .Corner = theme::Corner},
-                             {Small()
-                                  .Named("first")
-                                  .Ink(Look.Accent)
-                                  .TextAlign(Align::Center)
-                                  .Bind(widgets.CellmasAchievementOverlayText1),
-                              Small()
-                                  .Named("second")
-                                  .Ink(theme::QuietText)
-                                  .TextAlign(Align::Center)
-                                  .Bind(widgets.CellmasAchievementOverlayText2)})
+    const View overlay = Box(OutlinedSurface(theme::Panel), {Small()
+                                                                 .Named("first")
+                                                                 .Ink(Look.Accent)
+                                                                 .TextAlign(Align::Center)
+                                                                 .Bind(widgets.CellmasAchievementOverlayText1),
+                                                             Small()
+                                                                 .Named("second")
+                                                                 .Ink(theme::QuietText)
+                                                                 .TextAlign(Align::Center)
+                                                                 .Bind(widgets.CellmasAchievementOverlayText2)})
                              .Named("overlay")
                              .Justify(Align::Center)
                              .Floating()
@@ -154,7 +154,9 @@ View CellmasPlayerMenuEntry(CellmasWidgets& widgets) {
                              .Bind(widgets.PlayerMenuEventOverlay);
     const MenuRow& row = RowOf(Menu::Cellmas);
     const View button = TextButton("open", row.Title, row.Look.Icon)
-                            .With({Dot().Bind(widgets.EventAchievementNotification)})
+                            .With({Dot().Bind(widgets.EventAchievementNotification),
+                                   LockCover(fmt::format("{}\nlevel {}", row.Title, OpensAt.PresentHunt))
+                                       .Bind(widgets.PlayerMenuEventLock)})
                             .Bind(widgets.PlayerMenuEventButton);
     return Stack({button, overlay}).Named("cellmas").Hidden().Bind(widgets.EventAchievementButtonObject);
 }

@@ -55,6 +55,7 @@ struct CellmasWidgets {
     Label* CellmasAchievementOverlayText1 = nullptr;
     Label* CellmasAchievementOverlayText2 = nullptr;
     Node* EventAchievementNotification = nullptr;
+    Node* PlayerMenuEventLock = nullptr;  // the level that opens it, below that
 
     // The presents of each kind, by their index; a host that isn't built yet leaves its places empty.
     std::array<std::vector<PresentObjectWidgets>, 3> Presents;

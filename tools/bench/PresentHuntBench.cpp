@@ -1,0 +1,23 @@
+#include "TimeTap.h"
+#include "events/december/AtnasLogisticConsultancy.h"
+#include "harness/TestGame.h"
+
+namespace orvak {
+namespace {
+
+// The Cellmas menu and a host with its presents out, each opened by its tap in a real window.
+void TimeOpening(benchmark::State& state, std::string_view button) {
+    FakePlatform machine;
+    machine.Settings["event"] = "december";
+    TestGame game(std::move(machine));
+    game.SkipToLevel(16, true);
+    game.Run(6s);
+    game.mm.todaysCrystalPresents = game.mm.todaysTokenPresents = game.mm.todaysTimeskipPresents = {3};
+    game.mm.ALC->Initialize();
+    TimeTap(state, game, button);
+}
+BENCHMARK_CAPTURE(TimeOpening, CellmasMenu, "main/cellmas")->Apply(InWindow);
+BENCHMARK_CAPTURE(TimeOpening, HostWithPresents, "main/settings")->Apply(InWindow);
+
+}  // namespace
+}  // namespace orvak

@@ -1,0 +1,31 @@
+#include "Bot.h"
+#include "events/december/AtnasLogisticConsultancy.h"
+
+namespace orvak {
+
+// A present out today is a tap's worth of crystals, tokens or time skips: the bot goes to its host and taps it, as a
+// player who knows where they hide would. Which are out it reads from the day's lists, and where each lies from the
+// hunt, whichever host's page holds it.
+std::optional<Bot::Goal> Bot::PresentGoal() {
+    const MM& state = mm();
+    const struct {
+        PresentKind Kind;
+        const std::vector<int>& Today;
+    } kinds[] = {
+        {PresentKind::Crystal, state.todaysCrystalPresents},
+        {PresentKind::Token, state.todaysTokenPresents},
+        {PresentKind::Timeskip, state.todaysTimeskipPresents},
+    };
+    for (const auto& [kind, today] : kinds) {
+        for (const int index : today) {
+            // Out, unclaimed, its day open: the hunt shows it.
+            const Button* present = state.ALC->PresentOf(kind, index);
+            if (!present || !present->IsActive()) continue;
+            const std::string target = present->Path();
+            if (!GivenUp(target)) return GoalOf(target);
+        }
+    }
+    return {};
+}
+
+}  // namespace orvak
