@@ -42,8 +42,8 @@ View RewardCard(const LaneReward& reward, LaneRewardWidgets& row) {
 
 // The presents a day's line waits for, between its two rewards.
 View Requirement(LaneRewardWidgets& row) {
-    return Column(
-               {Icon("redeem", theme::QuietText, theme::SmallIcon), Strong().Named("needs").Bind(row.requirementText)})
+    return Column({Icon("redeem", theme::QuietText, theme::SmallIcon),
+                   Strong().Named("needs").AlignX(Align::Center).Bind(row.requirementText)})
         .Justify(Align::Center)
         .Gap(4)
         .Width(150);
