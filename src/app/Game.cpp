@@ -5,6 +5,7 @@
 #include "effects/Install.h"
 #include "events/Install.h"
 #include "events/december/Install.h"
+#include "events/december/InstallLanes.h"
 #include "expeditions/Install.h"
 #include "facilities/Install.h"
 #include "gcorp/Install.h"
@@ -24,6 +25,7 @@
 #include "singularity/Install.h"
 #include "tasks/Install.h"
 #include "tuning/Automations.h"
+#include "tuning/CellmasLanes.h"
 #include "tuning/Companions.h"
 #include "tuning/CrystalShop.h"
 #include "tuning/DataCubes.h"
@@ -147,6 +149,7 @@ constexpr Feature Features[] = {
     InstallUpdateCheck,
     [](Installer& in) { InstallEvents(in, tuning::Events()); },
     [](Installer& in) { InstallPresentHunt(in, tuning::PresentHunt()); },
+    [](Installer& in) { InstallRewardLanes(in, tuning::CellmasLanes()); },
     InstallCloudSaves,
 
     // Start-up and the clock, once all else stands.

@@ -157,6 +157,7 @@ struct MM : GameState {
     class EventsGeneralFunctions* EGF = nullptr;
     class SceneManager_Events* EventSwitch = nullptr;
     class AtnasLogisticConsultancy* ALC = nullptr;  // the December present hunt
+    class RewardLane* AtnasLanes = nullptr;         // and the reward lanes its presents move on
 
     // The cloud saves.
     class ConfirmSaveLoadPanel* SaveLoad = nullptr;

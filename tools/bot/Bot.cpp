@@ -285,6 +285,7 @@ void Bot::Notice() {
         if (state.Unlocked[particle] && !unlocked[IndexOf(particle)])
             Print(fmt::format("unlock {}", ParticleName[particle])), unlocked[IndexOf(particle)] = true;
     }
+    NoticeClosedLanes();
     // A new universe starts from nothing: its resets are weighed against its own income, not the last run's.
     for (; events < state.TotalSEsDone; ++events) {
         Print(fmt::format("singularity {}", events + 1));
@@ -503,8 +504,9 @@ std::optional<std::string> Bot::Toolbelt() {
 std::optional<std::string> Bot::Errand() {
     if (!goal) {
         if (!(goal = ClaimGoal()) && !(goal = GiftGoal()) && !(goal = PresentGoal()) && !(goal = HaulerGoal())
-            && !(goal = PerkGoal()) && !(goal = LoadoutGoal()) && !(goal = SingularityGoal()) && !(goal = ZagreusGoal())
-            && !(goal = TalentGoal()) && !(goal = ResetGoal()))
+            && !(goal = CellmasLaneGoal()) && !(goal = PerkGoal()) && !(goal = LoadoutGoal())
+            && !(goal = SingularityGoal()) && !(goal = ZagreusGoal()) && !(goal = TalentGoal())
+            && !(goal = ResetGoal()))
             return {};
         attempts = 0;
         tappedSteps.clear();

@@ -94,8 +94,9 @@ AtnasLogisticConsultancy::AtnasLogisticConsultancy(MM& mm, const CellmasWidgets&
 
 void AtnasLogisticConsultancy::Start() {
     mm.MN->Attach(Menu::Cellmas, {.Widgets = widgets.CellmasMainMenu});
-    mm.MN->Attach(Menu::CellmasMilestones, {.Widgets = widgets.CellmasMilestoneMenu});
-    mm.MN->Attach(Menu::CellmasInfo, {.Widgets = widgets.CellmasInfoPanel});
+    mm.MN->Attach(Menu::CellmasMilestones,
+                  {.Widgets = widgets.CellmasMilestoneMenu, .Opened = [this] { MoveScrollViewToProgressPoint(); }});
+    mm.MN->Attach(Menu::CellmasInfo, {.Widgets = widgets.CellmasInfoPanel, .Opened = [this] { SetInfoPanel(); }});
     mm.MN->Leads(*widgets.EventButton, Menu::Cellmas);
     mm.MN->Leads(*widgets.PlayerMenuEventButton, Menu::Cellmas);
     mm.MN->Opens(*widgets.LanesDoor, Menu::CellmasMilestones);

@@ -79,6 +79,7 @@ public:
     void CheckMilestonesProgress();
     void SetFillForRewardLane();
     void MoveScrollViewToProgressPoint();
+    void SetInfoPanel();
 
 private:
     void Start() override;

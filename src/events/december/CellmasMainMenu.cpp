@@ -84,7 +84,8 @@ View CellmasMainMenu(CellmasWidgets& widgets) {
                      widgets.LanesDoor),
                 Door("totals", Menu::CellmasInfo, "All that each lane gives, added up.", widgets.InfoDoor)})
             .Gap(theme::SmallGap);
-    return FullMenu("cellmas", {.Title = "CELLMAS", .Body = {List({intro, today, doors}).Gap(theme::Gap).Grow()}},
+    const View lane = Card({Heading("REWARD LANES", Look.Accent)}).Gap(theme::SmallGap).Bind(widgets.LanePlace);
+    return FullMenu("cellmas", {.Title = "CELLMAS", .Body = {List({intro, today, lane, doors}).Gap(theme::Gap).Grow()}},
                     widgets.CellmasMainMenu);
 }
 

@@ -5,7 +5,8 @@ namespace orvak {
 
 // The lanes' page, inside the main one: its rewards are laid out in `LanesPlace`.
 View CellmasMilestoneMenu(CellmasWidgets& widgets) {
-    const View body = List().Named("content").Bind(widgets.LanesPlace);
+    // The lanes scroll their own list, under their bars.
+    const View body = Column().Named("content").Bind(widgets.LanesPlace);
     return FullMenu("cellmas-lanes", {.Title = "REWARD LANES", .Body = {body.Grow()}}, widgets.CellmasMilestoneMenu);
 }
 

@@ -26,6 +26,7 @@ struct CellmasWidgets {
     // Where the lanes and the info panel lay out their contents.
     Node* LanesPlace = nullptr;
     Node* InfoPlace = nullptr;
+    Node* LanePlace = nullptr;  // on the main page, the lanes' progress
 
     // A crystal's or a token's present, opened.
     Node* giftPopUp = nullptr;

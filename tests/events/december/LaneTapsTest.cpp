@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "events/EventManager.h"
+#include "events/december/RewardLane.h"
+#include "harness/TestGame.h"
+
+// The reward lanes by taps, from a player at the hunt's level with the hunt turned on by name, and the game's own
+// lanes: free reward n pays its kind of tier (n − 1) × 9 / 23, the kinds going crystals, tokens, 3-minute skips,
+// crystals, tokens, tickets; premium reward 24 + n tokens, crystals, 5-minute skips, tokens, crystals, 12-minute skips.
+
+namespace orvak {
+namespace {
+
+using namespace std::chrono;
+
+struct LaneTaps : testing::Test {
+    LaneTaps() {
+        game.platform.Settings["event"] = "december";
+        game.mm.EventMan->CheckEvents();
+        game.Run(5s);
+    }
+
+    void OpenTheLanes() {
+        game.Tap("main/cellmas");
+        game.Tap("cellmas/lanes");
+    }
+
+    static std::string Reward(int id) {
+        const int day = id == 49 || id == 50 ? 0 : id > 24 ? id - 24 : id;
+        return (day ? "cellmas-lanes/content/day" + std::to_string(day) : std::string("cellmas-lanes/content/closing"))
+               + "/reward" + std::to_string(id);
+    }
+
+    TestGame game = TestGame::AtLevel(16, true);
+    MM& mm = game.mm;
+};
+
+TEST_F(LaneTaps, ADayOfPresentsOpensARewardOfEachRowWhichATapClaimsAndItsPopUpShows) {
+    mm.atnasRewardLaneProgress = 121;
+    OpenTheLanes();
+    EXPECT_TRUE(game.Shows("cellmas-lanes"));
+    EXPECT_EQ(game.Text("cellmas-lanes/content/progress"), "121 / 577");
+    EXPECT_TRUE(game.CanTap(Reward(5) + "/claim"));
+    EXPECT_TRUE(game.CanTap(Reward(29) + "/claim"));
+    EXPECT_FALSE(game.Shows(Reward(6) + "/claim"));
+    EXPECT_FALSE(game.Shows(Reward(30) + "/claim"));
+
+    // Free reward 4 pays the crystals of tier 2, 850.
+    const int crystals = mm.Premium;
+    game.Tap(Reward(4) + "/claim");
+    EXPECT_EQ(mm.Premium, crystals + 850);
+    EXPECT_TRUE(game.Shows("cellmas-reward"));
+    EXPECT_EQ(game.Text("cellmas-reward/amount"), "850");
+    game.Tap("cellmas-reward/cancel");
+    EXPECT_FALSE(game.Shows("cellmas-reward"));
+    EXPECT_TRUE(game.Shows(Reward(4) + "/claimed"));
+    EXPECT_FALSE(game.Shows(Reward(4) + "/claim"));
+
+    // Premium reward 28, day 4, pays tier 2's tokens, 275, with the token bonus.
+    mm.S_TK_Level = 10;
+    mm.AtnasLanes->SetAllMilestoneTexts();
+    const double tokens = mm.Tokens;
+    game.Tap(Reward(28) + "/claim");
+    EXPECT_DOUBLE_EQ(mm.Tokens - tokens, 302.5);
+    EXPECT_EQ(game.Text("cellmas-reward/amount"), "302");
+}
+
+TEST_F(LaneTaps, TheDotsShowOnBothWaysInWhileARewardWaits) {
+    mm.atnasRewardLaneProgress = 24;  // before the lanes were ever set up
+    mm.AtnasLanes->CheckMilestonesProgress();
+    EXPECT_FALSE(game.Shows("main/cellmas/dot"));
+
+    mm.atnasRewardLaneProgress = 25;  // free reward 1 and premium reward 25
+    mm.AtnasLanes->CheckMilestonesProgress();
+    EXPECT_TRUE(game.Shows("main/cellmas/dot"));
+    OpenTheLanes();
+    game.Tap(Reward(1) + "/claim");
+    game.Tap("cellmas-reward/cancel");
+    EXPECT_TRUE(game.Find("main/cellmas/dot").IsActive());
+    game.Tap(Reward(25) + "/claim");
+    EXPECT_FALSE(game.Find("main/cellmas/dot").IsActive());
+}
+
+TEST_F(LaneTaps, TheInfoPanelAddsUpEachLane) {
+    game.Tap("main/cellmas");
+    game.Tap("cellmas/totals");
+    EXPECT_TRUE(game.Shows("cellmas-totals"));
+    // Free tickets on days 6, 12, 18 and 24: tiers 2, 5, 7 and 10 give 5 + 8 + 10 + 15. Premium 12-minute skips on
+    // the same days: 1 + 2 + 2 + 3.
+    EXPECT_EQ(game.Text("cellmas-totals/content/tickets/free"), "38");
+    EXPECT_EQ(game.Text("cellmas-totals/content/12-min/premium"), "8");
+    EXPECT_EQ(game.Text("cellmas-totals/content/12-min/free"), "0");
+}
+
+TEST_F(LaneTaps, WithEveryFreeRewardClaimedTheLaneOpensAtItsEnd) {
+    mm.atnasRewardLaneProgress = 577;
+    mm.atnasLaneRewardClaimed.assign(50, false);
+    std::fill_n(mm.atnasLaneRewardClaimed.begin(), 24, true);
+    OpenTheLanes();
+    EXPECT_TRUE(game.CanTap(Reward(49) + "/claim"));
+    EXPECT_TRUE(game.CanTap(Reward(50) + "/claim"));
+}
+
+}  // namespace
+}  // namespace orvak
