@@ -25,7 +25,7 @@
 #include "singularity/Install.h"
 #include "tasks/Install.h"
 #include "tuning/Automations.h"
-#include "tuning/CellmasLanes.h"
+#include "tuning/StarmasLanes.h"
 #include "tuning/Companions.h"
 #include "tuning/CrystalShop.h"
 #include "tuning/DataCubes.h"
@@ -149,7 +149,7 @@ constexpr Feature Features[] = {
     InstallUpdateCheck,
     [](Installer& in) { InstallEvents(in, tuning::Events()); },
     [](Installer& in) { InstallPresentHunt(in, tuning::PresentHunt()); },
-    [](Installer& in) { InstallRewardLanes(in, tuning::CellmasLanes()); },
+    [](Installer& in) { InstallRewardLanes(in, tuning::StarmasLanes()); },
     InstallCloudSaves,
 
     // Start-up and the clock, once all else stands.

@@ -143,7 +143,7 @@ inline constexpr Motif Tiberius{Color::Rgb(0x5995B2), "public"};
 inline constexpr Motif Ouroboros{Color::Rgb(0xFF5C5C), "all_inclusive"};
 
 // The seasonal events.
-inline constexpr Motif Cellmas{Color::Rgb(0xFF7A85), "redeem"};  // the December present hunt: holly red
+inline constexpr Motif Starmas{Color::Rgb(0xFF7A85), "redeem"};  // the December present hunt: holly red
 
 // Type sizes.
 inline constexpr float SmallSize = 30;

@@ -19,7 +19,7 @@ constexpr bool UpgradesOpen(const GameState& state) {
 }
 
 // The December present hunt's menu opens from its level while the hunt is on.
-constexpr bool CellmasOpen(const GameState& state) {
+constexpr bool StarmasOpen(const GameState& state) {
     return state.PlayerLevel >= OpensAt.PresentHunt;
 }
 
@@ -93,11 +93,11 @@ constexpr MenuRow Rows[] = {
     {.Id = Menu::Settings, .Title = "Settings", .Look = Plain("settings")},
     {.Id = Menu::DailyRewards, .Title = "Daily rewards", .Look = Plain("event_available")},
     {.Id = Menu::TaskRewards, .Title = "Task center", .Look = Plain("task_alt"), .ClosedByLoad = true},
-    {.Id = Menu::CellmasMilestones, .Title = "Reward lanes", .Look = theme::Cellmas, .Opening = Inside,
-     .Parent = Menu::Cellmas},
-    {.Id = Menu::CellmasInfo, .Title = "Lane totals", .Look = theme::Cellmas, .Opening = Inside,
-     .Parent = Menu::Cellmas},
-    {.Id = Menu::Cellmas, .Title = "Cellmas", .Look = theme::Cellmas, .Allowed = CellmasOpen},
+    {.Id = Menu::StarmasMilestones, .Title = "Reward lanes", .Look = theme::Starmas, .Opening = Inside,
+     .Parent = Menu::Starmas},
+    {.Id = Menu::StarmasInfo, .Title = "Lane totals", .Look = theme::Starmas, .Opening = Inside,
+     .Parent = Menu::Starmas},
+    {.Id = Menu::Starmas, .Title = "Starmas", .Look = theme::Starmas, .Allowed = StarmasOpen},
 
     {.Id = Menu::ResetSim, .Title = "Simulation", .Look = theme::DataCubes},
     {.Id = Menu::Singularity, .Title = "Singularity", .Look = Plain("trip_origin"), .ReturnsTo = Menu::ResetSim,

@@ -52,9 +52,9 @@ enum class Menu {
     Settings,
     DailyRewards,
     TaskRewards,
-    CellmasMilestones,  // the December present hunt's lanes
-    CellmasInfo,
-    Cellmas,
+    StarmasMilestones,  // the December present hunt's lanes
+    StarmasInfo,
+    Starmas,
     ResetSim,
     Singularity,
     Badges,

@@ -65,10 +65,10 @@ TEST(PresentHunt, TheButtonOpensTheMenuAndTheDayHidesEightOfEachKindOnTheirHosts
     }
     EXPECT_EQ(PresentsShown(game), 24);
 
-    game.Tap("main/cellmas");
-    EXPECT_TRUE(game.Shows("cellmas"));
-    EXPECT_EQ(game.Text("cellmas/found-today"), "0 / 24");
-    EXPECT_EQ(game.Text("cellmas/total"), "Total Presents Claimed: 0");
+    game.Tap("main/starmas");
+    EXPECT_TRUE(game.Shows("starmas"));
+    EXPECT_EQ(game.Text("starmas/found-today"), "0 / 24");
+    EXPECT_EQ(game.Text("starmas/total"), "Total Presents Claimed: 0");
 }
 
 TEST(PresentHunt, APresentTappedOnItsHostPaysWhatItHoldsAndShowsTheDaysCount) {
@@ -125,20 +125,20 @@ TEST(PresentHunt, ARefusedClaimPaysNothingAndShowsNothing) {
 TEST(PresentHunt, TheDoorsLeadToTheLanesAndTheTotalsAndBackOneStepAtATime) {
     TestGame game = TestGame::AtLevel(16, true);
     TurnOnTheHunt(game);
-    game.Tap("main/cellmas");
+    game.Tap("main/starmas");
     for (const std::string_view page : {"lanes", "totals"}) {
-        game.Tap(fmt::format("cellmas/{}", page));
-        EXPECT_TRUE(game.Shows(fmt::format("cellmas-{}", page)));
-        game.Tap(fmt::format("cellmas-{}/close", page));
-        EXPECT_FALSE(game.Shows(fmt::format("cellmas-{}", page)));
-        EXPECT_TRUE(game.Shows("cellmas")) << page;
+        game.Tap(fmt::format("starmas/{}", page));
+        EXPECT_TRUE(game.Shows(fmt::format("starmas-{}", page)));
+        game.Tap(fmt::format("starmas-{}/close", page));
+        EXPECT_FALSE(game.Shows(fmt::format("starmas-{}", page)));
+        EXPECT_TRUE(game.Shows("starmas")) << page;
     }
-    game.Tap("cellmas/lanes");
+    game.Tap("starmas/lanes");
     game.mm.ALC->OnMilestoneReturnButton();
-    EXPECT_TRUE(game.Shows("cellmas"));
+    EXPECT_TRUE(game.Shows("starmas"));
     game.mm.ALC->OnMilestoneReturnButton();
-    EXPECT_FALSE(game.Shows("cellmas"));
-    EXPECT_TRUE(game.CanTap("main/cellmas"));
+    EXPECT_FALSE(game.Shows("starmas"));
+    EXPECT_TRUE(game.CanTap("main/starmas"));
 }
 
 TEST(PresentHunt, TheTwentyFourthClaimClosesTheDayAndTheNextDayBringsTwentyFourMore) {
@@ -185,18 +185,18 @@ TEST(PresentHunt, TheButtonFollowsTheLevelAndTheCalendar) {
     {
         TestGame game = TestGame::AtLevel(15, true);
         TurnOnTheHunt(game);
-        EXPECT_TRUE(game.Shows("main/cellmas"));
-        EXPECT_FALSE(game.CanTap("main/cellmas"));
+        EXPECT_TRUE(game.Shows("main/starmas"));
+        EXPECT_FALSE(game.CanTap("main/starmas"));
         EXPECT_TRUE(game.Shows("main/requirement"));
         EXPECT_TRUE(game.mm.todaysCrystalPresents.empty()) << "nothing drawn below the hunt's level";
     }
     {
         TestGame game = TestGame::AtLevel(5, true);
         TurnOnTheHunt(game);
-        EXPECT_FALSE(game.Shows("main/cellmas"));
+        EXPECT_FALSE(game.Shows("main/starmas"));
         game.Tap("main/player");
-        EXPECT_TRUE(game.Shows("player/cellmas/overlay"));
-        EXPECT_EQ(game.Text("player/cellmas/overlay"), "REACH LEVEL 6 | (TO ACCESS CELLMAS EVENT)");
+        EXPECT_TRUE(game.Shows("player/starmas/overlay"));
+        EXPECT_EQ(game.Text("player/starmas/overlay"), "REACH LEVEL 6 | (TO ACCESS STARMAS EVENT)");
     }
     {
         FakePlatform machine;
@@ -206,10 +206,10 @@ TEST(PresentHunt, TheButtonFollowsTheLevelAndTheCalendar) {
         game.mm.OI->CurrentTime = machine.Clock;
         game.mm.EventMan->CheckEvents();
         game.Run(5s);
-        EXPECT_FALSE(game.Shows("main/cellmas"));
+        EXPECT_FALSE(game.Shows("main/starmas"));
         game.Tap("main/player");
-        EXPECT_EQ(game.Text("player/cellmas/overlay"), "CELLMAS EVENT | (COMING 4th Dec)");
-        EXPECT_FALSE(game.CanTap("player/cellmas/open"));
+        EXPECT_EQ(game.Text("player/starmas/overlay"), "STARMAS EVENT | (COMING 4th Dec)");
+        EXPECT_FALSE(game.CanTap("player/starmas/open"));
     }
 }
 

@@ -154,12 +154,12 @@ TEST(PlayerLevel, EachPartOpensAtItsLevelAndNotOneBefore) {
              return menu && game.mm.TotalSRsDone == before + 1;
          }},
         {&OpeningLevels::PresentHuntShown, 6, "the present hunt's button, while the hunt is on",
-         [](TestGame& game) { return HuntOn(game) && game.Shows("main/cellmas"); }},
+         [](TestGame& game) { return HuntOn(game) && game.Shows("main/starmas"); }},
         {&OpeningLevels::PresentHunt, 16, "the present hunt's menu",
          [](TestGame& game) {
-             if (!HuntOn(game) || !game.CanTap("main/cellmas")) return false;
-             game.Tap("main/cellmas");
-             return game.Shows("cellmas");
+             if (!HuntOn(game) || !game.CanTap("main/starmas")) return false;
+             game.Tap("main/starmas");
+             return game.Shows("starmas");
          }},
         {&OpeningLevels::DataCubeRate, 8, "the Data Cube rate",
          [](TestGame& game) {

@@ -5,7 +5,7 @@
 namespace orvak {
 namespace {
 
-// The Cellmas menu and a host with its presents out, each opened by its tap in a real window.
+// The Starmas menu and a host with its presents out, each opened by its tap in a real window.
 void TimeOpening(benchmark::State& state, std::string_view button) {
     FakePlatform machine;
     machine.Settings["event"] = "december";
@@ -16,7 +16,7 @@ void TimeOpening(benchmark::State& state, std::string_view button) {
     game.mm.ALC->Initialize();
     TimeTap(state, game, button);
 }
-BENCHMARK_CAPTURE(TimeOpening, CellmasMenu, "main/cellmas")->Apply(InWindow);
+BENCHMARK_CAPTURE(TimeOpening, StarmasMenu, "main/starmas")->Apply(InWindow);
 BENCHMARK_CAPTURE(TimeOpening, HostWithPresents, "main/settings")->Apply(InWindow);
 
 }  // namespace

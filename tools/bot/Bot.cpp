@@ -504,7 +504,7 @@ std::optional<std::string> Bot::Toolbelt() {
 std::optional<std::string> Bot::Errand() {
     if (!goal) {
         if (!(goal = ClaimGoal()) && !(goal = GiftGoal()) && !(goal = PresentGoal()) && !(goal = HaulerGoal())
-            && !(goal = CellmasLaneGoal()) && !(goal = PerkGoal()) && !(goal = LoadoutGoal())
+            && !(goal = StarmasLaneGoal()) && !(goal = PerkGoal()) && !(goal = LoadoutGoal())
             && !(goal = SingularityGoal()) && !(goal = ZagreusGoal()) && !(goal = TalentGoal())
             && !(goal = ResetGoal()))
             return {};

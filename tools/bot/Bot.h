@@ -87,7 +87,7 @@ private:
     // The hauler mine, from player level 5000: bought once the tokens are there, its ready lanes claimed, the cycle
     // reset when done, and its milestones unlocked and bought as the dirt allows (HaulerGoal.cpp).
     std::optional<Goal> HaulerGoal();
-    std::optional<Goal> CellmasLaneGoal();  // the December lanes' rewards, as their dot shows
+    std::optional<Goal> StarmasLaneGoal();  // the December lanes' rewards, as their dot shows
     void NoticeClosedLanes();               // prints the moment each lane's last reward is claimed
     bool SavingForHaulerMine() const;
     // The December present hunt's presents out today, each found on its host and tapped (PresentGoal.cpp).

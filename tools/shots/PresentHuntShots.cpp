@@ -1,5 +1,5 @@
 // The December present hunt: its button on the main screen below and at its level, its door in the player menu
-// announced, below its level and open, the Cellmas menu, a host with its presents and the two pop-ups of a present
+// announced, below its level and open, the Starmas menu, a host with its presents and the two pop-ups of a present
 // opened. The hunt is turned on by name, as `--event december` does; the announcement is shown on the calendar.
 
 #include "events/december/AtnasLogisticConsultancy.h"
@@ -39,7 +39,7 @@ auto PlayerMenuAt(int level) {
 
 void Menu(TestGame& game) {
     AtLevel(16)(game);
-    game.Tap("main/cellmas");
+    game.Tap("main/starmas");
     game.Run(1s);
 }
 
@@ -65,15 +65,15 @@ void TimeskipGift(TestGame& game) {
 }
 
 const Shots shots{
-    {"cellmas-1-button-locked", AtLevel(15), WithTheHunt()},
-    {"cellmas-2-button", AtLevel(16), WithTheHunt()},
-    {"cellmas-3-player-announced", PlayerMenuAt(20), BeforeTheHunt()},
-    {"cellmas-4-player-below-6", PlayerMenuAt(5), WithTheHunt()},
-    {"cellmas-5-player-open", PlayerMenuAt(16), WithTheHunt()},
-    {"cellmas-6-menu", Menu, WithTheHunt()},
-    {"cellmas-7-host", Host, WithTheHunt()},
-    {"cellmas-8-gift", Gift, WithTheHunt()},
-    {"cellmas-9-timeskip-gift", TimeskipGift, WithTheHunt()},
+    {"starmas-1-button-locked", AtLevel(15), WithTheHunt()},
+    {"starmas-2-button", AtLevel(16), WithTheHunt()},
+    {"starmas-3-player-announced", PlayerMenuAt(20), BeforeTheHunt()},
+    {"starmas-4-player-below-6", PlayerMenuAt(5), WithTheHunt()},
+    {"starmas-5-player-open", PlayerMenuAt(16), WithTheHunt()},
+    {"starmas-6-menu", Menu, WithTheHunt()},
+    {"starmas-7-host", Host, WithTheHunt()},
+    {"starmas-8-gift", Gift, WithTheHunt()},
+    {"starmas-9-timeskip-gift", TimeskipGift, WithTheHunt()},
 };
 
 }  // namespace

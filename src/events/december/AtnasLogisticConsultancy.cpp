@@ -63,7 +63,7 @@ std::string Whole(double amount) {
 
 }  // namespace
 
-AtnasLogisticConsultancy::AtnasLogisticConsultancy(MM& mm, const CellmasWidgets& widgets,
+AtnasLogisticConsultancy::AtnasLogisticConsultancy(MM& mm, const StarmasWidgets& widgets,
                                                    const PresentHuntTuning& tuning)
     : Manager(mm), widgets(widgets), tuning(tuning) {
     for (const PresentSpot& spot : tuning.Spots) {
@@ -93,14 +93,14 @@ AtnasLogisticConsultancy::AtnasLogisticConsultancy(MM& mm, const CellmasWidgets&
 }
 
 void AtnasLogisticConsultancy::Start() {
-    mm.MN->Attach(Menu::Cellmas, {.Widgets = widgets.CellmasMainMenu});
-    mm.MN->Attach(Menu::CellmasMilestones,
-                  {.Widgets = widgets.CellmasMilestoneMenu, .Opened = [this] { MoveScrollViewToProgressPoint(); }});
-    mm.MN->Attach(Menu::CellmasInfo, {.Widgets = widgets.CellmasInfoPanel, .Opened = [this] { SetInfoPanel(); }});
-    mm.MN->Leads(*widgets.EventButton, Menu::Cellmas);
-    mm.MN->Leads(*widgets.PlayerMenuEventButton, Menu::Cellmas);
-    mm.MN->Opens(*widgets.LanesDoor, Menu::CellmasMilestones);
-    mm.MN->Opens(*widgets.InfoDoor, Menu::CellmasInfo);
+    mm.MN->Attach(Menu::Starmas, {.Widgets = widgets.StarmasMainMenu});
+    mm.MN->Attach(Menu::StarmasMilestones,
+                  {.Widgets = widgets.StarmasMilestoneMenu, .Opened = [this] { MoveScrollViewToProgressPoint(); }});
+    mm.MN->Attach(Menu::StarmasInfo, {.Widgets = widgets.StarmasInfoPanel, .Opened = [this] { SetInfoPanel(); }});
+    mm.MN->Leads(*widgets.EventButton, Menu::Starmas);
+    mm.MN->Leads(*widgets.PlayerMenuEventButton, Menu::Starmas);
+    mm.MN->Opens(*widgets.LanesDoor, Menu::StarmasMilestones);
+    mm.MN->Opens(*widgets.InfoDoor, Menu::StarmasInfo);
     HideEverySpot();
     CheckDate();
     Initialize();
@@ -119,7 +119,7 @@ void AtnasLogisticConsultancy::OnOpenAtnasMenu() {
     SetFillForRewardLane();
     MoveScrollViewToProgressPoint();
     CheckMilestonesProgress();
-    mm.MN->Open(Menu::Cellmas);
+    mm.MN->Open(Menu::Starmas);
 }
 
 void AtnasLogisticConsultancy::Initialize() {
@@ -175,8 +175,8 @@ void AtnasLogisticConsultancy::CheckEventButton() {
         if (NotifyIncomingEvent()) {
             // The cover says when it comes, in the door's place.
             overlay.Show();
-            widgets.CellmasAchievementOverlayText1->SetText("CELLMAS EVENT");
-            widgets.CellmasAchievementOverlayText2->SetText(fmt::format("(COMING {}th Dec)", tuning.NotificationDate));
+            widgets.StarmasAchievementOverlayText1->SetText("STARMAS EVENT");
+            widgets.StarmasAchievementOverlayText2->SetText(fmt::format("(COMING {}th Dec)", tuning.NotificationDate));
         }
         return;
     }
@@ -191,8 +191,8 @@ void AtnasLogisticConsultancy::CheckEventButton() {
     widgets.PlayerMenuEventButton->Show();
     widgets.PlayerMenuEventLock->SetActive(!open);
     overlay.SetActive(!seen);
-    widgets.CellmasAchievementOverlayText1->SetText(fmt::format("REACH LEVEL {}", OpensAt.PresentHuntShown));
-    widgets.CellmasAchievementOverlayText2->SetText("(TO ACCESS CELLMAS EVENT)");
+    widgets.StarmasAchievementOverlayText1->SetText(fmt::format("REACH LEVEL {}", OpensAt.PresentHuntShown));
+    widgets.StarmasAchievementOverlayText2->SetText("(TO ACCESS STARMAS EVENT)");
 }
 
 void AtnasLogisticConsultancy::CheckTodaysPresents() {
@@ -315,12 +315,12 @@ void AtnasLogisticConsultancy::GetPresent() {
 }
 
 void AtnasLogisticConsultancy::OnMilestoneReturnButton() {
-    if (mm.MN->IsOpen(Menu::CellmasMilestones)) {
-        mm.MN->Close(Menu::CellmasMilestones);
-    } else if (mm.MN->IsOpen(Menu::CellmasInfo)) {
-        mm.MN->Close(Menu::CellmasInfo);
+    if (mm.MN->IsOpen(Menu::StarmasMilestones)) {
+        mm.MN->Close(Menu::StarmasMilestones);
+    } else if (mm.MN->IsOpen(Menu::StarmasInfo)) {
+        mm.MN->Close(Menu::StarmasInfo);
     } else {
-        mm.MN->Close(Menu::Cellmas);
+        mm.MN->Close(Menu::Starmas);
     }
 }
 
@@ -387,6 +387,11 @@ void AtnasLogisticConsultancy::HideEverySpot() {
 }
 
 void AtnasLogisticConsultancy::ShowSpots() {
+    // The day's crystal places go to the log, which tells a player's report of a present they can't find.
+    for (const int index : TodayOf(mm, PresentKind::Crystal)) {
+        const Button* present = PresentOf(PresentKind::Crystal, index);
+        mm.MainScene.GetPlatform().Log(fmt::format("Trying:{} {}", index, present ? present->Name : ""));
+    }
     for (const PresentKind kind : EveryPresentKind) {
         for (std::size_t index = 0; index < PlacesOf(kind); ++index) {
             if (Button* present = PresentOf(kind, static_cast<int>(index)))

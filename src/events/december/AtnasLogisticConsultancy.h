@@ -5,7 +5,7 @@
 
 #include "core/Manager.h"
 #include "engine/Routine.h"
-#include "events/december/CellmasWidgets.h"
+#include "events/december/StarmasWidgets.h"
 #include "events/december/PresentHuntTuning.h"
 
 namespace orvak {
@@ -13,10 +13,10 @@ namespace orvak {
 // The December present hunt. Each day of the hunt, eight presents of each kind (crystals, tokens, time skips) hide
 // on the station's screens, drawn from the kind's sixteen hiding places; a player taps them to claim what they hold,
 // up to 24 a day, and every present found moves the reward lanes on. The hunt lives in the main scene: its menu,
-// the Cellmas menu, opens from a button on the main screen and from the player menu.
+// the Starmas menu, opens from a button on the main screen and from the player menu.
 class AtnasLogisticConsultancy : public Manager {
 public:
-    AtnasLogisticConsultancy(MM& mm, const CellmasWidgets& widgets, const PresentHuntTuning& tuning);
+    AtnasLogisticConsultancy(MM& mm, const StarmasWidgets& widgets, const PresentHuntTuning& tuning);
 
     // The hiding places, each with what it holds, set by its size as the amounts are set.
     struct CrystalPresent {
@@ -103,7 +103,7 @@ private:
     // The hunt begins afresh in a later December.
     void CheckYear();
 
-    const CellmasWidgets widgets;
+    const StarmasWidgets widgets;
     const PresentHuntTuning tuning;
 };
 

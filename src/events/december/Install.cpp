@@ -2,7 +2,7 @@
 
 #include "core/Installer.h"
 #include "events/december/AtnasLogisticConsultancy.h"
-#include "events/december/CellmasScreens.h"
+#include "events/december/StarmasScreens.h"
 #include "ui/HostPlaces.h"
 #include "ui/MenuNavigator.h"
 
@@ -24,7 +24,7 @@ void Claim(MM& mm, PresentKind kind, int number) {
 // at start, after a load and every five seconds, so that a new day's presents come within five seconds of the reset.
 void InstallPresentHunt(Installer& in, const PresentHuntTuning& tuning) {
     MM& mm = in.mm;
-    CellmasWidgets& widgets = in.Widgets<CellmasWidgets>();
+    StarmasWidgets& widgets = in.Widgets<StarmasWidgets>();
     HostPlaces& places = in.Widgets<HostPlaces>();
     NavigatorWidgets& navigator = in.Widgets<NavigatorWidgets>();
 
@@ -42,15 +42,15 @@ void InstallPresentHunt(Installer& in, const PresentHuntTuning& tuning) {
         });
     }
     places.Add(Menu::Player, HostPlaces::Room::Doors,
-               [&widgets](Node& doors) { doors.Add(CellmasPlayerMenuEntry(widgets)); });
+               [&widgets](Node& doors) { doors.Add(StarmasPlayerMenuEntry(widgets)); });
 
     in.Screen(Layer::Menus, [&widgets, &navigator] {
-        navigator.RightSideMenuCanvasGroup->Add(CellmasEventButton(widgets));
-        return CellmasMainMenu(widgets);
+        navigator.RightSideMenuCanvasGroup->Add(StarmasEventButton(widgets));
+        return StarmasMainMenu(widgets);
     });
-    in.Screen(Layer::Menus, [&widgets] { return CellmasMilestoneMenu(widgets); });
-    in.Screen(Layer::Menus, [&widgets] { return CellmasInfoPanel(widgets); });
-    in.Screen(Layer::PopUps, [&widgets] { return CellmasGiftPopUps(widgets); });
+    in.Screen(Layer::Menus, [&widgets] { return StarmasMilestoneMenu(widgets); });
+    in.Screen(Layer::Menus, [&widgets] { return StarmasInfoPanel(widgets); });
+    in.Screen(Layer::PopUps, [&widgets] { return StarmasGiftPopUps(widgets); });
 
     in.Manager(mm.ALC, std::cref(widgets), tuning);
     in.hooks.Loaded.Add(LoadPhase::Features, [&mm] {

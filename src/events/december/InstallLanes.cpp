@@ -1,7 +1,7 @@
 #include "events/december/InstallLanes.h"
 
 #include "core/Installer.h"
-#include "events/december/CellmasWidgets.h"
+#include "events/december/StarmasWidgets.h"
 #include "events/december/LaneScreens.h"
 #include "events/december/RewardLane.h"
 
@@ -12,10 +12,10 @@ namespace orvak {
 void InstallRewardLanes(Installer& in, const RewardLaneTuning& tuning) {
     MM& mm = in.mm;
     RewardLaneWidgets& widgets = in.Widgets<RewardLaneWidgets>();
-    CellmasWidgets& hunt = in.Widgets<CellmasWidgets>();
+    StarmasWidgets& hunt = in.Widgets<StarmasWidgets>();
     in.Screen(Layer::PopUps, [&widgets, &hunt, tuning] {
-        hunt.LanesPlace->Add(CellmasLanes(tuning, widgets));
-        hunt.InfoPlace->Add(CellmasInfoPanelBody(widgets));
+        hunt.LanesPlace->Add(StarmasLanes(tuning, widgets));
+        hunt.InfoPlace->Add(StarmasInfoPanelBody(widgets));
         hunt.LanePlace->Add(MainLaneBar(widgets));
         return RewardPopUp(widgets);
     });

@@ -6,7 +6,7 @@
 
 #include "events/december/RewardLaneTuning.h"
 
-// The rules of the Cellmas lanes, apart from their screens: what a reward pays, the presents it waits for, whether it
+// The rules of the Starmas lanes, apart from their screens: what a reward pays, the presents it waits for, whether it
 // can be claimed, and the lanes' totals.
 
 namespace orvak {

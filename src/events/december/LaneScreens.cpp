@@ -68,7 +68,7 @@ View ProgressLine(Image*& fill, Label*& text) {
 
 }  // namespace
 
-View CellmasLanes(const RewardLaneTuning& tuning, RewardLaneWidgets& widgets) {
+View StarmasLanes(const RewardLaneTuning& tuning, RewardLaneWidgets& widgets) {
     const std::vector<LaneReward>& rewards = tuning.laneRewards;
     widgets.laneRewards.assign(rewards.size(), {});
     const auto find = [&](int id) -> std::size_t { return static_cast<std::size_t>(id - 1); };
@@ -94,7 +94,7 @@ View CellmasLanes(const RewardLaneTuning& tuning, RewardLaneWidgets& widgets) {
         .Grow();
 }
 
-View CellmasInfoPanelBody(RewardLaneWidgets& widgets) {
+View StarmasInfoPanelBody(RewardLaneWidgets& widgets) {
     static constexpr Type kinds[] = {Type::Crystal,    Type::Token,      Type::Timeskip03,
                                      Type::Timeskip05, Type::Timeskip12, Type::TaskTicket};
     const View grid = Column({Row({Spacer().Grow(), Heading("FREE", theme::Good).Width(240),
@@ -119,7 +119,7 @@ View CellmasInfoPanelBody(RewardLaneWidgets& widgets) {
 }
 
 View RewardPopUp(RewardLaneWidgets& widgets) {
-    return Dialog("cellmas-reward",
+    return Dialog("starmas-reward",
                   {.Title = "REWARD CLAIMED",
                    .Accent = theme::Notice,
                    .Body = {Icon(theme::Crystals, theme::HeroIcon)

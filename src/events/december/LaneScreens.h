@@ -8,10 +8,10 @@ namespace orvak {
 
 // The lanes' page: the lane's progress, then a line for each full day of presents, its free reward on the left, the
 // presents it waits for in the middle and its premium reward on the right; the two closing rewards end it.
-View CellmasLanes(const RewardLaneTuning& tuning, RewardLaneWidgets& widgets);
+View StarmasLanes(const RewardLaneTuning& tuning, RewardLaneWidgets& widgets);
 
 // The info panel: what each lane pays in all, by kind.
-View CellmasInfoPanelBody(RewardLaneWidgets& widgets);
+View StarmasInfoPanelBody(RewardLaneWidgets& widgets);
 
 // What a claimed lane reward paid.
 View RewardPopUp(RewardLaneWidgets& widgets);

@@ -12,7 +12,7 @@ enum class MilestoneTier { Tier1, Tier2, Tier3, Tier4, Tier5, Tier6, Tier7, Tier
 // What a lane reward pays, straight into the game.
 enum class RewardType { Token, Crystal, Timeskip03, Timeskip05, Timeskip12, TaskTicket };
 
-// One reward of the two Cellmas lanes. The table gives its number, tier, kind and row; the lane works out the rest
+// One reward of the two Starmas lanes. The table gives its number, tier, kind and row; the lane works out the rest
 // as it is set up.
 struct LaneReward {
     int ID = 0;  // from 1, in the order of the list; its claimed flag is atnasLaneRewardClaimed[ID - 1]

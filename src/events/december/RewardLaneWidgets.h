@@ -20,7 +20,7 @@ struct LaneRewardWidgets {
     Node* claimedOverlay = nullptr;
 };
 
-// The Cellmas lanes: the lanes' page and its bars, the reward pop-up, the info panel's twelve sums, and the dots on
+// The Starmas lanes: the lanes' page and its bars, the reward pop-up, the info panel's twelve sums, and the dots on
 // the ways into the hunt.
 struct RewardLaneWidgets {
     std::vector<LaneRewardWidgets> laneRewards;  // in the order of the lane's list

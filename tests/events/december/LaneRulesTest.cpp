@@ -2,7 +2,7 @@
 
 #include "events/december/LaneRules.h"
 #include "shops/BotHubTuning.h"
-#include "tuning/CellmasLanes.h"
+#include "tuning/StarmasLanes.h"
 
 // The lanes' rules apart from their screens: the presents each reward waits for, what it pays, when it can be claimed,
 // and the info panel's sums.
@@ -107,7 +107,7 @@ TEST(LaneRules, TheLanesFillIsEmptyAtItsStartOfOne) {
 }
 
 TEST(LaneRules, TheGamesLaneHasItsFiftyRewardsInIdOrderInTheirRows) {
-    const RewardLaneTuning lanes = tuning::CellmasLanes();
+    const RewardLaneTuning lanes = tuning::StarmasLanes();
     ASSERT_EQ(lanes.laneRewards.size(), 50u);
     for (std::size_t p = 0; p < lanes.laneRewards.size(); ++p) {
         const LaneReward& reward = lanes.laneRewards[p];
@@ -130,7 +130,7 @@ TEST(LaneRules, EachRowIsWorthAboutAWeekOfTheBotHubsCrystalsAndTokens) {
     const double tokensADay = hub.SupplyBotDailyLimit * hub.SupplyBaseTokens
                               + hub.BasicChestDailyLimit * hub.BasicChestTokens
                               + hub.RareChestDailyLimit * hub.RareChestTokens;
-    RewardLaneTuning lanes = tuning::CellmasLanes();
+    RewardLaneTuning lanes = tuning::StarmasLanes();
     std::string error;
     for (LaneReward& reward : lanes.laneRewards) ASSERT_TRUE(SetValues(reward, lanes, 1, error));
     const LaneTotals totals = SumLanes(lanes.laneRewards);

@@ -21,13 +21,13 @@ struct LaneTaps : testing::Test {
     }
 
     void OpenTheLanes() {
-        game.Tap("main/cellmas");
-        game.Tap("cellmas/lanes");
+        game.Tap("main/starmas");
+        game.Tap("starmas/lanes");
     }
 
     static std::string Reward(int id) {
         const int day = id == 49 || id == 50 ? 0 : id > 24 ? id - 24 : id;
-        return (day ? "cellmas-lanes/content/day" + std::to_string(day) : std::string("cellmas-lanes/content/closing"))
+        return (day ? "starmas-lanes/content/day" + std::to_string(day) : std::string("starmas-lanes/content/closing"))
                + "/reward" + std::to_string(id);
     }
 
@@ -38,8 +38,8 @@ struct LaneTaps : testing::Test {
 TEST_F(LaneTaps, ADayOfPresentsOpensARewardOfEachRowWhichATapClaimsAndItsPopUpShows) {
     mm.atnasRewardLaneProgress = 121;
     OpenTheLanes();
-    EXPECT_TRUE(game.Shows("cellmas-lanes"));
-    EXPECT_EQ(game.Text("cellmas-lanes/content/progress"), "121 / 577");
+    EXPECT_TRUE(game.Shows("starmas-lanes"));
+    EXPECT_EQ(game.Text("starmas-lanes/content/progress"), "121 / 577");
     EXPECT_TRUE(game.CanTap(Reward(5) + "/claim"));
     EXPECT_TRUE(game.CanTap(Reward(29) + "/claim"));
     EXPECT_FALSE(game.Shows(Reward(6) + "/claim"));
@@ -49,10 +49,10 @@ TEST_F(LaneTaps, ADayOfPresentsOpensARewardOfEachRowWhichATapClaimsAndItsPopUpSh
     const int crystals = mm.Premium;
     game.Tap(Reward(4) + "/claim");
     EXPECT_EQ(mm.Premium, crystals + 850);
-    EXPECT_TRUE(game.Shows("cellmas-reward"));
-    EXPECT_EQ(game.Text("cellmas-reward/amount"), "850");
-    game.Tap("cellmas-reward/cancel");
-    EXPECT_FALSE(game.Shows("cellmas-reward"));
+    EXPECT_TRUE(game.Shows("starmas-reward"));
+    EXPECT_EQ(game.Text("starmas-reward/amount"), "850");
+    game.Tap("starmas-reward/cancel");
+    EXPECT_FALSE(game.Shows("starmas-reward"));
     EXPECT_TRUE(game.Shows(Reward(4) + "/claimed"));
     EXPECT_FALSE(game.Shows(Reward(4) + "/claim"));
 
@@ -62,34 +62,34 @@ TEST_F(LaneTaps, ADayOfPresentsOpensARewardOfEachRowWhichATapClaimsAndItsPopUpSh
     const double tokens = mm.Tokens;
     game.Tap(Reward(28) + "/claim");
     EXPECT_DOUBLE_EQ(mm.Tokens - tokens, 302.5);
-    EXPECT_EQ(game.Text("cellmas-reward/amount"), "302");
+    EXPECT_EQ(game.Text("starmas-reward/amount"), "302");
 }
 
 TEST_F(LaneTaps, TheDotsShowOnBothWaysInWhileARewardWaits) {
     mm.atnasRewardLaneProgress = 24;  // before the lanes were ever set up
     mm.AtnasLanes->CheckMilestonesProgress();
-    EXPECT_FALSE(game.Shows("main/cellmas/dot"));
+    EXPECT_FALSE(game.Shows("main/starmas/dot"));
 
     mm.atnasRewardLaneProgress = 25;  // free reward 1 and premium reward 25
     mm.AtnasLanes->CheckMilestonesProgress();
-    EXPECT_TRUE(game.Shows("main/cellmas/dot"));
+    EXPECT_TRUE(game.Shows("main/starmas/dot"));
     OpenTheLanes();
     game.Tap(Reward(1) + "/claim");
-    game.Tap("cellmas-reward/cancel");
-    EXPECT_TRUE(game.Find("main/cellmas/dot").IsActive());
+    game.Tap("starmas-reward/cancel");
+    EXPECT_TRUE(game.Find("main/starmas/dot").IsActive());
     game.Tap(Reward(25) + "/claim");
-    EXPECT_FALSE(game.Find("main/cellmas/dot").IsActive());
+    EXPECT_FALSE(game.Find("main/starmas/dot").IsActive());
 }
 
 TEST_F(LaneTaps, TheInfoPanelAddsUpEachLane) {
-    game.Tap("main/cellmas");
-    game.Tap("cellmas/totals");
-    EXPECT_TRUE(game.Shows("cellmas-totals"));
+    game.Tap("main/starmas");
+    game.Tap("starmas/totals");
+    EXPECT_TRUE(game.Shows("starmas-totals"));
     // Free tickets on days 6, 12, 18 and 24: tiers 2, 5, 7 and 10 give 5 + 8 + 10 + 15. Premium 12-minute skips on
     // the same days: 1 + 2 + 2 + 3.
-    EXPECT_EQ(game.Text("cellmas-totals/content/tickets/free"), "38");
-    EXPECT_EQ(game.Text("cellmas-totals/content/12-min/premium"), "8");
-    EXPECT_EQ(game.Text("cellmas-totals/content/12-min/free"), "0");
+    EXPECT_EQ(game.Text("starmas-totals/content/tickets/free"), "38");
+    EXPECT_EQ(game.Text("starmas-totals/content/12-min/premium"), "8");
+    EXPECT_EQ(game.Text("starmas-totals/content/12-min/free"), "0");
 }
 
 TEST_F(LaneTaps, WithEveryFreeRewardClaimedTheLaneOpensAtItsEnd) {

@@ -5,7 +5,7 @@
 #include "events/december/LaneScreens.h"
 #include "events/december/RewardLane.h"
 #include "harness/TestGame.h"
-#include "tuning/CellmasLanes.h"
+#include "tuning/StarmasLanes.h"
 
 // The lanes as the hunt's menu shows them: what a claim pays and shows, when it is refused, the dots, the bars, the
 // info panel and where the lane opens. The game's own records, with amounts of the test's.
@@ -18,7 +18,7 @@ using atnas::RewardType;
 struct Lanes : testing::Test {
     // Tier1 pays these; the other tiers are left empty, so what a reward pays is known by its kind alone.
     static RewardLaneTuning Table() {
-        RewardLaneTuning tuning = tuning::CellmasLanes();
+        RewardLaneTuning tuning = tuning::StarmasLanes();
         tuning.Tiers = {};
         tuning.Tiers[0] = {
             .Diamonds = 100, .Tokens = 7, .Timeskip03 = 2, .Timeskip05 = 3, .Timeskip12 = 4, .TaskTickets = 5};
@@ -30,7 +30,7 @@ struct Lanes : testing::Test {
     }
 
     void Build(const RewardLaneTuning& tuning = Table()) {
-        screens = {CellmasLanes(tuning, widgets), CellmasInfoPanelBody(widgets), RewardPopUp(widgets),
+        screens = {StarmasLanes(tuning, widgets), StarmasInfoPanelBody(widgets), RewardPopUp(widgets),
                    MainLaneBar(widgets)};
         widgets.rewardPopUp->SetActive(false);
         widgets.EventButtonNotification = &dots[0].As();

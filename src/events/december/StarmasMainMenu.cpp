@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "events/december/CellmasScreens.h"
+#include "events/december/StarmasScreens.h"
 #include "kit/Kit.h"
 #include "progression/OpeningLevels.h"
 #include "ui/Menu.h"
@@ -8,7 +8,7 @@
 namespace orvak {
 namespace {
 
-constexpr Motif Look = theme::Cellmas;
+constexpr Motif Look = theme::Starmas;
 
 // What each kind of present holds, in the colour it is wrapped in.
 constexpr Motif Wrapping(PresentKind kind) {
@@ -17,7 +17,7 @@ constexpr Motif Wrapping(PresentKind kind) {
         case PresentKind::Token: return {theme::Tokens.Accent, "present"};
         case PresentKind::Timeskip: return {theme::TimeSkips.Accent, "present"};
     }
-    return {theme::Cellmas.Accent, "present"};
+    return {theme::Starmas.Accent, "present"};
 }
 
 constexpr float PictureSide(PresentSize size) {
@@ -66,7 +66,7 @@ View GiftCounter(Label*& count) {
 
 }  // namespace
 
-View CellmasMainMenu(CellmasWidgets& widgets) {
+View StarmasMainMenu(StarmasWidgets& widgets) {
     const View intro = Card({Row({Badge(Look, theme::Touch),
                                   Note("Presents are hidden on the station's screens. Eight of each kind a day; tap "
                                        "one to open it.")
@@ -80,16 +80,16 @@ View CellmasMainMenu(CellmasWidgets& widgets) {
                              Quiet("Total Presents Claimed: 0").Named("total").Bind(widgets.totalPresentsFoundText)})
                            .Gap(theme::SmallGap);
     const View doors =
-        Column({Door("lanes", Menu::CellmasMilestones, "Free and premium rewards for the presents found.",
+        Column({Door("lanes", Menu::StarmasMilestones, "Free and premium rewards for the presents found.",
                      widgets.LanesDoor),
-                Door("totals", Menu::CellmasInfo, "All that each lane gives, added up.", widgets.InfoDoor)})
+                Door("totals", Menu::StarmasInfo, "All that each lane gives, added up.", widgets.InfoDoor)})
             .Gap(theme::SmallGap);
     const View lane = Card({Heading("REWARD LANES", Look.Accent)}).Gap(theme::SmallGap).Bind(widgets.LanePlace);
-    return FullMenu("cellmas", {.Title = "CELLMAS", .Body = {List({intro, today, lane, doors}).Gap(theme::Gap).Grow()}},
-                    widgets.CellmasMainMenu);
+    return FullMenu("starmas", {.Title = "STARMAS", .Body = {List({intro, today, lane, doors}).Gap(theme::Gap).Grow()}},
+                    widgets.StarmasMainMenu);
 }
 
-View CellmasGiftPopUps(CellmasWidgets& widgets) {
+View StarmasGiftPopUps(StarmasWidgets& widgets) {
     const View gift =
         Dialog("gift", {.Title = "A PRESENT",
                         .Accent = Look.Accent,
@@ -118,7 +118,7 @@ View CellmasGiftPopUps(CellmasWidgets& widgets) {
     return Stack({gift, timeSkips});
 }
 
-View CellmasEventButton(CellmasWidgets& widgets) {
+View StarmasEventButton(StarmasWidgets& widgets) {
     const View requirement =
         Box({.Base = theme::Card, .Line = theme::Line, .LineWidth = theme::Hairline, .Corner = theme::Round},
             {Small(fmt::format("LVL {}", OpensAt.PresentHunt)).Ink(theme::QuietText)})
@@ -130,35 +130,35 @@ View CellmasEventButton(CellmasWidgets& widgets) {
             .Bind(widgets.requirementBox);
     requirement.As().SetInteractable(false);
     const View button =
-        IconButton("cellmas", Look.Icon).With({Dot().Bind(widgets.EventButtonNotification)}).Bind(widgets.EventButton);
+        IconButton("starmas", Look.Icon).With({Dot().Bind(widgets.EventButtonNotification)}).Bind(widgets.EventButton);
     IconIn(button).SetColor(Look.Accent);  // the season's one touch of colour among the station's buttons
     return Stack({button, requirement}).Hidden().Bind(widgets.EventButtonObject);
 }
 
-View CellmasPlayerMenuEntry(CellmasWidgets& widgets) {
+View StarmasPlayerMenuEntry(StarmasWidgets& widgets) {
     const View overlay = Box(OutlinedSurface(theme::Panel), {Small()
                                                                  .Named("first")
                                                                  .Ink(Look.Accent)
                                                                  .TextAlign(Align::Center)
-                                                                 .Bind(widgets.CellmasAchievementOverlayText1),
+                                                                 .Bind(widgets.StarmasAchievementOverlayText1),
                                                              Small()
                                                                  .Named("second")
                                                                  .Ink(theme::QuietText)
                                                                  .TextAlign(Align::Center)
-                                                                 .Bind(widgets.CellmasAchievementOverlayText2)})
+                                                                 .Bind(widgets.StarmasAchievementOverlayText2)})
                              .Named("overlay")
                              .Justify(Align::Center)
                              .Floating()
                              .Blocking(Blocks::Everything)
                              .Hidden()
                              .Bind(widgets.PlayerMenuEventOverlay);
-    const MenuRow& row = RowOf(Menu::Cellmas);
+    const MenuRow& row = RowOf(Menu::Starmas);
     const View button = TextButton("open", row.Title, row.Look.Icon)
                             .With({Dot().Bind(widgets.EventAchievementNotification),
                                    LockCover(fmt::format("{}\nlevel {}", row.Title, OpensAt.PresentHunt))
                                        .Bind(widgets.PlayerMenuEventLock)})
                             .Bind(widgets.PlayerMenuEventButton);
-    return Stack({button, overlay}).Named("cellmas").Hidden().Bind(widgets.EventAchievementButtonObject);
+    return Stack({button, overlay}).Named("starmas").Hidden().Bind(widgets.EventAchievementButtonObject);
 }
 
 View PresentView(const PresentSpot& spot, Button*& present) {

@@ -1,12 +1,12 @@
-#include "events/december/CellmasScreens.h"
+#include "events/december/StarmasScreens.h"
 #include "kit/Kit.h"
 
 namespace orvak {
 
 // The lanes' totals, inside the main page: its figures are laid out in `InfoPlace`.
-View CellmasInfoPanel(CellmasWidgets& widgets) {
+View StarmasInfoPanel(StarmasWidgets& widgets) {
     const View body = List().Named("content").Bind(widgets.InfoPlace);
-    return FullMenu("cellmas-totals", {.Title = "LANE TOTALS", .Body = {body.Grow()}}, widgets.CellmasInfoPanel);
+    return FullMenu("starmas-totals", {.Title = "LANE TOTALS", .Body = {body.Grow()}}, widgets.StarmasInfoPanel);
 }
 
 }  // namespace orvak

@@ -4,6 +4,6 @@
 
 namespace orvak::tuning {
 
-RewardLaneTuning CellmasLanes();
+RewardLaneTuning StarmasLanes();
 
 }  // namespace orvak::tuning

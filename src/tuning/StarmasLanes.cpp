@@ -1,4 +1,4 @@
-#include "tuning/CellmasLanes.h"
+#include "tuning/StarmasLanes.h"
 
 namespace orvak::tuning {
 namespace {
@@ -52,7 +52,7 @@ std::vector<LaneReward> Rewards() {
 
 }  // namespace
 
-RewardLaneTuning CellmasLanes() {
+RewardLaneTuning StarmasLanes() {
     return {.Tiers = Tiers, .laneRewards = Rewards(), .rewardLaneProgressGoal = 577};
 }
 

@@ -5,12 +5,12 @@ namespace orvak {
 
 // The lanes' rewards cost nothing but taps, so they are errands: while the dot on the hunt's button shows, the first
 // reward that waits, of either row.
-std::optional<Bot::Goal> Bot::CellmasLaneGoal() {
+std::optional<Bot::Goal> Bot::StarmasLaneGoal() {
     const MM& state = mm();
-    const Node* dot = session.Find("main/cellmas/dot");
+    const Node* dot = session.Find("main/starmas/dot");
     if (!state.AtnasLanes || !dot || !dot->IsVisible()) return {};
     for (const atnas::LaneReward& reward : state.AtnasLanes->Rewards()) {
-        const std::string target = "cellmas-lanes/content/" + RewardLane::PathOf(reward) + "/claim";
+        const std::string target = "starmas-lanes/content/" + RewardLane::PathOf(reward) + "/claim";
         if (state.AtnasLanes->Claimable(reward) && !GivenUp(target)) return GoalOf(target);
     }
     return {};

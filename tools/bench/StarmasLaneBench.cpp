@@ -5,7 +5,7 @@
 namespace orvak {
 namespace {
 
-// Twelve days into the hunt, with rewards of both rows claimed and waiting, in the Cellmas menu.
+// Twelve days into the hunt, with rewards of both rows claimed and waiting, in the Starmas menu.
 void TwelveDays(TestGame& game) {
     MM& mm = game.mm;
     game.HoldTheBots();
@@ -16,22 +16,22 @@ void TwelveDays(TestGame& game) {
     mm.atnasLaneRewardClaimed.assign(50, false);
     std::fill_n(mm.atnasLaneRewardClaimed.begin(), 8, true);
     std::fill_n(mm.atnasLaneRewardClaimed.begin() + 24, 6, true);
-    game.Tap("main/cellmas");
+    game.Tap("main/starmas");
 }
 
-void OpenCellmasLanes(benchmark::State& state) {
+void OpenStarmasLanes(benchmark::State& state) {
     TestGame game = TestGame::AtLevel(16);
     TwelveDays(game);
-    TimeTap(state, game, "cellmas/lanes", "cellmas-lanes/close");
+    TimeTap(state, game, "starmas/lanes", "starmas-lanes/close");
 }
-BENCHMARK(OpenCellmasLanes)->Apply(InWindow);
+BENCHMARK(OpenStarmasLanes)->Apply(InWindow);
 
-void OpenCellmasTotals(benchmark::State& state) {
+void OpenStarmasTotals(benchmark::State& state) {
     TestGame game = TestGame::AtLevel(16);
     TwelveDays(game);
-    TimeTap(state, game, "cellmas/totals", "cellmas-totals/close");
+    TimeTap(state, game, "starmas/totals", "starmas-totals/close");
 }
-BENCHMARK(OpenCellmasTotals)->Apply(InWindow);
+BENCHMARK(OpenStarmasTotals)->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak

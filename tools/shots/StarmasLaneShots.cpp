@@ -32,7 +32,7 @@ auto InTheHunt(Setup setup, std::vector<std::string> taps) {
     return [=](TestGame& game) {
         HuntOn(game);
         setup(game);
-        game.Tap("main/cellmas");
+        game.Tap("main/starmas");
         for (const std::string& path : taps) game.Tap(path);
         game.Run(0.2s);
     };
@@ -41,11 +41,11 @@ auto InTheHunt(Setup setup, std::vector<std::string> taps) {
 const Setup Start = [](TestGame&) {};
 
 const Shots shots{
-    {"cellmas-lanes-start", InTheHunt(Start, {"cellmas/lanes"})},
-    {"cellmas-lanes-scrolled", InTheHunt(TwelveDays, {"cellmas/lanes"})},
-    {"cellmas-main-lane", InTheHunt(TwelveDays, {})},
-    {"cellmas-totals", InTheHunt(TwelveDays, {"cellmas/totals"})},
-    {"cellmas-reward", InTheHunt(TwelveDays, {"cellmas/lanes", "cellmas-lanes/content/day9/reward9/claim"})},
+    {"starmas-lanes-start", InTheHunt(Start, {"starmas/lanes"})},
+    {"starmas-lanes-scrolled", InTheHunt(TwelveDays, {"starmas/lanes"})},
+    {"starmas-main-lane", InTheHunt(TwelveDays, {})},
+    {"starmas-totals", InTheHunt(TwelveDays, {"starmas/totals"})},
+    {"starmas-reward", InTheHunt(TwelveDays, {"starmas/lanes", "starmas-lanes/content/day9/reward9/claim"})},
 };
 
 }  // namespace

@@ -15,9 +15,9 @@ struct PresentObjectWidgets {
 
 // What the December present hunt writes to, wherever it lies: its menu, its pop-ups, its button on the main screen,
 // its entry in the player menu and the presents on their hosts' pages.
-struct CellmasWidgets {
-    // The Cellmas menu: its main page, and the lanes and the info panel it leads to.
-    PanelWidgets CellmasMainMenu, CellmasMilestoneMenu, CellmasInfoPanel;
+struct StarmasWidgets {
+    // The Starmas menu: its main page, and the lanes and the info panel it leads to.
+    PanelWidgets StarmasMainMenu, StarmasMilestoneMenu, StarmasInfoPanel;
     Label* totalPresentsFoundText = nullptr;
     Label* PresentsFoundTodayText = nullptr;
     Image* PresentsFoundTodayFill = nullptr;
@@ -52,8 +52,8 @@ struct CellmasWidgets {
     Node* EventAchievementButtonObject = nullptr;
     Button* PlayerMenuEventButton = nullptr;
     Node* PlayerMenuEventOverlay = nullptr;
-    Label* CellmasAchievementOverlayText1 = nullptr;
-    Label* CellmasAchievementOverlayText2 = nullptr;
+    Label* StarmasAchievementOverlayText1 = nullptr;
+    Label* StarmasAchievementOverlayText2 = nullptr;
     Node* EventAchievementNotification = nullptr;
     Node* PlayerMenuEventLock = nullptr;  // the level that opens it, below that
 
