@@ -8,6 +8,7 @@ class CruiseInstaller;
 // features do. `SummerScene.cpp` lists them in the order their components are made and start.
 void InstallShell(CruiseInstaller& in);
 void InstallShip(CruiseInstaller& in);
+void InstallStatistics(CruiseInstaller& in);
 void InstallClock(CruiseInstaller& in);
 
 }  // namespace orvak
