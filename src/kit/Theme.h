@@ -141,12 +141,16 @@ inline constexpr Motif Ouroboros{Color::Rgb(0xFF5C5C), "all_inclusive"};
 // The summer cruise: a warm night at sea under the artificial sun. The deck's cards are a blue of their own, and its
 // three currencies the colours of a sunset.
 namespace cruise {
-inline constexpr Color Sky = Color::Rgb(0x14304F);  // the sea and the sky, from the horizon's glow to the deep
+// The sky, from the night above to the glow of the horizon, and the sea, from the horizon to the deep.
+inline constexpr Color Night = Color::Rgb(0x0A1630);
+inline constexpr Color Dusk = Color::Rgb(0x3B2F52);
+inline constexpr Color Sky = Color::Rgb(0x14405C);
 inline constexpr Color Deep = Color::Rgb(0x04101C);
+inline constexpr Color Horizon = Color::Rgb(0xFFB36B).WithAlpha(0.55f);
 inline constexpr Color Deck = Color::Rgb(0x102538).WithAlpha(0.94f);  // a card on deck
 inline constexpr Color Rail = Color::Rgb(0x2A4A66);                   // its edge
 inline constexpr Color Sea = Color::Rgb(0x5CC8E8);                    // the cruise's own accent
-inline constexpr Color Bar = Color::Rgb(0x071522);                    // the bottom bar
+inline constexpr Color Hull = Color::Rgb(0x0F2336);  // a deck card's colour, where nothing may show through
 
 // The three shades of a group of the cruise's statistics: a pale one to write a dark one on, and one between for
 // the rim.

@@ -27,8 +27,9 @@ View ShipScreen(ShipWidgets& widgets) {
                 Body().Named("bonus").Wrapping().Bind(widgets.bonusText)})
             .Grow();
     const View buy = BuyButton("buy", theme::Plinkies, theme::Plinkies.Accent).Bind(widgets.buyButton);
-    const View finished = Box({.Base = theme::cruise::Deck, .Corner = theme::Corner},
-                              {Icon("verified", theme::Legible(theme::cruise::Sea)), Strong("Fully built")})
+    const View finished = Box({.Base = theme::cruise::Hull, .Corner = theme::Corner},
+                              {Icon("verified", theme::Legible(theme::cruise::Sea), theme::HeroIcon * 0.6f),
+                               Column({Strong("Fully built"), Quiet("Level 100: every milestone reached.")})})
                               .Named("max")
                               .Arranged(Flow::Row)
                               .Justify(Align::Center)

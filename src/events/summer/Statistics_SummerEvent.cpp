@@ -53,7 +53,7 @@ View Row(const Stat& stat, const theme::cruise::Tones& tones) {
                           .Grow();
     const View value = Box({.Base = tones.Dark, .Corner = theme::Corner - 8}, {Strong(stat.desc).Wrapping()})
                            .Padding(theme::Gap, theme::SmallGap)
-                           .MaxWidth(560);
+                           .MaxWidth(640);
     return Box({.Base = tones.Medium, .Corner = theme::Corner}, {name, value})
         .Named(NodeName(stat.statName))
         .Arranged(Flow::Row)

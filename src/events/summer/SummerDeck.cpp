@@ -15,8 +15,11 @@ Node*& Place(NavigationWidgets& widgets, CruisePlace place) {
     return widgets.Places[static_cast<int>(place)];
 }
 
+// A summer night at sea: the sky glowing down to the horizon, a line of light on it, and the sea darkening below.
 View Sea() {
-    return Box({.Base = theme::cruise::Sky, .Bottom = theme::cruise::Deep}).Arranged(Flow::Stack);
+    return Column({Box({.Base = theme::cruise::Night, .Bottom = theme::cruise::Dusk}).Grow(3),
+                   Box({.Base = theme::cruise::Horizon}).Height(theme::Hairline),
+                   Box({.Base = theme::cruise::Sky, .Bottom = theme::cruise::Deep}).Grow(4)});
 }
 
 // Along the top: the way home, the cruise's name over the time played, and the statistics.
@@ -91,15 +94,16 @@ View SummerDeck(CruiseInstaller& in) {
 
     const auto bar = [](std::string name, std::string_view text, const Motif& motif, std::string_view opensIt,
                         BarSlot& slot) { return BarButton(std::move(name), text, motif, opensIt, slot); };
-    const View bottom = Box({.Base = theme::cruise::Bar},
+    const View bottom = Box({.Base = theme::BackdropDeep},
                             {Divider(), Row({
                                                 bar("deck", "Deck", theme::CruiseShip, "", nav.Deck),
-                                                bar("sun", "Sun", theme::SunOutput, "Ship level 10", nav.Sun),
-                                                bar("shop", "Shop", theme::SunOutput, "Ship level 20", nav.Shop),
+                                                bar("sun", "Sun", theme::SunOutput, "Level 10", nav.Sun),
+                                                bar("shop", "Shop", theme::SunOutput, "Level 20", nav.Shop),
                                                 bar("reviews", "Reviews", theme::Stars, "Replies", nav.Reviews),
                                                 bar("lane", "Lane", theme::Stars, "Reviews", nav.Lane),
                                                 bar("missions", "Missions", theme::Stars, "Replies", nav.Missions),
                                             })
+                                            .MaxWidth(theme::MenuWidth)
                                             .Grow()})
                             .Named("bar")
                             .Height(theme::BarHeight);
@@ -137,7 +141,6 @@ View SummerDeck(CruiseInstaller& in) {
                     .Padding(theme::Margin)
                     .Gap(theme::Gap)
                     .MaxWidth(theme::MenuWidth)
-                    .AlignX(Align::Center)
                     .Grow(),
                 bottom}),
         statistics,
