@@ -59,12 +59,12 @@ void OpenTheCruiseStatistics(benchmark::State& state) {
 }
 BENCHMARK(OpenTheCruiseStatistics)->Apply(InWindow);
 
-// Back to the deck from a menu over it, the ship's box refreshed.
+// Back to the deck from the shop, the ship's box refreshed.
 void OpenTheCruiseDeck(benchmark::State& state) {
     TestGame game = TestGame::AfterTutorial();
     BoardLate(game);
-    game.Tap("bar/lane/open");
-    TimeTap(state, game, "bar/deck/open", "bar/lane/open");
+    game.Tap("bar/shop/open");
+    TimeTap(state, game, "bar/deck/open", "bar/shop/open");
 }
 BENCHMARK(OpenTheCruiseDeck)->Apply(InWindow);
 
