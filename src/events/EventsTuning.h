@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "events/summer/SummerCruiseTuning.h"
+
 namespace orvak {
 
 // When the seasonal events run.
@@ -16,6 +18,9 @@ struct EventsTuning {
     // local date and each day included. Off the calendar it runs only when asked for (`--event december`).
     bool PresentHuntOnCalendar = true;
     std::chrono::month_day HuntAnnounced, HuntFrom, HuntTo;
+
+    // The cruise's own balance.
+    SummerCruiseTuning Cruise;
 };
 
 }  // namespace orvak

@@ -145,6 +145,35 @@ inline constexpr Motif Ouroboros{Color::Rgb(0xFF5C5C), "all_inclusive"};
 // The seasonal events.
 inline constexpr Motif Starmas{Color::Rgb(0xFF7A85), "redeem"};  // the December present hunt: holly red
 
+// The summer cruise: a warm night at sea under the artificial sun. The deck's cards are a blue of their own, and its
+// three currencies the colours of a sunset.
+namespace cruise {
+// The sky, from the night above to the glow of the horizon, and the sea, from the horizon to the deep.
+inline constexpr Color Night = Color::Rgb(0x0A1630);
+inline constexpr Color Dusk = Color::Rgb(0x3B2F52);
+inline constexpr Color Sky = Color::Rgb(0x14405C);
+inline constexpr Color Deep = Color::Rgb(0x04101C);
+inline constexpr Color Horizon = Color::Rgb(0xFFB36B).WithAlpha(0.55f);
+inline constexpr Color Deck = Color::Rgb(0x102538).WithAlpha(0.94f);  // a card on deck
+inline constexpr Color Rail = Color::Rgb(0x2A4A66);                   // its edge
+inline constexpr Color Sea = Color::Rgb(0x5CC8E8);                    // the cruise's own accent
+inline constexpr Color Hull = Color::Rgb(0x0F2336);  // a deck card's colour, where nothing may show through
+
+// The three shades of a group of the cruise's statistics: a pale one to write a dark one on, and one between for
+// the rim.
+struct Tones {
+    Color Light, Medium, Dark;
+};
+inline constexpr Tones GuestTones{Color::Rgb(0xCDEFF9), Color::Rgb(0x2E7FA0), Color::Rgb(0x0E3347)};
+inline constexpr Tones ReviewTones{Color::Rgb(0xFFF1C4), Color::Rgb(0xA8862E), Color::Rgb(0x3D3011)};
+inline constexpr Tones SunTones{Color::Rgb(0xFFE0B8), Color::Rgb(0xB8672A), Color::Rgb(0x44250F)};
+inline constexpr Tones AwayTones{Color::Rgb(0xE3D9FF), Color::Rgb(0x6A58B0), Color::Rgb(0x261F45)};
+}  // namespace cruise
+inline constexpr Motif Plinkies{Color::Rgb(0xFF9F5A), "savings"};
+inline constexpr Motif SunOutput{Color::Rgb(0xFFD54F), "wb_sunny"};
+inline constexpr Motif Stars{Color::Rgb(0xFFE9A8), "star_rate"};
+inline constexpr Motif CruiseShip{cruise::Sea, "directions_boat"};
+
 // Type sizes.
 inline constexpr float SmallSize = 30;
 inline constexpr float BodySize = 35;

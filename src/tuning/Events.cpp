@@ -1,5 +1,7 @@
 #include "tuning/Events.h"
 
+#include "tuning/SummerCruise.h"
+
 namespace orvak::tuning {
 
 using namespace std::chrono;
@@ -15,7 +17,8 @@ EventsTuning Events() {
             .PresentHuntOnCalendar = true,
             .HuntAnnounced = November / 27,
             .HuntFrom = December / 4,
-            .HuntTo = January / 6};
+            .HuntTo = January / 6,
+            .Cruise = SummerCruise()};
 }
 
 }  // namespace orvak::tuning

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "automation/Automation.h"
 #include "events/EventManager.h"
 #include "events/SceneManager_Events.h"
 #include "harness/TestGame.h"
@@ -53,11 +54,19 @@ TEST(Boarding, TheCoverHidesTheSwitchAndTakesEveryPressUntilTheCruiseShows) {
     EXPECT_FALSE(game.Shows("scene-cover"));
 }
 
+// At a level where the station's automation buys: Cash and levels grow behind the cruise as on the main screen.
 TEST(Boarding, TheStationRunsOnAsOnTheMainScreen) {
-    TestGame aboard = TestGame::AtLevel(1, true);
-    TestGame ashore = TestGame::AtLevel(1, true);
-    TurnOnTheCruise(aboard);
-    TurnOnTheCruise(ashore);
+    TestGame aboard = TestGame::AtLevel(10, true);
+    TestGame ashore = TestGame::AtLevel(10, true);
+    for (TestGame* game : {&aboard, &ashore}) {
+        TurnOnTheCruise(*game);
+        MM& mm = game->mm;
+        mm.Cash_Amt = BD(1e9);
+        mm.AutoLvl[AutoRow::Alpha] = 1;
+        mm.Auto->ChangeSliderValue(AutoRow::Alpha, 1);
+        mm.Auto->StartRow(AutoRow::Alpha);
+    }
+    const int levels = aboard.mm.StatLevel[Particle::Alpha][0];
     const double before = aboard.mm.timeInMainScene;
     aboard.Tap("main/event");
     ashore.Run(1.5s);
@@ -69,8 +78,33 @@ TEST(Boarding, TheStationRunsOnAsOnTheMainScreen) {
     EXPECT_GT(aboard.mm.A_Amt(), BD(0));
     EXPECT_EQ(aboard.mm.A_Amt(), ashore.mm.A_Amt());
     EXPECT_EQ(aboard.mm.Cash_Amt, ashore.mm.Cash_Amt);
-    // A fixed step a frame: 601.5 s of frames at 60 a second, 36,090 of them, of 0.02 s each.
-    EXPECT_NEAR(aboard.mm.timeInMainScene - before, 721.8, 1e-6);
+    EXPECT_GT(aboard.mm.StatLevel[Particle::Alpha][0], levels) << "the automation bought on behind the cruise";
+    EXPECT_EQ(aboard.mm.StatLevel[Particle::Alpha], ashore.mm.StatLevel[Particle::Alpha]);
+    // The station's own time, whatever the frame rate: 601.5 s of frames, not 36,090 fixed steps of 0.02 s.
+    EXPECT_NEAR(aboard.mm.timeInMainScene - before, 601.5, 1e-6);
+}
+
+// A sleep aboard is time away like any other: the station's welcome back waits behind the cruise, and pays it.
+TEST(Boarding, ASleepAboardIsPaidByTheWelcomeBackAshore) {
+    TestGame game = TestGame::AtLevel(5, true);
+    TurnOnTheCruise(game);
+    game.Tap("main/event");
+    game.Run(20s);
+    game.Frame(2h);
+    EXPECT_TRUE(Aboard(game)) << "the cruise is where the player left it";
+    game.Tap("back");
+    game.Run(1.5s);
+    game.Tap("welcome/continue");
+    game.Tap("gains/continue");
+    EXPECT_EQ(game.mm.OfflineTimeClaimed_Secs, 7200);
+
+    // A launch opens on the station, whatever was shown when the game closed.
+    game.Tap("main/event");
+    game.Run(1.5s);
+    TestGame again = game.Restart();
+    again.PassStartUp();
+    EXPECT_FALSE(Aboard(again));
+    EXPECT_TRUE(again.CanTap("main/event"));
 }
 
 TEST(Boarding, NoButtonWhileNoEventIsOn) {

@@ -1,4 +1,5 @@
 #include "TimeTap.h"
+#include "events/EventManager.h"
 #include "events/SceneManager_Events.h"
 #include "events/summer/SummerScene.h"
 #include "harness/TestGame.h"
@@ -35,6 +36,37 @@ void EnterTheCruise(benchmark::State& state) {
     viewer.Frame();  // the window lets go of the event's scene before it goes
 }
 BENCHMARK(EnterTheCruise)->Apply(InWindow);
+
+// Aboard a cruise well under way: the ship high, every tutorial step done, so that every row and lock is open.
+void BoardLate(TestGame& game) {
+    game.mm.mainUpgradeLevel_SummerEvent = 100;
+    game.mm.plinkies_SummerEvent = BD(4.8, 12);
+    game.mm.upgradeLevels_SummerEvent = {3, 2, 2, 4, 1, 0, 0, 0, 0, 0, 2};
+    for (int step = 0; step < TutorialStepCount; ++step)
+        game.mm.tutorialsCompleted_SummerEvent[TutorialName_SummerEvent(step)] = true;
+    game.platform.Settings["event"] = "summer";
+    game.mm.EventMan->CheckEvents();
+    game.mm.EventSwitch->ShowEventButton();
+    game.Tap("main/event");
+    game.Run(1.5s);
+}
+
+// The statistics, every row of them made as they open.
+void OpenTheCruiseStatistics(benchmark::State& state) {
+    TestGame game = TestGame::AfterTutorial();
+    BoardLate(game);
+    TimeTap(state, game, "stats", "statistics/close");
+}
+BENCHMARK(OpenTheCruiseStatistics)->Apply(InWindow);
+
+// Back to the deck from the shop, the ship's box refreshed.
+void OpenTheCruiseDeck(benchmark::State& state) {
+    TestGame game = TestGame::AfterTutorial();
+    BoardLate(game);
+    game.Tap("bar/shop/open");
+    TimeTap(state, game, "bar/deck/open", "bar/shop/open");
+}
+BENCHMARK(OpenTheCruiseDeck)->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak

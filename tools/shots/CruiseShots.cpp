@@ -1,6 +1,10 @@
 // The summer cruise: its button on the main screen, the cover that hides the switch, the deck once aboard, and the
 // station again after it. The cruise is turned on by name, as `--event summer` does.
 
+#include "events/SceneManager_Events.h"
+#include "events/summer/Cruise.h"
+#include "events/summer/OfflinePanel_SummerEvent.h"
+#include "events/summer/SummerScene.h"
 #include "shots/Shots.h"
 
 namespace orvak {
@@ -29,6 +33,45 @@ void Aboard(TestGame& game) {
     game.Run(1.5s);
 }
 
+Cruise& Visit(TestGame& game) {
+    Aboard(game);
+    return *CruiseOf(game.mm.EventSwitch->Aboard());
+}
+
+// The cruise well under way: the ship at `level`, the tutorial done, and plinkies to spend.
+Cruise& UnderWay(TestGame& game, int level) {
+    Cruise& cruise = Visit(game);
+    for (int step = 0; step < TutorialStepCount; ++step)
+        game.mm.tutorialsCompleted_SummerEvent[TutorialName_SummerEvent(step)] = true;
+    game.mm.mainUpgradeLevel_SummerEvent = level;
+    game.mm.plinkies_SummerEvent = BD(48'210);
+    cruise.hooks.Start.Run(CruiseStart::Locks, CruiseStart::Locks);
+    cruise.hooks.PlinkiesChanged();
+    return cruise;
+}
+
+void ShipBuilt(TestGame& game) {
+    UnderWay(game, 12);
+}
+
+void ShipFinished(TestGame& game) {
+    UnderWay(game, 100);
+}
+
+void Statistics(TestGame& game) {
+    UnderWay(game, 100);
+    game.mm.upgradeLevels_SummerEvent = {3, 2, 2, 4, 1, 0, 0, 0, 0, 0, 2};
+    game.Tap("stats");
+    game.Run(0.5s);
+}
+
+void Welcome(TestGame& game) {
+    OfflinePanel_SummerEvent& offline = *UnderWay(game, 34).Offline;
+    offline.OpenOfflinePanel();
+    offline.SetOfflinePanel(3 * 3600 + 25 * 60, 48'210, 37, 1.2e6, false);
+    game.Run(0.5s);
+}
+
 // Back on the station, the cruise's scene gone.
 void Back(TestGame& game) {
     Aboard(game);
@@ -37,10 +80,10 @@ void Back(TestGame& game) {
 }
 
 const Shots shots{
-    {"cruise-1-button", Ashore, WithTheCruise()},
-    {"cruise-2-cover", Covered, WithTheCruise()},
-    {"cruise-3-deck", Aboard, WithTheCruise()},
-    {"cruise-4-back", Back, WithTheCruise()},
+    {"cruise-1-button", Ashore, WithTheCruise()},         {"cruise-2-cover", Covered, WithTheCruise()},
+    {"cruise-3-deck", Aboard, WithTheCruise()},           {"cruise-4-back", Back, WithTheCruise()},
+    {"cruise-5-ship-built", ShipBuilt, WithTheCruise()},  {"cruise-6-ship-finished", ShipFinished, WithTheCruise()},
+    {"cruise-7-statistics", Statistics, WithTheCruise()}, {"cruise-8-welcome", Welcome, WithTheCruise()},
 };
 
 }  // namespace
