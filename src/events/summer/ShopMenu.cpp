@@ -1,0 +1,69 @@
+#include "events/summer/ShopMenu.h"
+
+#include "events/summer/SummerLook.h"
+#include "kit/Kit.h"
+
+namespace orvak {
+
+View ShopMenu(ShopWidgets& widgets) {
+    return List().Named("upgrades").Gap(theme::SmallGap).Grow().Bind(widgets.layoutGroup);
+}
+
+View ShopEntry(std::string name, ShopEntryWidgets& widgets) {
+    const Color accent = theme::SunOutput.Accent;
+    const View badge = Badge({accent, "wb_sunny"}, theme::Touch);
+    widgets.icon = &IconIn(badge);
+
+    const View heading = Row({
+                                 badge,
+                                 Column({Strong().Named("name").Bind(widgets.nameText),
+                                         Note().Named("lore").Bind(widgets.loreDescriptionText)})
+                                     .Gap(4)
+                                     .Grow(),
+                                 Small().Named("level").TextAlign(Align::End).Bind(widgets.levelText),
+                             })
+                             .Gap(theme::Gap);
+
+    // The price, and at the last level a mark over it that keeps its taps.
+    const View buy = BuyButton("buy", theme::SunOutput, accent).Bind(widgets.buyButton);
+    widgets.costText = nullptr;
+    for (const auto& child : widgets.buyButton->Children()) {
+        if (auto* label = dynamic_cast<Label*>(child.get()); label && !widgets.costText) widgets.costText = label;
+    }
+    const View max = Box({.Base = theme::Owned,
+                          .Line = theme::Good.WithAlpha(0.5f),
+                          .LineWidth = theme::Hairline,
+                          .Corner = theme::Corner},
+                         {Strong("MAX").Ink(theme::Good)})
+                         .Arranged(Flow::Row)
+                         .Justify(Align::Center)
+                         .Named("max")
+                         .Floating()
+                         .Blocking(Blocks::Siblings)
+                         .Hidden()
+                         .Bind(widgets.maxOverlay);
+
+    const View bonus =
+        Row({
+                Column({Small().Named("per-level").Ink(theme::QuietText).Bind(widgets.bonusDescriptionText),
+                        Value().Named("bonus").Ink(theme::Legible(accent)).Bind(widgets.currentBonusText)})
+                    .Gap(4)
+                    .Grow(),
+                Stack({buy, max}),
+            })
+            .Gap(theme::Gap);
+
+    const View lock = PriceCover({Icon("lock", theme::QuietText, theme::SmallIcon),
+                                  Note().Named("requirement").Bind(widgets.lockedOverlayRequirementText).Grow()})
+                          .Padding(theme::Gap, 0)
+                          .Hidden()
+                          .Bind(widgets.lockedOverlay);
+
+    const View content = Box(CardSurface(theme::SummerDeck),
+                             {heading, ProgressBar(accent, widgets.fillImage).Height(theme::SmallGap), bonus})
+                             .Padding(theme::Inset, theme::Gap)
+                             .Gap(theme::Gap);
+    return Stack({content, lock}).Named(std::move(name)).Bind(widgets.parent);
+}
+
+}  // namespace orvak
