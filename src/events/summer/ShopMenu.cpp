@@ -53,9 +53,21 @@ View ShopEntry(std::string name, ShopEntryWidgets& widgets) {
             })
             .Gap(theme::Gap);
 
-    const View lock = PriceCover({Icon("lock", theme::QuietText, theme::SmallIcon),
-                                  Note().Named("requirement").Bind(widgets.lockedOverlayRequirementText).Grow()})
-                          .Padding(theme::Gap, 0)
+    // The lock dims the entry rather than hiding it, so that a player sees what the ship will open next, and says
+    // what opens it on a plate over the price.
+    const View plate = Box(OutlinedSurface(theme::Panel, theme::Round),
+                           {Icon("lock", theme::QuietText, theme::SmallIcon),
+                            Note().Named("requirement").Bind(widgets.lockedOverlayRequirementText).Grow()})
+                           .Arranged(Flow::Row)
+                           .MinHeight(theme::Touch)
+                           .Padding(theme::Margin, theme::Gap)
+                           .Gap(theme::Gap);
+    const View lock = Box({.Base = theme::BackdropDeep.WithAlpha(0.6f), .Corner = theme::Corner}, {plate})
+                          .Justify(Align::End)
+                          .Padding(theme::Gap)
+                          .Named("lock")
+                          .Floating()
+                          .Blocking(Blocks::Siblings)
                           .Hidden()
                           .Bind(widgets.lockedOverlay);
 
