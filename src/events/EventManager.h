@@ -17,6 +17,8 @@ class EventManager : public Manager {
 public:
     EventManager(MM& mm, const EventsTuning& tuning);
 
+    const EventsTuning& Tuning() const { return tuning; }
+
     // Seconds spent away from the event, handed over by the main game; the event's own time away reads them.
     double awayTimeInSec = 0;
 

@@ -13,6 +13,9 @@ namespace orvak {
 // of them as the scene is shown, until the switch takes it away.
 struct EventScene {
     explicit EventScene(Platform& platform) : Stage(platform) {}
+    virtual ~EventScene() = default;
+    EventScene(const EventScene&) = delete;
+    EventScene& operator=(const EventScene&) = delete;
 
     Scene Stage;
     std::vector<std::unique_ptr<Component>> Components;

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "events/summer/SummerCruiseTuning.h"
+
 namespace orvak {
 
 // When the seasonal events run.
@@ -11,6 +13,8 @@ struct EventsTuning {
     bool SummerCruiseOnCalendar = false;
     // The first and last days of the cruise, both included, by the player's local date.
     std::chrono::month_day SummerFrom, SummerTo;
+    // The cruise's own balance.
+    SummerCruiseTuning Cruise;
 };
 
 }  // namespace orvak

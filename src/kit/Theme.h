@@ -138,6 +138,31 @@ inline constexpr Motif Corvus{Color::Rgb(0xB25988), "radar"};
 inline constexpr Motif Tiberius{Color::Rgb(0x5995B2), "public"};
 inline constexpr Motif Ouroboros{Color::Rgb(0xFF5C5C), "all_inclusive"};
 
+// The summer cruise: a warm night at sea under the artificial sun. The deck's cards are a blue of their own, and its
+// three currencies the colours of a sunset.
+namespace cruise {
+inline constexpr Color Sky = Color::Rgb(0x14304F);  // the sea and the sky, from the horizon's glow to the deep
+inline constexpr Color Deep = Color::Rgb(0x04101C);
+inline constexpr Color Deck = Color::Rgb(0x102538).WithAlpha(0.94f);  // a card on deck
+inline constexpr Color Rail = Color::Rgb(0x2A4A66);                   // its edge
+inline constexpr Color Sea = Color::Rgb(0x5CC8E8);                    // the cruise's own accent
+inline constexpr Color Bar = Color::Rgb(0x071522);                    // the bottom bar
+
+// The three shades of a group of the cruise's statistics: a pale one to write a dark one on, and one between for
+// the rim.
+struct Tones {
+    Color Light, Medium, Dark;
+};
+inline constexpr Tones GuestTones{Color::Rgb(0xCDEFF9), Color::Rgb(0x2E7FA0), Color::Rgb(0x0E3347)};
+inline constexpr Tones ReviewTones{Color::Rgb(0xFFF1C4), Color::Rgb(0xA8862E), Color::Rgb(0x3D3011)};
+inline constexpr Tones SunTones{Color::Rgb(0xFFE0B8), Color::Rgb(0xB8672A), Color::Rgb(0x44250F)};
+inline constexpr Tones AwayTones{Color::Rgb(0xE3D9FF), Color::Rgb(0x6A58B0), Color::Rgb(0x261F45)};
+}  // namespace cruise
+inline constexpr Motif Plinkies{Color::Rgb(0xFF9F5A), "savings"};
+inline constexpr Motif SunOutput{Color::Rgb(0xFFD54F), "wb_sunny"};
+inline constexpr Motif Stars{Color::Rgb(0xFFE9A8), "star_rate"};
+inline constexpr Motif CruiseShip{cruise::Sea, "directions_boat"};
+
 // Type sizes.
 inline constexpr float SmallSize = 30;
 inline constexpr float BodySize = 35;

@@ -16,7 +16,7 @@ DateTime At(year_month_day date, std::chrono::minutes time) {
     return DateTime(sys_days(date)) + time;
 }
 
-constexpr EventsTuning OnTheCalendar{.SummerCruiseOnCalendar = true, .SummerFrom = July / 1, .SummerTo = August / 31};
+const EventsTuning OnTheCalendar{.SummerCruiseOnCalendar = true, .SummerFrom = July / 1, .SummerTo = August / 31};
 
 struct Calendar : testing::Test {
     bool SummerAt(DateTime utc, hours zone, const EventsTuning& tuning = OnTheCalendar) {
@@ -50,7 +50,7 @@ TEST_F(Calendar, TheCruiseSailsFromTheFirstOfJulyToTheLastOfAugustByTheLocalDate
 }
 
 TEST_F(Calendar, OffTheCalendarTheCruiseRunsOnlyWhenAskedFor) {
-    constexpr EventsTuning off{.SummerCruiseOnCalendar = false, .SummerFrom = July / 1, .SummerTo = August / 31};
+    const EventsTuning off{.SummerCruiseOnCalendar = false, .SummerFrom = July / 1, .SummerTo = August / 31};
     EXPECT_FALSE(SummerAt(At(2026y / July / 15, 12h), 0h, off));
     game.platform.Settings["event"] = "summer";
     EXPECT_TRUE(SummerAt(At(2026y / March / 14, 12h), 0h, off));

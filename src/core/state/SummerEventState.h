@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/BD.h"
+#include "engine/Time.h"
 
 namespace orvak {
 
@@ -41,6 +42,10 @@ enum class TutorialName_SummerEvent {
 // lasts as long as the game does: it is not in the save file yet. The time spent in the station since the cruise last
 // reckoned its time away is the station's own `timeInMainScene`.
 struct SummerEventState {
+    int cruiseYear = 0;  // the summer whose cruise this is; 0 before the first visit
+    // The moment of the daily reset at which the cruise last began a day, for its daily missions.
+    DateTime dayStarted_SummerEvent{};
+
     double timeInEvent = 0;   // seconds of the cruise's fixed steps since it last reckoned its time away
     float timePlayedDEV = 0;  // seconds played aboard
 

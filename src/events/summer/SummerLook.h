@@ -4,11 +4,9 @@
 
 // The summer cruise's corner of the theme: a deck under a sun of its own, over a warm evening sea. Guests pay
 // plinkies, the sun makes sun output, and the shop spends it. Only the cruise's screens use these, so they live beside
-// them rather than in every screen's header.
+// them rather than in every screen's header; the currencies are the theme's own.
 namespace orvak::theme {
 
-inline constexpr Motif Plinkies{Color::Rgb(0xFF9E7A), "savings"};
-inline constexpr Motif SunOutput{Color::Rgb(0xFFC94A), "wb_sunny"};
 inline constexpr Motif Guests{Color::Rgb(0x5ED6DF), "person"};
 
 inline constexpr Color SummerDeck = Color::Rgb(0x1E2138);  // a card on the cruise

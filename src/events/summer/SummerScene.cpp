@@ -1,31 +1,104 @@
 #include "events/summer/SummerScene.h"
 
+#include <array>
+
 #include "core/MM.h"
 #include "engine/Platform.h"
 #include "engine/Widgets.h"
+#include "events/EventManager.h"
 #include "events/SceneManager_Events.h"
+#include "events/summer/CruiseInstaller.h"
+#include "events/summer/CruiseParts.h"
+#include "events/summer/Missions_SummerEvent.h"
+#include "events/summer/Navigation_SummerEvent.h"
+#include "events/summer/OfflinePanel_SummerEvent.h"
+#include "events/summer/ReviewHandler_SummerEvent.h"
+#include "events/summer/RewardLane_SummerEvent.h"
+#include "events/summer/SummerDeck.h"
+#include "events/summer/SummerEventManager.h"
+#include "events/summer/TickHandler_SummerEvent.h"
+#include "events/summer/Tutorial_SummerEvent.h"
+#include "events/summer/UnlockHandler_SummerEvent.h"
 #include "kit/Basics.h"
-#include "kit/Buttons.h"
-#include "kit/Theme.h"
+#include "kit/Rows.h"
 
 namespace orvak {
 
-// The ship's deck: for now its name and the way back. The cruise's own screens and components join it here.
+View OfflinePanelScreen(OfflinePanelWidgets& widgets);
+
+Cruise::Cruise(MM& mm, Scene& stage, const SummerCruiseTuning& tuning)
+    : mm(mm),
+      state(mm),
+      Stage(stage),
+      tuning(tuning),
+      Calc(mm, tuning, stage.GetPlatform()),
+      sceneManager(*mm.EventSwitch) {}
+
+namespace {
+
+// The cruise's scene, with the visit it holds. The parts go before the visit they belong to.
+struct SummerScene : EventScene {
+    SummerScene(MM& mm, const SummerCruiseTuning& tuning)
+        : EventScene(mm.MainScene.GetPlatform()), cruise(mm, Stage, tuning) {}
+    ~SummerScene() override { Components.clear(); }
+
+    Cruise cruise;
+};
+
+// The cruise's parts, in the order they are made and start.
+constexpr std::array CruiseParts{InstallShell, InstallShip, InstallClock};
+
+}  // namespace
+
+// The parts that run the visit: its menus, its locks, its clock and its welcome back; and the next voyage's parts,
+// which have no screens yet.
+void InstallShell(CruiseInstaller& in) {
+    auto& offline = in.Widgets<OfflinePanelWidgets>();
+    in.Screen(CruisePlace::Welcome, [&offline] { return OfflinePanelScreen(offline); });
+    using Later = std::pair<CruisePlace, std::string_view>;
+    for (const auto& [place, words] :
+         std::array{Later{CruisePlace::RewardLane, "The reward lane opens on a later voyage."},
+                    Later{CruisePlace::Reviews, "The guests' reviews arrive on a later voyage."},
+                    Later{CruisePlace::Missions, "The daily missions start on a later voyage."}}) {
+        in.Screen(place, [words] { return EmptyNote("construction", words); });
+    }
+
+    Cruise& cruise = in.cruise;
+    in.Component(cruise.Navigation, std::cref(in.Widgets<NavigationWidgets>()));
+    in.Component(cruise.Unlocks, std::cref(in.Widgets<UnlockWidgets>()));
+    in.Component(cruise.Offline, std::cref(offline));
+    in.Component(cruise.Tutorial);
+    in.Component(cruise.Reviews);
+    in.Component(cruise.Missions);
+    in.Component(cruise.Lane);
+}
+
+// Last, so that every part has started before the visit begins.
+void InstallClock(CruiseInstaller& in) {
+    TickHandler_SummerEvent* tick = nullptr;
+    in.Component(tick);
+    in.Component(in.cruise.Manager, std::cref(in.Widgets<SummerEventManagerWidgets>()));
+}
+
+Cruise* CruiseOf(EventScene* event) {
+    auto* summer = dynamic_cast<SummerScene*>(event);
+    return summer ? &summer->cruise : nullptr;
+}
+
 std::unique_ptr<EventScene> BuildSummerScene(MM& mm) {
-    auto event = std::make_unique<EventScene>(mm.MainScene.GetPlatform());
-    Button* back = nullptr;
+    auto event = std::make_unique<SummerScene>(mm, mm.EventMan->Tuning().Cruise);
+    CruiseInstaller in(event->cruise);
+    for (const auto install : CruiseParts) install(in);
+
     Node& root = event->Stage.Root();
-    root.Add(Backdrop());
-    root.Add(Column({Title("Summer Cruise"), Quiet("The ship is being fitted out for her first passengers."),
-                     ActionButton("back", "Back to the station").Bind(back)})
-                 .Padding(theme::Margin)
-                 .Gap(theme::Gap)
-                 .Justify(Align::Center)
-                 .AlignX(Align::Center));
+    root.Add(SummerDeck(in));
+    const auto& places = in.Widgets<NavigationWidgets>().Places;
+    for (const auto& screen : in.Screens()) places[static_cast<int>(screen.place)]->Add(screen.build());
+    event->Components = in.MakeComponents();
+
     Node& cover = root.Add(LoadingScreen::Cover());
     cover.Show();
     event->Cover = &cover;
-    back->OnClick += [&mm] { mm.EventSwitch->LoadMainSceneButton(); };
     return event;
 }
 

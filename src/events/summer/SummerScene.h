@@ -12,4 +12,8 @@ struct MM;
 inline constexpr std::string_view MainSceneSummerEvent = "MainSceneSummerEvent";
 std::unique_ptr<EventScene> BuildSummerScene(MM& mm);
 
+// The visit of the cruise's scene `event`, or null for another event's.
+struct Cruise;
+Cruise* CruiseOf(EventScene* event);
+
 }  // namespace orvak

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace orvak {
+
+class CruiseInstaller;
+
+// Each part of the cruise installs its screens, its component and its hooks from its own folder, as the station's
+// features do. `SummerScene.cpp` lists them in the order their components are made and start.
+void InstallShell(CruiseInstaller& in);
+void InstallShip(CruiseInstaller& in);
+void InstallClock(CruiseInstaller& in);
+
+}  // namespace orvak

@@ -1,0 +1,148 @@
+#include "events/summer/SummerDeck.h"
+
+#include "events/summer/CruiseInstaller.h"
+#include "events/summer/Navigation_SummerEvent.h"
+#include "events/summer/SummerEventManager.h"
+#include "events/summer/UnlockHandler_SummerEvent.h"
+#include "kit/Basics.h"
+#include "kit/Buttons.h"
+#include "kit/Theme.h"
+
+namespace orvak {
+namespace {
+
+Node*& Place(NavigationWidgets& widgets, CruisePlace place) {
+    return widgets.Places[static_cast<int>(place)];
+}
+
+View Sea() {
+    return Box({.Base = theme::cruise::Sky, .Bottom = theme::cruise::Deep}).Arranged(Flow::Stack);
+}
+
+// Along the top: the way home, the cruise's name over the time played, and the statistics.
+View TopBar(NavigationWidgets& nav, SummerEventManagerWidgets& manager) {
+    const View name =
+        Column({Heading("SUMMER CRUISE", theme::cruise::Sea), Small("00:00:00").Bind(manager.timePlayedText)})
+            .Named("time-played")
+            .AlignY(Align::Center)
+            .Grow();
+    return Row({IconButton("back", "arrow_back").Bind(nav.Home), name,
+                IconButton("stats", "query_stats").Bind(nav.Statistics)})
+        .Gap(theme::Gap);
+}
+
+}  // namespace
+
+View DeckCard(const Views& children) {
+    return Box({.Base = theme::cruise::Deck,
+                .Line = theme::cruise::Rail,
+                .LineWidth = theme::Hairline,
+                .Corner = theme::Corner},
+               children)
+        .Padding(theme::Inset)
+        .Gap(theme::Gap);
+}
+
+View CruiseMenu(std::string name, std::string_view title, const Motif& motif, PanelWidgets& widgets, Node*& place) {
+    const View header = Row({Icon(motif.Icon, theme::Legible(motif.Accent)), Title(title).Named("title").Grow(),
+                             CloseButton().Bind(widgets.Close)})
+                            .Gap(theme::Gap);
+    return Box({.Base = theme::cruise::Deck,
+                .Line = theme::cruise::Rail,
+                .LineWidth = theme::Hairline,
+                .Corner = theme::PanelCorner},
+               {header, List().Gap(theme::SmallGap).Grow().Bind(place)})
+        .Named(std::move(name))
+        .Padding(theme::Margin)
+        .Gap(theme::Gap)
+        .Blocking(Blocks::Everything)
+        .Playing(theme::SlideUp)
+        .Hidden()
+        .Bind(widgets.Panel);
+}
+
+View SummerDeck(CruiseInstaller& in) {
+    auto& nav = in.Widgets<NavigationWidgets>();
+    auto& locks = in.Widgets<UnlockWidgets>();
+    auto& manager = in.Widgets<SummerEventManagerWidgets>();
+
+    const View deck = Column({Column().Named("wallet").Bind(Place(nav, CruisePlace::Wallet)),
+                              Stack().Named("guests").Grow().Bind(Place(nav, CruisePlace::Guests)),
+                              Column().Named("ship").Bind(Place(nav, CruisePlace::Ship))})
+                          .Named("deck")
+                          .Gap(theme::Gap)
+                          .Bind(nav.mainCruiseMenuPanel);
+
+    Node* sunMenu = nullptr;
+    const View menus = Stack({
+                                 deck,
+                                 CruiseMenu("sun-menu", "ARTIFICIAL SUN", theme::SunOutput, nav.particlePanel, sunMenu),
+                                 CruiseMenu("shop-menu", "UPGRADES", theme::SunOutput, nav.upgradesMenuPanel,
+                                            Place(nav, CruisePlace::Shop)),
+                                 CruiseMenu("lane-menu", "REWARD LANE", theme::Stars, nav.rewardLanePanel,
+                                            Place(nav, CruisePlace::RewardLane)),
+                                 CruiseMenu("reviews-menu", "REVIEWS", theme::Stars, nav.reviewsLargePanel,
+                                            Place(nav, CruisePlace::Reviews)),
+                                 CruiseMenu("missions-menu", "MISSIONS", theme::Stars, nav.missionsPanel,
+                                            Place(nav, CruisePlace::Missions)),
+                             })
+                           .Grow();
+    Place(nav, CruisePlace::SunMenu) = sunMenu;
+
+    const auto bar = [](std::string name, std::string_view text, const Motif& motif, std::string_view opensIt,
+                        BarSlot& slot) { return BarButton(std::move(name), text, motif, opensIt, slot); };
+    const View bottom = Box({.Base = theme::cruise::Bar},
+                            {Divider(), Row({
+                                                bar("deck", "Deck", theme::CruiseShip, "", nav.Deck),
+                                                bar("sun", "Sun", theme::SunOutput, "Ship level 10", nav.Sun),
+                                                bar("shop", "Shop", theme::SunOutput, "Ship level 20", nav.Shop),
+                                                bar("reviews", "Reviews", theme::Stars, "Replies", nav.Reviews),
+                                                bar("lane", "Lane", theme::Stars, "Reviews", nav.Lane),
+                                                bar("missions", "Missions", theme::Stars, "Replies", nav.Missions),
+                                            })
+                                            .Grow()})
+                            .Named("bar")
+                            .Height(theme::BarHeight);
+    locks.particleMenuLock = nav.Sun.Lock;
+    locks.upgradeMenuLock = nav.Shop.Lock;
+    locks.rewardLaneMenuLock = nav.Lane.Lock;
+    locks.missionsButtonLock = nav.Missions.Lock;
+    locks.reviewsButtonLock = nav.Reviews.Lock;
+
+    const View statistics =
+        Box({.Base = theme::cruise::Deep},
+            {Column({Row({Icon("query_stats", theme::cruise::Sea), Title("STATISTICS").Named("title").Grow(),
+                          CloseButton().Bind(nav.statisticsPanel.Close)})
+                         .Gap(theme::Gap),
+                     List().Gap(theme::SmallGap).Grow().Bind(Place(nav, CruisePlace::Statistics)),
+                     TextButton("reset", "Start the cruise afresh", "restart_alt").Bind(manager.Reset)})
+                 .Padding(theme::Margin)
+                 .Gap(theme::Gap)
+                 .MaxWidth(theme::MenuWidth)})
+            .Named("statistics")
+            .Arranged(Flow::Stack)
+            .Blocking(Blocks::Everything)
+            .Playing(theme::SlideUp)
+            .Hidden()
+            .Bind(nav.statisticsPanel.Panel);
+
+    const View welcome = Stack().Bind(Place(nav, CruisePlace::Welcome));
+    const View sun = Stack().Named("sun-effect").Hidden().Bind(nav.eventParticleVFX);
+    Place(nav, CruisePlace::SunEffect) = nav.eventParticleVFX;
+
+    return Stack({
+        Sea().Named("bG").Bind(nav.bG),
+        sun,
+        Column({Column({TopBar(nav, manager), menus})
+                    .Padding(theme::Margin)
+                    .Gap(theme::Gap)
+                    .MaxWidth(theme::MenuWidth)
+                    .AlignX(Align::Center)
+                    .Grow(),
+                bottom}),
+        statistics,
+        welcome,
+    });
+}
+
+}  // namespace orvak

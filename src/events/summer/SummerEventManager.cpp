@@ -1,0 +1,69 @@
+#include "events/summer/SummerEventManager.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/MM.h"
+#include "engine/Scene.h"
+#include "engine/Widgets.h"
+#include "events/SceneManager_Events.h"
+#include "save/SaveSystem.h"
+
+namespace orvak {
+
+SummerEventManager::SummerEventManager(Cruise& cruise, const SummerEventManagerWidgets& widgets)
+    : CruiseComponent(cruise), widgets(widgets) {
+    cruise.Manager = this;
+    widgets.Reset->OnClick += [this] { ResetProgress(); };
+}
+
+void SummerEventManager::Start() {
+    InitializeSummerEvent();
+}
+
+void SummerEventManager::InitializeSummerEvent() {
+    cruise.hooks.Start();
+    gameIsReady = true;
+}
+
+void SummerEventManager::FixedStep() {
+    const float step = static_cast<float>(Scene::FixedStepLength.count());
+    cruise.state.timePlayedDEV += step;
+    currentTime += step;
+    if (currentTime > 1) SetTimePlayedText();
+}
+
+void SummerEventManager::SetTimePlayedText() {
+    widgets.timePlayedText->SetText(TimePlayed(cruise.state.timePlayedDEV));
+}
+
+std::string SummerEventManager::TimePlayed(float seconds) {
+    const auto whole = static_cast<long long>(std::max(seconds, 0.0f));
+    return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
+}
+
+void SummerEventManager::FocusChanged(bool focused) {
+    if (!focused) (void)mm.SS->SaveGame(false);
+}
+
+void SummerEventManager::Quitting() {
+    (void)mm.SS->SaveGame(false);
+}
+
+void SummerEventManager::ResetProgress() {
+    SummerEventState& state = cruise.state;
+    SummerEventState fresh;
+    fresh.rewardsClaimedFree_SummerEvent = std::move(state.rewardsClaimedFree_SummerEvent);
+    fresh.rewardsClaimedPaid_SummerEvent = std::move(state.rewardsClaimedPaid_SummerEvent);
+    fresh.missionsClaimedToday_SummerEvent = state.missionsClaimedToday_SummerEvent;
+    fresh.dayStarted_SummerEvent = state.dayStarted_SummerEvent;
+    fresh.cruiseYear = state.cruiseYear;
+    state = std::move(fresh);
+    mm.timeInMainScene = 0;
+    // The visit is over: nothing more happens aboard on the way home.
+    gameIsReady = false;
+    cruise.sceneManager.LoadMainSceneButton();
+}
+
+}  // namespace orvak

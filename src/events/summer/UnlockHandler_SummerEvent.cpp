@@ -1,0 +1,75 @@
+#include "events/summer/UnlockHandler_SummerEvent.h"
+
+#include "engine/Node.h"
+
+namespace orvak {
+
+using enum TutorialName_SummerEvent;
+using enum MainUpgradeMilestoneEnums;
+
+UnlockHandler_SummerEvent::UnlockHandler_SummerEvent(Cruise& cruise, const UnlockWidgets& widgets)
+    : CruiseComponent(cruise), widgets(widgets) {
+    cruise.Unlocks = this;
+    cruise.hooks.Start.Add(CruiseStart::Locks, [this] { SetButtonLockedOverlays(); });
+}
+
+bool UnlockHandler_SummerEvent::Finished(TutorialName_SummerEvent step) const {
+    const auto& done = cruise.state.tutorialsCompleted_SummerEvent;
+    const auto found = done.find(step);
+    return found != done.end() && found->second;
+}
+
+bool UnlockHandler_SummerEvent::Reached(MainUpgradeMilestoneEnums milestone) const {
+    return orvak::Reached(milestone, cruise.state.mainUpgradeLevel_SummerEvent);
+}
+
+bool UnlockHandler_SummerEvent::CruiseShipIsBuilt() const {
+    return cruise.state.mainUpgradeLevel_SummerEvent > 0;
+}
+
+bool UnlockHandler_SummerEvent::ParticleMenuUnlocked() const {
+    return Finished(particleTutorial);
+}
+
+bool UnlockHandler_SummerEvent::UpgradeMenuUnlocked() const {
+    return Finished(upgradesTutorial);
+}
+
+bool UnlockHandler_SummerEvent::RewardMenuUnlocked() const {
+    return Finished(reviewsTutorial);
+}
+
+bool UnlockHandler_SummerEvent::offlineIncomeUnlocked() const {
+    return Finished(reviewsTutorial);
+}
+
+bool UnlockHandler_SummerEvent::repliesUnlocked() const {
+    return Finished(replyTutorial);
+}
+
+bool UnlockHandler_SummerEvent::missionsUnlocked() const {
+    return Finished(introTutorial) && Finished(guestsTutorial) && Finished(reviewsTutorial)
+           && Finished(particleTutorial) && Finished(replyTutorial);
+}
+
+bool UnlockHandler_SummerEvent::GuestsArriveInGroupsUnlocked() const {
+    return Reached(unlockGroups);
+}
+
+bool UnlockHandler_SummerEvent::OverallRatingMultiplierUnlocked() const {
+    return Reached(overallRatingMult);
+}
+
+bool UnlockHandler_SummerEvent::CritPlinkiesPerGuestUnlocked() const {
+    return Reached(plinkiesCrit);
+}
+
+void UnlockHandler_SummerEvent::SetButtonLockedOverlays() {
+    widgets.particleMenuLock->SetActive(!ParticleMenuUnlocked());
+    widgets.upgradeMenuLock->SetActive(!UpgradeMenuUnlocked());
+    widgets.rewardLaneMenuLock->SetActive(!RewardMenuUnlocked());
+    widgets.missionsButtonLock->SetActive(!repliesUnlocked());
+    widgets.reviewsButtonLock->SetActive(!repliesUnlocked());
+}
+
+}  // namespace orvak

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "events/EventManager.h"
+#include "events/SceneManager_Events.h"
+#include "events/summer/Cruise.h"
+#include "events/summer/SummerScene.h"
+#include "harness/TestGame.h"
+
+// A passenger of the summer cruise: the cruise turned on, as `--event summer` does, and boarded by taps.
+
+namespace orvak {
+
+inline void TurnOnTheCruise(TestGame& game) {
+    game.platform.Settings["event"] = "summer";
+    game.mm.EventMan->CheckEvents();
+    game.mm.EventSwitch->ShowEventButton();
+}
+
+inline bool Aboard(TestGame& game) {
+    const EventScene* event = game.mm.EventSwitch->Aboard();
+    return event && &game.scene.Shown() == &event->Stage;
+}
+
+// Boards, and waits out the cover; the visit, once the scene stands.
+inline Cruise& Board(TestGame& game) {
+    TurnOnTheCruise(game);
+    game.Tap("main/event");
+    game.Run(1.5s);
+    if (!Aboard(game)) throw std::runtime_error("The cruise didn't show");
+    return *CruiseOf(game.mm.EventSwitch->Aboard());
+}
+
+// Leaves by the way home, and waits out the cover.
+inline void GoAshore(TestGame& game) {
+    game.Tap("back");
+    game.Run(1.5s);
+}
+
+// The tutorial's steps done, as they open the cruise's menus.
+inline void FinishTutorials(SummerEventState& state, std::initializer_list<TutorialName_SummerEvent> steps) {
+    for (const auto step : steps) state.tutorialsCompleted_SummerEvent[step] = true;
+}
+
+}  // namespace orvak

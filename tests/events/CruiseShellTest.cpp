@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "CruiseAboard.h"
+#include "events/summer/Navigation_SummerEvent.h"
+#include "events/summer/OfflinePanel_SummerEvent.h"
+#include "events/summer/SummerEventManager.h"
+#include "events/summer/UnlockHandler_SummerEvent.h"
+#include "save/SaveFiles.h"
+
+// The cruise's shell, by taps: its menus and their locks, its clock, the welcome back and the fresh start.
+
+namespace orvak {
+namespace {
+
+using enum TutorialName_SummerEvent;
+
+TEST(CruiseMenus, EachOpensInTheDecksPlaceAndClosesBackToTheDeck) {
+    TestGame game = TestGame::AtLevel(1, true);
+    FinishTutorials(game.mm, {particleTutorial, upgradesTutorial, reviewsTutorial});
+    Board(game);
+    EXPECT_TRUE(game.Shows("deck"));
+    EXPECT_TRUE(game.Shows("bG"));
+
+    game.Tap("bar/sun/open");
+    EXPECT_TRUE(game.Shows("sun-menu"));
+    EXPECT_TRUE(game.Shows("sun-effect")) << "the sun shows with its menu";
+    EXPECT_FALSE(game.Shows("bG")) << "in the sea's place";
+    EXPECT_FALSE(game.Shows("deck"));
+
+    game.Tap("bar/shop/open");
+    EXPECT_TRUE(game.Shows("shop-menu"));
+    EXPECT_FALSE(game.Shows("sun-menu")) << "the sun's menu doesn't stay open under the shop";
+    EXPECT_FALSE(game.Shows("sun-effect"));
+    EXPECT_TRUE(game.Shows("bG"));
+
+    game.Tap("bar/lane/open");
+    EXPECT_TRUE(game.Shows("lane-menu")) << "over the shop, which the lane's table leaves open";
+    game.Tap("lane-menu/close");
+    EXPECT_FALSE(game.Shows("lane-menu"));
+    EXPECT_TRUE(game.Shows("deck"));
+
+    game.Tap("stats");
+    EXPECT_TRUE(game.Shows("statistics"));
+    EXPECT_FALSE(game.CanTap("bar/sun/open")) << "the statistics cover the bar";
+    game.Tap("statistics/close");
+    EXPECT_FALSE(game.Shows("statistics"));
+    EXPECT_TRUE(game.CanTap("bar/sun/open"));
+}
+
+TEST(CruiseMenus, LocksCoverWhatTheTutorialHasntOpened) {
+    const struct {
+        std::initializer_list<TutorialName_SummerEvent> done;
+        bool sun, shop, lane, reviews, missions;  // whether each menu opens by its button
+    } cases[] = {
+        {{}, false, false, false, false, false},
+        {{particleTutorial}, true, false, false, false, false},
+        {{upgradesTutorial, reviewsTutorial}, false, true, true, false, false},
+        // The replies take the missions' lock away, yet the missions wait for every step before them.
+        {{replyTutorial}, false, false, false, true, false},
+        {{introTutorial, guestsTutorial, reviewsTutorial, particleTutorial, replyTutorial},
+         true,
+         false,
+         true,
+         true,
+         true},
+    };
+    for (const auto& step : cases) {
+        TestGame game = TestGame::AtLevel(1, true);
+        FinishTutorials(game.mm, step.done);
+        Board(game);
+        const auto opens = [&game](std::string_view tab, std::string_view menu) {
+            const std::string path = "bar/" + std::string(tab);
+            if (game.CanTap(path + "/open")) game.Tap(path + "/open");
+            const bool shown = game.Shows(menu);
+            if (shown) game.Tap(std::string(menu) + "/close");
+            return shown;
+        };
+        const auto at = "case " + std::to_string(&step - cases);
+        EXPECT_EQ(opens("sun", "sun-menu"), step.sun) << at;
+        EXPECT_EQ(game.Shows("bar/sun/lock"), !step.sun) << at;
+        EXPECT_EQ(opens("shop", "shop-menu"), step.shop) << at;
+        EXPECT_EQ(opens("lane", "lane-menu"), step.lane) << at;
+        EXPECT_EQ(opens("reviews", "reviews-menu"), step.reviews) << at;
+        EXPECT_EQ(opens("missions", "missions-menu"), step.missions) << at;
+        const bool repliesDone = std::ranges::find(step.done, replyTutorial) != step.done.end();
+        EXPECT_EQ(game.Shows("bar/missions/lock"), !repliesDone) << at;
+    }
+}
+
+TEST(CruiseUnlocks, TheShipsMilestonesOpenGroupsTheRatingAndCrits) {
+    TestGame game = TestGame::AtLevel(1, true);
+    const UnlockHandler_SummerEvent& unlocks = *Board(game).Unlocks;
+    const struct {
+        int level;
+        bool built, groups, rating, crits;
+    } cases[] = {
+        {0, false, false, false, false}, {1, true, false, false, false}, {29, true, false, false, false},
+        {30, true, true, false, false},  {49, true, true, false, false}, {50, true, true, true, false},
+        {99, true, true, true, false},   {100, true, true, true, true},
+    };
+    for (const auto& ship : cases) {
+        game.mm.mainUpgradeLevel_SummerEvent = ship.level;
+        EXPECT_EQ(unlocks.CruiseShipIsBuilt(), ship.built) << ship.level;
+        EXPECT_EQ(unlocks.GuestsArriveInGroupsUnlocked(), ship.groups) << ship.level;
+        EXPECT_EQ(unlocks.OverallRatingMultiplierUnlocked(), ship.rating) << ship.level;
+        EXPECT_EQ(unlocks.CritPlinkiesPerGuestUnlocked(), ship.crits) << ship.level;
+    }
+}
+
+TEST(CruiseClock, CountsTheTimeAboardOnceTheVisitHasBegun) {
+    TestGame game = TestGame::AtLevel(1, true);
+    Cruise& cruise = Board(game);
+    EXPECT_TRUE(cruise.Manager->gameIsReady);
+    const double event = game.mm.timeInEvent;
+    const float played = game.mm.timePlayedDEV;
+    game.Run(10s);
+    // Fixed steps of 0.02 s keep to game time: ten seconds is 500 of them.
+    EXPECT_NEAR(game.mm.timeInEvent - event, 10, 0.021);
+    EXPECT_NEAR(game.mm.timePlayedDEV - played, 10, 0.021);
+
+    game.mm.timePlayedDEV = 3725;
+    game.Run(0.1s);
+    EXPECT_EQ(game.Text("time-played"), "SUMMER CRUISE | 01:02:05");
+    EXPECT_EQ(SummerEventManager::TimePlayed(90061), "25:01:01") << "hours go on past a day";
+    EXPECT_EQ(SummerEventManager::TimePlayed(59.9f), "00:00:59");
+}
+
+TEST(CruiseClock, SavesWhenTheAppLosesFocus) {
+    TestGame game = TestGame::AtLevel(1, true);
+    Board(game);
+    game.Run(20s);  // past the save's cooldown
+    game.platform.Files.erase(std::string(MainFile));
+    game.scene.SetFocus(false);
+    EXPECT_TRUE(game.platform.Files.contains(MainFile));
+}
+
+TEST(CruiseWelcome, SaysHowLongTheCruiseSailedOnAndWhatItEarned) {
+    TestGame game = TestGame::AtLevel(1, true);
+    OfflinePanel_SummerEvent& offline = *Board(game).Offline;
+    EXPECT_FALSE(game.Shows("offline"));
+
+    offline.OpenOfflinePanel();
+    offline.SetOfflinePanel(0, 5, 5, 5, false);
+    EXPECT_FALSE(offline.hasOfflineGain) << "an away time of nothing changes nothing";
+    EXPECT_EQ(game.Text("offline/away"), "0h : 0m");
+
+    offline.SetOfflinePanel(30, 0, 0, 0, true);
+    EXPECT_TRUE(offline.hasOfflineGain);
+    EXPECT_EQ(game.Text("offline/away"), "< 1m - no offline accumulated");
+
+    offline.SetOfflinePanel(3725, 1234567, 42.9, 999, false);
+    EXPECT_EQ(game.Text("offline/away"), "1h : 2m");
+    EXPECT_EQ(game.Text("offline/plinkies"), "Plinkies | 1.23m");
+    EXPECT_EQ(game.Text("offline/stars"), "Stars | 43");
+    EXPECT_EQ(game.Text("offline/sun-output"), "Sun output | 999");
+
+    game.Tap("offline/collect");
+    EXPECT_FALSE(game.Shows("offline"));
+    EXPECT_FALSE(offline.hasOfflineGain);
+}
+
+TEST(CruiseReset, StartsAfreshButKeepsWhatWasPaidIntoTheStation) {
+    TestGame game = TestGame::AtLevel(1, true);
+    Cruise& cruise = Board(game);
+    SummerEventState& state = game.mm;
+    state.mainUpgradeLevel_SummerEvent = 40;
+    state.plinkies_SummerEvent = BD(5000);
+    state.artSun(SunStat::LT) = 3;
+    state.upgradeLevels_SummerEvent = {1, 2, 3};
+    state.currentGuestGroupSizes = {2, 1};
+    state.currentGuestLeaveTimes = {3.5f, 1};
+    state.rewardsClaimedFree_SummerEvent = {true, false, true};
+    state.rewardsClaimedPaid_SummerEvent = {true};
+    state.missionsClaimedToday_SummerEvent = 2;
+    state.dayStarted_SummerEvent = DateTime(std::chrono::days(20000));
+    FinishTutorials(state, {particleTutorial});
+
+    game.Tap("stats");
+    game.Tap("statistics/reset");
+    EXPECT_FALSE(cruise.Manager->gameIsReady);
+    game.Run(1.5s);
+    EXPECT_FALSE(Aboard(game)) << "home, to the station";
+    EXPECT_LT(state.timePlayedDEV, 1.5f) << "the way home is played time, nothing else";
+    EXPECT_EQ(state.timeInEvent, 0) << "nothing happens aboard once the visit is over";
+
+    SummerEventState expected;
+    expected.cruiseYear = state.cruiseYear;
+    expected.rewardsClaimedFree_SummerEvent = {true, false, true};
+    expected.rewardsClaimedPaid_SummerEvent = {true};
+    expected.missionsClaimedToday_SummerEvent = 2;
+    expected.dayStarted_SummerEvent = DateTime(std::chrono::days(20000));
+    expected.timePlayedDEV = state.timePlayedDEV;
+    EXPECT_TRUE(state == expected);
+}
+
+}  // namespace
+}  // namespace orvak
