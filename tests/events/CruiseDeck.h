@@ -2,15 +2,15 @@
 
 #include "core/MM.h"
 #include "engine/Scene.h"
-#include "events/summer/Calculations_SummerEvent.h"
+#include "events/summer/Cruise.h"
 #include "harness/TestGame.h"
 #include "particles/BulkBuy.h"
 #include "tuning/SummerCruise.h"
 
 namespace orvak {
 
-// A stage of the cruise's own, in front of a station at level 1, with the cruise's balance: the screens of one of its
-// parts are put on it and pressed through a driver of their own, and the cruise's steps are made by hand.
+// A visit of the cruise on a stage of its own, in front of a station at level 1, with the cruise's balance: the screens
+// of one of its parts are put on it and pressed through a driver of their own, and its steps are made by hand.
 struct CruiseDeck {
     CruiseDeck() { game.mm.BB->BBval = 1; }
 
@@ -24,8 +24,9 @@ struct CruiseDeck {
     MM& mm = game.mm;
     FakePlatform& platform = game.platform;
     SummerCruiseTuning tuning = tuning::SummerCruise();
-    Calculations_SummerEvent calc{mm, tuning, platform};
     Scene stage{platform};
+    Cruise cruise{mm, stage, tuning};
+    Calculations_SummerEvent& calc = cruise.Calc;
     Driver deck{platform, stage};
 };
 

@@ -3,6 +3,7 @@
 
 #include "events/CruiseDeck.h"
 #include "events/summer/GuestHandler_SummerEvent.h"
+#include "events/summer/Tutorial_SummerEvent.h"
 #include "support/BDMatchers.h"
 
 // The cruise's guests: a group boards when its time comes and there is room, pays as it boards, and leaves with its
@@ -19,9 +20,7 @@ struct Guests : CruiseDeck, testing::Test {
 
     // The handler as a new visit makes it, from what the state holds.
     GuestHandler_SummerEvent& Board() {
-        guests = std::make_unique<GuestHandler_SummerEvent>(stage, mm, widgets, calc);
-        guests->GroupLeft += [this](int size) { left.push_back(size); };
-        guests->tutorialOnGoing = [this] { return tutorial; };
+        guests = std::make_unique<GuestHandler_SummerEvent>(cruise, widgets);
         guests->Initialize();
         return *guests;
     }
@@ -44,8 +43,7 @@ struct Guests : CruiseDeck, testing::Test {
 
     GuestWidgets widgets;
     std::unique_ptr<GuestHandler_SummerEvent> guests;
-    std::vector<int> left;
-    bool tutorial = false;
+    Tutorial_SummerEvent tutorial{cruise};
 };
 
 TEST_F(Guests, AGroupBoardsWhenItsTimeComesPaysAndLeavesWhenItsStayIsOver) {
@@ -68,10 +66,10 @@ TEST_F(Guests, AGroupBoardsWhenItsTimeComesPaysAndLeavesWhenItsStayIsOver) {
     Steps(480);  // about 9.6 s aboard, and a second group has come
     ASSERT_EQ(mm.currentGuestLeaveTimes.size(), mm.currentGuestGroupSizes.size());
     EXPECT_NEAR(mm.currentGuestLeaveTimes[0], 9.62, 0.03);
-    EXPECT_TRUE(left.empty());
+    ASSERT_EQ(guests->currentGuests().size(), 5u) << "one a little over every 2 s";
     Steps(25);
-    EXPECT_EQ(left.front(), 1) << "the first group left after 10 s and wrote its review";
-    EXPECT_EQ(Circles().size(), guests->currentGuests().size()) << "its circle went with it";
+    EXPECT_EQ(guests->currentGuests().size(), 4u) << "the first group left after 10 s";
+    EXPECT_EQ(Circles().size(), 4u) << "its circle went with it";
 }
 
 TEST_F(Guests, AtCapacityEightWithSixAboardADrawnGroupOfFourBoardsTwo) {
@@ -113,7 +111,6 @@ TEST_F(Guests, ANewVisitBoardsTheGroupsAgainWithTheirTimesWithoutPayingOrCountin
     EXPECT_EQ(mm.allTimeGuestAmount_SummerEvent, 6);
 
     Steps(1);
-    EXPECT_EQ(left, std::vector<int>{3});
     EXPECT_EQ(mm.currentGuestGroupSizes, (std::vector<int>{1, 2}));
     ASSERT_EQ(mm.currentGuestLeaveTimes.size(), 2u);
     EXPECT_FLOAT_EQ(mm.currentGuestLeaveTimes[0], 5.02f);
@@ -150,7 +147,7 @@ TEST_F(Guests, NobodyBoardsBeforeTheShipIsBuiltAndTheTutorialHoldsEveryTimer) {
     mm.currentGuestLeaveTimes = {4};
     mm.currentGuestArriveTime = 0.5f;
     Board();
-    tutorial = true;
+    tutorial.tutorialOnGoing = true;
     Steps(300);
     EXPECT_EQ(mm.currentGuestArriveTime, 0.5f);
     EXPECT_EQ(mm.currentGuestLeaveTimes, std::vector<float>{4});

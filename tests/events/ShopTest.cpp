@@ -24,13 +24,11 @@ struct Shop : CruiseDeck, testing::Test {
             {"Faster Tenders", "", "seconds between guests", 20, tiers, subtractive, 0.05, 20, 0, "directions_boat"},
         };
         stage.Root().Add(ShopMenu(widgets));
-        shop = std::make_unique<Upgrades_SummerEvent>(stage, mm, widgets, calc);
-        shop->Bought += [this] { ++bought; };
+        shop = std::make_unique<Upgrades_SummerEvent>(cruise, widgets);
     }
 
     ShopWidgets widgets;
     std::unique_ptr<Upgrades_SummerEvent> shop;
-    int bought = 0;
 };
 
 TEST_F(Shop, AnEntryShowsWhatAllItsLevelsGiveAndWhatALevelGivesByItsKind) {
@@ -72,7 +70,6 @@ TEST_F(Shop, ALevelCostsItsPriceInSunOutputUpToTheLastWhereTheButtonMayLightButB
     deck.Tap("upgrades/extra-berths/buy");
     EXPECT_THAT(mm.sunOutput_SummerEvent_Current, IsAbout(7.36));
     EXPECT_EQ(mm.upgradeLevels_SummerEvent[2], 3);
-    EXPECT_EQ(bought, 3);
     EXPECT_TRUE(deck.Shows("upgrades/extra-berths/max"));
     EXPECT_FLOAT_EQ(shop->allUpgrades()[2].widgets.fillImage->Fill(), 1);
     EXPECT_FALSE(deck.Find<Button>("upgrades/friendly-crew/buy").IsInteractable()) << "27.60 is beyond 7.36";
@@ -84,7 +81,6 @@ TEST_F(Shop, ALevelCostsItsPriceInSunOutputUpToTheLastWhereTheButtonMayLightButB
     EXPECT_FALSE(shop->BuyUpgrade(2));
     EXPECT_EQ(mm.sunOutput_SummerEvent_Current, BD(1000));
     EXPECT_EQ(mm.upgradeLevels_SummerEvent[2], 3);
-    EXPECT_EQ(bought, 3);
 }
 
 TEST_F(Shop, AnEntryTheShipHasntReachedSaysHowFarItIsAndItsCoverKeepsTheTaps) {

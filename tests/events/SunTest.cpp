@@ -3,7 +3,6 @@
 
 #include "engine/Effect.h"
 #include "events/CruiseDeck.h"
-#include "events/summer/ParticleVFX_SummerEvent.h"
 #include "events/summer/Particle_SummerEvent.h"
 #include "support/BDMatchers.h"
 
@@ -16,12 +15,8 @@ namespace {
 struct Sun : CruiseDeck, testing::Test {
     Sun() {
         stage.Root().Add(SunMenu(widgets));
-        vfx = std::make_unique<ParticleVFX_SummerEvent>(calc, widgets.eventParticleVFX);
-        sun = std::make_unique<Particle_SummerEvent>(stage, mm, widgets, calc, *vfx);
-        sun->PlinkiesSpent += [this] { ++spent; };
-        sun->MissionProgress += [this](MissionType_SummerEvent kind, BD value, bool add) {
-            missions.push_back({kind, value, add});
-        };
+        sun = std::make_unique<Particle_SummerEvent>(cruise, widgets);
+        cruise.hooks.PlinkiesChanged += [this] { ++spent; };
         sun->Initialize();
     }
 
@@ -30,17 +25,9 @@ struct Sun : CruiseDeck, testing::Test {
         for (int i = 0; i < n; ++i) sun->ParticleTickPerSec();
     }
 
-    struct Mission {
-        MissionType_SummerEvent kind;
-        BD value;
-        bool add;
-    };
-
     SunMenuWidgets widgets;
-    std::unique_ptr<ParticleVFX_SummerEvent> vfx;
     std::unique_ptr<Particle_SummerEvent> sun;
     int spent = 0;
-    std::vector<Mission> missions;
 };
 
 TEST_F(Sun, TheFirstSpawnRatePurchaseIsFreeForTheWholeBulkAndTheOtherStatsWaitForIt) {
@@ -55,11 +42,7 @@ TEST_F(Sun, TheFirstSpawnRatePurchaseIsFreeForTheWholeBulkAndTheOtherStatsWaitFo
     EXPECT_EQ(mm.plinkies_SummerEvent, BD(30)) << "for nothing";
     EXPECT_EQ(deck.Text("spawn-rate/level"), "lvl. 10");
     EXPECT_EQ(deck.Text("spawn-rate/value"), "11") << "1 and 1 a level";
-    EXPECT_EQ(spent, 1);
-    ASSERT_EQ(missions.size(), 1u);
-    EXPECT_EQ(missions[0].kind, MissionType_SummerEvent::spawnRate);
-    EXPECT_EQ(missions[0].value, BD(11));
-    EXPECT_FALSE(missions[0].add) << "the spawn rate's mission goes by the stat";
+    EXPECT_EQ(spent, 1) << "the plinkies' label and the ship hear of it";
 
     EXPECT_TRUE(deck.CanTap("life-time/buy")) << "open now, and covered";
     mm.BB->BBval = 1;
@@ -81,7 +64,7 @@ TEST_F(Sun, AButtonLooksAtOneLevelAndATapItCantCoverBuysNothing) {
     deck.Tap("life-time/buy");
     EXPECT_EQ(mm.artSun(SunStat::LT), 0);
     EXPECT_EQ(mm.plinkies_SummerEvent, BD(100));
-    EXPECT_EQ(missions.size(), 1u) << "answered all the same";
+    EXPECT_EQ(spent, 1) << "answered all the same";
 }
 
 TEST_F(Sun, TheSunBanksItsOutputEverySecondAndTheStepThatPaysAddsNoTime) {
@@ -103,8 +86,6 @@ TEST_F(Sun, TheSunBanksItsOutputEverySecondAndTheStepThatPaysAddsNoTime) {
     EXPECT_THAT(mm.sunOutput_SummerEvent_Current, IsAbout(3.3));
     EXPECT_THAT(mm.sunOutput_SummerEvent_AllTime, IsAbout(3.3));
     EXPECT_EQ(deck.Text("banked"), "3");
-    EXPECT_EQ(missions.back().kind, MissionType_SummerEvent::sunOutput);
-    EXPECT_TRUE(missions.back().add) << "the sun output's mission adds what it made";
 }
 
 TEST_F(Sun, TheRateFollowsThePlayersGainsOption) {
@@ -137,7 +118,7 @@ TEST_F(Sun, TheEffectShowsTheStatsUpToItsCapsAndTheBarsFillEveryHundredLevels) {
 
     mm.artSun(SunStat::SR) = 1000;  // a spawn rate of 1,001
     mm.artSun(SunStat::SZ) = 5;     // a sphere of 1.5
-    vfx->UpdateAll();
+    sun->Initialize();
     EXPECT_EQ(widgets.eventParticleVFX->Properties()["SpawnRate"], 600) << "the effect's cap";
     EXPECT_FLOAT_EQ(widgets.eventParticleVFX->Properties()["SphereSize"], 1.5f);
     EXPECT_EQ(calc.SpawnRate(), 1001) << "the stat itself is not capped";

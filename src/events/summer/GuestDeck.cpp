@@ -1,6 +1,10 @@
 #include "events/summer/GuestDeck.h"
 
-#include "events/summer/SummerLook.h"
+#include "events/summer/CruiseInstaller.h"
+#include "events/summer/CruiseParts.h"
+#include "events/summer/GuestHandler_SummerEvent.h"
+#include "events/summer/SummerDeck.h"
+#include "events/summer/SunMenu.h"
 #include "kit/Kit.h"
 
 namespace orvak {
@@ -9,19 +13,19 @@ namespace {
 constexpr float CircleSize = theme::SmallTouch;
 constexpr int CirclesALine = 8;
 
+constexpr Motif Guests{theme::cruise::Sea, "person"};
+
 }  // namespace
 
 View GuestCircle(GuestCircleWidgets& widgets) {
-    const Color accent = theme::Guests.Accent;
     // The ring empties clockwise as the group's stay runs out.
-    return Stack(
-               {
-                   Box({.Base = accent.WithAlpha(0.12f), .Corner = theme::Round}),
-                   Box({.Base = accent.WithAlpha(0.85f), .Corner = theme::Round, .Filling = FillMode::Radial})
-                       .Bind(widgets.Fill),
-                   Box({.Base = theme::SummerSea, .Corner = theme::Round}).Padding(0).Size(CircleSize - 16).Centered(),
-                   Strong().Named("size").Ink(theme::Legible(accent)).Centered().Bind(widgets.Size),
-               })
+    return Stack({
+                     Box({.Base = Guests.Accent.WithAlpha(0.12f), .Corner = theme::Round}),
+                     Box({.Base = Guests.Accent.WithAlpha(0.85f), .Corner = theme::Round, .Filling = FillMode::Radial})
+                         .Bind(widgets.Fill),
+                     Box({.Base = theme::cruise::Deep, .Corner = theme::Round}).Size(CircleSize - 16).Centered(),
+                     Strong().Named("size").Ink(theme::Legible(Guests.Accent)).Centered().Bind(widgets.Size),
+                 })
         .Named("group")
         .Size(CircleSize)
         .AlignX(Align::Center)
@@ -29,29 +33,36 @@ View GuestCircle(GuestCircleWidgets& widgets) {
 }
 
 View GuestDeck(GuestWidgets& widgets) {
-    const View plinkies =
-        Row({Icon(theme::Plinkies, theme::IconSize),
-             Column({Value().Named("plinkies").Bind(widgets.plinkiesAmount), Small("Plinkies")}).Gap(0)})
-            .Gap(theme::Gap)
-            .Grow();
-    const View aboard =
-        Row({Icon(theme::Guests, theme::IconSize),
-             Column({Value().Named("aboard").Bind(widgets.currentGuestsText), Small("Guests aboard")}).Gap(0)})
-            .Gap(theme::Gap)
-            .Grow();
+    const View aboard = Row({Badge(Guests), Column({Value().Named("aboard").Bind(widgets.currentGuestsText),
+                                                    Small("Guests aboard").Ink(theme::QuietText)})
+                                                .Gap(0)
+                                                .Grow()})
+                            .Gap(theme::Gap);
     const View next = Column({
-                                 Row({Small("Next group").Grow(),
+                                 Row({Small("Next guests").Grow(),
                                       Small().Named("all-time").Ink(theme::QuietText).Bind(widgets.guestsAllTime),
-                                      Small(" guests so far").Ink(theme::QuietText)}),
-                                 ProgressBar(theme::Guests.Accent, widgets.nextGuestFill).Named("next-guest"),
+                                      Small(" aboard so far").Ink(theme::QuietText)}),
+                                 ProgressBar(Guests.Accent, widgets.nextGuestFill).Named("next-guest"),
                              })
                           .Gap(theme::SmallGap);
     const View circles =
-        Grid(CirclesALine).Named("guests").Gap(theme::SmallGap).MinHeight(CircleSize).Bind(widgets.guestCircles);
-    return Box(CardSurface(theme::SummerDeck), {Row({plinkies, aboard}).Gap(theme::Gap), next, circles})
-        .Named("guest-deck")
-        .Padding(theme::Inset, theme::Margin)
-        .Gap(theme::Gap);
+        Grid(CirclesALine).Named("groups").Gap(theme::SmallGap).MinHeight(CircleSize).Bind(widgets.guestCircles);
+    return DeckCard({aboard, next, circles}).Named("guest-deck").AlignY(Align::Start);
+}
+
+// The cruise's amounts along the top of the deck: the guests' plinkies and the sun's output.
+View CruiseWallet(GuestWidgets& guests, SunMenuWidgets& sun) {
+    return Wallet({{"Plinkies", theme::Plinkies, guests.plinkiesAmount},
+                   {"Sun output", theme::SunOutput, sun.artSunBankedTopText}})
+        .Named("amounts");
+}
+
+void InstallGuests(CruiseInstaller& in) {
+    auto& widgets = in.Widgets<GuestWidgets>();
+    auto& sun = in.Widgets<SunMenuWidgets>();
+    in.Screen(CruisePlace::Wallet, [&widgets, &sun] { return CruiseWallet(widgets, sun); });
+    in.Screen(CruisePlace::Guests, [&widgets] { return GuestDeck(widgets); });
+    in.Component(in.cruise.Guests, std::cref(widgets));
 }
 
 }  // namespace orvak

@@ -5,7 +5,9 @@
 
 #include "core/MM.h"
 #include "engine/Scene.h"
-#include "events/summer/Calculations_SummerEvent.h"
+#include "events/summer/ReviewHandler_SummerEvent.h"
+#include "events/summer/Tutorial_SummerEvent.h"
+#include "events/summer/UnlockHandler_SummerEvent.h"
 
 namespace orvak {
 namespace {
@@ -24,9 +26,22 @@ std::string Whole(double count) {
 
 }  // namespace
 
-GuestHandler_SummerEvent::GuestHandler_SummerEvent(Scene& scene, MM& mm, const GuestWidgets& widgets,
-                                                   const Calculations_SummerEvent& calc)
-    : Component(scene), mm(mm), widgets(widgets), calc(calc) {}
+GuestHandler_SummerEvent::GuestHandler_SummerEvent(Cruise& cruise, const GuestWidgets& widgets)
+    : CruiseComponent(cruise), widgets(widgets), calc(cruise.Calc) {
+    cruise.Guests = this;
+    cruise.hooks.Start.Add(CruiseStart::Guests, [this] { Initialize(); });
+    cruise.hooks.Tick.Add(CruiseTick::GuestsArrive, [this] { GuestAddingTick(); });
+    cruise.hooks.Tick.Add(CruiseTick::GuestsStay, [this] { GuestsStayTick(); });
+    cruise.hooks.OnOpen(CruisePlace::Guests) += [this] {
+        SetGuestTexts();
+        SetGuestUISiblingOrder();
+    };
+    cruise.hooks.PlinkiesChanged += [this] { SetPlinkiesText(); };
+}
+
+bool GuestHandler_SummerEvent::TutorialOnGoing() const {
+    return cruise.Tutorial && cruise.Tutorial->tutorialOnGoing;
+}
 
 float GuestHandler_SummerEvent::Step() const {
     return std::chrono::duration<float>(Scene::FixedStepLength).count();
@@ -62,7 +77,7 @@ bool GuestHandler_SummerEvent::guestCapacityIsReached() const {
 
 void GuestHandler_SummerEvent::GuestAddingTick() {
     const bool shipBuilt = Reached(MainUpgradeMilestoneEnums::buildCruiseShip, mm.mainUpgradeLevel_SummerEvent);
-    if (!guestCapacityIsReached() && shipBuilt && !tutorialOnGoing()) {
+    if (!guestCapacityIsReached() && shipBuilt && !TutorialOnGoing()) {
         waitingForRoom = false;
         const float interval = calc.secBetweenGuests();
         if (mm.currentGuestArriveTime < interval) {
@@ -85,7 +100,10 @@ void GuestHandler_SummerEvent::AddGuest(bool fromSave, int groupSize, float curr
         SetCapacityFull();
         return;
     }
-    Boarding();
+    if (cruise.Tutorial) {
+        cruise.Tutorial->CheckTutorial(TutorialName_SummerEvent::guestsTutorial, false,
+                                       TutorialName_SummerEvent::introTutorial);
+    }
     if (!fromSave) groupSize = calc.GuestGroupMultiplier();
     // A group boards only as many as fit.
     if (mm.currentGuestAmount_SummerEvent + groupSize > capacity) {
@@ -114,12 +132,13 @@ void GuestHandler_SummerEvent::GivePlinkies() {
     const BD paid = calc.PlinkiesPerGuestCalculation();
     mm.plinkies_SummerEvent += paid;
     mm.plinkies_SummerEvent_AllTime += paid;
-    SetPlinkiesText();
-    PlinkiesGained();
+    // The ship's price and the guests' label hear of it; the menus may open.
+    cruise.hooks.PlinkiesChanged();
+    if (cruise.Unlocks) cruise.Unlocks->CheckMenuUnlocks();
 }
 
 void GuestHandler_SummerEvent::GuestsStayTick() {
-    if (tutorialOnGoing()) return;
+    if (TutorialOnGoing()) return;
     const float stays = calc.secGuestStays();
     // In the order they came; one that leaves lets the next take its place in the list.
     for (std::size_t k = 0; k < guests.size();) {
@@ -145,7 +164,7 @@ void GuestHandler_SummerEvent::RemoveGuest(std::size_t index) {
         mm.currentGuestGroupSizes.erase(mm.currentGuestGroupSizes.begin() + static_cast<std::ptrdiff_t>(index));
     if (index < mm.currentGuestLeaveTimes.size())
         mm.currentGuestLeaveTimes.erase(mm.currentGuestLeaveTimes.begin() + static_cast<std::ptrdiff_t>(index));
-    GroupLeft(guest.guestAmount);
+    if (cruise.Reviews) cruise.Reviews->CreateReview(guest.guestAmount);
 }
 
 void GuestHandler_SummerEvent::SetGuestUISiblingOrder() {

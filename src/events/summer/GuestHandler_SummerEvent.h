@@ -4,14 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Hook.h"
+#include "events/summer/CruiseComponent.h"
 #include "events/summer/GuestDeck.h"
 
 namespace orvak {
-
-struct MM;
-class Calculations_SummerEvent;
 
 // The cruise's guests. Once the ship is built, a group arrives every so often while there is room; it pays its
 // plinkies as it boards, stays a while and leaves, writing its review. Each group aboard has a circle of its own on the
@@ -19,9 +15,9 @@ class Calculations_SummerEvent;
 //
 // The groups aboard are kept in the state as two lists, their sizes and their times aboard, so that a new visit finds
 // them where they were: those are boarded again without paying or counting twice.
-class GuestHandler_SummerEvent : public Component {
+class GuestHandler_SummerEvent : public CruiseComponent {
 public:
-    GuestHandler_SummerEvent(Scene& scene, MM& mm, const GuestWidgets& widgets, const Calculations_SummerEvent& calc);
+    GuestHandler_SummerEvent(Cruise& cruise, const GuestWidgets& widgets);
 
     // One group aboard.
     struct Guest {
@@ -46,22 +42,14 @@ public:
 
     const std::vector<Guest>& currentGuests() const { return guests; }
 
-    // What the rest of the cruise hears of the guests: a group pays (the ship's price and the menus' locks), a group
-    // is about to board (the guests' tutorial), a group of this size leaves (its review). While a tutorial runs,
-    // nobody boards or leaves.
-    Hook<> PlinkiesGained;
-    Hook<> Boarding;
-    Hook<int> GroupLeft;
-    std::function<bool()> tutorialOnGoing = [] { return false; };
-
 private:
     void SetGuestsToCurrentFromSave();
     void RemoveGuest(std::size_t index);
     void GivePlinkies();
     void SetCapacityFull();
     float Step() const;
+    bool TutorialOnGoing() const;
 
-    MM& mm;
     const GuestWidgets widgets;
     const Calculations_SummerEvent& calc;
     std::vector<Guest> guests;

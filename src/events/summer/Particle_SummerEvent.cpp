@@ -5,8 +5,7 @@
 #include "core/MM.h"
 #include "core/ProgressFill.h"
 #include "engine/Scene.h"
-#include "events/summer/Calculations_SummerEvent.h"
-#include "events/summer/ParticleVFX_SummerEvent.h"
+#include "events/summer/Missions_SummerEvent.h"
 #include "kit/Buttons.h"
 #include "particles/BulkBuy.h"
 #include "ui/ButtonRecoloring.h"
@@ -27,12 +26,19 @@ void Write(Label* label, std::string_view text) {
 
 }  // namespace
 
-Particle_SummerEvent::Particle_SummerEvent(Scene& scene, MM& mm, const SunMenuWidgets& widgets,
-                                           const Calculations_SummerEvent& calc, ParticleVFX_SummerEvent& vfx)
-    : Component(scene), mm(mm), widgets(widgets), calc(calc), vfx(vfx) {
+Particle_SummerEvent::Particle_SummerEvent(Cruise& cruise, const SunMenuWidgets& widgets)
+    : CruiseComponent(cruise), widgets(widgets), calc(cruise.Calc), vfx(cruise.Calc, widgets.eventParticleVFX) {
+    cruise.Sun = this;
     for (const SunStat stat : AllStats) {
         if (Button* buy = widgets.BuyButton[static_cast<int>(stat)]) buy->OnClick += [this, stat] { Buy_ArtSun(stat); };
     }
+    cruise.hooks.Start.Add(CruiseStart::Sun, [this] { Initialize(); });
+    cruise.hooks.Tick.Add(CruiseTick::Sun, [this] { ParticleTickPerSec(); });
+    cruise.hooks.OnOpen(CruisePlace::SunMenu) += [this] {
+        SetTextsAndFill();
+        SetbuyButtons();
+    };
+    cruise.hooks.PlinkiesChanged += [this] { SetbuyButtons(); };
 }
 
 void Particle_SummerEvent::Initialize() {
@@ -47,7 +53,8 @@ void Particle_SummerEvent::ParticleTickPerSec() {
     AddOutput(output);
     SetOutputTexts(output);
     SetbuyButtons();
-    MissionProgress(MissionType_SummerEvent::sunOutput, output, true);
+    cruise.hooks.SunOutputChanged();
+    if (cruise.Missions) cruise.Missions->UpdateMissionProgress(MissionType_SummerEvent::sunOutput, output, true);
 }
 
 void Particle_SummerEvent::AddOutput(const BD& outputPerSec) {
@@ -66,7 +73,7 @@ Quote Particle_SummerEvent::SunQuote(SunStat stat, int BB) const {
 
 void Particle_SummerEvent::Buy_ArtSun(SunStat stat) {
     Buy_ArtSun(stat, mm.BB->BBval);
-    PlinkiesSpent();
+    cruise.hooks.PlinkiesChanged();
 }
 
 bool Particle_SummerEvent::Buy_ArtSun(SunStat stat, int BB) {
@@ -75,7 +82,8 @@ bool Particle_SummerEvent::Buy_ArtSun(SunStat stat, int BB) {
     SetTextsAndFill();
     vfx.Update(stat);
     SetbuyButtons();
-    MissionProgress(MissionOf[static_cast<int>(stat)], BD(calc.Stat(stat)), false);
+    if (cruise.Missions)
+        cruise.Missions->UpdateMissionProgress(MissionOf[static_cast<int>(stat)], calc.Stat(stat), false);
     return bought;
 }
 

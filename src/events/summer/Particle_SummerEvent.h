@@ -2,24 +2,18 @@
 
 #include "core/BD.h"
 #include "core/Payment.h"
-#include "core/state/SummerEventState.h"
-#include "engine/Component.h"
-#include "engine/Hook.h"
+#include "events/summer/CruiseComponent.h"
+#include "events/summer/ParticleVFX_SummerEvent.h"
 #include "events/summer/SunClock.h"
 #include "events/summer/SunMenu.h"
 
 namespace orvak {
 
-struct MM;
-class Calculations_SummerEvent;
-class ParticleVFX_SummerEvent;
-
 // The artificial sun: the cruise's producer. Plinkies buy levels of its four stats, the stats set what it makes a
 // second, and that is banked once a second as sun output, which the shop spends.
-class Particle_SummerEvent : public Component {
+class Particle_SummerEvent : public CruiseComponent {
 public:
-    Particle_SummerEvent(Scene& scene, MM& mm, const SunMenuWidgets& widgets, const Calculations_SummerEvent& calc,
-                         ParticleVFX_SummerEvent& vfx);
+    Particle_SummerEvent(Cruise& cruise, const SunMenuWidgets& widgets);
 
     void Initialize();
     // One fixed step of the cruise: every second, the output is banked.
@@ -35,11 +29,7 @@ public:
     void Buy_ArtSun(SunStat stat);
     bool Buy_ArtSun(SunStat stat, int BB);
 
-    // The plinkies changed (the guests' label); a stat's mission goes by its value, the sun output's by what it made.
-    Hook<> PlinkiesSpent;
-    Hook<MissionType_SummerEvent, BD, bool> MissionProgress;
-
-    const SunClock& Clock() const { return clock; }
+    const ParticleVFX_SummerEvent& Effect() const { return vfx; }
 
 private:
     void AddOutput(const BD& outputPerSec);
@@ -50,10 +40,9 @@ private:
     void SetFills();
     bool Opened(SunStat stat) const;
 
-    MM& mm;
     const SunMenuWidgets widgets;
     const Calculations_SummerEvent& calc;
-    ParticleVFX_SummerEvent& vfx;
+    ParticleVFX_SummerEvent vfx;
     SunClock clock;
 };
 

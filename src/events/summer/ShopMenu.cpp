@@ -1,12 +1,24 @@
 #include "events/summer/ShopMenu.h"
 
-#include "events/summer/SummerLook.h"
+#include "events/summer/CruiseInstaller.h"
+#include "events/summer/CruiseParts.h"
+#include "events/summer/SummerDeck.h"
+#include "events/summer/SunMenu.h"
+#include "events/summer/Upgrades_SummerEvent.h"
 #include "kit/Kit.h"
 
 namespace orvak {
 
 View ShopMenu(ShopWidgets& widgets) {
-    return List().Named("upgrades").Gap(theme::SmallGap).Grow().Bind(widgets.layoutGroup);
+    return Column().Named("upgrades").Gap(theme::SmallGap).Bind(widgets.layoutGroup);
+}
+
+// What the shop spends, and how fast the sun makes it.
+View ShopWallet(SunMenuWidgets& sun) {
+    return Row({AmountChip("Sun output", theme::SunOutput, sun.sunBankedText2),
+                Small().Named("rate").Ink(theme::Legible(theme::SunOutput.Accent)).Bind(sun.outputPerSecText2)})
+        .Gap(theme::Gap)
+        .Named("spending");
 }
 
 View ShopEntry(std::string name, ShopEntryWidgets& widgets) {
@@ -71,11 +83,19 @@ View ShopEntry(std::string name, ShopEntryWidgets& widgets) {
                           .Hidden()
                           .Bind(widgets.lockedOverlay);
 
-    const View content = Box(CardSurface(theme::SummerDeck),
+    const View content = Box(CardSurface(theme::cruise::Deck),
                              {heading, ProgressBar(accent, widgets.fillImage).Height(theme::SmallGap), bonus})
                              .Padding(theme::Inset, theme::Gap)
                              .Gap(theme::Gap);
     return Stack({content, lock}).Named(std::move(name)).Bind(widgets.parent);
+}
+
+void InstallShop(CruiseInstaller& in) {
+    auto& widgets = in.Widgets<ShopWidgets>();
+    auto& sun = in.Widgets<SunMenuWidgets>();
+    in.Screen(CruisePlace::Shop, [&sun] { return ShopWallet(sun); });
+    in.Screen(CruisePlace::Shop, [&widgets] { return ShopMenu(widgets); });
+    in.Component(in.cruise.Shop, std::cref(widgets));
 }
 
 }  // namespace orvak

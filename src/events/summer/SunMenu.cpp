@@ -1,7 +1,9 @@
 #include "events/summer/SunMenu.h"
 
 #include "effects/Effects.h"
-#include "events/summer/SummerLook.h"
+#include "events/summer/CruiseInstaller.h"
+#include "events/summer/CruiseParts.h"
+#include "events/summer/Particle_SummerEvent.h"
 #include "kit/Kit.h"
 
 namespace orvak {
@@ -63,6 +65,13 @@ View SunMenu(SunMenuWidgets& widgets) {
         widgets.StatText[i] = row.Value;
     }
     return Column({sun, Column(rows).Gap(theme::SmallGap)}).Gap(theme::Gap).Grow();
+}
+
+// The sun's menu, with the effect in it rather than behind it, where the menu's card would hide it.
+void InstallSun(CruiseInstaller& in) {
+    auto& widgets = in.Widgets<SunMenuWidgets>();
+    in.Screen(CruisePlace::SunMenu, [&widgets] { return SunMenu(widgets); });
+    in.Component(in.cruise.Sun, std::cref(widgets));
 }
 
 }  // namespace orvak

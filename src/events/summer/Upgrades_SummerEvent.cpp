@@ -4,7 +4,8 @@
 
 #include "core/MM.h"
 #include "core/ProgressFill.h"
-#include "events/summer/Calculations_SummerEvent.h"
+#include "events/summer/Missions_SummerEvent.h"
+#include "events/summer/Navigation_SummerEvent.h"
 #include "kit/Buttons.h"
 #include "ui/ButtonRecoloring.h"
 
@@ -29,9 +30,14 @@ std::string Plain(double value) {
 
 }  // namespace
 
-Upgrades_SummerEvent::Upgrades_SummerEvent(Scene& scene, MM& mm, const ShopWidgets& widgets,
-                                           const Calculations_SummerEvent& calc)
-    : Component(scene), mm(mm), widgets(widgets), calc(calc) {}
+Upgrades_SummerEvent::Upgrades_SummerEvent(Cruise& cruise, const ShopWidgets& widgets)
+    : CruiseComponent(cruise), widgets(widgets), calc(cruise.Calc) {
+    cruise.Shop = this;
+    cruise.hooks.Start.Add(CruiseStart::Shop, [this] { InitializeUpgrades(); });
+    cruise.hooks.OnOpen(CruisePlace::Shop) += [this] { InitializeUpgrades(); };
+    cruise.hooks.SunOutputChanged += [this] { SetAllBuyButtonsState(); };
+    cruise.hooks.StarsChanged += [this] { UpdateAllLockedOverlays(); };
+}
 
 int Upgrades_SummerEvent::Level(int index) const {
     return mm.upgradeLevels_SummerEvent[index];
@@ -131,6 +137,8 @@ void Upgrades_SummerEvent::SetAllBuyButtonsState() {
 }
 
 void Upgrades_SummerEvent::UpdateAllLockedOverlays() {
+    // A closed shop is brought up to date as it opens.
+    if (cruise.Navigation && !cruise.Navigation->Widgets().upgradesMenuPanel.Panel->IsActive()) return;
     for (int k = 0; k < static_cast<int>(upgrades.size()); ++k) {
         SetLockedOverlay(k);
         SetLockedRequirementText(k);
@@ -152,7 +160,7 @@ bool Upgrades_SummerEvent::BuyUpgrade(int index) {
     SetAllBuyButtonsState();
     SetMaxOverlay(index);
     SetFill(index);
-    Bought();
+    if (cruise.Missions) cruise.Missions->UpdateMissionProgress(MissionType_SummerEvent::buyUpgradesInShop, 1, true);
     return true;
 }
 

@@ -5,20 +5,16 @@
 
 #include "core/BD.h"
 #include "core/Payment.h"
-#include "engine/Component.h"
-#include "engine/Hook.h"
+#include "events/summer/CruiseComponent.h"
 #include "events/summer/ShopMenu.h"
 
 namespace orvak {
 
-struct MM;
-class Calculations_SummerEvent;
-
 // The cruise's shop: an entry for each upgrade of the balance, bought with sun output. Each opens at a level of the
 // ship, has a level of its own up to its last, and feeds one of the cruise's formulas with its bonus.
-class Upgrades_SummerEvent : public Component {
+class Upgrades_SummerEvent : public CruiseComponent {
 public:
-    Upgrades_SummerEvent(Scene& scene, MM& mm, const ShopWidgets& widgets, const Calculations_SummerEvent& calc);
+    Upgrades_SummerEvent(Cruise& cruise, const ShopWidgets& widgets);
 
     // One entry: the price of its next level and what its levels give, as they were when it last changed.
     struct Upgrade {
@@ -43,9 +39,6 @@ public:
     std::string GetBonusAsString(int index) const;
     std::string BonusDescription(int index) const;
 
-    // A purchase, for the shop's daily mission.
-    Hook<> Bought;
-
 private:
     void SetLists();
     Upgrade InitializeClass(int index);
@@ -59,7 +52,6 @@ private:
     int Level(int index) const;
     bool Locked(int index) const;
 
-    MM& mm;
     const ShopWidgets widgets;
     const Calculations_SummerEvent& calc;
     std::vector<Upgrade> upgrades;
