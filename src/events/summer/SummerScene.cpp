@@ -46,7 +46,7 @@ struct SummerScene : EventScene {
 };
 
 // The cruise's parts, in the order they are made and start.
-constexpr std::array CruiseParts{InstallShell, InstallShip, InstallClock};
+constexpr std::array CruiseParts{InstallShell, InstallShip, InstallShop, InstallGuests, InstallSun, InstallClock};
 
 }  // namespace
 
