@@ -10,8 +10,8 @@
 namespace orvak {
 namespace {
 
-constexpr float CircleSize = theme::SmallTouch;
-constexpr int CirclesALine = 8;
+constexpr float CircleSize = theme::Touch;
+constexpr int CirclesALine = 6;
 
 constexpr Motif Guests{theme::cruise::Sea, "person"};
 
@@ -45,9 +45,10 @@ View GuestDeck(GuestWidgets& widgets) {
                                  ProgressBar(Guests.Accent, widgets.nextGuestFill).Named("next-guest"),
                              })
                           .Gap(theme::SmallGap);
+    // The groups stand in the middle of the deck, which grows with the room the window gives it.
     const View circles =
         Grid(CirclesALine).Named("groups").Gap(theme::SmallGap).MinHeight(CircleSize).Bind(widgets.guestCircles);
-    return DeckCard({aboard, next, circles}).Named("guest-deck").AlignY(Align::Start);
+    return DeckCard({aboard, next, Column({Spacer(), circles, Spacer()}).Grow()}).Named("guest-deck");
 }
 
 // The cruise's amounts along the top of the deck: the guests' plinkies and the sun's output.

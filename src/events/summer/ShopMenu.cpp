@@ -10,7 +10,7 @@
 namespace orvak {
 
 View ShopMenu(ShopWidgets& widgets) {
-    return Column().Named("upgrades").Gap(theme::SmallGap).Bind(widgets.layoutGroup);
+    return Column().Named("upgrades").Gap(theme::SmallGap).MinWidth(theme::NarrowSheetWidth).Bind(widgets.layoutGroup);
 }
 
 // What the shop spends, and how fast the sun makes it.
@@ -83,7 +83,11 @@ View ShopEntry(std::string name, ShopEntryWidgets& widgets) {
                           .Hidden()
                           .Bind(widgets.lockedOverlay);
 
-    const View content = Box(CardSurface(theme::cruise::Deck),
+    // A shade of the sky, so that the entries stand out from the menu's card.
+    const View content = Box({.Base = theme::cruise::Sky.WithAlpha(0.6f),
+                              .Line = theme::cruise::Rail,
+                              .LineWidth = theme::Hairline,
+                              .Corner = theme::Corner},
                              {heading, ProgressBar(accent, widgets.fillImage).Height(theme::SmallGap), bonus})
                              .Padding(theme::Inset, theme::Gap)
                              .Gap(theme::Gap);

@@ -64,12 +64,17 @@ View SunMenu(SunMenuWidgets& widgets) {
         widgets.CostText[i] = CaptionOf(*row.Buy);
         widgets.StatText[i] = row.Value;
     }
-    return Column({sun, Column(rows).Gap(theme::SmallGap)}).Gap(theme::Gap).Grow();
+    // As wide as a sheet, so that the menu keeps its width however short its texts are.
+    return Column({sun, Column(rows).Gap(theme::SmallGap)}).Gap(theme::Gap).MinWidth(theme::NarrowSheetWidth).Grow();
 }
 
-// The sun's menu, with the effect in it rather than behind it, where the menu's card would hide it.
+// The sun's menu, with the effect in it rather than behind it, where the menu's card would hide it; behind it, the sky
+// in the glow of the sun.
 void InstallSun(CruiseInstaller& in) {
     auto& widgets = in.Widgets<SunMenuWidgets>();
+    in.Screen(CruisePlace::SunEffect, [] {
+        return Box({.Base = theme::SunOutput.Accent.WithAlpha(0.12f), .Bottom = theme::cruise::Deep}).Named("sun-sky");
+    });
     in.Screen(CruisePlace::SunMenu, [&widgets] { return SunMenu(widgets); });
     in.Component(in.cruise.Sun, std::cref(widgets));
 }
