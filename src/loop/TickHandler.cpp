@@ -43,7 +43,7 @@ void TickHandler::Frame(Seconds elapsed) {
     if (fpsLabel.Passes(now, 0.5s) && mm.MainScreenFPSBool) {
         widgets.fpsText->SetText(mm.Numbers.NumberToString(CurrentFPSCalculated) + " fps");
     }
-    mm.timeInMainScene += Scene::FixedStepLength.count();
+    mm.timeInMainScene += elapsed.count();
 }
 
 void TickHandler::MeasureFrameRate(Seconds elapsed) {

@@ -181,7 +181,7 @@ TEST(CruiseReset, StartsAfreshButKeepsWhatWasPaidIntoTheStation) {
     game.Run(1.5s);
     EXPECT_FALSE(Aboard(game)) << "home, to the station";
     EXPECT_LT(state.timePlayedDEV, 1.5f) << "the way home is played time, nothing else";
-    EXPECT_EQ(state.timeInEvent, 0) << "nothing happens aboard once the visit is over";
+    EXPECT_EQ(game.mm.timeInEvent, 0) << "nothing happens aboard once the visit is over";
 
     SummerEventState expected;
     expected.cruiseYear = state.cruiseYear;

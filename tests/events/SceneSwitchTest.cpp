@@ -69,8 +69,8 @@ TEST(Boarding, TheStationRunsOnAsOnTheMainScreen) {
     EXPECT_GT(aboard.mm.A_Amt(), BD(0));
     EXPECT_EQ(aboard.mm.A_Amt(), ashore.mm.A_Amt());
     EXPECT_EQ(aboard.mm.Cash_Amt, ashore.mm.Cash_Amt);
-    // A fixed step a frame: 601.5 s of frames at 60 a second, 36,090 of them, of 0.02 s each.
-    EXPECT_NEAR(aboard.mm.timeInMainScene - before, 721.8, 1e-6);
+    // The station's own time, whatever the frame rate: 601.5 s of frames, not 36,090 fixed steps of 0.02 s.
+    EXPECT_NEAR(aboard.mm.timeInMainScene - before, 601.5, 1e-6);
 }
 
 TEST(Boarding, NoButtonWhileNoEventIsOn) {

@@ -55,10 +55,8 @@ TEST(SaveBindings, EveryFieldOfTheStateHasExactlyOneRow) {
     // A later version's keys are saved too, as they were read, but by no row.
     const auto notSaved = [&](const auto&... fields) { (claim(&fields), ...); };
     notSaved(state.DeviceModel, state.LaterKeys, state.Tmp_TimeofLastSEToStr, state.Tmp_TimeofLastSRToStr,
-             state.timeInMainScene, state.GotSpecialBonusGift, state.Total60TimeSkipsGained,
+             state.timeInMainScene, state.timeInEvent, state.GotSpecialBonusGift, state.Total60TimeSkipsGained,
              state.Unlocked[Particle::Alpha], state.UnlockedAllTime[Particle::Alpha]);
-    // The summer cruise keeps its progress for as long as the game runs, not yet in the file.
-    notSaved(static_cast<const SummerEventState&>(state));
     for (Particle p : EveryParticle)
         for (int stat = StatCount[p]; stat < MaxStatCount; ++stat)
             notSaved(state.StatLevel[p][stat], state.AchStatLevel[p][stat], state.DCUI_PS_Stat[p][stat],

@@ -105,7 +105,7 @@ TEST(SaveDocument, KeysComeInTheirOrderAndForm) {
     state.secondsAddedToHaulerAllTime = {1.5, 3};
     state.haulerMineUnlockDate = At(1'700'000'000) + 250ms;
     state.zatLoadouts[2] = {.loadoutName = "Z", .loadoutIsSet = true, .zatLevels = {{4}}};
-    state.timeInMainScene = 9;
+    state.timeInMainScene = state.timeInEvent = 9;
     const std::string json = EncodeDocument(state, {.Version = " v0.9 \n"}).Json;
 
     EXPECT_THAT(json, testing::StartsWith(R"({"ONSC":false,"GV":"v0.9","K0":{"a":0.0,"b":0,"c":0.0,)"));
@@ -119,9 +119,10 @@ TEST(SaveDocument, KeysComeInTheirOrderAndForm) {
           R"("haulerMineUnlockDate":"2023-11-14T22:13:20.25Z")",
           R"("zatLoadout2":null,"zatLoadout3":{"loadoutName":"Z","loadoutIsSet":true,"zatLevels":[4,0,)"})
         ASSERT_NE(at = json.find(next, at), json.npos) << next;
-    EXPECT_THAT(json,
-                testing::EndsWith(
-                    R"("googleID":"","cloudAccount":"","googleToken":null,"timeInMainScene":0.0,"timeInEvent":0.0})"));
+    // The cruise's object, its clocks of the time away apart.
+    ASSERT_NE(at = json.find(R"("cloudAccount":"","summerCruise":{"cruiseYear":0,"dayStarted":)", at), json.npos);
+    EXPECT_THAT(json, testing::EndsWith(R"("missionsClaimedToday_SummerEvent":0,"tutorialsCompleted_SummerEvent":{}},)"
+                                        R"("googleToken":null,"timeInMainScene":0.0,"timeInEvent":0.0})"));
 }
 
 TEST(SaveDocument, AmountsAndTimesAreRoundedByTheirPlace) {
@@ -199,7 +200,8 @@ TEST(SaveDocument, AKeyOfALaterVersionSurvivesASave) {
     const std::string json = EncodeDocument(s).Json;
     EXPECT_THAT(
         json,
-        HasSubstr(R"("googleID":"","cloudAccount":"","Z9":{"a":1},"newFeature":[1,"two",{"x":null}],"googleToken")"));
+        HasSubstr(
+            R"("tutorialsCompleted_SummerEvent":{}},"Z9":{"a":1},"newFeature":[1,"two",{"x":null}],"googleToken")"));
     EXPECT_THAT(json, testing::Not(HasSubstr("PlayerL\"")));
     EXPECT_EQ(Loaded(json).LaterKeys, s.LaterKeys);
     EXPECT_EQ(Loaded(EncodeDocument({}).Json).LaterKeys, "");

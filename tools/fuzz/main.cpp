@@ -74,6 +74,11 @@ public:
         const DateTime saved{std::chrono::seconds(1'760'000'000)};
         for (const std::string& text : {LateGameSave(saved), OpenGameSave(saved)})
             documents.push_back(*Decipher(text, DefaultPassPhrase));
+        // A summer cruise under way, so that its levels, amounts and lists are damaged too.
+        GameState aboard;
+        UpToDate(aboard);
+        static_cast<SummerEventState&>(aboard) = FieldChanger::SampleCruise(0);
+        documents.push_back(EncodeDocument(aboard).Json);
         if (options.Seeds)
             for (std::string& seed : SeedsIn(*options.Seeds)) documents.push_back(std::move(seed));
     }

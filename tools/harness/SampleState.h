@@ -52,6 +52,37 @@ struct FieldChanger {
         *loadout = {.loadoutName = "Tall", .loadoutIsSet = true, .ICLevels = {{1, Salt}}};
     }
     void operator()(std::optional<ZATLoadout>* loadout) const { *loadout = {.zatLevels = {{Salt, 3}}}; }
+    void operator()(SummerEventState* cruise) const { *cruise = SampleCruise(Salt); }
+
+    // A cruise under way, with something in each of its fields.
+    static SummerEventState SampleCruise(int salt) {
+        using enum MissionType_SummerEvent;
+        return {.cruiseYear = 2026,
+                .dayStarted_SummerEvent = DateTime{std::chrono::seconds(document::ZeroPoint + 86'400)},
+                .timePlayedDEV = 3725.5f,
+                .mainUpgradeLevel_SummerEvent = 40 + salt % 8,
+                .stars_SummerEvent = 12.5,
+                .stars_SummerEvent_AllTime = 80,
+                .sunOutput_SummerEvent_Current = {2.5, 3},
+                .sunOutput_SummerEvent_AllTime = {1.25, 5},
+                .plinkies_SummerEvent = {8.125, 4},
+                .plinkies_SummerEvent_AllTime = {1.5, 20},
+                .artSun_level = {4, 3, 2, 1},
+                .currentGuestAmount_SummerEvent = 6,
+                .allTimeGuestAmount_SummerEvent = 431,
+                .currentGuestArriveTime = 0.75f,
+                .currentGuestGroupSizes = {4, 2},
+                .currentGuestLeaveTimes = {3.5f, 9.25f},
+                .upgradeLevels_SummerEvent = {2, 0, 1},
+                .rewardsClaimedFree_SummerEvent = {true, true, false},
+                .rewardsClaimedPaid_SummerEvent = {true},
+                .currentRepliesThisDay = 2,
+                .last50ReviewsStarAmount = {5, 3},
+                .missionVariables_SummerEvent = {{sunOutput, BD(1.5, 6)}, {timeInEvent, BD(300)}},
+                .missionsClaimedToday_SummerEvent = 1,
+                .tutorialsCompleted_SummerEvent = {{TutorialName_SummerEvent::introTutorial, true},
+                                                   {TutorialName_SummerEvent::guestsTutorial, false}}};
+    }
 
     std::int64_t UnixSeconds() const { return document::ZeroPoint + 300 * (1 + Salt); }
 };

@@ -41,7 +41,10 @@ struct ClockState {
     std::string DeviceModel;
     // The last Singularity Event and Simulation Reset as text, "2024-01-31 13:45:00Z", for whoever reads the state.
     std::string Tmp_TimeofLastSEToStr, Tmp_TimeofLastSRToStr;
-    double timeInMainScene = 0;  // Grows by one fixed step every frame.
+    // The summer cruise's clocks of its time away, since it last reckoned it: seconds of the station's frames, and of
+    // the cruise's fixed steps. Not saved: closed, the game counts no time away aboard.
+    double timeInMainScene = 0;
+    double timeInEvent = 0;
 
     bool operator==(const ClockState&) const = default;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -14,7 +15,7 @@ enum class SunStat { SR, LT, AF, SZ };
 inline constexpr int SunStatCount = 4;
 
 // The kinds of the cruise's daily missions.
-enum class MissionType_SummerEvent {
+enum class MissionType_SummerEvent : std::uint8_t {
     starsGained,
     buyUpgradesInShop,
     replyToReviews,
@@ -27,9 +28,10 @@ enum class MissionType_SummerEvent {
     attraction,
     sphereSize,
 };
+inline constexpr int MissionTypeCount = 11;
 
 // The steps of the cruise's tutorial.
-enum class TutorialName_SummerEvent {
+enum class TutorialName_SummerEvent : std::uint8_t {
     introTutorial,
     guestsTutorial,
     reviewsTutorial,
@@ -37,16 +39,20 @@ enum class TutorialName_SummerEvent {
     replyTutorial,
     upgradesTutorial,
 };
+inline constexpr int TutorialStepCount = 6;
 
-// What the summer cruise remembers between visits. It outlives the cruise's scene, which reads and writes it, and
-// lasts as long as the game does: it is not in the save file yet. The time spent in the station since the cruise last
-// reckoned its time away is the station's own `timeInMainScene`.
+// What the summer cruise remembers between visits. It outlives the cruise's scene, which reads and writes it, and is
+// saved under a key of its own. Its clocks of the time away, `timeInMainScene` and `timeInEvent`, are the station's
+// and aren't saved.
+// The cruise ship's top level, where her milestones end.
+inline constexpr int LastShipLevel = 100;
+inline constexpr int LastCruiseYear = 9999;
+
 struct SummerEventState {
     int cruiseYear = 0;  // the summer whose cruise this is; 0 before the first visit
     // The moment of the daily reset at which the cruise last began a day, for its daily missions.
     DateTime dayStarted_SummerEvent{};
 
-    double timeInEvent = 0;   // seconds of the cruise's fixed steps since it last reckoned its time away
     float timePlayedDEV = 0;  // seconds played aboard
 
     int mainUpgradeLevel_SummerEvent = 0;  // the cruise ship's level; 0 until she is built
@@ -76,7 +82,7 @@ struct SummerEventState {
     int currentRepliesThisDay = 0;
     std::vector<int> last50ReviewsStarAmount;
 
-    std::map<MissionType_SummerEvent, BD> missionVariables_SummerEvent;
+    std::map<MissionType_SummerEvent, BD> missionVariables_SummerEvent;  // one missing has made no progress
     int missionsClaimedToday_SummerEvent = 0;
 
     std::map<TutorialName_SummerEvent, bool> tutorialsCompleted_SummerEvent;

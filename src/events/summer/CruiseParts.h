@@ -11,6 +11,7 @@ void InstallShip(CruiseInstaller& in);
 void InstallShop(CruiseInstaller& in);
 void InstallGuests(CruiseInstaller& in);
 void InstallSun(CruiseInstaller& in);
+void InstallStatistics(CruiseInstaller& in);
 void InstallClock(CruiseInstaller& in);
 
 }  // namespace orvak

@@ -54,6 +54,10 @@ MainUpgradeMilestoneEnums MainUpgrade_SummerEvent::GetMilestoneKey(KeyType type)
     return std::prev(ahead)->key;
 }
 
+std::string MainUpgrade_SummerEvent::LevelsToGo(int level, int requirement) {
+    return fmt::format("Get an additional {} levels in the Main Upgrade.", requirement - level);
+}
+
 void MainUpgrade_SummerEvent::BuyUpgrade() {
     const Quote quote{.Currency = &cruise.state.plinkies_SummerEvent,
                       .Price = cruise.Calc.MainUpgradeCost(),

@@ -48,6 +48,9 @@ public:
     // has none ahead, and every kind answers the first.
     MainUpgradeMilestoneEnums GetMilestoneKey(KeyType type) const;
 
+    // What a thing that opens at ship level `requirement` says of itself at `level`.
+    static std::string LevelsToGo(int level, int requirement);
+
 private:
     void SetListOfLevelMilestones();
     void SetTexts();

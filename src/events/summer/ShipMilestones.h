@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/state/SummerEventState.h"
+
 namespace orvak {
 
 // The cruise ship's milestones, in the order of their levels.
@@ -30,6 +32,8 @@ inline constexpr std::array<ShipMilestone, 6> ShipMilestones{{
     {MainUpgradeMilestoneEnums::overallRatingMult, 50, 10000},
     {MainUpgradeMilestoneEnums::plinkiesCrit, 100, 100000},
 }};
+
+static_assert(ShipMilestones.back().levelRequirement == LastShipLevel, "the save bounds the ship by her last level");
 
 constexpr const ShipMilestone& Milestone(MainUpgradeMilestoneEnums key) {
     return ShipMilestones[static_cast<int>(key)];

@@ -7,6 +7,7 @@
 #include "core/MM.h"
 #include "engine/Scene.h"
 #include "engine/Widgets.h"
+#include "events/EventManager.h"
 #include "events/SceneManager_Events.h"
 #include "save/SaveSystem.h"
 
@@ -16,6 +17,13 @@ SummerEventManager::SummerEventManager(Cruise& cruise, const SummerEventManagerW
     : CruiseComponent(cruise), widgets(widgets) {
     cruise.Manager = this;
     widgets.Reset->OnClick += [this] { ResetProgress(); };
+
+    // The parts read the cruise only as they start, so this is before any of them does.
+    const auto today = mm.EventMan->LocalDate();
+    if (const int year = today ? static_cast<int>(today->year()) : 0; cruise.state.cruiseYear < year) {
+        if (cruise.state.cruiseYear > 0) cruise.state = SummerEventState{};
+        cruise.state.cruiseYear = year;
+    }
 }
 
 void SummerEventManager::Start() {
@@ -60,7 +68,7 @@ void SummerEventManager::ResetProgress() {
     fresh.dayStarted_SummerEvent = state.dayStarted_SummerEvent;
     fresh.cruiseYear = state.cruiseYear;
     state = std::move(fresh);
-    mm.timeInMainScene = 0;
+    mm.timeInMainScene = mm.timeInEvent = 0;
     // The visit is over: nothing more happens aboard on the way home.
     gameIsReady = false;
     cruise.sceneManager.LoadMainSceneButton();

@@ -14,7 +14,7 @@ struct SummerEventManagerWidgets {
 
 // Begins a visit: readies the cruise's parts one after another, in the order `CruiseStart` gives, and only then lets
 // the cruise's clock run. It counts the time played aboard, saves when the app loses focus or quits, and can start
-// the cruise afresh. A cruise of another summer is forgotten as the visit begins.
+// the cruise afresh. A cruise of an earlier summer is forgotten as the visit begins.
 class SummerEventManager : public CruiseComponent {
 public:
     SummerEventManager(Cruise& cruise, const SummerEventManagerWidgets& widgets);

@@ -1,5 +1,6 @@
 #include "events/summer/TickHandler_SummerEvent.h"
 
+#include "core/MM.h"
 #include "engine/Scene.h"
 #include "events/summer/SummerEventManager.h"
 
@@ -8,7 +9,7 @@ namespace orvak {
 void TickHandler_SummerEvent::FixedStep() {
     if (!cruise.Manager->gameIsReady) return;
     cruise.hooks.Tick();
-    cruise.state.timeInEvent += Scene::FixedStepLength.count();
+    mm.timeInEvent += Scene::FixedStepLength.count();
 }
 
 }  // namespace orvak

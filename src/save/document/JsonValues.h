@@ -3,6 +3,7 @@
 #include <cmath>
 #include <concepts>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/state/GameState.h"
 #include "engine/Saturate.h"
 #include "save/document/IsoDate.h"
+#include "save/document/PersistCruise.h"
 #include "save/document/PersistLoadouts.h"
 #include "save/document/Records.h"
 
@@ -104,6 +106,9 @@ template <class T, int First, int Last>
 void Read(const Json& json, Numbered<T, First, Last>& family);
 template <class Loadout>
 void Read(const Json& json, std::optional<Loadout>& loadout);
+template <class Kind, class T>
+void Read(const Json& json, std::map<Kind, T>& map);
+inline void Read(const Json& json, SummerEventState& cruise);
 
 // Runs `read` on the value of a key, if the object has it, and notes the key in what that throws.
 template <class Reader>
@@ -181,6 +186,26 @@ template <class Loadout>
 void Read(const Json& json, std::optional<Loadout>& loadout) {
     if (json.is_null()) return;
     PersistLoadout(loadout.emplace(), [&](const char* key, auto& member) { ReadKey(json, key, member); });
+}
+
+// A map by the kinds' numbers. A number that is no kind of this game's is skipped.
+template <class Kind, class T>
+void Read(const Json& json, std::map<Kind, T>& map) {
+    constexpr int Kinds = std::is_same_v<Kind, MissionType_SummerEvent> ? MissionTypeCount : TutorialStepCount;
+    if (json.is_null()) return;
+    if (!json.is_object()) throw Malformed{"is not an object"};
+    for (int kind = 0; kind < Kinds; ++kind) {
+        T value{};
+        if (WithKey(json, std::to_string(kind), [&](const Json& entry) { Read(entry, value); }))
+            map[static_cast<Kind>(kind)] = value;
+    }
+}
+
+// Null is a cruise not yet begun.
+inline void Read(const Json& json, SummerEventState& cruise) {
+    cruise = {};
+    if (json.is_null()) return;
+    PersistCruise(cruise, [&](const char* key, auto& member) { ReadKey(json, key, member); });
 }
 
 }  // namespace orvak::document

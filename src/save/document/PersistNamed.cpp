@@ -71,6 +71,8 @@ void PersistNamed(Bindings& doc, GameState& s) {
     doc.Key("googleUserName", &s.googleUserName);
     doc.Key("googleID", &s.googleID);
     doc.Key("cloudAccount", &s.CloudAccount);
+
+    doc.Key("summerCruise", static_cast<SummerEventState*>(&s));
 }
 
 }  // namespace orvak::document

@@ -322,6 +322,41 @@ private:
     void BoundNamed(const NamedBinding& named, Numbered<int, First, Last>& levels) {
         for (int& level : levels) BoundNamed(named, level);
     }
+    void BoundNamed(const NamedBinding& named, std::vector<float>& values) {
+        for (float& value : values) BoundNamed(named, value);
+    }
+    // The cruise's levels by their tables, its counts and amounts as any others, and a stay for each group aboard.
+    void BoundNamed(const NamedBinding& named, SummerEventState& cruise) {
+        const auto within = [&](Range bounds) {
+            return NamedBinding{.Key = named.Key, .Field = named.Field, .Bounds = bounds};
+        };
+        BoundNamed(within({0, LastShipLevel}), cruise.mainUpgradeLevel_SummerEvent);
+        BoundNamed(within({0, LastCruiseYear}), cruise.cruiseYear);
+        for (int& level : cruise.artSun_level) BoundNamed(within(Range{}), level);
+        BoundNamed(within(Range{}), cruise.upgradeLevels_SummerEvent);
+        for (int* count : {&cruise.currentRepliesThisDay, &cruise.missionsClaimedToday_SummerEvent})
+            BoundNamed(within(Counted), *count);
+        BoundNamed(within(Counted), cruise.currentGuestGroupSizes);
+        BoundNamed(within(Counted), cruise.last50ReviewsStarAmount);
+        for (double* real : {&cruise.stars_SummerEvent, &cruise.stars_SummerEvent_AllTime,
+                             &cruise.currentGuestAmount_SummerEvent, &cruise.allTimeGuestAmount_SummerEvent})
+            BoundNamed(named, *real);
+        BoundNamed(named, cruise.timePlayedDEV);
+        BoundNamed(named, cruise.currentGuestArriveTime);
+        BoundNamed(named, cruise.currentGuestLeaveTimes);
+        for (BD* amount : {&cruise.sunOutput_SummerEvent_Current, &cruise.sunOutput_SummerEvent_AllTime,
+                           &cruise.plinkies_SummerEvent, &cruise.plinkies_SummerEvent_AllTime})
+            BoundNamed(named, *amount);
+        for (auto& [kind, progress] : cruise.missionVariables_SummerEvent) BoundNamed(named, progress);
+
+        auto& sizes = cruise.currentGuestGroupSizes;
+        auto& stays = cruise.currentGuestLeaveTimes;
+        if (sizes.size() != stays.size()) {
+            repairs.Note(named.Key, fmt::format("{} groups and {} stays", sizes.size(), stays.size()), "the fewer");
+            sizes.resize(std::min(sizes.size(), stays.size()));
+            stays.resize(sizes.size());
+        }
+    }
     // Flags, texts, dates and the mine's boxes can hold nothing out of range.
     void BoundNamed(const NamedBinding&, auto&) {}
 

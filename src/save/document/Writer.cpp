@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include "save/SaveDocument.h"
 #include "save/document/Bindings.h"
 #include "save/document/IsoDate.h"
+#include "save/document/PersistCruise.h"
 #include "save/document/PersistLoadouts.h"
 
 namespace orvak::document {
@@ -118,6 +120,13 @@ Json ToJson(const std::vector<T>& list) {
     return Json::array_t(list.begin(), list.begin() + std::min(list.size(), MaxListLength));
 }
 
+// Each its own number, so that one that is no number is written as the text that says so.
+Json ToJson(const std::vector<float>& list) {
+    Json::array_t numbers;
+    for (std::size_t i = 0; i < std::min(list.size(), MaxListLength); ++i) numbers.push_back(ToJson(double{list[i]}));
+    return numbers;
+}
+
 Json ToJson(const std::vector<LaneRewardBoxes>& lanes) {
     std::vector<bool> boxes;
     for (const LaneRewardBoxes& lane : lanes) boxes.insert(boxes.end(), lane.begin(), lane.end());
@@ -128,6 +137,21 @@ template <class Loadout>
 Json ToJson(std::optional<Loadout> loadout) {
     Json object;
     if (loadout) PersistLoadout(*loadout, [&](const char* key, const auto& member) { object[key] = ToJson(member); });
+    return object;
+}
+
+// A map from a kind to its value, by the kind's number, since its names may change.
+template <class Kind, class T>
+Json ToJson(const std::map<Kind, T>& map) {
+    Json object = Json::object();
+    for (const auto& [kind, value] : map) object[std::to_string(static_cast<int>(kind))] = ToJson(value);
+    return object;
+}
+
+Json ToJson(const SummerEventState& cruise) {
+    Json object = Json::object();
+    SummerEventState written = cruise;
+    PersistCruise(written, [&](const char* key, const auto& member) { object[key] = ToJson(member); });
     return object;
 }
 
