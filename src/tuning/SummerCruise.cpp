@@ -75,9 +75,13 @@ SummerCruiseTuning SummerCruise() {
         .baseCritPlinkiesChance = 10,
         .baseCritPlinkiesMult = 2,
         .baseMainUpgradePerLevelBonus = 0.25,
-        .baseReviewRatingChance = 50,
-        .baseStarsWhileOfflineMultiplier = 0.5,
-        .baseRepliesPerDay = 5,
+        // Friendly Crew doubles the rating chance at its last level: from reviews of about three stars to the last row,
+        // nearly all five.
+        .baseReviewRatingChance = 49.5,
+        // Postcards Home raises it by half, to 0.9: time away never pays all the stars a visit would.
+        .baseStarsWhileOfflineMultiplier = 0.6,
+        // Enough for the reply mission's 25.
+        .baseRepliesPerDay = 25,
         .starsProgressGoal = 5000,
         .crystalsPerMission = 10,
         .Upgrades = Shop(),

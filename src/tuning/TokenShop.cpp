@@ -1,5 +1,7 @@
 #include "tuning/TokenShop.h"
 
+#include "core/state/TokenShopState.h"
+
 namespace orvak::tuning {
 namespace {
 
@@ -13,7 +15,7 @@ constexpr TokenPrice Tier1{.Start = 1, .Step = 0.01};
 // only the later lines of a long game reach.
 constexpr double TokenOutputPer2 = 1.01;
 constexpr TokenPrice Tier2{.Start = 11, .Step = 3};
-constexpr int TokenOutBaseMax = 500;
+constexpr int TokenOutBaseMax = LastTokenOutput2Level;
 
 // The bot lines' top levels fill their save fields: five bits for the supply bot's crystals, six for its tokens and
 // for the boost bot's tokens and duration, a byte for the particles, ten bits for the Cash lines. The supply bot's

@@ -165,6 +165,38 @@ const BadValue Cases[] = {
      [](const GameState& s) { return Whole(s.Cost_AP_Level); }, 250},
     {"an energy price output level past the last", [](std::string& j) { SetSlot(j, "U7", 'm', "1001"); },
      [](const GameState& s) { return Whole(s.Out_EP_Level); }, 1000},
+    // The second tier of a token output line ends at 500, though its ten bits hold 1023.
+    {"a token output level past the last", [](std::string& j) { SetSlot(j, "E1", 'a', "1023"); },
+     [](const GameState& s) { return Whole(s.Token_Out2Lvl[Particle::Beta]); }, 500},
+    // 500 << 10 today, and 255 in the top byte of the earlier layout's slot, which the reader adds.
+    {"an earlier layout's token output level adding past the last",
+     [](std::string& j) {
+         SetSlot(j, "U8", 'r', "512000");
+         SetSlot(j, "B5", 'p', "-16777216");
+     },
+     [](const GameState& s) { return Whole(s.TokenCash_Out2Lvl); }, 500},
+    // 501 << 20: the crystal shop's all-particles output line.
+    {"an all particles output level past the last", [](std::string& j) { SetSlot(j, "B6", 'r', "525336576"); },
+     [](const GameState& s) { return Whole(s.Out_AP_Level); }, 500},
+    // Alpha, Beta and Ceti at 1023 each end at their own last levels: 300, 350 and 400.
+    {"particle output levels past their own last", [](std::string& j) { SetSlot(j, "B6", 's', "1073741823"); },
+     [](const GameState& s) {
+         using enum Particle;
+         return Whole(s.Out_Level[Alpha]) * 1'000'000 + Whole(s.Out_Level[Beta]) * 1'000 + Whole(s.Out_Level[Ceti]);
+     },
+     300'350'400},
+    {"an older key's Juno output level above the last",
+     [](std::string& j) { AddOlderKey(j, "PremiumJunoOutputLevelAmount", "1000"); },
+     [](const GameState& s) { return Whole(s.Out_Level[Particle::Juno]); }, 750},
+    // Every bit of B4.t: the buyers, emblem, infinity and emblem milestone lines at 255, whose ends are 100 and 50.
+    {"special levels past their last", [](std::string& j) { SetSlot(j, "B4", 't', "-1"); },
+     [](const GameState& s) { return Whole(s.S_BU_Level) * 1'000 + Whole(s.S_EM_Level); }, 100'050},
+    // 63 << 24: the infinity multiplier line, the shortest, at the most its six bits hold.
+    {"the shortest special line past its last", [](std::string& j) { SetSlot(j, "B4", 'e', "1056964608"); },
+     [](const GameState& s) { return Whole(s.S_InfMulti_Level); }, 5},
+    {"an older key's special level of Infinity",
+     [](std::string& j) { AddOlderKey(j, "SSCLevelAmount", "\"Infinity\""); },
+     [](const GameState& s) { return Whole(s.S_SC_Level); }, 500},
     {"a vault milestone past its last level", [](std::string& j) { SetSlot(j, "E3", 'c', "11"); },
      [](const GameState& s) { return Whole(s.SCMilestone[3]); }, 10},
     {"an older key's share count of Infinity",

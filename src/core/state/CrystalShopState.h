@@ -5,10 +5,20 @@
 
 namespace orvak {
 
-// The last levels of the crystal shop's lines that the save keeps in slots of their own or wider sections: the energy
-// price's output line, and each of the twelve cost lines.
+// The last levels of the crystal shop's lines, which its table ends at and the save reads no higher than: the output
+// lines of all particles, of the energy price and of each particle (50 more a particle, from Alpha's 300 to Juno's
+// 750), and each of the twelve cost lines.
+inline constexpr int LastAllParticlesOutputLevel = 500;
 inline constexpr int LastEnergyPriceOutputLevel = 1'000;
+inline constexpr PerParticle<int> LastOutputLevel = {{300, 350, 400, 450, 500, 550, 600, 650, 700, 750}};
 inline constexpr int LastCostLevel = 250;
+
+// The last level of each special line, named after its field.
+inline constexpr int S_DC_LastLevel = 500, S_Sci_LastLevel = 100, S_Art_LastLevel = 25, S_ArchBot_LastLevel = 100,
+                     S_Sol_LastLevel = 50, S_Rebirth_LastLevel = 100, S_GP_LastLevel = 500, S_EXT_LastLevel = 50,
+                     S_Rsch_LastLevel = 50, S_DCM_LastLevel = 50, S_SC_LastLevel = 500, S_BU_LastLevel = 100,
+                     S_Emblem_LastLevel = 100, S_InfAmp_LastLevel = 100, S_InfMulti_LastLevel = 5, S_LP_LastLevel = 250,
+                     S_EM_LastLevel = 50, S_TK_LastLevel = 100;
 
 // The levels and boosts bought in the crystal shop, which a refund clears.
 struct CrystalUpgradeState {

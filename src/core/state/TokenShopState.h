@@ -4,6 +4,11 @@
 
 namespace orvak {
 
+// The last level of a token output line's second tier, which the tuning ends it at and the save reads no higher than.
+// The first tier ends at 1000, but an older shop sold levels past it, which a fix-up turns into second-tier levels and
+// tokens; so the save reads those up to the most their bits hold.
+inline constexpr int LastTokenOutput2Level = 500;
+
 // The levels bought in the token shop, which a refund clears.
 struct TokenUpgradeState {
     // Output of Cash and of each particle, in two tiers.

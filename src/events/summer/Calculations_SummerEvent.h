@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <vector>
+#include <optional>
 
 #include "core/BD.h"
 #include "core/state/SummerEventState.h"
@@ -93,21 +93,68 @@ public:
     double GoalStarsGainedCalc() const;
     BD GoalParticleOutputCalc(MissionType_SummerEvent variable) const;
 
-    // Not built yet: the reviews' stars, and the chances of one to five stars at each whole review rating chance.
-    std::vector<std::array<float, 5>> starChances;
-    float ReviewRatingChance() const { return 0; }
-    int CalculateStarsPerReview() const { return 0; }
-    double OverallReviewRatingAverage() const { return 0; }
-    double overallRatingMultiplier() const { return 1; }
+    // Reviews. A review's stars, 1 to 5, are rolled on the row of the star chances that the whole part of the review
+    // rating chance picks: row 0 is the worst chance, row 99 the best.
+    static constexpr int StarChanceRows = 100;
+    using StarWeights = std::array<float, 5>;  // the chances, in percent, of one to five stars
+    const std::array<StarWeights, StarChanceRows> starChances;
+    // Up to 99, the last row.
+    float ReviewRatingChance() const;
+    // The row a review rolls on, and the statistics show: row 0 for a chance below 0.
+    int StarChanceRow() const;
+    int CalculateStarsPerReview() const;
+    // The mean of the latest reviews' stars; 0 while there are none.
+    double OverallReviewRatingAverage() const;
+    // The factor on a review's stars, once the ship has reached the milestone that opens it: the average rating, and a
+    // tenth more for each reply given today.
+    double overallRatingMultiplier() const;
 
-    // Not built yet: the time away.
-    void OfflineCalc() {}
-    int CalculateGuestsArrived(double /*totalTime*/) const { return 0; }
-    int CalculateGuestsLeaveAmount(double /*totalTime*/) const { return 0; }
-    double StarsWhileOfflineMultiplier() const { return 0; }
+    // The time away, which the cruise pays as the player comes aboard: the sun's output for the time, the plinkies of
+    // the groups that would have arrived and the stars of those that would have left. No group boards or leaves, and
+    // no review is written.
+    static constexpr double MaxAwayTime = 86'400;  // a day
+    static constexpr double ShortAbsence = 60;     // pays nothing
+    // What the station handed over and counted since, less the time spent aboard, within a day.
+    static double AwayTime(double handedOver, double timeInMainScene, double timeInEvent);
+    // Groups that arrive, and groups that leave, in `totalTime` seconds. A ship whose guests never arrive or never
+    // stay, or have no room, has none.
+    int CalculateGuestsArrived(double totalTime) const;
+    int CalculateGuestsLeaveAmount(double totalTime) const;
+    // The factor on the stars earned away, at most 1.
+    double StarsWhileOfflineMultiplier() const;
+
+    // What the offline panel shows.
+    struct OfflineResult {
+        double awayTimeInSec = 0;
+        double offlinePlinkies = 0;
+        double offlineStars = 0;
+        double offlineSunOutput = 0;
+        bool lessThanAMinute = true;
+
+        bool operator==(const OfflineResult&) const = default;
+    };
+    // The sums of a time away, worked out a slice at a time. The event scene's routine continues it once a frame, by
+    // OfflineGroupsPerFrame groups of each kind at most, until it is done; OfflineCalc works it out at once.
+    struct OfflineTally {
+        OfflineResult result;
+        int arrivalsLeft = 0;
+        int departuresLeft = 0;
+
+        bool Done() const { return arrivalsLeft == 0 && departuresLeft == 0; }
+    };
+    static constexpr int OfflineGroupsPerFrame = 251;
+    // The sun's output for `away` seconds and the groups to sum; nothing to sum for a short absence.
+    OfflineTally StartOffline(double away) const;
+    // Up to `groups` more arrivals, then, once they are all summed, up to `groups` more departures. The stars take
+    // their factor as the last group is summed.
+    void ContinueOffline(OfflineTally& tally, int groups = OfflineGroupsPerFrame) const;
+    OfflineResult OfflineCalc(double away) const;
 
 private:
     double Bonus(int index) const { return CurrentUpgradeBonusCalc(index); }
+    // How many times the berths turn over in `totalTime`, which bounds the groups both ways; none for a ship whose
+    // guests never arrive or never stay, or that has no room.
+    std::optional<float> BerthTurnover(double totalTime) const;
 
     const SummerEventState& state;
     const SummerCruiseTuning& tuning;

@@ -1,5 +1,7 @@
 #include "save/document/Bindings.h"
 
+#include <cassert>
+
 namespace orvak::document {
 namespace {
 
@@ -46,8 +48,17 @@ void Bindings::Sections(Slot slot, Section first, const Fields<int>& fields, Row
     AddRun(Coding::Section, slot, first, fields, older, bounds);
 }
 
-void Bindings::FormerSections(Slot slot, Section first, const Fields<int>& fields) {
-    AddRun(Coding::FormerSection, slot, first, fields, {});
+void Bindings::Sections(Slot slot, Section first, const Fields<int>& fields, RowKeys older,
+                        std::span<const int> lastLevels) {
+    assert(lastLevels.size() == fields.Members.size());
+    AddRun(Coding::Section, slot, first, fields, older);
+    const auto run = std::span(InRecords).last(lastLevels.size());
+    for (std::size_t member = 0; member < run.size(); ++member)
+        run[member].Bounds = BoundsOf(Coding::Section, first, {0, lastLevels[member]});
+}
+
+void Bindings::FormerSections(Slot slot, Section first, const Fields<int>& fields, Range bounds) {
+    AddRun(Coding::FormerSection, slot, first, fields, {}, bounds);
 }
 
 void Bindings::Integers(Slot slot, const Fields<int>& fields, RowKeys older, Range bounds) {

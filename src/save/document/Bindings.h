@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -121,7 +122,9 @@ public:
     // The rows. A run goes on into the next slot when one is full, and from "z" into the next record.
     void Flags(Slot slot, int bit, const Fields<bool>& fields, RowKeys older = {});
     void Sections(Slot slot, Section first, const Fields<int>& fields, RowKeys older = {}, Range bounds = AnyValue);
-    void FormerSections(Slot slot, Section first, const Fields<int>& fields);
+    // A run whose members end at last levels of their own, one each.
+    void Sections(Slot slot, Section first, const Fields<int>& fields, RowKeys older, std::span<const int> lastLevels);
+    void FormerSections(Slot slot, Section first, const Fields<int>& fields, Range bounds = {});
     void Integers(Slot slot, const Fields<int>& fields, RowKeys older = {}, Range bounds = {});
     void Amounts(Slot slot, const Fields<BD>& fields, RowKeys older = {});
     void Minutes(Slot slot, const Fields<std::int64_t>& fields, RowKeys older = {});

@@ -7,6 +7,7 @@ using enum Particle;
 constexpr Range AchievementLevel = {0, LastAchievementLevel};
 constexpr Range CompanionLevel = {0, HighestCompanionLevel};
 constexpr Range CostLevel = {0, LastCostLevel};
+constexpr Range TokenOutput2Level = {0, LastTokenOutput2Level};
 
 // The last level of modules `first` to `last`, which a run of sections shares: a run whose ends differ doesn't build.
 consteval Range ModuleLevels(int first, int last) {
@@ -63,8 +64,8 @@ void PersistSections(Bindings& doc, GameState& s) {
     doc.Sections("B4.e", Qnib(0), s.SBot_TokenLvl, "P46 TS_Tok TokSup_Token TokenSupplyTokenLevelAmount");
     doc.Sections("B4.e", Qnib(1), s.BBBot_TokenLvl, "P49 TBB_Tok TokBB_Token TokenBBBOTTokenLevelAmount");
     doc.Sections("B4.e", Qnib(2), s.BBBot_DurationLvl, "P48 TBB_Dur TokBB_Duration TokenBBBOTDurationLevelAmount");
-    doc.Sections("B4.e", Qnib(3), s.S_Art_Level, "P29 PU_EAL PremiumEALevelAmount");
-    doc.Sections("B4.e", Qnib(4), s.S_InfMulti_Level, "P40 SIML SIMLevelAmount");
+    doc.Sections("B4.e", Qnib(3), s.S_Art_Level, "P29 PU_EAL PremiumEALevelAmount", {0, S_Art_LastLevel});
+    doc.Sections("B4.e", Qnib(4), s.S_InfMulti_Level, "P40 SIML SIMLevelAmount", {0, S_InfMulti_LastLevel});
     doc.Sections("B4.f", Qnib(0), s.DCIMOLevel[Alpha], "DCIMAOLevelAmount IM_AO");
     doc.Sections("B4.f", Qnib(1), s.DCIMCLevel[Alpha], "DCIMACLevelAmount IM_AC");
     doc.Sections("B4.f", Qnib(2), s.DCIMOLevel[Beta], "DCIMBOLevelAmount IM_BO");
@@ -97,18 +98,20 @@ void PersistSections(Bindings& doc, GameState& s) {
     doc.Sections("B4.p", Tiny(3), s.ICLVL[3], "IC4LVLAmount IC4L");
     doc.Sections("B4.p", Tiny(4), Run(s.ICLVL, 5, 9), "IC{5}LVLAmount IC{5}L");
     doc.Sections("B4.r", Byte(0), s.DRHotStreak, "DRHS");
-    doc.Sections("B4.r", Byte(1), s.S_Sci_Level, "P25 PU_LabL PremiumLabStaffLevelAmount");
-    doc.Sections("B4.r", Byte(2), s.S_ArchBot_Level, "P26 PU_ArchL PremiumArchStaffLevelAmount");
-    doc.Sections("B4.r", Byte(3), s.S_Rebirth_Level, "P27 PU_InstL PremiumInstStaffLevelAmount");
-    doc.Sections("B4.s", Byte(0), s.S_Sol_Level, "P30 SSOLL SSOLLevelAmount");
-    doc.Sections("B4.s", Byte(1), s.S_EXT_Level, "P32 SEXTL SEXTLevelAmount");
-    doc.Sections("B4.s", Byte(2), s.S_Rsch_Level, "P33 SRPL SRPLevelAmount");
-    doc.Sections("B4.s", Byte(3), s.S_DCM_Level, "P34 SDCMPL SDCMPLevelAmount");
-    doc.Sections("B4.t", Byte(0), s.S_BU_Level, "P38 SBUL SBULevelAmount");
-    doc.Sections("B4.t", Byte(1), s.S_Emblem_Level, "P36 STEL STELevelAmount");
-    doc.Sections("B4.t", Byte(2), s.S_InfAmp_Level, "P37 SIUL SIULevelAmount");
-    doc.Sections("B4.t", Byte(3), s.S_EM_Level, "P39 SRCL SRCLevelAmount");
-    doc.Sections("B4.u", Byte(0), s.S_TK_Level, "P42 STKL STKLevelAmount");
+    doc.Sections("B4.r", Byte(1), s.S_Sci_Level, "P25 PU_LabL PremiumLabStaffLevelAmount", {0, S_Sci_LastLevel});
+    doc.Sections("B4.r", Byte(2), s.S_ArchBot_Level, "P26 PU_ArchL PremiumArchStaffLevelAmount",
+                 {0, S_ArchBot_LastLevel});
+    doc.Sections("B4.r", Byte(3), s.S_Rebirth_Level, "P27 PU_InstL PremiumInstStaffLevelAmount",
+                 {0, S_Rebirth_LastLevel});
+    doc.Sections("B4.s", Byte(0), s.S_Sol_Level, "P30 SSOLL SSOLLevelAmount", {0, S_Sol_LastLevel});
+    doc.Sections("B4.s", Byte(1), s.S_EXT_Level, "P32 SEXTL SEXTLevelAmount", {0, S_EXT_LastLevel});
+    doc.Sections("B4.s", Byte(2), s.S_Rsch_Level, "P33 SRPL SRPLevelAmount", {0, S_Rsch_LastLevel});
+    doc.Sections("B4.s", Byte(3), s.S_DCM_Level, "P34 SDCMPL SDCMPLevelAmount", {0, S_DCM_LastLevel});
+    doc.Sections("B4.t", Byte(0), s.S_BU_Level, "P38 SBUL SBULevelAmount", {0, S_BU_LastLevel});
+    doc.Sections("B4.t", Byte(1), s.S_Emblem_Level, "P36 STEL STELevelAmount", {0, S_Emblem_LastLevel});
+    doc.Sections("B4.t", Byte(2), s.S_InfAmp_Level, "P37 SIUL SIULevelAmount", {0, S_InfAmp_LastLevel});
+    doc.Sections("B4.t", Byte(3), s.S_EM_Level, "P39 SRCL SRCLevelAmount", {0, S_EM_LastLevel});
+    doc.Sections("B4.u", Byte(0), s.S_TK_Level, "P42 STKL STKLevelAmount", {0, S_TK_LastLevel});
     doc.Sections("B4.u", Byte(1), s.ChargedPrisms, "REVA");
     doc.Sections("B4.u", Byte(2), s.InfPLvl, {"InfP1L InfPLvlAmount P_Inf1"});
     doc.Sections("B4.w", Byte(3), s.CFL, "CFL{1}Amount PJ{1}");
@@ -158,18 +161,21 @@ void PersistSections(Bindings& doc, GameState& s) {
     doc.Sections("B6.q", Lrg(2), s.BackupCounter2, "Bkups2");
     doc.Sections("B6.r", Lrg(0), s.SBot_CashLvl, "P47 TS_Cash TokSup_Cash TokenSupplyCashLevelAmount");
     doc.Sections("B6.r", Lrg(1), s.BBBot_CashLvl, "P50 TBB_Cash TokBB_Cash TokenBBBOTCashLevelAmount");
-    doc.Sections("B6.r", Lrg(2), s.Out_AP_Level, "P23 PU_APL PremiumAllParticlesLevelAmount");
-    doc.Sections("B6.s", Lrg(0), Run(s.Out_Level, Alpha, Fenix), "P{13} PU_{A}O Premium{Alpha}OutputLevelAmount");
+    doc.Sections("B6.r", Lrg(2), s.Out_AP_Level, "P23 PU_APL PremiumAllParticlesLevelAmount",
+                 {0, LastAllParticlesOutputLevel});
+    doc.Sections("B6.s", Lrg(0), Run(s.Out_Level, Alpha, Fenix), "P{13} PU_{A}O Premium{Alpha}OutputLevelAmount",
+                 Run(LastOutputLevel, Alpha, Fenix));
     doc.Sections("B6.u", Byte(0), Run(s.SBot_Lvl, Gamma, Juno), "TS_{G} TokSup_{G} TokenSupply{Gamma}LevelAmount");
     doc.Sections("B6.v", Byte(0), s.BBBot_Lvl, "TBB_{A} TokBB_{A} TokenBBBOT{Alpha}LevelAmount");
     doc.Sections("B6.x", Byte(2), s.PasswordTaskSuccessStreak, "St121");
     doc.Sections("B6.x", Byte(3), s.QuizTaskSuccessStreak, "St122");
-    doc.Sections("B6.y", Lrg(0), Run(s.Out_Level, Gamma, Juno), "P{19} PU_{G}O Premium{Gamma}OutputLevelAmount");
-    doc.Sections("B6.z", Lrg(1), s.S_DC_Level, "P24 PU_DCL PU_DataCubeL");
-    doc.Sections("B6.z", Lrg(2), s.S_GP_Level, "P31 SGPL SGPLevelAmount");
+    doc.Sections("B6.y", Lrg(0), Run(s.Out_Level, Gamma, Juno), "P{19} PU_{G}O Premium{Gamma}OutputLevelAmount",
+                 Run(LastOutputLevel, Gamma, Juno));
+    doc.Sections("B6.z", Lrg(1), s.S_DC_Level, "P24 PU_DCL PU_DataCubeL", {0, S_DC_LastLevel});
+    doc.Sections("B6.z", Lrg(2), s.S_GP_Level, "P31 SGPL SGPLevelAmount", {0, S_GP_LastLevel});
 
-    doc.Sections("U8.m", Lrg(0), s.S_SC_Level, "P35 SSCL SSCLevelAmount");
-    doc.Sections("U8.m", Lrg(1), s.S_LP_Level, "P41 SLPL SLPLevelAmount");
+    doc.Sections("U8.m", Lrg(0), s.S_SC_Level, "P35 SSCL SSCLevelAmount", {0, S_SC_LastLevel});
+    doc.Sections("U8.m", Lrg(1), s.S_LP_Level, "P41 SLPL SLPLevelAmount", {0, S_LP_LastLevel});
     doc.Sections("U8.m", Lrg(2), s.GpMultiOldLvl, "CML CMLevelAmount");
     doc.Sections("U8.n", Lrg(0), s.EM11Level, "EM11L EM11LevelAmount");
     doc.Sections("U8.n", Lrg(1), s.AchCashThisRunLevel, "A101 Ach1_01 AchCashThisRunLevelAmount", AchievementLevel);
@@ -186,10 +192,12 @@ void PersistSections(Bindings& doc, GameState& s) {
     doc.Sections("U8.q", Lrg(2), s.AchRebAcqLevel, "A212 Ach2_12 AchRebirthologistAcquiredLevelAmount",
                  AchievementLevel);
     doc.Sections("U8.r", Lrg(0), s.ACHPerksAcqLevel, "A301 ACHPerksAcquiredLevelAmount Ach3_01", AchievementLevel);
-    doc.Sections("U8.r", Lrg(1), s.TokenCash_Out2Lvl, "P44 TO_Cash2 TokO_Cash2 TokenCash2LevelAmount");
-    doc.Sections("U8.r", Lrg(2), s.Token_Out2Lvl[Alpha], "TO_A2 TokO_A2 TokenAlpha2LevelAmount");
+    doc.Sections("U8.r", Lrg(1), s.TokenCash_Out2Lvl, "P44 TO_Cash2 TokO_Cash2 TokenCash2LevelAmount",
+                 TokenOutput2Level);
+    doc.Sections("U8.r", Lrg(2), s.Token_Out2Lvl[Alpha], "TO_A2 TokO_A2 TokenAlpha2LevelAmount", TokenOutput2Level);
 
-    doc.Sections("E1.a", Lrg(0), Run(s.Token_Out2Lvl, Beta, Juno), "TO_{B}2 TokO_{B}2 Token{Beta}2LevelAmount");
+    doc.Sections("E1.a", Lrg(0), Run(s.Token_Out2Lvl, Beta, Juno), "TO_{B}2 TokO_{B}2 Token{Beta}2LevelAmount",
+                 TokenOutput2Level);
 
     doc.Sections("Y0.o", Nib(0), Run(s.AutomationValue, AutoRow::Corvus2, AutoRow::Tiberius2),
                  {"A_Crv2V AutoCorv2V", "A_Tib1V AutoTib1V", "A_Tib2V AutoTib2V"});
@@ -197,8 +205,8 @@ void PersistSections(Bindings& doc, GameState& s) {
     doc.Sections("Y0.o", Nib(5), s.GpBoosterLevel, "PML PMLevelAmount");
 
     // The second tier of token output outgrew these.
-    doc.FormerSections("B5.p", Byte(3), s.TokenCash_Out2Lvl);
-    doc.FormerSections("B5.q", Byte(0), s.Token_Out2Lvl);
+    doc.FormerSections("B5.p", Byte(3), s.TokenCash_Out2Lvl, TokenOutput2Level);
+    doc.FormerSections("B5.q", Byte(0), s.Token_Out2Lvl, TokenOutput2Level);
 
     // The older keys of whole words.
     doc.Words("B3.s", {"Xb1", "Xb2", "Xb3", "Xb4", "Xb5", "Xb6", "Xi1", "Xi2"});
