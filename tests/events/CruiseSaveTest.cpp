@@ -32,7 +32,14 @@ TEST(CruiseSave, ASaveMadeAboardLoadsTheShipTheGuestsAndTheClaimsIntoANewGame) {
     EXPECT_EQ(again.mm.timeInEvent, 0) << "closed, the game counts no time away aboard";
     again.PassStartUp();
     Board(again);
-    EXPECT_EQ(CruiseOf(again.mm).currentGuestLeaveTimes, aboard.currentGuestLeaveTimes) << "this summer's, kept";
+    // This summer's, kept: the same groups, on board again since the visit began, for less than the 1.5 s of it.
+    const SummerEventState& visit = CruiseOf(again.mm);
+    EXPECT_EQ(visit.currentGuestGroupSizes, aboard.currentGuestGroupSizes);
+    ASSERT_EQ(visit.currentGuestLeaveTimes.size(), aboard.currentGuestLeaveTimes.size());
+    for (std::size_t k = 0; k < aboard.currentGuestLeaveTimes.size(); ++k) {
+        EXPECT_GT(visit.currentGuestLeaveTimes[k], aboard.currentGuestLeaveTimes[k]) << k;
+        EXPECT_LT(visit.currentGuestLeaveTimes[k], aboard.currentGuestLeaveTimes[k] + 1.5f) << k;
+    }
 }
 
 TEST(CruiseSave, WithoutTheKeyOrFromAnEarlierSummerTheCruiseStartsAfresh) {
@@ -59,9 +66,14 @@ TEST(CruiseSave, WithoutTheKeyOrFromAnEarlierSummerTheCruiseStartsAfresh) {
     fresh.cruiseYear = ThisYear(game);
     fresh.timePlayedDEV = state.timePlayedDEV;
     fresh.tutorialsCompleted_SummerEvent = state.tutorialsCompleted_SummerEvent;  // listed by the tutorial
+    fresh.upgradeLevels_SummerEvent = state.upgradeLevels_SummerEvent;            // listed by the shop
+    fresh.sunOutput_SummerEvent_Current = state.sunOutput_SummerEvent_Current;    // the sun shines from the start
+    fresh.sunOutput_SummerEvent_AllTime = state.sunOutput_SummerEvent_AllTime;
     EXPECT_TRUE(state == fresh) << "last summer's cruise is forgotten as this one's first visit begins";
     EXPECT_EQ(state.tutorialsCompleted_SummerEvent.size(), 6u);
     EXPECT_LT(state.timePlayedDEV, 2);
+    EXPECT_EQ(state.upgradeLevels_SummerEvent, std::vector<int>(state.upgradeLevels_SummerEvent.size(), 0));
+    EXPECT_LT(state.sunOutput_SummerEvent_AllTime, BD(2)) << "a second or so of the sun at level 0";
 }
 
 TEST(CruiseSave, ReadsWhatNoCruiseCouldHoldAsTheNearestItCould) {

@@ -73,7 +73,8 @@ TEST(CruiseStatistics, WritesEachFigureInItsOwnWords) {
     TestGame game = TestGame::AtLevel(1, true);
     Cruise& cruise = Board(game);
     FinishTutorials(game.mm, {particleTutorial});
-    cruise.Calc.starChances = {{0.2f, 0.2f, 0.2f, 0.4f, 99}};
+    // The shop's rating upgrade at its top: 49.5 x 2, held at 99, the star table's last row.
+    cruise.state.upgradeLevels_SummerEvent[ShopBonus::ReviewRating] = 20;
     game.Tap("stats");
     const auto value = [&game](std::string_view row) { return game.Text("statistics/rows/" + std::string(row)); };
     EXPECT_EQ(value("1-star-chance"), "1 Star chance | You have 0.2% chance for 1 star.");

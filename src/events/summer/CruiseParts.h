@@ -8,6 +8,9 @@ class CruiseInstaller;
 // features do. `SummerScene.cpp` lists them in the order their components are made and start.
 void InstallShell(CruiseInstaller& in);
 void InstallShip(CruiseInstaller& in);
+void InstallShop(CruiseInstaller& in);
+void InstallGuests(CruiseInstaller& in);
+void InstallSun(CruiseInstaller& in);
 void InstallStatistics(CruiseInstaller& in);
 void InstallClock(CruiseInstaller& in);
 

@@ -13,6 +13,7 @@ public:
     void SetStarsTextOnStart() {}
     void InitializeLargeReviewPanel() {}
     void DestroyReviewGOs() {}
+    void CreateReview(int /*guestAmount*/) {}  // a group of this size leaves
 };
 
 }  // namespace orvak

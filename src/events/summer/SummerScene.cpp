@@ -46,7 +46,8 @@ struct SummerScene : EventScene {
 };
 
 // The cruise's parts, in the order they are made and start.
-constexpr std::array CruiseParts{InstallShell, InstallShip, InstallStatistics, InstallClock};
+constexpr std::array CruiseParts{InstallShell,  InstallShip, InstallStatistics, InstallShop,
+                                 InstallGuests, InstallSun,  InstallClock};
 
 }  // namespace
 

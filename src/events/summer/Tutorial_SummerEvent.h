@@ -25,6 +25,7 @@ public:
 
     // Not built yet
     void CheckTutorial(TutorialName_SummerEvent /*step*/, bool /*force*/, TutorialName_SummerEvent /*after*/) {}
+    bool tutorialOnGoing = false;  // while a step shows, nobody boards or leaves
 };
 
 }  // namespace orvak

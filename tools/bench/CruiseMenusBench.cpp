@@ -1,0 +1,45 @@
+#include "TimeTap.h"
+#include "core/MM.h"
+#include "events/EventManager.h"
+#include "events/SceneManager_Events.h"
+#include "harness/TestGame.h"
+
+namespace orvak {
+namespace {
+
+using enum TutorialName_SummerEvent;
+
+// Aboard a cruise whose sun and shop are open, the sun levelled and the shop part bought.
+TestGame& Aboard(TestGame& game) {
+    game.platform.Settings["event"] = "summer";
+    SummerEventState& cruise = game.mm;
+    for (const auto step : {introTutorial, guestsTutorial, particleTutorial, upgradesTutorial})
+        cruise.tutorialsCompleted_SummerEvent[step] = true;
+    cruise.mainUpgradeLevel_SummerEvent = 40;
+    cruise.sunOutput_SummerEvent_Current = 5000;
+    cruise.artSun_level = {120, 60, 30, 12};
+    cruise.upgradeLevels_SummerEvent = {20, 7, 3, 12, 0, 4};
+    game.mm.EventMan->CheckEvents();
+    game.mm.EventSwitch->ShowEventButton();
+    game.Tap("main/event");
+    game.Run(1.5s);
+    return game;
+}
+
+// The tap on the bar that opens the artificial sun's menu, its effect and its four upgrades, up to the frame that
+// shows it.
+void OpenTheSunMenu(benchmark::State& state) {
+    TestGame game = TestGame::AfterTutorial();
+    TimeTap(state, Aboard(game), "bar/sun/open", "sun-menu/close");
+}
+BENCHMARK(OpenTheSunMenu)->Apply(InWindow);
+
+// The same for the shop, which refreshes every entry as it opens.
+void OpenTheCruiseShop(benchmark::State& state) {
+    TestGame game = TestGame::AfterTutorial();
+    TimeTap(state, Aboard(game), "bar/shop/open", "shop-menu/close");
+}
+BENCHMARK(OpenTheCruiseShop)->Apply(InWindow);
+
+}  // namespace
+}  // namespace orvak
