@@ -12,7 +12,7 @@ namespace {
 void OpenProfile(benchmark::State& state) {
     TestGame game = TestGame::AtLevel(120);
     TimeTap(state, game, "main/player", {}, [&game] {
-        game.mm.Profile->SetNameTexts("5f0c2a9e-3d41-4b8e-9a6f-1c2d3e4f5a6b", "Ada Lovelace");
+        game.mm.Profile->SetNameTexts("5f0c2a9e-3d41-4b8e-9a6f-1c2d3e4f5a6b", "Mira Castell");
         game.mm.Profile->SetPercentileText(PercentText::Percent, "7.50");
     });
 }

@@ -34,7 +34,7 @@ constexpr struct {
     {"restart/restart"}, {"hauler-offline/continue"}, {"hauler-starting-dirt/continue"},
 };
 
-constexpr std::string_view Texts[] = {"",   "7",       "Ada Lovelace", "   ",          "1e309",
+constexpr std::string_view Texts[] = {"",   "7",       "Mira Castell", "   ",          "1e309",
                                       "-1", "ÆØÅ名前", "<b>x</b>",     "0000000000000"};
 
 // Stops the process if the game stops moving.

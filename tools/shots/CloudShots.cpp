@@ -34,7 +34,7 @@ void SignedIn(TestGame& game) {
     Send(game, "ada.lovelace@example.org", "correct horse");
     Answer(game, 200,
            R"({"token":"t","refreshToken":"r","userId":"5f0c2a9e-3d41-4b8e-9a6f-1c2d3e4f5a6b",)"
-           R"("displayName":"Ada Lovelace","expiresIn":3600})");
+           R"("displayName":"Mira Castell","expiresIn":3600})");
 }
 
 const Shots shots{

@@ -20,7 +20,7 @@ void OpenPlayerMenu(TestGame& game) {
 // The card as a signed-in player's refresh leaves it.
 void Standing(TestGame& game, PercentText line, std::string_view percent) {
     OpenPlayerMenu(game);
-    game.mm.Profile->SetNameTexts(AccountId, "Ada Lovelace");
+    game.mm.Profile->SetNameTexts(AccountId, "Mira Castell");
     game.mm.Profile->SetPercentileText(line, percent);
     game.Run(0.2s);
 }
