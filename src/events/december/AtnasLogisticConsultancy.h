@@ -5,8 +5,8 @@
 
 #include "core/Manager.h"
 #include "engine/Routine.h"
-#include "events/december/StarmasWidgets.h"
 #include "events/december/PresentHuntTuning.h"
+#include "events/december/StarmasWidgets.h"
 
 namespace orvak {
 

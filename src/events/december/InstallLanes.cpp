@@ -1,9 +1,9 @@
 #include "events/december/InstallLanes.h"
 
 #include "core/Installer.h"
-#include "events/december/StarmasWidgets.h"
 #include "events/december/LaneScreens.h"
 #include "events/december/RewardLane.h"
+#include "events/december/StarmasWidgets.h"
 
 namespace orvak {
 

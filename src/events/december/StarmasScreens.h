@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/View.h"
-#include "events/december/StarmasWidgets.h"
 #include "events/december/PresentHuntTuning.h"
+#include "events/december/StarmasWidgets.h"
 
 namespace orvak {
 
