@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/CalculationType.h"
 #include "engine/Result.h"
 #include "engine/Routine.h"
 
@@ -15,9 +16,6 @@
 namespace orvak {
 
 struct MM;
-
-// How a value changes: the community goals' progress, and how a bonus of the summer shop grows.
-enum class CalculationType { additive = 0, subtractive = 1, exponential = 2, multiplicative = 3 };
 
 // What a client may do to a variable, as the procedures store it: the server's numbers.
 enum class ReadPermissionValues { NO_READ = 0, OWNER_READ = 1, PUBLIC_READ = 2 };

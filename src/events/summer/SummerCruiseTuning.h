@@ -4,13 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/CalculationType.h"
 #include "core/state/SummerEventState.h"
 
 namespace orvak {
-
-// How a shop upgrade's bonus grows with its level L, by a step a: by a × L (added, or taken away by the formula that
-// reads it), to a × L + 1, or to a^L.
-enum class CalculationType { additive, subtractive, exponential, multiplicative };
 
 // One cost tier of a shop upgrade: from `useFromLevel` on, level p costs (base + p × additiveIncrease) ×
 // costExponent^p.
