@@ -63,7 +63,7 @@ View Row(const Stat& stat, const theme::cruise::Tones& tones) {
 
 }  // namespace
 
-Statistics_SummerEvent::Statistics_SummerEvent(Cruise& cruise, const StatisticsWidgets& widgets)
+Statistics_SummerEvent::Statistics_SummerEvent(Cruise& cruise, const CruiseStatisticsWidgets& widgets)
     : CruiseComponent(cruise),
       colors{{guests, theme::cruise::GuestTones},
              {particle, theme::cruise::SunTones},
@@ -160,7 +160,7 @@ void Statistics_SummerEvent::DestroyAll() {
 }
 
 void InstallStatistics(CruiseInstaller& in) {
-    auto& widgets = in.Widgets<StatisticsWidgets>();
+    auto& widgets = in.Widgets<CruiseStatisticsWidgets>();
     in.Screen(CruisePlace::Statistics,
               [&widgets] { return Column().Named("rows").Gap(theme::SmallGap).Bind(widgets.layoutGroup); });
     in.Component(in.cruise.Statistics, std::cref(widgets));

@@ -21,7 +21,7 @@ struct Stat {
     bool isUnlocked = true;
 };
 
-struct StatisticsWidgets {
+struct CruiseStatisticsWidgets {
     Node* layoutGroup = nullptr;  // where the headers and rows go
 };
 
@@ -29,7 +29,7 @@ struct StatisticsWidgets {
 // the time away's, a row each for what is open. The rows are made as the panel opens and go as it closes.
 class Statistics_SummerEvent : public CruiseComponent {
 public:
-    Statistics_SummerEvent(Cruise& cruise, const StatisticsWidgets& widgets);
+    Statistics_SummerEvent(Cruise& cruise, const CruiseStatisticsWidgets& widgets);
 
     std::vector<Stat> statList;
     std::vector<Node*> spawnedObjects;
@@ -47,7 +47,7 @@ private:
     void SpawnStats();
     void Add(StatCategory_SummerEvent category, std::string statName, std::string desc, bool isUnlocked = true);
 
-    const StatisticsWidgets widgets;
+    const CruiseStatisticsWidgets widgets;
 };
 
 }  // namespace orvak
