@@ -49,6 +49,17 @@ void Expect(const json& value, std::initializer_list<Member> members, const std:
             throw Refusal{400, what + " lacks the member " + member.name};
 }
 
+// Checks a global variable as a procedure's payload carries it: its address, its value as text and its permissions.
+void ExpectVariable(const json& payload) {
+    Expect(payload,
+           {{"collection", Type::String},
+            {"key", Type::String},
+            {"value", Type::String},
+            {"readPermission", Type::Integer},
+            {"writePermission", Type::Integer}},
+           "The payload");
+}
+
 template <typename T>
 T Get(const json& value, const char* name, T otherwise) {
     return value.contains(name) ? value[name].get<T>() : otherwise;
@@ -337,13 +348,7 @@ Response Api::Handle(const Request& request) {
             json payload = Parse(body["payload"]);
             json answer;
             if (id == "setGlobalVariable") {
-                Expect(payload,
-                       {{"collection", Type::String},
-                        {"key", Type::String},
-                        {"value", Type::String},
-                        {"readPermission", Type::Integer},
-                        {"writePermission", Type::Integer}},
-                       "The payload");
+                ExpectVariable(payload);
                 StoredObject object{.collection = payload["collection"],
                                     .key = payload["key"],
                                     .owner = "",
@@ -362,13 +367,7 @@ Response Api::Handle(const Request& request) {
             } else if (id == "updateCommunityGoals") {
                 // The game sends the amounts as it sends a variable to publish: inside the envelope's value.
                 if (payload.contains("value")) {
-                    Expect(payload,
-                           {{"collection", Type::String},
-                            {"key", Type::String},
-                            {"value", Type::String},
-                            {"readPermission", Type::Integer},
-                            {"writePermission", Type::Integer}},
-                           "The payload");
+                    ExpectVariable(payload);
                     json inner = Parse(payload["value"]);
                     if (!inner.is_object() || inner.value("collection", json()) != payload["collection"]
                         || inner.value("key", json()) != payload["key"])
