@@ -9,18 +9,13 @@
 #include "events/SceneManager_Events.h"
 #include "events/summer/CruiseInstaller.h"
 #include "events/summer/CruiseParts.h"
-#include "events/summer/Missions_SummerEvent.h"
 #include "events/summer/Navigation_SummerEvent.h"
 #include "events/summer/OfflinePanel_SummerEvent.h"
-#include "events/summer/ReviewHandler_SummerEvent.h"
-#include "events/summer/RewardLane_SummerEvent.h"
 #include "events/summer/SummerDeck.h"
 #include "events/summer/SummerEventManager.h"
 #include "events/summer/TickHandler_SummerEvent.h"
-#include "events/summer/Tutorial_SummerEvent.h"
 #include "events/summer/UnlockHandler_SummerEvent.h"
 #include "kit/Basics.h"
-#include "kit/Rows.h"
 
 namespace orvak {
 
@@ -46,32 +41,20 @@ struct SummerScene : EventScene {
 };
 
 // The cruise's parts, in the order they are made and start.
-constexpr std::array CruiseParts{InstallShell,  InstallShip, InstallStatistics, InstallShop,
-                                 InstallGuests, InstallSun,  InstallClock};
+constexpr std::array CruiseParts{InstallShell,  InstallTutorial, InstallReviews,    InstallMissions,
+                                 InstallLane,   InstallShip,     InstallStatistics, InstallShop,
+                                 InstallGuests, InstallSun,      InstallClock};
 
 }  // namespace
 
-// The parts that run the visit: its menus, its locks, its clock and its welcome back; and the next voyage's parts,
-// which have no screens yet.
+// The parts that run the visit: its menus, its locks and its welcome back.
 void InstallShell(CruiseInstaller& in) {
     auto& offline = in.Widgets<OfflinePanelWidgets>();
     in.Screen(CruisePlace::Welcome, [&offline] { return OfflinePanelScreen(offline); });
-    using Later = std::pair<CruisePlace, std::string_view>;
-    for (const auto& [place, words] :
-         std::array{Later{CruisePlace::RewardLane, "The reward lane opens on a later voyage."},
-                    Later{CruisePlace::Reviews, "The guests' reviews arrive on a later voyage."},
-                    Later{CruisePlace::Missions, "The daily missions start on a later voyage."}}) {
-        in.Screen(place, [words] { return EmptyNote("construction", words); });
-    }
-
     Cruise& cruise = in.cruise;
     in.Component(cruise.Navigation, std::cref(in.Widgets<NavigationWidgets>()));
     in.Component(cruise.Unlocks, std::cref(in.Widgets<UnlockWidgets>()));
     in.Component(cruise.Offline, std::cref(offline));
-    in.Component(cruise.Tutorial);
-    in.Component(cruise.Reviews);
-    in.Component(cruise.Missions);
-    in.Component(cruise.Lane);
 }
 
 // Last, so that every part has started before the visit begins.
