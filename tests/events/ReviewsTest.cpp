@@ -119,7 +119,7 @@ TEST_F(Reviews, TheStarsCountUpAStarOfTheReviewAtATime) {
 
 TEST_F(Reviews, TheBoxShowsTheReviewThatCameWithItsGuestItsDateAndItsStars) {
     EXPECT_TRUE(deck.Shows("review-box/waiting"));
-    EXPECT_FALSE(deck.Shows("review-box/review"));
+    EXPECT_EQ(widgets.reviewParentTransform->Alpha(), 0) << "in its room, unseen";
     mm.OI->CurrentTime = sys_days{2026y / July / 5} + 12h + 3min + 40s;
     platform.Facts.ZoneOffset = 2h;
     Write(FourStars, 1, 3.5 / 94, 0.5);
@@ -133,6 +133,7 @@ TEST_F(Reviews, TheBoxShowsTheReviewThatCameWithItsGuestItsDateAndItsStars) {
     for (int star = 1; star <= 5; ++star)
         EXPECT_EQ(deck.Shows("review-box/review/stars/star-" + std::to_string(star) + "/filled"), star <= 4) << star;
     EXPECT_EQ(widgets.reviewParentTransform->GetPose().Offset, Point{}) << "back home";
+    EXPECT_EQ(widgets.reviewParentTransform->Alpha(), 1);
 }
 
 TEST_F(Reviews, TheDateIsWrittenInTheDevicesLanguageAndZone) {

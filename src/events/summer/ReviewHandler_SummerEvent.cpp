@@ -93,6 +93,7 @@ void ReviewHandler_SummerEvent::Initialize() {
     SetStarsTextOnStart();
     if (mm.reviews_SummerEvent.empty()) return;
     widgets.reviewParentTransform->Show();
+    widgets.reviewParentTransform->SetAlpha(1);
     widgets.noReviewsBox->Hide();
     SetReviewBox(mm.reviews_SummerEvent.back());
 }
@@ -166,7 +167,7 @@ void ReviewHandler_SummerEvent::SetReviewBox(const CruiseReview& review) {
     ShowStars(widgets.starGOs, review.starAmount);
 }
 
-Routine ReviewHandler_SummerEvent::SlideBox(Point target) {
+Routine ReviewHandler_SummerEvent::SlideBox(Point target, bool comingIn) {
     Node& box = *widgets.reviewParentTransform;
     Seconds last = scene.Now();
     while (Distance(box.GetPose().Offset, target) > Near) {
@@ -174,9 +175,9 @@ Routine ReviewHandler_SummerEvent::SlideBox(Point target) {
         const float elapsed = std::chrono::duration<float>(scene.Now() - last).count();
         last = scene.Now();
         box.SetOffset(Toward(box.GetPose().Offset, target, SlideSpeed * elapsed));
-        // It fades as it goes, so that it never lies over the deck around it.
-        const float away = std::max(std::abs(box.GetPose().Offset.Y), 1.0f);
-        box.SetAlpha(std::clamp(1 - away / SlideOut, 0.0f, 1.0f));
+        // It fades out as it leaves and in as it comes, so that it never lies over the deck around it.
+        const float shown = std::clamp(1 - std::abs(box.GetPose().Offset.Y) / SlideOut, 0.0f, 1.0f);
+        box.SetAlpha(comingIn ? shown : std::min(box.Alpha(), shown));
     }
 }
 
@@ -189,14 +190,15 @@ Routine ReviewHandler_SummerEvent::ReviewBoxAnimation(CruiseReview review, int t
         while (TutorialOnGoing()) co_await NextFrame();
     }
     const Point out{box.GetPose().Offset.X, box.GetPose().Offset.Y - SlideOut};
-    co_await SlideBox(out);
+    co_await SlideBox(out, false);
 
     box.SetOffset({Home.X, Home.Y + SlideInFrom});
+    box.SetAlpha(0);
     box.Show();
     // The first review takes the place of the note that waits for it.
     widgets.noReviewsBox->Hide();
     SetReviewBox(review);
-    co_await SlideBox(Home);
+    co_await SlideBox(Home, true);
     box.SetOffset(Home);
     box.SetAlpha(1);
 

@@ -62,7 +62,7 @@ private:
     Routine ReviewBoxAnimation(CruiseReview review, int totalStarAmount);
     Routine StarsTextAnimate(int baseStarAmount, double finalStarsAmount);
     Routine Refresh();
-    Routine SlideBox(Point target);
+    Routine SlideBox(Point target, bool comingIn);
 
     bool TutorialOnGoing() const;
 

@@ -71,7 +71,7 @@ View ReviewBox(ReviewWidgets& widgets) {
                 InRoomOf(Body().Named("comment").Wrapping().Bind(widgets.commentText), AllComments())})
             .Named("review")
             .Gap(4)
-            .Hidden()
+            .Posed({.Alpha = 0})  // keeps its room, so that the deck stays put as the first review comes
             .Bind(widgets.reviewParentTransform);
     return DeckCard({header, Stack({waiting, review})}).Named("review-box");
 }
