@@ -102,7 +102,7 @@ DeviceFacts DesktopPlatform::Device() {
     DeviceFacts facts{.Model = QSysInfo::prettyProductName().toStdString(),
                       .AppVersion = ORVAK_VERSION,
                       .ZoneOffset = std::chrono::seconds(QDateTime::currentDateTime().offsetFromUtc())};
-    const QLocale locale = QLocale::system();
+    const QLocale locale;  // the system's, unless the app has chosen another
     for (int month = 1; month <= 12; ++month)
         facts.MonthNames[month - 1] = locale.monthName(month, QLocale::LongFormat).toStdString();
     facts.DecimalMark = locale.decimalPoint().toStdString();
