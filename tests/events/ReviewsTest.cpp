@@ -4,6 +4,7 @@
 #include "engine/Widgets.h"
 #include "events/CruiseAboard.h"
 #include "events/CruiseDeck.h"
+#include "events/summer/OfflinePanel_SummerEvent.h"
 #include "events/summer/ReviewHandler_SummerEvent.h"
 #include "events/summer/Tutorial_SummerEvent.h"
 #include "events/summer/UnlockHandler_SummerEvent.h"
@@ -329,6 +330,17 @@ TEST(ReviewsAboard, TheDeckShowsTheLatestReviewAndTheStarsOnBoarding) {
     EXPECT_EQ(game.Text("deck/ship/review-box/review/comment"),
               "I loved every minute! The food, the staff, the pool – all amazing.");
     EXPECT_EQ(game.Text("deck/ship/review-box/review/date"), "POSTED: 5. July - 2026 at 11:30.");
+}
+
+TEST(ReviewsAboard, TheStarsEarnedAwayShowOnDeckAsTheWelcomeIsCollected) {
+    TestGame game = TestGame::AtLevel(1, true);
+    Cruise& cruise = Board(game);
+    cruise.Offline->OpenOfflinePanel();
+    cruise.Offline->SetOfflinePanel(3725, 0, 42.5, 0, false);
+    game.mm.stars_SummerEvent += 42.5;
+    EXPECT_EQ(game.Text("deck/ship/review-box/stars/count"), "0");
+    game.Tap("offline/collect");
+    EXPECT_EQ(game.Text("deck/ship/review-box/stars/count"), "42.5");
 }
 
 TEST(ReviewsAboard, TheReviewsOpenWithTheRepliesAndCloseWithoutTheirRows) {
