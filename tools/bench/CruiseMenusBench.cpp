@@ -41,5 +41,18 @@ void OpenTheCruiseShop(benchmark::State& state) {
 }
 BENCHMARK(OpenTheCruiseShop)->Apply(InWindow);
 
+// The large reviews panel, which makes a row for each of the 25 reviews kept as it opens.
+void OpenTheReviews(benchmark::State& state) {
+    TestGame game = TestGame::AfterTutorial();
+    SummerEventState& cruise = game.mm;
+    cruise.tutorialsCompleted_SummerEvent[replyTutorial] = true;
+    for (int k = 0; k < KeptReviews; ++k) {
+        cruise.reviews_SummerEvent.push_back(
+            {.nameIndex = k, .commentIndex = k, .date = "POSTED: 5. July - 2026 at 14:03.", .starAmount = 4});
+    }
+    TimeTap(state, Aboard(game), "bar/reviews/open", "reviews-menu/close");
+}
+BENCHMARK(OpenTheReviews)->Apply(InWindow);
+
 }  // namespace
 }  // namespace orvak
