@@ -152,8 +152,7 @@ TEST_F(Missions, AClaimAtTheGoalPaysItsCrystalsIntoTheStationThreeADay) {
     deck.Tap("row-0/claim");
     EXPECT_EQ(mm.Premium, premium + 45);
     EXPECT_EQ(mm.missionsClaimedToday_SummerEvent, 3);
-    EXPECT_EQ(deck.Text("claimed"),
-              "All three of today's crystals are claimed. Missions pay again after the daily reset.");
+    EXPECT_EQ(deck.Text("claimed"), "Claimed today: 3 of 3. Missions pay again after the daily reset.");
 
     // With all three claimed, the next look draws three more; at their goals, they pay nothing today.
     Draw();
@@ -228,7 +227,7 @@ TEST(CruiseMissions, TheDayBeginsOnceAtTheResetWithThePanelOpen) {
     EXPECT_TRUE(game.Shows("missions-menu/row-2"));
     EXPECT_EQ(state.missionsClaimedToday_SummerEvent, 0);
     EXPECT_EQ(state.currentRepliesThisDay, 0);
-    EXPECT_EQ(game.Text("missions-menu/claimed"), "Crystals for 0 of today's missions claimed, of 3.");
+    EXPECT_EQ(game.Text("missions-menu/claimed"), "Claimed today: 0 of 3.");
 
     // The daily rewards roll over within seconds; until then, and after, the day stands.
     state.missionsClaimedToday_SummerEvent = 1;

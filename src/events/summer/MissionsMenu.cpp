@@ -46,7 +46,11 @@ void InstallMissions(CruiseInstaller& in) {
     auto& widgets = in.Widgets<MissionsWidgets>();
     auto& nav = in.Widgets<NavigationWidgets>();
     in.Screen(CruisePlace::Missions, [&widgets, &nav] {
-        nav.Missions.Slot->Add(Dot().Named("notification").Bind(widgets.notification));
+        // Inside the button's corner: the missions' button is the last of the bar, at the window's edge.
+        nav.Missions.Slot->Add(Dot()
+                                   .Named("notification")
+                                   .Posed({.Offset = {-theme::Margin, theme::SmallGap}})
+                                   .Bind(widgets.notification));
         return MissionsMenu(widgets);
     });
     in.Component(in.cruise.Missions, std::cref(widgets));

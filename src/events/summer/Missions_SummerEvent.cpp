@@ -152,10 +152,9 @@ void Missions_SummerEvent::SetClaimable(const Mission& mission) {
 
 void Missions_SummerEvent::SetClaimedText() {
     const int claimed = cruise.state.missionsClaimedToday_SummerEvent;
-    widgets.claimedText->SetText(
-        claimed >= MissionsPaidADay
-            ? "All three of today's crystals are claimed. Missions pay again after the daily reset."
-            : fmt::format("Crystals for {} of today's missions claimed, of {}.", claimed, MissionsPaidADay));
+    const std::string today = fmt::format("Claimed today: {} of {}.", claimed, MissionsPaidADay);
+    widgets.claimedText->SetText(claimed >= MissionsPaidADay ? today + " Missions pay again after the daily reset."
+                                                             : today);
 }
 
 std::string Missions_SummerEvent::GetMissionText(MissionType_SummerEvent missionType, const BD& goal) {
