@@ -61,8 +61,7 @@ void InstallShell(CruiseInstaller& in) {
 
 // Last, so that every part has started before the visit begins.
 void InstallClock(CruiseInstaller& in) {
-    TickHandler_SummerEvent* tick = nullptr;
-    in.Component(tick);
+    in.Component<TickHandler_SummerEvent>();
     in.Component(in.cruise.Manager, std::cref(in.Widgets<SummerEventManagerWidgets>()));
 }
 
