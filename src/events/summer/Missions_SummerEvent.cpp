@@ -26,6 +26,7 @@ using enum MissionType_SummerEvent;
 Missions_SummerEvent::Missions_SummerEvent(Cruise& cruise, const MissionsWidgets& widgets)
     : CruiseComponent(cruise), widgets(widgets) {
     cruise.Missions = this;
+    // The day begins whether or not the missions are open yet: the replies count by it too.
     cruise.hooks.Start.Add(CruiseStart::Missions, [this] {
         StartDayIfNew();
         InitializeDailyMissions();
@@ -43,6 +44,7 @@ bool Missions_SummerEvent::Unlocked() const {
     return cruise.Unlocks && cruise.Unlocks->missionsUnlocked();
 }
 
+// A visit without the shell's menus, as on a test's stage, has its rows always in view.
 bool Missions_SummerEvent::PanelOpen() const {
     return !cruise.Navigation || cruise.Navigation->Widgets().missionsPanel.Panel->IsActive();
 }
@@ -58,7 +60,7 @@ bool Missions_SummerEvent::StartDayIfNew() {
     SummerEventState& state = cruise.state;
     if (!days.NewDayActive(state.dayStarted_SummerEvent)) return false;
     state.dayStarted_SummerEvent = days.LatestDailyReset();
-    RemoveRows();
+    DropMissions();
     state.missionsClaimedToday_SummerEvent = 0;
     state.currentRepliesThisDay = 0;
     SetNotification();
@@ -87,7 +89,7 @@ void Missions_SummerEvent::InitializeDailyMissions() {
 
 // Three kinds, all different, each with its goal fixed as it is drawn and its progress from nothing.
 void Missions_SummerEvent::DrawMissions() {
-    RemoveRows();
+    DropMissions();
     std::vector<MissionType_SummerEvent> kinds;
     for (int kind = 0; kind < MissionTypeCount; ++kind) kinds.push_back(static_cast<MissionType_SummerEvent>(kind));
     for (int position = 0; position < MissionsDrawn; ++position) {
@@ -113,7 +115,8 @@ Missions_SummerEvent::Mission Missions_SummerEvent::InitializeClass(MissionType_
     return mission;
 }
 
-void Missions_SummerEvent::RemoveRows() {
+// The drawn missions go with every row made for them, the claimed rows too.
+void Missions_SummerEvent::DropMissions() {
     for (Node* row : rows) widgets.layoutGroup->Remove(*row);
     rows.clear();
     missions.clear();

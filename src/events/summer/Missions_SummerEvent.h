@@ -49,7 +49,7 @@ private:
     void SetLists();
     void DrawMissions();
     Mission InitializeClass(MissionType_SummerEvent missionType, int position);
-    void RemoveRows();
+    void DropMissions();
     void SetAllMissionsUI();
     void SetTexts(const Mission& mission);
     void SetFill(const Mission& mission);
