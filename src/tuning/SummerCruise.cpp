@@ -112,7 +112,8 @@ SummerCruiseTuning SummerCruise() {
         // Enough for the reply mission's 25.
         .baseRepliesPerDay = 25,
         .starsProgressGoal = 5000,
-        .crystalsPerMission = 10,
+        // The day's three about a day of the bot hub's crystals, some 1,800.
+        .crystalsPerMission = 600,
         .Upgrades = Shop(),
         .Rewards = Lane(),
     };

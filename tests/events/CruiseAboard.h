@@ -21,12 +21,14 @@ inline bool Aboard(TestGame& game) {
     return event && &game.scene.Shown() == &event->Stage;
 }
 
-// Boards, and waits out the cover; the visit, once the scene stands.
+// Boards, waits out the cover and collects the welcome back, which shows once the time away is open; the visit, once
+// the scene stands.
 inline Cruise& Board(TestGame& game) {
     TurnOnTheCruise(game);
     game.Tap("main/event");
     game.Run(1.5s);
     if (!Aboard(game)) throw std::runtime_error("The cruise didn't show");
+    if (game.Shows("offline")) game.Tap("offline/collect");
     return *CruiseOf(game.mm.EventSwitch->Aboard());
 }
 

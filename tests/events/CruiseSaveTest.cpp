@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CruiseAboard.h"
+#include "events/EventsGeneralFunctions.h"
 #include "harness/SampleState.h"
 #include "save/SaveDocument.h"
 
@@ -69,6 +70,7 @@ TEST(CruiseSave, WithoutTheKeyOrFromAnEarlierSummerTheCruiseStartsAfresh) {
     fresh.upgradeLevels_SummerEvent = state.upgradeLevels_SummerEvent;            // listed by the shop
     fresh.sunOutput_SummerEvent_Current = state.sunOutput_SummerEvent_Current;    // the sun shines from the start
     fresh.sunOutput_SummerEvent_AllTime = state.sunOutput_SummerEvent_AllTime;
+    fresh.dayStarted_SummerEvent = game.mm.EGF->LatestDailyReset();  // the visit begins the cruise's day
     EXPECT_TRUE(state == fresh) << "last summer's cruise is forgotten as this one's first visit begins";
     EXPECT_EQ(state.tutorialsCompleted_SummerEvent.size(), 6u);
     EXPECT_LT(state.timePlayedDEV, 2);

@@ -35,6 +35,7 @@ void UnderWay(TestGame& game, int shipLevel) {
     game.Run(1s);
     game.Tap("main/event");
     game.Run(1.5s);
+    game.Tap("offline/collect");  // the welcome back, which the reviews' step opens
 }
 
 void Deck(TestGame& game) {

@@ -15,19 +15,19 @@ namespace orvak {
 enum class SunStat { SR, LT, AF, SZ };
 inline constexpr int SunStatCount = 4;
 
-// The kinds of the cruise's daily missions.
+// The kinds of the cruise's daily missions, in the order they are drawn from; saved by their numbers.
 enum class MissionType_SummerEvent : std::uint8_t {
+    sunOutput,
     starsGained,
+    spawnRate,
+    lifeTime,
+    attraction,
+    sphereSize,
     buyUpgradesInShop,
     replyToReviews,
     timeInEvent,
     buyMainUpgradeLevel,
     getOfflineIncome,
-    sunOutput,
-    spawnRate,
-    lifeTime,
-    attraction,
-    sphereSize,
 };
 inline constexpr int MissionTypeCount = 11;
 

@@ -60,6 +60,9 @@ struct CruiseHooks {
 
     // Once the plinkies, the stars or the sun output on hand have changed by a payment or a purchase.
     Hook<> PlinkiesChanged, StarsChanged, SunOutputChanged;
+
+    // As the cruise begins a day, once for each daily reset: the day's missions and replies start afresh.
+    Hook<> DayStarted;
 };
 
 }  // namespace orvak
