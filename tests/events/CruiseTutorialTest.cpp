@@ -98,7 +98,7 @@ TEST_F(CruiseTutorial, LeftMidIntroAfterTheShipIsBuiltTheIntroComesAgainWithoutA
     for (int message = 0; message < 2; ++message) TapThrough(game);
     game.Tap("deck/ship/ship-box/buy");
     ASSERT_EQ(mm.mainUpgradeLevel_SummerEvent, 1);
-    mm.plinkies_SummerEvent = 30;
+    mm.plinkies_SummerEvent = 3;  // short of her second level's 5
 
     mm.EventSwitch->LoadMainSceneButton();
     game.Run(1.5s);
@@ -107,8 +107,18 @@ TEST_F(CruiseTutorial, LeftMidIntroAfterTheShipIsBuiltTheIntroComesAgainWithoutA
     Board(game, Boarding::FirstTime);
     EXPECT_EQ(game.Text("tutorial/chat-box/speaker"), "CAPTAIN CRUISE");
     TapThrough(game);
-    EXPECT_EQ(mm.plinkies_SummerEvent, BD(30));
+    EXPECT_EQ(mm.plinkies_SummerEvent, BD(3));
+
+    // The price can't be paid, so the panel goes on in its place.
+    TapThrough(game);
+    EXPECT_FALSE(game.CanTap("deck/ship/ship-box/buy"));
+    game.Tap("tutorial/continue");
+    EXPECT_EQ(game.Text("tutorial/chat-box/tap-to-continue"), "TAP TO CONTINUE");
+    game.Tap("tutorial/continue");
+    TapThrough(game);
+    EXPECT_TRUE(Finished(mm, introTutorial));
     EXPECT_EQ(mm.mainUpgradeLevel_SummerEvent, 1);
+    EXPECT_FALSE(game.Find("deck/ship/ship-box").IsLifted());
 }
 
 // Past the intro: the first group to board brings the guests' tutorial, and nobody else boards while it runs.

@@ -131,6 +131,14 @@ void Tutorial_SummerEvent::ContinueTutorial(const Messages& list, std::size_t in
     if (message.useActionButton) BindActionButton(list, index + 1, key);
     if (message.highlightUI) LiftHighlights(message);
     if (message.runMethodAfterMessage) message.CallMethod(*this);
+
+    // A button out of reach, such as the ship's price when the intro comes again and the plinkies don't cover her next
+    // level, would hold the player under the panel for good: the panel goes on instead.
+    if (actionButton && !scene.GetInput().CanReach(*actionButton)) {
+        RemoveListenerFromActionButton();
+        widgets.continueButton->SetInteractable(true);
+        SetContinueText("", false, true);
+    }
 }
 
 // Past the last message the tutorial is done, and what that message lifted goes back in its place.
