@@ -17,6 +17,12 @@ Message Pointing(Message message, std::vector<std::string> parts) {
     return message;
 }
 
+// A message that lifts its parts without a glow: a part as big as the deck stands out by itself.
+Message Plainly(Message message) {
+    message.ignoreHighlightAniCompletely = true;
+    return message;
+}
+
 // A message that waits for this button: its tap does what it always does, and goes on.
 Message Waiting(Message message, std::string button, std::string prompt) {
     message.useActionButton = true;
@@ -60,8 +66,8 @@ Constructors_SummerEvent::MessageTable Build() {
         {guestsTutorial,
          {
              says(randomStranger, "Is this the cruise? I was told there would be a sun."),
-             Pointing(says(assistant, "Guests pay plinkies as they board, while there are berths."),
-                      {"deck/guests/guest-deck"}),
+             Plainly(Pointing(says(assistant, "Guests pay plinkies as they board, while there are berths."),
+                              {"deck/guests/guest-deck"})),
              Pointing(says(assistant, "Each circle is a group. As it empties, the group leaves."),
                       {"deck/guests/guest-deck/groups"}),
          }},

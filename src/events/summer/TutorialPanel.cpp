@@ -43,7 +43,7 @@ View TutorialPanel(CruiseTutorialWidgets& widgets) {
     // Clear of the cruise's name along the top and of the bar along the bottom, where most of what it points at is.
     const Insets clear{theme::Margin, theme::Touch + 2 * theme::Margin, theme::Margin, theme::BarHeight + theme::Gap};
     return Stack({
-                     Tappable("continue", {.Base = theme::Scrim.WithAlpha(0.45f)}).Bind(widgets.continueButton),
+                     Tappable("continue", {.Base = theme::Scrim.WithAlpha(0.7f)}).Bind(widgets.continueButton),
                      Stack({ChatBox(widgets)}).Padding(clear),
                      Stack().Named("highlights").Bind(widgets.highlightedUIParent),
                  })
@@ -54,10 +54,8 @@ View TutorialPanel(CruiseTutorialWidgets& widgets) {
 }
 
 View TutorialHighlight(Point overhang) {
-    return Box({.Base = theme::cruise::Sea.WithAlpha(0.16f),
-                .Line = theme::cruise::Sea,
-                .LineWidth = 2 * theme::Hairline,
-                .Corner = theme::Corner})
+    // A glow without an edge, which may run off the screen beside a wide part.
+    return Box({.Base = theme::cruise::Sea.WithAlpha(0.22f), .Corner = theme::PanelCorner})
         .Named("highlight")
         .Overhang(overhang)
         .Playing(theme::Pulse);
