@@ -21,13 +21,19 @@ using enum TutorialName_SummerEvent;
 constexpr Seconds TypingPause = 0.02s;  // after each character
 constexpr std::string_view DefaultPrompt = "TAP TO CONTINUE";
 
+// The speakers' pictures, our own, in assets/pictures.
+constexpr std::string_view captainCruiseSprite = "captain-cruise";
+constexpr std::string_view randomStrangerSprite = "random-stranger";
+constexpr std::string_view assistantSprite = "assistant";
+
+// Each speaker's identifier, which names it in capitals, and picture.
 struct Speaker {
     std::string_view Identifier, Picture;
 };
 constexpr std::array<Speaker, 3> Speakers{{
-    {"captainCruise", "captain-cruise"},
-    {"randomStranger", "random-stranger"},
-    {"assistant", "assistant"},
+    {"captainCruise", captainCruiseSprite},
+    {"randomStranger", randomStrangerSprite},
+    {"assistant", assistantSprite},
 }};
 
 }  // namespace
