@@ -104,8 +104,7 @@ void Tutorial_SummerEvent::SetMessage(const Messages& list, std::size_t index, T
     SetCharater(message.character);
 
     continueTutorial = [this, &list, index, key] { ContinueTutorial(list, index + 1, key); };
-    SetContinueText("", true, true);
-    // Once the whole text shows, the prompt says how to go on.
+    // The prompt is written now and shown once the whole text is: it says how to go on.
     SetContinueText(message.continueText, message.alternativeContinueText, true);
     const Ending textShown{.Open = {widgets.tapToContinueText}};
     shown = &message;
