@@ -226,6 +226,11 @@ std::vector<int> AtnasLogisticConsultancy::GenerateRandomIndexes(int n, int m) c
     return drawn;
 }
 
+void AtnasLogisticConsultancy::Retune(const PresentHuntTuning& changed) {
+    tuning = changed;
+    SetSpotAmounts();
+}
+
 void AtnasLogisticConsultancy::ClaimDiamondPresent(int number) {
     const int index = number - 1;
     if (!Claimable(PresentKind::Crystal, index)) return ClaimRefused("Claimed crystal present");
