@@ -206,7 +206,13 @@ void Bot::Play(Seconds length) {
         const auto firstUse = layers.FirstUse(*tap);
         std::optional<GameState> before;
         if (firstUse) before = mm().State();
+        const int crystalsBefore = mm().Premium;
+        const double tokensBefore = mm().Tokens;
         *tap == BackKey ? session.GetInput().Back() : session.Tap(*tap);
+        if (PaidByTheHunt(*tap)) {
+            huntPay.Crystals += mm().Premium - crystalsBefore;
+            huntPay.Tokens += mm().Tokens - tokensBefore;
+        }
         if (!tappedStep.empty()) session.Ways().CheckArrived(std::exchange(tappedStep, {}));
         Notice();
         if (firstUse && owned > ownedBefore) WeighFirstUse(*firstUse, *before);

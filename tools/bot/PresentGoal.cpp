@@ -28,4 +28,9 @@ std::optional<Bot::Goal> Bot::PresentGoal() {
     return {};
 }
 
+bool Bot::PaidByTheHunt(std::string_view tap) {
+    return tap.find("/present-") != std::string_view::npos
+           || (tap.starts_with("starmas-lanes/") && tap.ends_with("/claim"));
+}
+
 }  // namespace orvak
