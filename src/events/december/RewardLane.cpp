@@ -44,6 +44,11 @@ void RewardLane::InitializeMilestones() {
     }
 }
 
+void RewardLane::Retune(const std::array<TierAmounts, 10>& tiers) {
+    tuning.Tiers = tiers;
+    SetAllMilestoneTexts();
+}
+
 void RewardLane::SetLabelAndIcon(const LaneReward& reward) {
     const auto p = static_cast<std::size_t>(reward.ID - 1);
     if (p >= widgets.laneRewards.size()) return;
