@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "events/december/LaneRules.h"
-#include "shops/BotHubTuning.h"
+#include "events/december/StationDay.h"
 #include "tuning/StarmasLanes.h"
 
 // The lanes' rules apart from their screens: the presents each reward waits for, what it pays, when it can be claimed,
@@ -127,14 +127,8 @@ TEST(LaneRules, TheGamesLaneHasItsFiftyRewardsInIdOrderInTheirRows) {
     EXPECT_EQ(lanes.rewardLaneProgressGoal, ClosingRequirement);
 }
 
-TEST(LaneRules, EachRowIsWorthAboutAWeekOfTheBotHubsCrystalsAndTokens) {
-    const BotHubTuning hub;
-    const double crystalsADay = hub.SupplyBotDailyLimit * hub.SupplyBaseCrystals
-                                + hub.BasicChestDailyLimit * hub.BasicChestCrystals
-                                + hub.RareChestDailyLimit * hub.RareChestCrystals;
-    const double tokensADay = hub.SupplyBotDailyLimit * hub.SupplyBaseTokens
-                              + hub.BasicChestDailyLimit * hub.BasicChestTokens
-                              + hub.RareChestDailyLimit * hub.RareChestTokens;
+TEST(LaneRules, EachRowIsWorthAboutAWeekOfTheStationsCrystalsAndTokens) {
+    const double crystalsADay = station::CrystalsADay, tokensADay = station::TokensADay;
     RewardLaneTuning lanes = tuning::StarmasLanes();
     std::string error;
     for (LaneReward& reward : lanes.laneRewards) ASSERT_TRUE(SetValues(reward, lanes, 1, error));
