@@ -209,9 +209,9 @@ void Bot::Play(Seconds length) {
         const int crystalsBefore = mm().Premium;
         const double tokensBefore = mm().Tokens;
         *tap == BackKey ? session.GetInput().Back() : session.Tap(*tap);
-        if (PaidByTheHunt(*tap)) {
-            huntPay.Crystals += mm().Premium - crystalsBefore;
-            huntPay.Tokens += mm().Tokens - tokensBefore;
+        if (Paid* paid = PaidByTheHunt(*tap)) {
+            paid->Crystals += mm().Premium - crystalsBefore;
+            paid->Tokens += mm().Tokens - tokensBefore;
         }
         if (!tappedStep.empty()) session.Ways().CheckArrived(std::exchange(tappedStep, {}));
         Notice();

@@ -37,9 +37,12 @@ public:
     // Each state that the appraisal puts back is worked out again too, and a difference stops the bot.
     void CheckEachPutBack() { appraiser.CheckEachPutBack(); }
 
-    // The crystals and tokens that the December hunt's presents and lane rewards paid since the last call.
-    struct HuntPay {
+    // The crystals and tokens that the December hunt's presents and its lanes' rewards paid since the last call.
+    struct Paid {
         double Crystals = 0, Tokens = 0;
+    };
+    struct HuntPay {
+        Paid Presents, Lanes;
     };
     HuntPay TakeHuntPay() { return std::exchange(huntPay, {}); }
 
@@ -100,7 +103,8 @@ private:
     bool SavingForHaulerMine() const;
     // The December present hunt's presents out today, each found on its host and tapped (PresentGoal.cpp).
     std::optional<Goal> PresentGoal();
-    static bool PaidByTheHunt(std::string_view tap);  // a present's button or a lane reward's claim
+    // What of the hunt a tap pays from: a present's button or a lane reward's claim; null for any other tap.
+    Paid* PaidByTheHunt(std::string_view tap);
     std::optional<Goal> EgetuariumGoal();
     std::optional<Trade> NextTrade() const;
     // Corvus and the colony once their particles pay for them, then whatever of theirs costs a small share of what

@@ -61,13 +61,15 @@ void Visits::Play(int days) {
         if (session.mm().EventMan->christmasEventActive) {
             // What the station earned that day is all that the all-time counts gained, less the hunt's share.
             const MM& mm = session.mm();
-            const Bot::HuntPay hunt = bot.TakeHuntPay();
-            fmt::print(out,
-                       "{:.0f}\tday {}: {} presents found, {} in all; crystals {:.0f} from the hunt, {:.0f} from the "
-                       "station; tokens {:.0f} from the hunt, {:.0f} from the station\n",
-                       session.Clock().count(), day, mm.totalPresentsClaimed - presentsBefore, mm.totalPresentsClaimed,
-                       hunt.Crystals, mm.AllTimePremiumGained - crystalsBefore - hunt.Crystals, hunt.Tokens,
-                       mm.AllTimeTokensGained - tokensBefore - hunt.Tokens);
+            const auto [presents, lanes] = bot.TakeHuntPay();
+            fmt::print(
+                out,
+                "{:.0f}\tday {}: {} presents found, {} in all; crystals {:.0f} from the presents, {:.0f} from the "
+                "lanes, {:.0f} from the station; tokens {:.0f}, {:.0f} and {:.0f}\n",
+                session.Clock().count(), day, mm.totalPresentsClaimed - presentsBefore, mm.totalPresentsClaimed,
+                presents.Crystals, lanes.Crystals,
+                mm.AllTimePremiumGained - crystalsBefore - presents.Crystals - lanes.Crystals, presents.Tokens,
+                lanes.Tokens, mm.AllTimeTokensGained - tokensBefore - presents.Tokens - lanes.Tokens);
         }
         if (AtDayEnd) AtDayEnd();
         WatchLimits();
