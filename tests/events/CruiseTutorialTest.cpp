@@ -247,7 +247,9 @@ TEST(CruiseTutorialMessages, EveryTutorialSpeaksAndPointsAtWhatTheCruiseHas) {
             EXPECT_FALSE(message.message.empty()) << step;
             EXPECT_EQ(message.highlightUI, !message.highlightedUI.empty()) << message.message;
             for (const std::string& part : message.highlightedUI) EXPECT_NO_THROW(game.Find(part)) << message.message;
-            if (message.useActionButton) EXPECT_NO_THROW(game.Find<Button>(message.actionContinueButton));
+            if (message.useActionButton) {
+                EXPECT_NO_THROW(game.Find<Button>(message.actionContinueButton));
+            }
             EXPECT_EQ(message.runMethodAfterMessage, message.messageMethod != nullptr) << message.message;
         }
     }
