@@ -24,7 +24,8 @@ TEST(CruiseSave, ASaveMadeAboardLoadsTheShipTheGuestsAndTheClaimsIntoANewGame) {
     SummerEventState& state = game.mm;
     state = FieldChanger::SampleCruise(0);
     state.cruiseYear = ThisYear(game);
-    game.Run(20s);  // past the save's cooldown
+    FinishTutorials(state, {TutorialName_SummerEvent::guestsTutorial});  // so that the groups come and go
+    game.Run(20s);                                                       // past the save's cooldown
     const SummerEventState aboard = state;
     game.scene.SetFocus(false);  // the cruise saves as the app loses focus
 

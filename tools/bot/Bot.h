@@ -6,7 +6,9 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Appraiser.h"
@@ -34,6 +36,15 @@ public:
     const Layers& GetLayers() const { return layers; }
     // Each state that the appraisal puts back is worked out again too, and a difference stops the bot.
     void CheckEachPutBack() { appraiser.CheckEachPutBack(); }
+
+    // The crystals and tokens that the December hunt's presents and its lanes' rewards paid since the last call.
+    struct Paid {
+        double Crystals = 0, Tokens = 0;
+    };
+    struct HuntPay {
+        Paid Presents, Lanes;
+    };
+    HuntPay TakeHuntPay() { return std::exchange(huntPay, {}); }
 
 private:
     // A button to tap, and the ways that lead to it from the main screen.
@@ -92,6 +103,8 @@ private:
     bool SavingForHaulerMine() const;
     // The December present hunt's presents out today, each found on its host and tapped (PresentGoal.cpp).
     std::optional<Goal> PresentGoal();
+    // What of the hunt a tap pays from: a present's button or a lane reward's claim; null for any other tap.
+    Paid* PaidByTheHunt(std::string_view tap);
     std::optional<Goal> EgetuariumGoal();
     std::optional<Trade> NextTrade() const;
     // Corvus and the colony once their particles pay for them, then whatever of theirs costs a small share of what
@@ -200,6 +213,7 @@ private:
     BD eventCubes;
     Seconds lastResetAt{}, eventRunLength{}, eventAt{};
     bool freeLaneClosed = false, premiumLaneClosed = false;
+    HuntPay huntPay;
     bool universeEarns = true, universePays = true;
 
     int claimedThrough = 0;

@@ -31,8 +31,11 @@ void Covered(TestGame& game) {
     game.Tap("main/event");
 }
 
+// Back aboard, past the intro and the guests' tutorial, which have pictures of their own.
 void Aboard(TestGame& game) {
     Ashore(game);
+    for (const auto step : {TutorialName_SummerEvent::introTutorial, TutorialName_SummerEvent::guestsTutorial})
+        game.mm.tutorialsCompleted_SummerEvent[step] = true;
     game.Tap("main/event");
     game.Run(1.5s);
 }

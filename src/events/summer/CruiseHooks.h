@@ -21,6 +21,7 @@ enum class CruisePlace {
     Missions,    // the daily missions
     Statistics,  // the statistics
     Welcome,     // the welcome back, over all the rest
+    Tutorial,    // the tutorial, over the welcome back too
     Count,
 };
 
