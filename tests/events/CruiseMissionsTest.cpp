@@ -212,27 +212,30 @@ TEST(CruiseMissions, TheDayBeginsOnceAtTheResetWithThePanelOpen) {
     SummerEventState& state = cruise.state;
     game.Tap("bar/missions/open");
     ASSERT_TRUE(game.Shows("missions-menu/row-2"));
-    const Node* yesterdays = &game.Find("missions-menu/row-0");
+    // A mark on the first row, which a row drawn afresh hasn't got: a shade nothing else gives it.
+    const auto mark = [&game] { game.Find("missions-menu/row-0").SetAlpha(0.5f); };
+    const auto marked = [&game] { return game.Find("missions-menu/row-0").Alpha() == 0.5f; };
+    mark();
 
     state.missionsClaimedToday_SummerEvent = 2;
     state.currentRepliesThisDay = 4;
     game.mm.DailyResetTime = game.mm.OI->CurrentTime + 1500ms;
     game.Run(1s);
-    EXPECT_EQ(&game.Find("missions-menu/row-0"), yesterdays) << "before the reset";
+    EXPECT_TRUE(marked()) << "before the reset";
     EXPECT_EQ(state.missionsClaimedToday_SummerEvent, 2);
 
     game.Run(2s);
-    const Node* todays = &game.Find("missions-menu/row-0");
-    EXPECT_NE(todays, yesterdays) << "drawn afresh";
+    EXPECT_FALSE(marked()) << "drawn afresh";
     EXPECT_TRUE(game.Shows("missions-menu/row-2"));
     EXPECT_EQ(state.missionsClaimedToday_SummerEvent, 0);
     EXPECT_EQ(state.currentRepliesThisDay, 0);
     EXPECT_EQ(game.Text("missions-menu/claimed"), "Claimed today: 0 of 3.");
 
     // The daily rewards roll over within seconds; until then, and after, the day stands.
+    mark();
     state.missionsClaimedToday_SummerEvent = 1;
     game.Run(8s);
-    EXPECT_EQ(&game.Find("missions-menu/row-0"), todays) << "drawn once";
+    EXPECT_TRUE(marked()) << "drawn once";
     EXPECT_EQ(state.missionsClaimedToday_SummerEvent, 1);
 }
 
@@ -241,13 +244,13 @@ TEST(CruiseMissions, EachVisitDrawsThreeAfresh) {
     FinishTutorials(game.mm, MissionSteps);
     Board(game);
     game.Tap("bar/missions/open");
-    const Node* first = &game.Find("missions-menu/row-0");
+    game.Find("missions-menu/row-0").SetAlpha(0.5f);  // a mark that a row drawn afresh hasn't got
     game.mm.missionsClaimedToday_SummerEvent = 1;
     game.Back();
     GoAshore(game);
     Board(game);
     game.Tap("bar/missions/open");
-    EXPECT_NE(&game.Find("missions-menu/row-0"), first);
+    EXPECT_NE(game.Find("missions-menu/row-0").Alpha(), 0.5f);
     EXPECT_TRUE(game.Shows("missions-menu/row-2"));
     EXPECT_EQ(game.mm.missionsClaimedToday_SummerEvent, 1) << "the same day";
 }
