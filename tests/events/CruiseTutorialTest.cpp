@@ -246,8 +246,12 @@ TEST(CruiseTutorialMessages, EveryTutorialSpeaksAndPointsAtWhatTheCruiseHas) {
         for (const auto& message : messages) {
             EXPECT_FALSE(message.message.empty()) << step;
             EXPECT_EQ(message.highlightUI, !message.highlightedUI.empty()) << message.message;
-            for (const std::string& part : message.highlightedUI) EXPECT_NO_THROW(game.Find(part)) << message.message;
-            if (message.useActionButton) EXPECT_NO_THROW(game.Find<Button>(message.actionContinueButton));
+            for (const std::string& part : message.highlightedUI) {
+                EXPECT_NO_THROW(game.Find(part)) << message.message;
+            }
+            if (message.useActionButton) {
+                EXPECT_NO_THROW(game.Find<Button>(message.actionContinueButton)) << message.message;
+            }
             EXPECT_EQ(message.runMethodAfterMessage, message.messageMethod != nullptr) << message.message;
         }
     }
