@@ -169,6 +169,35 @@ TEST_F(CruiseTutorial, TheFirstReviewsTutorialOpensTheLaneWhoseButtonEndsIt) {
     EXPECT_FALSE(game.Find("bar/lane").IsLifted());
 }
 
+// By the cruise's own play: the review that the first group to leave writes brings the reviews' tutorial, and the
+// sixth review the reply one.
+TEST_F(CruiseTutorial, TheFirstReviewBringsTheReviewsTutorialAndTheSixthTheReplyOne) {
+    FinishTutorials(mm, {introTutorial, guestsTutorial, particleTutorial, upgradesTutorial});
+    mm.mainUpgradeLevel_SummerEvent = 1;
+    Board(game, Boarding::FirstTime);
+    const auto untilATutorial = [this] {
+        for (int second = 0; second < 900 && !game.Shows("tutorial"); ++second) game.Run(1s);
+    };
+    untilATutorial();
+    ASSERT_TRUE(game.Shows("tutorial")) << "no review in a quarter of an hour";
+    EXPECT_EQ(mm.reviews_SummerEvent.size(), 1u);
+    TapThrough(game);
+    TapThrough(game);
+    game.Tap("bar/lane/open");
+    EXPECT_TRUE(Finished(mm, reviewsTutorial));
+    EXPECT_TRUE(game.Shows("lane-menu"));
+    game.Tap("lane-menu/close");
+
+    untilATutorial();
+    ASSERT_TRUE(game.Shows("tutorial"));
+    EXPECT_EQ(mm.reviews_SummerEvent.size(), 6u);
+    TapThrough(game);
+    TapThrough(game);
+    game.Tap("bar/reviews/open");
+    EXPECT_TRUE(Finished(mm, replyTutorial));
+    EXPECT_TRUE(game.Shows("reviews-menu"));
+}
+
 // The ship's tenth level brings the sun's tutorial, whose button opens the sun's menu and whose last message points
 // into it; the twentieth brings the shop's.
 TEST_F(CruiseTutorial, TheShipsMilestonesBringTheSunsAndTheShopsTutorialsEachOpeningItsMenu) {
