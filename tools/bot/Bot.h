@@ -34,6 +34,7 @@ public:
     const Layers& GetLayers() const { return layers; }
     // Each state that the appraisal puts back is worked out again too, and a difference stops the bot.
     void CheckEachPutBack() { appraiser.CheckEachPutBack(); }
+    Appraiser::WholeLoadsCompared WholeLoadsCompared() const { return appraiser.Compared(); }
 
 private:
     // A button to tap, and the ways that lead to it from the main screen.
