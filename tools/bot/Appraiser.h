@@ -97,7 +97,8 @@ private:
     };
     Known& KnownOf(const GameState& state);
 
-    // A game of the appraiser's own, out of sight.
+    // A game of the appraiser's own, out of sight: a new game loaded whole once, which then takes each new state
+    // through the load's work on figures alone.
     struct Hidden {
         Hidden();
         FakePlatform machine;
