@@ -24,6 +24,8 @@ enum class LoadPhase {
     Navigation,    // every menu the load leaves open closes, before anything shows the new state
     Settings,      // the options, the clock's session start, the display
     PerkCounts,    // the perks are counted: the shops, effects and producers after this read them
+    Derived,       // what a feature keeps beside the state and works out from it alone, showing nothing: a hidden game
+                   // that takes a new state runs this phase and the recomputation's, and none of the others
     Features,      // each feature shows its part of the new state
     ClearOutputs,  // every computed output and facility bonus back to neutral, before the bonuses are worked out
     Bonuses,       // research, Data Cube and achievement bonuses, from the cleared outputs

@@ -65,6 +65,8 @@ public:
     double CalculateBBBOTCash() const;
     double CalculateBBBOT(Particle particle) const;
     void SetBBBotBonusConstants();
+    // The boosts as the state has the bot running or not, and the Data Cube boost as it was taken.
+    void SetBoosts();
     void BBBOTBonusesTextsUpdate();
     double CashBonus() const { return cashBonus; }
     double OutputBonus(Particle particle) const { return outputBonus[particle]; }

@@ -60,6 +60,15 @@ void AdManager::SetBBBotBonusConstants() {
     for (const Particle particle : EveryParticle) outputBonus[particle] = CalculateBBBOT(particle);
 }
 
+void AdManager::SetBoosts() {
+    CheckIfDCAdIsActive();
+    if (mm.BBBotTimeLeftAmt < 0) mm.BBBot_Active = false;
+    if (mm.BBBot_Active)
+        SetBBBotBonusConstants();
+    else
+        ClearBoosts();
+}
+
 void AdManager::ClearBoosts() {
     cashBonus = 0;
     outputBonus = {};

@@ -51,6 +51,7 @@ void InstallBotHub(Installer& in, const BotHubTuning& tuning) {
     in.Screen(Layer::Menus, [&widgets] { return BotHubScreen(widgets); });
     in.Screen(Layer::PopUps, [&widgets] { return ChestPanels(widgets); });
     in.Manager(mm.AdMan, std::cref(widgets), tuning);
+    in.hooks.Loaded.Add(LoadPhase::Derived, [&mm] { mm.AdMan->SetBoosts(); });
     in.hooks.Loaded.Add(LoadPhase::Features, [&mm] { mm.AdMan->CheckEverything(); });
     in.hooks.EverySecond.Add(SecondPhase::Countdowns, [&mm] {
         if (mm.SS->LoadingImport) return false;

@@ -31,8 +31,7 @@ void AdManager::SetStartingConditions() {
     widgets.Supply.SupplyBotDailyLimitOverlay->SetActive(!BelowDailyLimitSupplyBot());
 
     if (mm.SupplyBotCooldownLeftAmt < 0 && BelowDailyLimitSupplyBot()) mm.SupplyBotCooldownActive = false;
-    if (mm.BBBotTimeLeftAmt < 0) mm.BBBot_Active = false;
-    if (!mm.BBBot_Active) ClearBoosts();
+    SetBoosts();
 
     // Nothing of a reward shows before its level opens it.
     for (const FreeReward reward : {FreeReward::SupplyBot, FreeReward::BoostBot})

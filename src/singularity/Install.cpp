@@ -68,6 +68,7 @@ void InstallSCMilestones(Installer& in, const SCMilestoneTuning& tuning) {
 void InstallDump(Installer& in, const DumpTuning& tuning) {
     MM& mm = in.mm;
     in.Manager(mm.SD, std::cref(in.Widgets<VaultWidgets>()), tuning);
+    in.hooks.Loaded.Add(LoadPhase::Derived, [&mm] { mm.SD->SetBonuses(); });
     in.hooks.Loaded.Add(LoadPhase::Features, [&mm] { mm.SD->CheckEverything(); });
     in.hooks.Reset.Add(ResetPhase::Clear, [&mm](ResetDepth depth) {
         if (depth == ResetDepth::Hard) ResetTheDump(mm);

@@ -129,11 +129,15 @@ BD SingularityDump::TotalSCDumped() const {
 }
 
 // Only here: a seventh perk bought since counts from the next time.
-void SingularityDump::CalculateAllDumps() {
+void SingularityDump::SetBonuses() {
     epBonus = PotBonus(EnergyPricePot, mm.EP_SCDumped);
     for (int pot = 1; pot < DumpPots; ++pot) {
         bonuses[pot] = PotOpen(pot) ? PotBonus(pot, Content(pot)).ToDouble() : 0;
     }
+}
+
+void SingularityDump::CalculateAllDumps() {
+    SetBonuses();
     SetTexts();
     mm.SCM->CheckNotificationDots();
 }

@@ -19,7 +19,8 @@ public:
     SingularityDump(MM& mm, const VaultWidgets& widgets, const DumpTuning& tuning);
 
     void CheckEverything();
-    void CalculateAllDumps();
+    void CalculateAllDumps();  // the bonuses and their texts
+    void SetBonuses();         // the pots' bonuses alone, from what the state holds in them
     double OutputBonus(Particle particle) const { return bonuses[IndexOf(particle) + 1]; }
     BD EPBonus() const { return epBonus; }
 

@@ -35,6 +35,24 @@ TEST(FakeLog, KeepsItsLatestMebibyte) {
     EXPECT_EQ(machine.LogLines.back(), LineNumbered(19'999));
 }
 
+// Short lines cost the memory of a line more than their text: past 16,384 of them the older half goes, however few
+// bytes they hold.
+TEST(FakeLog, KeepsItsLatestLinesHoweverShort) {
+    FakePlatform machine;
+    for (int number = 0; number < 16'384; ++number) machine.Log(std::to_string(number));
+    ASSERT_EQ(machine.LogLines.size(), 16'384u);
+    EXPECT_EQ(machine.LogLines.front(), "0");
+
+    machine.Log("16384");
+    ASSERT_EQ(machine.LogLines.size(), 8'193u);
+    EXPECT_EQ(machine.LogLines.front(), "8192");
+
+    for (int number = 16'385; number < 100'000; ++number) machine.Log(std::to_string(number));
+    EXPECT_GE(machine.LogLines.size(), 8'192u);
+    EXPECT_LE(machine.LogLines.size(), 16'384u);
+    EXPECT_EQ(machine.LogLines.back(), "99999");
+}
+
 // A test that clears the lines to look at the next few sees every one of them.
 TEST(FakeLog, AClearedLogKeepsWhatComesAfter) {
     FakePlatform machine;

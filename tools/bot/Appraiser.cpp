@@ -46,15 +46,32 @@ void TickOutputs(MM& mm) {
     mm.Step.End();
 }
 
+// What a load works out of a state, without showing it: the perks counted, what the features keep beside the state,
+// every output cleared, and the bonuses and outputs worked out again from the cleared ones.
+void WorkOut(MM& mm) {
+    mm.Hooks.Loaded.Run(LoadPhase::PerkCounts, LoadPhase::Derived);
+    mm.Hooks.Loaded.Run(LoadPhase::ClearOutputs, LoadPhase::Outputs);
+}
+
 // A reset's plan stops buying infinity rows after this many, which is more than a reset's Data Cubes pay for.
 constexpr int MostInfinityBuys = 400;
 
 }  // namespace
 
-Appraiser::Appraiser() {
+Appraiser::Hidden::Hidden() {
     // Out of sight, so that what only a player would see is left undone.
     game.GetScene().Root().Hide();
-    Load({});
+    game.GetMM().State() = {};
+    game.GetMM().SS->CheckEverythingOnLoad();
+}
+
+Appraiser::Appraiser() {
+    loaded.emplace(Loaded{.AsLoaded = game.GetMM().State(), .Computed = game.GetMM().Computed.Take()});
+}
+
+void Appraiser::CheckEachPutBack() {
+    checking = true;
+    wholeLoads = std::make_unique<Hidden>();
 }
 
 MM& Appraiser::Load(const GameState& state) {
@@ -81,11 +98,44 @@ MM& Appraiser::Load(const GameState& state) {
                             mm.State() == loaded->AsLoaded ? "alike" : "different", fmt::join(differing, ", ")));
         return mm;
     }
+    // A new state takes the load's work on figures alone: the screens that would show it are out of sight.
     mm.State() = state;
-    mm.SS->CheckEverythingOnLoad();
+    WorkOut(mm);
+    if (checking) CompareWithWholeLoad(state);
     loaded.emplace(Loaded{
         .Asked = state, .AsLoaded = mm.State(), .Computed = mm.Computed.Take(), .Batch = ofBatch ? &state : nullptr});
     return mm;
+}
+
+void Appraiser::CompareWithWholeLoad(const GameState& state) {
+    MM& kept = game.GetMM();
+    MM& whole = wholeLoads->game.GetMM();
+    whole.State() = state;
+    whole.SS->CheckEverythingOnLoad();
+    // A whole load also starts a session, which takes the device's time and the session's records, and does what the
+    // hidden game's own clock and a start's one-time checks have fallen due, as the daily rollover or a gift: those
+    // change the state, and may change the figures with it, so such a state is only counted.
+    GameState asKept = kept.State();
+    asKept.TimeFromDevice = whole.TimeFromDevice;
+    asKept.MaxStg = whole.MaxStg;
+    asKept.MaxC = whole.MaxC;
+    asKept.MaxDtg = whole.MaxDtg;
+    asKept.MaxSE = whole.MaxSE;
+    if (!(whole.State() == asKept)) {
+        ++compared.Apart;
+        return;
+    }
+    ++compared.Alike;
+    std::vector<std::size_t> prices;
+    const std::deque<BuyLine>& lines = kept.Lines->All();
+    for (std::size_t line = 0; line < lines.size(); ++line)
+        if (!(lines[line].Price(1) == whole.Lines->All()[line].Price(1))) prices.push_back(line);
+    const std::vector<std::size_t> differing = whole.Computed.Differing(kept.Computed.Take());
+    if (!differing.empty() || !prices.empty())
+        throw std::runtime_error(
+            fmt::format("a new state worked out in the kept game is not what a whole load makes of it: the kept fields "
+                        "numbered {}, the prices of the lines numbered {}",
+                        fmt::join(differing, ", "), fmt::join(prices, ", ")));
 }
 
 Appraiser::Known& Appraiser::KnownOf(const GameState& state) {
@@ -206,8 +256,8 @@ std::vector<double> Appraiser::IncomesWithPerks(const GameState& run, const MM& 
         for (const PerkRow& row : PerkRows())
             if (bool* flag = OwnedFlag(mm, row.Id)) *flag = Owns(owner, row.Id);
         mm.InfPLvl = owner.InfPLvl;
-        // The perks' counters and what they feed are worked out as a load does: the features show another state now.
-        mm.SS->CheckEverythingOnLoad();
+        // The perks' counters and what they feed are worked out as a load does.
+        WorkOut(mm);
         loaded.reset();
         if (tried > 0) {
             mm.ChargedPrisms = 1;

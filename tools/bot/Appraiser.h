@@ -74,8 +74,14 @@ public:
     ResetPlan AfterReset(const GameState& state);
 
     // From now on each state put back is also worked out again, and what that gives compared with what was put back,
-    // the state and every field the recomputation writes: a difference throws.
-    void CheckEachPutBack() { checking = true; }
+    // the state and every field the recomputation writes; and each new state is loaded whole in a second game as well,
+    // and compared with what the kept game made of it, those and every buy line's price: a difference throws.
+    void CheckEachPutBack();
+    // How many new states were compared so, and how many a whole load moved on by the hidden game's own clock.
+    struct WholeLoadsCompared {
+        int Alike = 0, Apart = 0;
+    };
+    WholeLoadsCompared Compared() const { return compared; }
 
 private:
     MM& Load(const GameState& state);
@@ -91,8 +97,15 @@ private:
     };
     Known& KnownOf(const GameState& state);
 
-    FakePlatform machine;
-    Game game{machine};
+    // A game of the appraiser's own, out of sight: a new game loaded whole once, which then takes each new state
+    // through the load's work on figures alone.
+    struct Hidden {
+        Hidden();
+        FakePlatform machine;
+        Game game{machine};
+    };
+    Hidden hidden;
+    Game& game = hidden.game;
     std::optional<Known> known;
     // The state last loaded, as asked and as the load left it, with what the load worked out of it beside the state.
     // Asked about it again, the game puts both back, and leaves what the features showed of it as it was.
@@ -103,6 +116,10 @@ private:
     };
     std::optional<Loaded> loaded;
     bool checking = false;
+    // While checking, a second game that loads each new state whole, as a save is loaded, to compare with the kept one.
+    std::unique_ptr<Hidden> wholeLoads;
+    WholeLoadsCompared compared;
+    void CompareWithWholeLoad(const GameState& state);
 
     // A batch asks about one state, an object that nothing changes while the batch runs: it is compared with the
     // state last loaded at its first line alone.

@@ -36,6 +36,7 @@ public:
     const Layers& GetLayers() const { return layers; }
     // Each state that the appraisal puts back is worked out again too, and a difference stops the bot.
     void CheckEachPutBack() { appraiser.CheckEachPutBack(); }
+    Appraiser::WholeLoadsCompared WholeLoadsCompared() const { return appraiser.Compared(); }
 
     // The crystals and tokens that the December hunt's presents and its lanes' rewards paid since the last call.
     struct Paid {

@@ -12,7 +12,8 @@
 // port: the bot makes an account through the settings at its first visit and signs in at every other, and the monkey
 // taps the online controls among the rest. A monkey with an event or online fails if it never got aboard the cruise,
 // into the hunt's menu or into the cloud account. --check-put-backs works out again each state that the appraisal puts
-// back, and stops at the first that differs from what was put back. docs/architecture.md says how it decides.
+// back, and loads each new one whole in a second game, and stops at the first that differs from what the appraisal
+// made of it. docs/architecture.md says how it decides.
 
 #include <chrono>
 #include <cstdlib>
@@ -179,6 +180,15 @@ int main(int argc, char** argv) {
                 return EXIT_FAILURE;
             }
             fmt::print("longest wait {:.0f}\n", bot.LongestWait().count());
+            if (options->CheckPutBacks) {
+                const Appraiser::WholeLoadsCompared compared = bot.WholeLoadsCompared();
+                fmt::print("new states compared with a whole load {}, moved on by its clock {}\n", compared.Alike,
+                           compared.Apart);
+                if (compared.Alike == 0) {
+                    fmt::print(stderr, "orvak-bot: no new state was compared with a whole load\n");
+                    outcome = EXIT_FAILURE;
+                }
+            }
         }
         played = session.Played();
         clock = session.Clock();

@@ -111,9 +111,11 @@ public:
     std::string ClipboardText;
     std::vector<std::string> OpenedLinks;
     // The latest lines, oldest first. The real machine writes its log to a file that rotates; this one keeps its log in
-    // memory, and forgets the older half of it whenever it holds more than a mebibyte, so a long run stays flat.
+    // memory, and forgets the older half of it whenever it holds more than a mebibyte, so a long run stays flat. A line
+    // held in memory costs more than its text, some 60 bytes for a short one, so the lines are counted as well.
     std::vector<std::string> LogLines;
     static constexpr std::size_t LogKept = 1 << 20, LogForgotten = LogKept / 2;
+    static constexpr std::size_t LinesKept = 1 << 14, LinesForgotten = LinesKept / 2;
     DateTime Clock = std::chrono::sys_days(std::chrono::year(2026) / 3 / 14) + 12h;
     DeviceFacts Facts{.Model = "Test bench", .AppVersion = "1.2.3"};
     std::mt19937_64 Dice;
@@ -182,13 +184,15 @@ public:
     void Log(std::string_view line) override {
         LogLines.emplace_back(line);
         logged += line.size();
-        if (logged <= LogKept) return;
+        if (logged <= LogKept && LogLines.size() <= LinesKept) return;
         // A test may have cleared the lines since: they are counted afresh.
         logged = 0;
         for (const std::string& kept : LogLines) logged += kept.size();
-        if (logged <= LogKept) return;
+        const bool tooLong = logged > LogKept, tooMany = LogLines.size() > LinesKept;
         std::size_t forgotten = 0, lines = 0;
-        while (lines < LogLines.size() && forgotten < LogForgotten) forgotten += LogLines[lines++].size();
+        while (lines < LogLines.size()
+               && ((tooLong && forgotten < LogForgotten) || (tooMany && lines < LinesForgotten)))
+            forgotten += LogLines[lines++].size();
         LogLines.erase(LogLines.begin(), LogLines.begin() + static_cast<std::ptrdiff_t>(lines));
         logged -= forgotten;
     }
