@@ -85,12 +85,6 @@ constexpr int PerkPatience = 4;
 constexpr std::string_view PerkNodes = "perks/pad/tree/";
 // How often the trace tells the income.
 constexpr Seconds IncomeLineEvery = 60s;
-// Stands for the Back key among the paths.
-constexpr std::string_view BackKey = "<back>";
-
-// A goal that taps lead nowhere is left alone for a while.
-constexpr int Patience = 6;
-constexpr Seconds GiveUpFor = 120s;
 
 // Whatever stands between the player and the game, and the button that clears it.
 constexpr std::string_view Dialogs[] = {
@@ -286,6 +280,7 @@ void Bot::Notice() {
             Print(fmt::format("unlock {}", ParticleName[particle])), unlocked[IndexOf(particle)] = true;
     }
     NoticeClosedLanes();
+    NoticeCruise();
     // A new universe starts from nothing: its resets are weighed against its own income, not the last run's.
     for (; events < state.TotalSEsDone; ++events) {
         Print(fmt::format("singularity {}", events + 1));
@@ -418,12 +413,14 @@ BD Bot::Spendable() const {
 
 // The rules, in order: the first that wants a tap has it.
 std::optional<std::string> Bot::NextTap() {
+    if (auto tap = Cruising()) return tap;
     if (auto tap = PerkTree()) return tap;
     if (auto tap = ZagreusTooltip()) return tap;
     if (auto tap = TalentTooltip()) return tap;
     if (auto tap = LoadoutQuestion()) return tap;
     if (auto tap = RespecSwitch()) return tap;
     if (auto tap = Dialog()) return tap;
+    if (auto tap = Boarding()) return tap;
     if (auto tap = Task()) return tap;
     if (auto tap = Errand()) return tap;
     if (auto tap = Purchase()) return tap;

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Appraiser.h"
@@ -16,6 +17,7 @@
 namespace orvak {
 
 enum class Trade;
+struct Cruise;
 
 // Plays as a patient player would, by taps alone, and says when it reached each milestone of a game.
 class Bot {
@@ -32,10 +34,20 @@ public:
     Seconds TakeLongestWait();
     double Income() const;
     const Layers& GetLayers() const { return layers; }
+
+    // What the bot did aboard the summer cruise since the last call, which starts the next count: the missions it
+    // claimed.
+    int TakeMissionsClaimed() { return std::exchange(missionsClaimed, 0); }
     // Each state that the appraisal puts back is worked out again too, and a difference stops the bot.
     void CheckEachPutBack() { appraiser.CheckEachPutBack(); }
 
 private:
+    // Stands for the Back key among the paths.
+    static constexpr std::string_view BackKey = "<back>";
+    // A goal that taps lead nowhere is left alone for a while.
+    static constexpr int Patience = 6;
+    static constexpr Seconds GiveUpFor = 120s;
+
     // A button to tap, and the ways that lead to it from the main screen.
     struct Goal {
         std::string Target;
@@ -92,6 +104,18 @@ private:
     bool SavingForHaulerMine() const;
     // The December present hunt's presents out today, each found on its host and tapped (PresentGoal.cpp).
     std::optional<Goal> PresentGoal();
+    // The summer cruise (CruiseGoal.cpp): boarded through the station's event button for the last minutes of a visit
+    // while it is on, played there by taps alone, and left by its way home before the visit ends.
+    std::optional<std::string> Cruising();
+    bool WantsToBeAboard() const;
+    std::optional<std::string> Boarding();
+    std::optional<std::string> AboardTap(Cruise& cruise);
+    std::optional<std::string> CruiseTutorial();
+    std::optional<std::string> CruiseClaim(Cruise& cruise);
+    std::optional<std::string> CruisePurchase(Cruise& cruise);
+    std::optional<std::string> InCruiseMenu(const std::string& target, std::string_view opener);
+    std::optional<std::string> ToTheDeck();
+    void NoticeCruise();
     std::optional<Goal> EgetuariumGoal();
     std::optional<Trade> NextTrade() const;
     // Corvus and the colony once their particles pay for them, then whatever of theirs costs a small share of what
@@ -200,6 +224,19 @@ private:
     BD eventCubes;
     Seconds lastResetAt{}, eventRunLength{}, eventAt{};
     bool freeLaneClosed = false, premiumLaneClosed = false;
+
+    // The cruise: the target aboard and how often it has been tried; what the bot has printed of the cruise (the
+    // ship's milestones reached, a bit a tutorial done, the lane's halves, free and paid by turns), and the missions
+    // claimed since they were last taken. The dice of the copies on which the sun's levels are weighed are its own, so
+    // that the cruise's draws are the game's alone.
+    std::string cruiseTarget;
+    int cruiseTries = 0;
+    FakePlatform dice;
+    bool boardedOnce = false, leftOnce = false, firstMission = false, firstReply = false;
+    int shipMilestone = 0;
+    std::uint32_t tutorialsSeen = 0;
+    std::vector<bool> laneHalvesSeen;
+    int missionsClaimed = 0, missionsClaimedSeen = 0;
     bool universeEarns = true, universePays = true;
 
     int claimedThrough = 0;

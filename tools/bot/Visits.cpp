@@ -1,5 +1,6 @@
 #include "Visits.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -59,6 +60,7 @@ void Visits::Play(int days) {
         if (session.mm().EventMan->christmasEventActive)
             fmt::print(out, "{:.0f}\tday {}: {} presents found, {} in all\n", session.Clock().count(), day,
                        session.mm().totalPresentsClaimed - presentsBefore, session.mm().totalPresentsClaimed);
+        Aboard(day);
         if (AtDayEnd) AtDayEnd();
         WatchLimits();
         if (day % DaysAWeek == 0 || day == days) Week((day - 1) / DaysAWeek + 1);
@@ -101,6 +103,21 @@ void Visits::Summary(int day) const {
                session.Clock().count(), day, mm.PlayerLevel, Counted(mm.TotalSRsDone, "reset"),
                Counted(mm.TotalSEsDone, "event"), income, Short(mm.RS->DCToGain()), Short(mm.Sing->DCGoalBattery1()),
                mm.OfflineTimeClaimed_Secs / 3600, awayInAll / 1h);
+    std::fflush(out);
+}
+
+// Once the cruise has been on, how far it has come: the ship, the stars, the lane's halves and the day's missions.
+void Visits::Aboard(int day) {
+    const MM& mm = session.mm();
+    const int missions = bot.TakeMissionsClaimed();
+    if (!mm.EventMan->summerEventActive && mm.cruiseYear == 0) return;
+    const auto claimed = [](const std::vector<bool>& halves) { return std::ranges::count(halves, true); };
+    fmt::print(out,
+               "{:.0f}\tday {} aboard: ship level {}, {:.0f} stars, {:.0f} in all, {} of the lane's halves claimed, {} "
+               "missions claimed\n",
+               session.Clock().count(), day, mm.mainUpgradeLevel_SummerEvent, mm.stars_SummerEvent,
+               mm.stars_SummerEvent_AllTime,
+               claimed(mm.rewardsClaimedFree_SummerEvent) + claimed(mm.rewardsClaimedPaid_SummerEvent), missions);
     std::fflush(out);
 }
 
