@@ -22,16 +22,29 @@ constexpr Seconds CheckEvery = 60s;
 // A frame that takes this long in real time is a hang.
 constexpr auto HangAfter = std::chrono::seconds(30);
 
-// What leads out of whatever is in the way, besides Back, and how long it is held.
+// What leads out of whatever is in the way, besides Back, and how long it is held. Aboard the summer cruise, the
+// welcome back and the way home lead back to the station.
 constexpr struct {
     std::string_view Path;
     Seconds Hold{};
 } WaysOut[] = {
-    {"news/continue"},   {"warning/continue"},        {"welcome/continue"},
-    {"gains/continue"},  {"tutorial/sell"},           {"tutorial/continue"},
-    {"level-up/close"},  {"post-reset/continue"},     {"post-singularity/continue"},
-    {"camera/leave"},    {"screen-saver/exit", 3s},   {"damaged-save/continue"},
-    {"restart/restart"}, {"hauler-offline/continue"}, {"hauler-starting-dirt/continue"},
+    {"news/continue"},
+    {"warning/continue"},
+    {"welcome/continue"},
+    {"gains/continue"},
+    {"tutorial/sell"},
+    {"tutorial/continue"},
+    {"level-up/close"},
+    {"post-reset/continue"},
+    {"post-singularity/continue"},
+    {"camera/leave"},
+    {"screen-saver/exit", 3s},
+    {"damaged-save/continue"},
+    {"restart/restart"},
+    {"hauler-offline/continue"},
+    {"hauler-starting-dirt/continue"},
+    {"offline/collect"},
+    {"back"},
 };
 
 constexpr std::string_view Texts[] = {"",   "7",       "Mira Castell", "   ",          "1e309",
