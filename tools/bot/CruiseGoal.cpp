@@ -73,7 +73,8 @@ std::optional<std::string> Bot::Cruising() {
         if (auto tap = ToTheDeck()) return tap;
         return std::string();
     }
-    return AboardTap(*cruise);
+    // With nothing to do aboard it waits there.
+    return AboardTap(*cruise).value_or(std::string());
 }
 
 // The station's event button, once whatever lies over the main screen is closed.
