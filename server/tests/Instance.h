@@ -15,11 +15,10 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
+#include "harness/TiedChild.h"
 
 namespace orvak::server {
 
@@ -32,22 +31,9 @@ public:
         if (const char* front = std::getenv("ORVAK_TEST_FRONT"); front && *front)
             arguments.insert(arguments.begin(), {"--front", front});
         int out[2];
-        if (pipe(out) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        if (pipe2(out, O_CLOEXEC) != 0) return;
         arguments.insert(arguments.begin(), ORVAK_SERVER);
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
-        std::vector<char*> envp;
-        for (std::string& variable : environment) envp.push_back(variable.data());
-        envp.push_back(nullptr);
-        if (posix_spawn(&pid, ORVAK_SERVER, &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
+        pid = StartTiedChild(std::move(arguments), EnvironmentWith(std::move(environment)), out[1], log.string());
         close(out[1]);
         ReadSettings(out[0]);
         close(out[0]);

@@ -1,3 +1,5 @@
+#include <array>
+#include <latch>
 #include <random>
 #include <thread>
 
@@ -79,6 +81,42 @@ TEST(Program, WithNoArgumentsServesHttpsFromAnEmptyHomeAndReusesItAfterwards) {
                             R"({"email":"p@example.org","password":"long enough now"})", "application/json");
     ASSERT_TRUE(again);
     EXPECT_EQ(json::parse(again->body)["userId"], userId) << "the same database";
+}
+
+// A test run that aborts leaves no server listening: the server goes with the process that started it.
+TEST(Program, EndsWithTheProcessThatStartedIt) {
+    fs::path folder = TemporaryFolder();
+    std::ofstream(folder / "config.json") << json{{"port", 0}};
+    int told[2];
+    ASSERT_EQ(pipe(told), 0);
+    const pid_t starter = fork();
+    ASSERT_GE(starter, 0);
+    if (starter == 0) {
+        // Starts a server and ends at once, as a crash would: no destructor stops it.
+        Instance server({"--config", (folder / "config.json").string(), "--data", (folder / "data").string()},
+                        folder / "log");
+        const pid_t started = server.Port() != 0 ? server.Pid() : -1;
+        if (write(told[1], &started, sizeof started) != sizeof started) _exit(2);
+        _exit(0);
+    }
+    close(told[1]);
+    pid_t server = -1;
+    ASSERT_EQ(read(told[0], &server, sizeof server), static_cast<ssize_t>(sizeof server));
+    close(told[0]);
+    waitpid(starter, nullptr, 0);
+    ASSERT_GT(server, 0) << ReadFile(folder / "log");
+
+    // Gone, or a zombie waiting for the system to reap it.
+    const auto running = [server] {
+        std::ifstream stat("/proc/" + std::to_string(server) + "/stat");
+        std::string pid, name, state;
+        return stat >> pid >> name >> state && state != "Z" && state != "X";
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(running());
+    if (running()) ::kill(server, SIGKILL);
 }
 
 TEST(Program, AClientTrustingTheCertificateConnectsAndOneTrustingTheSystemFails) {
@@ -172,6 +210,33 @@ TEST_P(Killed, EveryAcknowledgedWriteReadsBackAfterARestart) {
 
 INSTANTIATE_TEST_SUITE_P(, Killed, testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
 
+// Two instances started at the same moment, each from a thread of its own. An instance ends with the thread that
+// started it, so those threads wait until the test is done with them.
+class StartedTogether {
+public:
+    StartedTogether(const std::vector<std::string>& arguments, const fs::path& folder) {
+        for (std::size_t i = 0; i < instances.size(); ++i)
+            threads.emplace_back([this, i, &arguments, &folder] {
+                instances[i] = std::make_unique<Instance>(arguments, folder / (i == 0 ? "log-one" : "log-two"));
+                started.count_down();
+                finished.wait();
+                instances[i].reset();
+            });
+        started.wait();
+    }
+    ~StartedTogether() {
+        finished.count_down();
+        for (std::thread& thread : threads) thread.join();
+    }
+    StartedTogether(const StartedTogether&) = delete;
+
+    std::array<std::unique_ptr<Instance>, 2> instances;
+
+private:
+    std::latch started{2}, finished{1};
+    std::vector<std::thread> threads;
+};
+
 TEST(TwoInstances, StartedTogetherOnOnePostgresMigrateOnceAndServeOneClientInTurn) {
     if (PostgresServer().empty()) GTEST_SKIP() << "ORVAK_TEST_POSTGRES names no PostgreSQL server";
     fs::path folder = TemporaryFolder();
@@ -183,11 +248,8 @@ TEST(TwoInstances, StartedTogetherOnOnePostgresMigrateOnceAndServeOneClientInTur
                                           "--plain-http", "--database",
                                           place};
     OpenHome(folder / "data", false);
-    std::unique_ptr<Instance> one, two;
-    std::thread first([&] { one = std::make_unique<Instance>(arguments, folder / "log-one"); });
-    std::thread second([&] { two = std::make_unique<Instance>(arguments, folder / "log-two"); });
-    first.join();
-    second.join();
+    StartedTogether both(arguments, folder);
+    const std::unique_ptr<Instance>&one = both.instances[0], &two = both.instances[1];
     ASSERT_NE(one->Port(), 0) << ReadFile(folder / "log-one");
     ASSERT_NE(two->Port(), 0) << ReadFile(folder / "log-two");
 

@@ -14,7 +14,7 @@ PlayerProfilePanel::PlayerProfilePanel(MM& mm, const ProfileWidgets& widgets)
 std::map<PercentText, PlayerProfilePanel::PercentCombo> PlayerProfilePanel::percentTextDictionary() const {
     return {
         {PercentText::Empty, {"", percentColor}},
-        {PercentText::Ban, {"Banned", theme::Banned}},
+        {PercentText::Ban, {"Banned", theme::Legible(theme::Banned)}},
         {PercentText::Error, {"N/A", percentColor}},
         {PercentText::Percent, {"Top " + percent + "%", percentColor}},
     };

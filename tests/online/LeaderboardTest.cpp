@@ -75,7 +75,8 @@ TEST_F(Leaderboard, AnExcludedAccountReadsBannedPostsNothingAndIsTakenOffOnceALa
 
     OpenPlayerMenu();
     EXPECT_EQ(Line(), "Banned");
-    EXPECT_EQ(LineInk(), theme::Banned);
+    EXPECT_EQ(LineInk(), theme::Legible(theme::Banned));
+    EXPECT_GE(Contrast(LineInk(), theme::Card), 4.5f);
     EXPECT_FALSE(OnTheBoard());
     EXPECT_TRUE(mm.Bans->LeaderboardDeletion);
 

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "events/SceneManager_Events.h"
 #include "save/Cipher.h"
 #include "save/SaveDocument.h"
 #include "save/SaveFiles.h"
@@ -109,10 +110,12 @@ bool Monkey::Play(Seconds length) {
     fmt::print(report, "{} actions in {:.0f} s, nothing wrong; at level {}\n", actions, session.Played().count(),
                session.mm().PlayerLevel);
     fmt::print(report, "{}\n", MenusVisited());
+    if (actionsAboard > 0) fmt::print(report, "{} actions aboard an event\n", actionsAboard);
     return true;
 }
 
 void Monkey::NoteMenus() {
+    if (session.mm().EventSwitch && session.mm().EventSwitch->Aboard()) ++actionsAboard;
     for (const MenuRow& row : MenuRows()) visited[row.Id] = visited[row.Id] || session.mm().MN->IsOpen(row.Id);
 }
 

@@ -25,6 +25,10 @@ public:
     // can be reached instead.
     std::string CheckWayHome();
 
+    // What it reached: the actions it took in an event's scene, and whether a menu was ever open.
+    long ActionsAboard() const { return actionsAboard; }
+    bool Visited(Menu menu) const { return visited[menu]; }
+
 private:
     void Act();
     void TapSomething();
@@ -44,6 +48,7 @@ private:
     std::FILE* report;
     long actions = 0;
     Numbered<bool, Menu::ParticleSelection, Menu::Player> visited;  // the menus that have been open
+    long actionsAboard = 0;                                         // of them, those taken in an event's scene
 };
 
 }  // namespace orvak

@@ -11,8 +11,9 @@
 // date, and --event december the present hunt; --start YYYY-MM-DD sets the local date of the first visit, at noon, so
 // that the calendar's events come in their days. --online plays against an orvak-server of its own, on a free loopback
 // port: the bot makes an account through the settings at its first visit and signs in at every other, and the monkey
-// taps the online controls among the rest. --check-put-backs works out again each state that the appraisal puts back,
-// and stops at the first that differs from what was put back. docs/architecture.md says how it decides.
+// taps the online controls among the rest. A monkey with an event or online fails if it never got aboard the cruise,
+// into the hunt's menu or into the cloud account. --check-put-backs works out again each state that the appraisal puts
+// back, and stops at the first that differs from what was put back. docs/architecture.md says how it decides.
 
 #include <chrono>
 #include <cstdio>
@@ -161,6 +162,16 @@ int main(int argc, char** argv) {
         if (options->Monkey) {
             Monkey monkey(session, options->Seed, /*keepsItsGame=*/options->Open);
             outcome = monkey.Play(length) ? EXIT_SUCCESS : EXIT_FAILURE;
+            // A monkey sent into an event, or online, has to have got there: aboard the cruise, into the hunt's
+            // menu, or into the cloud account.
+            std::string missed;
+            if (options->Event == "december" && !monkey.Visited(Menu::Starmas)) missed = "the december event";
+            if (options->Event == "summer" && monkey.ActionsAboard() == 0) missed = "the summer event";
+            if (options->Online && !monkey.Visited(Menu::CloudAccount)) missed = "the cloud account";
+            if (outcome == EXIT_SUCCESS && !missed.empty()) {
+                fmt::print(stderr, "The monkey never reached {}\n", missed);
+                outcome = EXIT_FAILURE;
+            }
         } else {
             Bot bot(session, stdout, options->Trace, options->AllAutomations);
             if (options->CheckPutBacks) bot.CheckEachPutBack();

@@ -9,17 +9,15 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "harness/ServerLink.h"
+#include "harness/TiedChild.h"
 
 #ifdef ORVAK_SERVER_PROGRAM
 #include <sqlite3.h>
 #endif
-
-extern char** environ;
 
 namespace orvak {
 namespace {
@@ -95,23 +93,13 @@ void LocalServer::Start(int wantedPort) {
     config << "]}\n";
     config.close();
     int out[2];
-    if (pipe(out) != 0) {
+    if (pipe2(out, O_CLOEXEC) != 0) {
         trouble = "no pipe";
         return;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
     const std::string log = (folder / "log").string();
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-    std::vector<std::string> arguments = {ORVAK_SERVER_PROGRAM, "--data", data.string(), "--config",
-                                          (folder / "config.json").string()};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    if (posix_spawn(&pid, ORVAK_SERVER_PROGRAM, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
+    pid = StartTiedChild({ORVAK_SERVER_PROGRAM, "--data", data.string(), "--config", (folder / "config.json").string()},
+                         EnvironmentWith(), out[1], log);
     close(out[1]);
 
     // Its settings end with a blank line.
