@@ -27,7 +27,10 @@ constexpr Seconds CruiseEvery = 1h;
 // costs no more than this share of the ship's next level, so that the ship stays first and the sun grows beside her.
 constexpr double SunShare = 0.25;
 
-constexpr std::string_view Home = "back", Deck = "bar/deck/open", StatisticsClose = "statistics/close";
+constexpr std::string_view Home = "back", Deck = "bar/deck/open";
+// The statistics lie over the menus, which lie over the deck.
+constexpr std::string_view MenuCloses[] = {"statistics/close", "sun-menu/close",     "shop-menu/close",
+                                           "lane-menu/close",  "reviews-menu/close", "missions-menu/close"};
 constexpr std::string_view ShipBuy = "deck/ship/ship-box/buy";
 constexpr std::string_view SunOpener = "bar/sun/open", ShopOpener = "bar/shop/open";
 constexpr std::string_view Welcome = "offline/collect";
@@ -184,10 +187,10 @@ std::optional<std::string> Bot::InCruiseMenu(const std::string& target, std::str
     return ToTheDeck();
 }
 
-// Back to the deck from whatever menu is open; nothing when the deck shows.
+// Back to the deck from whatever menu is open, by its own close; nothing when the deck shows.
 std::optional<std::string> Bot::ToTheDeck() {
-    if (session.CanTap(StatisticsClose)) return std::string(StatisticsClose);
-    if (session.CanTap(Deck)) return std::string(Deck);
+    for (const std::string_view close : MenuCloses)
+        if (session.CanTap(close)) return std::string(close);
     return {};
 }
 
