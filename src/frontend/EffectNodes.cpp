@@ -4,9 +4,9 @@
 #include <QOpenGLFunctions>
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <QSGTextureMaterial>
 
 #include "engine/fx/SpriteSheet.h"
+#include "frontend/SpriteMaterial.h"
 
 namespace orvak {
 namespace {
@@ -49,12 +49,11 @@ void Stretch(QQuickWindow& window, QSGNode& parent, QSGImageNode*& node, QSGText
     if (!node->parent()) parent.prependChildNode(node);
 }
 
-// The haze, and over it all sprites as one mesh. Their colours exceed their alpha, so the stock material adds them up.
+// The haze, and over it all sprites as one mesh.
 class MeshNode final : public EffectNode {
 public:
     explicit MeshNode(QQuickWindow& window) : window(window) {
         geometry.setDrawingMode(QSGGeometry::DrawTriangles);
-        material.setFiltering(QSGTexture::Linear);
         mesh.setGeometry(&geometry);
         mesh.setMaterial(&material);
         mesh.setFlag(OwnedByParent, false);
@@ -69,7 +68,8 @@ public:
         }
         if (sheet.Prepare(picture.Inks)) {
             texture.reset(Upload(window, sheet.TakeImage()));
-            material.setTexture(texture.get());
+            texture->setFiltering(QSGTexture::Linear);
+            material.SetSheet(texture.get());
             mesh.markDirty(DirtyMaterial);
         }
         Build(picture);
@@ -81,22 +81,23 @@ private:
         constexpr int MostQuads = 0xFFFF / 4;
         const int quads = std::min(static_cast<int>(picture.Sprites.size()), MostQuads);
         geometry.allocate(4 * quads, 6 * quads);
-        QSGGeometry::TexturedPoint2D* vertex = geometry.vertexDataAsTexturedPoint2D();
+        auto* vertex = static_cast<SpriteMaterial::Corner*>(geometry.vertexData());
         quint16* index = geometry.indexDataAsUShort();
 
-        // Half a texel is left out all round, so that no cell bleeds into the next.
+        // Half a texel is left out all round, so that no cell bleeds into the next. The light's cell is the left half.
         constexpr float Inset = 0.5f / fx::SpriteSheet::Cell;
-        const float column = 1.f / fx::Sprite::Levels, row = 1.f / static_cast<float>(picture.Inks.size());
+        constexpr float left = Inset / 2, right = (1 - Inset) / 2;
+        const float row = 1.f / static_cast<float>(picture.Inks.size());
         for (int quad = 0; quad < quads; ++quad) {
             const auto& [centre, along, halfLength, halfWidth, ink, level] = picture.Sprites[quad];
             const Point ahead{along.X * halfLength, along.Y * halfLength},
                 aside{-along.Y * halfWidth, along.X * halfWidth};
-            const float left = (level + Inset) * column, right = (level + 1 - Inset) * column;
             const float top = (ink + Inset) * row, bottom = (ink + 1 - Inset) * row;
-            vertex++->set(centre.X - ahead.X - aside.X, centre.Y - ahead.Y - aside.Y, left, top);
-            vertex++->set(centre.X + ahead.X - aside.X, centre.Y + ahead.Y - aside.Y, right, top);
-            vertex++->set(centre.X - ahead.X + aside.X, centre.Y - ahead.Y + aside.Y, left, bottom);
-            vertex++->set(centre.X + ahead.X + aside.X, centre.Y + ahead.Y + aside.Y, right, bottom);
+            const float light = fx::SpriteSheet::Brightness(level);
+            *vertex++ = {centre.X - ahead.X - aside.X, centre.Y - ahead.Y - aside.Y, left, top, light};
+            *vertex++ = {centre.X + ahead.X - aside.X, centre.Y + ahead.Y - aside.Y, right, top, light};
+            *vertex++ = {centre.X - ahead.X + aside.X, centre.Y - ahead.Y + aside.Y, left, bottom, light};
+            *vertex++ = {centre.X + ahead.X + aside.X, centre.Y + ahead.Y + aside.Y, right, bottom, light};
             for (const int corner : {0, 1, 2, 2, 1, 3}) *index++ = static_cast<quint16>(4 * quad + corner);
         }
         mesh.markDirty(DirtyGeometry);
@@ -106,8 +107,8 @@ private:
     const int budget = IsOpenGLEmulated() ? EmulatedSprites : Effect::MostSprites;
     fx::SpriteSheet sheet;
     std::unique_ptr<QSGTexture> texture;
-    QSGTextureMaterial material;
-    QSGGeometry geometry{QSGGeometry::defaultAttributes_TexturedPoint2D(), 0};
+    SpriteMaterial material;
+    QSGGeometry geometry{SpriteMaterial::Corners(), 0};
     QSGGeometryNode mesh;
     QSGImageNode* haze = nullptr;
 };

@@ -97,16 +97,16 @@ TEST_F(EffectTest, FitsTheShorterSideAndFollowsTheCamera) {
     }
 }
 
-// The sheet is a row of 32 cells of 32 pixels for each ink. Once handed over it is drawn again for other inks, or to
-// paint without a graphics card.
+// The sheet is a row of two cells of 32 pixels for each ink, its light and what of it hides the ground. Once handed
+// over it is drawn again for other inks, or to paint without a graphics card.
 TEST_F(EffectTest, TheSpriteSheetIsHandedOverWholeAndDrawnAgainForOtherInksOrAPaint) {
     const std::vector<fx::Ink> two{{fx::SpriteShape::Glow, Color::Rgb(0xFF0000)}, {fx::SpriteShape::Star, White}};
     fx::SpriteSheet sheet;
     ASSERT_TRUE(sheet.Prepare(two));
     const fx::Bitmap taken = sheet.TakeImage();
-    EXPECT_EQ(taken.Width, 1024);
+    EXPECT_EQ(taken.Width, 64);
     EXPECT_EQ(taken.Height, 64);
-    EXPECT_EQ(taken.Pixels.size(), 1024u * 64);
+    EXPECT_EQ(taken.Pixels.size(), 64u * 64);
     EXPECT_TRUE(sheet.Image().Pixels.empty());
 
     EXPECT_FALSE(sheet.Prepare(two));
@@ -125,6 +125,22 @@ TEST_F(EffectTest, TheSpriteSheetIsHandedOverWholeAndDrawnAgainForOtherInksOrAPa
     ASSERT_EQ(canvas.Width, 20);
     EXPECT_GT(canvas.At(10, 10).R, 200);
     EXPECT_EQ(canvas.At(0, 0), fx::Pixel{});
+}
+
+// A stone dimmed to its lowest light still hides the glow behind it; a glow that dim lets it through.
+TEST_F(EffectTest, ADimStoneHidesWhatIsBehindItWhereADimGlowDoesNot) {
+    const std::vector<fx::Ink> inks{{fx::SpriteShape::Glow, White}, {fx::SpriteShape::Stone, White}};
+    const auto over = [&inks](int ink) {
+        fx::Bitmap canvas;
+        fx::SpriteSheet().Paint({.Box = {20, 20},
+                                 .Inks = inks,
+                                 .Sprites = {{{10, 10}, {1, 0}, 9, 9, 0, fx::Sprite::Levels - 1},
+                                             {{10, 10}, {1, 0}, 6, 6, static_cast<std::uint16_t>(ink), 0}}},
+                                canvas);
+        return canvas.At(10, 10).R;
+    };
+    EXPECT_GT(over(0), 200);
+    EXPECT_LT(over(1), 20);
 }
 
 TEST_F(EffectTest, BloomFollowsItsSettings) {

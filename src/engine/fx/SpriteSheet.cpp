@@ -138,7 +138,8 @@ float MeanLight(SpriteShape shape) {
 bool SpriteSheet::Prepare(const std::vector<Ink>& wanted) {
     if (wanted == inks) return false;
     inks = wanted;
-    image.Clear(Sprite::Levels * Cell, static_cast<int>(inks.size()) * Cell);
+    image.Clear(2 * Cell, static_cast<int>(inks.size()) * Cell);
+    constexpr float Scale = 255.f / Headroom;
     for (int y = 0; y < image.Height; ++y) {
         const Ink& ink = inks[static_cast<std::size_t>(y / Cell)];
         const Stencil& stencil = StencilOf(ink.Shape);
@@ -146,9 +147,8 @@ bool SpriteSheet::Prepare(const std::vector<Ink>& wanted) {
             const auto [light, heat, solid] = stencil[static_cast<std::size_t>(y % Cell * Cell + x)];
             const glm::vec4 lit(ink.Tint.R * light + heat, ink.Tint.G * light + heat, ink.Tint.B * light + heat,
                                 Veil * light + heat);
-            for (int level = 0; level < Sprite::Levels; ++level)
-                image.At(level * Cell + x, y) =
-                    ToPixel((lit * Sprite::LightOf(level) + glm::vec4(0, 0, 0, solid)) * 255.f);
+            image.At(x, y) = ToPixel(lit * Scale);
+            image.At(Cell + x, y) = ToPixel({0, 0, 0, solid * 255.f});
         }
     }
     return true;
@@ -173,13 +173,16 @@ void SpriteSheet::PaintSprite(const Sprite& sprite, Bitmap& canvas) const {
     const int top = pixel(centre.Y - reachY, canvas.Height), bottom = pixel(centre.Y + reachY, canvas.Height);
 
     constexpr float Half = (Cell - 1) / 2.f;
-    const Point middle{static_cast<float>(level * Cell) + Half, static_cast<float>(ink * Cell) + Half};
+    const Point middle{Half, static_cast<float>(ink * Cell) + Half};
+    const float brightness = Brightness(level);
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
             const float dx = static_cast<float>(x) + 0.5f - centre.X, dy = static_cast<float>(y) + 0.5f - centre.Y;
             const float u = (dx * along.X + dy * along.Y) / halfLength, v = (dy * along.X - dx * along.Y) / halfWidth;
             if (std::abs(u) >= 1 || std::abs(v) >= 1) continue;
-            const glm::vec4 texel = Sample(image, middle.X + u * Half, middle.Y + v * Half);
+            const float across = middle.X + u * Half, down = middle.Y + v * Half;
+            const glm::vec4 texel =
+                Sample(image, across, down) * brightness + glm::vec4(0, 0, 0, Sample(image, across + Cell, down).a);
             canvas.At(x, y) = ToPixel(texel + FromPixel(canvas.At(x, y)) * (1 - texel.a / 255));
         }
     }

@@ -10,11 +10,16 @@ namespace orvak::fx {
 // How much of its rectangle a shape lights, from 0 to 1.
 float MeanLight(SpriteShape shape);
 
-// Every ink at every level of light, ready tinted, so that sprites need nothing but a plain texture: a row for each ink
-// and a column for each level.
+// Every ink, ready tinted: a row of two cells for each ink, its light on the left and what of it hides the ground on
+// the right. A sprite's level of light scales the left cell alone, so that a stone dimmed by distance still hides what
+// lies behind it. The light is kept at a share of its strength, since a hot core lights past white before it is dimmed.
 class SpriteSheet {
 public:
     static constexpr int Cell = 32;
+    static constexpr float Headroom = 2;
+
+    // What the left cell is scaled by at a level of light.
+    static constexpr float Brightness(int level) { return Headroom * Sprite::LightOf(level); }
 
     // Draws the sheet again if it was for other inks, and says whether it did.
     bool Prepare(const std::vector<Ink>& wanted);
