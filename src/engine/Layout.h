@@ -54,6 +54,10 @@ struct Layout {
     // It takes no room: it lies over the whole parent, padding included, aligned as in a stack.
     bool Floating = false;
 
+    // Over an anchor: how much wider and taller than the anchor it lies, as fractions of the anchor's size, about the
+    // anchor's centre. A ring around a button is drawn so.
+    Point Overhang;
+
     bool operator==(const Layout&) const = default;
 };
 

@@ -27,6 +27,13 @@ Node& Node::Add(std::shared_ptr<Node> child) {
 void Node::Remove(Node& child) {
     assert(child.parent == this);
     const std::shared_ptr<Node> held = child.shared_from_this();
+    // Nothing is left to keep the room of a lifted node taken out.
+    if (child.IsLifted()) {
+        Node& home = *child.Anchor()->parent;
+        const std::size_t at = child.Anchor()->Index();
+        child.anchor.reset();
+        home.Remove(*home.children[at]);
+    }
     std::erase(children, held);
     child.parent = nullptr;
     child.UpdateVisible();
@@ -49,6 +56,60 @@ void Node::Move(Node& child, std::size_t index) {
     Changed(Change::Children);
 }
 
+void Node::Lift(Node& into) {
+    assert(parent && !Anchor() && into.scene == scene);
+    Node& home = *parent;
+    const std::size_t at = Index();
+    const std::shared_ptr<Node> held = shared_from_this();
+    auto standIn = std::make_shared<StandIn>(*this);
+    anchor = standIn;
+    home.children[at] = standIn;
+    standIn->parent = &home;
+    standIn->Enter(scene);
+    standIn->UpdateVisible();
+    home.Changed(Change::Children);
+    into.Adopt(held, into.children.size());
+}
+
+void Node::PutBack() {
+    if (!IsLifted()) return;
+    Node& home = *Anchor()->parent;
+    const std::size_t at = Anchor()->Index();
+    const std::shared_ptr<Node> held = shared_from_this();
+    std::erase(parent->children, held);
+    parent->Changed(Change::Children);
+    anchor.reset();
+
+    const std::shared_ptr<Node> standIn = home.children[at];
+    home.children.erase(home.children.begin() + static_cast<std::ptrdiff_t>(at));
+    standIn->parent = nullptr;
+    standIn->UpdateVisible();
+    standIn->Enter(nullptr);
+    home.Adopt(held, at);
+}
+
+bool Node::IsLifted() const {
+    if (anchor.expired()) return false;
+    const Node* standIn = Anchor();
+    return standIn && standIn->kind == Kind::StandIn;
+}
+
+// Takes in a node that another parent has let go of without its leaving the scene, so that it stays visible if it was
+// and it is, and no hook fires.
+void Node::Adopt(std::shared_ptr<Node> child, std::size_t index) {
+    Node& adopted = *child;
+    children.insert(children.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+    adopted.parent = this;
+    if (scene) scene->TreeChanged();
+    Changed(Change::Children);
+    adopted.Changed(Change::Size);
+    adopted.UpdateVisible();
+}
+
+const Node* Node::PathParent() const {
+    return IsLifted() ? Anchor()->parent : parent;
+}
+
 std::size_t Node::Index() const {
     const auto& siblings = parent->children;
     return static_cast<std::size_t>(std::ranges::find(siblings, this, &std::shared_ptr<Node>::get) - siblings.begin());
@@ -57,10 +118,10 @@ std::size_t Node::Index() const {
 std::string Node::Path() const {
     // Written from the end, in one string.
     std::size_t size = 0;
-    for (const Node* node = this; node; node = node->parent)
+    for (const Node* node = this; node; node = node->PathParent())
         if (!node->Name.empty()) size += node->Name.size() + (size > 0);
     std::string path(size, '/');
-    for (const Node* node = this; node; node = node->parent) {
+    for (const Node* node = this; node; node = node->PathParent()) {
         if (node->Name.empty()) continue;
         size -= node->Name.size();
         node->Name.copy(path.data() + size, node->Name.size());
@@ -70,12 +131,12 @@ std::string Node::Path() const {
 }
 
 bool Node::IsAt(std::string_view path) const {
-    for (const Node* node = this; node; node = node->parent) {
+    for (const Node* node = this; node; node = node->PathParent()) {
         if (node->Name.empty()) continue;
         if (!path.ends_with(node->Name)) return false;
         path.remove_suffix(node->Name.size());
         if (path.empty()) {
-            for (const Node* above = node->parent; above; above = above->parent)
+            for (const Node* above = node->PathParent(); above; above = above->PathParent())
                 if (!above->Name.empty()) return false;
             return true;
         }
@@ -87,12 +148,16 @@ bool Node::IsAt(std::string_view path) const {
 
 Node* Node::Find(std::string_view path) {
     const std::string_view first = path.substr(0, path.find('/'));
-    for (const auto& child : children) {
+    for (const auto& each : children) {
+        // A lifted node is found where its stand-in stands.
+        if (each->IsLifted()) continue;
+        Node* child = each->kind == Kind::StandIn ? static_cast<const StandIn&>(*each).Lifted() : each.get();
+        if (!child) continue;
         Node* found = nullptr;
         if (child->Name.empty()) {
             found = child->Find(path);
         } else if (child->Name == first) {
-            found = first.size() == path.size() ? child.get() : child->Find(path.substr(first.size() + 1));
+            found = first.size() == path.size() ? child : child->Find(path.substr(first.size() + 1));
         }
         if (found) return found;
     }
@@ -170,6 +235,11 @@ void Node::UpdateVisible() {
     const std::shared_ptr<Node> held = shared_from_this();
     (visible ? OnShown : OnHidden)();
     for (std::size_t i = 0; i < children.size(); ++i) children[i]->UpdateVisible();
+}
+
+StandIn::StandIn(Node& lifted) : Node(Kind::StandIn), lifted(lifted.weak_from_this()) {
+    layout = lifted.layout;
+    if (lifted.shapes) shapes = std::make_unique<OtherLayouts>(*lifted.shapes);
 }
 
 }  // namespace orvak

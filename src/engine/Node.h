@@ -14,7 +14,7 @@ namespace orvak {
 
 class Scene;
 
-enum class Kind { Group, Label, Image, Button, Toggle, TouchPad, Slider, TextField, ScrollList, Effect };
+enum class Kind { Group, Label, Image, Button, Toggle, TouchPad, Slider, TextField, ScrollList, Effect, StandIn };
 
 // What a shown node keeps input from.
 enum class Blocks {
@@ -52,6 +52,14 @@ public:
     void Move(Node& child, std::size_t index);
     std::size_t Index() const;
 
+    // Lifting takes a node out from among its siblings to the end of another parent, over which it goes on lying
+    // where it was: a stand-in of its size keeps its room, and its place on screen, and it keeps its path. It stays
+    // visible as long as it was and it is, and fires no hooks for the move. Putting it back sets it where the stand-in
+    // stood. A node lifted can't be lifted again, and one that was anchored can't be lifted.
+    void Lift(Node& into);
+    void PutBack();
+    bool IsLifted() const;
+
     // A path is the names from the root down, joined by '/'; nameless nodes are passed over.
     std::string Name;
     std::string Path() const;
@@ -87,7 +95,8 @@ public:
     void SetShortLayout(const std::optional<Layout>& value) { SetOtherLayout(&OtherLayouts::Short, value); }
     void SetSize(Point size);
 
-    // An anchored node takes no room: it lies over its anchor, wherever that is, as if it floated in it.
+    // An anchored node takes no room: it lies over its anchor, wherever that is, as if it floated in it (and beyond it
+    // by its layout's `Overhang`). A lifted node is anchored to its stand-in.
     const Node* Anchor() const { return anchor.lock().get(); }
     void SetAnchor(const Node* value);
 
@@ -118,8 +127,12 @@ protected:
 
 private:
     friend class Scene;
+    friend class StandIn;
 
+    // The node a path goes up to: a lifted node's is where its stand-in stands.
+    const Node* PathParent() const;
     void Enter(Scene* newScene);
+    void Adopt(std::shared_ptr<Node> child, std::size_t index);
     void UpdateVisible();
     Seconds AnimationTime() const;
 
@@ -147,6 +160,17 @@ private:
     const Animation* animation = nullptr;
     float animationSpeed = 1;
     Seconds animationStart{};
+};
+
+// What keeps a lifted node's room among its old siblings. It takes the node's layouts, is measured as the node is, and
+// draws nothing; the node lies over it.
+class StandIn final : public Node {
+public:
+    explicit StandIn(Node& lifted);
+    Node* Lifted() const { return lifted.lock().get(); }
+
+private:
+    std::weak_ptr<Node> lifted;
 };
 
 }  // namespace orvak

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,6 +41,11 @@ struct DeviceFacts {
     std::string Model;
     std::string AppVersion;
     std::chrono::seconds ZoneOffset{};  // of the local time from UTC, ahead of it in the east
+    // How the device's language writes a date and a number: the months' full names, January first, and the mark
+    // between the whole part of a number and its decimals.
+    std::array<std::string, 12> MonthNames{"January", "February", "March",     "April",   "May",      "June",
+                                           "July",    "August",   "September", "October", "November", "December"};
+    std::string DecimalMark = ".";
 };
 
 // A service of rewarded placements. Nothing is ever shown through it: the game only sets it up and asks for its

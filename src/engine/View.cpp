@@ -127,6 +127,10 @@ View View::Floating() const {
     return Set(&Layout::Floating, true);
 }
 
+View View::Overhang(Point fraction) const {
+    return Set(&Layout::Overhang, fraction);
+}
+
 View View::WhenWide(const std::function<void(Layout&)>& change) const {
     Layout wide = node->GetLayout();
     change(wide);

@@ -63,6 +63,7 @@ public:
     View Centered() const;
     View At(Point fraction) const;
     View Floating() const;
+    View Overhang(Point fraction) const;
 
     // The layout on a wide canvas: the one so far, with these changes.
     View WhenWide(const std::function<void(Layout&)>& change) const;

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
 #include <spdlog/logger.h>
@@ -98,9 +99,14 @@ DateTime DesktopPlatform::LocalTime() {
 }
 
 DeviceFacts DesktopPlatform::Device() {
-    return {.Model = QSysInfo::prettyProductName().toStdString(),
-            .AppVersion = ORVAK_VERSION,
-            .ZoneOffset = std::chrono::seconds(QDateTime::currentDateTime().offsetFromUtc())};
+    DeviceFacts facts{.Model = QSysInfo::prettyProductName().toStdString(),
+                      .AppVersion = ORVAK_VERSION,
+                      .ZoneOffset = std::chrono::seconds(QDateTime::currentDateTime().offsetFromUtc())};
+    const QLocale locale;  // the system's, unless the app has chosen another
+    for (int month = 1; month <= 12; ++month)
+        facts.MonthNames[month - 1] = locale.monthName(month, QLocale::LongFormat).toStdString();
+    facts.DecimalMark = locale.decimalPoint().toStdString();
+    return facts;
 }
 
 double DesktopPlatform::Random() {

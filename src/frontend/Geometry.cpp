@@ -97,6 +97,9 @@ void Geometry::Changed(const Node& node, Change change) {
         box.ArrangedFor.reset();
         if (outer == first && change != Change::Size) box.Active.reset();
     }
+    // A lifted node is measured for its stand-in too.
+    for (const Node* outer = first; outer; outer = outer->IsActive() ? outer->Parent() : nullptr)
+        if (outer->IsLifted()) Changed(*outer->Anchor(), Change::Size);
 }
 
 const std::vector<Node*>& Geometry::ActiveChildren(const Node& node) {
@@ -118,7 +121,12 @@ std::vector<Node*> Geometry::FlowChildren(const Node& node) {
 
 // Measuring.
 
+const Node* Geometry::StandsFor(const Node& node) {
+    return node.GetKind() == Kind::StandIn ? static_cast<const StandIn&>(node).Lifted() : nullptr;
+}
+
 Geometry::Span Geometry::Width(const Node& node) {
+    if (const Node* lifted = StandsFor(node)) return Width(*lifted);
     const Layout& layout = LayoutOf(node);
     if (layout.Width > 0) return {layout.Width, layout.Width};
     Box& box = boxes[&node];
@@ -132,6 +140,7 @@ Geometry::Span Geometry::Width(const Node& node) {
 }
 
 Geometry::Span Geometry::Height(const Node& node, float width) {
+    if (const Node* lifted = StandsFor(node)) return Height(*lifted, width);
     const Layout& layout = LayoutOf(node);
     if (layout.Height > 0) return {layout.Height, layout.Height};
     Box& box = boxes[&node];
@@ -270,7 +279,10 @@ Rect Geometry::Place(const Node& node) {
     if (!node.Parent()) return {0, 0, canvas.X, canvas.Y};
     if (const Node* anchor = node.Anchor(); anchor && anchor->IsVisible()) {
         const Rect parent = OnCanvas(*node.Parent());
-        return Fit(node, OnCanvas(*anchor).Moved({-parent.X, -parent.Y}));
+        const Rect under = OnCanvas(*anchor).Moved({-parent.X, -parent.Y});
+        const Point overhang = LayoutOf(node).Overhang;
+        const Point more{under.Width * overhang.X, under.Height * overhang.Y};
+        return Fit(node, {under.X - more.X / 2, under.Y - more.Y / 2, under.Width + more.X, under.Height + more.Y});
     }
     Arrange(*node.Parent());
     return boxes[&node].Place;

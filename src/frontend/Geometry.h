@@ -84,6 +84,8 @@ private:
     };
 
     std::vector<Node*> FlowChildren(const Node& node);
+    // The lifted node that a stand-in is measured as.
+    static const Node* StandsFor(const Node& node);
 
     Span Width(const Node& node);
     Span Height(const Node& node, float width);

@@ -21,7 +21,8 @@ std::unique_ptr<NodeItem> MakeItem(Canvas& canvas, Node& node) {
         case Kind::TextField: return std::make_unique<FieldItem>(canvas, static_cast<TextField&>(node));
         case Kind::ScrollList: return std::make_unique<ListItem>(canvas, static_cast<ScrollList&>(node));
         case Kind::Effect: return std::make_unique<EffectItem>(canvas, static_cast<Effect&>(node));
-        case Kind::Group: break;
+        case Kind::Group:
+        case Kind::StandIn: break;
     }
     return std::make_unique<NodeItem>(canvas, node);
 }

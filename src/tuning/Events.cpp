@@ -7,11 +7,11 @@ namespace orvak::tuning {
 using namespace std::chrono;
 
 EventsTuning Events() {
-    // The cruise sails through the northern summer holidays. It stays off the calendar until its first steps are
-    // there to give a new passenger the plinkies that build the ship.
+    // The cruise sails through the northern summer holidays; its intro gives a new passenger the plinkies that build
+    // the ship.
     // The present hunt is announced a week ahead, and runs over the holidays with ten days to spare for days missed
     // beyond the twenty-four that a player who finds every present needs.
-    return {.SummerCruiseOnCalendar = false,
+    return {.SummerCruiseOnCalendar = true,
             .SummerFrom = July / 1,
             .SummerTo = August / 31,
             .PresentHuntOnCalendar = true,

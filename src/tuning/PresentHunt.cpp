@@ -2,16 +2,17 @@
 
 namespace orvak::tuning {
 
-// A day's eight crystal presents hold about 210 crystals, its eight token presents about 110 tokens before the token
-// bonus, its time skips about 15 minutes of production. The whole hunt is 24 presents a day for 24 days, which is what
-// closes both lanes.
+// A day's presents are worth about a day of what the station earns at the levels that hunt: the bot's station makes
+// about 450 crystals and 190 tokens a day there, and a day's eight crystal presents hold about 455 crystals, its eight
+// token presents about 200 tokens before the token bonus, its time skips about 15 minutes of production. The whole hunt
+// is 24 presents a day for 24 days, which is what closes both lanes.
 PresentHuntTuning PresentHunt() {
     PresentHuntTuning hunt{
         .PresentsPerDay = 8,
         .MaxPresentClaims = 24 * 24,
         .NotificationDate = 4,
-        .crystal = {15, 25, 40},
-        .tokens = {8, 12, 20},
+        .crystal = {35, 55, 85},
+        .tokens = {15, 25, 35},
         .timeskip03 = {1, 1.8, 2.7},
         .timeskip05 = {0.5, 1, 1.6},
         .timeskip12 = {0, 0.5, 1},

@@ -6,20 +6,20 @@ namespace {
 using namespace atnas;
 using Type = RewardType;
 
-// The bot hub pays about 1,900 crystals and 500 tokens a day at its limits, a token being worth nearly four
-// crystals. Each row is worth about a week of that: the free row 12,800 crystals and 3,300 tokens with 3-minute skips
-// and tickets, the premium row 13,050 crystals and 3,225 tokens with 5- and 12-minute skips.
+// Each row is worth about a week of what the station earns at the hunt's levels, about 450 crystals and 190 tokens a
+// day: the free row 3,190 crystals and 1,320 tokens with 3-minute skips and tickets, the premium row 3,250 crystals and
+// 1,290 tokens with 5- and 12-minute skips.
 constexpr std::array<TierAmounts, 10> Tiers{{
-    {.Diamonds = 650, .Tokens = 200, .Timeskip03 = 2, .Timeskip05 = 1, .Timeskip12 = 1, .TaskTickets = 5},
-    {.Diamonds = 850, .Tokens = 275, .Timeskip03 = 2, .Timeskip05 = 1, .Timeskip12 = 1, .TaskTickets = 5},
-    {.Diamonds = 1000, .Tokens = 325, .Timeskip03 = 3, .Timeskip05 = 2, .Timeskip12 = 1, .TaskTickets = 6},
-    {.Diamonds = 1100, .Tokens = 375, .Timeskip03 = 3, .Timeskip05 = 2, .Timeskip12 = 1, .TaskTickets = 6},
-    {.Diamonds = 1200, .Tokens = 425, .Timeskip03 = 4, .Timeskip05 = 2, .Timeskip12 = 2, .TaskTickets = 8},
-    {.Diamonds = 1300, .Tokens = 450, .Timeskip03 = 4, .Timeskip05 = 3, .Timeskip12 = 2, .TaskTickets = 8},
-    {.Diamonds = 1450, .Tokens = 500, .Timeskip03 = 5, .Timeskip05 = 3, .Timeskip12 = 2, .TaskTickets = 10},
-    {.Diamonds = 1650, .Tokens = 550, .Timeskip03 = 5, .Timeskip05 = 3, .Timeskip12 = 2, .TaskTickets = 10},
-    {.Diamonds = 1850, .Tokens = 625, .Timeskip03 = 6, .Timeskip05 = 4, .Timeskip12 = 3, .TaskTickets = 12},
-    {.Diamonds = 3200, .Tokens = 1000, .Timeskip03 = 8, .Timeskip05 = 5, .Timeskip12 = 3, .TaskTickets = 15},
+    {.Diamonds = 160, .Tokens = 80, .Timeskip03 = 2, .Timeskip05 = 1, .Timeskip12 = 1, .TaskTickets = 5},
+    {.Diamonds = 210, .Tokens = 110, .Timeskip03 = 2, .Timeskip05 = 1, .Timeskip12 = 1, .TaskTickets = 5},
+    {.Diamonds = 250, .Tokens = 130, .Timeskip03 = 3, .Timeskip05 = 2, .Timeskip12 = 1, .TaskTickets = 6},
+    {.Diamonds = 275, .Tokens = 150, .Timeskip03 = 3, .Timeskip05 = 2, .Timeskip12 = 1, .TaskTickets = 6},
+    {.Diamonds = 300, .Tokens = 170, .Timeskip03 = 4, .Timeskip05 = 2, .Timeskip12 = 2, .TaskTickets = 8},
+    {.Diamonds = 325, .Tokens = 180, .Timeskip03 = 4, .Timeskip05 = 3, .Timeskip12 = 2, .TaskTickets = 8},
+    {.Diamonds = 360, .Tokens = 200, .Timeskip03 = 5, .Timeskip05 = 3, .Timeskip12 = 2, .TaskTickets = 10},
+    {.Diamonds = 410, .Tokens = 220, .Timeskip03 = 5, .Timeskip05 = 3, .Timeskip12 = 2, .TaskTickets = 10},
+    {.Diamonds = 460, .Tokens = 250, .Timeskip03 = 6, .Timeskip05 = 4, .Timeskip12 = 3, .TaskTickets = 12},
+    {.Diamonds = 800, .Tokens = 400, .Timeskip03 = 8, .Timeskip05 = 5, .Timeskip12 = 3, .TaskTickets = 15},
 }};
 
 // Each row repeats its six kinds four times over its 24 days; its closing reward pays the last tier's crystals.

@@ -54,6 +54,35 @@ std::vector<UpgradeSO_SummerEvent> Shop() {
     };
 }
 
+// The reward lane, a row every twentieth of the way to the stars' goal, the later rows further apart. The free halves
+// take turns of crystals and tokens, more along the lane; the premium halves pay the station's time skips and task
+// tickets, and the last a chest of crystals. The whole lane is about a week of the bot hub's crystals and tokens.
+std::vector<RewardSO_SummerEvent> Lane() {
+    using enum RewardType;
+    return {
+        {.rewardTypeFree = Crystals, .rewardAmountFree = 200, .rewardTypePaid = Timeskip03, .rewardAmountPaid = 2},
+        {.rewardTypeFree = Tokens, .rewardAmountFree = 100, .rewardTypePaid = TaskTickets, .rewardAmountPaid = 5},
+        {.rewardTypeFree = Crystals, .rewardAmountFree = 300, .rewardTypePaid = Timeskip03, .rewardAmountPaid = 3},
+        {.rewardTypeFree = Tokens, .rewardAmountFree = 150, .rewardTypePaid = Timeskip05, .rewardAmountPaid = 1},
+        {.rewardTypeFree = Crystals, .rewardAmountFree = 400, .rewardTypePaid = TaskTickets, .rewardAmountPaid = 8},
+        {.rewardTypeFree = Tokens, .rewardAmountFree = 200, .rewardTypePaid = Timeskip03, .rewardAmountPaid = 4},
+        {.rewardTypeFree = Crystals, .rewardAmountFree = 600, .rewardTypePaid = Timeskip05, .rewardAmountPaid = 2},
+        {.rewardTypeFree = Tokens, .rewardAmountFree = 250, .rewardTypePaid = TaskTickets, .rewardAmountPaid = 10},
+        {.rewardTypeFree = Crystals, .rewardAmountFree = 800, .rewardTypePaid = Timeskip12, .rewardAmountPaid = 1},
+        {.rewardTypeFree = Tokens, .rewardAmountFree = 300, .rewardTypePaid = Timeskip03, .rewardAmountPaid = 5},
+        {.rewardTypeFree = Crystals, .rewardAmountFree = 1000, .rewardTypePaid = TaskTickets, .rewardAmountPaid = 12},
+        {.rewardTypeFree = Tokens, .rewardAmountFree = 350, .rewardTypePaid = Timeskip05, .rewardAmountPaid = 3},
+        {.rewardTypeFree = Crystals, .rewardAmountFree = 1300, .rewardTypePaid = Timeskip03, .rewardAmountPaid = 6},
+        {.rewardTypeFree = Tokens, .rewardAmountFree = 400, .rewardTypePaid = Timeskip12, .rewardAmountPaid = 2},
+        {.rewardTypeFree = Crystals, .rewardAmountFree = 1600, .rewardTypePaid = TaskTickets, .rewardAmountPaid = 15},
+        {.rewardTypeFree = Tokens, .rewardAmountFree = 450, .rewardTypePaid = Timeskip05, .rewardAmountPaid = 4},
+        {.rewardTypeFree = Crystals, .rewardAmountFree = 2000, .rewardTypePaid = Timeskip03, .rewardAmountPaid = 8},
+        {.rewardTypeFree = Tokens, .rewardAmountFree = 500, .rewardTypePaid = TaskTickets, .rewardAmountPaid = 20},
+        {.rewardTypeFree = Crystals, .rewardAmountFree = 2600, .rewardTypePaid = Timeskip12, .rewardAmountPaid = 3},
+        {.rewardTypeFree = Tokens, .rewardAmountFree = 600, .rewardTypePaid = Crystals, .rewardAmountPaid = 2000},
+    };
+}
+
 }  // namespace
 
 // A first cut: the bot weighs it against the aims in docs/balance.md before the cruise goes on the calendar.
@@ -83,8 +112,10 @@ SummerCruiseTuning SummerCruise() {
         // Enough for the reply mission's 25.
         .baseRepliesPerDay = 25,
         .starsProgressGoal = 5000,
-        .crystalsPerMission = 10,
+        // The day's three about a day of the bot hub's crystals, some 1,800.
+        .crystalsPerMission = 600,
         .Upgrades = Shop(),
+        .Rewards = Lane(),
     };
 }
 

@@ -116,4 +116,46 @@ TEST(Tree, AnAnimationStartsOverEachTimeItsNodeIsShown) {
     EXPECT_NEAR(panel.AnimatedPose().Alpha, 0.25, 1e-6);
 }
 
+// A lifted node lies over another parent and is still at its path, found there and put back where it stood; its old
+// siblings keep their places meanwhile, and nothing is shown or hidden by the move.
+TEST(Tree, ALiftedNodeKeepsItsPathAndGoesBackAmongItsSiblings) {
+    TestScene ui;
+    Node& bar =
+        ui.Add(Row({Column().Named("deck"), Column({Column().Named("open")}).Named("lane"), Column().Named("missions")})
+                   .Named("bar"));
+    Node& over = ui.Add(Stack().Named("tutorial"));
+    Node& lane = ui.Find("bar/lane");
+    std::string events;
+    ui.Find("bar/lane/open").OnShown += [&] { events += '+'; };
+    ui.Find("bar/lane/open").OnHidden += [&] { events += '-'; };
+
+    lane.Lift(over);
+    EXPECT_TRUE(lane.IsLifted());
+    EXPECT_EQ(lane.Parent(), &over);
+    EXPECT_EQ(over.Children().back().get(), &lane);
+    EXPECT_EQ(bar.Children()[1]->GetKind(), Kind::StandIn);
+    EXPECT_EQ(lane.Anchor(), bar.Children()[1].get());
+    EXPECT_EQ(ui.Find("bar/missions").Index(), 2u);
+    EXPECT_EQ(ui.Find("bar/lane/open").Path(), "bar/lane/open");
+    EXPECT_TRUE(ui.Find("bar/lane/open").IsAt("bar/lane/open"));
+    EXPECT_EQ(&ui.Find("bar/lane"), &lane);
+    EXPECT_EQ(ui.scene.Root().Find("tutorial/lane"), nullptr) << "one path, the old one";
+
+    lane.PutBack();
+    EXPECT_FALSE(lane.IsLifted());
+    EXPECT_EQ(lane.Parent(), &bar);
+    EXPECT_EQ(lane.Index(), 1u);
+    EXPECT_EQ(lane.Anchor(), nullptr);
+    EXPECT_EQ(bar.Children().size(), 3u);
+    EXPECT_TRUE(over.Children().empty());
+    EXPECT_TRUE(ui.Shows("bar/lane/open"));
+    EXPECT_EQ(events, "");
+
+    // Taken out while lifted, it takes its stand-in with it.
+    lane.Lift(over);
+    over.Remove(lane);
+    EXPECT_EQ(bar.Children().size(), 2u);
+    EXPECT_EQ(ui.Find("bar/missions").Index(), 1u);
+}
+
 }  // namespace orvak

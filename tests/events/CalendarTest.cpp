@@ -116,14 +116,24 @@ TEST_F(Calendar, ThePresentHuntIsAnnouncedThenOnOverTheNewYear) {
     EXPECT_TRUE(asked.christmasEventActive && !asked.summerEventActive);
 }
 
-TEST(Events, ThePlayersGameHasNoCruiseInSummerUnlessAskedFor) {
-    for (const bool asked : {false, true}) {
+// The player's own game: the cruise in its summer window whether asked for or not, and out of it only when asked.
+TEST(Events, ThePlayersGameHasTheCruiseInSummerAndOtherwiseOnlyWhenAskedFor) {
+    const struct {
+        DateTime Clock;
+        bool Asked, On;
+    } cases[] = {
+        {At(2026y / July / 15, 12h), false, true},
+        {At(2026y / July / 15, 12h), true, true},
+        {At(2026y / March / 14, 12h), false, false},
+        {At(2026y / March / 14, 12h), true, true},
+    };
+    for (const auto& [clock, asked, on] : cases) {
         FakePlatform machine;
-        machine.Clock = At(2026y / July / 15, 12h);
+        machine.Clock = clock;
         if (asked) machine.Settings["event"] = "summer";
         TestGame game(std::move(machine));
         game.Run(1s);
-        EXPECT_EQ(game.mm.EventMan->summerEventActive, asked);
+        EXPECT_EQ(game.mm.EventMan->summerEventActive, on) << asked;
         EXPECT_EQ(game.mm.EventMan->awayTimeInSec, 0);
     }
 }

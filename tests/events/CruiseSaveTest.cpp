@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CruiseAboard.h"
+#include "events/EventsGeneralFunctions.h"
 #include "harness/SampleState.h"
 #include "save/SaveDocument.h"
 
@@ -23,7 +24,8 @@ TEST(CruiseSave, ASaveMadeAboardLoadsTheShipTheGuestsAndTheClaimsIntoANewGame) {
     SummerEventState& state = game.mm;
     state = FieldChanger::SampleCruise(0);
     state.cruiseYear = ThisYear(game);
-    game.Run(20s);  // past the save's cooldown
+    FinishTutorials(state, {TutorialName_SummerEvent::guestsTutorial});  // so that the groups come and go
+    game.Run(20s);                                                       // past the save's cooldown
     const SummerEventState aboard = state;
     game.scene.SetFocus(false);  // the cruise saves as the app loses focus
 
@@ -69,6 +71,7 @@ TEST(CruiseSave, WithoutTheKeyOrFromAnEarlierSummerTheCruiseStartsAfresh) {
     fresh.upgradeLevels_SummerEvent = state.upgradeLevels_SummerEvent;            // listed by the shop
     fresh.sunOutput_SummerEvent_Current = state.sunOutput_SummerEvent_Current;    // the sun shines from the start
     fresh.sunOutput_SummerEvent_AllTime = state.sunOutput_SummerEvent_AllTime;
+    fresh.dayStarted_SummerEvent = game.mm.EGF->LatestDailyReset();  // the visit begins the cruise's day
     EXPECT_TRUE(state == fresh) << "last summer's cruise is forgotten as this one's first visit begins";
     EXPECT_EQ(state.tutorialsCompleted_SummerEvent.size(), 6u);
     EXPECT_LT(state.timePlayedDEV, 2);

@@ -40,6 +40,7 @@ TEST(CruiseShip, TheTutorialsPlinkiesBuildHerAndNothingIsLeft) {
 
 TEST(CruiseShip, EachLevelCostsItsShareOfTheWayToTheNextMilestone) {
     TestGame game = TestGame::AtLevel(1, true);
+    FinishTutorials(game.mm, {TutorialName_SummerEvent::particleTutorial, TutorialName_SummerEvent::upgradesTutorial});
     Board(game);
     const struct {
         int level;

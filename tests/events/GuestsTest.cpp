@@ -3,6 +3,7 @@
 
 #include "events/CruiseDeck.h"
 #include "events/summer/GuestHandler_SummerEvent.h"
+#include "events/summer/TutorialPanel.h"
 #include "events/summer/Tutorial_SummerEvent.h"
 #include "support/BDMatchers.h"
 
@@ -41,9 +42,17 @@ struct Guests : CruiseDeck, testing::Test {
         return sizes;
     }
 
+    // The tutorial, with no table of messages: it starts nothing.
+    CruiseTutorialWidgets TutorialOnStage() {
+        CruiseTutorialWidgets panel;
+        stage.Root().Add(TutorialPanel(panel));
+        return panel;
+    }
+
     GuestWidgets widgets;
     std::unique_ptr<GuestHandler_SummerEvent> guests;
-    Tutorial_SummerEvent tutorial{cruise};
+    CruiseTutorialWidgets tutorialWidgets = TutorialOnStage();
+    Tutorial_SummerEvent tutorial{cruise, tutorialWidgets};
 };
 
 TEST_F(Guests, AGroupBoardsWhenItsTimeComesPaysAndLeavesWhenItsStayIsOver) {

@@ -13,17 +13,28 @@
 #include "ui/BottomMenuHandler.h"
 #include "ui/MenuNavigator.h"
 
-// The December present hunt by taps, from a player at the hunt's level with the hunt turned on by name. Its amounts by
-// size: crystals 15, 25 and 40; tokens 8, 12 and 20 before the token bonus; 3-minute time skips 1, 1.8 and 2.7,
-// 5-minute 0.5, 1 and 1.6, 12-minute 0, 0.5 and 1, each cut toward zero. On the main screen hide the first crystal
-// (small), the first token (medium) and the first time skips (large).
+// The December present hunt by taps, from a player at the hunt's level with the hunt turned on by name, and amounts of
+// the test's own by size, whatever the game's balance: crystals 15, 25 and 40; tokens 8, 12 and 20 before the token
+// bonus; 3-minute time skips 1, 1.8 and 2.7, 5-minute 0.5, 1 and 1.6, 12-minute 0, 0.5 and 1, each cut toward zero.
+// On the main screen hide the first crystal (small), the first token (medium) and the first time skips (large).
 
 namespace orvak {
 namespace {
 
 using namespace std::chrono;
 
+PresentHuntTuning ByHand() {
+    PresentHuntTuning hunt = tuning::PresentHunt();
+    hunt.crystal = {15, 25, 40};
+    hunt.tokens = {8, 12, 20};
+    hunt.timeskip03 = {1, 1.8, 2.7};
+    hunt.timeskip05 = {0.5, 1, 1.6};
+    hunt.timeskip12 = {0, 0.5, 1};
+    return hunt;
+}
+
 void TurnOnTheHunt(TestGame& game) {
+    game.mm.ALC->Retune(ByHand());
     game.platform.Settings["event"] = "december";
     game.mm.EventMan->CheckEvents();
     game.Run(5s);

@@ -11,8 +11,9 @@
 namespace orvak {
 namespace {
 
-// The cruise on, as `--event summer` puts it.
+// The cruise on, as `--event summer` puts it, for a player past its intro, whose panel would lie over the way home.
 void TurnOnTheCruise(TestGame& game) {
+    game.mm.tutorialsCompleted_SummerEvent[TutorialName_SummerEvent::introTutorial] = true;
     game.platform.Settings["event"] = "summer";
     game.mm.EventMan->CheckEvents();
     game.mm.EventSwitch->ShowEventButton();

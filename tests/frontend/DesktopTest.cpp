@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
@@ -84,6 +85,21 @@ TEST_F(DesktopTest, SettingsComeFromTheIniFile) {
     ASSERT_TRUE(FileStore(config).Write("settings.ini", "[links]\nhelp = https://example.org/?a=1,2\nblank =\n"));
     EXPECT_EQ(platform.Setting("links/help", "none"), "https://example.org/?a=1,2");
     EXPECT_EQ(platform.Setting("links/blank", "none"), "");
+}
+
+TEST_F(DesktopTest, TheDeviceNamesTheMonthsAndWritesDecimalsInItsLanguage) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const DeviceFacts german = platform.Device();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const DeviceFacts english = platform.Device();
+    QLocale::setDefault(before);
+    EXPECT_EQ(german.MonthNames[2], "März");
+    EXPECT_EQ(german.MonthNames[6], "Juli");
+    EXPECT_EQ(german.DecimalMark, ",");
+    EXPECT_EQ(english.MonthNames[0], "January");
+    EXPECT_EQ(english.MonthNames[11], "December");
+    EXPECT_EQ(english.DecimalMark, ".");
 }
 
 TEST_F(DesktopTest, TheWindowOpensWhereItWasLeft) {

@@ -158,5 +158,30 @@ TEST_F(GeometryTest, TheShortLayoutHoldsOnlyWhileTheCanvasIsUprightAndUnderTwice
     }
 }
 
+// A part lifted over a tutorial lies where it was, and its neighbours stay put; a ring anchored to it with an overhang
+// of 0.3 by 0.7 is 150 + 45 wide and 60 + 42 tall, about the same centre. The row is centred on the canvas, at
+// (1080 - 600) / 2 and (1920 - 400) / 2, and the part centred in the row's height.
+TEST_F(GeometryTest, ALiftedPartLiesWhereItWasAndItsRingOverhangsIt) {
+    Node& row = Add(Row({Block(100, 60), Block(150, 60), Letters(3)}).Width(600).Height(400));
+    Node& over = Add(Stack());
+    Node& ring = over.Add(Column().Overhang({0.3f, 0.7f}));
+    Node& part = *row.Children()[1];
+    EXPECT_EQ(Places(row), "0 170 100 60, 100 170 150 60, 250 175 30 50");
+    EXPECT_EQ(Words(geometry.OnCanvas(part)), "340 930 150 60");
+
+    part.Lift(over);
+    ring.SetAnchor(&part);
+    EXPECT_EQ(Words(geometry.OnCanvas(part)), "340 930 150 60");
+    EXPECT_EQ(Places(row), "0 170 100 60, 100 170 150 60, 250 175 30 50");
+    EXPECT_EQ(Words(geometry.OnCanvas(ring)), "318 909 195 102");
+
+    // Grown while lifted, it still takes its room among its old siblings.
+    part.SetSize({200, 60});
+    EXPECT_EQ(Places(row), "0 170 100 60, 100 170 200 60, 300 175 30 50");
+    part.PutBack();
+    EXPECT_EQ(Places(row), "0 170 100 60, 100 170 200 60, 300 175 30 50");
+    EXPECT_EQ(row.Children()[1].get(), &part);
+}
+
 }  // namespace
 }  // namespace orvak

@@ -1,8 +1,11 @@
 #include "TimeTap.h"
 #include "events/EventManager.h"
 #include "events/SceneManager_Events.h"
+#include "events/summer/Calculations_SummerEvent.h"
 #include "events/summer/SummerScene.h"
+#include "harness/FakePlatform.h"
 #include "harness/TestGame.h"
+#include "tuning/SummerCruise.h"
 
 namespace orvak {
 namespace {
@@ -49,6 +52,7 @@ void BoardLate(TestGame& game) {
     game.mm.EventSwitch->ShowEventButton();
     game.Tap("main/event");
     game.Run(1.5s);
+    game.Tap("offline/collect");  // the welcome back, which the tutorial's steps open
 }
 
 // The statistics, every row of them made as they open.
@@ -67,6 +71,33 @@ void OpenTheCruiseDeck(benchmark::State& state) {
     TimeTap(state, game, "bar/deck/open", "bar/shop/open");
 }
 BENCHMARK(OpenTheCruiseDeck)->Apply(InWindow);
+
+// The daily missions' three rows, each written as the panel opens.
+void OpenTheCruiseMissions(benchmark::State& state) {
+    TestGame game = TestGame::AfterTutorial();
+    BoardLate(game);
+    TimeTap(state, game, "bar/missions/open", "missions-menu/close");
+}
+BENCHMARK(OpenTheCruiseMissions)->Apply(InWindow);
+
+// One frame's slice of the time away at its most: 251 arriving groups paid and 251 leaving ones' reviews rolled, as
+// the frame that ends the arrivals goes on with the departures. It has to fit in a frame with room to spare.
+void SumAFrameOfTheTimeAway(benchmark::State& state) {
+    const SummerCruiseTuning tuning = tuning::SummerCruise();
+    SummerEventState cruise;
+    cruise.mainUpgradeLevel_SummerEvent = 100;
+    cruise.upgradeLevels_SummerEvent.assign(tuning.Upgrades.size(), 5);
+    FakePlatform platform;
+    const Calculations_SummerEvent calc(cruise, tuning, platform);
+    constexpr int Slice = Calculations_SummerEvent::OfflineGroupsPerFrame;
+    for (auto _ : state) {
+        Calculations_SummerEvent::OfflineTally tally{.arrivalsLeft = Slice, .departuresLeft = Slice};
+        calc.ContinueOffline(tally);
+        if (!tally.Done()) return state.SkipWithError("The slice left groups to sum");
+        benchmark::DoNotOptimize(tally.result);
+    }
+}
+BENCHMARK(SumAFrameOfTheTimeAway)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace orvak

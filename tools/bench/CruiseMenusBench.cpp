@@ -2,6 +2,8 @@
 #include "core/MM.h"
 #include "events/EventManager.h"
 #include "events/SceneManager_Events.h"
+#include "events/summer/SummerScene.h"
+#include "events/summer/Tutorial_SummerEvent.h"
 #include "harness/TestGame.h"
 
 namespace orvak {
@@ -40,6 +42,36 @@ void OpenTheCruiseShop(benchmark::State& state) {
     TimeTap(state, Aboard(game), "bar/shop/open", "shop-menu/close");
 }
 BENCHMARK(OpenTheCruiseShop)->Apply(InWindow);
+
+// The large reviews panel, which makes a row for each of the 25 reviews kept as it opens.
+void OpenTheReviews(benchmark::State& state) {
+    TestGame game = TestGame::AfterTutorial();
+    SummerEventState& cruise = game.mm;
+    cruise.tutorialsCompleted_SummerEvent[replyTutorial] = true;
+    for (int k = 0; k < KeptReviews; ++k) {
+        cruise.reviews_SummerEvent.push_back(
+            {.nameIndex = k, .commentIndex = k, .date = "POSTED: 5. July - 2026 at 14:03.", .starAmount = 4});
+    }
+    TimeTap(state, Aboard(game), "bar/reviews/open", "reviews-menu/close");
+}
+BENCHMARK(OpenTheReviews)->Apply(InWindow);
+
+// The reviews' tutorial going on to its message that lifts the lane's button over the panel, with its glow, and
+// opens the lane. Between rounds the lane's button ends the tutorial, which starts again and is read up to there.
+void GoOnToTheLanesMessage(benchmark::State& state) {
+    TestGame game = TestGame::AfterTutorial();
+    Tutorial_SummerEvent& tutorial = *CruiseOf(Aboard(game).mm.EventSwitch->Aboard())->Tutorial;
+    const auto readUpToTheLane = [&] {
+        game.Tap("lane-menu/close");
+        game.mm.tutorialsCompleted_SummerEvent[reviewsTutorial] = false;
+        tutorial.CheckTutorial(reviewsTutorial, false, introTutorial);
+        for (int tap = 0; tap < 3; ++tap) game.Tap("tutorial/continue");
+    };
+    tutorial.CheckTutorial(reviewsTutorial, false, introTutorial);
+    for (int tap = 0; tap < 3; ++tap) game.Tap("tutorial/continue");
+    TimeTap(state, game, "tutorial/continue", "bar/lane/open", readUpToTheLane);
+}
+BENCHMARK(GoOnToTheLanesMessage)->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak

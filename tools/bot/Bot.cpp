@@ -200,7 +200,13 @@ void Bot::Play(Seconds length) {
         const auto firstUse = layers.FirstUse(*tap);
         std::optional<GameState> before;
         if (firstUse) before = mm().State();
+        const int crystalsBefore = mm().Premium;
+        const double tokensBefore = mm().Tokens;
         *tap == BackKey ? session.GetInput().Back() : session.Tap(*tap);
+        if (Paid* paid = PaidByTheHunt(*tap)) {
+            paid->Crystals += mm().Premium - crystalsBefore;
+            paid->Tokens += mm().Tokens - tokensBefore;
+        }
         if (!tappedStep.empty()) session.Ways().CheckArrived(std::exchange(tappedStep, {}));
         Notice();
         if (firstUse && owned > ownedBefore) WeighFirstUse(*firstUse, *before);
@@ -922,7 +928,7 @@ std::optional<std::string> Bot::TalentTooltip() {
     return std::string(BackKey);
 }
 
-// An unlock or a research that costs under a minute's income.
+// A level that costs nothing, or an unlock or a research that costs under a minute's income.
 std::optional<Bot::Goal> Bot::CheapGoal() {
     const BD cheap = Income() * Cheap.count();
     const PerParticle<BD> unlockCosts = tuning::ParticleUnlockCosts();
@@ -935,6 +941,15 @@ std::optional<Bot::Goal> Bot::CheapGoal() {
         if (!GivenUp(target)) return GoalOf(target);
     }
     const std::deque<BuyLine>& lines = mm().Lines->All();
+    // After a reset or an event, the first levels of a particle, the market or a facility may cost less than the
+    // smallest price, and the rules give them away: a player takes them at once, before whatever costs something.
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        const BuyLine& offered = lines[line];
+        const bool levels = offered.Group == Tints::MarketAndParticles || offered.Group == Tints::Facilities;
+        if (!levels || offered.Owned()) continue;
+        if (offered.Price(1) > 0 || !ParticleIsUnlocked(mm(), offered) || GivenUp(PathOf(line))) continue;
+        return LineGoal(line);
+    }
     for (std::size_t line = 0; line < lines.size(); ++line) {
         if (lines[line].Group != Tints::Research || !lines[line].CanAfford(1)) continue;
         if (lines[line].Price(1) > cheap) continue;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -40,6 +41,15 @@ public:
     int TakeMissionsClaimed() { return std::exchange(missionsClaimed, 0); }
     // Each state that the appraisal puts back is worked out again too, and a difference stops the bot.
     void CheckEachPutBack() { appraiser.CheckEachPutBack(); }
+
+    // The crystals and tokens that the December hunt's presents and its lanes' rewards paid since the last call.
+    struct Paid {
+        double Crystals = 0, Tokens = 0;
+    };
+    struct HuntPay {
+        Paid Presents, Lanes;
+    };
+    HuntPay TakeHuntPay() { return std::exchange(huntPay, {}); }
 
 private:
     // Stands for the Back key among the paths.
@@ -116,6 +126,8 @@ private:
     std::optional<std::string> InCruiseMenu(const std::string& target, std::string_view opener);
     std::optional<std::string> ToTheDeck();
     void NoticeCruise();
+    // What of the hunt a tap pays from: a present's button or a lane reward's claim; null for any other tap.
+    Paid* PaidByTheHunt(std::string_view tap);
     std::optional<Goal> EgetuariumGoal();
     std::optional<Trade> NextTrade() const;
     // Corvus and the colony once their particles pay for them, then whatever of theirs costs a small share of what
@@ -237,6 +249,7 @@ private:
     std::uint32_t tutorialsSeen = 0;
     std::vector<bool> laneHalvesSeen;
     int missionsClaimed = 0, missionsClaimedSeen = 0;
+    HuntPay huntPay;
     bool universeEarns = true, universePays = true;
 
     int claimedThrough = 0;

@@ -28,4 +28,10 @@ std::optional<Bot::Goal> Bot::PresentGoal() {
     return {};
 }
 
+Bot::Paid* Bot::PaidByTheHunt(std::string_view tap) {
+    if (tap.find("/present-") != std::string_view::npos) return &huntPay.Presents;
+    if (tap.starts_with("starmas-lanes/") && tap.ends_with("/claim")) return &huntPay.Lanes;
+    return nullptr;
+}
+
 }  // namespace orvak

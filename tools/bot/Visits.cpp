@@ -37,6 +37,8 @@ std::string Short(BD amount) {
 void Visits::Play(int days) {
     for (int day = 1; day <= days; ++day) {
         const int presentsBefore = session.mm().totalPresentsClaimed;
+        const double crystalsBefore = session.mm().AllTimePremiumGained;
+        const double tokensBefore = session.mm().AllTimeTokensGained;
         for (std::size_t visit = 0; visit < std::size(VisitsStart); ++visit) {
             if (day > 1 || visit > 0) {
                 const Seconds lastEnd =
@@ -57,9 +59,19 @@ void Visits::Play(int days) {
             }
         }
         Summary(day);
-        if (session.mm().EventMan->christmasEventActive)
-            fmt::print(out, "{:.0f}\tday {}: {} presents found, {} in all\n", session.Clock().count(), day,
-                       session.mm().totalPresentsClaimed - presentsBefore, session.mm().totalPresentsClaimed);
+        if (session.mm().EventMan->christmasEventActive) {
+            // What the station earned that day is all that the all-time counts gained, less the hunt's share.
+            const MM& mm = session.mm();
+            const auto [presents, lanes] = bot.TakeHuntPay();
+            fmt::print(
+                out,
+                "{:.0f}\tday {}: {} presents found, {} in all; crystals {:.0f} from the presents, {:.0f} from the "
+                "lanes, {:.0f} from the station; tokens {:.0f}, {:.0f} and {:.0f}\n",
+                session.Clock().count(), day, mm.totalPresentsClaimed - presentsBefore, mm.totalPresentsClaimed,
+                presents.Crystals, lanes.Crystals,
+                mm.AllTimePremiumGained - crystalsBefore - presents.Crystals - lanes.Crystals, presents.Tokens,
+                lanes.Tokens, mm.AllTimeTokensGained - tokensBefore - presents.Tokens - lanes.Tokens);
+        }
         Aboard(day);
         if (AtDayEnd) AtDayEnd();
         WatchLimits();

@@ -76,8 +76,11 @@ struct FieldChanger {
                 .upgradeLevels_SummerEvent = {2, 0, 1},
                 .rewardsClaimedFree_SummerEvent = {true, true, false},
                 .rewardsClaimedPaid_SummerEvent = {true},
-                .currentRepliesThisDay = 2,
+                .reviews_SummerEvent =
+                    {{.nameIndex = 31, .commentIndex = 4, .date = "POSTED: 5. July - 2026 at 14:03.", .starAmount = 5},
+                     {.date = "POSTED: 6. July - 2026 at 09:41.", .starAmount = 3}},
                 .last50ReviewsStarAmount = {5, 3},
+                .currentRepliesThisDay = 2,
                 .missionVariables_SummerEvent = {{sunOutput, BD(1.5, 6)}, {timeInEvent, BD(300)}},
                 .missionsClaimedToday_SummerEvent = 1,
                 .tutorialsCompleted_SummerEvent = {{TutorialName_SummerEvent::introTutorial, true},

@@ -1,7 +1,10 @@
-// The summer cruise under way: the deck with guests aboard, the artificial sun's menu, and the shop with an entry at
-// its last level and others the ship hasn't opened yet.
+// The summer cruise under way: the deck with guests aboard, the artificial sun's menu, the shop with an entry at its
+// last level and others the ship hasn't opened yet, and a message of each tutorial.
 
 #include "core/MM.h"
+#include "events/SceneManager_Events.h"
+#include "events/summer/SummerScene.h"
+#include "events/summer/Tutorial_SummerEvent.h"
 #include "particles/BulkBuy.h"
 #include "shots/Shots.h"
 
@@ -35,6 +38,7 @@ void UnderWay(TestGame& game, int shipLevel) {
     game.Run(1s);
     game.Tap("main/event");
     game.Run(1.5s);
+    game.Tap("offline/collect");  // the welcome back, which the reviews' step opens
 }
 
 void Deck(TestGame& game) {
@@ -54,10 +58,76 @@ void Shop(TestGame& game) {
     game.Run(0.5s);
 }
 
+// A message of each of the cruise's tutorials, with what it points at lifted over the panel and ringed: aboard, with
+// these steps done and the ship at this level.
+Tutorial_SummerEvent& AboardFor(TestGame& game, std::initializer_list<TutorialName_SummerEvent> done, int shipLevel) {
+    game.SkipToLevel(3, true);
+    for (const auto step : done) game.mm.tutorialsCompleted_SummerEvent[step] = true;
+    game.mm.mainUpgradeLevel_SummerEvent = shipLevel;
+    game.mm.plinkies_SummerEvent = 2'480;
+    game.Run(1s);
+    game.Tap("main/event");
+    game.Run(1.5s);
+    return *CruiseOf(game.mm.EventSwitch->Aboard())->Tutorial;
+}
+
+// Past this many messages, and the next typed out whole.
+void Past(TestGame& game, int messages) {
+    for (int message = 0; message < messages; ++message) {
+        if (!game.Shows("tutorial/chat-box/tap-to-continue")) game.Tap("tutorial/continue");
+        game.Tap("tutorial/continue");
+    }
+    game.Run(3s);
+}
+
+void TutorialIntro(TestGame& game) {
+    AboardFor(game, {}, 0);
+    Past(game, 2);
+}
+
+void TutorialGuests(TestGame& game) {
+    AboardFor(game, {introTutorial}, 1);
+    game.Run(2.1s);
+    Past(game, 1);
+}
+
+void TutorialReviews(TestGame& game) {
+    AboardFor(game, {introTutorial, guestsTutorial}, 3).CheckTutorial(reviewsTutorial, false, introTutorial);
+    Past(game, 2);
+}
+
+void TutorialSun(TestGame& game) {
+    AboardFor(game, {introTutorial, guestsTutorial, reviewsTutorial}, 9);
+    game.mm.plinkies_SummerEvent = 1e6;
+    game.Tap("deck/ship/ship-box/buy");
+    Past(game, 1);
+    game.Tap("bar/sun/open");
+    game.Run(3s);
+}
+
+void TutorialShop(TestGame& game) {
+    AboardFor(game, {introTutorial, guestsTutorial, reviewsTutorial, particleTutorial}, 19);
+    game.mm.plinkies_SummerEvent = 1e6;
+    game.Tap("deck/ship/ship-box/buy");
+    Past(game, 1);
+}
+
+void TutorialReply(TestGame& game) {
+    AboardFor(game, {introTutorial, guestsTutorial, reviewsTutorial, particleTutorial}, 12)
+        .CheckTutorial(replyTutorial, true, reviewsTutorial);
+    Past(game, 2);
+}
+
 const Shots shots{
     {"cruise-guests", Deck, WithTheCruise()},
     {"cruise-sun", SunMenu, WithTheCruise()},
     {"cruise-shop", Shop, WithTheCruise()},
+    {"cruise-tutorial-intro", TutorialIntro, WithTheCruise()},
+    {"cruise-tutorial-guests", TutorialGuests, WithTheCruise()},
+    {"cruise-tutorial-reviews", TutorialReviews, WithTheCruise()},
+    {"cruise-tutorial-sun", TutorialSun, WithTheCruise()},
+    {"cruise-tutorial-shop", TutorialShop, WithTheCruise()},
+    {"cruise-tutorial-reply", TutorialReply, WithTheCruise()},
 };
 
 }  // namespace

@@ -1,10 +1,14 @@
 // The summer cruise: its button on the main screen, the cover that hides the switch, the deck once aboard, and the
 // station again after it. The cruise is turned on by name, as `--event summer` does.
 
+#include "core/MM.h"
+#include "engine/Widgets.h"
 #include "events/SceneManager_Events.h"
 #include "events/summer/Cruise.h"
+#include "events/summer/Missions_SummerEvent.h"
 #include "events/summer/OfflinePanel_SummerEvent.h"
 #include "events/summer/SummerScene.h"
+#include "events/summer/TimeAway_SummerEvent.h"
 #include "shots/Shots.h"
 
 namespace orvak {
@@ -27,8 +31,11 @@ void Covered(TestGame& game) {
     game.Tap("main/event");
 }
 
+// Back aboard, past the intro and the guests' tutorial, which have pictures of their own.
 void Aboard(TestGame& game) {
     Ashore(game);
+    for (const auto step : {TutorialName_SummerEvent::introTutorial, TutorialName_SummerEvent::guestsTutorial})
+        game.mm.tutorialsCompleted_SummerEvent[step] = true;
     game.Tap("main/event");
     game.Run(1.5s);
 }
@@ -65,11 +72,45 @@ void Statistics(TestGame& game) {
     game.Run(0.5s);
 }
 
+// The last of the statistics, the time away's, scrolled to.
+void StatisticsOfTheTimeAway(TestGame& game) {
+    Statistics(game);
+    Node& away = game.Find("statistics/rows/offline-stars-multiplier");
+    Node* list = &away;
+    while (!dynamic_cast<ScrollList*>(list)) list = list->Parent();
+    static_cast<ScrollList*>(list)->ScrollTo(away);
+    game.Run(0.5s);
+}
+
 void Welcome(TestGame& game) {
     OfflinePanel_SummerEvent& offline = *UnderWay(game, 34).Offline;
     offline.OpenOfflinePanel();
     offline.SetOfflinePanel(3 * 3600 + 25 * 60, 48'210, 37, 1.2e6, false);
     game.Run(0.5s);
+}
+
+// The day's missions: a reply, the time aboard and the time away, the first done and shown on the bar's badge, one of
+// the day's three claimed already.
+void Missions(TestGame& game) {
+    using enum MissionType_SummerEvent;
+    Missions_SummerEvent& missions = *UnderWay(game, 60).Missions;
+    game.mm.missionsClaimedToday_SummerEvent = 1;
+    game.platform.NextRandoms = {0.66, 0.75, 0.95};
+    game.Tap("bar/missions/open");
+    missions.UpdateMissionProgress(replyToReviews, 25, true);
+    missions.UpdateMissionProgress(getOfflineIncome, 7'380, true);
+    game.Run(0.5s);
+}
+
+// The welcome back as the time away pays it: two hours, with the sun, the ship and the shop of a cruise well out.
+void TimeAway(TestGame& game) {
+    Cruise& cruise = UnderWay(game, 60);
+    game.mm.artSun_level = {64, 41, 22, 9};
+    game.mm.upgradeLevels_SummerEvent = {6, 4, 2, 5, 3, 4, 4, 0, 2, 3};
+    game.mm.timeInMainScene = 9'000;
+    game.mm.timeInEvent = 1'800;
+    cruise.TimeAway->OfflineCalc();
+    game.Run(1s);
 }
 
 // Back on the station, the cruise's scene gone.
@@ -80,10 +121,17 @@ void Back(TestGame& game) {
 }
 
 const Shots shots{
-    {"cruise-1-button", Ashore, WithTheCruise()},         {"cruise-2-cover", Covered, WithTheCruise()},
-    {"cruise-3-deck", Aboard, WithTheCruise()},           {"cruise-4-back", Back, WithTheCruise()},
-    {"cruise-5-ship-built", ShipBuilt, WithTheCruise()},  {"cruise-6-ship-finished", ShipFinished, WithTheCruise()},
-    {"cruise-7-statistics", Statistics, WithTheCruise()}, {"cruise-8-welcome", Welcome, WithTheCruise()},
+    {"cruise-1-button", Ashore, WithTheCruise()},
+    {"cruise-2-cover", Covered, WithTheCruise()},
+    {"cruise-3-deck", Aboard, WithTheCruise()},
+    {"cruise-4-back", Back, WithTheCruise()},
+    {"cruise-5-ship-built", ShipBuilt, WithTheCruise()},
+    {"cruise-6-ship-finished", ShipFinished, WithTheCruise()},
+    {"cruise-7-statistics", Statistics, WithTheCruise()},
+    {"cruise-8-welcome", Welcome, WithTheCruise()},
+    {"cruise-9-missions", Missions, WithTheCruise()},
+    {"cruise-10-time-away", TimeAway, WithTheCruise()},
+    {"cruise-11-statistics-away", StatisticsOfTheTimeAway, WithTheCruise()},
 };
 
 }  // namespace

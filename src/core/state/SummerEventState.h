@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "core/BD.h"
@@ -14,19 +15,19 @@ namespace orvak {
 enum class SunStat { SR, LT, AF, SZ };
 inline constexpr int SunStatCount = 4;
 
-// The kinds of the cruise's daily missions.
+// The kinds of the cruise's daily missions, in the order they are drawn from; saved by their numbers.
 enum class MissionType_SummerEvent : std::uint8_t {
+    sunOutput,
     starsGained,
+    spawnRate,
+    lifeTime,
+    attraction,
+    sphereSize,
     buyUpgradesInShop,
     replyToReviews,
     timeInEvent,
     buyMainUpgradeLevel,
     getOfflineIncome,
-    sunOutput,
-    spawnRate,
-    lifeTime,
-    attraction,
-    sphereSize,
 };
 inline constexpr int MissionTypeCount = 11;
 
@@ -47,6 +48,19 @@ inline constexpr int TutorialStepCount = 6;
 // The cruise ship's top level, where her milestones end.
 inline constexpr int LastShipLevel = 100;
 inline constexpr int LastCruiseYear = 9999;
+
+// A review a group of guests wrote as it left: the guest's name and the comment, each by its place in the tables of
+// the reviews, the date as it was written, and the stars, a whole number from 1 to 5.
+struct CruiseReview {
+    int nameIndex = 0;
+    int commentIndex = 0;  // in the comments of its stars: the bad, the middling or the good
+    std::string date;
+    double starAmount = 0;
+
+    bool operator==(const CruiseReview&) const = default;
+};
+inline constexpr int KeptReviews = 25;   // the latest reviews, which the large reviews panel lists
+inline constexpr int RatedReviews = 50;  // the latest ratings, whose mean is the overall rating
 
 struct SummerEventState {
     int cruiseYear = 0;  // the summer whose cruise this is; 0 before the first visit
@@ -78,9 +92,10 @@ struct SummerEventState {
     // The rows of the reward lane claimed on its free and its paid track.
     std::vector<bool> rewardsClaimedFree_SummerEvent, rewardsClaimedPaid_SummerEvent;
 
-    // Not built yet: the kept reviews.
-    int currentRepliesThisDay = 0;
+    // The latest reviews, oldest first, and the stars of the latest ratings, oldest first: a reply rates nothing.
+    std::vector<CruiseReview> reviews_SummerEvent;
     std::vector<int> last50ReviewsStarAmount;
+    int currentRepliesThisDay = 0;  // replies given this summer day
 
     std::map<MissionType_SummerEvent, BD> missionVariables_SummerEvent;  // one missing has made no progress
     int missionsClaimedToday_SummerEvent = 0;

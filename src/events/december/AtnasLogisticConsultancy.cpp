@@ -56,11 +56,6 @@ T OfSize(const BySize<T>& amounts, PresentSize size) {
     return place < amounts.size() ? amounts[place] : T{};
 }
 
-// "15" for 15 or 14.6: what a pop-up shows of an amount.
-std::string Whole(double amount) {
-    return fmt::format("{:.0f}", amount);
-}
-
 }  // namespace
 
 AtnasLogisticConsultancy::AtnasLogisticConsultancy(MM& mm, const StarmasWidgets& widgets,
@@ -231,6 +226,11 @@ std::vector<int> AtnasLogisticConsultancy::GenerateRandomIndexes(int n, int m) c
     return drawn;
 }
 
+void AtnasLogisticConsultancy::Retune(const PresentHuntTuning& changed) {
+    tuning = changed;
+    SetSpotAmounts();
+}
+
 void AtnasLogisticConsultancy::ClaimDiamondPresent(int number) {
     const int index = number - 1;
     if (!Claimable(PresentKind::Crystal, index)) return ClaimRefused("Claimed crystal present");
@@ -240,7 +240,7 @@ void AtnasLogisticConsultancy::ClaimDiamondPresent(int number) {
     Claimed(PresentKind::Crystal, index);
     widgets.giftTypeImage->SetPicture(std::string(theme::Crystals.Icon));
     widgets.giftTypeImage->SetColor(theme::Crystals.Accent);
-    widgets.giftPopUpAmountText->SetText(Whole(value));
+    widgets.giftPopUpAmountText->SetText(mm.Numbers.NumberToString(value));
     ShowDayCount(*widgets.PresentsFoundTodayTextPopup);
     widgets.giftPopUp->Show();
     mm.MainScene.GetPlatform().Log("Claimed crystal present");
@@ -255,7 +255,7 @@ void AtnasLogisticConsultancy::ClaimTokenPresent(int number) {
     Claimed(PresentKind::Token, index);
     widgets.giftTypeImage->SetPicture(std::string(theme::Tokens.Icon));
     widgets.giftTypeImage->SetColor(theme::Tokens.Accent);
-    widgets.giftPopUpAmountText->SetText(Whole(value));
+    widgets.giftPopUpAmountText->SetText(mm.Numbers.NumberToString(value));
     ShowDayCount(*widgets.PresentsFoundTodayTextPopup);
     widgets.giftPopUp->Show();
     mm.MainScene.GetPlatform().Log("Claimed Token present");
@@ -272,9 +272,9 @@ void AtnasLogisticConsultancy::ClaimTimeskipPresent(int number) {
     mm.TimeSkip12 += present.Value3;
     mm.Total12TimeSkipsGained += present.Value3;
     Claimed(PresentKind::Timeskip, index);
-    widgets.giftTimeskip03AmountText->SetText(Whole(present.Value1));
-    widgets.giftTimeskip05AmountText->SetText(Whole(present.Value2));
-    widgets.giftTimeskip12AmountText->SetText(Whole(present.Value3));
+    widgets.giftTimeskip03AmountText->SetText(mm.Numbers.NumberToString(present.Value1));
+    widgets.giftTimeskip05AmountText->SetText(mm.Numbers.NumberToString(present.Value2));
+    widgets.giftTimeskip12AmountText->SetText(mm.Numbers.NumberToString(present.Value3));
     ShowDayCount(*widgets.PresentsFoundTodayTextPopup2);
     widgets.timeSkipGiftPopUp->Show();
     mm.MainScene.GetPlatform().Log("Claimed timeskip present");
@@ -417,7 +417,8 @@ void AtnasLogisticConsultancy::SetSpotAmounts() {
 }
 
 void AtnasLogisticConsultancy::ShowTotal() {
-    widgets.totalPresentsFoundText->SetText(fmt::format("Total Presents Claimed: {}", mm.totalPresentsClaimed));
+    widgets.totalPresentsFoundText->SetText("Total Presents Claimed: "
+                                            + mm.Numbers.NumberToString(mm.totalPresentsClaimed));
 }
 
 void AtnasLogisticConsultancy::ShowDayCount(Label& label) const {

@@ -57,6 +57,10 @@ public:
     // fewer are allowed.
     std::vector<int> GenerateRandomIndexes(int n, int m) const;
 
+    // Another balance, for a test that works its figures out by hand. The places and their sizes stay those the hunt
+    // was made with, as its hosts' pages are built with them.
+    void Retune(const PresentHuntTuning& changed);
+
     // The presents' buttons: the place with index `number` - 1 of that kind.
     void ClaimDiamondPresent(int number);
     void ClaimTokenPresent(int number);
@@ -104,7 +108,7 @@ private:
     void CheckYear();
 
     const StarmasWidgets widgets;
-    const PresentHuntTuning tuning;
+    PresentHuntTuning tuning;
 };
 
 }  // namespace orvak

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <string_view>
 
-#include <fmt/format.h>
-
 namespace orvak {
 
 using namespace atnas;
@@ -54,10 +52,11 @@ double Amount(const LaneReward& reward) {
     return 0;
 }
 
-std::string AmountText(const LaneReward& reward) {
-    if (reward.Type != Type::Token) return std::to_string(static_cast<long long>(Amount(reward)));
-    // Seven digits, as many as a float holds: a bonus of 1.1 makes 7 tokens 7.7, not 7.7000003.
-    return fmt::format("{:.7g}", reward.TokenValue);
+std::string AmountText(const LaneReward& reward, const Converter& numbers) {
+    if (reward.Type != Type::Token) return numbers.NumberToString(static_cast<int>(Amount(reward)));
+    // Rounded to the cent first: single precision holds 7 tokens at a bonus of 1.1 as 7.6999998, and an amount that
+    // is whole but for the float's last digit shows whole.
+    return numbers.NumberToString(std::round(double{reward.TokenValue} * 100) / 100, TwoDecimalsIfNeeded);
 }
 
 ClaimState StateOf(const LaneReward& reward, bool claimed, int progress) {

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "core/Converter.h"
 #include "events/december/RewardLaneTuning.h"
 
 // The rules of the Starmas lanes, apart from their screens: what a reward pays, the presents it waits for, whether it
@@ -34,8 +35,9 @@ bool SetValues(atnas::LaneReward& reward, const RewardLaneTuning& tuning, double
 // The amount of the reward's own kind; tokens keep their fraction.
 double Amount(const atnas::LaneReward& reward);
 
-// Its label: tokens to seven digits ("7.7"), the others whole.
-std::string AmountText(const atnas::LaneReward& reward);
+// Its label in the game's numbers: tokens to the cent where they have a fraction ("7.70", "1,250"), the others
+// whole ("3,200").
+std::string AmountText(const atnas::LaneReward& reward, const Converter& numbers);
 
 ClaimState StateOf(const atnas::LaneReward& reward, bool claimed, int progress);
 

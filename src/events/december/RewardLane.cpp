@@ -44,13 +44,18 @@ void RewardLane::InitializeMilestones() {
     }
 }
 
+void RewardLane::Retune(const std::array<TierAmounts, 10>& tiers) {
+    tuning.Tiers = tiers;
+    SetAllMilestoneTexts();
+}
+
 void RewardLane::SetLabelAndIcon(const LaneReward& reward) {
     const auto p = static_cast<std::size_t>(reward.ID - 1);
     if (p >= widgets.laneRewards.size()) return;
     const LaneRewardWidgets& row = widgets.laneRewards[p];
-    if (row.valueText) row.valueText->SetText(AmountText(reward));
+    if (row.valueText) row.valueText->SetText(AmountText(reward, mm.Numbers));
     if (row.icon) row.icon->SetPicture(std::string(LaneLook(reward.Type).Icon));
-    if (row.requirementText) row.requirementText->SetText(fmt::format("{}", reward.requirement - 1));
+    if (row.requirementText) row.requirementText->SetText(mm.Numbers.NumberToString(reward.requirement - 1));
 }
 
 void RewardLane::CheckMilestonesProgress() {
@@ -58,7 +63,8 @@ void RewardLane::CheckMilestonesProgress() {
     if (progress == 0) progress = 1;
     CheckAllMilestoneUnlocks();
     const float fill = static_cast<float>(progress) / static_cast<float>(tuning.rewardLaneProgressGoal);
-    const std::string text = fmt::format("{} / {}", progress, tuning.rewardLaneProgressGoal);
+    const std::string text = fmt::format("{} / {}", mm.Numbers.NumberToString(progress),
+                                         mm.Numbers.NumberToString(tuning.rewardLaneProgressGoal));
     for (Image* bar : {widgets.MilestoneProgressBar, widgets.MainMilestoneProgressBar})
         if (bar) bar->SetFill(fill);
     for (Label* label : {widgets.MilestoneProgressBarText, widgets.MainMilestoneProgressBarText})
@@ -138,7 +144,7 @@ void RewardLane::ClaimMilestone(LaneReward& reward) {
 void RewardLane::OpenAndSetRewardPopUp(int rewardAmount, const LaneReward& reward) {
     if (!widgets.rewardPopUp) return;
     widgets.rewardPopUp->SetActive(true);
-    if (widgets.popUpRewardAmountText) widgets.popUpRewardAmountText->SetText(fmt::format("{}", rewardAmount));
+    if (widgets.popUpRewardAmountText) widgets.popUpRewardAmountText->SetText(mm.Numbers.NumberToString(rewardAmount));
     const Motif& look = LaneLook(reward.Type);
     if (widgets.rewardTypeImage) {
         widgets.rewardTypeImage->SetPicture(std::string(look.Icon));
@@ -155,8 +161,9 @@ void RewardLane::SetAllMilestoneTexts() {
 void RewardLane::SetInfoPanel() {
     const LaneTotals totals = SumLanes(laneRewards);
     for (std::size_t kind = 0; kind < totals.free.size(); ++kind) {
-        if (Label* text = widgets.freeLaneTexts[kind]) text->SetText(fmt::format("{}", totals.free[kind]));
-        if (Label* text = widgets.premiumLaneTexts[kind]) text->SetText(fmt::format("{}", totals.premium[kind]));
+        if (Label* text = widgets.freeLaneTexts[kind]) text->SetText(mm.Numbers.NumberToString(totals.free[kind]));
+        if (Label* text = widgets.premiumLaneTexts[kind])
+            text->SetText(mm.Numbers.NumberToString(totals.premium[kind]));
     }
 }
 

@@ -23,6 +23,10 @@ public:
     void CheckAllMilestoneUnlocks();
     void SetFillForRewardLane();
 
+    // Another amount table, for a test that works its figures out by hand. The rewards' kinds, tiers and rows stay
+    // those the lanes were built with.
+    void Retune(const std::array<TierAmounts, 10>& tiers);
+
     // The claim button of the reward at list position index - 1: it pays only an open, unclaimed reward.
     void ClaimDiamondMilestone(int index);
 

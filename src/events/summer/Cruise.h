@@ -13,6 +13,7 @@ class SummerEventManager;
 class Navigation_SummerEvent;
 class UnlockHandler_SummerEvent;
 class OfflinePanel_SummerEvent;
+class TimeAway_SummerEvent;
 class MainUpgrade_SummerEvent;
 class Statistics_SummerEvent;
 class Particle_SummerEvent;
@@ -41,6 +42,7 @@ struct Cruise {
     Navigation_SummerEvent* Navigation = nullptr;
     UnlockHandler_SummerEvent* Unlocks = nullptr;
     OfflinePanel_SummerEvent* Offline = nullptr;
+    TimeAway_SummerEvent* TimeAway = nullptr;
     MainUpgrade_SummerEvent* Ship = nullptr;
     Statistics_SummerEvent* Statistics = nullptr;
     Particle_SummerEvent* Sun = nullptr;

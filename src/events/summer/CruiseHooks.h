@@ -21,6 +21,7 @@ enum class CruisePlace {
     Missions,    // the daily missions
     Statistics,  // the statistics
     Welcome,     // the welcome back, over all the rest
+    Tutorial,    // the tutorial, over the welcome back too
     Count,
 };
 
@@ -60,6 +61,9 @@ struct CruiseHooks {
 
     // Once the plinkies, the stars or the sun output on hand have changed by a payment or a purchase.
     Hook<> PlinkiesChanged, StarsChanged, SunOutputChanged;
+
+    // As the cruise begins a day, once for each daily reset: the day's missions and replies start afresh.
+    Hook<> DayStarted;
 };
 
 }  // namespace orvak

@@ -44,6 +44,14 @@ public:
         });
     }
 
+    // The same for a part that no other calls, and so has no slot.
+    template <class T, class... Args>
+    void Component(Args... args) {
+        makers.push_back([args...](Cruise& visit) -> std::unique_ptr<orvak::Component> {
+            return std::make_unique<T>(visit, args...);
+        });
+    }
+
     struct PlacedScreen {
         CruisePlace place;
         std::function<View()> build;

@@ -6,6 +6,7 @@
 
 #include "core/CalculationType.h"
 #include "core/state/SummerEventState.h"
+#include "haulermine/RewardType.h"
 
 namespace orvak {
 
@@ -29,6 +30,15 @@ struct UpgradeSO_SummerEvent {
     int maxLevel = 0;
     int mainUpgradeLevelRequirement = 0;  // the ship's level at which it opens
     std::string icon;
+};
+
+// One row of the reward lane: what each of its two halves pays the station once the stars reach the row. Both halves
+// are open to every player; the premium one costs nothing either.
+struct RewardSO_SummerEvent {
+    RewardType rewardTypeFree = RewardType::Crystals;
+    double rewardAmountFree = 0;
+    RewardType rewardTypePaid = RewardType::Crystals;
+    double rewardAmountPaid = 0;
 };
 
 // The cost curve of one of the sun's upgrades, priced in plinkies.
@@ -63,6 +73,7 @@ struct SummerCruiseTuning {
     int crystalsPerMission = 0;
 
     std::vector<UpgradeSO_SummerEvent> Upgrades;
+    std::vector<RewardSO_SummerEvent> Rewards;  // the reward lane's rows, in the lane's order
 };
 
 }  // namespace orvak

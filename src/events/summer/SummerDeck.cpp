@@ -131,6 +131,7 @@ View SummerDeck(CruiseInstaller& in) {
             .Bind(nav.statisticsPanel.Panel);
 
     const View welcome = Stack().Bind(Place(nav, CruisePlace::Welcome));
+    const View tutorial = Stack().Bind(Place(nav, CruisePlace::Tutorial));
     const View sun = Stack().Named("sun-effect").Hidden().Bind(nav.eventParticleVFX);
     Place(nav, CruisePlace::SunEffect) = nav.eventParticleVFX;
 
@@ -145,6 +146,7 @@ View SummerDeck(CruiseInstaller& in) {
                 bottom}),
         statistics,
         welcome,
+        tutorial,
     });
 }
 

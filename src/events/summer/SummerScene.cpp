@@ -14,6 +14,7 @@
 #include "events/summer/SummerDeck.h"
 #include "events/summer/SummerEventManager.h"
 #include "events/summer/TickHandler_SummerEvent.h"
+#include "events/summer/TimeAway_SummerEvent.h"
 #include "events/summer/UnlockHandler_SummerEvent.h"
 #include "kit/Basics.h"
 
@@ -47,7 +48,7 @@ constexpr std::array CruiseParts{InstallShell,  InstallTutorial, InstallReviews,
 
 }  // namespace
 
-// The parts that run the visit: its menus, its locks and its welcome back.
+// The parts that run the visit: its menus, its locks, and its welcome back with the reckoning of the time away.
 void InstallShell(CruiseInstaller& in) {
     auto& offline = in.Widgets<OfflinePanelWidgets>();
     in.Screen(CruisePlace::Welcome, [&offline] { return OfflinePanelScreen(offline); });
@@ -55,12 +56,12 @@ void InstallShell(CruiseInstaller& in) {
     in.Component(cruise.Navigation, std::cref(in.Widgets<NavigationWidgets>()));
     in.Component(cruise.Unlocks, std::cref(in.Widgets<UnlockWidgets>()));
     in.Component(cruise.Offline, std::cref(offline));
+    in.Component(cruise.TimeAway);
 }
 
 // Last, so that every part has started before the visit begins.
 void InstallClock(CruiseInstaller& in) {
-    TickHandler_SummerEvent* tick = nullptr;
-    in.Component(tick);
+    in.Component<TickHandler_SummerEvent>();
     in.Component(in.cruise.Manager, std::cref(in.Widgets<SummerEventManagerWidgets>()));
 }
 

@@ -109,6 +109,7 @@ void Read(const Json& json, std::optional<Loadout>& loadout);
 template <class Kind, class T>
 void Read(const Json& json, std::map<Kind, T>& map);
 inline void Read(const Json& json, SummerEventState& cruise);
+inline void Read(const Json& json, CruiseReview& review);
 
 // Runs `read` on the value of a key, if the object has it, and notes the key in what that throws.
 template <class Reader>
@@ -199,6 +200,10 @@ void Read(const Json& json, std::map<Kind, T>& map) {
         if (WithKey(json, std::to_string(kind), [&](const Json& entry) { Read(entry, value); }))
             map[static_cast<Kind>(kind)] = value;
     }
+}
+
+inline void Read(const Json& json, CruiseReview& review) {
+    PersistReview(review, [&](const char* key, auto& member) { ReadKey(json, key, member); });
 }
 
 // Null is a cruise not yet begun.

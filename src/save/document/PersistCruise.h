@@ -29,11 +29,20 @@ void PersistCruise(SummerEventState& cruise, auto row) {
     row("upgradeLevels_SummerEvent", cruise.upgradeLevels_SummerEvent);
     row("rewardsClaimedFree_SummerEvent", cruise.rewardsClaimedFree_SummerEvent);
     row("rewardsClaimedPaid_SummerEvent", cruise.rewardsClaimedPaid_SummerEvent);
-    row("currentRepliesThisDay", cruise.currentRepliesThisDay);
+    row("reviews_SummerEvent", cruise.reviews_SummerEvent);
     row("last50ReviewsStarAmount", cruise.last50ReviewsStarAmount);
+    row("currentRepliesThisDay", cruise.currentRepliesThisDay);
     row("missionVariables_SummerEvent", cruise.missionVariables_SummerEvent);
     row("missionsClaimedToday_SummerEvent", cruise.missionsClaimedToday_SummerEvent);
     row("tutorialsCompleted_SummerEvent", cruise.tutorialsCompleted_SummerEvent);
+}
+
+// A review is an object of its own, in a list of them.
+void PersistReview(CruiseReview& review, auto row) {
+    row("nameIndex", review.nameIndex);
+    row("commentIndex", review.commentIndex);
+    row("date", review.date);
+    row("starAmount", review.starAmount);
 }
 
 }  // namespace orvak::document

@@ -338,6 +338,14 @@ private:
             BoundNamed(within(Counted), *count);
         BoundNamed(within(Counted), cruise.currentGuestGroupSizes);
         BoundNamed(within(Counted), cruise.last50ReviewsStarAmount);
+        for (CruiseReview& review : cruise.reviews_SummerEvent) {
+            BoundNamed(within(Counted), review.nameIndex);
+            BoundNamed(within(Counted), review.commentIndex);
+            BoundNamed(named, review.starAmount);
+        }
+        // The latest are kept, as the cruise keeps them.
+        KeepLatest(named, cruise.reviews_SummerEvent, KeptReviews, "reviews");
+        KeepLatest(named, cruise.last50ReviewsStarAmount, RatedReviews, "ratings");
         for (double* real : {&cruise.stars_SummerEvent, &cruise.stars_SummerEvent_AllTime,
                              &cruise.currentGuestAmount_SummerEvent, &cruise.allTimeGuestAmount_SummerEvent})
             BoundNamed(named, *real);
@@ -356,6 +364,12 @@ private:
             sizes.resize(std::min(sizes.size(), stays.size()));
             stays.resize(sizes.size());
         }
+    }
+    template <class T>
+    void KeepLatest(const NamedBinding& named, std::vector<T>& list, int most, std::string_view what) {
+        if (std::ssize(list) <= most) return;
+        repairs.Note(named.Key, fmt::format("{} {}", list.size(), what), fmt::format("the latest {}", most));
+        list.erase(list.begin(), list.end() - most);
     }
     // Flags, texts, dates and the mine's boxes can hold nothing out of range.
     void BoundNamed(const NamedBinding&, auto&) {}

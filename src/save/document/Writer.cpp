@@ -127,6 +127,17 @@ Json ToJson(const std::vector<float>& list) {
     return numbers;
 }
 
+Json ToJson(const std::vector<CruiseReview>& reviews) {
+    Json::array_t objects;
+    for (std::size_t i = 0; i < std::min(reviews.size(), MaxListLength); ++i) {
+        Json object = Json::object();
+        CruiseReview written = reviews[i];
+        PersistReview(written, [&](const char* key, const auto& member) { object[key] = ToJson(member); });
+        objects.push_back(std::move(object));
+    }
+    return objects;
+}
+
 Json ToJson(const std::vector<LaneRewardBoxes>& lanes) {
     std::vector<bool> boxes;
     for (const LaneRewardBoxes& lane : lanes) boxes.insert(boxes.end(), lane.begin(), lane.end());

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "events/december/LaneRules.h"
-#include "shops/BotHubTuning.h"
+#include "events/december/StationDay.h"
 #include "tuning/StarmasLanes.h"
 
 // The lanes' rules apart from their screens: the presents each reward waits for, what it pays, when it can be claimed,
@@ -21,6 +21,7 @@ RewardLaneTuning Table() {
     RewardLaneTuning tuning;
     tuning.Tiers[0] = {
         .Diamonds = 100, .Tokens = 7, .Timeskip03 = 2, .Timeskip05 = 3, .Timeskip12 = 4, .TaskTickets = 5};
+    tuning.Tiers[4] = {.Diamonds = 3200, .Tokens = 1000};
     tuning.Tiers[9] = {
         .Diamonds = 900, .Tokens = 90, .Timeskip03 = 1, .Timeskip05 = 1, .Timeskip12 = 1, .TaskTickets = 9};
     return tuning;
@@ -56,7 +57,9 @@ TEST(LaneRules, ARewardPaysItsTiersAmountOfItsOwnKindTokensWithTheBonus) {
         const char* text;
     } cases[] = {
         {Type::Crystal, MilestoneTier::Tier1, 1.5, 100, "100"},
-        {Type::Token, MilestoneTier::Tier1, 1.1, 7.7f, "7.7"},  // 7 × 1.1 in single precision
+        {Type::Token, MilestoneTier::Tier1, 1.1, 7.7f, "7.70"},  // 7 × 1.1 in single precision, to the cent
+        {Type::Token, MilestoneTier::Tier5, 1.25, 1250, "1,250"},
+        {Type::Crystal, MilestoneTier::Tier5, 1, 3200, "3,200"},
         {Type::Token, MilestoneTier::Tier10, 1, 90, "90"},
         {Type::Timeskip03, MilestoneTier::Tier1, 2, 2, "2"},
         {Type::Timeskip05, MilestoneTier::Tier1, 2, 3, "3"},
@@ -66,12 +69,14 @@ TEST(LaneRules, ARewardPaysItsTiersAmountOfItsOwnKindTokensWithTheBonus) {
         {Type::Crystal, static_cast<MilestoneTier>(10), 1, 0, "0"},
         {Type::Token, static_cast<MilestoneTier>(-1), 1, 0, "0"},
     };
+    const bool scientific = false;
+    const Converter numbers(scientific);
     for (const auto& c : cases) {
         LaneReward reward = Reward(3, c.type, c.tier);
         std::string error;
         EXPECT_TRUE(SetValues(reward, Table(), c.tkBonus, error));
         EXPECT_EQ(Amount(reward), c.amount) << &c - cases;
-        EXPECT_EQ(AmountText(reward), c.text) << &c - cases;
+        EXPECT_EQ(AmountText(reward, numbers), c.text) << &c - cases;
         EXPECT_EQ(reward.requirement, 73);
     }
 }
@@ -122,14 +127,8 @@ TEST(LaneRules, TheGamesLaneHasItsFiftyRewardsInIdOrderInTheirRows) {
     EXPECT_EQ(lanes.rewardLaneProgressGoal, ClosingRequirement);
 }
 
-TEST(LaneRules, EachRowIsWorthAboutAWeekOfTheBotHubsCrystalsAndTokens) {
-    const BotHubTuning hub;
-    const double crystalsADay = hub.SupplyBotDailyLimit * hub.SupplyBaseCrystals
-                                + hub.BasicChestDailyLimit * hub.BasicChestCrystals
-                                + hub.RareChestDailyLimit * hub.RareChestCrystals;
-    const double tokensADay = hub.SupplyBotDailyLimit * hub.SupplyBaseTokens
-                              + hub.BasicChestDailyLimit * hub.BasicChestTokens
-                              + hub.RareChestDailyLimit * hub.RareChestTokens;
+TEST(LaneRules, EachRowIsWorthAboutAWeekOfTheStationsCrystalsAndTokens) {
+    const double crystalsADay = station::CrystalsADay, tokensADay = station::TokensADay;
     RewardLaneTuning lanes = tuning::StarmasLanes();
     std::string error;
     for (LaneReward& reward : lanes.laneRewards) ASSERT_TRUE(SetValues(reward, lanes, 1, error));

@@ -4,17 +4,34 @@
 #include "events/december/RewardLane.h"
 #include "harness/TestGame.h"
 
-// The reward lanes by taps, from a player at the hunt's level with the hunt turned on by name, and the game's own
-// lanes: free reward n pays its kind of tier (n − 1) × 9 / 23, the kinds going crystals, tokens, 3-minute skips,
-// crystals, tokens, tickets; premium reward 24 + n tokens, crystals, 5-minute skips, tokens, crystals, 12-minute skips.
+// The reward lanes by taps, from a player at the hunt's level with the hunt turned on by name, the game's own lanes
+// and amounts of the test's: free reward n pays its kind of tier (n − 1) × 9 / 23, the kinds going crystals, tokens,
+// 3-minute skips, crystals, tokens, tickets; premium reward 24 + n tokens, crystals, 5-minute skips, tokens, crystals,
+// 12-minute skips.
 
 namespace orvak {
 namespace {
 
 using namespace std::chrono;
 
+// Tier 2 pays 850 crystals and 275 tokens; tickets go 5, 8, 10 and 15 on tiers 2, 5, 7 and 10, 12-minute skips 1, 2,
+// 2 and 3.
+constexpr std::array<TierAmounts, 10> Tiers{{
+    {.Diamonds = 650, .Tokens = 200, .Timeskip03 = 2, .Timeskip05 = 1, .Timeskip12 = 1, .TaskTickets = 5},
+    {.Diamonds = 850, .Tokens = 275, .Timeskip03 = 2, .Timeskip05 = 1, .Timeskip12 = 1, .TaskTickets = 5},
+    {.Diamonds = 1000, .Tokens = 325, .Timeskip03 = 3, .Timeskip05 = 2, .Timeskip12 = 1, .TaskTickets = 6},
+    {.Diamonds = 1100, .Tokens = 375, .Timeskip03 = 3, .Timeskip05 = 2, .Timeskip12 = 1, .TaskTickets = 6},
+    {.Diamonds = 1200, .Tokens = 425, .Timeskip03 = 4, .Timeskip05 = 2, .Timeskip12 = 2, .TaskTickets = 8},
+    {.Diamonds = 1300, .Tokens = 450, .Timeskip03 = 4, .Timeskip05 = 3, .Timeskip12 = 2, .TaskTickets = 8},
+    {.Diamonds = 1450, .Tokens = 500, .Timeskip03 = 5, .Timeskip05 = 3, .Timeskip12 = 2, .TaskTickets = 10},
+    {.Diamonds = 1650, .Tokens = 550, .Timeskip03 = 5, .Timeskip05 = 3, .Timeskip12 = 2, .TaskTickets = 10},
+    {.Diamonds = 1850, .Tokens = 625, .Timeskip03 = 6, .Timeskip05 = 4, .Timeskip12 = 3, .TaskTickets = 12},
+    {.Diamonds = 3200, .Tokens = 1000, .Timeskip03 = 8, .Timeskip05 = 5, .Timeskip12 = 3, .TaskTickets = 15},
+}};
+
 struct LaneTaps : testing::Test {
     LaneTaps() {
+        mm.AtnasLanes->Retune(Tiers);
         game.platform.Settings["event"] = "december";
         game.mm.EventMan->CheckEvents();
         game.Run(5s);

@@ -121,7 +121,7 @@ TEST_F(Lanes, AClaimPaysItsKindAndOnlyCrystalsAndTokensCountAllTime) {
     EXPECT_EQ(mm.tokensFromHaulerAllTime, before.tokensFromHaulerAllTime);
 
     // The token reward's card shows what it pays, and the info panel counts it whole.
-    EXPECT_EQ(widgets.laneRewards[0].valueText->Text(), "7.7");
+    EXPECT_EQ(widgets.laneRewards[0].valueText->Text(), "7.70");
     lane->SetInfoPanel();
     EXPECT_EQ(widgets.freeLaneTexts[static_cast<int>(RewardType::Token)]->Text(), "7");
 }
@@ -136,10 +136,10 @@ TEST_F(Lanes, TheInfoPanelSumsEachLaneByKindWithTheClosingRewardsInTheirOwnLanes
     const auto text = [](const std::array<Label*, 6>& lane, RewardType type) {
         return lane[static_cast<std::size_t>(type)]->Text();
     };
-    EXPECT_EQ(text(widgets.freeLaneTexts, RewardType::Crystal), "2400");  // 24 × 100
+    EXPECT_EQ(text(widgets.freeLaneTexts, RewardType::Crystal), "2,400");  // 24 × 100
     EXPECT_EQ(text(widgets.freeLaneTexts, RewardType::TaskTicket), "5");
     EXPECT_EQ(text(widgets.freeLaneTexts, RewardType::Timeskip12), "0");
-    EXPECT_EQ(text(widgets.premiumLaneTexts, RewardType::Crystal), "2300");  // 23 × 100
+    EXPECT_EQ(text(widgets.premiumLaneTexts, RewardType::Crystal), "2,300");  // 23 × 100
     EXPECT_EQ(text(widgets.premiumLaneTexts, RewardType::Timeskip12), "8");
     EXPECT_EQ(text(widgets.premiumLaneTexts, RewardType::TaskTicket), "0");
 }

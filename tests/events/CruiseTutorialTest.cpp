@@ -1,0 +1,257 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "events/CruiseAboard.h"
+#include "events/summer/Tutorial_SummerEvent.h"
+#include "events/summer/UnlockHandler_SummerEvent.h"
+#include "particles/BulkBuy.h"
+#include "support/BDMatchers.h"
+
+// The cruise's tutorials, played by taps from a new cruise: each at its occasion, its messages typed out and gone
+// through, what they point at lifted over the panel and back, and the menus they open.
+
+namespace orvak {
+namespace {
+
+using enum TutorialName_SummerEvent;
+
+bool Finished(const MM& mm, TutorialName_SummerEvent step) {
+    const auto found = mm.tutorialsCompleted_SummerEvent.find(step);
+    return found != mm.tutorialsCompleted_SummerEvent.end() && found->second;
+}
+
+// Types the message out with a first tap on the panel, unless it is whole already, and goes on with a second.
+void TapThrough(TestGame& game) {
+    if (!game.Shows("tutorial/chat-box/tap-to-continue")) game.Tap("tutorial/continue");
+    ASSERT_TRUE(game.Shows("tutorial/chat-box/tap-to-continue"));
+    game.Tap("tutorial/continue");
+}
+
+std::string Message(const TestGame& game) {
+    return game.Text("tutorial/chat-box/message");
+}
+
+const Node& Ring(const TestGame& game) {
+    return *game.Find("tutorial/highlights").Children().front();
+}
+
+class CruiseTutorial : public testing::Test {
+protected:
+    CruiseTutorial() { game.mm.BB->BBval = 1; }
+
+    TestGame game = TestGame::AtLevel(1, true);
+    MM& mm = game.mm;
+};
+
+TEST_F(CruiseTutorial, TheIntroTypesItsWordsGivesThePlinkiesAndWaitsForTheShipToBeBuilt) {
+    Cruise& cruise = Board(game, Boarding::FirstTime);
+    ASSERT_TRUE(game.Shows("tutorial"));
+    EXPECT_EQ(game.Text("tutorial/chat-box/speaker"), "CAPTAIN CRUISE");
+    const std::string welcome = "Welcome aboard! The station has lent us a ship for the summer, and you to run her.";
+    EXPECT_THAT(Message(game).size(), testing::AllOf(testing::Gt(0u), testing::Lt(welcome.size())))
+        << "still being typed";
+    EXPECT_FALSE(game.CanTap("deck/ship/ship-box/buy")) << "the panel lies over the deck";
+
+    EXPECT_FALSE(game.Shows("tutorial/chat-box/tap-to-continue"));
+    game.Tap("tutorial/continue");
+    EXPECT_EQ(Message(game), welcome);
+    EXPECT_EQ(game.Text("tutorial/chat-box/tap-to-continue"), "TAP TO CONTINUE");
+    EXPECT_EQ(mm.plinkies_SummerEvent, BD(0)) << "the first tap only showed the whole text";
+
+    game.Tap("tutorial/continue");
+    EXPECT_EQ(game.Text("tutorial/chat-box/speaker"), "ASSISTANT");
+    EXPECT_EQ(mm.plinkies_SummerEvent, BD(1e20));
+    Node& wallet = game.Find("deck/wallet/amounts");
+    EXPECT_TRUE(wallet.IsLifted());
+    EXPECT_EQ(Ring(game).Anchor(), &wallet);
+
+    TapThrough(game);
+    EXPECT_FALSE(wallet.IsLifted()) << "back with the next message";
+    EXPECT_TRUE(game.Find("deck/ship/ship-box").IsLifted());
+    game.Run(2s);
+    EXPECT_EQ(game.Text("tutorial/chat-box/tap-to-continue"), "TAP THE PRICE");
+    EXPECT_FALSE(game.CanTap("tutorial/continue")) << "only the ship's price goes on";
+
+    game.Tap("deck/ship/ship-box/buy");
+    EXPECT_EQ(mm.mainUpgradeLevel_SummerEvent, 1);
+    EXPECT_EQ(mm.plinkies_SummerEvent, BD(0)) << "the gift was the first level's price";
+    EXPECT_THAT(Message(game).size(), testing::Lt(5u)) << "the next message is being typed";
+    mm.plinkies_SummerEvent = 100;
+    cruise.hooks.PlinkiesChanged();
+    game.Tap("deck/ship/ship-box/buy");
+    EXPECT_EQ(mm.mainUpgradeLevel_SummerEvent, 2);
+    EXPECT_TRUE(game.Shows("tutorial")) << "the price went on only once, to the last message";
+
+    TapThrough(game);
+    EXPECT_FALSE(game.Shows("tutorial"));
+    EXPECT_TRUE(Finished(mm, introTutorial));
+    const Node& ship = game.Find("deck/ship/ship-box");
+    EXPECT_FALSE(ship.IsLifted()) << "the last message's part is back";
+    EXPECT_EQ(ship.Parent(), &game.Find("deck/ship"));
+    EXPECT_EQ(ship.Index(), 0u);
+    EXPECT_TRUE(game.Find("tutorial/highlights").Children().empty());
+    EXPECT_TRUE(game.CanTap("deck/ship/ship-box/buy"));
+}
+
+TEST_F(CruiseTutorial, LeftMidIntroAfterTheShipIsBuiltTheIntroComesAgainWithoutASecondGift) {
+    Board(game, Boarding::FirstTime);
+    for (int message = 0; message < 2; ++message) TapThrough(game);
+    game.Tap("deck/ship/ship-box/buy");
+    ASSERT_EQ(mm.mainUpgradeLevel_SummerEvent, 1);
+    mm.plinkies_SummerEvent = 3;  // short of her second level's 5
+
+    mm.EventSwitch->LoadMainSceneButton();
+    game.Run(1.5s);
+    ASSERT_FALSE(Aboard(game));
+    EXPECT_FALSE(Finished(mm, introTutorial));
+    Board(game, Boarding::FirstTime);
+    EXPECT_EQ(game.Text("tutorial/chat-box/speaker"), "CAPTAIN CRUISE");
+    TapThrough(game);
+    EXPECT_EQ(mm.plinkies_SummerEvent, BD(3));
+
+    // The price can't be paid, so the panel goes on in its place.
+    TapThrough(game);
+    EXPECT_FALSE(game.CanTap("deck/ship/ship-box/buy"));
+    game.Tap("tutorial/continue");
+    EXPECT_EQ(game.Text("tutorial/chat-box/tap-to-continue"), "TAP TO CONTINUE");
+    game.Tap("tutorial/continue");
+    TapThrough(game);
+    EXPECT_TRUE(Finished(mm, introTutorial));
+    EXPECT_EQ(mm.mainUpgradeLevel_SummerEvent, 1);
+    EXPECT_FALSE(game.Find("deck/ship/ship-box").IsLifted());
+}
+
+// Past the intro: the first group to board brings the guests' tutorial, and nobody else boards while it runs.
+TEST_F(CruiseTutorial, TheFirstBoardingBringsTheGuestsTutorialAndTheDeckWaitsForIt) {
+    FinishTutorials(mm, {introTutorial});
+    mm.mainUpgradeLevel_SummerEvent = 1;
+    Board(game, Boarding::FirstTime);
+    EXPECT_FALSE(game.Shows("tutorial"));
+    game.Run(2.1s);
+    ASSERT_TRUE(game.Shows("tutorial"));
+    EXPECT_EQ(game.Text("tutorial/chat-box/speaker"), "RANDOM STRANGER");
+    EXPECT_EQ(mm.currentGuestGroupSizes.size(), 1u);
+    game.Run(12s);
+    EXPECT_EQ(mm.currentGuestGroupSizes.size(), 1u) << "nobody boards or leaves meanwhile";
+
+    TapThrough(game);
+    EXPECT_TRUE(game.Find("deck/guests/guest-deck").IsLifted());
+    TapThrough(game);
+    EXPECT_TRUE(game.Find("deck/guests/guest-deck/groups").IsLifted());
+    TapThrough(game);
+    EXPECT_FALSE(game.Shows("tutorial"));
+    EXPECT_TRUE(Finished(mm, guestsTutorial));
+    EXPECT_FALSE(game.Find("deck/guests/guest-deck/groups").IsLifted());
+    game.Run(2.1s);
+    EXPECT_EQ(mm.currentGuestGroupSizes.size(), 2u);
+}
+
+// The reviews' tutorial opens the lane, by its own message, and ends on the lane's button, which opens the lane.
+TEST_F(CruiseTutorial, TheFirstReviewsTutorialOpensTheLaneWhoseButtonEndsIt) {
+    FinishTutorials(mm, {introTutorial, guestsTutorial});
+    mm.mainUpgradeLevel_SummerEvent = 1;
+    Cruise& cruise = Board(game, Boarding::FirstTime);
+    EXPECT_TRUE(game.Shows("bar/lane/lock"));
+    cruise.Tutorial->CheckTutorial(reviewsTutorial, false, introTutorial);
+    ASSERT_TRUE(cruise.Tutorial->tutorialOnGoing);
+    TapThrough(game);
+    EXPECT_FALSE(Finished(mm, reviewsTutorial));
+
+    TapThrough(game);
+    EXPECT_TRUE(Finished(mm, reviewsTutorial)) << "marked by its own message, before its end";
+    EXPECT_FALSE(game.Shows("bar/lane/lock"));
+    EXPECT_FALSE(game.Shows("tutorial/chat-box/tap-to-continue"));
+    game.Tap("bar/lane/open");
+    EXPECT_FALSE(cruise.Tutorial->tutorialOnGoing);
+    EXPECT_FALSE(game.Shows("tutorial"));
+    EXPECT_TRUE(game.Shows("lane-menu"));
+    EXPECT_FALSE(game.Find("bar/lane").IsLifted());
+}
+
+// The ship's tenth level brings the sun's tutorial, whose button opens the sun's menu and whose last message points
+// into it; the twentieth brings the shop's.
+TEST_F(CruiseTutorial, TheShipsMilestonesBringTheSunsAndTheShopsTutorialsEachOpeningItsMenu) {
+    FinishTutorials(mm, {introTutorial, guestsTutorial, reviewsTutorial});
+    mm.mainUpgradeLevel_SummerEvent = 9;
+    mm.plinkies_SummerEvent = 1e6;
+    Board(game, Boarding::FirstTime);
+    game.Tap("deck/ship/ship-box/buy");
+    ASSERT_EQ(mm.mainUpgradeLevel_SummerEvent, 10);
+    ASSERT_TRUE(game.Shows("tutorial"));
+    TapThrough(game);
+    EXPECT_TRUE(Finished(mm, particleTutorial));
+    EXPECT_FALSE(game.CanTap("tutorial/continue"));
+    game.Tap("bar/sun/open");
+    EXPECT_TRUE(game.Shows("sun-menu"));
+    EXPECT_TRUE(game.Find("sun-menu/spawn-rate").IsLifted());
+    TapThrough(game);
+    EXPECT_FALSE(game.Shows("tutorial"));
+    EXPECT_FALSE(game.Find("sun-menu/spawn-rate").IsLifted());
+    game.Tap("sun-menu/spawn-rate/buy");
+    EXPECT_EQ(mm.artSun(SunStat::SR), 1);
+    game.Tap("sun-menu/close");
+
+    mm.mainUpgradeLevel_SummerEvent = 19;
+    game.Tap("deck/ship/ship-box/buy");
+    ASSERT_EQ(mm.mainUpgradeLevel_SummerEvent, 20);
+    ASSERT_TRUE(game.Shows("tutorial"));
+    EXPECT_TRUE(game.Shows("bar/shop/lock"));
+    TapThrough(game);
+    EXPECT_TRUE(Finished(mm, upgradesTutorial));
+    game.Tap("bar/shop/open");
+    EXPECT_TRUE(game.Shows("shop-menu"));
+    EXPECT_FALSE(game.Shows("tutorial"));
+}
+
+// The reply tutorial waits for the reviews' one however many reviews come, and with it the missions open.
+TEST_F(CruiseTutorial, TheReplyTutorialWaitsForTheReviewsOneAndOpensTheReviewsAndTheMissions) {
+    FinishTutorials(mm, {introTutorial, guestsTutorial, particleTutorial});
+    mm.mainUpgradeLevel_SummerEvent = 10;
+    Cruise& cruise = Board(game, Boarding::FirstTime);
+    cruise.Tutorial->CheckTutorial(replyTutorial, true, reviewsTutorial);
+    EXPECT_FALSE(cruise.Tutorial->tutorialOnGoing);
+
+    FinishTutorials(mm, {reviewsTutorial});
+    cruise.Tutorial->CheckTutorial(replyTutorial, true, reviewsTutorial);
+    ASSERT_TRUE(cruise.Tutorial->tutorialOnGoing);
+    cruise.Tutorial->CheckTutorial(upgradesTutorial, false, introTutorial);
+    EXPECT_FALSE(Finished(mm, upgradesTutorial)) << "one at a time";
+    EXPECT_FALSE(game.CanTap("bar/missions/open"));
+    TapThrough(game);
+    TapThrough(game);
+    EXPECT_TRUE(game.Find("bar/reviews").IsLifted());
+    EXPECT_TRUE(game.Find("bar/missions").IsLifted());
+    game.Tap("bar/reviews/open");
+    EXPECT_FALSE(game.Shows("tutorial"));
+    EXPECT_TRUE(cruise.Unlocks->missionsUnlocked());
+    EXPECT_TRUE(game.CanTap("bar/missions/open"));
+
+    // The offer turned down earlier is made again at the next occasion.
+    cruise.Tutorial->CheckTutorial(upgradesTutorial, false, introTutorial);
+    EXPECT_TRUE(cruise.Tutorial->tutorialOnGoing);
+}
+
+// The table itself: every tutorial has messages, a first message only speaks, and what a message points at or waits
+// for is on the cruise's screen by that path.
+TEST(CruiseTutorialMessages, EveryTutorialSpeaksAndPointsAtWhatTheCruiseHas) {
+    TestGame game = TestGame::AtLevel(1, true);
+    Board(game, Boarding::FirstTime);
+    const auto& table = CruiseTutorialMessages();
+    ASSERT_EQ(std::ranges::distance(table.Keys()), TutorialStepCount);
+    for (int step = 0; step < TutorialStepCount; ++step) {
+        const auto messages = table.GetValue(TutorialName_SummerEvent(step));
+        ASSERT_FALSE(messages.empty()) << step;
+        const auto& first = messages.front();
+        EXPECT_FALSE(first.highlightUI || first.useActionButton || first.runMethodAfterMessage) << step;
+        for (const auto& message : messages) {
+            EXPECT_FALSE(message.message.empty()) << step;
+            EXPECT_EQ(message.highlightUI, !message.highlightedUI.empty()) << message.message;
+            for (const std::string& part : message.highlightedUI) EXPECT_NO_THROW(game.Find(part)) << message.message;
+            if (message.useActionButton) EXPECT_NO_THROW(game.Find<Button>(message.actionContinueButton));
+            EXPECT_EQ(message.runMethodAfterMessage, message.messageMethod != nullptr) << message.message;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orvak
