@@ -243,6 +243,10 @@ private:
     // that the cruise's draws are the game's alone.
     std::string cruiseTarget;
     int cruiseTries = 0;
+    // The boardings so far, whether the bot was aboard at the last look, and the boarding in which it last opened the
+    // lane to see its rows.
+    int boardings = 0, laneLookedInto = 0;
+    bool wasAboard = false;
     FakePlatform dice;
     bool boardedOnce = false, leftOnce = false, firstMission = false, firstReply = false;
     int shipMilestone = 0;

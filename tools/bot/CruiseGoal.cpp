@@ -7,7 +7,11 @@
 #include "events/EventManager.h"
 #include "events/SceneManager_Events.h"
 #include "events/summer/Cruise.h"
+#include "events/summer/Missions_SummerEvent.h"
+#include "events/summer/Navigation_SummerEvent.h"
 #include "events/summer/Particle_SummerEvent.h"
+#include "events/summer/ReviewHandler_SummerEvent.h"
+#include "events/summer/RewardLane_SummerEvent.h"
 #include "events/summer/Tutorial_SummerEvent.h"
 #include "events/summer/UnlockHandler_SummerEvent.h"
 #include "events/summer/Upgrades_SummerEvent.h"
@@ -32,7 +36,8 @@ constexpr std::string_view Home = "back", Deck = "bar/deck/open";
 constexpr std::string_view MenuCloses[] = {"statistics/close", "sun-menu/close",     "shop-menu/close",
                                            "lane-menu/close",  "reviews-menu/close", "missions-menu/close"};
 constexpr std::string_view ShipBuy = "deck/ship/ship-box/buy";
-constexpr std::string_view SunOpener = "bar/sun/open", ShopOpener = "bar/shop/open";
+constexpr std::string_view SunOpener = "bar/sun/open", ShopOpener = "bar/shop/open", LaneOpener = "bar/lane/open",
+                           MissionsOpener = "bar/missions/open", ReviewsOpener = "bar/reviews/open";
 constexpr std::string_view Welcome = "offline/collect";
 
 constexpr std::array<SunStat, SunStatCount> SunStats{SunStat::SR, SunStat::LT, SunStat::AF, SunStat::SZ};
@@ -122,8 +127,48 @@ std::optional<std::string> Bot::CruiseTutorial() {
     return std::string();
 }
 
-// Not built yet aboard: the missions, the lane and the replies.
-std::optional<std::string> Bot::CruiseClaim(Cruise& /*cruise*/) {
+// What costs nothing but taps: a drawn mission at its goal while the day's three aren't claimed, each half of the
+// lane's rows that the stars reach, and a reply to the newest reviews while the day allows one.
+std::optional<std::string> Bot::CruiseClaim(Cruise& cruise) {
+    const SummerEventState& state = cruise.state;
+    const UnlockHandler_SummerEvent* unlocks = cruise.Unlocks;
+    if (!unlocks) return {};
+    if (cruise.Missions && unlocks->missionsUnlocked()
+        && state.missionsClaimedToday_SummerEvent < Missions_SummerEvent::MissionsPaidADay) {
+        for (const Missions_SummerEvent::Mission& mission : cruise.Missions->currentMissions()) {
+            const std::string path = mission.row.claimButton->Path();
+            if (cruise.Missions->Claimable(mission) && !GivenUp(path)) return InCruiseMenu(path, MissionsOpener);
+        }
+    }
+    if (cruise.Lane && unlocks->RewardMenuUnlocked()) {
+        // Its rows are made as the lane first opens: it is looked into once a visit.
+        const auto& rows = cruise.Lane->allRewards();
+        if (rows.empty() && laneLookedInto != boardings && session.CanTap(LaneOpener)) {
+            laneLookedInto = boardings;
+            return std::string(LaneOpener);
+        }
+        for (const RewardLane_SummerEvent::Reward& row : rows) {
+            for (const bool paid : {false, true}) {
+                const std::string path = row.widgets.Half(paid).claimButton->Path();
+                if (cruise.Lane->ClaimQuote(row.index, paid).Affordable() && !GivenUp(path))
+                    return InCruiseMenu(path, LaneOpener);
+            }
+        }
+    }
+    if (cruise.Reviews && cruise.Navigation && unlocks->repliesUnlocked()
+        && state.currentRepliesThisDay < cruise.tuning.baseRepliesPerDay && !state.reviews_SummerEvent.empty()
+        && !GivenUp(std::string(ReviewsOpener))) {
+        // The panel's rows are made as it opens, and only the newest have their reply.
+        if (!cruise.Navigation->Widgets().reviewsLargePanel.Panel->IsVisible())
+            return InCruiseMenu(std::string(ReviewsOpener), Deck);
+        for (const ReviewHandler_SummerEvent::ReviewRow& row : cruise.Reviews->reviewsGOs()) {
+            const std::string path = row.widgets.reply->Path();
+            if (session.CanTap(path)) return path;
+        }
+        // None of those kept can be answered today.
+        givenUp[std::string(ReviewsOpener)] = session.Played() + GiveUpFor;
+        return ToTheDeck();
+    }
     return {};
 }
 
@@ -199,6 +244,8 @@ std::optional<std::string> Bot::ToTheDeck() {
 void Bot::NoticeCruise() {
     const SummerEventState& state = mm();
     const bool aboard = session.Aboard() != nullptr;
+    if (aboard && !wasAboard) ++boardings;
+    wasAboard = aboard;
     if (!boardedOnce && aboard) Print("boarded the cruise"), boardedOnce = true;
     if (!leftOnce && boardedOnce && !aboard && !mm().EventSwitch->Switching())
         Print("left the cruise"), leftOnce = true;
