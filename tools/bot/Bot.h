@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -14,6 +15,7 @@
 #include "Appraiser.h"
 #include "Layers.h"
 #include "Session.h"
+#include "core/state/SummerEventState.h"
 
 namespace orvak {
 
@@ -39,6 +41,9 @@ public:
     // What the bot did aboard the summer cruise since the last call, which starts the next count: the missions it
     // claimed.
     int TakeMissionsClaimed() { return std::exchange(missionsClaimed, 0); }
+    // Of each kind, the missions drawn that were still undone as the bot left the cruise, since the last call.
+    using MissionCounts = std::array<int, MissionTypeCount>;
+    MissionCounts TakeMissionsUndone() { return std::exchange(missionsUndone, {}); }
     // Each state that the appraisal puts back is worked out again too, and a difference stops the bot.
     void CheckEachPutBack() { appraiser.CheckEachPutBack(); }
 
@@ -253,6 +258,7 @@ private:
     std::uint32_t tutorialsSeen = 0;
     std::vector<bool> laneHalvesSeen;
     int missionsClaimed = 0, missionsClaimedSeen = 0;
+    MissionCounts missionsUndone{};
     HuntPay huntPay;
     bool universeEarns = true, universePays = true;
 

@@ -75,7 +75,12 @@ std::optional<std::string> Bot::Cruising() {
     Cruise* cruise = session.Aboard();
     if (!cruise) return {};
     if (!WantsToBeAboard()) {
-        if (session.CanTap(Home)) return std::string(Home);
+        if (session.CanTap(Home)) {
+            if (cruise->Missions)
+                for (const Missions_SummerEvent::Mission& mission : cruise->Missions->currentMissions())
+                    ++missionsUndone[static_cast<int>(mission.missionType)];
+            return std::string(Home);
+        }
         // A tutorial's panel lies over the way home until it is read.
         if (auto tap = CruiseTutorial()) return tap;
         if (auto tap = ToTheDeck()) return tap;

@@ -21,6 +21,12 @@ constexpr Seconds VisitsStart[] = {0h, 4.5h, 10h, 14h};
 constexpr Seconds SampleEvery = 5min;  // for the picture
 constexpr int DaysAWeek = 7;
 
+// The cruise's mission kinds, in their order, as the day's line names them.
+constexpr std::string_view MissionKinds[MissionTypeCount] = {
+    "stars",      "shop levels", "replies",   "time aboard", "ship levels", "time away",
+    "sun output", "spawn rate",  "life time", "attraction",  "sphere size",
+};
+
 std::string Counted(int count, std::string_view what) {
     return fmt::format("{} {}{}", count, what, count == 1 ? "" : "s");
 }
@@ -122,14 +128,20 @@ void Visits::Summary(int day) const {
 void Visits::Aboard(int day) {
     const MM& mm = session.mm();
     const int missions = bot.TakeMissionsClaimed();
+    const Bot::MissionCounts undone = bot.TakeMissionsUndone();
     if (!mm.EventMan->summerEventActive && mm.cruiseYear == 0) return;
     const auto claimed = [](const std::vector<bool>& halves) { return std::ranges::count(halves, true); };
+    std::string left;
+    for (int kind = 0; kind < MissionTypeCount; ++kind)
+        if (undone[kind] > 0)
+            left += fmt::format("{}{} {}", left.empty() ? "" : ", ", MissionKinds[kind], undone[kind]);
     fmt::print(out,
                "{:.0f}\tday {} aboard: ship level {}, {:.0f} stars, {:.0f} in all, {} of the lane's halves claimed, {} "
-               "missions claimed\n",
+               "missions claimed, left undone: {}\n",
                session.Clock().count(), day, mm.mainUpgradeLevel_SummerEvent, mm.stars_SummerEvent,
                mm.stars_SummerEvent_AllTime,
-               claimed(mm.rewardsClaimedFree_SummerEvent) + claimed(mm.rewardsClaimedPaid_SummerEvent), missions);
+               claimed(mm.rewardsClaimedFree_SummerEvent) + claimed(mm.rewardsClaimedPaid_SummerEvent), missions,
+               left.empty() ? "none" : left);
     std::fflush(out);
 }
 
