@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 
 #include "events/SceneManager_Events.h"
+#include "events/summer/Cruise.h"
+#include "events/summer/Tutorial_SummerEvent.h"
 #include "save/Cipher.h"
 #include "save/SaveDocument.h"
 #include "save/SaveFiles.h"
@@ -243,6 +245,10 @@ std::string Monkey::CheckWayHome() {
             if (toggle && !toggle->IsOn() && control->Path().starts_with("notices/"))
                 tapped = session.Tap(control->Path());
         }
+        // Aboard the cruise, a tutorial's message that waits for a button of the cruise leaves only that in reach.
+        const Cruise* cruise = session.Aboard();
+        if (!tapped && cruise && cruise->Tutorial && cruise->Tutorial->tutorialOnGoing && !controls.empty())
+            tapped = session.Tap(controls.front()->Path());
         if (!tapped) session.GetInput().Back();
     }
     std::string reachable;
