@@ -928,6 +928,20 @@ std::optional<std::string> Bot::TalentTooltip() {
     return std::string(BackKey);
 }
 
+// After a reset or an event, the first levels of a particle, the market or a facility may cost less than the smallest
+// price, and the rules give them away: a player takes them at once, before whatever costs something.
+std::optional<std::size_t> Bot::FreeLevel() const {
+    const std::deque<BuyLine>& lines = mm().Lines->All();
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        const BuyLine& offered = lines[line];
+        const bool levels = offered.Group == Tints::MarketAndParticles || offered.Group == Tints::Facilities;
+        if (!levels || offered.Owned()) continue;
+        if (offered.Price(1) > 0 || !ParticleIsUnlocked(mm(), offered) || GivenUp(PathOf(line))) continue;
+        return line;
+    }
+    return {};
+}
+
 // A level that costs nothing, or an unlock or a research that costs under a minute's income.
 std::optional<Bot::Goal> Bot::CheapGoal() {
     const BD cheap = Income() * Cheap.count();
@@ -941,15 +955,7 @@ std::optional<Bot::Goal> Bot::CheapGoal() {
         if (!GivenUp(target)) return GoalOf(target);
     }
     const std::deque<BuyLine>& lines = mm().Lines->All();
-    // After a reset or an event, the first levels of a particle, the market or a facility may cost less than the
-    // smallest price, and the rules give them away: a player takes them at once, before whatever costs something.
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        const BuyLine& offered = lines[line];
-        const bool levels = offered.Group == Tints::MarketAndParticles || offered.Group == Tints::Facilities;
-        if (!levels || offered.Owned()) continue;
-        if (offered.Price(1) > 0 || !ParticleIsUnlocked(mm(), offered) || GivenUp(PathOf(line))) continue;
-        return LineGoal(line);
-    }
+    if (const std::optional<std::size_t> line = FreeLevel()) return LineGoal(*line);
     for (std::size_t line = 0; line < lines.size(); ++line) {
         if (lines[line].Group != Tints::Research || !lines[line].CanAfford(1)) continue;
         if (lines[line].Price(1) > cheap) continue;

@@ -104,6 +104,7 @@ private:
     PerParticle<double> OutputsIn(const GameState& state);
     std::optional<Perk> ChoosePerk();
     std::optional<Goal> CheapGoal();
+    std::optional<std::size_t> FreeLevel() const;  // a level of the station's lines that the rules give away
     std::optional<Goal> PaybackGoal();
     std::optional<std::size_t> SoonestPayback() const;  // of the lines appraised
     std::optional<Goal> FacilityGoal();

@@ -90,9 +90,10 @@ std::optional<std::string> Bot::Cruising() {
     return AboardTap(*cruise).value_or(std::string());
 }
 
-// The station's event button, once whatever lies over the main screen is closed.
+// The station's event button, once whatever lies over the main screen is closed and no level the rules give away is
+// left lying, as one is after a reset.
 std::optional<std::string> Bot::Boarding() {
-    if (!WantsToBeAboard()) return {};
+    if (!WantsToBeAboard() || FreeLevel()) return {};
     constexpr std::string_view Door = "main/event";
     if (session.CanTap(Door)) {
         goal.reset();
