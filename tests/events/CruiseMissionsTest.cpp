@@ -212,18 +212,19 @@ TEST(CruiseMissions, TheDayBeginsOnceAtTheResetWithThePanelOpen) {
     SummerEventState& state = cruise.state;
     game.Tap("bar/missions/open");
     ASSERT_TRUE(game.Shows("missions-menu/row-2"));
-    const Node* yesterdays = &game.Find("missions-menu/row-0");
+    // Rows drawn afresh are new nodes; the old ones are gone, whatever address the new ones take.
+    const std::weak_ptr<Node> yesterdays = game.Find("missions-menu/row-0").weak_from_this();
 
     state.missionsClaimedToday_SummerEvent = 2;
     state.currentRepliesThisDay = 4;
     game.mm.DailyResetTime = game.mm.OI->CurrentTime + 1500ms;
     game.Run(1s);
-    EXPECT_EQ(&game.Find("missions-menu/row-0"), yesterdays) << "before the reset";
+    EXPECT_FALSE(yesterdays.expired()) << "before the reset";
     EXPECT_EQ(state.missionsClaimedToday_SummerEvent, 2);
 
     game.Run(2s);
-    const Node* todays = &game.Find("missions-menu/row-0");
-    EXPECT_NE(todays, yesterdays) << "drawn afresh";
+    EXPECT_TRUE(yesterdays.expired()) << "drawn afresh";
+    const std::weak_ptr<Node> todays = game.Find("missions-menu/row-0").weak_from_this();
     EXPECT_TRUE(game.Shows("missions-menu/row-2"));
     EXPECT_EQ(state.missionsClaimedToday_SummerEvent, 0);
     EXPECT_EQ(state.currentRepliesThisDay, 0);
@@ -232,7 +233,7 @@ TEST(CruiseMissions, TheDayBeginsOnceAtTheResetWithThePanelOpen) {
     // The daily rewards roll over within seconds; until then, and after, the day stands.
     state.missionsClaimedToday_SummerEvent = 1;
     game.Run(8s);
-    EXPECT_EQ(&game.Find("missions-menu/row-0"), todays) << "drawn once";
+    EXPECT_FALSE(todays.expired()) << "drawn once";
     EXPECT_EQ(state.missionsClaimedToday_SummerEvent, 1);
 }
 

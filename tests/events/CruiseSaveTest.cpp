@@ -24,8 +24,10 @@ TEST(CruiseSave, ASaveMadeAboardLoadsTheShipTheGuestsAndTheClaimsIntoANewGame) {
     SummerEventState& state = game.mm;
     state = FieldChanger::SampleCruise(0);
     state.cruiseYear = ThisYear(game);
-    FinishTutorials(state, {TutorialName_SummerEvent::guestsTutorial});  // so that the groups come and go
-    game.Run(20s);                                                       // past the save's cooldown
+    // So that the groups come and go, and the first review starts no tutorial that would hold them.
+    FinishTutorials(state, {TutorialName_SummerEvent::guestsTutorial, TutorialName_SummerEvent::reviewsTutorial,
+                            TutorialName_SummerEvent::replyTutorial});
+    game.Run(20s);  // past the save's cooldown
     const SummerEventState aboard = state;
     game.scene.SetFocus(false);  // the cruise saves as the app loses focus
 

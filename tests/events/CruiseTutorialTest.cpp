@@ -65,6 +65,7 @@ TEST_F(CruiseTutorial, TheIntroTypesItsWordsGivesThePlinkiesAndWaitsForTheShipTo
     EXPECT_TRUE(wallet.IsLifted());
     EXPECT_EQ(Ring(game).Anchor(), &wallet);
 
+    const std::size_t shipsPlace = game.Find("deck/ship/ship-box").Index();
     TapThrough(game);
     EXPECT_FALSE(wallet.IsLifted()) << "back with the next message";
     EXPECT_TRUE(game.Find("deck/ship/ship-box").IsLifted());
@@ -88,7 +89,7 @@ TEST_F(CruiseTutorial, TheIntroTypesItsWordsGivesThePlinkiesAndWaitsForTheShipTo
     const Node& ship = game.Find("deck/ship/ship-box");
     EXPECT_FALSE(ship.IsLifted()) << "the last message's part is back";
     EXPECT_EQ(ship.Parent(), &game.Find("deck/ship"));
-    EXPECT_EQ(ship.Index(), 0u);
+    EXPECT_EQ(ship.Index(), shipsPlace);
     EXPECT_TRUE(game.Find("tutorial/highlights").Children().empty());
     EXPECT_TRUE(game.CanTap("deck/ship/ship-box/buy"));
 }
@@ -247,7 +248,9 @@ TEST(CruiseTutorialMessages, EveryTutorialSpeaksAndPointsAtWhatTheCruiseHas) {
             EXPECT_FALSE(message.message.empty()) << step;
             EXPECT_EQ(message.highlightUI, !message.highlightedUI.empty()) << message.message;
             for (const std::string& part : message.highlightedUI) EXPECT_NO_THROW(game.Find(part)) << message.message;
-            if (message.useActionButton) EXPECT_NO_THROW(game.Find<Button>(message.actionContinueButton));
+            if (message.useActionButton) {
+                EXPECT_NO_THROW(game.Find<Button>(message.actionContinueButton));
+            }
             EXPECT_EQ(message.runMethodAfterMessage, message.messageMethod != nullptr) << message.message;
         }
     }

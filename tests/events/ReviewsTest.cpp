@@ -299,6 +299,8 @@ TEST_F(Reviews, BoxesThatComeTogetherMoveTheOneBoxAndEachPays) {
 
 TEST(ReviewsAboard, AReviewsStarsWaitForATutorialAndAreLostIfTheCruiseIsLeft) {
     TestGame game = TestGame::AtLevel(1, true);
+    // The reviews' own tutorial done, so that the first review starts none and the way ashore stays open.
+    FinishTutorials(game.mm, {TutorialName_SummerEvent::reviewsTutorial});
     Cruise& cruise = Board(game);
     cruise.Tutorial->tutorialOnGoing = true;
     cruise.Reviews->CreateReview(1);
