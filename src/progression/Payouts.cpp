@@ -16,11 +16,6 @@ void AddTaskTickets(MM& mm, int amount) {
         *total = Saturate<int>(std::int64_t{*total} + amount);
 }
 
-void AddTimeSkips(MM& mm, int TaskState::*item, int amount) {
-    int& held = mm.*item;
-    held = Saturate<int>(std::int64_t{held} + amount);
-}
-
 double RoundTokens(double amount) {
     return std::nearbyint(amount * 100) / 100;
 }

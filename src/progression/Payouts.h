@@ -5,12 +5,9 @@
 namespace orvak {
 
 struct MM;
-struct TaskState;
 
 void AddCrystals(MM& mm, int amount);
 void AddTaskTickets(MM& mm, int amount);
-// Time-skip items given (`&TaskState::TimeSkip03` and the rest) go to the items held alone: a gift isn't an item found.
-void AddTimeSkips(MM& mm, int TaskState::*item, int amount);
 
 // Tokens keep two decimals, with halves going to the even one.
 double RoundTokens(double amount);

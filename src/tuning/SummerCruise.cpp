@@ -113,7 +113,7 @@ SummerCruiseTuning SummerCruise() {
         .baseRepliesPerDay = 25,
         .starsProgressGoal = 5000,
         // The day's three about a day of the bot hub's crystals, some 1,800.
-        .crystalsPerMission = 600,
+        .crystalsPerMission = 50,
         .Upgrades = Shop(),
         .Rewards = Lane(),
     };

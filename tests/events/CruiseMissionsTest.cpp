@@ -242,13 +242,13 @@ TEST(CruiseMissions, EachVisitDrawsThreeAfresh) {
     FinishTutorials(game.mm, MissionSteps);
     Board(game);
     game.Tap("bar/missions/open");
-    const Node* first = &game.Find("missions-menu/row-0");
+    game.Find("missions-menu/row-0").SetAlpha(0.5f);  // a mark that a row drawn afresh hasn't got
     game.mm.missionsClaimedToday_SummerEvent = 1;
     game.Back();
     GoAshore(game);
     Board(game);
     game.Tap("bar/missions/open");
-    EXPECT_NE(&game.Find("missions-menu/row-0"), first);
+    EXPECT_NE(game.Find("missions-menu/row-0").Alpha(), 0.5f);
     EXPECT_TRUE(game.Shows("missions-menu/row-2"));
     EXPECT_EQ(game.mm.missionsClaimedToday_SummerEvent, 1) << "the same day";
 }

@@ -49,6 +49,9 @@ TEST_F(CruiseTimeAway, PaysTheStationsTimeLessTheTimeAboardASliceAFrameThenShows
     const BD plinkies = state.plinkies_SummerEvent;
     const double stars = state.stars_SummerEvent, allTimeStars = state.stars_SummerEvent_AllTime;
     const double progress = OfflineProgress();
+    state.missionVariables_SummerEvent[starsGained] = 0;
+    state.upgradeLevels_SummerEvent.at(ShopBonus::ReviewStars) = 4;  // a review's stars, but none of these
+    const SummerEventState before = state;
     game.platform.Files.erase(std::string(MainFile));
 
     // 1,260 arrivals are five slices of 251 and five more, and the sixth goes on with 251 of the 2,876 departures;
@@ -72,6 +75,12 @@ TEST_F(CruiseTimeAway, PaysTheStationsTimeLessTheTimeAboardASliceAFrameThenShows
     EXPECT_LT(game.mm.timeInMainScene, 0.1) << "counted afresh";
     EXPECT_LT(game.mm.timeInEvent, 0.1);
     EXPECT_TRUE(game.platform.Files.contains(MainFile)) << "saved at once";
+
+    // Nobody boarded or left, and nobody wrote a review: the stars are no mission's.
+    EXPECT_EQ(state.currentGuestGroupSizes, before.currentGuestGroupSizes);
+    EXPECT_EQ(state.allTimeGuestAmount_SummerEvent, before.allTimeGuestAmount_SummerEvent);
+    EXPECT_EQ(state.last50ReviewsStarAmount, before.last50ReviewsStarAmount);
+    EXPECT_EQ(state.missionVariables_SummerEvent[starsGained], BD(0));
 }
 
 TEST_F(CruiseTimeAway, AMinuteOrLessIsShownAsNothingButCounts) {

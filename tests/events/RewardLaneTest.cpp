@@ -87,7 +87,8 @@ TEST_F(Lane, EachHalfPaysItsOwnKindAndAmountIntoTheStationOnce) {
         for (const std::string_view half : {"free", "premium"}) deck.Tap(Row(i, std::string(half) + "/claim"));
     EXPECT_EQ(mm.Premium - before.Premium, 25) << "a whole crystal count, cut toward zero";
     EXPECT_EQ(mm.AllTimePremiumGained - before.AllTimePremiumGained, 25);
-    EXPECT_EQ(mm.crystalsFromHaulerAllTime, before.crystalsFromHaulerAllTime) << "not the hauler mine's";
+    EXPECT_EQ(mm.crystalsFromHaulerAllTime - before.crystalsFromHaulerAllTime, 25)
+        << "an event's, counted as the mine's";
     EXPECT_DOUBLE_EQ(mm.Tokens - before.Tokens, 120);
     EXPECT_DOUBLE_EQ(mm.AllTimeTokensGained - before.AllTimeTokensGained, 120);
     EXPECT_EQ(mm.TaskTickets - before.TaskTickets, 3);

@@ -2,6 +2,7 @@
 // halves waiting to be claimed and the rows beyond the stars shaded.
 
 #include "core/MM.h"
+#include "shots/CruiseBoarding.h"
 #include "shots/Shots.h"
 
 namespace orvak {
@@ -27,8 +28,7 @@ void LaneAt(TestGame& game, double stars, std::vector<bool> claimedFree = {}, st
     cruise.mainUpgradeLevel_SummerEvent = 8;
     cruise.stars_SummerEvent = cruise.stars_SummerEvent_AllTime = stars;
     game.Run(1s);
-    game.Tap("main/event");
-    game.Run(1.5s);
+    BoardTheCruise(game);
     game.Tap("bar/lane/open");
     game.Run(0.5s);
 }

@@ -6,6 +6,7 @@
 #include "events/summer/SummerScene.h"
 #include "events/summer/Tutorial_SummerEvent.h"
 #include "particles/BulkBuy.h"
+#include "shots/CruiseBoarding.h"
 #include "shots/Shots.h"
 
 namespace orvak {
@@ -36,9 +37,7 @@ void UnderWay(TestGame& game, int shipLevel) {
     cruise.allTimeGuestAmount_SummerEvent = 1'204;
     game.mm.BB->BBval = 10;
     game.Run(1s);
-    game.Tap("main/event");
-    game.Run(1.5s);
-    game.Tap("offline/collect");  // the welcome back, which the reviews' step opens
+    BoardTheCruise(game);
 }
 
 void Deck(TestGame& game) {
@@ -66,8 +65,7 @@ Tutorial_SummerEvent& AboardFor(TestGame& game, std::initializer_list<TutorialNa
     game.mm.mainUpgradeLevel_SummerEvent = shipLevel;
     game.mm.plinkies_SummerEvent = 2'480;
     game.Run(1s);
-    game.Tap("main/event");
-    game.Run(1.5s);
+    BoardTheCruise(game);
     return *CruiseOf(game.mm.EventSwitch->Aboard())->Tutorial;
 }
 

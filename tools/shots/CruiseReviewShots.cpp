@@ -5,6 +5,7 @@
 #include "events/SceneManager_Events.h"
 #include "events/summer/Cruise.h"
 #include "events/summer/SummerScene.h"
+#include "shots/CruiseBoarding.h"
 #include "shots/Shots.h"
 
 namespace orvak {
@@ -41,8 +42,7 @@ void Reviewed(TestGame& game) {
     }
     cruise.currentRepliesThisDay = 2;
     game.Run(1s);
-    game.Tap("main/event");
-    game.Run(1.5s);
+    BoardTheCruise(game);
 }
 
 void ReviewBox(TestGame& game) {

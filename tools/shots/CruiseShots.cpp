@@ -9,6 +9,7 @@
 #include "events/summer/OfflinePanel_SummerEvent.h"
 #include "events/summer/SummerScene.h"
 #include "events/summer/TimeAway_SummerEvent.h"
+#include "shots/CruiseBoarding.h"
 #include "shots/Shots.h"
 
 namespace orvak {
@@ -36,8 +37,7 @@ void Aboard(TestGame& game) {
     Ashore(game);
     for (const auto step : {TutorialName_SummerEvent::introTutorial, TutorialName_SummerEvent::guestsTutorial})
         game.mm.tutorialsCompleted_SummerEvent[step] = true;
-    game.Tap("main/event");
-    game.Run(1.5s);
+    BoardTheCruise(game);
 }
 
 Cruise& Visit(TestGame& game) {

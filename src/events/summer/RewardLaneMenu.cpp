@@ -57,8 +57,8 @@ View LaneProgress(RewardLaneMenuWidgets& widgets) {
                            .Bind(widgets.starProgressText);
     const View heading =
         Row({Badge(theme::Stars, theme::Touch),
-             Column({Strong("Stars gained"),
-                     Note("A row opens once the stars of every review reach it. Both halves are yours to claim.")})
+             Column({Strong("Stars gained"), Note("Every star from a review counts here. A row opens at its "
+                                                  "requirement; both halves are yours to claim.")})
                  .Gap(4)
                  .Grow(),
              InRoomOf(stars, {"00000.0"})})

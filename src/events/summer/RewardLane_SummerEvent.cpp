@@ -7,7 +7,6 @@
 #include "core/DecimalText.h"
 #include "core/MM.h"
 #include "engine/Platform.h"
-#include "engine/Saturate.h"
 #include "engine/Scene.h"
 #include "events/EventsGeneralFunctions.h"
 #include "events/summer/CruiseInstaller.h"
@@ -15,7 +14,6 @@
 #include "events/summer/Navigation_SummerEvent.h"
 #include "haulermine/RewardLooks.h"
 #include "kit/Buttons.h"
-#include "progression/Payouts.h"
 #include "ui/ButtonRecoloring.h"
 
 namespace orvak {
@@ -105,9 +103,9 @@ bool RewardLane_SummerEvent::ClaimReward(int index, bool isPaidReward) {
         ClaimedList(isPaidReward)[index] = true;
         const RewardSO_SummerEvent& definition = rewardSOs[index];
         if (isPaidReward) {
-            GiveReward(definition.rewardTypePaid, definition.rewardAmountPaid);
+            mm.EGF->GiveReward(definition.rewardTypePaid, definition.rewardAmountPaid);
         } else {
-            GiveReward(definition.rewardTypeFree, definition.rewardAmountFree);
+            mm.EGF->GiveReward(definition.rewardTypeFree, definition.rewardAmountFree);
         }
     });
     if (paid && index < static_cast<int>(rewards.size())) {
@@ -115,22 +113,6 @@ bool RewardLane_SummerEvent::ClaimReward(int index, bool isPaidReward) {
         SetButtonsState(index);
     }
     return paid;
-}
-
-void RewardLane_SummerEvent::GiveReward(RewardType kind, double amount) {
-    const int whole = Saturate<int>(amount);
-    switch (kind) {
-        case RewardType::Crystals: return AddCrystals(mm, whole);
-        case RewardType::Tokens: return AddTokens(mm, amount);
-        case RewardType::TaskTickets: return AddTaskTickets(mm, whole);
-        case RewardType::Timeskip03: return AddTimeSkips(mm, &TaskState::TimeSkip03, whole);
-        case RewardType::Timeskip05: return AddTimeSkips(mm, &TaskState::TimeSkip05, whole);
-        case RewardType::Timeskip12: return AddTimeSkips(mm, &TaskState::TimeSkip12, whole);
-        // Dirt is the hauler mine's own, paid as the mine pays it.
-        case RewardType::RareDirt:
-        case RewardType::ExoticDirt: (void)Grant(mm, kind, whole); return;
-        case RewardType::tasksDone: return;
-    }
 }
 
 void RewardLane_SummerEvent::SetButtonsState(int index) {

@@ -10,7 +10,7 @@ namespace orvak {
 
 // The cruise's reward lane: a row for each of the balance's rewards, opened by the stars gained in all, the later
 // rows further apart, up to the goal at the last. Each row has a free and a premium half, both open to every player,
-// each claimed once by its own button and paid into the station.
+// each claimed once by its own button and paid into the station as every event pays its rewards.
 class RewardLane_SummerEvent : public CruiseComponent {
 public:
     RewardLane_SummerEvent(Cruise& cruise, const RewardLaneMenuWidgets& widgets);
@@ -47,8 +47,6 @@ private:
     void SetClaimedOverlay(int index);
     void SetFill(int index);
     void SetMenuUI();
-    // Pays a reward by its kind, as the station pays that kind wherever it is earned.
-    void GiveReward(RewardType kind, double amount);
 
     int Count() const;
     double Stars() const;

@@ -50,7 +50,8 @@ View CruiseMenu(std::string name, std::string_view title, const Motif& motif, Pa
     const View header = Row({Icon(motif.Icon, theme::Legible(motif.Accent)), Title(title).Named("title").Grow(),
                              CloseButton().Bind(widgets.Close)})
                             .Gap(theme::Gap);
-    return Box({.Base = theme::cruise::Deck,
+    // Opaque, so that the deck's words don't show through a menu laid over them.
+    return Box({.Base = theme::cruise::Hull,
                 .Line = theme::cruise::Rail,
                 .LineWidth = theme::Hairline,
                 .Corner = theme::PanelCorner},
@@ -63,6 +64,12 @@ View CruiseMenu(std::string name, std::string_view title, const Motif& motif, Pa
         .Hidden()
         .Bind(widgets.Panel);
 }
+
+// The bar's tabs, each in the colour of what it spends or earns and with a sign of its own.
+constexpr Motif ShopTab{theme::SunOutput.Accent, "storefront"};
+constexpr Motif ReviewsTab{theme::Stars.Accent, "rate_review"};
+constexpr Motif LaneTab{theme::Stars.Accent, "military_tech"};
+constexpr Motif MissionsTab{theme::Stars.Accent, "task_alt"};
 
 View SummerDeck(CruiseInstaller& in) {
     auto& nav = in.Widgets<NavigationWidgets>();
@@ -98,10 +105,10 @@ View SummerDeck(CruiseInstaller& in) {
                             {Divider(), Row({
                                                 bar("deck", "Deck", theme::CruiseShip, "", nav.Deck),
                                                 bar("sun", "Sun", theme::SunOutput, "Level 10", nav.Sun),
-                                                bar("shop", "Shop", theme::SunOutput, "Level 20", nav.Shop),
-                                                bar("reviews", "Reviews", theme::Stars, "Replies", nav.Reviews),
-                                                bar("lane", "Lane", theme::Stars, "Reviews", nav.Lane),
-                                                bar("missions", "Missions", theme::Stars, "Replies", nav.Missions),
+                                                bar("shop", "Shop", ShopTab, "Level 20", nav.Shop),
+                                                bar("reviews", "Reviews", ReviewsTab, "Replies", nav.Reviews),
+                                                bar("lane", "Lane", LaneTab, "Reviews", nav.Lane),
+                                                bar("missions", "Missions", MissionsTab, "Replies", nav.Missions),
                                             })
                                             .MaxWidth(theme::MenuWidth)
                                             .Grow()})
