@@ -85,12 +85,6 @@ constexpr int PerkPatience = 4;
 constexpr std::string_view PerkNodes = "perks/pad/tree/";
 // How often the trace tells the income.
 constexpr Seconds IncomeLineEvery = 60s;
-// Stands for the Back key among the paths.
-constexpr std::string_view BackKey = "<back>";
-
-// A goal that taps lead nowhere is left alone for a while.
-constexpr int Patience = 6;
-constexpr Seconds GiveUpFor = 120s;
 
 // Whatever stands between the player and the game, and the button that clears it.
 constexpr std::string_view Dialogs[] = {
@@ -292,6 +286,7 @@ void Bot::Notice() {
             Print(fmt::format("unlock {}", ParticleName[particle])), unlocked[IndexOf(particle)] = true;
     }
     NoticeClosedLanes();
+    NoticeCruise();
     // A new universe starts from nothing: its resets are weighed against its own income, not the last run's.
     for (; events < state.TotalSEsDone; ++events) {
         Print(fmt::format("singularity {}", events + 1));
@@ -424,12 +419,14 @@ BD Bot::Spendable() const {
 
 // The rules, in order: the first that wants a tap has it.
 std::optional<std::string> Bot::NextTap() {
+    if (auto tap = Cruising()) return tap;
     if (auto tap = PerkTree()) return tap;
     if (auto tap = ZagreusTooltip()) return tap;
     if (auto tap = TalentTooltip()) return tap;
     if (auto tap = LoadoutQuestion()) return tap;
     if (auto tap = RespecSwitch()) return tap;
     if (auto tap = Dialog()) return tap;
+    if (auto tap = Boarding()) return tap;
     if (auto tap = Task()) return tap;
     if (auto tap = Errand()) return tap;
     if (auto tap = Purchase()) return tap;
@@ -931,6 +928,20 @@ std::optional<std::string> Bot::TalentTooltip() {
     return std::string(BackKey);
 }
 
+// After a reset or an event, the first levels of a particle, the market or a facility may cost less than the smallest
+// price, and the rules give them away: a player takes them at once, before whatever costs something.
+std::optional<std::size_t> Bot::FreeLevel() const {
+    const std::deque<BuyLine>& lines = mm().Lines->All();
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        const BuyLine& offered = lines[line];
+        const bool levels = offered.Group == Tints::MarketAndParticles || offered.Group == Tints::Facilities;
+        if (!levels || offered.Owned()) continue;
+        if (offered.Price(1) > 0 || !ParticleIsUnlocked(mm(), offered) || GivenUp(PathOf(line))) continue;
+        return line;
+    }
+    return {};
+}
+
 // A level that costs nothing, or an unlock or a research that costs under a minute's income.
 std::optional<Bot::Goal> Bot::CheapGoal() {
     const BD cheap = Income() * Cheap.count();
@@ -944,15 +955,7 @@ std::optional<Bot::Goal> Bot::CheapGoal() {
         if (!GivenUp(target)) return GoalOf(target);
     }
     const std::deque<BuyLine>& lines = mm().Lines->All();
-    // After a reset or an event, the first levels of a particle, the market or a facility may cost less than the
-    // smallest price, and the rules give them away: a player takes them at once, before whatever costs something.
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        const BuyLine& offered = lines[line];
-        const bool levels = offered.Group == Tints::MarketAndParticles || offered.Group == Tints::Facilities;
-        if (!levels || offered.Owned()) continue;
-        if (offered.Price(1) > 0 || !ParticleIsUnlocked(mm(), offered) || GivenUp(PathOf(line))) continue;
-        return LineGoal(line);
-    }
+    if (const std::optional<std::size_t> line = FreeLevel()) return LineGoal(*line);
     for (std::size_t line = 0; line < lines.size(); ++line) {
         if (lines[line].Group != Tints::Research || !lines[line].CanAfford(1)) continue;
         if (lines[line].Price(1) > cheap) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -14,10 +15,12 @@
 #include "Appraiser.h"
 #include "Layers.h"
 #include "Session.h"
+#include "core/state/SummerEventState.h"
 
 namespace orvak {
 
 enum class Trade;
+struct Cruise;
 
 // Plays as a patient player would, by taps alone, and says when it reached each milestone of a game.
 class Bot {
@@ -34,6 +37,13 @@ public:
     Seconds TakeLongestWait();
     double Income() const;
     const Layers& GetLayers() const { return layers; }
+
+    // What the bot did aboard the summer cruise since the last call, which starts the next count: the missions it
+    // claimed.
+    int TakeMissionsClaimed() { return std::exchange(missionsClaimed, 0); }
+    // Of each kind, the missions drawn that were still undone as the bot left the cruise, since the last call.
+    using MissionCounts = std::array<int, MissionTypeCount>;
+    MissionCounts TakeMissionsUndone() { return std::exchange(missionsUndone, {}); }
     // Each state that the appraisal puts back is worked out again too, and a difference stops the bot.
     void CheckEachPutBack() { appraiser.CheckEachPutBack(); }
     Appraiser::WholeLoadsCompared WholeLoadsCompared() const { return appraiser.Compared(); }
@@ -48,6 +58,12 @@ public:
     HuntPay TakeHuntPay() { return std::exchange(huntPay, {}); }
 
 private:
+    // Stands for the Back key among the paths.
+    static constexpr std::string_view BackKey = "<back>";
+    // A goal that taps lead nowhere is left alone for a while.
+    static constexpr int Patience = 6;
+    static constexpr Seconds GiveUpFor = 120s;
+
     // A button to tap, and the ways that lead to it from the main screen.
     struct Goal {
         std::string Target;
@@ -89,6 +105,7 @@ private:
     PerParticle<double> OutputsIn(const GameState& state);
     std::optional<Perk> ChoosePerk();
     std::optional<Goal> CheapGoal();
+    std::optional<std::size_t> FreeLevel() const;  // a level of the station's lines that the rules give away
     std::optional<Goal> PaybackGoal();
     std::optional<std::size_t> SoonestPayback() const;  // of the lines appraised
     std::optional<Goal> FacilityGoal();
@@ -104,6 +121,18 @@ private:
     bool SavingForHaulerMine() const;
     // The December present hunt's presents out today, each found on its host and tapped (PresentGoal.cpp).
     std::optional<Goal> PresentGoal();
+    // The summer cruise (CruiseGoal.cpp): boarded through the station's event button for the last minutes of a visit
+    // while it is on, played there by taps alone, and left by its way home before the visit ends.
+    std::optional<std::string> Cruising();
+    bool WantsToBeAboard() const;
+    std::optional<std::string> Boarding();
+    std::optional<std::string> AboardTap(Cruise& cruise);
+    std::optional<std::string> CruiseTutorial();
+    std::optional<std::string> CruiseClaim(Cruise& cruise);
+    std::optional<std::string> CruisePurchase(Cruise& cruise);
+    std::optional<std::string> InCruiseMenu(const std::string& target, std::string_view opener);
+    std::optional<std::string> ToTheDeck();
+    void NoticeCruise();
     // What of the hunt a tap pays from: a present's button or a lane reward's claim; null for any other tap.
     Paid* PaidByTheHunt(std::string_view tap);
     std::optional<Goal> EgetuariumGoal();
@@ -214,6 +243,24 @@ private:
     BD eventCubes;
     Seconds lastResetAt{}, eventRunLength{}, eventAt{};
     bool freeLaneClosed = false, premiumLaneClosed = false;
+
+    // The cruise: the target aboard and how often it has been tried; what the bot has printed of the cruise (the
+    // ship's milestones reached, a bit a tutorial done, the lane's halves, free and paid by turns), and the missions
+    // claimed since they were last taken. The dice of the copies on which the sun's levels are weighed are its own, so
+    // that the cruise's draws are the game's alone.
+    std::string cruiseTarget;
+    int cruiseTries = 0;
+    // The boardings so far, whether the bot was aboard at the last look, and the boarding in which it last opened the
+    // lane to see its rows.
+    int boardings = 0, laneLookedInto = 0;
+    bool wasAboard = false;
+    FakePlatform dice;
+    bool boardedOnce = false, leftOnce = false, firstMission = false, firstReply = false;
+    int shipMilestone = 0;
+    std::uint32_t tutorialsSeen = 0;
+    std::vector<bool> laneHalvesSeen;
+    int missionsClaimed = 0, missionsClaimedSeen = 0;
+    MissionCounts missionsUndone{};
     HuntPay huntPay;
     bool universeEarns = true, universePays = true;
 

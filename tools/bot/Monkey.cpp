@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 
 #include "events/SceneManager_Events.h"
+#include "events/summer/Cruise.h"
+#include "events/summer/Tutorial_SummerEvent.h"
 #include "save/Cipher.h"
 #include "save/SaveDocument.h"
 #include "save/SaveFiles.h"
@@ -23,16 +25,29 @@ constexpr Seconds CheckEvery = 60s;
 // A frame that takes this long in real time is a hang.
 constexpr auto HangAfter = std::chrono::seconds(30);
 
-// What leads out of whatever is in the way, besides Back, and how long it is held.
+// What leads out of whatever is in the way, besides Back, and how long it is held. Aboard the summer cruise, the
+// welcome back and the way home lead back to the station.
 constexpr struct {
     std::string_view Path;
     Seconds Hold{};
 } WaysOut[] = {
-    {"news/continue"},   {"warning/continue"},        {"welcome/continue"},
-    {"gains/continue"},  {"tutorial/sell"},           {"tutorial/continue"},
-    {"level-up/close"},  {"post-reset/continue"},     {"post-singularity/continue"},
-    {"camera/leave"},    {"screen-saver/exit", 3s},   {"damaged-save/continue"},
-    {"restart/restart"}, {"hauler-offline/continue"}, {"hauler-starting-dirt/continue"},
+    {"news/continue"},
+    {"warning/continue"},
+    {"welcome/continue"},
+    {"gains/continue"},
+    {"tutorial/sell"},
+    {"tutorial/continue"},
+    {"level-up/close"},
+    {"post-reset/continue"},
+    {"post-singularity/continue"},
+    {"camera/leave"},
+    {"screen-saver/exit", 3s},
+    {"damaged-save/continue"},
+    {"restart/restart"},
+    {"hauler-offline/continue"},
+    {"hauler-starting-dirt/continue"},
+    {"offline/collect"},
+    {"back"},
 };
 
 constexpr std::string_view Texts[] = {"",   "7",       "Mira Castell", "   ",          "1e309",
@@ -230,6 +245,10 @@ std::string Monkey::CheckWayHome() {
             if (toggle && !toggle->IsOn() && control->Path().starts_with("notices/"))
                 tapped = session.Tap(control->Path());
         }
+        // Aboard the cruise, a tutorial's message that waits for a button of the cruise leaves only that in reach.
+        const Cruise* cruise = session.Aboard();
+        if (!tapped && cruise && cruise->Tutorial && cruise->Tutorial->tutorialOnGoing && !controls.empty())
+            tapped = session.Tap(controls.front()->Path());
         if (!tapped) session.GetInput().Back();
     }
     std::string reachable;

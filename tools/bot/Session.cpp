@@ -4,6 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "core/MM.h"
+#include "events/SceneManager_Events.h"
+#include "events/summer/SummerScene.h"
+#include "events/summer/Tutorial_SummerEvent.h"
+
 #ifdef ORVAK_BOT_FOLDERS
 #include "frontend/FileStore.h"
 #endif
@@ -56,6 +61,7 @@ Session::~Session() {
 
 void Session::Launch() {
     found.clear();
+    foundIn = nullptr;
     routes.reset();
     driver.reset();
     game = std::make_unique<Game>(machine);
@@ -63,19 +69,26 @@ void Session::Launch() {
     routes = std::make_unique<Routes>(game->GetScene().Root(), *game->GetMM().MN);
 }
 
+Cruise* Session::Aboard() {
+    EventScene* event = mm().EventSwitch->Aboard();
+    return event && &Shown() == &event->Stage ? CruiseOf(event) : nullptr;
+}
+
 Node* Session::Find(std::string_view path) {
+    // The station's paths and an event's may name different nodes alike.
+    if (foundIn != &Shown()) found.clear(), foundIn = &Shown();
     const auto known = found.find(path);
     if (known != found.end()) {
         if (const std::shared_ptr<Node> node = known->second.lock(); node && node->IsAt(path)) return node.get();
     }
-    Node* node = game->GetScene().Root().Find(path);
+    Node* node = Shown().Root().Find(path);
     found.insert_or_assign(std::string(path), node ? node->weak_from_this() : std::weak_ptr<Node>());
     return node;
 }
 
 bool Session::CanTap(std::string_view path) {
     const auto* button = dynamic_cast<const Button*>(Find(path));
-    return button && game->GetScene().GetInput().CanReach(*button);
+    return button && GetInput().CanReach(*button);
 }
 
 bool Session::Tap(std::string_view path) {
@@ -92,7 +105,10 @@ void Session::Pass(Seconds length) {
     const Seconds end = played + length;
     while (end - played > 1e-9s) {
         const Node* tutorial = Find("tutorial");
-        Frame(tutorial && tutorial->IsVisible() ? Driver::FrameLength : std::min(LongestFrame, end - played));
+        const Cruise* cruise = Aboard();
+        const bool typing =
+            (tutorial && tutorial->IsVisible()) || (cruise && cruise->Tutorial && cruise->Tutorial->tutorialOnGoing);
+        Frame(typing ? Driver::FrameLength : std::min(LongestFrame, end - played));
     }
 }
 

@@ -13,6 +13,8 @@
 
 namespace orvak {
 
+struct Cruise;
+
 // The machine the bot plays on: in memory, or with its files in a real folder.
 std::unique_ptr<FakePlatform> MachineFor(std::uint64_t seed, const std::optional<std::string>& folder);
 
@@ -31,13 +33,17 @@ public:
 
     MM& mm() { return game->GetMM(); }
     Driver& Player() { return *driver; }
-    Input& GetInput() { return game->GetScene().GetInput(); }
+    // The scene the player sees and presses: the station's, or an event's while it stands in its place.
+    Scene& Shown() { return game->GetScene().Shown(); }
+    Input& GetInput() { return Shown().GetInput(); }
+    // The summer cruise's visit while the player is aboard; null at the station.
+    Cruise* Aboard();
     const Routes& Ways() const { return *routes; }
     Seconds Played() const { return played; }
     Seconds Clock() const { return played + timeAway; }  // the time played and the time away
 
-    // What the path names now, or null. The bot asks for the same few paths all the time, so each is looked up once a
-    // launch and checked by its path after that.
+    // What the path names now in the scene shown, or null. The bot asks for the same few paths all the time, so each is
+    // looked up once a launch and a scene, and checked by its path after that.
     Node* Find(std::string_view path);
 
     // Whether a player could tap it now; a path that names no button can't be.
@@ -61,6 +67,7 @@ private:
     std::unique_ptr<Driver> driver;
     std::unique_ptr<Routes> routes;
     std::map<std::string, std::weak_ptr<Node>, std::less<>> found;
+    const Scene* foundIn = nullptr;  // the scene whose nodes `found` holds
     Seconds played{}, timeAway{};
 };
 

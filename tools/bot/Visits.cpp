@@ -1,5 +1,6 @@
 #include "Visits.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -19,6 +20,12 @@ constexpr Seconds Day = 24h;
 constexpr Seconds VisitsStart[] = {0h, 4.5h, 10h, 14h};
 constexpr Seconds SampleEvery = 5min;  // for the picture
 constexpr int DaysAWeek = 7;
+
+// The cruise's mission kinds, in their order, as the day's line names them.
+constexpr std::string_view MissionKinds[MissionTypeCount] = {
+    "stars",      "shop levels", "replies",   "time aboard", "ship levels", "time away",
+    "sun output", "spawn rate",  "life time", "attraction",  "sphere size",
+};
 
 std::string Counted(int count, std::string_view what) {
     return fmt::format("{} {}{}", count, what, count == 1 ? "" : "s");
@@ -71,6 +78,7 @@ void Visits::Play(int days) {
                 mm.AllTimePremiumGained - crystalsBefore - presents.Crystals - lanes.Crystals, presents.Tokens,
                 lanes.Tokens, mm.AllTimeTokensGained - tokensBefore - presents.Tokens - lanes.Tokens);
         }
+        Aboard(day);
         if (AtDayEnd) AtDayEnd();
         WatchLimits();
         if (day % DaysAWeek == 0 || day == days) Week((day - 1) / DaysAWeek + 1);
@@ -113,6 +121,27 @@ void Visits::Summary(int day) const {
                session.Clock().count(), day, mm.PlayerLevel, Counted(mm.TotalSRsDone, "reset"),
                Counted(mm.TotalSEsDone, "event"), income, Short(mm.RS->DCToGain()), Short(mm.Sing->DCGoalBattery1()),
                mm.OfflineTimeClaimed_Secs / 3600, awayInAll / 1h);
+    std::fflush(out);
+}
+
+// Once the cruise has been on, how far it has come: the ship, the stars, the lane's halves and the day's missions.
+void Visits::Aboard(int day) {
+    const MM& mm = session.mm();
+    const int missions = bot.TakeMissionsClaimed();
+    const Bot::MissionCounts undone = bot.TakeMissionsUndone();
+    if (!mm.EventMan->summerEventActive && mm.cruiseYear == 0) return;
+    const auto claimed = [](const std::vector<bool>& halves) { return std::ranges::count(halves, true); };
+    std::string left;
+    for (int kind = 0; kind < MissionTypeCount; ++kind)
+        if (undone[kind] > 0)
+            left += fmt::format("{}{} {}", left.empty() ? "" : ", ", MissionKinds[kind], undone[kind]);
+    fmt::print(out,
+               "{:.0f}\tday {} aboard: ship level {}, {:.0f} stars, {:.0f} in all, {} of the lane's halves claimed, {} "
+               "missions claimed, left undone: {}\n",
+               session.Clock().count(), day, mm.mainUpgradeLevel_SummerEvent, mm.stars_SummerEvent,
+               mm.stars_SummerEvent_AllTime,
+               claimed(mm.rewardsClaimedFree_SummerEvent) + claimed(mm.rewardsClaimedPaid_SummerEvent), missions,
+               left.empty() ? "none" : left);
     std::fflush(out);
 }
 

@@ -34,6 +34,7 @@ public:
 private:
     void Visit();
     void Summary(int day) const;
+    void Aboard(int day);
     void Week(int week);
     void End();
     // Prints each breach of the limits the first time it is seen.

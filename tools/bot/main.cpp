@@ -8,7 +8,8 @@
 // and leaves the lines that a switched-on automation presses to it. --late starts the bot from the monkey's late game,
 // with every particle; --open, the bot or the monkey from a veteran's game at the last level, with every layer open and
 // in use, which the monkey then never wipes for a new game. --event summer turns the summer cruise on whatever the
-// date, and --event december the present hunt. --online plays against an orvak-server of its own, on a free loopback
+// date, and --event december the present hunt; --start YYYY-MM-DD sets the local date of the first visit, at noon, so
+// that the calendar's events come in their days. --online plays against an orvak-server of its own, on a free loopback
 // port: the bot makes an account through the settings at its first visit and signs in at every other, and the monkey
 // taps the online controls among the rest. A monkey with an event or online fails if it never got aboard the cruise,
 // into the hunt's menu or into the cloud account. --check-put-backs works out again each state that the appraisal puts
@@ -16,6 +17,7 @@
 // made of it. docs/architecture.md says how it decides.
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
@@ -47,10 +49,22 @@ struct Options {
     bool CheckPutBacks = false;  // each state the appraisal puts back is worked out again, and compared
     bool Late = false;
     bool Open = false;
-    bool Online = false;               // against an orvak-server of its own
-    std::optional<std::string> Plot;   // a picture of a game in visits, written to this file
-    std::optional<std::string> Event;  // a seasonal event turned on whatever the date
+    bool Online = false;                               // against an orvak-server of its own
+    std::optional<std::string> Plot;                   // a picture of a game in visits, written to this file
+    std::optional<std::string> Event;                  // a seasonal event turned on whatever the date
+    std::optional<std::chrono::year_month_day> Start;  // the first visit's local date
 };
+
+// A date written YYYY-MM-DD, if it is one.
+std::optional<std::chrono::year_month_day> DateOf(std::string_view text) {
+    int year = 0;
+    unsigned month = 0, day = 0;
+    char rest = 0;
+    if (std::sscanf(std::string(text).c_str(), "%d-%u-%u%c", &year, &month, &day, &rest) != 3) return {};
+    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
+    if (!date.ok()) return {};
+    return date;
+}
 
 std::optional<Options> Parse(int argc, char** argv) {
     Options options;
@@ -65,7 +79,10 @@ std::optional<Options> Parse(int argc, char** argv) {
             options.Data = argv[++i];
         else if (arg == "--event" && hasValue)
             options.Event = argv[++i];
-        else if (arg == "--plot" && hasValue)
+        else if (arg == "--start" && hasValue) {
+            options.Start = DateOf(argv[++i]);
+            if (!options.Start) return {};
+        } else if (arg == "--plot" && hasValue)
             options.Plot = argv[++i];
         else if (arg == "--late")
             options.Late = true;
@@ -106,8 +123,8 @@ int main(int argc, char** argv) {
     if (!options) {
         fmt::print(stderr,
                    "Usage: orvak-bot --hours H [--seed N] [--data DIR] [--monkey] [--sessions --days N] "
-                   "[--plot FILE] [--all-automations] [--late | --open] [--event summer | december] [--online] "
-                   "[--check-put-backs]\n");
+                   "[--plot FILE] [--all-automations] [--late | --open] [--event summer | december] "
+                   "[--start YYYY-MM-DD] [--online] [--check-put-backs]\n");
         return 2;
     }
     std::unique_ptr<FakePlatform> machine;
@@ -118,6 +135,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->Event) machine->Settings["event"] = *options->Event;
+    if (options->Start)
+        machine->Clock = std::chrono::sys_days(*options->Start) + std::chrono::hours(12) - machine->Facts.ZoneOffset;
     // Half the monkey's runs begin late in a game.
     const bool late = !options->Open && (options->Late || (options->Monkey && options->Seed % 2 == 0));
     if (!machine->FileExists(MainFile)) {
