@@ -40,6 +40,9 @@ void Reviewed(TestGame& game) {
                                               .starAmount = double{0} + stars});
         cruise.last50ReviewsStarAmount.push_back(stars);
     }
+    // The latest, in the box on deck, with the longest comment of all.
+    cruise.reviews_SummerEvent.back().commentIndex = 31;
+    cruise.reviews_SummerEvent.back().starAmount = cruise.last50ReviewsStarAmount.back() = 3;
     cruise.currentRepliesThisDay = 2;
     game.Run(1s);
     BoardTheCruise(game);

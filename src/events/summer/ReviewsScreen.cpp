@@ -1,5 +1,7 @@
 #include "events/summer/ReviewsScreen.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,12 +31,17 @@ View StarRow(std::array<Node*, ReviewStars>& stars) {
     return Row(row).Named("stars").Gap(0);
 }
 
-// Every comment a guest may write, so that the box keeps the room of the longest.
-std::vector<std::string> AllComments() {
+// The longest comments a guest may write, so that the box keeps the room of the tallest. The length tells the height
+// but for a word that wraps early, so a few of them, rather than every one, which would be a label each on deck.
+std::vector<std::string> LongestComments() {
+    constexpr std::size_t Kept = 8;
     std::vector<std::string> all;
-    for (const std::string_view comment : reviews::badReviews) all.emplace_back(comment);
-    for (const std::string_view comment : reviews::mediumReviews) all.emplace_back(comment);
-    for (const std::string_view comment : reviews::goodReviews) all.emplace_back(comment);
+    for (const auto& table : {std::span<const std::string_view>(reviews::badReviews),
+                              std::span<const std::string_view>(reviews::mediumReviews),
+                              std::span<const std::string_view>(reviews::goodReviews)})
+        all.insert(all.end(), table.begin(), table.end());
+    std::ranges::sort(all, std::ranges::greater{}, &std::string::size);
+    all.resize(Kept);
     return all;
 }
 
@@ -68,7 +75,7 @@ View ReviewBox(ReviewWidgets& widgets) {
         Column({Row({Strong().Named("name").Plain().Grow().Bind(widgets.nameText), StarRow(widgets.starGOs)})
                     .Gap(theme::Gap),
                 Small().Named("date").Plain().Ink(theme::QuietText).Bind(widgets.dateText),
-                InRoomOf(Body().Named("comment").Wrapping().Bind(widgets.commentText), AllComments())})
+                InRoomOf(Body().Named("comment").Wrapping().Bind(widgets.commentText), LongestComments())})
             .Named("review")
             .Gap(4)
             .Posed({.Alpha = 0})  // keeps its room, so that the deck stays put as the first review comes
