@@ -38,12 +38,12 @@ std::vector<UpgradeSO_SummerEvent> Shop() {
         {"Sphere Deck",
          "Guests pay by the size of the sun they bathe in.",
          "sphere size pays guests",
-         5000,
+         5e6,
          {},
          additive,
          1,
          1,
-         40,
+         60,
          "circle"},
         {"Lucky Charms", "When it rains plinkies, it pours.", "crit plinkies", 300, tiers(1.25, 20, 15), exponential,
          0.1, 20, 50, "casino"},
@@ -56,7 +56,8 @@ std::vector<UpgradeSO_SummerEvent> Shop() {
 
 // The reward lane, a row every twentieth of the way to the stars' goal, the later rows further apart. The free halves
 // take turns of crystals and tokens, more along the lane; the premium halves pay the station's time skips and task
-// tickets, and the last a chest of crystals. The whole lane is about a week of the bot hub's crystals and tokens.
+// tickets, and the last a chest of crystals. The whole lane is about a week of the bot hub's crystals and tokens at
+// its limits.
 std::vector<RewardSO_SummerEvent> Lane() {
     using enum RewardType;
     return {
@@ -85,7 +86,9 @@ std::vector<RewardSO_SummerEvent> Lane() {
 
 }  // namespace
 
-// A first cut: the bot weighs it against the aims in docs/balance.md before the cruise goes on the calendar.
+// Weighed by the bot's visits against the aims of docs/balance.md: the ship at her last level in five weeks of four
+// short visits a day, half the lane within the second week and its last row a few days later. The guests' pay by the
+// sun's size (Sphere Deck) is what speeds a ship on most, so it waits for her 60th level and a sun of millions.
 SummerCruiseTuning SummerCruise() {
     return {
         .SpawnRateBase = 1,
@@ -103,7 +106,7 @@ SummerCruiseTuning SummerCruise() {
         .basePlinkiesPerGuestMax = 3,
         .baseCritPlinkiesChance = 10,
         .baseCritPlinkiesMult = 2,
-        .baseMainUpgradePerLevelBonus = 0.25,
+        .baseMainUpgradePerLevelBonus = 0.05,
         // Friendly Crew doubles the rating chance at its last level: from reviews of about three stars to the last row,
         // nearly all five.
         .baseReviewRatingChance = 49.5,
@@ -111,8 +114,8 @@ SummerCruiseTuning SummerCruise() {
         .baseStarsWhileOfflineMultiplier = 0.6,
         // Enough for the reply mission's 25.
         .baseRepliesPerDay = 25,
-        .starsProgressGoal = 5000,
-        // The day's three about a day of the bot hub's crystals, some 1,800.
+        .starsProgressGoal = 500000,
+        // The day's three a third of what the station earns in crystals in a day, early in a game.
         .crystalsPerMission = 50,
         .Upgrades = Shop(),
         .Rewards = Lane(),

@@ -32,7 +32,7 @@ TEST(CruiseShip, TheTutorialsPlinkiesBuildHerAndNothingIsLeft) {
     EXPECT_EQ(game.mm.mainUpgradeLevel_SummerEvent, 1);
     EXPECT_EQ(game.mm.plinkies_SummerEvent, BD(0));
     EXPECT_FALSE(game.Shows("deck/ship/ship-box/build-box"));
-    EXPECT_EQ(game.Text("deck/ship/ship-box/bonus-box"), "1 / 100 | X1.25 PLINKIES PER GUEST");
+    EXPECT_EQ(game.Text("deck/ship/ship-box/bonus-box"), "1 / 100 | X1.05 PLINKIES PER GUEST");
     EXPECT_EQ(game.Text("deck/ship/ship-box/requirement"), "AT LEVEL 10:");
     EXPECT_EQ(game.Text("deck/ship/ship-box/bonus"), "UNLOCK THE ARTIFICIAL SUN");
     EXPECT_FALSE(game.CanTap("deck/ship/ship-box/buy")) << "the next level costs 5, and none are left";

@@ -58,15 +58,15 @@ struct Guests : CruiseDeck, testing::Test {
 TEST_F(Guests, AGroupBoardsWhenItsTimeComesPaysAndLeavesWhenItsStayIsOver) {
     Board();
     // Two seconds between groups, ten aboard; before groups open, each is one guest. It pays 1 to 4 plinkies, drawn,
-    // times 1.25 for the ship's level: the middle of the draw, 2.5, makes 3.125.
+    // times 1.05 for the ship's level: the middle of the draw, 2.5, makes 2.625.
     platform.NextRandoms = {0.5};
     Steps(99);
     EXPECT_EQ(mm.currentGuestAmount_SummerEvent, 0);
     EXPECT_NEAR(widgets.nextGuestFill->Fill(), 0.99, 1e-4);
     Steps(3);
     ASSERT_EQ(guests->currentGuests().size(), 1u) << "boarded at about 2 s";
-    EXPECT_EQ(mm.plinkies_SummerEvent, BD(3.125));
-    EXPECT_EQ(mm.plinkies_SummerEvent_AllTime, BD(3.125));
+    EXPECT_EQ(mm.plinkies_SummerEvent, BD(2.625));
+    EXPECT_EQ(mm.plinkies_SummerEvent_AllTime, BD(2.625));
     EXPECT_EQ(deck.Text("guest-deck/aboard"), "1 / 5");
     EXPECT_EQ(deck.Text("guest-deck/all-time"), "1");
     EXPECT_EQ(Circles(), std::vector<std::string>{"1"});

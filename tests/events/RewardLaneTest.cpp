@@ -163,14 +163,14 @@ TEST(RewardLaneAboard, TheLaneOpensFromTheBarAndFollowsTheStarsWhileItShows) {
     game.mm.mainUpgradeLevel_SummerEvent = 5;
     Cruise& cruise = Board(game);
     game.Tap("bar/lane/open");
-    // Twenty rows to 5,000 stars: 12.5, 50, 112.5 and on.
-    EXPECT_EQ(game.Text("lane-menu/rows/row-0/free/requirement"), "Req: 12.5");
-    EXPECT_EQ(game.Text("lane-menu/rows/row-19/premium/requirement"), "Req: 5000");
+    // Twenty rows to 500,000 stars: 1,250, 5,000, 11,250 and on.
+    EXPECT_EQ(game.Text("lane-menu/rows/row-0/free/requirement"), "Req: 1250");
+    EXPECT_EQ(game.Text("lane-menu/rows/row-19/premium/requirement"), "Req: 500000");
     EXPECT_FALSE(game.CanTap("lane-menu/rows/row-0/free/claim"));
 
-    cruise.state.stars_SummerEvent_AllTime = 60;
+    cruise.state.stars_SummerEvent_AllTime = 6000;
     cruise.hooks.StarsChanged();
-    EXPECT_EQ(game.Text("lane-menu/progress/stars"), "60\n/\n5000");
+    EXPECT_EQ(game.Text("lane-menu/progress/stars"), "6000\n/\n500000");
     const int crystals = game.mm.Premium;
     game.Tap("lane-menu/rows/row-0/free/claim");
     EXPECT_EQ(game.mm.Premium, crystals + 200) << "the first row's crystals";
@@ -180,7 +180,7 @@ TEST(RewardLaneAboard, TheLaneOpensFromTheBarAndFollowsTheStarsWhileItShows) {
 
     // Closed, it catches up as it opens again.
     game.Tap("lane-menu/close");
-    cruise.state.stars_SummerEvent_AllTime = 120;
+    cruise.state.stars_SummerEvent_AllTime = 12000;
     cruise.hooks.StarsChanged();
     game.Tap("bar/lane/open");
     EXPECT_TRUE(game.CanTap("lane-menu/rows/row-2/free/claim"));
