@@ -10,12 +10,6 @@ namespace {
 
 using enum TutorialName_SummerEvent;
 
-FakePlatform WithTheCruise() {
-    FakePlatform machine;
-    machine.Settings["event"] = "summer";
-    return machine;
-}
-
 // Aboard a cruise whose lane has opened with the reviews' tutorial, `stars` gained in all and the halves claimed that
 // the two lists say.
 void LaneAt(TestGame& game, double stars, std::vector<bool> claimedFree = {}, std::vector<bool> claimedPaid = {}) {
@@ -39,7 +33,7 @@ void LaneAtTheStart(TestGame& game) {
 
 // Four rows reached, with the first two claimed whole and the third's free half; the fifth row is on its way.
 void LaneUnderWay(TestGame& game) {
-    LaneAt(game, 246.5, {true, true, true}, {true, true});
+    LaneAt(game, 24650, {true, true, true}, {true, true});
 }
 
 const Shots shots{

@@ -14,12 +14,6 @@ namespace {
 
 using enum TutorialName_SummerEvent;
 
-FakePlatform WithTheCruise() {
-    FakePlatform machine;
-    machine.Settings["event"] = "summer";
-    return machine;
-}
-
 // A cruise some days out: the ship past the sun, the shop and the groups, three groups aboard, the sun levelled and
 // the shop's first upgrade at its top.
 void UnderWay(TestGame& game, int shipLevel) {

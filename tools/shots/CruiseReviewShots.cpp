@@ -13,12 +13,6 @@ namespace {
 
 using enum TutorialName_SummerEvent;
 
-FakePlatform WithTheCruise() {
-    FakePlatform machine;
-    machine.Settings["event"] = "summer";
-    return machine;
-}
-
 // A cruise past the rating's milestone, every tutorial done, with a day's reviews kept and two answered.
 void Reviewed(TestGame& game) {
     game.SkipToLevel(3, true);

@@ -15,12 +15,6 @@
 namespace orvak {
 namespace {
 
-FakePlatform WithTheCruise() {
-    FakePlatform machine;
-    machine.Settings["event"] = "summer";
-    return machine;
-}
-
 void Ashore(TestGame& game) {
     game.SkipToLevel(3, true);
     game.Run(1s);
