@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/Converter.h"
+#include "kit/Theme.h"
 #include "loop/StartGameSetter.h"
 #include "reset/ResetSimulation.h"
 #include "reset/ResetSteps.h"
@@ -109,7 +110,7 @@ bool SingularityItemHandler::Claim(int position) {
     PaySideEffect(position);
     // The bonuses that are kept between recomputations take the item in at once.
     mm.SGS->UpdateVitalThings();
-    SetItemsClaimStatus(position);
+    SetItemsClaimStatus(position, true);
     if (mm.claimedItemsHidden) Run(DisableItemIfItemsHiddenCoroutine(position));
     return true;
 }
@@ -127,10 +128,11 @@ void SingularityItemHandler::PaySideEffect(int position) {
     }
 }
 
-void SingularityItemHandler::SetItemsClaimStatus(int position) {
+void SingularityItemHandler::SetItemsClaimStatus(int position, bool playAni) {
     const ItemCardWidgets& card = widgets.Cards[position - 1];
     const bool claimed = Claimed(position);
     card.Row.SetOwned(claimed);
+    if (claimed) card.Row.Tick->Children().front()->Play(playAni ? &theme::Spin : nullptr);
     if (!claimed) {
         card.Row.Buy->SetInteractable(Reached(position));
         TintReached(*card.Row.Buy, Reached(position));
@@ -206,7 +208,7 @@ void SingularityItemHandler::OpenSingularityItemMenu() {
 }
 
 void SingularityItemHandler::InitializeItemMenu() {
-    for (int position = 1; position <= ItemCount; ++position) SetItemsClaimStatus(position);
+    for (int position = 1; position <= ItemCount; ++position) SetItemsClaimStatus(position, false);
     SetLockedOverlays();
     SetItemAmountText();
     SetTotalPerksText();

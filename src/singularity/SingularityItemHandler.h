@@ -174,7 +174,8 @@ public:
 private:
     void Start() override;
     int Whole(ItemBonus getter) const { return static_cast<int>(Bonus(getter)); }
-    void SetItemsClaimStatus(int position);
+    // A claim's tick turns as the claim lands (`playAni`); at an opening it stands as it ends.
+    void SetItemsClaimStatus(int position, bool playAni);
     void SetItemAmountText();
     void SetTotalPerksText();
     void SetPageButtons(int counted);

@@ -130,6 +130,30 @@ TEST_F(SingularityItems, WithClaimedItemsHiddenAClaimedCardGoesAMomentAfterItsCl
     EXPECT_TRUE(game.Shows(Card(3)));
 }
 
+// The tick of a claim turns as the claim lands and comes to rest; an older claim, met as the menu opens, stands still.
+TEST_F(SingularityItems, AClaimsTickTurnsAsItLandsAndStandsAtTheNextOpening) {
+    const auto tick = [this](int position) -> const Node& {
+        return *game.Find(Card(position, "card/owned")).Children().front();
+    };
+    SetEvents(2);
+    mm.PItem[1] = mm.PItemClaimed[1] = true;
+    Open();
+    ASSERT_TRUE(game.Shows(Card(1, "card/owned")));
+    EXPECT_FALSE(tick(1).IsAnimating());
+
+    ClaimByTaps(2);
+    ASSERT_TRUE(game.Shows(Card(2, "card/owned")));
+    EXPECT_TRUE(tick(2).IsAnimating());
+    EXPECT_FALSE(tick(1).IsAnimating());
+    game.Run(1s);
+    EXPECT_FALSE(tick(2).IsAnimating());
+    EXPECT_EQ(tick(2).AnimatedPose(), Pose{});
+
+    game.Back(), game.Back(), game.Back();
+    Open();
+    EXPECT_FALSE(tick(2).IsAnimating());
+}
+
 TEST_F(SingularityItems, Item70PaysItsCrystalsOnce) {
     SetEvents(70);
     const int crystals = mm.Premium, allTime = mm.AllTimePremiumGained;
