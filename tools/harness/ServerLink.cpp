@@ -1,13 +1,23 @@
 #include "harness/ServerLink.h"
 
+#include <csignal>
+
 #include <httplib.h>
 #include <strings.h>
 
 namespace orvak {
 namespace {
 
+// A write into a connection that the server has closed raises SIGPIPE, which would end the whole test run or bot: here
+// it is a failed request, as the game's own network layer reports one.
+void IgnoreBrokenPipes() {
+    static const bool ignored = std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
+    (void)ignored;
+}
+
 // Only "https://host:port/path" is sent: the fake machine talks to no server over plain HTTP either.
 Result<HttpReply> Exchange(const HttpRequest& request, const std::string& caFile) {
+    IgnoreBrokenPipes();
     constexpr std::string_view Scheme = "https://";
     if (!request.Url.starts_with(Scheme)) return Error{"the address must begin with https://"};
     const std::string rest = request.Url.substr(Scheme.size());
