@@ -31,6 +31,8 @@ void Producer::Start() {
             .Automated = AutoPress{.Row = AutoRowOf(particle)},
         });
     }
+    // What is out of sight is written as it shows: most of the list's chips stay hidden until their particle opens.
+    widgets.Resource.Chip->OnShown += [this] { SetChipTexts(); };
     widgets.Hint->OnShown += [this] { SetSheetTexts(); };
     CheckEverything();
 }
@@ -82,10 +84,14 @@ void Producer::UpgBatcher() {
 
 void Producer::TextUpdater(bool force) {
     if (!force && !mm.MN->isOnMainScreenCalc()) return;
+    if (widgets.Resource.Chip->IsVisible()) SetChipTexts();
+    if (widgets.Hint->IsVisible()) SetSheetTexts();
+}
+
+void Producer::SetChipTexts() {
     if (!mm.MainScreenGainsDisabled)
         widgets.Resource.Rate->SetText(ProductionRateText(mm, OutputPerSec, mm.SGS->NotResetting()));
     widgets.Resource.Amount->SetText(mm.Numbers.NumberToString(mm.Amt[particle], TwoDecimals));
-    if (widgets.Hint->IsVisible()) SetSheetTexts();
 }
 
 void Producer::SetSheetTexts() {

@@ -56,6 +56,8 @@ private:
 
     BD Price(int stat, int count) const;
     void StatBatcher(int stat, int upCount);
+    // The chip in the main screen's resource list, and the particle's sheet: each written while it shows.
+    void SetChipTexts();
     void SetSheetTexts();
 
     const Particle particle;
