@@ -89,8 +89,16 @@ void Producer::TextUpdater(bool force) {
 }
 
 void Producer::SetChipTexts() {
-    if (!mm.MainScreenGainsDisabled)
-        widgets.Resource.Rate->SetText(ProductionRateText(mm, OutputPerSec, mm.SGS->NotResetting()));
+    const RateShown rate{.PerSecond = OutputPerSec,
+                         .ClockRuns = mm.SGS->NotResetting(),
+                         .PerMinute = mm.GainsPerMin,
+                         .PerHour = mm.GainsPerHr,
+                         .Scientific = mm.NumbersSci,
+                         .ScientificFrom = mm.Numbers.SciThreshold};
+    if (!mm.MainScreenGainsDisabled && rate != rateShown) {
+        widgets.Resource.Rate->SetText(ProductionRateText(mm, OutputPerSec, rate.ClockRuns));
+        rateShown = rate;
+    }
     widgets.Resource.Amount->SetText(mm.Numbers.NumberToString(mm.Amt[particle], TwoDecimals));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "core/Manager.h"
 #include "kit/Rows.h"
@@ -65,6 +66,16 @@ private:
     const ProducerWidgets widgets;
     const ProducerTuning tuning;
     std::array<const BuyLine*, MaxStatCount> lines{};
+
+    // What the chip's rate was last written from: the output moves only with a purchase or a bonus, so most ticks
+    // would write the same text again.
+    struct RateShown {
+        BD PerSecond;
+        bool ClockRuns = false, PerMinute = false, PerHour = false, Scientific = false;
+        double ScientificFrom = 0;
+        bool operator==(const RateShown&) const = default;
+    };
+    std::optional<RateShown> rateShown;
 };
 
 }  // namespace orvak

@@ -59,6 +59,26 @@ TEST(Producer, AChipIsWrittenAsItShows) {
     EXPECT_EQ(game.Text("main/goo/rate"), "0.00/s") << "idle at level 0";
 }
 
+// The rate is written again only when it would read otherwise: a change of notation or unit with the output as it was
+// still shows at the next tick.
+TEST(Producer, AChipsRateFollowsTheNotationAndTheUnitWhileTheOutputStands) {
+    TestGame game = TestGame::AfterTutorial();
+    game.Run(1s);
+    EXPECT_EQ(game.Text("main/energy/rate"), "30.00/s");
+    game.mm.Numbers.SciThreshold = 10;
+    game.Run(1s);
+    EXPECT_EQ(game.Text("main/energy/rate"), "30.00/s") << "scientific notation is off";
+    game.mm.NumbersSci = true;
+    game.Run(1s);
+    EXPECT_EQ(game.Text("main/energy/rate"), "3.00e1/s");
+    game.mm.Numbers.SciThreshold = 100;
+    game.Run(1s);
+    EXPECT_EQ(game.Text("main/energy/rate"), "30.00/s");
+    game.mm.GainsPerMin = true;
+    game.Run(1s);
+    EXPECT_EQ(game.Text("main/energy/rate"), "1.80e3/m") << "30 a second, 1,800 a minute";
+}
+
 TEST(Producer, BetaToIxionAreIdleAtLevelZeroLockedOrNotAndJunoOnlyWhileLocked) {
     TestGame game = TestGame::AfterTutorial();
     MM& mm = game.mm;
