@@ -33,8 +33,10 @@ protected:
     virtual void Start() {}
     virtual void Shown() {}  // also after Start, if the host is visible then
     virtual void Hidden() {}
-    virtual void Frame(Seconds /*elapsed*/) {}
-    virtual void FixedStep() {}
+    // Most components use neither: the first call that reaches these takes the component out of them for good, so
+    // that a frame calls only those that work in it.
+    virtual void Frame(Seconds /*elapsed*/) { framed = false; }
+    virtual void FixedStep() { stepped = false; }
     virtual void Paused() {}
     virtual void Resumed() {}
     virtual void FocusChanged(bool /*focused*/) {}
@@ -51,6 +53,7 @@ private:
     std::shared_ptr<Node> host;
     std::shared_ptr<Component*> self;  // lets the host's hooks outlive this
     bool started = false;
+    bool framed = true, stepped = true;  // while it may have a frame or a fixed step of its own
 };
 
 }  // namespace orvak

@@ -56,11 +56,11 @@ void Scene::Frame(Seconds elapsed) {
 
     for (unstepped += frameLength; unstepped >= FixedStepLength; unstepped -= FixedStepLength) {
         ForEachStarted([](Component& component) {
-            if (component.IsAwake()) component.FixedStep();
+            if (component.stepped && component.IsAwake()) component.FixedStep();
         });
     }
     ForEachStarted([this](Component& component) {
-        if (component.IsAwake()) component.Frame(frameLength);
+        if (component.framed && component.IsAwake()) component.Frame(frameLength);
     });
     scheduler.ResumeDue();
     if (instead) instead->Frame(given);

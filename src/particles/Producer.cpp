@@ -31,6 +31,8 @@ void Producer::Start() {
             .Automated = AutoPress{.Row = AutoRowOf(particle)},
         });
     }
+    // What is out of sight is written as it shows: most of the list's chips stay hidden until their particle opens.
+    widgets.Resource.Chip->OnShown += [this] { SetChipTexts(); };
     widgets.Hint->OnShown += [this] { SetSheetTexts(); };
     CheckEverything();
 }
@@ -82,10 +84,22 @@ void Producer::UpgBatcher() {
 
 void Producer::TextUpdater(bool force) {
     if (!force && !mm.MN->isOnMainScreenCalc()) return;
-    if (!mm.MainScreenGainsDisabled)
-        widgets.Resource.Rate->SetText(ProductionRateText(mm, OutputPerSec, mm.SGS->NotResetting()));
-    widgets.Resource.Amount->SetText(mm.Numbers.NumberToString(mm.Amt[particle], TwoDecimals));
+    if (widgets.Resource.Chip->IsVisible()) SetChipTexts();
     if (widgets.Hint->IsVisible()) SetSheetTexts();
+}
+
+void Producer::SetChipTexts() {
+    const RateShown rate{.PerSecond = OutputPerSec,
+                         .ClockRuns = mm.SGS->NotResetting(),
+                         .PerMinute = mm.GainsPerMin,
+                         .PerHour = mm.GainsPerHr,
+                         .Scientific = mm.NumbersSci,
+                         .ScientificFrom = mm.Numbers.SciThreshold};
+    if (!mm.MainScreenGainsDisabled && rate != rateShown) {
+        widgets.Resource.Rate->SetText(ProductionRateText(mm, OutputPerSec, rate.ClockRuns));
+        rateShown = rate;
+    }
+    widgets.Resource.Amount->SetText(mm.Numbers.NumberToString(mm.Amt[particle], TwoDecimals));
 }
 
 void Producer::SetSheetTexts() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "core/Manager.h"
 #include "kit/Rows.h"
@@ -56,6 +57,8 @@ private:
 
     BD Price(int stat, int count) const;
     void StatBatcher(int stat, int upCount);
+    // The chip in the main screen's resource list, and the particle's sheet: each written while it shows.
+    void SetChipTexts();
     void SetSheetTexts();
 
     const Particle particle;
@@ -63,6 +66,16 @@ private:
     const ProducerWidgets widgets;
     const ProducerTuning tuning;
     std::array<const BuyLine*, MaxStatCount> lines{};
+
+    // What the chip's rate was last written from: the output moves only with a purchase or a bonus, so most ticks
+    // would write the same text again.
+    struct RateShown {
+        BD PerSecond;
+        bool ClockRuns = false, PerMinute = false, PerHour = false, Scientific = false;
+        double ScientificFrom = 0;
+        bool operator==(const RateShown&) const = default;
+    };
+    std::optional<RateShown> rateShown;
 };
 
 }  // namespace orvak

@@ -1,5 +1,7 @@
 #include "ui/ButtonRecoloring.h"
 
+#include <memory>
+
 namespace orvak {
 
 void TintReached(Image& button, bool reached, const TintPair& pair) {
@@ -7,11 +9,15 @@ void TintReached(Image& button, bool reached, const TintPair& pair) {
 }
 
 void TintRow::Apply() const {
-    if (Gate() && !Skip()) TintReached(*Target, Affordable(), Pair);
+    if (Target->IsVisible() && Gate() && !Skip()) TintReached(*Target, Affordable(), Pair);
 }
 
 void ButtonRecoloring::Add(Tints group, TintRow row) {
-    Add(group, [row = std::move(row)] { row.Apply(); });
+    // A button out of sight is tinted as it shows, so that a price is worked out only for a button someone sees.
+    Image& target = *row.Target;
+    auto apply = std::make_shared<const TintRow>(std::move(row));
+    target.OnShown += [apply] { apply->Apply(); };
+    Add(group, [apply] { apply->Apply(); });
 }
 
 void ButtonRecoloring::SetColoredButtons(Tints group) const {

@@ -44,7 +44,8 @@ struct TintRow {
     Image* Target = nullptr;
     std::function<bool()> Affordable;
 
-    // A row keeps the tint it has while its gate is shut (its menu is closed), and while it is skipped (it is owned).
+    // A row keeps the tint it has while its button is hidden, while its gate is shut (its menu is closed), and while it
+    // is skipped (it is owned).
     std::function<bool()> Gate = [] { return true; };
     std::function<bool()> Skip = [] { return false; };
     TintPair Pair = theme::BuyTints;

@@ -37,6 +37,7 @@ void BuyLines::Start() {
 
 const BuyLine& BuyLines::Add(BuyLine added) {
     const BuyLine& line = lines.emplace_back(std::move(added));
+    byGroup[line.Group].push_back(&line);
     if (line.Pair.Worn) line.Button->SetColor(White);
     line.Button->OnClick += [this, &line] {
         if (!mm.holdToBuy->TakeEndingClick(line)) line.Buy(mm.BB->BBval);
@@ -77,8 +78,9 @@ const BuyLine& BuyLines::AddLevels(const LevelLine& levels) {
 }
 
 void BuyLines::Refresh(Tints group) const {
-    for (const BuyLine& line : lines)
-        if (line.Group == group) Show(line);
+    const auto inGroup = byGroup.find(group);
+    if (inGroup == byGroup.end()) return;
+    for (const BuyLine* line : inGroup->second) Show(*line);
 }
 
 void BuyLines::Show(const BuyLine& line) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -49,6 +50,8 @@ private:
     void StartHold(const BuyLine& line) const;
 
     std::deque<BuyLine> lines;
+    // The lines of each group, in their order, for a group's refresh after each purchase.
+    std::map<Tints, std::vector<const BuyLine*>> byGroup;
     PerAutoRow<std::vector<const BuyLine*>> pressedBy;
 };
 

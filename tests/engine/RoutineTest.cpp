@@ -171,4 +171,22 @@ TEST(Scene, StepsTheSceneShownInItsPlaceWhichTheDriverPressesIn) {
     EXPECT_EQ(aboard.Events, "start frame pause resume ");
     EXPECT_THROW(ui.Find("back"), std::runtime_error);
 }
+// A component with no frame hook of its own is passed over from its first frame on; one whose host was hidden at its
+// first frames still gets the frames and steps after its host shows.
+TEST(Scene, FramesAndStepsReachEveryComponentThatTakesThem) {
+    TestScene ui;
+    Node& host = ui.Add(Column().Hidden());
+    const Component idle(ui.scene);
+    const Witness sleeper(ui.scene, host), awake(ui.scene);
+    ui.Frame(0.03s);
+    EXPECT_EQ(std::pair(sleeper.Steps, sleeper.Events), std::pair(0, std::string("start ")));
+
+    host.Show();
+    ui.Frame(0.05s);
+    ui.Frame(0.05s);
+    EXPECT_EQ(sleeper.Steps, 5) << "10 ms left over from the first frame, and 100 ms more";
+    EXPECT_EQ(sleeper.Events, "start frame frame ");
+    EXPECT_EQ(awake.Steps, 6);
+}
+
 }  // namespace orvak

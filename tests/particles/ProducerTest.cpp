@@ -3,6 +3,7 @@
 #include "harness/TestGame.h"
 #include "particles/AllParticles.h"
 #include "particles/Juno.h"
+#include "particles/ParticleManager.h"
 #include "particles/Producer.h"
 #include "support/BDMatchers.h"
 #include "tuning/Production.h"
@@ -40,6 +41,42 @@ TEST(Producer, OutputIsTheProductOfTheStatsAndTheBonuses) {
         if (particle == Juno) expected = std::pow(expected, double{0.01f});
         EXPECT_THAT(OutputOf(game, particle), IsAbout(expected)) << ParticleName[particle];
     }
+}
+
+// A locked particle's chip is out of sight and left unwritten; it shows its amount and rate the moment it opens.
+TEST(Producer, AChipIsWrittenAsItShows) {
+    TestGame game = TestGame::AfterTutorial();
+    MM& mm = game.mm;
+    mm.Amt[Beta] = 12.5;
+    game.Run(2s);
+    ASSERT_FALSE(game.Shows("main/goo"));
+    EXPECT_NE(game.Text("main/goo/amount"), "12.50") << "written while nobody could see it";
+
+    mm.Cash_Amt = BD(1, 30);
+    mm.PartMan->PurchaseParticle(Beta);
+    ASSERT_TRUE(game.Shows("main/goo"));
+    EXPECT_EQ(game.Text("main/goo/amount"), "12.50");
+    EXPECT_EQ(game.Text("main/goo/rate"), "0.00/s") << "idle at level 0";
+}
+
+// The rate is written again only when it would read otherwise: a change of notation or unit with the output as it was
+// still shows at the next tick.
+TEST(Producer, AChipsRateFollowsTheNotationAndTheUnitWhileTheOutputStands) {
+    TestGame game = TestGame::AfterTutorial();
+    game.Run(1s);
+    EXPECT_EQ(game.Text("main/energy/rate"), "30.00/s");
+    game.mm.Numbers.SciThreshold = 10;
+    game.Run(1s);
+    EXPECT_EQ(game.Text("main/energy/rate"), "30.00/s") << "scientific notation is off";
+    game.mm.NumbersSci = true;
+    game.Run(1s);
+    EXPECT_EQ(game.Text("main/energy/rate"), "3.00e1/s");
+    game.mm.Numbers.SciThreshold = 100;
+    game.Run(1s);
+    EXPECT_EQ(game.Text("main/energy/rate"), "30.00/s");
+    game.mm.GainsPerMin = true;
+    game.Run(1s);
+    EXPECT_EQ(game.Text("main/energy/rate"), "1.80e3/m") << "30 a second, 1,800 a minute";
 }
 
 TEST(Producer, BetaToIxionAreIdleAtLevelZeroLockedOrNotAndJunoOnlyWhileLocked) {

@@ -2,6 +2,7 @@
 
 #include "automation/HoldToBuy.h"
 #include "harness/TestGame.h"
+#include "harness/TestScene.h"
 #include "kit/Buttons.h"
 #include "particles/BulkBuy.h"
 #include "particles/Market.h"
@@ -290,7 +291,8 @@ TEST(HoldToBuy, NothingIsSoldWhileABuyButtonIsHeld) {
 }
 
 TEST(ButtonRecoloring, ARowKeepsItsTintWhileClosedOrSkipped) {
-    Image image;
+    TestScene scene;
+    Image& image = static_cast<Image&>(scene.Add(View::Of<Image>().Named("image")));
     bool open = false, owned = false;
     const TintRow row{&image, [] { return false; }, [&] { return open; }, [&] { return owned; }};
     row.Apply();
@@ -301,6 +303,33 @@ TEST(ButtonRecoloring, ARowKeepsItsTintWhileClosedOrSkipped) {
     owned = false;
     row.Apply();
     EXPECT_EQ(image.Tint(), theme::Unaffordable);
+}
+
+// A hidden button is tinted when it shows, with what its price is then, and not before.
+TEST(ButtonRecoloring, AHiddenButtonTakesItsTintAsItShows) {
+    TestGame game;
+    Node& menu = game.scene.Root().Add(Column({BuyButton("line", theme::Cash, White)}).Named("menu"));
+    Image& button = static_cast<Image&>(*menu.Find("line"));
+    menu.Hide();
+    int asked = 0;
+    bool affordable = true;
+    game.mm.BR->Add(Tints::Zagreus, TintRow{.Target = &button, .Affordable = [&] {
+                                                ++asked;
+                                                return affordable;
+                                            }});
+    game.mm.BR->SetColoredButtons(Tints::Zagreus);
+    EXPECT_EQ(asked, 0) << "no price is worked out for a button nobody sees";
+    const Color untinted = button.Tint();
+
+    affordable = false;
+    menu.Show();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(button.Tint(), theme::Unaffordable);
+    EXPECT_NE(untinted, theme::Unaffordable);
+
+    affordable = true;
+    game.mm.BR->SetColoredButtons(Tints::Zagreus);
+    EXPECT_EQ(button.Tint(), theme::BuyTints.Reached);
 }
 
 }  // namespace

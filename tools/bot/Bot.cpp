@@ -1192,8 +1192,10 @@ void Bot::AppraiseTokens() {
                            levels = shop.OutLevelsFor(line, bulk)](GameState& after) { level.In(after) += levels; });
         tried.emplace_back(quote.Price, button.Path());
     }
+    // Most purchases leave no token line affordable: the income is asked for only when there is one to weigh.
+    if (changes.empty()) return;
     const double before = appraiser.Income(state);
-    if (before <= 0 || changes.empty()) return;
+    if (before <= 0) return;
     const std::vector<double> incomes = appraiser.IncomesWith(state, changes);
     double best = 0;
     for (std::size_t i = 0; i < tried.size(); ++i) {
