@@ -1,13 +1,10 @@
 #include "frontend/EffectNodes.h"
 
-#include <optional>
-
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QQuickWindow>
 #include <QSGImageNode>
 
-#include "engine/fx/Haze.h"
 #include "engine/fx/SpriteSheet.h"
 #include "frontend/SpriteMaterial.h"
 
@@ -41,16 +38,14 @@ QSGTexture* Upload(QQuickWindow& window, fx::Bitmap bitmap) {
     return window.createTextureFromImage(image);
 }
 
-// Stretches a texture, which it takes over, or a part of it, across a box. The node is made on first use, as the
-// parent's first child.
-void Stretch(QQuickWindow& window, QSGNode& parent, QSGImageNode*& node, QSGTexture* texture, QRectF box,
-             std::optional<QRect> part = {}) {
+// Stretches a texture, which it takes over, across a box. The node is made on first use, as the parent's first child.
+void Stretch(QQuickWindow& window, QSGNode& parent, QSGImageNode*& node, QSGTexture* texture, QSizeF size) {
     if (!node) node = window.createImageNode();
     node->setOwnsTexture(true);
     node->setFiltering(QSGTexture::Linear);
     node->setTexture(texture);
-    node->setSourceRect(part.value_or(QRect({}, texture->textureSize())));
-    node->setRect(box);
+    node->setSourceRect({{}, texture->textureSize()});
+    node->setRect({{}, size});
     if (!node->parent()) parent.prependChildNode(node);
 }
 
@@ -66,15 +61,10 @@ public:
 
     void Show(Effect& effect, Seconds elapsed, QSizeF size) override {
         const fx::Picture& picture = effect.Draw(elapsed, ToPoint(size), budget);
-        // Only the haze's lit part is blended over the window, each texel where it lies in the whole.
-        const fx::TexelBox lit = fx::LitPart(picture.Haze);
-        if (lit.Width == 0) {
+        if (picture.Haze.Pixels.empty()) {
             delete std::exchange(haze, nullptr);
         } else {
-            const double perX = size.width() / picture.Haze.Width, perY = size.height() / picture.Haze.Height;
-            Stretch(window, *this, haze, Upload(window, picture.Haze),
-                    {lit.Left * perX, lit.Top * perY, lit.Width * perX, lit.Height * perY},
-                    QRect(lit.Left, lit.Top, lit.Width, lit.Height));
+            Stretch(window, *this, haze, Upload(window, picture.Haze), size);
         }
         if (sheet.Prepare(picture.Inks)) {
             texture.reset(Upload(window, sheet.TakeImage()));
@@ -139,7 +129,7 @@ public:
         std::ranges::transform(bitmap.Pixels, reinterpret_cast<QRgb*>(image.bits()), [](fx::Pixel pixel) {
             return qRgba(pixel.R, pixel.G, pixel.B, std::max({pixel.R, pixel.G, pixel.B, pixel.A}));
         });
-        Stretch(window, *this, painting, window.createTextureFromImage(image), {{}, size});
+        Stretch(window, *this, painting, window.createTextureFromImage(image), size);
     }
 
 private:

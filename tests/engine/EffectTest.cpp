@@ -2,7 +2,6 @@
 
 #include "engine/Effect.h"
 #include "engine/fx/Composition.h"
-#include "engine/fx/Haze.h"
 #include "engine/fx/SpriteSheet.h"
 #include "harness/TestScene.h"
 
@@ -159,22 +158,6 @@ TEST_F(EffectTest, OnlyShapesThatHideTheGroundHaveAnyGroundInTheSheet) {
         const bool hides = shape == fx::SpriteShape::Stone || shape == fx::SpriteShape::Void;
         EXPECT_EQ(fx::HidesGround(shape), hides) << "shape " << index;
     }
-}
-
-// A haze is drawn only where it holds light and a texel round that, which a sample between texels reaches, up to the
-// haze's edges.
-TEST_F(EffectTest, OnlyTheLitPartOfAHazeIsDrawn) {
-    const auto litPart = [](std::initializer_list<std::pair<int, int>> lit) {
-        fx::Bitmap haze;
-        haze.Clear(10, 8);
-        for (const auto& [x, y] : lit) haze.At(x, y) = {.R = 9, .A = 0};
-        return fx::LitPart(haze);
-    };
-    EXPECT_EQ(litPart({{4, 3}}), (fx::TexelBox{3, 2, 3, 3}));
-    EXPECT_EQ(litPart({{2, 5}, {6, 1}}), (fx::TexelBox{1, 0, 7, 7}));
-    EXPECT_EQ(litPart({{0, 0}, {9, 7}}), (fx::TexelBox{0, 0, 10, 8}));
-    EXPECT_EQ(litPart({{9, 2}}), (fx::TexelBox{8, 1, 2, 3}));
-    EXPECT_EQ(litPart({}).Width, 0);
 }
 
 TEST_F(EffectTest, BloomFollowsItsSettings) {

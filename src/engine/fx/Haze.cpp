@@ -115,19 +115,4 @@ void GatherHaze(const Bloom& bloom, Picture& picture) {
     }
 }
 
-TexelBox LitPart(const Bitmap& haze) {
-    int left = haze.Width, right = -1, top = haze.Height, bottom = -1;
-    for (int y = 0; y < haze.Height; ++y) {
-        for (int x = 0; x < haze.Width; ++x) {
-            if (haze.At(x, y) == Pixel{}) continue;
-            left = std::min(left, x), right = std::max(right, x);
-            top = std::min(top, y), bottom = std::max(bottom, y);
-        }
-    }
-    if (right < 0) return {};
-    left = std::max(left - 1, 0), top = std::max(top - 1, 0);
-    right = std::min(right + 1, haze.Width - 1), bottom = std::min(bottom + 1, haze.Height - 1);
-    return {left, top, right - left + 1, bottom - top + 1};
-}
-
 }  // namespace orvak::fx
