@@ -35,6 +35,8 @@ DesktopPlatform::DesktopPlatform(const Folders& folders)
     : folders(folders), files(folders.Data), lock(folders.Data + "/orvak.lock") {
     lock.setStaleLockTime(OwnerlessLockAge);
     frameTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&frameTimer, &QTimer::timeout, &frameTimer,
+                     [this] { frameTimer.setInterval(pace.Next(FramePace::Clock::now())); });
     SetFrameRate(UsualFrameRate);
 }
 
@@ -114,7 +116,8 @@ double DesktopPlatform::Random() {
 }
 
 void DesktopPlatform::SetFrameRate(int framesPerSecond) {
-    frameTimer.setInterval(1000 / (framesPerSecond > 0 ? std::min(framesPerSecond, HighestFrameRate) : UsualFrameRate));
+    pace.SetRate(framesPerSecond > 0 ? std::min(framesPerSecond, HighestFrameRate) : UsualFrameRate);
+    frameTimer.setInterval(pace.Period());
 }
 
 void DesktopPlatform::Log(std::string_view line) {

@@ -11,6 +11,7 @@
 
 #include "engine/Platform.h"
 #include "frontend/FileStore.h"
+#include "frontend/FramePace.h"
 #include "frontend/Http.h"
 
 namespace spdlog {
@@ -86,6 +87,7 @@ private:
     std::optional<Http> http;
     std::mt19937_64 dice{std::random_device()()};
     QTimer frameTimer;
+    FramePace pace;
     NoAdverts adverts;
     std::map<std::string, std::string, std::less<>> overrides;
 };

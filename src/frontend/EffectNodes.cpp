@@ -70,6 +70,8 @@ public:
             texture.reset(Upload(window, sheet.TakeImage()));
             texture->setFiltering(QSGTexture::Linear);
             material.SetSheet(texture.get());
+            material.SetHidesGround(
+                std::ranges::any_of(picture.Inks, [](const fx::Ink& ink) { return fx::HidesGround(ink.Shape); }));
             mesh.markDirty(DirtyMaterial);
         }
         Build(picture);

@@ -9,9 +9,10 @@ namespace {
 
 class SpriteShader final : public QSGMaterialShader {
 public:
-    SpriteShader() {
+    explicit SpriteShader(bool hidesGround) {
         setShaderFileName(VertexStage, QStringLiteral(":/shaders/sprites.vert.qsb"));
-        setShaderFileName(FragmentStage, QStringLiteral(":/shaders/sprites.frag.qsb"));
+        setShaderFileName(FragmentStage, hidesGround ? QStringLiteral(":/shaders/sprites.frag.qsb")
+                                                     : QStringLiteral(":/shaders/lights.frag.qsb"));
     }
 
     bool updateUniformData(RenderState& state, QSGMaterial*, QSGMaterial*) override {
@@ -55,13 +56,14 @@ const QSGGeometry::AttributeSet& SpriteMaterial::Corners() {
     return set;
 }
 
+// Each shader is a type of its own.
 QSGMaterialType* SpriteMaterial::type() const {
-    static QSGMaterialType kind;
-    return &kind;
+    static QSGMaterialType withGround, lightsAlone;
+    return hidesGround ? &withGround : &lightsAlone;
 }
 
 QSGMaterialShader* SpriteMaterial::createShader(QSGRendererInterface::RenderMode) const {
-    return new SpriteShader;
+    return new SpriteShader(hidesGround);
 }
 
 int SpriteMaterial::compare(const QSGMaterial* other) const {

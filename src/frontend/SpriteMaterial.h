@@ -21,12 +21,17 @@ public:
     void SetSheet(QSGTexture* sheet) { texture = sheet; }
     QSGTexture* Sheet() const { return texture; }
 
+    // Whether any ink hides the ground behind it. Without such inks a sprite is its light alone, and each of its
+    // pixels reads the sheet once rather than twice; where software fills the window, that is a fifth of a frame.
+    void SetHidesGround(bool hides) { hidesGround = hides; }
+
     QSGMaterialType* type() const override;
     QSGMaterialShader* createShader(QSGRendererInterface::RenderMode mode) const override;
     int compare(const QSGMaterial* other) const override;
 
 private:
     QSGTexture* texture = nullptr;
+    bool hidesGround = true;
 };
 
 }  // namespace orvak

@@ -143,6 +143,23 @@ TEST_F(EffectTest, ADimStoneHidesWhatIsBehindItWhereADimGlowDoesNot) {
     EXPECT_LT(over(1), 20);
 }
 
+// Where no ink hides the ground, sprites are drawn with the light alone and the sheet's right half is never read: each
+// shape that says so must leave that half empty, and the stone and the hole must not.
+TEST_F(EffectTest, OnlyShapesThatHideTheGroundHaveAnyGroundInTheSheet) {
+    for (int index = 0; index <= static_cast<int>(fx::SpriteShape::Void); ++index) {
+        const auto shape = static_cast<fx::SpriteShape>(index);
+        fx::SpriteSheet sheet;
+        ASSERT_TRUE(sheet.Prepare({{shape, White}}));
+        const fx::Bitmap& image = sheet.Image();
+        bool anyGround = false;
+        for (int y = 0; y < image.Height; ++y)
+            for (int x = fx::SpriteSheet::Cell; x < image.Width; ++x) anyGround |= image.At(x, y).A > 0;
+        EXPECT_EQ(fx::HidesGround(shape), anyGround) << "shape " << index;
+        const bool hides = shape == fx::SpriteShape::Stone || shape == fx::SpriteShape::Void;
+        EXPECT_EQ(fx::HidesGround(shape), hides) << "shape " << index;
+    }
+}
+
 TEST_F(EffectTest, BloomFollowsItsSettings) {
     const auto haze = [&](Optics optics) {
         *effect.SeenThrough = optics;

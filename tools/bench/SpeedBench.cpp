@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "Allocations.h"
+#include "GivenSave.h"
 #include "TimeTap.h"
 #include "harness/TestGame.h"
 #include "ui/BottomMenuHandler.h"
@@ -103,7 +104,7 @@ void OpenEverything(TestGame& game) {
 // Opens each menu of the table in turn, each inside its parent, up to the frame that shows it; the label names the
 // slowest.
 void OpenEveryMenu(benchmark::State& state) {
-    TestGame game = TestGame::AtLevel(400);
+    TestGame game = GivenSave().empty() ? TestGame::AtLevel(400) : TestGame::From(ReadSave(GivenSave()));
     OpenEverything(game);
     Viewer viewer(game);
     MenuNavigator& navigator = *game.mm.MN;

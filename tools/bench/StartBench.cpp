@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "GivenSave.h"
 #include "app/Game.h"
 #include "effects/QualityRows.h"
 #include "engine/Widgets.h"
@@ -180,8 +181,9 @@ Start Launch(const char* which, bool stays, const std::string& save = {}) {
     return result;
 }
 
-// A late game: every layer open and in use, saved a moment ago, in a file of its own.
+// A late game: every layer open and in use, saved a moment ago, in a file of its own; or the game given.
 std::string LateSave(const QTemporaryDir& folder) {
+    if (!GivenSave().empty()) return GivenSave();
     const std::string path = (folder.path() + "/late.text").toStdString();
     QFile file(QString::fromStdString(path));
     const auto now = std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
@@ -192,11 +194,7 @@ std::string LateSave(const QTemporaryDir& folder) {
 
 // The same game with every effect at one quality and the display at one frame rate, in a file of its own.
 std::string Tiered(const QTemporaryDir& folder, const std::string& save, Quality quality, int frameRate) {
-    QFile in(QString::fromStdString(save));
-    if (!in.open(QIODevice::ReadOnly)) throw std::runtime_error("The game to change couldn't be read");
-    Result<DecodedDocument> read = DecodeDocument(*Decipher(in.readAll().toStdString(), DefaultPassPhrase), {});
-    if (!read) throw std::runtime_error("The game to change couldn't be read");
-    GameState& state = read->State;
+    GameState state = ReadSave(save);
     for (const QualityRow row : QualityRows) TierOf(state, row) = FlagsOf(quality);
     state.FrameRate15 = frameRate == 15, state.FrameRate30 = frameRate == 30;
     state.FrameRate60 = frameRate == 60, state.FrameRate120 = frameRate == 120;

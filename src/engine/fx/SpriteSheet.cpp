@@ -135,6 +135,12 @@ float MeanLight(SpriteShape shape) {
     return means[static_cast<std::size_t>(shape)];
 }
 
+bool HidesGround(SpriteShape shape) {
+    return std::ranges::any_of(StencilOf(shape), [](const Texel& texel) {
+        return ToPixel({0, 0, 0, texel.Solid * 255.f}).A > 0;
+    });
+}
+
 bool SpriteSheet::Prepare(const std::vector<Ink>& wanted) {
     if (wanted == inks) return false;
     inks = wanted;

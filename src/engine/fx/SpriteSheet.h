@@ -10,6 +10,9 @@ namespace orvak::fx {
 // How much of its rectangle a shape lights, from 0 to 1.
 float MeanLight(SpriteShape shape);
 
+// Whether any of a shape's rectangle hides what is behind it, however dimly it is lit.
+bool HidesGround(SpriteShape shape);
+
 // Every ink, ready tinted: a row of two cells for each ink, its light on the left and what of it hides the ground on
 // the right. A sprite's level of light scales the left cell alone, so that a stone dimmed by distance still hides what
 // lies behind it. The light is kept at a share of its strength, since a hot core lights past white before it is dimmed.
