@@ -559,6 +559,11 @@ std::optional<std::string> Bot::Toward(const Goal& toward) {
             const Node* at = session.Find(target);
             fmt::print(stderr, "\t\tgive up {} (shows {}, attempts {})\n", target, at && at->IsVisible(), attempts);
         }
+        // A level the rules give away is taken before anything else, so one out of reach is worth a line.
+        if (const std::optional<std::size_t> line = LineAt(target); line && !(mm().Lines->All()[*line].Price(1) > 0)) {
+            const Node* at = session.Find(target);
+            Print(fmt::format("free level out of reach: {}{}", target, at && at->IsVisible() ? ", in sight" : ""));
+        }
         givenUp[target] = session.Played() + GiveUpFor;
         goal.reset();
         return std::optional<std::string>();

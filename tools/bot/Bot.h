@@ -57,6 +57,18 @@ public:
     };
     HuntPay TakeHuntPay() { return std::exchange(huntPay, {}); }
 
+    // What a visit showed of the cruise since the last call, which starts the next count: whether the bot went aboard
+    // and came home, and what it left behind as it went that it could have claimed, the missions at their goal while
+    // the day's claims weren't all made and the lane's halves that the stars reach.
+    struct CruiseVisit {
+        bool Boarded = false, Left = false;
+        int MissionsLeft = 0, LaneHalvesLeft = 0;
+    };
+    CruiseVisit TakeCruiseVisit() { return std::exchange(cruiseVisit, {}); }
+    // Of the December hunt, now: the presents out today that their hosts show, and the lanes' rewards that wait.
+    int PresentsLeft() const { return static_cast<int>(PresentsOut().size()); }
+    int HuntRewardsLeft() const;
+
 private:
     // Stands for the Back key among the paths.
     static constexpr std::string_view BackKey = "<back>";
@@ -121,6 +133,7 @@ private:
     bool SavingForHaulerMine() const;
     // The December present hunt's presents out today, each found on its host and tapped (PresentGoal.cpp).
     std::optional<Goal> PresentGoal();
+    std::vector<const Button*> PresentsOut() const;
     // The summer cruise (CruiseGoal.cpp): boarded through the station's event button for the last minutes of a visit
     // while it is on, played there by taps alone, and left by its way home before the visit ends.
     std::optional<std::string> Cruising();
@@ -132,6 +145,7 @@ private:
     std::optional<std::string> CruisePurchase(Cruise& cruise);
     std::optional<std::string> InCruiseMenu(const std::string& target, std::string_view opener);
     std::optional<std::string> ToTheDeck();
+    void CountLeftBehind(Cruise& cruise);
     void NoticeCruise();
     // What of the hunt a tap pays from: a present's button or a lane reward's claim; null for any other tap.
     Paid* PaidByTheHunt(std::string_view tap);
@@ -261,6 +275,8 @@ private:
     std::vector<bool> laneHalvesSeen;
     int missionsClaimed = 0, missionsClaimedSeen = 0;
     MissionCounts missionsUndone{};
+    CruiseVisit cruiseVisit;
+    int departureCounted = 0;  // the boarding whose leftovers were last counted
     HuntPay huntPay;
     bool universeEarns = true, universePays = true;
 

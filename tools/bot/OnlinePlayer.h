@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "Session.h"
 
@@ -17,6 +18,9 @@ public:
     bool Visit();
 
     int Failures() const { return failures; }
+
+    // Prints how often each thing the account does was done over the run, with the last percentile read.
+    void Summary() const;
 
     // Saves the game to the cloud by hand and loads it back: whether the cloud's copy is then the game, to the byte.
     bool CloudCopyIsTheGame();
@@ -38,6 +42,9 @@ private:
     bool hasAccount = false;
     bool loadedBack = false;
     int failures = 0;
+    // What went through, counted over the run: a score post is a record written while the player menu opened.
+    int signIns = 0, cloudSaves = 0, slotSaves = 0, slotLoads = 0, scorePosts = 0, percentileReads = 0;
+    std::string lastPercentile;
 };
 
 }  // namespace orvak

@@ -33,6 +33,7 @@ public:
 
 private:
     void Visit();
+    void EventAims();
     void Summary(int day) const;
     void Aboard(int day);
     void Week(int week);

@@ -185,7 +185,10 @@ int main(int argc, char** argv) {
                         visits.AtDayEnd = [&online] { online.ReadTheProfile(); };
                     }
                     visits.Play(options->Days);
-                    if (options->Online) online.CloudCopyIsTheGame();
+                    if (options->Online) {
+                        online.CloudCopyIsTheGame();
+                        online.Summary();
+                    }
                     if (visits.RanAway() || online.Failures() > 0) outcome = EXIT_FAILURE;
                     if (options->Plot && !WritePlot(*options->Plot, visits.Plot())) {
                         fmt::print(stderr, "orvak-bot: can't write {}\n", *options->Plot);
