@@ -17,6 +17,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 // Also with what the game itself keeps below zero: a reset's countdown stops at -3, and a loadout of -1 is none.
 TEST(Limits, AGameUnderWayIsWithinThemAll) {
@@ -64,6 +65,18 @@ TEST(Limits, APriceOfNothingIsFoundOnItsButton) {
     TestGame game = TestGame::AtLevel(12);
     game.mm.Cost_Level[Particle::Alpha] = 10'000;
     EXPECT_THAT(Runaways(game.mm), Contains(Runaway{"main/alpha/spawn-rate/buy", "0"}));
+}
+
+// After a Singularity Event the later particles are locked again, and a line whose price a divider took to nothing
+// lies behind the lock: nobody is offered it until the particle opens.
+TEST(Limits, APriceOfNothingBehindALockedParticleIsOnOfferToNobody) {
+    TestGame game = TestGame::AtLevel(12);
+    ASSERT_FALSE(game.mm.Unlocked[Particle::Fenix]);
+    game.mm.Cost_Level[Particle::Fenix] = 10'000;
+    const Runaway fenix{"main/fenix/spawn-rate/buy", "0"};
+    EXPECT_THAT(Runaways(game.mm), Not(Contains(fenix)));
+    game.mm.Unlocked[Particle::Fenix] = true;
+    EXPECT_THAT(Runaways(game.mm), Contains(fenix));
 }
 
 }  // namespace

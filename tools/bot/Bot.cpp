@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "Limits.h"
 #include "expeditions/Corvus.h"
 #include "expeditions/TiberiusColony.h"
 #include "facilities/CoT.h"
@@ -940,8 +941,8 @@ std::optional<std::size_t> Bot::FreeLevel() const {
     for (std::size_t line = 0; line < lines.size(); ++line) {
         const BuyLine& offered = lines[line];
         const bool levels = offered.Group == Tints::MarketAndParticles || offered.Group == Tints::Facilities;
-        if (!levels || offered.Owned()) continue;
-        if (offered.Price(1) > 0 || !ParticleIsUnlocked(mm(), offered) || GivenUp(PathOf(line))) continue;
+        if (!levels || !OnOffer(mm(), offered)) continue;
+        if (offered.Price(1) > 0 || GivenUp(PathOf(line))) continue;
         return line;
     }
     return {};

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "kit/Buttons.h"
+#include "particles/Producer.h"
 #include "save/document/Bindings.h"
 #include "ui/BuyLines.h"
 
@@ -138,12 +139,23 @@ std::vector<Runaway> Runaways(const MM& mm) {
     std::vector<Runaway> found = Runaways(static_cast<const GameState&>(mm));
     // What is owned or at its last level is offered at no price.
     for (const BuyLine& line : mm.Lines->All()) {
-        if (line.Owned()) continue;
+        if (!OnOffer(mm, line)) continue;
         const BD price = line.Price(1);
         if (!(price > 0) || !IsFinite(price))
             found.push_back({line.Button ? line.Button->Path() : "a buy line without a button", Text(price)});
     }
     return found;
+}
+
+bool OnOffer(const MM& mm, const BuyLine& line) {
+    if (line.Owned()) return false;
+    for (const Particle particle : EveryParticle) {
+        if (mm.Unlocked[particle]) continue;
+        if (line.Currency == &mm.Amt[particle]) return false;
+        for (int stat = 0; stat < StatCount[particle]; ++stat)
+            if (mm.Producers[particle]->Line(stat).Button == line.Button) return false;
+    }
+    return true;
 }
 
 Runaway LargestAmount(const GameState& state) {
