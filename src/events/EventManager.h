@@ -18,6 +18,8 @@ public:
     EventManager(MM& mm, const EventsTuning& tuning);
 
     const EventsTuning& Tuning() const { return tuning; }
+    // Another balance for the cruise, for a test that works its figures out by hand; a visit takes it when it boards.
+    void RetuneCruise(const SummerCruiseTuning& changed) { tuning.Cruise = changed; }
 
     // Seconds spent away from the event, handed over by the main game; the event's own time away reads them.
     double awayTimeInSec = 0;
@@ -50,7 +52,7 @@ private:
     bool SummerByCalendar() const;
     bool Within(std::chrono::month_day from, std::chrono::month_day to) const;
 
-    const EventsTuning tuning;
+    EventsTuning tuning;
     std::optional<bool> serverSummer;
     std::optional<std::chrono::year_month_day> checkedOn;
 };

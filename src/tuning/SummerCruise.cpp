@@ -87,8 +87,9 @@ std::vector<RewardSO_SummerEvent> Lane() {
 }  // namespace
 
 // Weighed by the bot's visits against the aims of docs/balance.md: the ship at her last level in five weeks of four
-// short visits a day, half the lane within the second week and its last row a few days later. The guests' pay by the
-// sun's size (Sphere Deck) is what speeds a ship on most, so it waits for her 60th level and a sun of millions.
+// short visits a day, half the lane within the second week and its last row a week later. The guests come slowly and
+// the sun's levels are dear, so that the ship grows over weeks, not days; the guests' pay by the sun's size (Sphere
+// Deck) is what speeds a ship on most, so it waits for her 60th level and a sun of millions.
 SummerCruiseTuning SummerCruise() {
     return {
         .SpawnRateBase = 1,
@@ -96,10 +97,10 @@ SummerCruiseTuning SummerCruise() {
         .AttractionBase = 1,
         .SphereBase = 1,
         .UpgradeBase = {1, 0.5, 0.25, 0.1},
-        .OutputDivider = 10,
-        .SunCosts = {{{10, 1.15, 1.02}, {25, 1.2, 1.02}, {50, 1.25, 1.02}, {100, 1.3, 1.02}}},
-        .baseSecGuestArrives = 2,
-        .baseSecGuestStays = 10,
+        .OutputDivider = 1000,
+        .SunCosts = {{{100, 1.2, 1.02}, {250, 1.25, 1.02}, {500, 1.3, 1.02}, {1000, 1.35, 1.02}}},
+        .baseSecGuestArrives = 5,
+        .baseSecGuestStays = 20,
         .baseGuestCapacity = 5,
         .baseMaxGroupSize = 3,
         .basePlinkiesPerGuestMin = 1,
@@ -114,9 +115,9 @@ SummerCruiseTuning SummerCruise() {
         .baseStarsWhileOfflineMultiplier = 0.6,
         // Enough for the reply mission's 25.
         .baseRepliesPerDay = 25,
-        .starsProgressGoal = 500000,
-        // The day's three a third of what the station earns in crystals in a day, early in a game.
-        .crystalsPerMission = 50,
+        .starsProgressGoal = 2000000,
+        // The day's three about a day of the bot hub's crystals at its limits.
+        .crystalsPerMission = 600,
         .Upgrades = Shop(),
         .Rewards = Lane(),
     };

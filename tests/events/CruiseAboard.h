@@ -2,16 +2,19 @@
 
 #include "events/EventManager.h"
 #include "events/SceneManager_Events.h"
+#include "events/WorkedCruise.h"
 #include "events/summer/Cruise.h"
 #include "events/summer/SummerScene.h"
 #include "harness/TestGame.h"
 
-// A passenger of the summer cruise: the cruise turned on, as `--event summer` does, and boarded by taps.
+// A passenger of the summer cruise: the cruise turned on, as `--event summer` does, with the balance its tests are
+// worked out for, and boarded by taps.
 
 namespace orvak {
 
 inline void TurnOnTheCruise(TestGame& game) {
     game.platform.Settings["event"] = "summer";
+    game.mm.EventMan->RetuneCruise(WorkedCruise());
     game.mm.EventMan->CheckEvents();
     game.mm.EventSwitch->ShowEventButton();
 }

@@ -2,15 +2,16 @@
 
 #include "core/MM.h"
 #include "engine/Scene.h"
+#include "events/WorkedCruise.h"
 #include "events/summer/Cruise.h"
 #include "harness/TestGame.h"
 #include "particles/BulkBuy.h"
-#include "tuning/SummerCruise.h"
 
 namespace orvak {
 
-// A visit of the cruise on a stage of its own, in front of a station at level 1, with the cruise's balance: the screens
-// of one of its parts are put on it and pressed through a driver of their own, and its steps are made by hand.
+// A visit of the cruise on a stage of its own, in front of a station at level 1, with the balance its tests are worked
+// out for: the screens of one of its parts are put on it and pressed through a driver of their own, and its steps are
+// made by hand.
 struct CruiseDeck {
     CruiseDeck() { game.mm.BB->BBval = 1; }
 
@@ -23,7 +24,7 @@ struct CruiseDeck {
     TestGame game = TestGame::AtLevel(1, true);
     MM& mm = game.mm;
     FakePlatform& platform = game.platform;
-    SummerCruiseTuning tuning = tuning::SummerCruise();
+    SummerCruiseTuning tuning = WorkedCruise();
     Scene stage{platform};
     Cruise cruise{mm, stage, tuning};
     Calculations_SummerEvent& calc = cruise.Calc;

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "events/summer/Calculations_SummerEvent.h"
+#include "events/summer/Missions_SummerEvent.h"
 #include "events/summer/SunClock.h"
 #include "harness/FakePlatform.h"
 #include "support/BDMatchers.h"
+#include "tuning/Shops.h"
 #include "tuning/SummerCruise.h"
 
 // The summer cruise's formulas, worked by hand: the guests, what they pay, the sun, the ship's and the shop's prices,
@@ -326,6 +328,17 @@ TEST(SummerCruiseBalance, EveryUpgradeUpToItsTopKeepsTheFormulasSound) {
     EXPECT_GT(calc.secBetweenGuests(), 0);
     EXPECT_GT(calc.secGuestStays(), 0);
     EXPECT_LE(calc.plinkiesPerGuestMin(), calc.plinkiesPerGuestMax());
+}
+
+// A day's three missions pay about what the bot hub's supply bots and chests do in a day at their limits.
+TEST(SummerCruiseBalance, ADaysMissionsAreWorthAboutADayOfTheBotHubsCrystals) {
+    const BotHubTuning hub = tuning::BotHub();
+    const double hubsDay = hub.SupplyBotDailyLimit * hub.SupplyBaseCrystals
+                           + hub.BasicChestDailyLimit * hub.BasicChestCrystals
+                           + hub.RareChestDailyLimit * hub.RareChestCrystals;
+    const double missionsDay = Missions_SummerEvent::MissionsPaidADay * tuning::SummerCruise().crystalsPerMission;
+    EXPECT_GT(missionsDay / hubsDay, 0.8);
+    EXPECT_LT(missionsDay / hubsDay, 1.25);
 }
 
 }  // namespace
