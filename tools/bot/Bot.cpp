@@ -560,10 +560,14 @@ std::optional<std::string> Bot::Toward(const Goal& toward) {
             const Node* at = session.Find(target);
             fmt::print(stderr, "\t\tgive up {} (shows {}, attempts {})\n", target, at && at->IsVisible(), attempts);
         }
-        // A level the rules give away is taken before anything else, so one out of reach is worth a line.
-        if (const std::optional<std::size_t> line = LineAt(target); line && !(mm().Lines->All()[*line].Price(1) > 0)) {
+        // A level the rules give away and a present are taken before anything else, so one out of reach is worth a
+        // line.
+        const std::optional<std::size_t> line = LineAt(target);
+        const bool free = line && !(mm().Lines->All()[*line].Price(1) > 0);
+        if (free || PaidByTheHunt(target) == &huntPay.Presents) {
             const Node* at = session.Find(target);
-            Print(fmt::format("free level out of reach: {}{}", target, at && at->IsVisible() ? ", in sight" : ""));
+            Print(fmt::format("{} out of reach: {}{}", free ? "free level" : "present", target,
+                              at && at->IsVisible() ? ", in sight" : ""));
         }
         givenUp[target] = session.Played() + GiveUpFor;
         goal.reset();
@@ -575,16 +579,21 @@ std::optional<std::string> Bot::Toward(const Goal& toward) {
         if (target.starts_with("talents/")) tappedTalent = target;
         return target;
     }
-    // In sight and out of reach: it is locked.
+    // In sight and out of reach: it is locked. But a present lies on its host's page whatever lies over that, such
+    // as the daily rewards over the main screen, and Back closes what covers it.
     const Node* node = session.Find(target);
-    if (++attempts > Patience || (node && node->IsVisible() && attempts > 1)) return giveUp();
+    const bool inSight = node && node->IsVisible();
+    if (inSight && PaidByTheHunt(target) && !session.CanTap("main/sell") && attempts < Patience) {
+        ++attempts;
+        return std::string(BackKey);
+    }
+    if (++attempts > Patience || (inSight && attempts > 1)) return giveUp();
     // Each step is tapped once, as a second tap on a tab would undo the first; but a fold may have been open already,
     // and the first tap closed it. Of the ways there, the first that has a step to take is taken.
-    const bool shows = node && node->IsVisible();
     const auto allowed = [](const std::string& step) { return step.ends_with("/fold") ? 2 : 1; };
     for (const Routes::Route& way : toward.Ways) {
         for (const std::string& step : way | std::views::reverse) {
-            if (shows && step.ends_with("/fold")) continue;
+            if (inSight && step.ends_with("/fold")) continue;
             if (session.CanTap(step) && tappedSteps[step] < allowed(step)) {
                 ++tappedSteps[step];
                 tappedStep = step;
