@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -5,6 +6,8 @@
 
 #include "bot/Limits.h"
 #include "harness/TestGame.h"
+#include "kit/Buttons.h"
+#include "ui/BuyLines.h"
 
 namespace orvak {
 
@@ -77,6 +80,20 @@ TEST(Limits, APriceOfNothingBehindALockedParticleIsOnOfferToNobody) {
     EXPECT_THAT(Runaways(game.mm), Not(Contains(fenix)));
     game.mm.Unlocked[Particle::Fenix] = true;
     EXPECT_THAT(Runaways(game.mm), Contains(fenix));
+}
+
+// The rules hide a row they don't offer, as the City's for a particle whose perk isn't owned; a menu merely closed
+// hides its rows too, and they stay on offer.
+TEST(Limits, ARowTheRulesHideIsNotOnOfferWhereOneInAClosedMenuIs) {
+    TestGame game = TestGame::AtLevel(12);
+    game.mm.Unlocked[Particle::Beta] = true;  // whose Goo pays the scientists
+    const auto& lines = game.mm.Lines->All();
+    const auto line = std::ranges::find_if(
+        lines, [](const BuyLine& line) { return line.Button && line.Button->Path() == "lab/scientists/buy"; });
+    ASSERT_NE(line, lines.end());
+    EXPECT_TRUE(OnOffer(game.mm, *line)) << "in the closed Laboratory";
+    line->Button->Parent()->SetActive(false);
+    EXPECT_FALSE(OnOffer(game.mm, *line));
 }
 
 }  // namespace

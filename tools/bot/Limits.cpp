@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -9,6 +10,7 @@
 #include "particles/Producer.h"
 #include "save/document/Bindings.h"
 #include "ui/BuyLines.h"
+#include "ui/MenuNavigator.h"
 
 namespace orvak {
 namespace {
@@ -147,8 +149,27 @@ std::vector<Runaway> Runaways(const MM& mm) {
     return found;
 }
 
+namespace {
+
+// Whether the button and all that holds it within its menu are shown: the rules hide a row they don't offer, as the
+// City's for a particle whose perk isn't owned, while a menu that is merely closed hides it whole. The main screen's
+// lines show as their particle is chosen, and are all on offer.
+bool ShownInItsMenu(const MM& mm, const Node& button) {
+    std::set<const Node*> panels;
+    for (std::size_t menu = 0; menu < MenuRows().size(); ++menu)
+        if (const Node* panel = mm.MN->PanelOf(static_cast<Menu>(menu))) panels.insert(panel);
+    bool shown = true;
+    for (const Node* node = &button; node; node = node->Parent()) {
+        if (panels.contains(node)) return shown;
+        shown = shown && node->IsActive();
+    }
+    return true;
+}
+
+}  // namespace
+
 bool OnOffer(const MM& mm, const BuyLine& line) {
-    if (line.Owned()) return false;
+    if (line.Owned() || (line.Button && !ShownInItsMenu(mm, *line.Button))) return false;
     for (const Particle particle : EveryParticle) {
         if (mm.Unlocked[particle]) continue;
         if (line.Currency == &mm.Amt[particle]) return false;

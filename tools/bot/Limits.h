@@ -22,9 +22,10 @@ struct Runaway {
 
 std::vector<Runaway> Runaways(const MM& mm);
 
-// Whether a player could buy the line at all: it isn't owned, and no particle still locked makes its levels or pays
-// for them. After a Singularity Event the later particles are locked again while their facilities' lines, back at
-// level 0, may cost under the price below which the rules give a level away; that isn't a price on offer.
+// Whether a player could buy the line at all: it isn't owned, its row is shown in its menu, and no particle still
+// locked makes its levels or pays for them. After a Singularity Event the later particles are locked again, and the
+// perks that show some rows may be gone, while their lines, back at level 0, may cost under the price below which the
+// rules give a level away; that isn't a price on offer.
 bool OnOffer(const MM& mm, const BuyLine& line);
 
 // The same for the saved fields of a state alone, without its buy lines.
