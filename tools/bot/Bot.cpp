@@ -564,6 +564,7 @@ std::optional<std::string> Bot::Toward(const Goal& toward) {
         // line.
         const std::optional<std::size_t> line = LineAt(target);
         const bool free = line && !(mm().Lines->All()[*line].Price(1) > 0);
+        if (free) outOfReach.insert(target);
         if (free || PaidByTheHunt(target) == &huntPay.Presents) {
             const Node* at = session.Find(target);
             Print(fmt::format("{} out of reach: {}{}", free ? "free level" : "present", target,
@@ -575,6 +576,7 @@ std::optional<std::string> Bot::Toward(const Goal& toward) {
     };
     if (session.CanTap(target)) {
         goal.reset();
+        outOfReach.erase(target);
         tappedTarget = target;
         if (target.starts_with("talents/")) tappedTalent = target;
         return target;

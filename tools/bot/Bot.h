@@ -65,6 +65,9 @@ public:
         int MissionsLeft = 0, LaneHalvesLeft = 0;
     };
     CruiseVisit TakeCruiseVisit() { return std::exchange(cruiseVisit, {}); }
+    // Whether the bot last found this free level out of reach: on a row that a menu hides once it opens, as the City's
+    // does after an event takes its perk, it is on offer to nobody, whatever the row showed before.
+    bool FoundOutOfReach(const std::string& path) const { return outOfReach.contains(path); }
     // Of the December hunt, now: the presents out today that their hosts show, and the lanes' rewards that wait.
     int PresentsLeft() const { return static_cast<int>(PresentsOut().size()); }
     int HuntRewardsLeft() const;
@@ -201,6 +204,7 @@ private:
     std::map<std::string, int> tappedSteps;  // how often each step of the goal's route was tapped
     std::string tappedTarget, tappedStep;
     std::map<std::string, Seconds> givenUp;
+    std::set<std::string> outOfReach;    // free levels given up on, until one is tapped
     std::size_t nextExpeditionLine = 0;  // where the expeditions' lines are looked through from, after the last chosen
     // The family of purchases whose turn is first, and the target of the last purchase a family chose with the turn
     // that follows it.

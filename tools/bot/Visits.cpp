@@ -163,6 +163,7 @@ void Visits::Aboard(int day) {
 
 void Visits::WatchLimits() {
     for (const Runaway& breach : Runaways(session.mm())) {
+        if (bot.FoundOutOfReach(breach.What)) continue;
         if (runaways.insert(breach.What).second) fmt::print(out, "runaway: {} {}\n", breach.What, breach.Value);
     }
     std::fflush(out);
