@@ -361,6 +361,29 @@ TEST(ReviewsAboard, TheReviewsOpenWithTheRepliesAndCloseWithoutTheirRows) {
     EXPECT_TRUE(game.scene.Shown().Root().Find("reviews-menu/reviews/rows")->Children().empty());
 }
 
+// With the panel open at the daily reset, the day's replies are offered again at once, and its multiplier drops to
+// no replies.
+TEST(ReviewsAboard, AnOpenPanelOffersTheNewDaysRepliesAtTheReset) {
+    TestGame game = TestGame::AtLevel(1, true);
+    FinishTutorials(game.mm, {TutorialName_SummerEvent::replyTutorial});
+    game.mm.mainUpgradeLevel_SummerEvent = 60;
+    game.mm.reviews_SummerEvent.assign(3, {.nameIndex = 5, .commentIndex = 2, .date = "POSTED", .starAmount = 5});
+    game.mm.last50ReviewsStarAmount = {5, 4};
+    Cruise& cruise = Board(game);
+    cruise.state.currentRepliesThisDay = 25;  // after the day that boarding began
+    game.Tap("bar/reviews/open");
+    EXPECT_FALSE(game.CanTap("reviews-menu/reviews/rows/review-2/reply")) << "the day's 25 are spent";
+    EXPECT_EQ(game.Text("reviews-menu/rating/multiplier/value"), "X15.8") << "4.5, times 3.5 for 25 replies";
+
+    game.mm.DailyResetTime = game.mm.OI->CurrentTime + 500ms;
+    game.Run(2s);
+    EXPECT_EQ(cruise.state.currentRepliesThisDay, 0);
+    for (const char* row : {"review-0", "review-1", "review-2"})
+        EXPECT_TRUE(game.CanTap(std::string("reviews-menu/reviews/rows/") + row + "/reply")) << row;
+    // The mean of 5 and 4, times no replies yet.
+    EXPECT_EQ(game.Text("reviews-menu/rating/multiplier/value"), "X4.5");
+}
+
 // The save keeps the reviews as they were written, and no more of them than the cruise would.
 TEST(ReviewsSave, KeepsEachReviewAndOnlyTheLatestReviewsAndRatings) {
     GameState saved;

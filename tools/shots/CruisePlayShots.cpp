@@ -2,6 +2,7 @@
 // last level and others the ship hasn't opened yet, and a message of each tutorial.
 
 #include "core/MM.h"
+#include "events/EventManager.h"
 #include "events/SceneManager_Events.h"
 #include "events/summer/SummerScene.h"
 #include "events/summer/Tutorial_SummerEvent.h"
@@ -79,7 +80,8 @@ void TutorialIntro(TestGame& game) {
 
 void TutorialGuests(TestGame& game) {
     AboardFor(game, {introTutorial}, 1);
-    game.Run(2.1s);
+    // Until the first group comes aboard.
+    game.Run(Seconds(game.mm.EventMan->Tuning().Cruise.baseSecGuestArrives) + 0.1s);
     Past(game, 1);
 }
 

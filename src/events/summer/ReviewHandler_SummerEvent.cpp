@@ -79,6 +79,10 @@ ReviewHandler_SummerEvent::ReviewHandler_SummerEvent(Cruise& cruise, const Revie
         InitializeLargeReviewPanel();
     };
     cruise.hooks.OnClose(CruisePlace::Reviews) += [this] { DestroyReviewGOs(); };
+    // The day's replies start afresh at the reset: an open panel offers them, and its multiplier, at once.
+    cruise.hooks.DayStarted += [this] {
+        if (!rows.empty()) InitializeLargeReviewPanel();
+    };
     // Stars paid otherwise, as the time away's, show at once.
     cruise.hooks.StarsChanged += [this] {
         if (!booking) SetStarsTextOnStart();
