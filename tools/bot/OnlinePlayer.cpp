@@ -17,12 +17,16 @@ constexpr std::string_view Email = "bot@example.org", Password = "a bot's long p
 
 }  // namespace
 
-bool OnlinePlayer::Visit() {
-    const bool signedIn = SignIn();
-    if (!signedIn) ++failures;
-    if (signedIn && SaveToTheCloud() && SaveToASlot() && !std::exchange(loadedBack, true)) LoadTheSlotBack();
+bool OnlinePlayer::Visit(bool lastChance) {
+    const std::optional<bool> signedIn = SignIn();
+    if (!signedIn) {
+        if (lastChance) Fail("can't reach the account panel in the whole visit");
+        return false;
+    }
+    if (!*signedIn) ++failures;
+    if (*signedIn && SaveToTheCloud() && SaveToASlot() && !std::exchange(loadedBack, true)) LoadTheSlotBack();
     BackToMainScreen();
-    return signedIn;
+    return true;
 }
 
 bool OnlinePlayer::Fail(std::string_view what) {
@@ -134,12 +138,9 @@ bool OnlinePlayer::ReadTheProfile() {
     return true;
 }
 
-bool OnlinePlayer::SignIn() {
+std::optional<bool> OnlinePlayer::SignIn() {
     BackToMainScreen();
-    if (!session.Tap("main/settings") || !session.Tap("settings/cloud")) {
-        fmt::print(out, "{:.0f}\tcan't reach the account panel\n", session.Clock().count());
-        return false;
-    }
+    if (!session.Tap("main/settings") || !session.Tap("settings/cloud")) return std::nullopt;
     Driver& player = session.Player();
     if (!hasAccount) player.Tap("cloud-account/form/switch");
     player.Type("cloud-account/form/email", Email);

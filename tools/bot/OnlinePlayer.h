@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,10 @@ class OnlinePlayer {
 public:
     OnlinePlayer(Session& session, std::FILE* out) : session(session), out(out) {}
 
-    // From wherever the bot left the game, and back to the main screen. Whether it was signed in at the end.
-    bool Visit();
+    // From wherever the bot left the game, and back to the main screen. Whether it reached the account panel, which a
+    // screen that only its own button leaves may cover: the visit tries again later, and its last chance missed counts
+    // as a failure.
+    bool Visit(bool lastChance);
 
     int Failures() const { return failures; }
 
@@ -29,7 +32,8 @@ public:
     bool ReadTheProfile();
 
 private:
-    bool SignIn();
+    // Whether it signed in; nullopt when the account panel is out of reach.
+    std::optional<bool> SignIn();
     // Each says what went wrong, and counts it.
     bool Fail(std::string_view what);
     bool SaveToTheCloud();

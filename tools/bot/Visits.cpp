@@ -88,9 +88,10 @@ void Visits::Play(int days) {
 
 void Visits::Visit() {
     bot.StartVisit(VisitLength);
+    bool online = !AtEachVisit;
     for (Seconds played{}; played < VisitLength; played += SampleEvery) {
         bot.Play(std::min(SampleEvery, VisitLength - played));
-        if (played == Seconds{} && AtEachVisit) AtEachVisit();
+        if (!online) online = AtEachVisit(played + SampleEvery >= VisitLength);
         const MM& mm = session.mm();
         samples.push_back({session.Clock(), mm.PlayerLevel, bot.Income()});
         while (static_cast<int>(events.size()) < mm.TotalSEsDone) events.push_back(session.Clock());

@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
                     Visits visits(session, bot, stdout);
                     OnlinePlayer online(session, stdout);
                     if (options->Online) {
-                        visits.AtEachVisit = [&online] { online.Visit(); };
+                        visits.AtEachVisit = [&online](bool lastChance) { return online.Visit(lastChance); };
                         visits.AtDayEnd = [&online] { online.ReadTheProfile(); };
                     }
                     visits.Play(options->Days);
