@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -5,6 +6,8 @@
 
 #include "bot/Limits.h"
 #include "harness/TestGame.h"
+#include "kit/Buttons.h"
+#include "ui/BuyLines.h"
 
 namespace orvak {
 
@@ -17,6 +20,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 // Also with what the game itself keeps below zero: a reset's countdown stops at -3, and a loadout of -1 is none.
 TEST(Limits, AGameUnderWayIsWithinThemAll) {
@@ -64,6 +68,32 @@ TEST(Limits, APriceOfNothingIsFoundOnItsButton) {
     TestGame game = TestGame::AtLevel(12);
     game.mm.Cost_Level[Particle::Alpha] = 10'000;
     EXPECT_THAT(Runaways(game.mm), Contains(Runaway{"main/alpha/spawn-rate/buy", "0"}));
+}
+
+// After a Singularity Event the later particles are locked again, and a line whose price a divider took to nothing
+// lies behind the lock: nobody is offered it until the particle opens.
+TEST(Limits, APriceOfNothingBehindALockedParticleIsOnOfferToNobody) {
+    TestGame game = TestGame::AtLevel(12);
+    ASSERT_FALSE(game.mm.Unlocked[Particle::Fenix]);
+    game.mm.Cost_Level[Particle::Fenix] = 10'000;
+    const Runaway fenix{"main/fenix/spawn-rate/buy", "0"};
+    EXPECT_THAT(Runaways(game.mm), Not(Contains(fenix)));
+    game.mm.Unlocked[Particle::Fenix] = true;
+    EXPECT_THAT(Runaways(game.mm), Contains(fenix));
+}
+
+// The rules hide a row they don't offer, as the City's for a particle whose perk isn't owned; a menu merely closed
+// hides its rows too, and they stay on offer.
+TEST(Limits, ARowTheRulesHideIsNotOnOfferWhereOneInAClosedMenuIs) {
+    TestGame game = TestGame::AtLevel(12);
+    game.mm.Unlocked[Particle::Beta] = true;  // whose Goo pays the scientists
+    const auto& lines = game.mm.Lines->All();
+    const auto line = std::ranges::find_if(
+        lines, [](const BuyLine& line) { return line.Button && line.Button->Path() == "lab/scientists/buy"; });
+    ASSERT_NE(line, lines.end());
+    EXPECT_TRUE(OnOffer(game.mm, *line)) << "in the closed Laboratory";
+    line->Button->Parent()->SetActive(false);
+    EXPECT_FALSE(OnOffer(game.mm, *line));
 }
 
 }  // namespace

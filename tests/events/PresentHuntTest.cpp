@@ -208,6 +208,7 @@ TEST(PresentHunt, TheButtonFollowsTheLevelAndTheCalendar) {
         game.Tap("main/player");
         EXPECT_TRUE(game.Shows("player/starmas/overlay"));
         EXPECT_EQ(game.Text("player/starmas/overlay"), "REACH LEVEL 6 | (TO ACCESS STARMAS EVENT)");
+        EXPECT_TRUE(game.CanTap("player/logbook")) << "the cover lies over the hunt's door alone";
     }
     {
         FakePlatform machine;
@@ -221,6 +222,9 @@ TEST(PresentHunt, TheButtonFollowsTheLevelAndTheCalendar) {
         game.Tap("main/player");
         EXPECT_EQ(game.Text("player/starmas/overlay"), "STARMAS EVENT | (COMING 4th Dec)");
         EXPECT_FALSE(game.CanTap("player/starmas/open"));
+        // A week of it: the menu's other doors, the talents' among them, stay open.
+        EXPECT_TRUE(game.CanTap("player/logbook"));
+        EXPECT_TRUE(game.CanTap("player/automation"));
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "Limits.h"
 #include "expeditions/Corvus.h"
 #include "expeditions/TiberiusColony.h"
 #include "facilities/CoT.h"
@@ -559,26 +560,42 @@ std::optional<std::string> Bot::Toward(const Goal& toward) {
             const Node* at = session.Find(target);
             fmt::print(stderr, "\t\tgive up {} (shows {}, attempts {})\n", target, at && at->IsVisible(), attempts);
         }
+        // A level the rules give away and a present are taken before anything else, so one out of reach is worth a
+        // line.
+        const std::optional<std::size_t> line = LineAt(target);
+        const bool free = line && !(mm().Lines->All()[*line].Price(1) > 0);
+        if (free) outOfReach.insert(target);
+        if (free || PaidByTheHunt(target) == &huntPay.Presents) {
+            const Node* at = session.Find(target);
+            Print(fmt::format("{} out of reach: {}{}", free ? "free level" : "present", target,
+                              at && at->IsVisible() ? ", in sight" : ""));
+        }
         givenUp[target] = session.Played() + GiveUpFor;
         goal.reset();
         return std::optional<std::string>();
     };
     if (session.CanTap(target)) {
         goal.reset();
+        outOfReach.erase(target);
         tappedTarget = target;
         if (target.starts_with("talents/")) tappedTalent = target;
         return target;
     }
-    // In sight and out of reach: it is locked.
+    // In sight and out of reach: it is locked. But a present lies on its host's page whatever lies over that, such
+    // as the daily rewards over the main screen, and Back closes what covers it.
     const Node* node = session.Find(target);
-    if (++attempts > Patience || (node && node->IsVisible() && attempts > 1)) return giveUp();
+    const bool inSight = node && node->IsVisible();
+    if (inSight && PaidByTheHunt(target) && !session.CanTap("main/sell") && attempts < Patience) {
+        ++attempts;
+        return std::string(BackKey);
+    }
+    if (++attempts > Patience || (inSight && attempts > 1)) return giveUp();
     // Each step is tapped once, as a second tap on a tab would undo the first; but a fold may have been open already,
     // and the first tap closed it. Of the ways there, the first that has a step to take is taken.
-    const bool shows = node && node->IsVisible();
     const auto allowed = [](const std::string& step) { return step.ends_with("/fold") ? 2 : 1; };
     for (const Routes::Route& way : toward.Ways) {
         for (const std::string& step : way | std::views::reverse) {
-            if (shows && step.ends_with("/fold")) continue;
+            if (inSight && step.ends_with("/fold")) continue;
             if (session.CanTap(step) && tappedSteps[step] < allowed(step)) {
                 ++tappedSteps[step];
                 tappedStep = step;
@@ -935,8 +952,8 @@ std::optional<std::size_t> Bot::FreeLevel() const {
     for (std::size_t line = 0; line < lines.size(); ++line) {
         const BuyLine& offered = lines[line];
         const bool levels = offered.Group == Tints::MarketAndParticles || offered.Group == Tints::Facilities;
-        if (!levels || offered.Owned()) continue;
-        if (offered.Price(1) > 0 || !ParticleIsUnlocked(mm(), offered) || GivenUp(PathOf(line))) continue;
+        if (!levels || !OnOffer(mm(), offered)) continue;
+        if (offered.Price(1) > 0 || GivenUp(PathOf(line))) continue;
         return line;
     }
     return {};

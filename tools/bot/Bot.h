@@ -57,6 +57,21 @@ public:
     };
     HuntPay TakeHuntPay() { return std::exchange(huntPay, {}); }
 
+    // What a visit showed of the cruise since the last call, which starts the next count: whether the bot went aboard
+    // and came home, and what it left behind as it went that it could have claimed, the missions at their goal while
+    // the day's claims weren't all made and the lane's halves that the stars reach.
+    struct CruiseVisit {
+        bool Boarded = false, Left = false;
+        int MissionsLeft = 0, LaneHalvesLeft = 0;
+    };
+    CruiseVisit TakeCruiseVisit() { return std::exchange(cruiseVisit, {}); }
+    // Whether the bot last found this free level out of reach: on a row that a menu hides once it opens, as the City's
+    // does after an event takes its perk, it is on offer to nobody, whatever the row showed before.
+    bool FoundOutOfReach(const std::string& path) const { return outOfReach.contains(path); }
+    // Of the December hunt, now: the presents out today that their hosts show, and the lanes' rewards that wait.
+    int PresentsLeft() const { return static_cast<int>(PresentsOut().size()); }
+    int HuntRewardsLeft() const;
+
 private:
     // Stands for the Back key among the paths.
     static constexpr std::string_view BackKey = "<back>";
@@ -121,6 +136,7 @@ private:
     bool SavingForHaulerMine() const;
     // The December present hunt's presents out today, each found on its host and tapped (PresentGoal.cpp).
     std::optional<Goal> PresentGoal();
+    std::vector<const Button*> PresentsOut() const;
     // The summer cruise (CruiseGoal.cpp): boarded through the station's event button for the last minutes of a visit
     // while it is on, played there by taps alone, and left by its way home before the visit ends.
     std::optional<std::string> Cruising();
@@ -132,6 +148,7 @@ private:
     std::optional<std::string> CruisePurchase(Cruise& cruise);
     std::optional<std::string> InCruiseMenu(const std::string& target, std::string_view opener);
     std::optional<std::string> ToTheDeck();
+    void CountLeftBehind(Cruise& cruise);
     void NoticeCruise();
     // What of the hunt a tap pays from: a present's button or a lane reward's claim; null for any other tap.
     Paid* PaidByTheHunt(std::string_view tap);
@@ -187,6 +204,7 @@ private:
     std::map<std::string, int> tappedSteps;  // how often each step of the goal's route was tapped
     std::string tappedTarget, tappedStep;
     std::map<std::string, Seconds> givenUp;
+    std::set<std::string> outOfReach;    // free levels given up on, until one is tapped
     std::size_t nextExpeditionLine = 0;  // where the expeditions' lines are looked through from, after the last chosen
     // The family of purchases whose turn is first, and the target of the last purchase a family chose with the turn
     // that follows it.
@@ -261,6 +279,8 @@ private:
     std::vector<bool> laneHalvesSeen;
     int missionsClaimed = 0, missionsClaimedSeen = 0;
     MissionCounts missionsUndone{};
+    CruiseVisit cruiseVisit;
+    int departureCounted = 0;  // the boarding whose leftovers were last counted
     HuntPay huntPay;
     bool universeEarns = true, universePays = true;
 

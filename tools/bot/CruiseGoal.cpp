@@ -76,9 +76,7 @@ std::optional<std::string> Bot::Cruising() {
     if (!cruise) return {};
     if (!WantsToBeAboard()) {
         if (session.CanTap(Home)) {
-            if (cruise->Missions)
-                for (const Missions_SummerEvent::Mission& mission : cruise->Missions->currentMissions())
-                    ++missionsUndone[static_cast<int>(mission.missionType)];
+            if (std::exchange(departureCounted, boardings) != boardings) CountLeftBehind(*cruise);
             return std::string(Home);
         }
         // A tutorial's panel lies over the way home until it is read.
@@ -88,6 +86,23 @@ std::optional<std::string> Bot::Cruising() {
     }
     // With nothing to do aboard it waits there.
     return AboardTap(*cruise).value_or(std::string());
+}
+
+// As the bot goes home: the missions drawn that are undone, by kind, and what it could have claimed and didn't.
+void Bot::CountLeftBehind(Cruise& cruise) {
+    const SummerEventState& state = cruise.state;
+    if (cruise.Missions) {
+        const bool claimsLeft = state.missionsClaimedToday_SummerEvent < Missions_SummerEvent::MissionsPaidADay;
+        for (const Missions_SummerEvent::Mission& mission : cruise.Missions->currentMissions()) {
+            ++missionsUndone[static_cast<int>(mission.missionType)];
+            if (claimsLeft && cruise.Missions->Claimable(mission)) ++cruiseVisit.MissionsLeft;
+        }
+    }
+    // The rows the stars reach, which come in the order of their stars, whether or not the lane has been opened.
+    if (cruise.Lane && cruise.Unlocks && cruise.Unlocks->RewardMenuUnlocked())
+        for (int row = 0; cruise.Lane->CheckClaimCondition(row, false); ++row)
+            for (const bool paid : {false, true})
+                if (cruise.Lane->ClaimQuote(row, paid).Affordable()) ++cruiseVisit.LaneHalvesLeft;
 }
 
 // The station's event button, once whatever lies over the main screen is closed and no level the rules give away is
@@ -250,7 +265,8 @@ std::optional<std::string> Bot::ToTheDeck() {
 void Bot::NoticeCruise() {
     const SummerEventState& state = mm();
     const bool aboard = session.Aboard() != nullptr;
-    if (aboard && !wasAboard) ++boardings;
+    if (aboard && !wasAboard) ++boardings, cruiseVisit.Boarded = true;
+    if (!aboard && wasAboard) cruiseVisit.Left = true;
     wasAboard = aboard;
     if (!boardedOnce && aboard) Print("boarded the cruise"), boardedOnce = true;
     if (!leftOnce && boardedOnce && !aboard && !mm().EventSwitch->Switching())

@@ -2,12 +2,15 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include <fmt/format.h>
 
 #include "kit/Buttons.h"
+#include "particles/Producer.h"
 #include "save/document/Bindings.h"
 #include "ui/BuyLines.h"
+#include "ui/MenuNavigator.h"
 
 namespace orvak {
 namespace {
@@ -138,12 +141,42 @@ std::vector<Runaway> Runaways(const MM& mm) {
     std::vector<Runaway> found = Runaways(static_cast<const GameState&>(mm));
     // What is owned or at its last level is offered at no price.
     for (const BuyLine& line : mm.Lines->All()) {
-        if (line.Owned()) continue;
+        if (!OnOffer(mm, line)) continue;
         const BD price = line.Price(1);
         if (!(price > 0) || !IsFinite(price))
             found.push_back({line.Button ? line.Button->Path() : "a buy line without a button", Text(price)});
     }
     return found;
+}
+
+namespace {
+
+// Whether the button and all that holds it within its menu are shown: the rules hide a row they don't offer, as the
+// City's for a particle whose perk isn't owned, while a menu that is merely closed hides it whole. The main screen's
+// lines show as their particle is chosen, and are all on offer.
+bool ShownInItsMenu(const MM& mm, const Node& button) {
+    std::set<const Node*> panels;
+    for (std::size_t menu = 0; menu < MenuRows().size(); ++menu)
+        if (const Node* panel = mm.MN->PanelOf(static_cast<Menu>(menu))) panels.insert(panel);
+    bool shown = true;
+    for (const Node* node = &button; node; node = node->Parent()) {
+        if (panels.contains(node)) return shown;
+        shown = shown && node->IsActive();
+    }
+    return true;
+}
+
+}  // namespace
+
+bool OnOffer(const MM& mm, const BuyLine& line) {
+    if (line.Owned() || (line.Button && !ShownInItsMenu(mm, *line.Button))) return false;
+    for (const Particle particle : EveryParticle) {
+        if (mm.Unlocked[particle]) continue;
+        if (line.Currency == &mm.Amt[particle]) return false;
+        for (int stat = 0; stat < StatCount[particle]; ++stat)
+            if (mm.Producers[particle]->Line(stat).Button == line.Button) return false;
+    }
+    return true;
 }
 
 Runaway LargestAmount(const GameState& state) {

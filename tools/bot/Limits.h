@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/MM.h"
+#include "ui/BuyLine.h"
 
 namespace orvak {
 
@@ -20,6 +21,12 @@ struct Runaway {
 };
 
 std::vector<Runaway> Runaways(const MM& mm);
+
+// Whether a player could buy the line at all: it isn't owned, its row is shown in its menu, and no particle still
+// locked makes its levels or pays for them. After a Singularity Event the later particles are locked again, and the
+// perks that show some rows may be gone, while their lines, back at level 0, may cost under the price below which the
+// rules give a level away; that isn't a price on offer.
+bool OnOffer(const MM& mm, const BuyLine& line);
 
 // The same for the saved fields of a state alone, without its buy lines.
 std::vector<Runaway> Runaways(const GameState& state);

@@ -1,5 +1,6 @@
 #include "OnlinePlayer.h"
 
+#include <algorithm>
 #include <regex>
 
 #include <fmt/format.h>
@@ -7,6 +8,7 @@
 #include "engine/Component.h"
 #include "online/Authenticate.h"
 #include "save/SaveDocument.h"
+#include "wire/Wire.h"
 
 namespace orvak {
 namespace {
@@ -15,12 +17,16 @@ constexpr std::string_view Email = "bot@example.org", Password = "a bot's long p
 
 }  // namespace
 
-bool OnlinePlayer::Visit() {
-    const bool signedIn = SignIn();
-    if (!signedIn) ++failures;
-    if (signedIn && SaveToTheCloud() && SaveToASlot() && !std::exchange(loadedBack, true)) LoadTheSlotBack();
+bool OnlinePlayer::Visit(bool lastChance) {
+    const std::optional<bool> signedIn = SignIn();
+    if (!signedIn) {
+        if (lastChance) Fail("can't reach the account panel in the whole visit");
+        return false;
+    }
+    if (!*signedIn) ++failures;
+    if (*signedIn && SaveToTheCloud() && SaveToASlot() && !std::exchange(loadedBack, true)) LoadTheSlotBack();
     BackToMainScreen();
-    return signedIn;
+    return true;
 }
 
 bool OnlinePlayer::Fail(std::string_view what) {
@@ -41,6 +47,7 @@ bool OnlinePlayer::SaveToTheCloud() {
     player.Tap("confirm-cloud/cancel");
     if (status != "SUCCESS!") return Fail("cloud save failed: " + status);
     fmt::print(out, "{:.0f}\tsaved to the cloud\n", session.Clock().count());
+    ++cloudSaves;
     return true;
 }
 
@@ -57,6 +64,7 @@ bool OnlinePlayer::SaveToASlot() {
     session.Pass(Session::Step);
     if (player.Text("save-slots/cloud/cloud-1/date") == "EMPTY") return Fail("slot save failed");
     fmt::print(out, "{:.0f}\tsaved to cloud slot 1\n", session.Clock().count());
+    ++slotSaves;
     return true;
 }
 
@@ -68,6 +76,7 @@ bool OnlinePlayer::LoadTheSlotBack() {
     session.Pass(2s);
     if (session.mm().PlayerLevel != level) return Fail("the slot loaded another game");
     fmt::print(out, "{:.0f}\tloaded cloud slot 1 back\n", session.Clock().count());
+    ++slotLoads;
     return true;
 }
 
@@ -108,24 +117,30 @@ bool OnlinePlayer::CloudCopyIsTheGame() {
 
 bool OnlinePlayer::ReadTheProfile() {
     BackToMainScreen();
+    const std::vector<std::string>& sent = session.Machine().SentUrls;
+    const auto posts = [&sent] {
+        return std::ranges::count_if(sent, [](const std::string& url) { return url.ends_with(wire::WriteRecord); });
+    };
+    const auto postsBefore = posts();
     if (!session.Tap("main/player")) return Fail("can't reach the player menu");
     Driver& player = session.Player();
     player.AwaitServer();
     session.Pass(Session::Step);
     const std::string line = player.Text("player/profile/percentile");
     BackToMainScreen();
+    if (posts() == postsBefore) return Fail("the player menu posted no score");
+    ++scorePosts;
     static const std::regex percentile(R"(Top \d+(\.\d+)?%)");
     if (!std::regex_match(line, percentile)) return Fail("the profile reads \"" + line + "\", no percentile");
     fmt::print(out, "{:.0f}\tthe profile reads {}\n", session.Clock().count(), line);
+    ++percentileReads;
+    lastPercentile = line;
     return true;
 }
 
-bool OnlinePlayer::SignIn() {
+std::optional<bool> OnlinePlayer::SignIn() {
     BackToMainScreen();
-    if (!session.Tap("main/settings") || !session.Tap("settings/cloud")) {
-        fmt::print(out, "{:.0f}\tcan't reach the account panel\n", session.Clock().count());
-        return false;
-    }
+    if (!session.Tap("main/settings") || !session.Tap("settings/cloud")) return std::nullopt;
     Driver& player = session.Player();
     if (!hasAccount) player.Tap("cloud-account/form/switch");
     player.Type("cloud-account/form/email", Email);
@@ -143,7 +158,17 @@ bool OnlinePlayer::SignIn() {
     fmt::print(out, "{:.0f}\t{} as {}\n", session.Clock().count(), hasAccount ? "signed in" : "made an account",
                player.Text("cloud-account/signed-in/name"));
     hasAccount = true;
+    ++signIns;
     return true;
+}
+
+void OnlinePlayer::Summary() const {
+    fmt::print(out,
+               "online: {} sign-ins, {} cloud saves, {} slot saves, {} slot loads, {} score posts, {} percentiles "
+               "read, the last {}, {} failures\n",
+               signIns, cloudSaves, slotSaves, slotLoads, scorePosts, percentileReads,
+               lastPercentile.empty() ? "none" : lastPercentile, failures);
+    std::fflush(out);
 }
 
 void OnlinePlayer::BackToMainScreen() {

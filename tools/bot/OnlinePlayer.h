@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "Session.h"
 
@@ -13,10 +15,15 @@ class OnlinePlayer {
 public:
     OnlinePlayer(Session& session, std::FILE* out) : session(session), out(out) {}
 
-    // From wherever the bot left the game, and back to the main screen. Whether it was signed in at the end.
-    bool Visit();
+    // From wherever the bot left the game, and back to the main screen. Whether it reached the account panel, which a
+    // screen that only its own button leaves may cover: the visit tries again later, and its last chance missed counts
+    // as a failure.
+    bool Visit(bool lastChance);
 
     int Failures() const { return failures; }
+
+    // Prints how often each thing the account does was done over the run, with the last percentile read.
+    void Summary() const;
 
     // Saves the game to the cloud by hand and loads it back: whether the cloud's copy is then the game, to the byte.
     bool CloudCopyIsTheGame();
@@ -25,7 +32,8 @@ public:
     bool ReadTheProfile();
 
 private:
-    bool SignIn();
+    // Whether it signed in; nullopt when the account panel is out of reach.
+    std::optional<bool> SignIn();
     // Each says what went wrong, and counts it.
     bool Fail(std::string_view what);
     bool SaveToTheCloud();
@@ -38,6 +46,9 @@ private:
     bool hasAccount = false;
     bool loadedBack = false;
     int failures = 0;
+    // What went through, counted over the run: a score post is a record written while the player menu opened.
+    int signIns = 0, cloudSaves = 0, slotSaves = 0, slotLoads = 0, scorePosts = 0, percentileReads = 0;
+    std::string lastPercentile;
 };
 
 }  // namespace orvak

@@ -33,6 +33,7 @@ public:
 
     MM& mm() { return game->GetMM(); }
     Driver& Player() { return *driver; }
+    FakePlatform& Machine() { return machine; }
     // The scene the player sees and presses: the station's, or an event's while it stands in its place.
     Scene& Shown() { return game->GetScene().Shown(); }
     Input& GetInput() { return Shown().GetInput(); }

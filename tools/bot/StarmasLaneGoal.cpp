@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Bot.h"
 #include "events/december/RewardLane.h"
 
@@ -14,6 +16,14 @@ std::optional<Bot::Goal> Bot::StarmasLaneGoal() {
         if (state.AtnasLanes->Claimable(reward) && !GivenUp(target)) return GoalOf(target);
     }
     return {};
+}
+
+int Bot::HuntRewardsLeft() const {
+    const MM& state = mm();
+    if (!state.AtnasLanes) return 0;
+    return static_cast<int>(std::ranges::count_if(
+        state.AtnasLanes->Rewards(),
+        [&state](const atnas::LaneReward& reward) { return state.AtnasLanes->Claimable(reward); }));
 }
 
 void Bot::NoticeClosedLanes() {

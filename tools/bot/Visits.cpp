@@ -88,13 +88,30 @@ void Visits::Play(int days) {
 
 void Visits::Visit() {
     bot.StartVisit(VisitLength);
+    bool online = !AtEachVisit;
     for (Seconds played{}; played < VisitLength; played += SampleEvery) {
         bot.Play(std::min(SampleEvery, VisitLength - played));
-        if (played == Seconds{} && AtEachVisit) AtEachVisit();
+        if (!online) online = AtEachVisit(played + SampleEvery >= VisitLength);
         const MM& mm = session.mm();
         samples.push_back({session.Clock(), mm.PlayerLevel, bot.Income()});
         while (static_cast<int>(events.size()) < mm.TotalSEsDone) events.push_back(session.Clock());
     }
+    EventAims();
+}
+
+// What a visit in an event's season shows of its aims: aboard and home again, nothing left there to claim; every
+// present out found, every lane reward that waits claimed.
+void Visits::EventAims() {
+    const Bot::CruiseVisit cruise = bot.TakeCruiseVisit();
+    const EventManager& season = *session.mm().EventMan;
+    const auto yes = [](bool done) { return done ? "yes" : "no"; };
+    if (season.summerEventActive)
+        fmt::print(out, "{:.0f}\tcruise visit: boarded {}, left {}, missions left {}, lane halves left {}\n",
+                   session.Clock().count(), yes(cruise.Boarded), yes(cruise.Left), cruise.MissionsLeft,
+                   cruise.LaneHalvesLeft);
+    if (season.christmasEventActive)
+        fmt::print(out, "{:.0f}\thunt visit: level {}, presents left {}, lane rewards left {}\n",
+                   session.Clock().count(), session.mm().PlayerLevel, bot.PresentsLeft(), bot.HuntRewardsLeft());
 }
 
 void Visits::Week(int week) {
@@ -147,6 +164,7 @@ void Visits::Aboard(int day) {
 
 void Visits::WatchLimits() {
     for (const Runaway& breach : Runaways(session.mm())) {
+        if (bot.FoundOutOfReach(breach.What)) continue;
         if (runaways.insert(breach.What).second) fmt::print(out, "runaway: {} {}\n", breach.What, breach.Value);
     }
     std::fflush(out);

@@ -28,11 +28,15 @@ public:
     // Whether a day's end or the last found an amount, a level or a price beyond its limits (Limits.h).
     bool RanAway() const { return !runaways.empty(); }
 
-    // What the player does online early in each visit, such as signing in, and at the end of each day.
-    std::function<void()> AtEachVisit, AtDayEnd;
+    // What the player does online early in each visit, such as signing in: tried after each five minutes of the visit
+    // until it says it could start, as a screen that only its own button leaves may lie over the main screen, and told
+    // when it is the visit's last chance. And what it does at the end of each day.
+    std::function<bool(bool lastChance)> AtEachVisit;
+    std::function<void()> AtDayEnd;
 
 private:
     void Visit();
+    void EventAims();
     void Summary(int day) const;
     void Aboard(int day);
     void Week(int week);

@@ -9,12 +9,15 @@
 // with every particle; --open, the bot or the monkey from a veteran's game at the last level, with every layer open and
 // in use, which the monkey then never wipes for a new game. --event summer turns the summer cruise on whatever the
 // date, and --event december the present hunt; --start YYYY-MM-DD sets the local date of the first visit, at noon, so
-// that the calendar's events come in their days. --online plays against an orvak-server of its own, on a free loopback
-// port: the bot makes an account through the settings at its first visit and signs in at every other, and the monkey
-// taps the online controls among the rest. A monkey with an event or online fails if it never got aboard the cruise,
-// into the hunt's menu or into the cloud account. --check-put-backs works out again each state that the appraisal puts
-// back, and loads each new one whole in a second game, and stops at the first that differs from what the appraisal
-// made of it. docs/architecture.md says how it decides.
+// that the calendar's events come in their days, with no --event; each visit in an event's season then says what it did
+// of the event's aims. --online plays against an orvak-server of its own, on a free loopback
+// port: the bot makes an account through the settings at its first visit and signs in at every other, saves to the
+// cloud and a slot, posts its score and reads its percentile each day, loads the slot back once and, at the end, the
+// cloud's save, and says how often each went through; the monkey taps the online controls among the rest. A monkey with
+// an event or online fails if it never got aboard the cruise, into the hunt's menu or into the cloud account.
+// --check-put-backs works out again each state that the appraisal puts back, and loads each new one whole in a second
+// game, and stops at the first that differs from what the appraisal made of it. docs/architecture.md says how it
+// decides.
 
 #include <chrono>
 #include <cstdio>
@@ -181,11 +184,14 @@ int main(int argc, char** argv) {
                     Visits visits(session, bot, stdout);
                     OnlinePlayer online(session, stdout);
                     if (options->Online) {
-                        visits.AtEachVisit = [&online] { online.Visit(); };
+                        visits.AtEachVisit = [&online](bool lastChance) { return online.Visit(lastChance); };
                         visits.AtDayEnd = [&online] { online.ReadTheProfile(); };
                     }
                     visits.Play(options->Days);
-                    if (options->Online) online.CloudCopyIsTheGame();
+                    if (options->Online) {
+                        online.CloudCopyIsTheGame();
+                        online.Summary();
+                    }
                     if (visits.RanAway() || online.Failures() > 0) outcome = EXIT_FAILURE;
                     if (options->Plot && !WritePlot(*options->Plot, visits.Plot())) {
                         fmt::print(stderr, "orvak-bot: can't write {}\n", *options->Plot);

@@ -149,7 +149,7 @@ View StarmasPlayerMenuEntry(StarmasWidgets& widgets) {
                              .Named("overlay")
                              .Justify(Align::Center)
                              .Floating()
-                             .Blocking(Blocks::Everything)
+                             .Blocking(Blocks::Siblings)
                              .Hidden()
                              .Bind(widgets.PlayerMenuEventOverlay);
     const MenuRow& row = RowOf(Menu::Starmas);
