@@ -159,6 +159,7 @@ void SingularityItemHandler::SetLockedOverlays() {
         const bool revealable = index <= last + PreviewsAhead;
         card.Cover->SetActive(!Revealed(position));
         card.Reveal->SetInteractable(!Revealed(position) && revealable);
+        card.CoverLock->Play(!Revealed(position) && revealable ? &theme::Pulse : nullptr);
         const int events = RowAt(position).Requirement;
         card.CoverText->SetText(revealable ? fmt::format("{} events: tap to look", events)
                                            : fmt::format("{} events", events));
@@ -181,6 +182,7 @@ void SingularityItemHandler::UnlockLockedOverlay(int position) {
         if (Revealed(other)) mm.PItemUnlocked[RowAt(other).Requirement] = true;
     }
     widgets.Cards[position - 1].Reveal->SetInteractable(false);
+    widgets.Cards[position - 1].CoverLock->Play(nullptr);
     Run(HideRevealedCover());
 }
 
