@@ -110,6 +110,19 @@ TEST_F(SingularityItems, ACoverPulsesWhileATapCanRevealIt) {
     EXPECT_TRUE(pulses(7)) << "one more event brings one more within reach";
 }
 
+// The vortex of the Singularity menu rests behind the items and turns again when they close.
+TEST_F(SingularityItems, TheVortexRestsWhileTheItemsAreOpen) {
+    const Node& vortex = game.Find("singularity/vortex");
+    game.Tap("main/bar/reset/open");
+    game.Tap("reset-simulation/singularity");
+    EXPECT_TRUE(vortex.IsVisible());
+    game.Tap("singularity/items");
+    EXPECT_FALSE(vortex.IsVisible());
+    game.Back();
+    EXPECT_TRUE(game.Shows("singularity"));
+    EXPECT_TRUE(vortex.IsVisible());
+}
+
 TEST_F(SingularityItems, PagesOpenOnlyWhenTheCountedItemsPassAWholePage) {
     // 15 counted items: page 1 only, as 15 / 15 is not more than 1; 16 open page 2.
     Open();
