@@ -224,7 +224,7 @@ void SingularityDump::CheckAllocateOverlayAcces() {
     widgets.FirstButtonSection->Show();
     widgets.FirstButtonSectionOverlay->Show();
     widgets.UnlockFirstButtons->SetInteractable(particlePots);
-    widgets.UnlockFirstButtons->Play(particlePots ? &theme::Pulse : nullptr);
+    widgets.UnlockFirstButtons->Play(particlePots ? &theme::Breathe : nullptr);
     widgets.UnlockFirstButtons->SetCaption(particlePots ? "Unlock" : "Needs a pot");
 }
 

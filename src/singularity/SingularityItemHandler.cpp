@@ -164,7 +164,9 @@ void SingularityItemHandler::SetLockedOverlays() {
         const bool revealable = index <= last + PreviewsAhead;
         card.Cover->SetActive(!Revealed(position));
         card.Reveal->SetInteractable(!Revealed(position) && revealable);
-        card.CoverLock->Play(!Revealed(position) && revealable ? &theme::Pulse : nullptr);
+        const bool beckons = !Revealed(position) && revealable;
+        card.CoverLock->SetColor(beckons ? theme::Legible(theme::SingularityCubes.Accent) : theme::QuietText);
+        card.CoverLock->Play(beckons ? &theme::Breathe : nullptr);
         const int events = RowAt(position).Requirement;
         card.CoverText->SetText(revealable ? fmt::format("{} events: tap to look", events)
                                            : fmt::format("{} events", events));
