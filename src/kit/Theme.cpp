@@ -13,6 +13,7 @@ constexpr Animation::Key PopInKeys[] = {{0ms, {.Alpha = 0, .Scale = 0.92f}}, {15
 constexpr Animation::Key BounceKeys[] = {{0ms, {}}, {400ms, {.Offset = {0, -24}}}, {800ms, {}}};
 constexpr Animation::Key SpinKeys[] = {{0ms, {.Scale = 0.5f, .Degrees = -360}}, {700ms, {}}};
 constexpr Animation::Key PulseKeys[] = {{0ms, {}}, {600ms, {.Alpha = 0.5f, .Scale = 1.06f}}, {1200ms, {}}};
+constexpr Animation::Key BreatheKeys[] = {{0ms, {}}, {900ms, {.Alpha = 0.55f}}, {1800ms, {}}};
 
 }  // namespace
 
@@ -24,6 +25,7 @@ const Animation PopIn{.Keys = PopInKeys};
 const Animation Spin{.Keys = SpinKeys};
 const Animation Bounce{.Keys = BounceKeys, .Ease = Animation::Easing::InOut, .Loops = true};
 const Animation Pulse{.Keys = PulseKeys, .Ease = Animation::Easing::InOut, .Loops = true};
+const Animation Breathe{.Keys = BreatheKeys, .Ease = Animation::Easing::InOut, .Loops = true};
 
 Color Legible(Color accent) {
     Color ink = accent.Over(Card);

@@ -212,6 +212,9 @@ inline constexpr float EmblemSize = 900;  // on the title screen
 // Entrances, of about 150 ms, and the loops that draw the eye.
 extern const Animation FadeIn, SlideUp, PopIn, Bounce, Pulse;
 
+// What waits on a cover for the tap that lifts it breathes slowly, in place: it never grows past its cover.
+extern const Animation Breathe;
+
 // A mark that has just been earned turns once and grows into place.
 extern const Animation Spin;
 

@@ -7,6 +7,7 @@
 
 #include "core/ProgressFill.h"
 #include "shops/AdManager.h"
+#include "shops/TokenLooks.h"
 #include "shops/TokenShop.h"
 #include "ui/ButtonRecoloring.h"
 
@@ -14,6 +15,9 @@ namespace orvak {
 namespace {
 
 using enum TokenBotLineName;
+
+// The bar of a line that waits for a perk as well as its particle: grey while that keeps it covered.
+constexpr Color BarOutOfReach = Color::Rgba(0x404040AF);
 
 template <class Each>
 void ForEachOutput(Each each) {
@@ -101,6 +105,8 @@ void TokenShop::ShowBotRows(TokenTab tab) {
         if (bots[line].Tab != tab) return;
         const ShopRowWidgets& row = widgets.Shop.Bots[line];
         row.Lock->SetActive(Covered(line));
+        if (bots[line].Lock == TokenLock::UntilUnlockedWithPerk)
+            row.Fill->SetColor(Covered(line) ? BarOutOfReach : TokenBotLooks()[line].Look.Accent);
         const double price = Price(line, bulk);
         ShowShopRow(row,
                     {.Bonus = BotValueText(line),

@@ -15,7 +15,8 @@ struct ItemCardWidgets {
     PurchaseWidgets Row;
     Label* Requirement = nullptr;
     Node* Cover = nullptr;
-    Button* Reveal = nullptr;  // on the cover
+    Button* Reveal = nullptr;    // on the cover
+    Image* CoverLock = nullptr;  // its padlock, lit and pulsing while a tap can reveal the item
     Label* CoverText = nullptr;
 };
 

@@ -13,7 +13,8 @@ constexpr Color Accent = theme::SingularityCubes.Accent;
 // Lies over the card until its preview is revealed; a tap on it reveals it, while the item is within reach.
 View Cover(ItemCardWidgets& card) {
     return Tappable("cover", OutlinedSurface(theme::Panel),
-                    {Icon("lock", theme::QuietText, theme::SmallIcon), Note().Named("text").Bind(card.CoverText)})
+                    {Icon("lock", theme::QuietText, theme::SmallIcon).Named("padlock").Bind(card.CoverLock),
+                     Note().Named("text").Bind(card.CoverText)})
         .Arranged(Flow::Row)
         .Justify(Align::Center)
         .Gap(theme::SmallGap)

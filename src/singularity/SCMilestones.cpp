@@ -167,6 +167,7 @@ void SCMilestones::ShowRow(int milestone) {
     const bool ready = Level(milestone - 1) >= 1;
     row.LockedOverlay->SetActive(!Unlocked(milestone));
     row.Unlock->SetInteractable(ready && !Unlocked(milestone));
+    row.Unlock->Play(ready && !Unlocked(milestone) ? &theme::Breathe : nullptr);
     row.Unlock->SetCaption(ready ? "Unlock" : fmt::format("Milestone {}", milestone - 1));
     if (shown)
         row.LockedNote->SetText(ready ? "Ready to unlock" : fmt::format("Milestone {} needs a level", milestone - 1));

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "kit/Theme.h"
 #include "singularity/PerksSingularity.h"
 #include "singularity/SCMilestones.h"
 #include "singularity/Singularity.h"
@@ -223,6 +224,7 @@ void SingularityDump::CheckAllocateOverlayAcces() {
     widgets.FirstButtonSection->Show();
     widgets.FirstButtonSectionOverlay->Show();
     widgets.UnlockFirstButtons->SetInteractable(particlePots);
+    widgets.UnlockFirstButtons->Play(particlePots ? &theme::Breathe : nullptr);
     widgets.UnlockFirstButtons->SetCaption(particlePots ? "Unlock" : "Needs a pot");
 }
 

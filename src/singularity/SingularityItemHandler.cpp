@@ -53,7 +53,8 @@ SingularityItemHandler::SingularityItemHandler(MM& mm, const SingularityItemWidg
     : Manager(mm),
       widgets(widgets),
       siItemNotificationDot(singularity.Doors[static_cast<int>(SingularityDoor::Items)].Dot),
-      siMenuNotificationDot(reset.SingularityDot) {
+      siMenuNotificationDot(reset.SingularityDot),
+      singularityParticle(singularity.Vortex) {
     for (int position = 1; position <= ItemCount; ++position) {
         const ItemCardWidgets& card = widgets.Cards[position - 1];
         card.Row.Buy->OnClick += [this, position] { (void)Claim(position); };
@@ -61,14 +62,18 @@ SingularityItemHandler::SingularityItemHandler(MM& mm, const SingularityItemWidg
     }
     widgets.HideItemsButton->OnClick += [this] { HideClaimedItemsToggle(false); };
     widgets.ShowItemsButton->OnClick += [this] { HideClaimedItemsToggle(false); };
-    // The dots are worked out afresh wherever the way to the items opens.
-    singularity.Menu.Panel->OnShown += [this] { CheckNotificationDots(); };
+    // The dots are worked out afresh wherever the way to the items opens. A way out that passes the items' close (a
+    // jump to the main screen) leaves the vortex to come back with the menu.
+    singularity.Menu.Panel->OnShown += [this] {
+        if (!MenuIsOpen()) singularityParticle->Show();
+        CheckNotificationDots();
+    };
     reset.Menu.Panel->OnShown += [this] { CheckNotificationDots(); };
 }
 
 void SingularityItemHandler::Start() {
     mm.MN->Attach(Menu::SingularityItems,
-                  {widgets.Menu, [this] { OpenSingularityItemMenu(); }, [this] { CheckNotificationDots(); }});
+                  {widgets.Menu, [this] { OpenSingularityItemMenu(); }, [this] { CloseSingularityItemMenu(); }});
     SetSingularityItemsOnStart();
 }
 
@@ -159,6 +164,9 @@ void SingularityItemHandler::SetLockedOverlays() {
         const bool revealable = index <= last + PreviewsAhead;
         card.Cover->SetActive(!Revealed(position));
         card.Reveal->SetInteractable(!Revealed(position) && revealable);
+        const bool beckons = !Revealed(position) && revealable;
+        card.CoverLock->SetColor(beckons ? theme::Legible(theme::SingularityCubes.Accent) : theme::QuietText);
+        card.CoverLock->Play(beckons ? &theme::Breathe : nullptr);
         const int events = RowAt(position).Requirement;
         card.CoverText->SetText(revealable ? fmt::format("{} events: tap to look", events)
                                            : fmt::format("{} events", events));
@@ -181,6 +189,7 @@ void SingularityItemHandler::UnlockLockedOverlay(int position) {
         if (Revealed(other)) mm.PItemUnlocked[RowAt(other).Requirement] = true;
     }
     widgets.Cards[position - 1].Reveal->SetInteractable(false);
+    widgets.Cards[position - 1].CoverLock->Play(nullptr);
     Run(HideRevealedCover());
 }
 
@@ -202,9 +211,16 @@ bool SingularityItemHandler::ItemIsClaimable() {
     return false;
 }
 
+// The vortex turns on behind the items unseen: it rests until they close.
 void SingularityItemHandler::OpenSingularityItemMenu() {
+    singularityParticle->Hide();
     SetItemSE100BonusTexts();
     InitializeItemMenu();
+}
+
+void SingularityItemHandler::CloseSingularityItemMenu() {
+    singularityParticle->Show();
+    CheckNotificationDots();
 }
 
 void SingularityItemHandler::InitializeItemMenu() {

@@ -165,6 +165,7 @@ public:
 
     // The menu.
     void OpenSingularityItemMenu();
+    void CloseSingularityItemMenu();
     void InitializeItemMenu();
     void SetLockedOverlays();
     void HideClaimedItemsToggle(bool onEnterMenu);
@@ -187,6 +188,7 @@ private:
     const SingularityItemWidgets widgets;
     Node* siItemNotificationDot = nullptr;  // on the Singularity menu's items door
     Node* siMenuNotificationDot = nullptr;  // on the reset menu's way to the Singularity menu
+    Node* singularityParticle = nullptr;    // the Singularity menu's vortex, out of sight behind the items
     Typewriter typewriter{scene};
 };
 

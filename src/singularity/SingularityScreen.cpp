@@ -101,11 +101,12 @@ View MenuScreen(SingularityWidgets& widgets, const View& vortex) {
             .Named("discharge")
             .Bind(widgets.DischargePanel);
     const View run = FactList({Fact("run", "Data Cubes this run", widgets.CurrentSimDCText)});
+    const View head = vortex.Height(360).Named("vortex").Bind(widgets.Vortex);
     return FullMenu("singularity",
                     {.Title = "SINGULARITY",
                      .Header = {AmountChip("Singularity Cubes", theme::SingularityCubes, widgets.CurrentSCText)},
-                     .Body = {List({vortex.Height(360), Bot(widgets), discharge, run, Batteries(widgets),
-                                    Payout(widgets), CatchUp(widgets), TimeSinceEvent(widgets), Doors(widgets)})
+                     .Body = {List({head, Bot(widgets), discharge, run, Batteries(widgets), Payout(widgets),
+                                    CatchUp(widgets), TimeSinceEvent(widgets), Doors(widgets)})
                                   .Grow()}},
                     widgets.Menu);
 }

@@ -16,6 +16,7 @@ inline constexpr int SingularityDoors = 5;
 struct SingularityWidgets {
     // The Singularity menu: the cubes on hand, the run's Data Cubes and the three batteries they charge.
     PanelWidgets Menu;
+    Node* Vortex = nullptr;  // at the head of the menu; it rests while the items menu is over it
     Label* CurrentSCText = nullptr;
     Label* CurrentSimDCText = nullptr;
     struct Battery {

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/Widgets.h"
 #include "harness/TestGame.h"
+#include "kit/Theme.h"
 #include "particles/Market.h"
 #include "particles/Producer.h"
 #include "shops/AdManager.h"
@@ -198,6 +200,44 @@ TEST_F(TokenShopByTaps, TheBotTabsCoverTheRowsTheBotsCantPayYet) {
     EXPECT_EQ(game.Text("tokens/supplies/gamma/bonus"), "8s");
     EXPECT_TRUE(game.Shows("tokens/supplies/helion/lock"));
     EXPECT_TRUE(game.Shows("tokens/supplies/ixion/lock")) << "always";
+}
+
+// The first bar under a row: the Gamma and Helion bars of the bot tabs are grey while the perk they wait for is
+// missing, and take their particle's colour once it is bought.
+const Image* BarOf(const Node& node) {
+    if (const auto* image = dynamic_cast<const Image*>(&node); image && image->GetSurface().Filling == FillMode::Bar)
+        return image;
+    for (const auto& child : node.Children()) {
+        if (const Image* bar = BarOf(*child)) return bar;
+    }
+    return nullptr;
+}
+
+TEST_F(TokenShopByTaps, TheGammaAndHelionBarsAreGreyWhileTheirPerkIsMissing) {
+    constexpr Color Grey = Color::Rgba(0x404040AF);
+    mm.TokenSubMenusUnlocked = true;
+    for (const Particle particle : EveryParticle) mm.Unlocked[particle] = mm.UnlockedAllTime[particle] = true;
+    game.Refresh();
+    OpenShop();
+    const auto bar = [this](std::string_view row) {
+        const Image* found = BarOf(game.Find(fmt::format("tokens/{}", row)));
+        return found ? found->GetSurface().Base : Color{};
+    };
+    for (const std::string_view tab : {"supplies", "boost-bot"}) {
+        SCOPED_TRACE(tab);
+        game.Tap(fmt::format("tokens/tabs/{}", tab));
+        EXPECT_EQ(bar(fmt::format("{}/gamma", tab)), Grey);
+        EXPECT_EQ(bar(fmt::format("{}/helion", tab)), Grey);
+        EXPECT_NE(bar(fmt::format("{}/delta", tab)), Grey) << "a line that waits for no perk keeps its colour";
+    }
+    mm.Perk_G[4] = true;
+    mm.Perk_Bu[5] = true;
+    for (const std::string_view tab : {"supplies", "boost-bot"}) {
+        SCOPED_TRACE(tab);
+        game.Tap(fmt::format("tokens/tabs/{}", tab));
+        EXPECT_EQ(bar(fmt::format("{}/gamma", tab)), theme::Particles[6].Accent);
+        EXPECT_EQ(bar(fmt::format("{}/helion", tab)), theme::Particles[7].Accent);
+    }
 }
 
 // Bright while a press is covered; an output line with both tiers full dims, a bot line at its top keeps its tint.

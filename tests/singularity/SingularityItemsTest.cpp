@@ -92,6 +92,37 @@ TEST_F(SingularityItems, PreviewsWithinFiveOfTheLastReachedCanBeRevealedAndThePa
     EXPECT_FALSE(PageOpens(3));
 }
 
+// A cover's padlock pulses while a tap can reveal the item, and stops with the tap; a cover out of reach stays still.
+TEST_F(SingularityItems, ACoverPulsesWhileATapCanRevealIt) {
+    const auto pulses = [this](int position) { return game.Find(Card(position, "cover/padlock")).IsAnimating(); };
+    Open();
+    EXPECT_TRUE(pulses(2));
+    EXPECT_TRUE(pulses(6)) << "five past the last item reached";
+    EXPECT_FALSE(pulses(7));
+    game.Tap(Card(2, "cover"));
+    EXPECT_FALSE(pulses(2)) << "at once, though the cover lifts a moment later";
+    game.Run(0.5s);
+    EXPECT_FALSE(Covered(2));
+
+    game.Back(), game.Back(), game.Back();
+    SetEvents(2);
+    Open();
+    EXPECT_TRUE(pulses(7)) << "one more event brings one more within reach";
+}
+
+// The vortex of the Singularity menu rests behind the items and turns again when they close.
+TEST_F(SingularityItems, TheVortexRestsWhileTheItemsAreOpen) {
+    const Node& vortex = game.Find("singularity/vortex");
+    game.Tap("main/bar/reset/open");
+    game.Tap("reset-simulation/singularity");
+    EXPECT_TRUE(vortex.IsVisible());
+    game.Tap("singularity/items");
+    EXPECT_FALSE(vortex.IsVisible());
+    game.Back();
+    EXPECT_TRUE(game.Shows("singularity"));
+    EXPECT_TRUE(vortex.IsVisible());
+}
+
 TEST_F(SingularityItems, PagesOpenOnlyWhenTheCountedItemsPassAWholePage) {
     // 15 counted items: page 1 only, as 15 / 15 is not more than 1; 16 open page 2.
     Open();

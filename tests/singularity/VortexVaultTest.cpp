@@ -119,6 +119,30 @@ TEST_F(VortexVault, TheNextMilestoneUnlocksOnceTheOneBeforeHasALevel) {
     EXPECT_FALSE(game.Shows("vortex-vault/milestone-2/unlock-cover"));
 }
 
+// A cover's unlock button pulses only while a tap would unlock it: from the level of the milestone before, to the tap.
+TEST_F(VortexVault, ACoverPulsesWhileItsMilestoneCanBeUnlocked) {
+    mm.SC_Amt = BD(1, 30);
+    const auto pulses = [this](int milestone) {
+        return game.Find(fmt::format("vortex-vault/milestone-{}/unlock-cover/unlock", milestone)).IsAnimating();
+    };
+    Open();
+    EXPECT_FALSE(pulses(2)) << "milestone 1 has no level yet";
+    game.Tap("vortex-vault/milestone-1/buy");
+    EXPECT_TRUE(pulses(2));
+    EXPECT_FALSE(pulses(3));
+    game.Run(3s);
+    EXPECT_TRUE(pulses(2)) << "it goes on until the tap";
+    game.Tap("vortex-vault/milestone-2/unlock-cover/unlock");
+    EXPECT_FALSE(pulses(2));
+    game.Tap("vortex-vault/milestone-2/buy");
+    EXPECT_TRUE(pulses(3));
+
+    // A load that takes the level away stills the cover again.
+    mm.SCMilestone[2] = 0;
+    mm.SCM->InitializeSCMilestoneMenu();
+    EXPECT_FALSE(pulses(3));
+}
+
 // A maxed row's mark spins at the vault's first opening since the app began and after the purchase that maxes it;
 // at any other opening, and once the dump has been seen, it stands finished.
 TEST_F(VortexVault, AMaxedMarkSpinsWhenItIsNew) {
@@ -225,6 +249,23 @@ TEST_F(VortexVault, APotPastWhatADoubleHoldsGivesWhatTheLargestDoubleGives) {
     mm.SCDumped[Alpha] = BD(1, 321);
     mm.SD->CalculateAllDumps();
     EXPECT_NEAR(mm.SD->OutputBonus(Alpha), 6.69e32, 0.01e32);
+}
+
+// The shares' cover pulses its button once a particle's pot lets it be unlocked, and not before.
+TEST_F(VortexVault, TheSharesCoverPulsesOnceItCanBeUnlocked) {
+    mm.PS->ColoredPerksOwned = 3;
+    const auto pulses = [this] { return game.Find("vortex-vault/first-buttons/lock/unlock").IsAnimating(); };
+    Open();
+    game.Tap("vortex-vault/tabs/dump");
+    EXPECT_FALSE(pulses());
+    game.Back(), game.Back(), game.Back();
+
+    mm.Perk_R[7] = true;
+    Open();
+    game.Tap("vortex-vault/tabs/dump");
+    EXPECT_TRUE(pulses());
+    game.Tap("vortex-vault/first-buttons/lock/unlock");
+    EXPECT_FALSE(pulses());
 }
 
 // The cover over the shares waits for a particle's pot, and goes with the tap on its button.

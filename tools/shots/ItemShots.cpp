@@ -33,6 +33,14 @@ void Open(TestGame& game) {
 
 const Shots shots{
     {"items-first-page", [](TestGame& game) { Items(game, 8, 5), Open(game); }},
+    // No preview revealed yet: the covers within reach light their padlocks, which breathe.
+    {"items-covers",
+     [](TestGame& game) {
+         Items(game, 2, 1);
+         for (int position = 1; position <= ItemCount; ++position)
+             game.mm.PItemUnlocked[GetSERequirement(position)] = false;
+         Open(game);
+     }},
     {"items-last-page",
      [](TestGame& game) { Items(game, 90, 90), Open(game), game.Tap("singularity-items/tabs/page-3"); }},
     {"items-hide-claimed",

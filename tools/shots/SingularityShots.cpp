@@ -112,6 +112,17 @@ const Shots shots{
      }},
     {"singularity-vault-dump-pots",
      [](TestGame& game) { OpenVault(game), game.Tap("vortex-vault/tabs/dump"), game.Run(3s); }},
+    // Milestone 1 has its first level: milestone 2's unlock button breathes, caught at its faintest.
+    {"singularity-vault-unlock-ready",
+     [](TestGame& game) {
+         Later(game);
+         game.mm.SCMilestone = {};
+         game.mm.milestoneUnlocked = {};
+         game.mm.SCMilestone[1] = 1;
+         game.mm.SC_Amt = 3;
+         OpenMenu(game), game.Tap("singularity/vortex-vault");
+         game.Run(0.9s);
+     }},
     // The next milestone just unlocked: its cover gone with the tap, its row ready to buy.
     {"singularity-vault-unlocked",
      [](TestGame& game) {
