@@ -345,12 +345,17 @@ TEST(ReviewsAboard, TheStarsEarnedAwayShowOnDeckAsTheWelcomeIsCollected) {
     EXPECT_EQ(game.Text("deck/ship/review-box/stars/count"), "42.5");
 }
 
-TEST(ReviewsAboard, TheReviewsOpenWithTheRepliesAndCloseWithoutTheirRows) {
-    TestGame game = TestGame::AtLevel(1, true);
+// A ship past the rating's multiplier, with three five-star reviews to answer and ratings of 5 and 4.
+void ThreeReviewsToAnswer(TestGame& game) {
     FinishTutorials(game.mm, {TutorialName_SummerEvent::replyTutorial});
     game.mm.mainUpgradeLevel_SummerEvent = 60;
     game.mm.reviews_SummerEvent.assign(3, {.nameIndex = 5, .commentIndex = 2, .date = "POSTED", .starAmount = 5});
     game.mm.last50ReviewsStarAmount = {5, 4};
+}
+
+TEST(ReviewsAboard, TheReviewsOpenWithTheRepliesAndCloseWithoutTheirRows) {
+    TestGame game = TestGame::AtLevel(1, true);
+    ThreeReviewsToAnswer(game);
     Board(game);
     game.Tap("bar/reviews/open");
     EXPECT_TRUE(game.Shows("reviews-menu/rating/multiplier"));
@@ -365,10 +370,7 @@ TEST(ReviewsAboard, TheReviewsOpenWithTheRepliesAndCloseWithoutTheirRows) {
 // no replies.
 TEST(ReviewsAboard, AnOpenPanelOffersTheNewDaysRepliesAtTheReset) {
     TestGame game = TestGame::AtLevel(1, true);
-    FinishTutorials(game.mm, {TutorialName_SummerEvent::replyTutorial});
-    game.mm.mainUpgradeLevel_SummerEvent = 60;
-    game.mm.reviews_SummerEvent.assign(3, {.nameIndex = 5, .commentIndex = 2, .date = "POSTED", .starAmount = 5});
-    game.mm.last50ReviewsStarAmount = {5, 4};
+    ThreeReviewsToAnswer(game);
     Cruise& cruise = Board(game);
     cruise.state.currentRepliesThisDay = 25;  // after the day that boarding began
     game.Tap("bar/reviews/open");
