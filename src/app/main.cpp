@@ -12,7 +12,6 @@
 int main(int argc, char** argv) {
     using namespace orvak;
 
-    ReturnLargeBlocks();
     if (!Window::HasDisplay()) {
         std::fputs("Orvak needs a graphical desktop: neither DISPLAY nor WAYLAND_DISPLAY is set.\n", stderr);
         return EXIT_FAILURE;

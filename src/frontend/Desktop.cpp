@@ -5,7 +5,6 @@
 
 #include <QGuiApplication>
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include "engine/View.h"
 #include "frontend/Window.h"
@@ -13,9 +12,6 @@
 
 namespace orvak {
 namespace {
-
-// The heap's usual threshold, which it otherwise raises to the largest block freed so far.
-constexpr int LargeBlock = 128 * 1024;
 
 constexpr QSize NoticeSize{460, 140};
 constexpr auto NoticeTime = 3s;
@@ -30,10 +26,6 @@ Seconds SinceBoot() {
 }
 
 }  // namespace
-
-void ReturnLargeBlocks() {
-    mallopt(M_MMAP_THRESHOLD, LargeBlock);
-}
 
 void Play(Scene& scene, DesktopPlatform& platform) {
     toldToEnd = false;

@@ -5,10 +5,6 @@
 
 namespace orvak {
 
-// Call first thing: the heap then hands back every large block as it is freed, where it would keep it for the next
-// one, and the buffers and images that the screens make and drop as they change would stay resident.
-void ReturnLargeBlocks();
-
 // Shows the scene in a window and steps it, until the window is closed, the game quits or the process is told to end.
 // In each case the scene's quit hooks have run when it returns.
 void Play(Scene& scene, DesktopPlatform& platform);

@@ -18,7 +18,6 @@
 #include "app/Game.h"
 #include "effects/QualityRows.h"
 #include "engine/Widgets.h"
-#include "frontend/Desktop.h"
 #include "frontend/DesktopPlatform.h"
 #include "frontend/Window.h"
 #include "harness/Saves.h"
@@ -280,7 +279,6 @@ int ShowFirstFrame(int& argc, char** argv) {
     const std::string which = argc > 2 ? argv[2] : "";
     const bool stays = argc > 3 && std::string_view(argv[3]) == "stay";
     const std::string save = argc > 4 ? argv[4] : "";
-    if (which == "game") ReturnLargeBlocks();  // as the game's main() does first
     const QGuiApplication application(argc, argv);
     Window::ChooseGraphics();
     return which == "game" ? ShowGame(stays, save) : ShowEmptyWindow(stays);
