@@ -87,12 +87,20 @@ public:
     }
 
 private:
+    // The mesh keeps room for the most sprites it has drawn, in steps, and draws the quads it doesn't need as points
+    // that fill nothing: a mesh of another size each frame is a buffer of another size each frame, in the scene
+    // graph's every batch that holds it in turn, and the heap keeps what each of them outgrew.
     void Build(const fx::Picture& picture) {
-        constexpr int MostQuads = 0xFFFF / 4;
+        constexpr int MostQuads = 0xFFFF / 4, Step = 512;
         const int quads = std::min(static_cast<int>(picture.Sprites.size()), MostQuads);
-        geometry.allocate(4 * quads, 6 * quads);
+        if (quads > geometry.vertexCount() / 4) {
+            const int room = std::min((quads + Step - 1) / Step * Step, MostQuads);
+            geometry.allocate(4 * room, 6 * room);
+            quint16* index = geometry.indexDataAsUShort();
+            for (int quad = 0; quad < room; ++quad)
+                for (const int corner : {0, 1, 2, 2, 1, 3}) *index++ = static_cast<quint16>(4 * quad + corner);
+        }
         auto* vertex = static_cast<SpriteMaterial::Corner*>(geometry.vertexData());
-        quint16* index = geometry.indexDataAsUShort();
 
         // Half a texel is left out all round, so that no cell bleeds into the next. The light's cell is the left half.
         constexpr float Inset = 0.5f / fx::SpriteSheet::Cell;
@@ -108,8 +116,9 @@ private:
             *vertex++ = {centre.X + ahead.X - aside.X, centre.Y + ahead.Y - aside.Y, right, top, light};
             *vertex++ = {centre.X - ahead.X + aside.X, centre.Y - ahead.Y + aside.Y, left, bottom, light};
             *vertex++ = {centre.X + ahead.X + aside.X, centre.Y + ahead.Y + aside.Y, right, bottom, light};
-            for (const int corner : {0, 1, 2, 2, 1, 3}) *index++ = static_cast<quint16>(4 * quad + corner);
         }
+        std::fill(vertex, static_cast<SpriteMaterial::Corner*>(geometry.vertexData()) + geometry.vertexCount(),
+                  SpriteMaterial::Corner{});
         mesh.markDirty(DirtyGeometry);
     }
 

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QOpenGLContext>
 #include <QScreen>
+#include <malloc.h>
 
 #include "frontend/Pictures.h"
 
@@ -13,6 +14,8 @@ constexpr QSize UsualSize{450, 900}, SmallestSize{360, 640};
 constexpr QRgb Backdrop = 0x060912;
 constexpr double WheelNotch = 120;
 constexpr int IconSides[] = {16, 24, 32, 48, 64, 128, 256};
+// The heap's usual threshold for a block of its own, which it otherwise raises to the largest block freed so far.
+constexpr int LargeBlock = 128 * 1024;
 
 Seconds TimeOf(const QInputEvent& event) {
     return std::chrono::milliseconds(event.timestamp());
@@ -34,6 +37,9 @@ void Window::ChooseGraphics() {
 Window::Window() {
     setTitle("Orvak");
     // Its seven sizes take a tenth of the time to the first frame, which they would hold up: they come after it.
+    // From then on the heap hands every large block back as it is freed, where it would keep it for the next one, and
+    // the buffers and images that the screens make and drop would stay resident; before, the start's many large
+    // blocks would each cost fresh pages, a tenth more time to the first frame.
     connect(
         this, &QQuickWindow::frameSwapped, this,
         [this] {
@@ -41,6 +47,7 @@ Window::Window() {
             for (const int side : IconSides)
                 icon.addPixmap(QPixmap::fromImage(DrawPicture("orvak", {side, side}, White)));
             setIcon(icon);
+            mallopt(M_MMAP_THRESHOLD, LargeBlock);
         },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     setColor(Backdrop);
