@@ -952,8 +952,9 @@ std::optional<std::size_t> Bot::FreeLevel() const {
     for (std::size_t line = 0; line < lines.size(); ++line) {
         const BuyLine& offered = lines[line];
         const bool levels = offered.Group == Tints::MarketAndParticles || offered.Group == Tints::Facilities;
-        if (!levels || !OnOffer(mm(), offered)) continue;
-        if (offered.Price(1) > 0 || GivenUp(PathOf(line))) continue;
+        // The price first: whether a line is on offer walks its menus, and nearly every price is above nothing.
+        if (!levels || offered.Owned() || offered.Price(1) > 0) continue;
+        if (!OnOffer(mm(), offered) || GivenUp(PathOf(line))) continue;
         return line;
     }
     return {};
