@@ -20,6 +20,25 @@ private:
     std::uint64_t current = 0, last = 0;
 };
 
+// A span in which nothing of the game changes, such as a reading of every line's price: one step for the whole of
+// it, so that what many of those prices read is worked out once. Within a step already running, as inside the
+// recomputation, it goes on with that step.
+class StillSpan {
+public:
+    explicit StillSpan(RecomputeStep& step) : step(step), own(step.Current() == 0) {
+        if (own) step.Begin();
+    }
+    ~StillSpan() {
+        if (own) step.End();
+    }
+    StillSpan(const StillSpan&) = delete;
+    StillSpan& operator=(const StillSpan&) = delete;
+
+private:
+    RecomputeStep& step;
+    const bool own;
+};
+
 // A figure that many formulas of a step read and that the step doesn't change, such as Corvus's extractions an
 // operation, which every project bonus multiplies by: worked out at its first reading in a step and read back at the
 // others. Outside the recomputation it is worked out at every reading, as what it is made of may have changed.

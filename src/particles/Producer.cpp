@@ -62,7 +62,8 @@ void Producer::OutputTick() {
 }
 
 BD Producer::Price(int stat, int count) const {
-    BD costRedux = Product(definition.CostReduxCommon(mm)) * mm.DCUI->CostBonus(particle, stat);
+    const BD common = costReduxCommon.Get(mm.Step, [this] { return Product(definition.CostReduxCommon(mm)); });
+    BD costRedux = common * mm.DCUI->CostBonus(particle, stat);
     if (const FactorList own = definition.Stats[stat].CostRedux) costRedux = Product(costRedux, own(mm));
     return ParticleCostCalculationNew(tuning.Stats[stat].Curve(costRedux), count, mm.StatLevel[particle][stat]);
 }

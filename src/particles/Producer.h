@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/Manager.h"
+#include "core/StepMemo.h"
 #include "kit/Rows.h"
 #include "particles/LineTuning.h"
 
@@ -66,6 +67,8 @@ private:
     const ProducerWidgets widgets;
     const ProducerTuning tuning;
     std::array<const BuyLine*, MaxStatCount> lines{};
+    // The divider of all of its prices, a product of every source's: read by each of its lines' prices.
+    StepMemo<BD> costReduxCommon;
 
     // What the chip's rate was last written from: the output moves only with a purchase or a bonus, so most ticks
     // would write the same text again.

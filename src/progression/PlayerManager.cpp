@@ -82,16 +82,22 @@ void PlayerManager::LevelUnlockChecker() {
 
 void PlayerManager::XPBarTextUpdater(bool force) {
     if (!force && !mm.MN->isOnMainScreenCalc()) return;
+    const int events = mm.PS->SENumber();
+    const BarShown shown{.Experience = mm.CurrentXP,
+                         .Level = mm.PlayerLevel,
+                         .Events = events,
+                         .Scientific = mm.NumbersSci,
+                         .ScientificFrom = mm.Numbers.SciThreshold};
+    if (shown == barShown) return;
+    barShown = shown;
+
     const ExperienceWidgets& bar = widgets.Experience;
     const auto text = [this](auto number) { return mm.Numbers.NumberToString(number); };
-
     const bool atMax = mm.PlayerLevel >= tuning.MaxPlayerLevel;
     const BD needed = XPNeeded();
     bar.Fill->SetFill(atMax ? 1 : FillProgressBar(mm.CurrentXP, needed));
     bar.Amount->SetText(atMax ? "MAXIMUM XP ACHIEVED" : text(mm.CurrentXP) + " of " + text(needed));
     bar.Level->SetText("LEVEL " + text(mm.PlayerLevel) + (atMax ? " (MAX)" : ""));
-
-    const int events = mm.PS->SENumber();
     bar.SEText->SetText(events >= 1 ? "SE: " + text(events) : "");
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/Bonus.h"
 #include "core/Manager.h"
 #include "progression/LevelRewards.h"
@@ -84,6 +86,17 @@ private:
     const PlayerWidgets widgets;
     const PlayerTuning tuning;
     RoutineHandle statusTimer;  // of the name panel
+
+    // What the experience bar was last written from: it is asked to show at every text tick, and the experience
+    // moves only with a sale, a task or a reward.
+    struct BarShown {
+        BD Experience;
+        int Level = 0, Events = 0;
+        bool Scientific = false;
+        double ScientificFrom = 0;
+        bool operator==(const BarShown&) const = default;
+    };
+    std::optional<BarShown> barShown;
 };
 
 }  // namespace orvak

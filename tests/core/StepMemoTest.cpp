@@ -25,5 +25,37 @@ TEST(StepMemo, WorksItsFigureOutOnceAStepAndAtEveryReadingOutsideOne) {
     EXPECT_EQ(read(), 6) << "a step after the end is a new one, not the last one again";
 }
 
+TEST(StepMemo, AStillSpanIsAStepOfItsOwnOrTheOneItRunsIn) {
+    RecomputeStep step;
+    StepMemo<int> memo;
+    int worked = 0;
+    const auto read = [&] { return memo.Get(step, [&] { return ++worked; }); };
+
+    {
+        const StillSpan reading(step);
+        EXPECT_EQ(read(), 1);
+        EXPECT_EQ(read(), 1);
+        {
+            const StillSpan within(step);
+            EXPECT_EQ(read(), 1) << "a span within a span reads the same game";
+        }
+        EXPECT_EQ(read(), 1) << "the inner span ended the outer one";
+    }
+    EXPECT_EQ(read(), 2) << "after the span, what it kept is worked out again";
+    {
+        const StillSpan reading(step);
+        EXPECT_EQ(read(), 3) << "a new span keeps nothing of the last one";
+    }
+
+    step.Begin();
+    EXPECT_EQ(read(), 4);
+    {
+        const StillSpan reading(step);
+        EXPECT_EQ(read(), 4) << "within a step, a span goes on with it";
+    }
+    EXPECT_NE(step.Current(), 0u) << "the span ended the step it ran in";
+    EXPECT_EQ(read(), 4);
+}
+
 }  // namespace
 }  // namespace orvak

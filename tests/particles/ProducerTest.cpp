@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/StepMemo.h"
 #include "harness/TestGame.h"
 #include "particles/AllParticles.h"
 #include "particles/Juno.h"
@@ -40,6 +41,32 @@ TEST(Producer, OutputIsTheProductOfTheStatsAndTheBonuses) {
             expected *= tuning.Stats[stat].Base + tuning.Stats[stat].UpgradeBase * game.mm.StatLevel[particle][stat];
         if (particle == Juno) expected = std::pow(expected, double{0.01f});
         EXPECT_THAT(OutputOf(game, particle), IsAbout(expected)) << ParticleName[particle];
+    }
+}
+
+// Within a reading that changes nothing, such as the one of every line's price, a particle's common price divider is
+// worked out once; the next reading works it out again, so that a price follows what its divider is made of.
+TEST(Producer, APriceReadInAStillSpanFollowsItsDividerInTheNext) {
+    TestGame game = TestGame::AfterTutorial();
+    MM& mm = game.mm;
+    mm.StatLevel[Alpha] = {40, 30, 0, 0};
+    const BuyLine& spawnRate = mm.Producers[Alpha]->Line(0);
+    const BuyLine& lifetime = mm.Producers[Alpha]->Line(1);
+    const BD spawnRateBefore = spawnRate.Price(1), lifetimeBefore = lifetime.Price(1);
+    {
+        const StillSpan reading(mm.Step);
+        EXPECT_EQ(spawnRate.Price(1), spawnRateBefore);
+        EXPECT_EQ(lifetime.Price(1), lifetimeBefore) << "the other line of the particle shares its divider";
+    }
+
+    mm.Cost_AP_Level = 10;  // the crystal shop's divider of Alpha's prices
+    const BD spawnRateAfter = spawnRate.Price(1), lifetimeAfter = lifetime.Price(1);
+    ASSERT_LT(spawnRateAfter, spawnRateBefore);
+    ASSERT_LT(lifetimeAfter, lifetimeBefore);
+    {
+        const StillSpan reading(mm.Step);
+        EXPECT_EQ(spawnRate.Price(1), spawnRateAfter) << "the divider of the reading before";
+        EXPECT_EQ(lifetime.Price(1), lifetimeAfter);
     }
 }
 

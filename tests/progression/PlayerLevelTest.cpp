@@ -47,6 +47,31 @@ TEST(PlayerLevel, ExperienceWaitsForTheEndOfTheTutorial) {
     EXPECT_EQ(game.Text("level-up/continue"), "OPEN MARKET MENU");
 }
 
+// The bar is written again only when what it shows moves, at the next text tick: the experience, the level or the
+// notation.
+TEST(PlayerLevel, TheBarFollowsTheExperienceTheLevelAndTheNotation) {
+    TestGame game = TestGame::AfterTutorial();
+    MM& mm = game.mm;
+    mm.PlayerLevel = 3;
+    mm.CurrentXP = 12'345;
+    game.Run(1s);
+    EXPECT_EQ(game.Text("main/xp/amount"), "12,345 of 100,000");
+    EXPECT_EQ(game.Text("main/xp/level"), "LEVEL 3");
+
+    mm.CurrentXP = 54'321;
+    game.Run(1s);
+    EXPECT_EQ(game.Text("main/xp/amount"), "54,321 of 100,000");
+
+    mm.PlayerLevel = 4;
+    game.Run(1s);
+    EXPECT_EQ(game.Text("main/xp/amount"), "54,321 of 1.00m");
+    EXPECT_EQ(game.Text("main/xp/level"), "LEVEL 4");
+
+    mm.NumbersSci = true;
+    game.Run(1s);
+    EXPECT_EQ(game.Text("main/xp/amount"), "54,321 of 1.00e6");
+}
+
 TEST(PlayerLevel, OnlyTheLevelReachedSpeaksAndOnlyLevelsFrom50CountAsPoints) {
     const struct {
         int From;

@@ -948,12 +948,14 @@ std::optional<std::string> Bot::TalentTooltip() {
 // After a reset or an event, the first levels of a particle, the market or a facility may cost less than the smallest
 // price, and the rules give them away: a player takes them at once, before whatever costs something.
 std::optional<std::size_t> Bot::FreeLevel() const {
+    const StillSpan reading(mm().Step);
     const std::deque<BuyLine>& lines = mm().Lines->All();
     for (std::size_t line = 0; line < lines.size(); ++line) {
         const BuyLine& offered = lines[line];
         const bool levels = offered.Group == Tints::MarketAndParticles || offered.Group == Tints::Facilities;
-        if (!levels || !OnOffer(mm(), offered)) continue;
-        if (offered.Price(1) > 0 || GivenUp(PathOf(line))) continue;
+        // The price first: whether a line is on offer walks its menus, and nearly every price is above nothing.
+        if (!levels || offered.Owned() || offered.Price(1) > 0) continue;
+        if (!OnOffer(mm(), offered) || GivenUp(PathOf(line))) continue;
         return line;
     }
     return {};
@@ -1033,6 +1035,7 @@ std::optional<Bot::Goal> Bot::FacilityGoal() {
         if (costs[cover.Which].ToDouble() <= perSecond * SaveForCover.count()) saving.insert(&mm().Amt[cover.Pays]);
     }
     const std::deque<BuyLine>& lines = mm().Lines->All();
+    const StillSpan reading(mm().Step);
     std::map<const BD*, std::pair<double, std::size_t>> best;  // by what pays
     for (const auto& [gain, line] : facilityGains) {
         if (GivenUp(PathOf(line)) || saving.contains(lines[line].Currency)) continue;
@@ -1380,6 +1383,7 @@ std::optional<Bot::Goal> Bot::PaybackGoal() {
 }
 
 std::optional<std::size_t> Bot::SoonestPayback() const {
+    const StillSpan reading(mm().Step);
     const std::deque<BuyLine>& lines = mm().Lines->All();
     const double income = Income(), spendable = Spendable().ToDouble();
     std::optional<std::size_t> best;
@@ -1403,29 +1407,32 @@ void Bot::Appraise() {
     const BD reach = Spendable() + Income() * ResearchHorizon.count();
     const std::deque<BuyLine>& lines = mm().Lines->All();
     std::vector<std::size_t> tried;
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        const bool inCash = lines[line].Currency == &mm().Cash_Amt;
-        // A facility's line, paid in its particle's resource, is weighed among its kind below.
-        const bool facility = lines[line].Group == Tints::Facilities && !inCash && !lines[line].Owned();
-        // An Ouroboros share is paid in Cash and raises every particle and the buyers: it is weighed like a level.
-        const bool priced = lines[line].Group == Tints::MarketAndParticles || lines[line].Group == Tints::Research
-                            || (lines[line].Group == Tints::Ouroboros && mm().OuroborosP);
-        // Most lines are neither, and their paths need not be read.
-        if (!facility && !(priced && inCash)) continue;
-        // The Egetuarium's artifacts earn nothing until they are traded; they are weighed by their trades.
-        if (PathOf(line).starts_with("egetuarium/")) continue;
-        if (facility && IsOpen(mm(), PathOf(line))) {
+    {
+        const StillSpan reading(mm().Step);
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            const bool inCash = lines[line].Currency == &mm().Cash_Amt;
+            // A facility's line, paid in its particle's resource, is weighed among its kind below.
+            const bool facility = lines[line].Group == Tints::Facilities && !inCash && !lines[line].Owned();
+            // An Ouroboros share is paid in Cash and raises every particle and the buyers: it is weighed like a level.
+            const bool priced = lines[line].Group == Tints::MarketAndParticles || lines[line].Group == Tints::Research
+                                || (lines[line].Group == Tints::Ouroboros && mm().OuroborosP);
+            // Most lines are neither, and their paths need not be read.
+            if (!facility && !(priced && inCash)) continue;
+            // The Egetuarium's artifacts earn nothing until they are traded; they are weighed by their trades.
+            if (PathOf(line).starts_with("egetuarium/")) continue;
+            if (facility && IsOpen(mm(), PathOf(line))) {
+                tried.push_back(line);
+                continue;
+            }
+            if (!priced || !inCash) continue;
+            if (lines[line].Owned() || !ParticleIsUnlocked(mm(), lines[line])) continue;
+            // Left to the automation that presses it, as a player who has switched them all on would.
+            if (allAutomations && lines[line].Automated && mm().Sit[lines[line].Automated->Row]) continue;
+            const BD price = lines[line].Price(1);
+            // A whole tier at once is its researches one by one.
+            if (lines[line].Group == Tints::Research && (price > reach || Contains(PathOf(line), "buy-tier"))) continue;
             tried.push_back(line);
-            continue;
         }
-        if (!priced || !inCash) continue;
-        if (lines[line].Owned() || !ParticleIsUnlocked(mm(), lines[line])) continue;
-        // Left to the automation that presses it, as a player who has switched them all on would.
-        if (allAutomations && lines[line].Automated && mm().Sit[lines[line].Automated->Row]) continue;
-        const BD price = lines[line].Price(1);
-        // A whole tier at once is its researches one by one.
-        if (lines[line].Group == Tints::Research && (price > reach || Contains(PathOf(line), "buy-tier"))) continue;
-        tried.push_back(line);
     }
     // A later particle's level is weighed by its output too, below: it is read from the same load as the income.
     std::vector<std::optional<Particle>> outputsOf(tried.size());
