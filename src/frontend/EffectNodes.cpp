@@ -70,8 +70,16 @@ public:
             texture.reset(Upload(window, sheet.TakeImage()));
             texture->setFiltering(QSGTexture::Linear);
             material.SetSheet(texture.get());
-            material.SetHidesGround(
-                std::ranges::any_of(picture.Inks, [](const fx::Ink& ink) { return fx::HidesGround(ink.Shape); }));
+            mesh.markDirty(DirtyMaterial);
+            hiding.clear();
+            for (const fx::Ink& ink : picture.Inks) hiding.push_back(fx::HidesGround(ink.Shape));
+        }
+        // Every effect lists a void for its black hole, though only Juno's has one: while no sprite of an ink that
+        // hides the ground is drawn, the sprites read only their light.
+        const bool hidesGround =
+            std::ranges::any_of(picture.Sprites, [this](const fx::Sprite& sprite) { return hiding[sprite.InkIndex]; });
+        if (hidesGround != material.HidesGround()) {
+            material.SetHidesGround(hidesGround);
             mesh.markDirty(DirtyMaterial);
         }
         Build(picture);
@@ -117,6 +125,7 @@ private:
     QQuickWindow& window;
     const int budget = IsOpenGLEmulated() ? EmulatedSprites : Effect::MostSprites;
     fx::SpriteSheet sheet;
+    std::vector<bool> hiding;  // whether each ink hides the ground behind it
     std::unique_ptr<QSGTexture> texture;
     SpriteMaterial material;
     QSGGeometry geometry{SpriteMaterial::Corners(), 0};

@@ -21,9 +21,10 @@ public:
     void SetSheet(QSGTexture* sheet) { texture = sheet; }
     QSGTexture* Sheet() const { return texture; }
 
-    // Whether any ink hides the ground behind it. Without such inks a sprite is its light alone, and each of its
-    // pixels reads the sheet once rather than twice; where software fills the window, that is a fifth of a frame.
+    // Whether any sprite drawn hides the ground behind it. Without such sprites each is its light alone, and each of
+    // its pixels reads the sheet once rather than twice; where software fills the window, that is a fifth of a frame.
     void SetHidesGround(bool hides) { hidesGround = hides; }
+    bool HidesGround() const { return hidesGround; }
 
     QSGMaterialType* type() const override;
     QSGMaterialShader* createShader(QSGRendererInterface::RenderMode mode) const override;

@@ -1,5 +1,6 @@
 #include "effects/Effects.h"
 #include "frontend/WindowFixture.h"
+#include "kit/Basics.h"
 #include "kit/Panels.h"
 
 namespace orvak {
@@ -49,6 +50,21 @@ TEST_F(WindowEffect, EvenPausedItFollowsItsOptics) {
     EXPECT_LT(Redness(), blooming * 0.8);
     effect.SeenThrough->Glow.Intensity = 1;
     EXPECT_EQ(Redness(), blooming);
+}
+
+// Juno's black hole lies over a white ground, and hides it.
+TEST(WindowEffectOnWhite, AHoleHidesTheGroundBehindIt) {
+    TestScene scene;
+    const View effect = ParticleEffect(Particle::Juno);
+    scene.Add(Stack({Box({.Base = White}), effect}));
+    Viewer viewer{scene, {360, 640}};
+    effect.As<Effect>().SetPaused(true);
+    viewer.Run(0.5s);
+    const QImage picture = viewer.window.grabWindow();
+    const QColor middle = picture.pixelColor(picture.rect().center());
+    const QColor corner = picture.pixelColor(2, 2);
+    EXPECT_LT(middle.lightness(), 60);
+    EXPECT_GT(corner.lightness(), 200);
 }
 
 }  // namespace
