@@ -107,18 +107,17 @@ std::optional<std::string> Decrypt(const Key& key, std::string_view vector, std:
 #pragma GCC diagnostic pop
 
 // From the system's source: the library's own generator is one of the machines its providers bring.
-std::optional<std::string> RandomVector() {
+bool FillWithRandomBytes(std::string& bytes) {
     try {
         std::random_device source;
-        std::string vector;
-        while (vector.size() < BlockBytes) {
+        for (std::size_t at = 0; at < bytes.size(); at += sizeof(std::random_device::result_type)) {
             const std::random_device::result_type word = source();
-            for (std::size_t byte = 0; byte < sizeof word && vector.size() < BlockBytes; ++byte)
-                vector += static_cast<char>(word >> (8 * byte) & 0xFF);
+            for (std::size_t byte = 0; byte < sizeof word && at + byte < bytes.size(); ++byte)
+                bytes[at + byte] = static_cast<char>(word >> (8 * byte) & 0xFF);
         }
-        return vector;
+        return true;
     } catch (const std::exception&) {
-        return std::nullopt;
+        return false;
     }
 }
 
@@ -167,9 +166,9 @@ std::string WithoutSpace(std::string_view text) {
 Result<std::string> Encipher(std::string_view document, std::string_view passPhrase) {
     if (document.empty()) return Error{"data cannot be empty"};
 
-    const auto vector = RandomVector();
-    if (!vector) return Error{"the system gave no random bytes"};
-    return ToBase64(*vector + Encrypt(KeyOf(passPhrase), *vector, document));
+    std::string vector(BlockBytes, '\0');
+    if (!FillWithRandomBytes(vector)) return Error{"the system gave no random bytes"};
+    return ToBase64(vector + Encrypt(KeyOf(passPhrase), vector, document));
 }
 
 Result<std::string> Decipher(std::string_view text, std::string_view passPhrase) {
