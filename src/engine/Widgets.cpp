@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace orvak {
 
@@ -12,22 +13,61 @@ void Label::SetText(std::string_view value) {
     Changed(Change::Size);
 }
 
+namespace {
+
+std::size_t HashOf(Color color) {
+    const std::hash<float> hash;
+    return ((hash(color.R) * 31 ^ hash(color.G)) * 31 ^ hash(color.B)) * 31 ^ hash(color.A);
+}
+
+}  // namespace
+
+std::size_t HashOf(const TextStyle& style) {
+    return (HashOf(style.Ink) * 31 ^ std::hash<float>()(style.Size)) * 31 + static_cast<std::size_t>(style.Heft);
+}
+
 void Label::SetStyle(const TextStyle& value) {
-    if (value.Plain != style.Plain) runs.reset();
-    Set(style, value, Change::Size);
+    if (value.Plain != style->Plain) runs.reset();
+    if (style.Set(value)) Changed(Change::Size);
+}
+
+void Label::SetInk(Color value) {
+    if (value == style->Ink) return;
+    TextStyle inked = *style;
+    inked.Ink = value;
+    if (style.Set(inked)) Changed(Change::Look);
 }
 
 const std::vector<TextRun>& Label::Runs() const {
-    if (!runs) runs = style.Plain ? std::vector{TextRun{.Text = text}} : ParseRichText(text);
+    if (!runs)
+        runs = std::make_unique<std::vector<TextRun>>(style->Plain ? std::vector{TextRun{.Text = text}}
+                                                                   : ParseRichText(text));
     return *runs;
 }
 
+std::size_t HashOf(const Surface& surface) {
+    return (HashOf(surface.Base) * 31 ^ std::hash<std::string>()(surface.Picture)) * 31 ^ HashOf(surface.Line)
+           ^ std::hash<float>()(surface.Corner);
+}
+
 void Image::SetSurface(const Surface& value) {
-    if (Set(surface, value, Change::Look)) OnRecolored();
+    if (!surface.Set(value)) return;
+    Changed(Change::Look);
+    OnRecolored();
 }
 
 void Image::SetColor(Color value) {
-    if (Set(surface.Base, value, Change::Look)) OnRecolored();
+    if (value == surface->Base) return;
+    Surface colored = *surface;
+    colored.Base = value;
+    SetSurface(colored);
+}
+
+void Image::SetPicture(const std::string& value) {
+    if (value == surface->Picture) return;
+    Surface pictured = *surface;
+    pictured.Picture = value;
+    if (surface.Set(pictured)) Changed(Change::Look);
 }
 
 void Image::SetTint(Color value) {

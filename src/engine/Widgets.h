@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +32,7 @@ struct TextStyle {
 
     bool operator==(const TextStyle&) const = default;
 };
+std::size_t HashOf(const TextStyle& style);
 
 class Label : public Node {
 public:
@@ -38,17 +41,17 @@ public:
     const std::string& Text() const { return text; }
     void SetText(std::string_view value);
 
-    const TextStyle& Style() const { return style; }
+    const TextStyle& Style() const { return *style; }
     void SetStyle(const TextStyle& value);
-    void SetInk(Color value) { Set(style.Ink, value, Change::Look); }
+    void SetInk(Color value);
 
     // The text as it is drawn, parsed when it is first asked for.
     const std::vector<TextRun>& Runs() const;
 
 private:
     std::string text;
-    TextStyle style;
-    mutable std::optional<std::vector<TextRun>> runs;
+    Shared<TextStyle> style;
+    mutable std::unique_ptr<std::vector<TextRun>> runs;
 };
 
 enum class FillMode {
@@ -69,20 +72,21 @@ struct Surface {
 
     bool operator==(const Surface&) const = default;
 };
+std::size_t HashOf(const Surface& surface);
 
 class Image : public Node {
 public:
-    explicit Image(Surface surface = {}, Kind kind = Kind::Image) : Node(kind), surface(std::move(surface)) {}
+    explicit Image(const Surface& surface = {}, Kind kind = Kind::Image) : Node(kind), surface(surface) {}
 
-    const Surface& GetSurface() const { return surface; }
+    const Surface& GetSurface() const { return *surface; }
     void SetSurface(const Surface& value);
     void SetColor(Color value);
-    void SetPicture(const std::string& value) { Set(surface.Picture, value, Change::Look); }
+    void SetPicture(const std::string& value);
 
     // The tint multiplies the base colour, but not the border or the children.
     Color Tint() const { return tint; }
     void SetTint(Color value);
-    Color ShownColor() const { return surface.Base * tint; }
+    Color ShownColor() const { return surface->Base * tint; }
     Hook<> OnRecolored;
 
     // How much of a bar or radial image is drawn, kept within 0 and 1.
@@ -94,7 +98,7 @@ public:
     void SetOutline(Color value) { Set(outline, value, Change::Look); }
 
 private:
-    Surface surface;
+    Shared<Surface> surface;
     Color tint = White;
     Color outline = Clear;
     float fill = 1;
