@@ -17,7 +17,7 @@ std::size_t HeapOf(const std::string& text) {
 }
 
 struct Tally {
-    double Nodes = 0, OwnBytes = 0, Names = 0, NameBytes = 0, Texts = 0, TextBytes = 0, Pictures = 0, Hooks = 0;
+    double Nodes = 0, Names = 0, NameBytes = 0, Texts = 0, TextBytes = 0, Pictures = 0, Hooks = 0;
     double WideOrShort = 0, Laid = 0, Styled = 0;
 };
 
