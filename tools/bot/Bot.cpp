@@ -975,9 +975,13 @@ std::optional<Bot::Goal> Bot::CheapGoal() {
     }
     const std::deque<BuyLine>& lines = mm().Lines->All();
     if (const std::optional<std::size_t> line = FreeLevel()) return LineGoal(*line);
+    const StillSpan reading(mm().Step);
     for (std::size_t line = 0; line < lines.size(); ++line) {
-        if (lines[line].Group != Tints::Research || !lines[line].CanAfford(1)) continue;
-        if (lines[line].Price(1) > cheap) continue;
+        const BuyLine& research = lines[line];
+        if (research.Group != Tints::Research || research.Owned()) continue;
+        // Affordable, as CanAfford says, and cheap, from one reading of the price.
+        const BD price = research.Price(1);
+        if (!(*research.Currency >= price) || price > cheap) continue;
         if (!GivenUp(PathOf(line))) return LineGoal(line);
     }
     // The automations of the particles' tab: bought like a line, then switched on.
