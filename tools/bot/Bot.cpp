@@ -1069,15 +1069,18 @@ std::optional<Bot::Goal> Bot::ExpeditionGoal() {
         return next;
     if (auto next = unlock(mm().BeaconP, mm().CorvusP, Particle::Ixion, Unlock::Beacon, "corvus/beacon/lock/buy"))
         return next;
+    // Each line is Corvus's or the colony's, and neither's is on offer before its menu is bought.
+    if (!mm().CorvusP && !mm().TiberiusP) return {};
     const std::deque<BuyLine>& lines = mm().Lines->All();
     for (std::size_t step = 0; step < lines.size(); ++step) {
         const std::size_t line = (nextExpeditionLine + step) % lines.size();
         const BuyLine& offered = lines[line];
-        if (offered.Group != Tints::Expeditions || !offered.CanAfford(1)) continue;
-        const std::string target = PathOf(line);
-        if (GivenUp(target)) continue;
+        if (offered.Group != Tints::Expeditions) continue;
+        // What is read of the path first: a price takes longer to work out. (The path is read again only by the goal
+        // made of it, below.)
+        const std::string& target = PathOf(line);
         const bool corvus = target.starts_with("corvus");
-        if (corvus ? !mm().CorvusP : !mm().TiberiusP) continue;
+        if ((corvus ? !mm().CorvusP : !mm().TiberiusP) || !offered.CanAfford(1) || GivenUp(target)) continue;
         // What lies under a cover or is hidden: a closed project, the beacon before its panel, the rows of perks.
         if (const auto at = target.find("project-"); at != std::string::npos) {
             if (!mm().CF->ProjOpen(std::stoi(target.substr(at + 8)))) continue;
