@@ -1291,16 +1291,25 @@ std::optional<Trade> Bot::NextTrade() const {
 std::vector<std::size_t> Bot::OpenInfinityRows() const {
     constexpr std::string_view Rows = "data-cubes/infinity/ps/";
     const std::deque<BuyLine>& lines = mm().Lines->All();
+    std::uint32_t unlocked = 0;
+    for (const Particle particle : EveryParticle)
+        if (mm().Unlocked[particle]) unlocked |= 1u << static_cast<int>(particle);
     std::vector<std::size_t> rows;
     for (std::size_t line = 0; line < lines.size(); ++line) {
         if (lines[line].Group != Tints::Infinity) continue;
-        const std::string& path = PathOf(line);
-        if (!path.starts_with(Rows) || Contains(path, "buy-all")) continue;
-        const std::string_view family = std::string_view(path).substr(Rows.size());
-        const bool open = std::ranges::any_of(EveryParticle, [&](Particle particle) {
-            return mm().Unlocked[particle] && family.starts_with(NodeName(ParticleName[particle]) + "/");
-        });
-        if (open) rows.push_back(line);
+        const KnownPath& known = KnownPathOf(line);
+        // The particles whose family the row is in, read from its path: a row of none, or a whole family's buy-all,
+        // is in none.
+        if (!known.Families) {
+            const std::string& path = known.Path;
+            known.Families = 0;
+            if (!path.starts_with(Rows) || Contains(path, "buy-all")) continue;
+            const std::string_view family = std::string_view(path).substr(Rows.size());
+            for (const Particle particle : EveryParticle)
+                if (family.starts_with(NodeName(ParticleName[particle]) + "/"))
+                    *known.Families |= 1u << static_cast<int>(particle);
+        }
+        if (*known.Families & unlocked) rows.push_back(line);
     }
     return rows;
 }
@@ -1585,6 +1594,10 @@ Bot::Goal Bot::LineGoal(std::size_t line) const {
 }
 
 const std::string& Bot::PathOf(std::size_t line) const {
+    return KnownPathOf(line).Path;
+}
+
+const Bot::KnownPath& Bot::KnownPathOf(std::size_t line) const {
     // The bot reads the paths of every line at each choice: each is made once, and made again only when its button
     // has moved, or is another node at the same address in a new launch. While no node of the scene has come or gone,
     // none has moved, so the path needs no check.
@@ -1593,10 +1606,10 @@ const std::string& Bot::PathOf(std::size_t line) const {
     const auto [known, added] = paths.try_emplace(button);
     const Scene* scene = button->GetScene();
     const std::uint64_t version = scene ? scene->TreeVersion() : 0;
-    if (!added && version != 0 && known->second.Checked == version) return known->second.Path;
-    if (added || !button->IsAt(known->second.Path)) known->second.Path = button->Path();
+    if (!added && version != 0 && known->second.Checked == version) return known->second;
+    if (added || !button->IsAt(known->second.Path)) known->second = {.Path = button->Path()};
     known->second.Checked = version;
-    return known->second.Path;
+    return known->second;
 }
 
 }  // namespace orvak
