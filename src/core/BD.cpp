@@ -42,12 +42,15 @@ int FloorLog10(double size) {
     // table says which. Within a billionth of a power of ten the logarithm's rounding decides, as it always has, and
     // so it does for the least doubles, which have no power of two of their own.
     constexpr double Margin = 1e-9;
+    constexpr int ExactPowersOf10 = 22;
     const int twos = static_cast<int>((std::bit_cast<std::uint64_t>(size) >> 52) & 0x7ff) - 1023;
     if (twos > -1000 && twos < 1000) {
         int power = (twos * 78913) >> 18;
         while (size >= PowerOf10(power + 1)) ++power;
         while (size < PowerOf10(power)) --power;
         if (size >= PowerOf10(power) * (1 + Margin) && size < PowerOf10(power + 1) * (1 - Margin)) return power;
+        // A whole power of ten that a double holds exactly, as a sum that carries to a new digit often is.
+        if (size == PowerOf10(power) && power >= 0 && power <= ExactPowersOf10) return power;
     }
     return static_cast<int>(std::floor(std::log10(size)));
 }
