@@ -950,8 +950,9 @@ std::optional<std::string> Bot::TalentTooltip() {
 std::optional<std::size_t> Bot::FreeLevel() const {
     const StillSpan reading(mm().Step);
     const std::deque<BuyLine>& lines = mm().Lines->All();
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        const BuyLine& offered = lines[line];
+    std::size_t line = 0;
+    for (auto each = lines.begin(); each != lines.end(); ++each, ++line) {
+        const BuyLine& offered = *each;
         const bool levels = offered.Group == Tints::MarketAndParticles || offered.Group == Tints::Facilities;
         // The price first: whether a line is on offer walks its menus, and nearly every price is above nothing.
         if (!levels || offered.Owned() || offered.Price(1) > 0) continue;
@@ -1295,8 +1296,10 @@ std::vector<std::size_t> Bot::OpenInfinityRows() const {
     for (const Particle particle : EveryParticle)
         if (mm().Unlocked[particle]) unlocked |= 1u << static_cast<int>(particle);
     std::vector<std::size_t> rows;
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        if (lines[line].Group != Tints::Infinity) continue;
+    // Walked in order rather than by index, which a deque takes longer to find.
+    std::size_t line = 0;
+    for (auto each = lines.begin(); each != lines.end(); ++each, ++line) {
+        if (each->Group != Tints::Infinity) continue;
         const KnownPath& known = KnownPathOf(line);
         // The particles whose family the row is in, read from its path: a row of none, or a whole family's buy-all,
         // is in none.
