@@ -954,8 +954,10 @@ std::optional<std::size_t> Bot::FreeLevel() const {
     for (auto each = lines.begin(); each != lines.end(); ++each, ++line) {
         const BuyLine& offered = *each;
         const bool levels = offered.Group == Tints::MarketAndParticles || offered.Group == Tints::Facilities;
-        // The price first: whether a line is on offer walks its menus, and nearly every price is above nothing.
-        if (!levels || offered.Owned() || offered.Price(1) > 0) continue;
+        // The price first: whether a line is on offer walks its menus, and nearly every price is above nothing. But a
+        // line that a locked particle levels or pays for, as most are until the later particles open, is on offer to
+        // nobody, which takes less to tell than its price.
+        if (!levels || offered.Owned() || ForALockedParticle(mm(), offered) || offered.Price(1) > 0) continue;
         if (!OnOffer(mm(), offered) || GivenUp(PathOf(line))) continue;
         return line;
     }
