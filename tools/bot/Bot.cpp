@@ -979,20 +979,21 @@ std::optional<Bot::Goal> Bot::CheapGoal() {
     const std::deque<BuyLine>& lines = mm().Lines->All();
     if (const std::optional<std::size_t> line = FreeLevel()) return LineGoal(*line);
     const StillSpan reading(mm().Step);
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        const BuyLine& research = lines[line];
-        if (research.Group != Tints::Research || research.Owned()) continue;
+    std::size_t line = 0;
+    for (auto research = lines.begin(); research != lines.end(); ++research, ++line) {
+        if (research->Group != Tints::Research || research->Owned()) continue;
         // Affordable, as CanAfford says, and cheap, from one reading of the price.
-        const BD price = research.Price(1);
-        if (!(*research.Currency >= price) || price > cheap) continue;
+        const BD price = research->Price(1);
+        if (!(*research->Currency >= price) || price > cheap) continue;
         if (!GivenUp(PathOf(line))) return LineGoal(line);
     }
     // The automations of the particles' tab: bought like a line, then switched on.
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        if (lines[line].Group != Tints::Automations || !lines[line].CanAfford(1)) continue;
-        const std::string target = PathOf(line);
+    line = 0;
+    for (auto automation = lines.begin(); automation != lines.end(); ++automation, ++line) {
+        if (automation->Group != Tints::Automations || !automation->CanAfford(1)) continue;
+        const std::string& target = PathOf(line);
         if (!target.starts_with(ParticleAutomations) || GivenUp(target)) continue;
-        if (lines[line].Price(1) <= cheap || (allAutomations && !Owns(mm(), target))) return GoalOf(target);
+        if (automation->Price(1) <= cheap || (allAutomations && !Owns(mm(), target))) return GoalOf(target);
     }
     for (AutoRow row = AutoRow::Sales; row <= AutoRow::Juno; row = static_cast<AutoRow>(static_cast<int>(row) + 1)) {
         if (mm().AutoLvl[row] == 0 || mm().Sit[row]) continue;
