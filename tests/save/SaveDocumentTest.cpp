@@ -207,6 +207,38 @@ TEST(SaveDocument, AKeyOfALaterVersionSurvivesASave) {
     EXPECT_EQ(Loaded(EncodeDocument({}).Json).LaterKeys, "");
 }
 
+// The autosave's encoder keeps its copy of the state from one document to the next: each must be what a first document
+// of that state is, whatever changed in between, the lists' lengths and the options too.
+TEST(SaveDocument, AnEncoderWritesEachStateAsAFirstDocumentDoes) {
+    GameState first = Loaded(R"({"K0":{"a":2.0,"b":3},"Z9":{"a":1}})");
+    first.Username = "Ada";
+    first.Cash_Amt = {1.2345678, 152};
+    first.AUP[25] = true;
+    first.unlockedLaneRewardBoxes.resize(3);
+    first.bulkBuyPresetValues = {10, 50, 1};
+    GameState second = first;
+    second.Username = "Grace";
+    second.Cash_Amt = {9.5, 3};
+    second.AUP[25] = false;
+    second.ICLVL[3] = 5;
+    second.unlockedLaneRewardBoxes.resize(7);
+    second.bulkBuyPresetValues.clear();
+    second.LaterKeys.clear();
+
+    DocumentEncoder encoder;
+    const std::pair<const GameState*, EncodeOptions> documents[] = {
+        {&first, {.Version = "v1"}},
+        {&second, {.Version = "v2", .HaulerLaneCount = 2}},
+        {&first, {}},
+        {&second, {}},
+    };
+    for (const auto& [state, options] : documents) {
+        const std::string json = encoder.Encode(*state, options).Json;
+        EXPECT_EQ(json, EncodeDocument(*state, options).Json);
+        EXPECT_EQ(Loaded(json).Username, state->Username);
+    }
+}
+
 TEST(SaveDocument, OlderNumbersAreAdded) {
     const GameState s = Loaded(R"({
         "K0": {"a": 1.0, "b": 5}, "B08": {"m": 1.0, "e": 5}, "CashAmount": {"mantissa": 3.0, "exponent": 4},

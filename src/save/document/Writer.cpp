@@ -183,7 +183,7 @@ std::string Trimmed(std::string text) {
 }
 
 // The few places where the document doesn't hold what the state does.
-GameState AsWritten(GameState state, const EncodeOptions& options) {
+void MakeAsWritten(GameState& state, const EncodeOptions& options) {
     state.GameVersion = Trimmed(options.Version);
     if (state.bulkBuyPresetValues.empty())
         state.bulkBuyPresetValues.assign(DefaultBulkBuyPresets.begin(), DefaultBulkBuyPresets.end());
@@ -193,11 +193,9 @@ GameState AsWritten(GameState state, const EncodeOptions& options) {
     // These two have a place that is read, but is always written as 0.
     state.EpicChestActive = false;
     state.LogEvent_New[3].TimeStamp = 0;
-    return state;
 }
 
-EncodedDocument Write(GameState state) {
-    const Bindings bindings(state);
+EncodedDocument Write(const GameState& state, const Bindings& bindings) {
     EncodedDocument encoded;
     SlotWriter slots(encoded.Warnings);
     for (const Binding& field : bindings.InRecords) slots.Write(field);
@@ -224,9 +222,44 @@ EncodedDocument Write(GameState state) {
     return encoded;
 }
 
+// Whether every field lies within the state itself, where a copy assigned over it keeps them, rather than in what one
+// of its lists holds.
+bool LieWithin(const Bindings& bindings, const GameState& state) {
+    const auto within = [&state](const auto* field) {
+        const auto* at = reinterpret_cast<const std::byte*>(field);
+        const auto* first = reinterpret_cast<const std::byte*>(&state);
+        return at >= first && at + sizeof(*field) <= first + sizeof(state);
+    };
+    return std::ranges::all_of(bindings.InRecords,
+                               [&](const Binding& field) { return std::visit(within, field.Field); })
+           && std::ranges::all_of(bindings.Named,
+                                  [&](const NamedBinding& named) { return std::visit(within, named.Field); });
+}
+
 }  // namespace
 }  // namespace orvak::document
 
-orvak::EncodedDocument orvak::EncodeDocument(const GameState& state, const EncodeOptions& options) {
-    return document::Write(document::AsWritten(state, options));
+namespace orvak {
+
+struct DocumentEncoder::Kept {
+    GameState Written;
+    std::optional<document::Bindings> Fields;
+};
+
+DocumentEncoder::DocumentEncoder() : kept(std::make_unique<Kept>()) {}
+DocumentEncoder::~DocumentEncoder() = default;
+
+EncodedDocument DocumentEncoder::Encode(const GameState& state, const EncodeOptions& options) {
+    kept->Written = state;
+    document::MakeAsWritten(kept->Written, options);
+    if (!kept->Fields) kept->Fields.emplace(kept->Written);
+    EncodedDocument encoded = document::Write(kept->Written, *kept->Fields);
+    if (!document::LieWithin(*kept->Fields, kept->Written)) kept->Fields.reset();
+    return encoded;
 }
+
+EncodedDocument EncodeDocument(const GameState& state, const EncodeOptions& options) {
+    return DocumentEncoder().Encode(state, options);
+}
+
+}  // namespace orvak
