@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <string>
 
 #include "core/BD.h"
@@ -39,6 +40,10 @@ public:
     std::string NumberToString(std::integral auto value, NumberStyle style = {}) const {
         return NumberToString(static_cast<double>(value), style);
     }
+
+    // What writes the value as NumberToString does now, in the notation chosen now, for a label that makes its text
+    // when it is read (Label::SetTextLater).
+    std::function<std::string()> WritesLater(BD value, NumberStyle style = {}) const;
 
     // Where scientific notation starts when it is chosen: the first value that would show as 100,000.00.
     double SciThreshold = 99999.995;

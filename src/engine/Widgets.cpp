@@ -2,14 +2,34 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include "engine/Scene.h"
 
 namespace orvak {
 
 void Label::SetText(std::string_view value) {
+    // A text still to be made was never read, so the last one read is what anybody saw.
+    later = nullptr;
     if (text == value) return;
     text = value;
     runs.reset();
     Changed(Change::Size);
+}
+
+void Label::SetTextLater(std::function<std::string()> make) {
+    if (Scene* shownIn = GetScene(); shownIn && shownIn->Observer) {
+        SetText(make());
+    } else {
+        later = std::move(make);
+    }
+}
+
+void Label::MakeText() const {
+    std::string made = std::exchange(later, nullptr)();
+    if (made == text) return;
+    text = std::move(made);
+    runs.reset();
 }
 
 void Label::SetStyle(const TextStyle& value) {
@@ -18,7 +38,7 @@ void Label::SetStyle(const TextStyle& value) {
 }
 
 const std::vector<TextRun>& Label::Runs() const {
-    if (!runs) runs = style.Plain ? std::vector{TextRun{.Text = text}} : ParseRichText(text);
+    if (!runs) runs = style.Plain ? std::vector{TextRun{.Text = Text()}} : ParseRichText(Text());
     return *runs;
 }
 

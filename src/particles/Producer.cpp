@@ -90,17 +90,8 @@ void Producer::TextUpdater(bool force) {
 }
 
 void Producer::SetChipTexts() {
-    const RateShown rate{.PerSecond = OutputPerSec,
-                         .ClockRuns = mm.SGS->NotResetting(),
-                         .PerMinute = mm.GainsPerMin,
-                         .PerHour = mm.GainsPerHr,
-                         .Scientific = mm.NumbersSci,
-                         .ScientificFrom = mm.Numbers.SciThreshold};
-    if (!mm.MainScreenGainsDisabled && rate != rateShown) {
-        widgets.Resource.Rate->SetText(ProductionRateText(mm, OutputPerSec, rate.ClockRuns));
-        rateShown = rate;
-    }
-    widgets.Resource.Amount->SetText(mm.Numbers.NumberToString(mm.Amt[particle], TwoDecimals));
+    if (!mm.MainScreenGainsDisabled) rate.Show(mm, *widgets.Resource.Rate, OutputPerSec, mm.SGS->NotResetting());
+    widgets.Resource.Amount->SetTextLater(mm.Numbers.WritesLater(mm.Amt[particle], TwoDecimals));
 }
 
 void Producer::SetSheetTexts() {

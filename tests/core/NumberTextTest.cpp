@@ -178,6 +178,17 @@ TEST_F(ConverterTest, ScientificNotationStartsAtThePlayersThreshold) {
     ExpectTexts({{Text(999.995), "1.00e3"}, {Text(999.99), "1,000"}, {Text(9999), "10.00e3"}, {Text(999), "999"}});
 }
 
+// A text written later is the one the value had when it was asked for, in the notation of then.
+TEST_F(ConverterTest, WritingLaterKeepsTheNotationOfTheAsking) {
+    const auto plain = converter.WritesLater(BD(123456.789), TwoDecimals);
+    scientific = true;
+    converter.SciThreshold = 999.995;
+    const auto lower = converter.WritesLater(BD(1234.5), TwoDecimals);
+    converter.SciThreshold = 99999.995;
+    scientific = false;
+    ExpectTexts({{plain(), "123,457"}, {lower(), "1.23e3"}});
+}
+
 // A list that runs past the suffixes asks for the scientific form whatever the player chose.
 TEST_F(ConverterTest, AListCanAskForTheScientificForm) {
     ExpectTexts({
