@@ -125,6 +125,19 @@ TEST(SaveDocument, KeysComeInTheirOrderAndForm) {
                                         R"("googleToken":null,"timeInMainScene":0.0,"timeInEvent":0.0})"));
 }
 
+// Each slot's number is written in the library's own shortest form, and a later key as it escapes it.
+TEST(SaveDocument, NumbersAndKeysAreWrittenInTheirShortestForm) {
+    GameState state = Loaded(R"({"K0":{"a":2.0},"a\"b\u0001":1})");
+    state.TotalMinutesSkipped = 1e-7;
+    state.Tokens = 1e21;
+    state.ExtractionOps = -0.0;
+    state.OfflineTimeClaimed_Secs = NAN;
+    state.AllTimeTokensGained = 123456789.125;
+    const std::string json = EncodeDocument(state).Json;
+    EXPECT_THAT(json, HasSubstr(R"("Y0":{"a":1e-07,"b":1e+21,"c":-0.0,"d":0.0,"e":"NaN","f":123456789.125,)"));
+    EXPECT_THAT(json, HasSubstr(R"(},"a\"b\u0001":1,"googleToken")"));
+}
+
 TEST(SaveDocument, AmountsAndTimesAreRoundedByTheirPlace) {
     GameState state;
     const BD amount{1.23456789, 60};

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <map>
 
@@ -166,15 +168,57 @@ Json ToJson(const SummerEventState& cruise) {
     return object;
 }
 
-Json ToJson(const Record& record, const SlotWriter& slots) {
-    Json::object_t object;
-    object.reserve(record.Shape.Types.size());
-    for (int letter = 0; letter < std::ssize(record.Shape.Types); ++letter) {
-        const Slot slot(record, letter);
-        object.emplace_back(slot.Key(), slot.Type() == 'd' ? ToJson(slots[slot].Real) : ToJson(slots[slot].Whole));
+// The document's one line, written entry by entry as the library writes a whole object, so that the records, which are
+// most of it, go straight from their slots into the text.
+class Line {
+public:
+    // A key, and the colon that follows it.
+    void Key(std::string_view key) {
+        text += text.empty() ? '{' : ',';
+        const auto plain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
+        if (std::ranges::all_of(key, plain)) {
+            ((text += '"') += key) += "\":";
+        } else {
+            (text += Dumped(std::string(key))) += ':';
+        }
     }
-    return object;
-}
+
+    void Value(const Json& value) { text += Dumped(value); }
+
+    void Value(std::int64_t whole) {
+        std::array<char, 24> digits{};
+        text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), whole).ptr);
+    }
+
+    void Value(double real) {
+        if (!std::isfinite(real)) return Value(ToJson(real));
+        std::array<char, 64> digits{};
+        text.append(digits.data(), nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), real));
+    }
+
+    void Value(const Record& record, const SlotWriter& slots) {
+        text += '{';
+        for (int letter = 0; letter < std::ssize(record.Shape.Types); ++letter) {
+            const Slot slot(record, letter);
+            if (letter > 0) text += ',';
+            ((text += '"') += static_cast<char>('a' + letter)) += "\":";
+            if (slot.Type() == 'd') {
+                Value(slots[slot].Real);
+            } else {
+                Value(slots[slot].Whole);
+            }
+        }
+        text += '}';
+    }
+
+    std::string End() && { return std::move(text += text.empty() ? "{}" : "}"); }
+
+private:
+    // A name that isn't UTF-8 is saved with replacement characters.
+    static std::string Dumped(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+    std::string text;
+};
 
 std::string Trimmed(std::string text) {
     constexpr const char* Space = " \t\n\v\f\r";
@@ -200,25 +244,32 @@ EncodedDocument Write(const GameState& state, const Bindings& bindings) {
     SlotWriter slots(encoded.Warnings);
     for (const Binding& field : bindings.InRecords) slots.Write(field);
 
-    // Growing would copy every record.
-    Json::object_t document;
-    document.reserve(std::size(Records) + bindings.Named.size() + std::size(UnreadKeys));
-    const auto addNamed = [&](std::span<const NamedBinding> fields) {
-        for (const NamedBinding& named : fields)
-            document.emplace_back(named.Key, std::visit([](const auto* field) { return ToJson(*field); }, named.Field));
+    Line line;
+    const auto addNamed = [&line](std::span<const NamedBinding> fields) {
+        for (const NamedBinding& named : fields) {
+            line.Key(named.Key);
+            line.Value(std::visit([](const auto* field) { return ToJson(*field); }, named.Field));
+        }
     };
     addNamed(std::span(bindings.Named).first(HeadKeyCount));
-    for (const Record& record : Records) document.emplace_back(record.Key, ToJson(record, slots));
+    for (const Record& record : Records) {
+        line.Key(record.Key);
+        line.Value(record, slots);
+    }
     addNamed(std::span(bindings.Named).subspan(HeadKeyCount));
     if (!state.LaterKeys.empty()) {
         const Json later = Json::parse(state.LaterKeys, nullptr, /*allow_exceptions=*/false);
         if (later.is_object())
-            for (const auto& [key, value] : later.items()) document.emplace_back(key, value);
+            for (const auto& [key, value] : later.items()) {
+                line.Key(key);
+                line.Value(value);
+            }
     }
-    for (const UnreadKey& unread : UnreadKeys) document.emplace_back(unread.Key, Json::parse(unread.Written));
-
-    // A name that isn't UTF-8 is saved with replacement characters.
-    encoded.Json = Json(std::move(document)).dump(-1, ' ', false, Json::error_handler_t::replace);
+    for (const UnreadKey& unread : UnreadKeys) {
+        line.Key(unread.Key);
+        line.Value(Json::parse(unread.Written));
+    }
+    encoded.Json = std::move(line).End();
     return encoded;
 }
 
@@ -252,9 +303,10 @@ DocumentEncoder::~DocumentEncoder() = default;
 EncodedDocument DocumentEncoder::Encode(const GameState& state, const EncodeOptions& options) {
     kept->Written = state;
     document::MakeAsWritten(kept->Written, options);
-    if (!kept->Fields) kept->Fields.emplace(kept->Written);
-    EncodedDocument encoded = document::Write(kept->Written, *kept->Fields);
-    if (!document::LieWithin(*kept->Fields, kept->Written)) kept->Fields.reset();
+    if (kept->Fields) return document::Write(kept->Written, *kept->Fields);
+    const document::Bindings& fields = kept->Fields.emplace(kept->Written);
+    EncodedDocument encoded = document::Write(kept->Written, fields);
+    if (!document::LieWithin(fields, kept->Written)) kept->Fields.reset();
     return encoded;
 }
 
