@@ -67,14 +67,6 @@ std::string Converter::NumberToString(double value, NumberStyle style) const {
     return PlainText(value, style);
 }
 
-std::function<std::string()> Converter::WritesLater(BD value, NumberStyle style) const {
-    return [scientific = numbersSci, from = SciThreshold, value, style] {
-        Converter then(scientific);
-        then.SciThreshold = from;
-        return then.NumberToString(value, style);
-    };
-}
-
 std::string Converter::NumberToString(int value, NumberStyle style) const {
     // An int is never carried to the next power or suffix: 9,999 shows as "10.00e3".
     if (WantsScientific(value)) {

@@ -29,7 +29,7 @@ void ShownRate::Show(const MM& mm, Label& label, BD perSecond, bool clockRuns) {
 }
 
 void ShowLevel(const MM& mm, const UpgradeWidgets& row, int level) {
-    row.Level->SetText("lvl. " + mm.Numbers.NumberToString(level));
+    row.Level->SetTextLater(mm.Numbers.WritesLater(level, {}, "lvl. "));
     row.Progress->SetFill(FillLevelBar(level));
 }
 

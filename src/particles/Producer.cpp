@@ -99,7 +99,7 @@ void Producer::SetSheetTexts() {
     for (int stat = 0; stat < StatCount[particle]; ++stat) {
         const StatDefinition& shown = definition.Stats[stat];
         const double value = StatValue(stat);
-        widgets.Stats[stat].Value->SetText(mm.Numbers.NumberToString(value, shown.Style).append(shown.Unit));
+        widgets.Stats[stat].Value->SetTextLater(mm.Numbers.WritesLater(value, shown.Style, {}, shown.Unit));
         ShowLevel(mm, widgets.Stats[stat], mm.StatLevel[particle][stat]);
         if (value == 0) hint = std::string("Idle until you buy ").append(shown.Title);
     }

@@ -184,9 +184,11 @@ TEST_F(ConverterTest, WritingLaterKeepsTheNotationOfTheAsking) {
     scientific = true;
     converter.SciThreshold = 999.995;
     const auto lower = converter.WritesLater(BD(1234.5), TwoDecimals);
+    const auto level = converter.WritesLater(9999, {}, "lvl. ");
+    const auto unit = converter.WritesLater(2.5, TwoDecimals, {}, " s");
     converter.SciThreshold = 99999.995;
     scientific = false;
-    ExpectTexts({{plain(), "123,457"}, {lower(), "1.23e3"}});
+    ExpectTexts({{plain(), "123,457"}, {lower(), "1.23e3"}, {level(), "lvl. 10.00e3"}, {unit(), "2.50 s"}});
 }
 
 // A list that runs past the suffixes asks for the scientific form whatever the player chose.
