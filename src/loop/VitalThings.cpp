@@ -1,5 +1,4 @@
 #include <cstring>
-#include <optional>
 #include <stdexcept>
 
 #include "loop/StartGameSetter.h"
@@ -27,17 +26,17 @@ void StartGameSetter::UpdateVitalThings() {
     };
     step(RecomputePhase::Counts);
     Recomputed::Copy before = mm.Computed.Take();
-    std::optional<int> settledAt;
+    bool settled = false;
     lastPasses = 0;
-    for (int pass = 0; pass < Passes && (!settledAt || EveryPass); ++pass) {
+    for (int pass = 0; pass < Passes && (!settled || EveryPass); ++pass) {
         for (int phase = static_cast<int>(RecomputePhase::Market); phase <= static_cast<int>(RecomputePhase::Bonuses);
              ++phase)
             step(static_cast<RecomputePhase>(phase));
-        if (!settledAt) ++lastPasses;
+        if (!settled) ++lastPasses;
         Recomputed::Copy after = mm.Computed.Take();
         if (Alike(after, before)) {
-            if (!settledAt) settledAt = pass;
-        } else if (settledAt) {
+            settled = true;
+        } else if (settled) {
             throw std::logic_error("a pass of the recomputation moved a figure after a pass had settled them all");
         }
         before = std::move(after);
