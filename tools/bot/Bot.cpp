@@ -453,10 +453,9 @@ std::optional<std::string> Bot::Dialog() {
 // a ticket or declined; data input is built one by one. Its reward is collected, and a task reward whose goal is
 // reached claimed.
 std::optional<std::string> Bot::Task() {
-    for (int box = 1; box <= 4; ++box) {
-        const std::string collect = fmt::format("task-reward/collect-{}", box);
-        if (session.CanTap(collect)) return collect;
-    }
+    for (const std::string_view collect :
+         {"task-reward/collect-1", "task-reward/collect-2", "task-reward/collect-3", "task-reward/collect-4"})
+        if (session.CanTap(collect)) return std::string(collect);
     if (session.CanTap("task-rewards/close")) {
         for (int reward = 1; reward <= 35; ++reward) {
             const std::string claim = fmt::format("task-rewards/row-{}/r{}/claim", (reward + 1) / 2, reward);
@@ -474,10 +473,10 @@ std::optional<std::string> Bot::Task() {
         if (target.empty() || entered.empty()) return std::string();
         return std::stoi(entered) < std::stoi(target) ? "data-input/plus-one" : "data-input/continue";
     }
-    for (const std::string_view game : {"memory-cards", "quiz", "simon-says"}) {
-        if (!session.CanTap(fmt::format("{}/decline", game))) continue;
+    for (const std::string_view decline : {"memory-cards/decline", "quiz/decline", "simon-says/decline"}) {
+        if (!session.CanTap(decline)) continue;
         if (mm().TaskTickets > 0 && session.CanTap("task-tickets/skip")) return "task-tickets/skip";
-        return fmt::format("{}/decline", game);
+        return std::string(decline);
     }
     if (session.CanTap("tasks/start")) return "tasks/start";
     return {};
@@ -487,10 +486,8 @@ std::optional<std::string> Bot::Task() {
 // camera.
 std::optional<std::string> Bot::Toolbelt() {
     if (session.CanTap("main/task")) return "main/task";
-    for (const int minutes : {12, 5, 3}) {
-        const std::string use = fmt::format("use-skip-{}/use", minutes);
-        if (session.CanTap(use)) return use;
-    }
+    for (const std::string_view use : {"use-skip-12/use", "use-skip-5/use", "use-skip-3/use"})
+        if (session.CanTap(use)) return std::string(use);
     const int held = mm().TimeSkip03 + mm().TimeSkip05 + mm().TimeSkip12;
     if (mm().TimeSkips->ToolbeltIsOpen) {
         for (const auto& [minutes, count] :
