@@ -1,7 +1,9 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/BD.h"
 
@@ -38,6 +40,20 @@ public:
     std::string NumberToString(int value, NumberStyle style = {}) const;
     std::string NumberToString(std::integral auto value, NumberStyle style = {}) const {
         return NumberToString(static_cast<double>(value), style);
+    }
+
+    // What writes the value as NumberToString does now, in the notation chosen now, between `before` and `after` (which
+    // must outlive it), for a label that makes its text when it is read (Label::SetTextLater).
+    template <class Number>
+    requires std::same_as<Number, BD> || std::same_as<Number, double> || std::same_as<Number, int>
+        std::function<std::string()> WritesLater(Number value, NumberStyle style = {}, std::string_view before = {},
+                                                 std::string_view after = {})
+    const {
+        return [scientific = numbersSci, from = SciThreshold, value, style, before, after] {
+            Converter then(scientific);
+            then.SciThreshold = from;
+            return std::string(before).append(then.NumberToString(value, style)).append(after);
+        };
     }
 
     // Where scientific notation starts when it is chosen: the first value that would show as 100,000.00.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/BD.h"
@@ -8,6 +9,7 @@
 
 namespace orvak {
 
+class Label;
 struct MM;
 struct UpgradeWidgets;
 
@@ -15,6 +17,22 @@ struct UpgradeWidgets;
 std::string RateText(const MM& mm, BD perSecond);
 // The same for what is made only while the clock runs: while it waits (the first tutorial holds it), "waiting".
 std::string ProductionRateText(const MM& mm, BD perSecond, bool clockRuns);
+
+// Writes a rate's label only when what its text is made of has moved: an output moves only with a purchase or a bonus,
+// so most ticks would write the same text again.
+class ShownRate {
+public:
+    void Show(const MM& mm, Label& label, BD perSecond, bool clockRuns);
+
+private:
+    struct Made {
+        BD PerSecond;
+        bool ClockRuns = false, PerMinute = false, PerHour = false, Scientific = false;
+        double ScientificFrom = 0;
+        bool operator==(const Made&) const = default;
+    };
+    std::optional<Made> shown;
+};
 
 // "lvl. 64", and the bar to the next hundred.
 void ShowLevel(const MM& mm, const UpgradeWidgets& row, int level);

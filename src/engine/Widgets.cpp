@@ -3,14 +3,37 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
+
+#include "engine/Scene.h"
 
 namespace orvak {
 
 void Label::SetText(std::string_view value) {
+    // A text still to be made was never read, so the last one read is what anybody saw.
+    if (later) *later = nullptr;
     if (text == value) return;
     text = value;
     runs.reset();
     Changed(Change::Size);
+}
+
+void Label::SetTextLater(std::function<std::string()> make) {
+    if (Scene* shownIn = GetScene(); shownIn && shownIn->Observer) {
+        SetText(make());
+    } else {
+        if (later)
+            *later = std::move(make);
+        else
+            later = std::make_unique<std::function<std::string()>>(std::move(make));
+    }
+}
+
+void Label::MakeText() const {
+    std::string made = std::exchange(*later, nullptr)();
+    if (made == text) return;
+    text = std::move(made);
+    runs.reset();
 }
 
 namespace {
@@ -40,8 +63,8 @@ void Label::SetInk(Color value) {
 
 const std::vector<TextRun>& Label::Runs() const {
     if (!runs)
-        runs = std::make_unique<std::vector<TextRun>>(style->Plain ? std::vector{TextRun{.Text = text}}
-                                                                   : ParseRichText(text));
+        runs = std::make_unique<std::vector<TextRun>>(style->Plain ? std::vector{TextRun{.Text = Text()}}
+                                                                   : ParseRichText(Text()));
     return *runs;
 }
 

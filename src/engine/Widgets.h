@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,8 +39,16 @@ class Label : public Node {
 public:
     explicit Label(const TextStyle& style = {}) : Node(Kind::Label), style(style) {}
 
-    const std::string& Text() const { return text; }
+    const std::string& Text() const {
+        if (later && *later) MakeText();
+        return text;
+    }
     void SetText(std::string_view value);
+
+    // For a figure that moves at every tick, such as an amount on the main screen: the label keeps what makes its text
+    // and makes it when the text is first read. While a canvas draws the scene, which reads every change, it is made
+    // at once, as SetText would; where none does, as in a game played without a window, only a reader pays for it.
+    void SetTextLater(std::function<std::string()> make);
 
     const TextStyle& Style() const { return *style; }
     void SetStyle(const TextStyle& value);
@@ -49,7 +58,11 @@ public:
     const std::vector<TextRun>& Runs() const;
 
 private:
-    std::string text;
+    void MakeText() const;
+
+    mutable std::string text;
+    // What makes the text, until it is read; kept apart, as few labels ever have one.
+    mutable std::unique_ptr<std::function<std::string()>> later;
     Shared<TextStyle> style;
     mutable std::unique_ptr<std::vector<TextRun>> runs;
 };

@@ -152,20 +152,23 @@ void Market::CommonParticleMarketUpgradeBatcher() {
 
 void Market::CashBankedTextUpdater(bool force) {
     if (force || mm.MN->isOnMainScreenCalc())
-        widgets.Cash.Amount->SetText(mm.Numbers.NumberToString(mm.Cash_Amt, TwoDecimals));
+        widgets.Cash.Amount->SetTextLater(mm.Numbers.WritesLater(mm.Cash_Amt, TwoDecimals));
 }
 
 void Market::MarketTextUpdater(bool force) {
     CashBankedTextUpdater(force);
     if (force || !mm.MainScreenGainsDisabled)
-        widgets.Cash.Rate->SetText(ProductionRateText(mm, CashPerSecCalculation(), mm.SGS->NotResetting()));
+        cashRate.Show(mm, *widgets.Cash.Rate, CashPerSecCalculation(), mm.SGS->NotResetting());
     SetSellText();
     if (widgets.EnergyPrice.Value->IsVisible()) SetSheetTexts();
 }
 
 void Market::SetSellText() {
-    widgets.SellEnergyAmount->SetText(SellEnergyAmt > 0 ? mm.Numbers.NumberToString(SellEnergyAmt, TwoDecimals)
-                                                        : "0.00");
+    if (SellEnergyAmt > 0) {
+        widgets.SellEnergyAmount->SetTextLater(mm.Numbers.WritesLater(SellEnergyAmt, TwoDecimals));
+    } else {
+        widgets.SellEnergyAmount->SetText("0.00");
+    }
 }
 
 void Market::SetSheetTexts() {

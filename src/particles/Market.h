@@ -2,6 +2,7 @@
 
 #include "core/Factors.h"
 #include "core/Manager.h"
+#include "core/ResourceTexts.h"
 #include "kit/Rows.h"
 #include "particles/LineTuning.h"
 
@@ -81,6 +82,7 @@ private:
     const MarketWidgets widgets;
     const MarketTuning tuning;
     BD SellEnergyAmt;  // on the sell button
+    ShownRate cashRate;
 };
 
 }  // namespace orvak

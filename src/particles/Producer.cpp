@@ -90,17 +90,8 @@ void Producer::TextUpdater(bool force) {
 }
 
 void Producer::SetChipTexts() {
-    const RateShown rate{.PerSecond = OutputPerSec,
-                         .ClockRuns = mm.SGS->NotResetting(),
-                         .PerMinute = mm.GainsPerMin,
-                         .PerHour = mm.GainsPerHr,
-                         .Scientific = mm.NumbersSci,
-                         .ScientificFrom = mm.Numbers.SciThreshold};
-    if (!mm.MainScreenGainsDisabled && rate != rateShown) {
-        widgets.Resource.Rate->SetText(ProductionRateText(mm, OutputPerSec, rate.ClockRuns));
-        rateShown = rate;
-    }
-    widgets.Resource.Amount->SetText(mm.Numbers.NumberToString(mm.Amt[particle], TwoDecimals));
+    if (!mm.MainScreenGainsDisabled) rate.Show(mm, *widgets.Resource.Rate, OutputPerSec, mm.SGS->NotResetting());
+    widgets.Resource.Amount->SetTextLater(mm.Numbers.WritesLater(mm.Amt[particle], TwoDecimals));
 }
 
 void Producer::SetSheetTexts() {
@@ -108,7 +99,7 @@ void Producer::SetSheetTexts() {
     for (int stat = 0; stat < StatCount[particle]; ++stat) {
         const StatDefinition& shown = definition.Stats[stat];
         const double value = StatValue(stat);
-        widgets.Stats[stat].Value->SetText(mm.Numbers.NumberToString(value, shown.Style).append(shown.Unit));
+        widgets.Stats[stat].Value->SetTextLater(mm.Numbers.WritesLater(value, shown.Style, {}, shown.Unit));
         ShowLevel(mm, widgets.Stats[stat], mm.StatLevel[particle][stat]);
         if (value == 0) hint = std::string("Idle until you buy ").append(shown.Title);
     }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/Manager.h"
+#include "core/ResourceTexts.h"
 #include "core/StepMemo.h"
 #include "kit/Rows.h"
 #include "particles/LineTuning.h"
@@ -70,15 +71,7 @@ private:
     // The divider of all of its prices, a product of every source's: read by each of its lines' prices.
     StepMemo<BD> costReduxCommon;
 
-    // What the chip's rate was last written from: the output moves only with a purchase or a bonus, so most ticks
-    // would write the same text again.
-    struct RateShown {
-        BD PerSecond;
-        bool ClockRuns = false, PerMinute = false, PerHour = false, Scientific = false;
-        double ScientificFrom = 0;
-        bool operator==(const RateShown&) const = default;
-    };
-    std::optional<RateShown> rateShown;
+    ShownRate rate;
 };
 
 }  // namespace orvak

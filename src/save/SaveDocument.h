@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,22 @@ struct EncodedDocument {
 
 // Cannot fail, and whatever it writes can be read.
 EncodedDocument EncodeDocument(const GameState& state, const EncodeOptions& options = {});
+
+// Writes the same documents, for one who writes one after another, as the autosave does: it keeps its copy of the state
+// and where each field lies in it from one document to the next.
+class DocumentEncoder {
+public:
+    DocumentEncoder();
+    DocumentEncoder(const DocumentEncoder&) = delete;
+    DocumentEncoder& operator=(const DocumentEncoder&) = delete;
+    ~DocumentEncoder();
+
+    EncodedDocument Encode(const GameState& state, const EncodeOptions& options = {});
+
+private:
+    struct Kept;
+    std::unique_ptr<Kept> kept;
+};
 
 // The values that a reader found outside what a game can hold, and what it read them as. The first few are kept for
 // the log, and the rest counted.

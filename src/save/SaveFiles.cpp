@@ -34,7 +34,7 @@ std::string SaveFiles::CreateSimpleSaveString() const {
 
 std::string SaveFiles::Encode(const GameState& state) const {
     EncodedDocument document =
-        EncodeDocument(state, {.Version = "v" + platform.Device().AppVersion, .HaulerLaneCount = HaulerLaneCount});
+        encoder.Encode(state, {.Version = "v" + platform.Device().AppVersion, .HaulerLaneCount = HaulerLaneCount});
     for (const std::string& warning : document.Warnings) platform.Log(warning);
     return std::move(document.Json);
 }

@@ -75,6 +75,7 @@ private:
     const std::string passPhrase;
     std::set<std::string, std::less<>> notYetKept;
     std::string mainText;  // empty while the main file holds no game known to load
+    mutable DocumentEncoder encoder;
 };
 
 }  // namespace orvak

@@ -108,8 +108,8 @@ void CrystalShop::SetAllStaticCostsTexts() {
 
 void CrystalShop::UpdatePremiumCrystalShopTextsAndButtonColors(bool force) {
     if (mm.MainScreenPremiumList && (mm.MN->isOnMainScreenCalc() || force)) mm.Main->ShowPremiumAmounts();
-    const std::string crystals = mm.Numbers.NumberToString(mm.Premium);
     if (mm.MN->IsOpen(Menu::PremiumShop)) {
+        const std::string crystals = mm.Numbers.NumberToString(mm.Premium);
         widgets.Premium.PremiumText->SetText(crystals);
         widgets.Upgrades.PremiumText->SetText(crystals);
     }

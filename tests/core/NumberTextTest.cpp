@@ -1,3 +1,9 @@
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <random>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/BDText.h"
@@ -44,6 +50,44 @@ TEST(DecimalText, GeneralFormIsAsShortAsItCanBe) {
         {GeneralText(-1.5e15), "-1.5E+15"},
         {GeneralText(999.6, 3), "1E+03"},
     });
+}
+
+// The digits are worked out by scaling where that is sure to round as printf does, so every magnitude and every kind of
+// near tie is compared with it.
+TEST(DecimalText, FifteenDigitsAreThoseOfPrintf) {
+    std::mt19937_64 random(47);
+    std::vector<double> values = {1e15 - 0.5,
+                                  999999999999999.4,
+                                  999999999999999.6,
+                                  1000000000000005,
+                                  1000000000000015,
+                                  9007199254740991,
+                                  0.1,
+                                  1e-13,
+                                  1e-14,
+                                  1e42,
+                                  1.5e43,
+                                  5e-324,
+                                  1.7976931348623157e308};
+    std::uniform_real_distribution<double> exponent(-30, 50);
+    for (int i = 0; i < 200'000; ++i) values.push_back(std::pow(10.0, exponent(random)));
+    // Whole numbers of 16 digits, a fifth of them ending in a 5 that lies half way.
+    std::uniform_int_distribution<std::int64_t> sixteen(1'000'000'000'000'000, 9'007'199'254'740'991);
+    for (int i = 0; i < 20'000; ++i)
+        values.push_back(static_cast<double>(sixteen(random) / 10 * 10 + (i % 5 ? i % 10 : 5)));
+    for (int i = 0; i < 20'000; ++i) values.push_back(static_cast<double>(sixteen(random)) / 1e4);
+
+    int differing = 0;
+    for (const double value : values) {
+        for (const double signed_ : {value, -value}) {
+            std::array<char, 64> expected{};
+            std::snprintf(expected.data(), expected.size(), "%.15G", signed_);
+            if (GeneralText(signed_) != expected.data() && ++differing < 10)
+                ADD_FAILURE() << fmt::format("{:.17g}: {} where printf writes {}", signed_, GeneralText(signed_),
+                                             expected.data());
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(BDText, WritesItsThreeForms) {
@@ -132,6 +176,19 @@ TEST_F(ConverterTest, ScientificNotationStartsAtThePlayersThreshold) {
     });
     converter.SciThreshold = 999.995;
     ExpectTexts({{Text(999.995), "1.00e3"}, {Text(999.99), "1,000"}, {Text(9999), "10.00e3"}, {Text(999), "999"}});
+}
+
+// A text written later is the one the value had when it was asked for, in the notation of then.
+TEST_F(ConverterTest, WritingLaterKeepsTheNotationOfTheAsking) {
+    const auto plain = converter.WritesLater(BD(123456.789), TwoDecimals);
+    scientific = true;
+    converter.SciThreshold = 999.995;
+    const auto lower = converter.WritesLater(BD(1234.5), TwoDecimals);
+    const auto level = converter.WritesLater(9999, {}, "lvl. ");
+    const auto unit = converter.WritesLater(2.5, TwoDecimals, {}, " s");
+    converter.SciThreshold = 99999.995;
+    scientific = false;
+    ExpectTexts({{plain(), "123,457"}, {lower(), "1.23e3"}, {level(), "lvl. 10.00e3"}, {unit(), "2.50 s"}});
 }
 
 // A list that runs past the suffixes asks for the scientific form whatever the player chose.

@@ -101,6 +101,45 @@ TEST(Tree, SettingWhatIsAlreadySoTellsNobody) {
     EXPECT_THAT(observer.Changes, ElementsAre(Change::Size, Change::Look, Change::Active));
 }
 
+// Unread, a text that moves at every tick is never made; read, it is the last one given. Drawn, it is made at once and
+// tells only of a change.
+TEST(Tree, ATextGivenForLaterIsMadeWhenItIsReadOrAtOnceWhileDrawn) {
+    struct Observer final : SceneObserver {
+        void NodeChanged(Node&, Change change) override { Changes.push_back(change); }
+        void NodeLeft(Node&) override {}
+        std::vector<Change> Changes;
+    } observer;
+    TestScene ui;
+    ui.Add(View::Of<Label>().Named("label"));
+    auto& label = ui.Find<Label>("label");
+    int made = 0;
+    const auto later = [&made](std::string text) {
+        return [&made, text] {
+            ++made;
+            return text;
+        };
+    };
+
+    label.SetTextLater(later("1.00"));
+    label.SetTextLater(later("2.00"));
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(label.Text(), "2.00");
+    EXPECT_EQ(label.Runs().front().Text, "2.00");
+    EXPECT_EQ(made, 1);
+    label.SetTextLater(later("3.00"));
+    label.SetText("4.00");
+    EXPECT_EQ(label.Text(), "4.00");
+    EXPECT_EQ(made, 1);
+
+    ui.scene.Observer = &observer;
+    label.SetTextLater(later("4.00"));
+    label.SetTextLater(later("5.00"));
+    EXPECT_EQ(made, 3);
+    EXPECT_THAT(observer.Changes, ElementsAre(Change::Size));
+    EXPECT_EQ(label.Text(), "5.00");
+    ui.scene.Observer = nullptr;
+}
+
 TEST(Tree, AnAnimationStartsOverEachTimeItsNodeIsShown) {
     static constexpr Animation::Key Keys[] = {{0s, {.Alpha = 0}}, {1s, {}}};
     static constexpr Animation Fade{.Keys = Keys, .Ease = Animation::Easing::Linear};

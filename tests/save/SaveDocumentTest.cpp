@@ -125,6 +125,19 @@ TEST(SaveDocument, KeysComeInTheirOrderAndForm) {
                                         R"("googleToken":null,"timeInMainScene":0.0,"timeInEvent":0.0})"));
 }
 
+// Each slot's number is written in the library's own shortest form, and a later key as it escapes it.
+TEST(SaveDocument, NumbersAndKeysAreWrittenInTheirShortestForm) {
+    GameState state = Loaded(R"({"K0":{"a":2.0},"a\"b\u0001":1})");
+    state.TotalMinutesSkipped = 1e-7;
+    state.Tokens = 1e21;
+    state.ExtractionOps = -0.0;
+    state.OfflineTimeClaimed_Secs = NAN;
+    state.AllTimeTokensGained = 123456789.125;
+    const std::string json = EncodeDocument(state).Json;
+    EXPECT_THAT(json, HasSubstr(R"("Y0":{"a":1e-07,"b":1e+21,"c":-0.0,"d":0.0,"e":"NaN","f":123456789.125,)"));
+    EXPECT_THAT(json, HasSubstr(R"(},"a\"b\u0001":1,"googleToken")"));
+}
+
 TEST(SaveDocument, AmountsAndTimesAreRoundedByTheirPlace) {
     GameState state;
     const BD amount{1.23456789, 60};
@@ -205,6 +218,38 @@ TEST(SaveDocument, AKeyOfALaterVersionSurvivesASave) {
     EXPECT_THAT(json, testing::Not(HasSubstr("PlayerL\"")));
     EXPECT_EQ(Loaded(json).LaterKeys, s.LaterKeys);
     EXPECT_EQ(Loaded(EncodeDocument({}).Json).LaterKeys, "");
+}
+
+// The autosave's encoder keeps its copy of the state from one document to the next: each must be what a first document
+// of that state is, whatever changed in between, the lists' lengths and the options too.
+TEST(SaveDocument, AnEncoderWritesEachStateAsAFirstDocumentDoes) {
+    GameState first = Loaded(R"({"K0":{"a":2.0,"b":3},"Z9":{"a":1}})");
+    first.Username = "Ada";
+    first.Cash_Amt = {1.2345678, 152};
+    first.AUP[25] = true;
+    first.unlockedLaneRewardBoxes.resize(3);
+    first.bulkBuyPresetValues = {10, 50, 1};
+    GameState second = first;
+    second.Username = "Grace";
+    second.Cash_Amt = {9.5, 3};
+    second.AUP[25] = false;
+    second.ICLVL[3] = 5;
+    second.unlockedLaneRewardBoxes.resize(7);
+    second.bulkBuyPresetValues.clear();
+    second.LaterKeys.clear();
+
+    DocumentEncoder encoder;
+    const std::pair<const GameState*, EncodeOptions> documents[] = {
+        {&first, {.Version = "v1"}},
+        {&second, {.Version = "v2", .HaulerLaneCount = 2}},
+        {&first, {}},
+        {&second, {}},
+    };
+    for (const auto& [state, options] : documents) {
+        const std::string json = encoder.Encode(*state, options).Json;
+        EXPECT_EQ(json, EncodeDocument(*state, options).Json);
+        EXPECT_EQ(Loaded(json).Username, state->Username);
+    }
 }
 
 TEST(SaveDocument, OlderNumbersAreAdded) {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <map>
 
@@ -89,92 +91,176 @@ private:
     std::vector<std::string>& warnings;
 };
 
-Json ToJson(std::integral auto value) {
-    return value;
-}
-
-Json ToJson(double value) {
-    if (std::isfinite(value)) return value;
-    return std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity";
-}
-
-Json ToJson(BD value) {
-    return {{"m", ToJson(value.m)}, {"e", value.e}, {"Mantissa", ToJson(value.m)}, {"Exponent", value.e}};
-}
-
-Json ToJson(DateTime time) {
-    return ToIsoDate(InRange(time));
-}
-
-Json ToJson(const std::string& text) {
-    return Bounded(text);
-}
-
-template <class T, int First, int Last>
-Json ToJson(const Numbered<T, First, Last>& family) {
-    return Json::array_t(family.begin(), family.end());
-}
-
-template <class T>
-Json ToJson(const std::vector<T>& list) {
-    return Json::array_t(list.begin(), list.begin() + std::min(list.size(), MaxListLength));
-}
-
-// Each its own number, so that one that is no number is written as the text that says so.
-Json ToJson(const std::vector<float>& list) {
-    Json::array_t numbers;
-    for (std::size_t i = 0; i < std::min(list.size(), MaxListLength); ++i) numbers.push_back(ToJson(double{list[i]}));
-    return numbers;
-}
-
-Json ToJson(const std::vector<CruiseReview>& reviews) {
-    Json::array_t objects;
-    for (std::size_t i = 0; i < std::min(reviews.size(), MaxListLength); ++i) {
-        Json object = Json::object();
-        CruiseReview written = reviews[i];
-        PersistReview(written, [&](const char* key, const auto& member) { object[key] = ToJson(member); });
-        objects.push_back(std::move(object));
+// The document's one line, written value by value as the library writes a whole object of them: the same text without
+// a tree of values built and dropped at every save.
+class Line {
+public:
+    // A key, and the colon that follows it.
+    void Key(std::string_view key) {
+        text += text.empty() ? '{' : ',';
+        Quoted(key);
+        text += ':';
     }
-    return objects;
-}
 
-Json ToJson(const std::vector<LaneRewardBoxes>& lanes) {
-    std::vector<bool> boxes;
-    for (const LaneRewardBoxes& lane : lanes) boxes.insert(boxes.end(), lane.begin(), lane.end());
-    return ToJson(boxes);
-}
+    // A later version's value, as it was read.
+    void Value(const Json& value) { text += Dumped(value); }
 
-template <class Loadout>
-Json ToJson(std::optional<Loadout> loadout) {
-    Json object;
-    if (loadout) PersistLoadout(*loadout, [&](const char* key, const auto& member) { object[key] = ToJson(member); });
-    return object;
-}
+    void Value(bool flag) { text += flag ? "true" : "false"; }
 
-// A map from a kind to its value, by the kind's number, since its names may change.
-template <class Kind, class T>
-Json ToJson(const std::map<Kind, T>& map) {
-    Json object = Json::object();
-    for (const auto& [kind, value] : map) object[std::to_string(static_cast<int>(kind))] = ToJson(value);
-    return object;
-}
-
-Json ToJson(const SummerEventState& cruise) {
-    Json object = Json::object();
-    SummerEventState written = cruise;
-    PersistCruise(written, [&](const char* key, const auto& member) { object[key] = ToJson(member); });
-    return object;
-}
-
-Json ToJson(const Record& record, const SlotWriter& slots) {
-    Json::object_t object;
-    object.reserve(record.Shape.Types.size());
-    for (int letter = 0; letter < std::ssize(record.Shape.Types); ++letter) {
-        const Slot slot(record, letter);
-        object.emplace_back(slot.Key(), slot.Type() == 'd' ? ToJson(slots[slot].Real) : ToJson(slots[slot].Whole));
+    void Value(std::integral auto whole) {
+        std::array<char, 24> digits{};
+        text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), whole).ptr);
     }
-    return object;
-}
+
+    // Not a number is written as the text that says so.
+    void Value(double real) {
+        if (std::isfinite(real)) return Number(real);
+        text += std::isnan(real) ? "\"NaN\"" : real > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+    }
+    void Value(float real) { Value(double{real}); }
+
+    void Value(BD value) {
+        const auto field = [this](std::string_view key, auto member) {
+            Quoted(key);
+            text += ':';
+            Value(member);
+        };
+        text += '{';
+        field("m", value.m);
+        text += ',';
+        field("e", value.e);
+        text += ',';
+        field("Mantissa", value.m);
+        text += ',';
+        field("Exponent", value.e);
+        text += '}';
+    }
+
+    void Value(DateTime time) { Quoted(ToIsoDate(InRange(time))); }
+    void Value(const std::string& words) { Quoted(Bounded(words)); }
+
+    template <class T, int First, int Last>
+    void Value(const Numbered<T, First, Last>& family) {
+        List(family, family.size(), [this](const T& member) { Element(member); });
+    }
+
+    template <class T>
+    void Value(const std::vector<T>& list) {
+        List(list, MaxListLength, [this](const T& member) { Element(member); });
+    }
+
+    // Each its own number, so that one that is no number is written as the text that says so.
+    void Value(const std::vector<float>& list) {
+        List(list, MaxListLength, [this](float member) { Value(member); });
+    }
+
+    void Value(const std::vector<CruiseReview>& reviews) {
+        List(reviews, MaxListLength, [this](const CruiseReview& review) {
+            CruiseReview written = review;
+            Object([&](auto row) { PersistReview(written, row); });
+        });
+    }
+
+    void Value(const std::vector<LaneRewardBoxes>& lanes) {
+        std::vector<bool> boxes;
+        for (const LaneRewardBoxes& lane : lanes) boxes.insert(boxes.end(), lane.begin(), lane.end());
+        Value(boxes);
+    }
+
+    template <class Loadout>
+    void Value(std::optional<Loadout> loadout) {
+        if (!loadout) {
+            text += "null";
+            return;
+        }
+        Object([&](auto row) { PersistLoadout(*loadout, row); });
+    }
+
+    // A map from a kind to its value, by the kind's number, since its names may change.
+    template <class Kind, class T>
+    void Value(const std::map<Kind, T>& map) {
+        Object([&](auto row) {
+            for (const auto& [kind, value] : map) row(std::to_string(static_cast<int>(kind)), value);
+        });
+    }
+
+    void Value(const SummerEventState& cruise) {
+        SummerEventState written = cruise;
+        Object([&](auto row) { PersistCruise(written, row); });
+    }
+
+    void Value(const Record& record, const SlotWriter& slots) {
+        Object([&](auto row) {
+            for (int letter = 0; letter < std::ssize(record.Shape.Types); ++letter) {
+                const Slot slot(record, letter);
+                const char key[] = {static_cast<char>('a' + letter), '\0'};
+                if (slot.Type() == 'd') {
+                    row(key, slots[slot].Real);
+                } else {
+                    row(key, slots[slot].Whole);
+                }
+            }
+        });
+    }
+
+    std::string End() && { return std::move(text += text.empty() ? "{}" : "}"); }
+
+private:
+    // A name that isn't UTF-8 is saved with replacement characters.
+    static std::string Dumped(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+    void Quoted(std::string_view words) {
+        const auto plain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
+        if (std::ranges::all_of(words, plain)) {
+            ((text += '"') += words) += '"';
+        } else {
+            text += Dumped(std::string(words));
+        }
+    }
+
+    void Number(double real) {
+        std::array<char, 64> digits{};
+        text.append(digits.data(), nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), real));
+    }
+
+    // A list's members are written as the library writes what it is given: a number that is no number as null.
+    void Element(bool flag) { Value(flag); }
+    void Element(std::integral auto whole) { Value(whole); }
+    void Element(std::floating_point auto real) {
+        if (std::isfinite(real)) {
+            Number(real);
+        } else {
+            text += "null";
+        }
+    }
+
+    // The first `most` members.
+    void List(const auto& members, std::size_t most, const auto& each) {
+        text += '[';
+        std::size_t count = 0;
+        for (const auto& member : members) {
+            if (count == most) break;
+            if (count++ > 0) text += ',';
+            each(member);
+        }
+        text += ']';
+    }
+
+    // Calls `fill` with what writes one key and its value.
+    void Object(const auto& fill) {
+        text += '{';
+        bool first = true;
+        fill([&](std::string_view key, const auto& member) {
+            if (!std::exchange(first, false)) text += ',';
+            Quoted(key);
+            text += ':';
+            Value(member);
+        });
+        text += '}';
+    }
+
+    std::string text;
+};
 
 std::string Trimmed(std::string text) {
     constexpr const char* Space = " \t\n\v\f\r";
@@ -183,7 +269,7 @@ std::string Trimmed(std::string text) {
 }
 
 // The few places where the document doesn't hold what the state does.
-GameState AsWritten(GameState state, const EncodeOptions& options) {
+void MakeAsWritten(GameState& state, const EncodeOptions& options) {
     state.GameVersion = Trimmed(options.Version);
     if (state.bulkBuyPresetValues.empty())
         state.bulkBuyPresetValues.assign(DefaultBulkBuyPresets.begin(), DefaultBulkBuyPresets.end());
@@ -193,40 +279,81 @@ GameState AsWritten(GameState state, const EncodeOptions& options) {
     // These two have a place that is read, but is always written as 0.
     state.EpicChestActive = false;
     state.LogEvent_New[3].TimeStamp = 0;
-    return state;
 }
 
-EncodedDocument Write(GameState state) {
-    const Bindings bindings(state);
+EncodedDocument Write(const GameState& state, const Bindings& bindings) {
     EncodedDocument encoded;
     SlotWriter slots(encoded.Warnings);
     for (const Binding& field : bindings.InRecords) slots.Write(field);
 
-    // Growing would copy every record.
-    Json::object_t document;
-    document.reserve(std::size(Records) + bindings.Named.size() + std::size(UnreadKeys));
-    const auto addNamed = [&](std::span<const NamedBinding> fields) {
-        for (const NamedBinding& named : fields)
-            document.emplace_back(named.Key, std::visit([](const auto* field) { return ToJson(*field); }, named.Field));
+    Line line;
+    const auto addNamed = [&line](std::span<const NamedBinding> fields) {
+        for (const NamedBinding& named : fields) {
+            line.Key(named.Key);
+            std::visit([&line](const auto* field) { line.Value(*field); }, named.Field);
+        }
     };
     addNamed(std::span(bindings.Named).first(HeadKeyCount));
-    for (const Record& record : Records) document.emplace_back(record.Key, ToJson(record, slots));
+    for (const Record& record : Records) {
+        line.Key(record.Key);
+        line.Value(record, slots);
+    }
     addNamed(std::span(bindings.Named).subspan(HeadKeyCount));
     if (!state.LaterKeys.empty()) {
         const Json later = Json::parse(state.LaterKeys, nullptr, /*allow_exceptions=*/false);
         if (later.is_object())
-            for (const auto& [key, value] : later.items()) document.emplace_back(key, value);
+            for (const auto& [key, value] : later.items()) {
+                line.Key(key);
+                line.Value(value);
+            }
     }
-    for (const UnreadKey& unread : UnreadKeys) document.emplace_back(unread.Key, Json::parse(unread.Written));
-
-    // A name that isn't UTF-8 is saved with replacement characters.
-    encoded.Json = Json(std::move(document)).dump(-1, ' ', false, Json::error_handler_t::replace);
+    for (const UnreadKey& unread : UnreadKeys) {
+        line.Key(unread.Key);
+        line.Value(Json::parse(unread.Written));
+    }
+    encoded.Json = std::move(line).End();
     return encoded;
+}
+
+// Whether every field lies within the state itself, where a copy assigned over it keeps them, rather than in what one
+// of its lists holds.
+bool LieWithin(const Bindings& bindings, const GameState& state) {
+    const auto within = [&state](const auto* field) {
+        const auto* at = reinterpret_cast<const std::byte*>(field);
+        const auto* first = reinterpret_cast<const std::byte*>(&state);
+        return at >= first && at + sizeof(*field) <= first + sizeof(state);
+    };
+    return std::ranges::all_of(bindings.InRecords,
+                               [&](const Binding& field) { return std::visit(within, field.Field); })
+           && std::ranges::all_of(bindings.Named,
+                                  [&](const NamedBinding& named) { return std::visit(within, named.Field); });
 }
 
 }  // namespace
 }  // namespace orvak::document
 
-orvak::EncodedDocument orvak::EncodeDocument(const GameState& state, const EncodeOptions& options) {
-    return document::Write(document::AsWritten(state, options));
+namespace orvak {
+
+struct DocumentEncoder::Kept {
+    GameState Written;
+    std::optional<document::Bindings> Fields;
+};
+
+DocumentEncoder::DocumentEncoder() : kept(std::make_unique<Kept>()) {}
+DocumentEncoder::~DocumentEncoder() = default;
+
+EncodedDocument DocumentEncoder::Encode(const GameState& state, const EncodeOptions& options) {
+    kept->Written = state;
+    document::MakeAsWritten(kept->Written, options);
+    if (kept->Fields) return document::Write(kept->Written, *kept->Fields);
+    const document::Bindings& fields = kept->Fields.emplace(kept->Written);
+    EncodedDocument encoded = document::Write(kept->Written, fields);
+    if (!document::LieWithin(fields, kept->Written)) kept->Fields.reset();
+    return encoded;
 }
+
+EncodedDocument EncodeDocument(const GameState& state, const EncodeOptions& options) {
+    return DocumentEncoder().Encode(state, options);
+}
+
+}  // namespace orvak
