@@ -1,10 +1,6 @@
 #include "core/BD.h"
 
-#include <array>
-#include <charconv>
-#include <string>
-
-#include <fmt/format.h>
+#include <bit>
 
 #include "engine/Saturate.h"
 
@@ -20,14 +16,14 @@ constexpr int DoubleExpMin = -324;
 // How many decimals of the larger operand's mantissa a sum keeps.
 constexpr int SumDecimals = 14;
 
-// floor(log10(size)), without the logarithm for reciprocals, products and sums. The ranges stop short of the next power
-// of ten, just below which the logarithm rounds up.
+// floor(log10(size)) at a glance for reciprocals, products and sums. The ranges stop short of the next power of ten,
+// just below which the logarithm rounds up.
 int Magnitude(double size) {
     if (size >= 1 && size < 9.9999) return 0;
     if (size >= 10 && size < 99.999) return 1;
     if (size >= 0.1 && size < 0.99999) return -1;
     if (size >= 1e14 && size < 9.9999e14) return 14;
-    return static_cast<int>(std::floor(std::log10(size)));
+    return FloorLog10(size);
 }
 
 template <typename T>
@@ -41,22 +37,28 @@ bool AreSameInfinity(BD a, BD b) {
 
 }  // namespace
 
-double PowerOf10(std::int64_t power) {
-    // Parsed rather than multiplied up, which would gather rounding errors.
-    constexpr int Lowest = DoubleExpMin + 1;
-    static const auto Powers = [] {
-        std::array<double, DoubleExpMax - Lowest + 1> powers{};
-        for (int exponent = Lowest; exponent <= DoubleExpMax; ++exponent) {
-            const std::string text = fmt::format("1e{}", exponent);
-            std::from_chars(text.data(), text.data() + text.size(), powers[exponent - Lowest]);
-        }
-        return powers;
-    }();
-    return Powers[power - Lowest];
+int FloorLog10(double size) {
+    // A double's power of two gives its power of ten, or the one below (78913 / 2^18 is log10(2) a hair short); the
+    // table says which. Within a billionth of a power of ten the logarithm's rounding decides, as it always has, and
+    // so it does for the least doubles, which have no power of two of their own.
+    constexpr double Margin = 1e-9;
+    constexpr int ExactPowersOf10 = 22;
+    const int twos = static_cast<int>((std::bit_cast<std::uint64_t>(size) >> 52) & 0x7ff) - 1023;
+    if (twos > -1000 && twos < 1000) {
+        int power = (twos * 78913) >> 18;
+        while (size >= PowerOf10(power + 1)) ++power;
+        while (size < PowerOf10(power)) --power;
+        if (size >= PowerOf10(power) * (1 + Margin) && size < PowerOf10(power + 1) * (1 - Margin)) return power;
+        // A whole power of ten that a double holds exactly, as a sum that carries to a new digit often is.
+        if (size == PowerOf10(power) && power >= 0 && power <= ExactPowersOf10) return power;
+    }
+    return static_cast<int>(std::floor(std::log10(size)));
 }
 
-BD Normalize(double mantissa, std::int64_t exponent) {
-    if ((mantissa >= 1 && mantissa < 10) || !std::isfinite(mantissa)) return {mantissa, exponent};
+namespace detail {
+
+BD NormalizeOutside(double mantissa, std::int64_t exponent) {
+    if (!std::isfinite(mantissa)) return {mantissa, exponent};
     if (mantissa == 0) return BD::Zero;
 
     const int shift = Magnitude(std::abs(mantissa));
@@ -64,7 +66,11 @@ BD Normalize(double mantissa, std::int64_t exponent) {
             AddExponents(exponent, shift)};
 }
 
-BD::BD(double value) : BD(std::isnan(value) ? NaN : Normalize(value, 0)) {}
+BD FromDoubleOutside(double value) {
+    return std::isnan(value) ? BD::NaN : NormalizeOutside(value, 0);
+}
+
+}  // namespace detail
 
 double BD::ToDouble() const {
     using Limits = std::numeric_limits<double>;

@@ -54,11 +54,34 @@ inline constexpr BD BD::NaN{std::numeric_limits<double>::quiet_NaN(), std::numer
 inline constexpr BD BD::PositiveInfinity{std::numeric_limits<double>::infinity(), 0};
 inline constexpr BD BD::NegativeInfinity{-std::numeric_limits<double>::infinity(), 0};
 
-// The double nearest to 10^power, for a power from -323 to 308.
-double PowerOf10(std::int64_t power);
+namespace detail {
+// The double nearest to each power of ten, from 10^-323 to 10^308: parsed rather than multiplied up, which would
+// gather rounding errors.
+inline constexpr int LowestPowerOf10 = -323, HighestPowerOf10 = 308;
+extern const double PowersOf10[HighestPowerOf10 - LowestPowerOf10 + 1];
 
-// Brings a pair to normal form in one pass, which can leave the mantissa a hair below 1.
-BD Normalize(double mantissa, std::int64_t exponent);
+// Normalize's and the constructor's way for a mantissa outside [1, 10).
+BD NormalizeOutside(double mantissa, std::int64_t exponent);
+BD FromDoubleOutside(double value);
+}  // namespace detail
+
+// The double nearest to 10^power, for a power from -323 to 308.
+inline double PowerOf10(std::int64_t power) {
+    return detail::PowersOf10[power - detail::LowestPowerOf10];
+}
+
+// floor(log10(size)) for a size above nothing, as the logarithm gives it, which is a power too high just below some
+// powers of ten; without the logarithm where it can't round across a whole number.
+int FloorLog10(double size);
+
+// Brings a pair to normal form in one pass, which can leave the mantissa a hair below 1. Inline, as nearly every
+// product and sum is already in normal form or a step from it.
+inline BD Normalize(double mantissa, std::int64_t exponent) {
+    if (mantissa >= 1 && mantissa < 10) return {mantissa, exponent};
+    return detail::NormalizeOutside(mantissa, exponent);
+}
+
+inline BD::BD(double value) : BD(value >= 1 && value < 10 ? BD(value, 0) : detail::FromDoubleOutside(value)) {}
 
 inline bool IsNaN(BD value) {
     return std::isnan(value.m);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <list>
 #include <memory>
 
 namespace orvak {
@@ -11,21 +10,25 @@ template <class... Args>
 class Hook {
 public:
     void operator+=(std::function<void(Args...)> call) {
-        if (!calls) calls = std::make_unique<Calls>();
-        calls->push_back(std::move(call));
+        std::unique_ptr<Call>* end = &first;
+        while (*end) end = &(*end)->Next;
+        *end = std::make_unique<Call>(std::move(call));
     }
-    explicit operator bool() const { return calls && !calls->empty(); }
+    explicit operator bool() const { return first != nullptr; }
 
     void operator()(Args... args) const {
-        if (!calls) return;
-        for (const auto& call : *calls) call(args...);
+        for (const Call* call = first.get(); call; call = call->Next.get()) call->Do(args...);
     }
 
 private:
-    // A list, so that a call may add another while it runs. Most hooks of a scene's nodes are never used, so the list
-    // is made with the first call.
-    using Calls = std::list<std::function<void(Args...)>>;
-    std::unique_ptr<Calls> calls;
+    // A chain, so that a call may add another while it runs. Most hooks of a scene's nodes are never used, and most
+    // of the others have one call, so a hook is one pointer and each call one block.
+    struct Call {
+        explicit Call(std::function<void(Args...)> call) : Do(std::move(call)) {}
+        std::function<void(Args...)> Do;
+        std::unique_ptr<Call> Next;
+    };
+    std::unique_ptr<Call> first;
 };
 
 }  // namespace orvak

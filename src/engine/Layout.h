@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+
 namespace orvak {
 
 // Lengths are in canvas units. The canvas is scaled to be at least 1080 by 1920 and to fill the window; y runs down.
@@ -60,5 +63,16 @@ struct Layout {
 
     bool operator==(const Layout&) const = default;
 };
+
+// Of the fields that most often tell layouts apart; equal layouts hash alike, since -0 and 0 do.
+inline std::size_t HashOf(const Layout& layout) {
+    const std::hash<float> hash;
+    std::size_t seed = static_cast<std::size_t>(layout.Arrange) * 31 + static_cast<std::size_t>(layout.AlignX) * 7
+                       + static_cast<std::size_t>(layout.AlignY);
+    for (const float each : {layout.Width, layout.Height, layout.Gap, layout.Grow, layout.Padding.Left,
+                             layout.Padding.Top, layout.MaxWidth, layout.At.X, layout.At.Y})
+        seed = seed * 1'000'003 ^ hash(each);
+    return seed;
+}
 
 }  // namespace orvak

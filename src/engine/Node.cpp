@@ -31,7 +31,7 @@ void Node::Remove(Node& child) {
     if (child.IsLifted()) {
         Node& home = *child.Anchor()->parent;
         const std::size_t at = child.Anchor()->Index();
-        child.anchor.reset();
+        child.rare->Anchor.reset();
         home.Remove(*home.children[at]);
     }
     std::erase(children, held);
@@ -62,7 +62,7 @@ void Node::Lift(Node& into) {
     const std::size_t at = Index();
     const std::shared_ptr<Node> held = shared_from_this();
     auto standIn = std::make_shared<StandIn>(*this);
-    anchor = standIn;
+    Rarely().Anchor = standIn;
     home.children[at] = standIn;
     standIn->parent = &home;
     standIn->Enter(scene);
@@ -78,7 +78,7 @@ void Node::PutBack() {
     const std::shared_ptr<Node> held = shared_from_this();
     std::erase(parent->children, held);
     parent->Changed(Change::Children);
-    anchor.reset();
+    rare->Anchor.reset();
 
     const std::shared_ptr<Node> standIn = home.children[at];
     home.children.erase(home.children.begin() + static_cast<std::ptrdiff_t>(at));
@@ -89,7 +89,7 @@ void Node::PutBack() {
 }
 
 bool Node::IsLifted() const {
-    if (anchor.expired()) return false;
+    if (!rare || rare->Anchor.expired()) return false;
     const Node* standIn = Anchor();
     return standIn && standIn->kind == Kind::StandIn;
 }
@@ -172,20 +172,25 @@ void Node::SetBlocks(Blocks value) {
     if (Set(blocks, value, Change::Look) && scene) scene->GetInput().TrackModal(*this);
 }
 
-void Node::SetOtherLayout(std::optional<Layout> OtherLayouts::*which, const std::optional<Layout>& value) {
-    if (!shapes && !value) return;
-    if (!shapes) shapes = std::make_unique<OtherLayouts>();
-    Set((*shapes).*which, value, Change::Size);
+Node::Rare& Node::Rarely() {
+    if (!rare) rare = std::make_unique<Rare>();
+    return *rare;
+}
+
+void Node::SetOtherLayout(std::optional<Layout> Rare::*which, const std::optional<Layout>& value) {
+    if (!rare && !value) return;
+    Set(Rarely().*which, value, Change::Size);
 }
 
 void Node::SetSize(Point size) {
-    Set(layout.Width, size.X, Change::Size);
-    Set(layout.Height, size.Y, Change::Size);
+    Layout sized = *layout;
+    sized.Width = size.X, sized.Height = size.Y;
+    SetLayout(sized);
 }
 
 void Node::SetAnchor(const Node* value) {
     if (value == Anchor()) return;
-    anchor = value ? value->weak_from_this() : std::weak_ptr<const Node>();
+    Rarely().Anchor = value ? value->weak_from_this() : std::weak_ptr<const Node>();
     Changed(Change::Size);
 }
 
@@ -195,22 +200,25 @@ void Node::SetGroupShown(bool shown) {
 }
 
 void Node::Play(const Animation* value, float speed) {
-    animation = value;
-    animationSpeed = speed;
-    if (scene) animationStart = scene->Now();
+    if (!value && !rare) return;
+    Rare& held = Rarely();
+    held.Playing = value;
+    held.Speed = speed;
+    if (scene) held.Start = scene->Now();
     Changed(Change::Look);
 }
 
 bool Node::IsAnimating() const {
+    const Animation* animation = rare ? rare->Playing : nullptr;
     return visible && animation && (animation->Loops || AnimationTime() < animation->Length());
 }
 
 Pose Node::AnimatedPose() const {
-    return visible && animation ? pose * animation->PoseAt(AnimationTime()) : pose;
+    return visible && rare && rare->Playing ? pose * rare->Playing->PoseAt(AnimationTime()) : pose;
 }
 
 Seconds Node::AnimationTime() const {
-    return (scene->Now() - animationStart) * animationSpeed;
+    return (scene->Now() - rare->Start) * rare->Speed;
 }
 
 void Node::Changed(Change change) {
@@ -227,7 +235,7 @@ void Node::UpdateVisible() {
     const bool shouldShow = active && (parent ? parent->visible : scene && this == &scene->Root());
     if (visible == shouldShow) return;
     visible = shouldShow;
-    if (visible) animationStart = scene->Now();
+    if (visible && rare) rare->Start = scene->Now();
     if (blocks == Blocks::Everything) scene->GetInput().TrackModal(*this);
     if (!visible) scene->GetInput().LetGoOf(*this);
 
@@ -239,7 +247,10 @@ void Node::UpdateVisible() {
 
 StandIn::StandIn(Node& lifted) : Node(Kind::StandIn), lifted(lifted.weak_from_this()) {
     layout = lifted.layout;
-    if (lifted.shapes) shapes = std::make_unique<OtherLayouts>(*lifted.shapes);
+    if (lifted.rare && (lifted.rare->Wide || lifted.rare->Short)) {
+        Rarely().Wide = lifted.rare->Wide;
+        rare->Short = lifted.rare->Short;
+    }
 }
 
 }  // namespace orvak

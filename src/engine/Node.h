@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,15 +10,28 @@
 #include "engine/Animation.h"
 #include "engine/Hook.h"
 #include "engine/Layout.h"
+#include "engine/Shared.h"
 
 namespace orvak {
 
 class Scene;
 
-enum class Kind { Group, Label, Image, Button, Toggle, TouchPad, Slider, TextField, ScrollList, Effect, StandIn };
+enum class Kind : std::uint8_t {
+    Group,
+    Label,
+    Image,
+    Button,
+    Toggle,
+    TouchPad,
+    Slider,
+    TextField,
+    ScrollList,
+    Effect,
+    StandIn
+};
 
 // What a shown node keeps input from.
-enum class Blocks {
+enum class Blocks : std::uint8_t {
     Nothing,
     Siblings,    // a cover: its parent, and the siblings before it with all that is in them
     Everything,  // a modal layer: all that comes before it in the tree
@@ -87,17 +101,19 @@ public:
     // Layout. The wide one, if there is one, holds while the canvas is wider than tall; the short one while it is
     // taller than wide, but less than twice as tall, as on a small phone.
     const Layout& GetLayout(bool wide = false, bool stubby = false) const {
-        if (wide && shapes && shapes->Wide) return *shapes->Wide;
-        return stubby && shapes && shapes->Short ? *shapes->Short : layout;
+        if (wide && rare && rare->Wide) return *rare->Wide;
+        return stubby && rare && rare->Short ? *rare->Short : *layout;
     }
-    void SetLayout(const Layout& value) { Set(layout, value, Change::Size); }
-    void SetWideLayout(const std::optional<Layout>& value) { SetOtherLayout(&OtherLayouts::Wide, value); }
-    void SetShortLayout(const std::optional<Layout>& value) { SetOtherLayout(&OtherLayouts::Short, value); }
+    void SetLayout(const Layout& value) {
+        if (layout.Set(value)) Changed(Change::Size);
+    }
+    void SetWideLayout(const std::optional<Layout>& value) { SetOtherLayout(&Rare::Wide, value); }
+    void SetShortLayout(const std::optional<Layout>& value) { SetOtherLayout(&Rare::Short, value); }
     void SetSize(Point size);
 
     // An anchored node takes no room: it lies over its anchor, wherever that is, as if it floated in it (and beyond it
     // by its layout's `Overhang`). A lifted node is anchored to its stand-in.
-    const Node* Anchor() const { return anchor.lock().get(); }
+    const Node* Anchor() const { return rare ? rare->Anchor.lock().get() : nullptr; }
     void SetAnchor(const Node* value);
 
     // The pose applies to all that is in the node. At alpha 0 it keeps its room, and isn't drawn.
@@ -136,30 +152,30 @@ private:
     void UpdateVisible();
     Seconds AnimationTime() const;
 
-    const Kind kind;
     Scene* scene = nullptr;
     Node* parent = nullptr;
     std::vector<std::shared_ptr<Node>> children;
 
+    const Kind kind;
     bool active = true;
     bool visible = false;
     bool interactable = true;
     Blocks blocks = Blocks::Nothing;
 
-    // The layouts for a wide and a short canvas, which few nodes have: a scene has tens of thousands of nodes.
-    struct OtherLayouts {
-        std::optional<Layout> Wide, Short;
+    // What few nodes have, made when it is first needed: a scene has tens of thousands of nodes.
+    struct Rare {
+        std::optional<Layout> Wide, Short;  // the layouts for a wide and a short canvas
+        std::weak_ptr<const Node> Anchor;
+        const Animation* Playing = nullptr;
+        float Speed = 1;
+        Seconds Start{};  // of the animation: when it was played, or the node last shown
     };
-    void SetOtherLayout(std::optional<Layout> OtherLayouts::*which, const std::optional<Layout>& value);
+    Rare& Rarely();
+    void SetOtherLayout(std::optional<Layout> Rare::*which, const std::optional<Layout>& value);
 
-    Layout layout;
-    std::unique_ptr<OtherLayouts> shapes;
-    std::weak_ptr<const Node> anchor;
-
+    Shared<Layout> layout;
+    std::unique_ptr<Rare> rare;
     Pose pose;
-    const Animation* animation = nullptr;
-    float animationSpeed = 1;
-    Seconds animationStart{};
 };
 
 // What keeps a lifted node's room among its old siblings. It takes the node's layouts, is measured as the node is, and

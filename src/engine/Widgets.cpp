@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "engine/Scene.h"
@@ -10,7 +11,7 @@ namespace orvak {
 
 void Label::SetText(std::string_view value) {
     // A text still to be made was never read, so the last one read is what anybody saw.
-    later = nullptr;
+    if (later) *later = nullptr;
     if (text == value) return;
     text = value;
     runs.reset();
@@ -21,33 +22,75 @@ void Label::SetTextLater(std::function<std::string()> make) {
     if (Scene* shownIn = GetScene(); shownIn && shownIn->Observer) {
         SetText(make());
     } else {
-        later = std::move(make);
+        if (later)
+            *later = std::move(make);
+        else
+            later = std::make_unique<std::function<std::string()>>(std::move(make));
     }
 }
 
 void Label::MakeText() const {
-    std::string made = std::exchange(later, nullptr)();
+    std::string made = std::exchange(*later, nullptr)();
     if (made == text) return;
     text = std::move(made);
     runs.reset();
 }
 
+namespace {
+
+std::size_t HashOf(Color color) {
+    const std::hash<float> hash;
+    return ((hash(color.R) * 31 ^ hash(color.G)) * 31 ^ hash(color.B)) * 31 ^ hash(color.A);
+}
+
+}  // namespace
+
+std::size_t HashOf(const TextStyle& style) {
+    return (HashOf(style.Ink) * 31 ^ std::hash<float>()(style.Size)) * 31 + static_cast<std::size_t>(style.Heft);
+}
+
 void Label::SetStyle(const TextStyle& value) {
-    if (value.Plain != style.Plain) runs.reset();
-    Set(style, value, Change::Size);
+    if (value.Plain != style->Plain) runs.reset();
+    if (style.Set(value)) Changed(Change::Size);
+}
+
+void Label::SetInk(Color value) {
+    if (value == style->Ink) return;
+    TextStyle inked = *style;
+    inked.Ink = value;
+    if (style.Set(inked)) Changed(Change::Look);
 }
 
 const std::vector<TextRun>& Label::Runs() const {
-    if (!runs) runs = style.Plain ? std::vector{TextRun{.Text = Text()}} : ParseRichText(Text());
+    if (!runs)
+        runs = std::make_unique<std::vector<TextRun>>(style->Plain ? std::vector{TextRun{.Text = Text()}}
+                                                                   : ParseRichText(Text()));
     return *runs;
 }
 
+std::size_t HashOf(const Surface& surface) {
+    return (HashOf(surface.Base) * 31 ^ std::hash<std::string>()(surface.Picture)) * 31 ^ HashOf(surface.Line)
+           ^ std::hash<float>()(surface.Corner);
+}
+
 void Image::SetSurface(const Surface& value) {
-    if (Set(surface, value, Change::Look)) OnRecolored();
+    if (!surface.Set(value)) return;
+    Changed(Change::Look);
+    OnRecolored();
 }
 
 void Image::SetColor(Color value) {
-    if (Set(surface.Base, value, Change::Look)) OnRecolored();
+    if (value == surface->Base) return;
+    Surface colored = *surface;
+    colored.Base = value;
+    SetSurface(colored);
+}
+
+void Image::SetPicture(const std::string& value) {
+    if (value == surface->Picture) return;
+    Surface pictured = *surface;
+    pictured.Picture = value;
+    if (surface.Set(pictured)) Changed(Change::Look);
 }
 
 void Image::SetTint(Color value) {

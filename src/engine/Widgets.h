@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,13 +33,14 @@ struct TextStyle {
 
     bool operator==(const TextStyle&) const = default;
 };
+std::size_t HashOf(const TextStyle& style);
 
 class Label : public Node {
 public:
     explicit Label(const TextStyle& style = {}) : Node(Kind::Label), style(style) {}
 
     const std::string& Text() const {
-        if (later) MakeText();
+        if (later && *later) MakeText();
         return text;
     }
     void SetText(std::string_view value);
@@ -47,9 +50,9 @@ public:
     // at once, as SetText would; where none does, as in a game played without a window, only a reader pays for it.
     void SetTextLater(std::function<std::string()> make);
 
-    const TextStyle& Style() const { return style; }
+    const TextStyle& Style() const { return *style; }
     void SetStyle(const TextStyle& value);
-    void SetInk(Color value) { Set(style.Ink, value, Change::Look); }
+    void SetInk(Color value);
 
     // The text as it is drawn, parsed when it is first asked for.
     const std::vector<TextRun>& Runs() const;
@@ -58,9 +61,10 @@ private:
     void MakeText() const;
 
     mutable std::string text;
-    mutable std::function<std::string()> later;  // what makes the text, until it is read
-    TextStyle style;
-    mutable std::optional<std::vector<TextRun>> runs;
+    // What makes the text, until it is read; kept apart, as few labels ever have one.
+    mutable std::unique_ptr<std::function<std::string()>> later;
+    Shared<TextStyle> style;
+    mutable std::unique_ptr<std::vector<TextRun>> runs;
 };
 
 enum class FillMode {
@@ -81,20 +85,21 @@ struct Surface {
 
     bool operator==(const Surface&) const = default;
 };
+std::size_t HashOf(const Surface& surface);
 
 class Image : public Node {
 public:
-    explicit Image(Surface surface = {}, Kind kind = Kind::Image) : Node(kind), surface(std::move(surface)) {}
+    explicit Image(const Surface& surface = {}, Kind kind = Kind::Image) : Node(kind), surface(surface) {}
 
-    const Surface& GetSurface() const { return surface; }
+    const Surface& GetSurface() const { return *surface; }
     void SetSurface(const Surface& value);
     void SetColor(Color value);
-    void SetPicture(const std::string& value) { Set(surface.Picture, value, Change::Look); }
+    void SetPicture(const std::string& value);
 
     // The tint multiplies the base colour, but not the border or the children.
     Color Tint() const { return tint; }
     void SetTint(Color value);
-    Color ShownColor() const { return surface.Base * tint; }
+    Color ShownColor() const { return surface->Base * tint; }
     Hook<> OnRecolored;
 
     // How much of a bar or radial image is drawn, kept within 0 and 1.
@@ -106,7 +111,7 @@ public:
     void SetOutline(Color value) { Set(outline, value, Change::Look); }
 
 private:
-    Surface surface;
+    Shared<Surface> surface;
     Color tint = White;
     Color outline = Clear;
     float fill = 1;

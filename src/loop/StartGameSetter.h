@@ -49,8 +49,14 @@ public:
     // Shows the general message for a while; a new one takes the place of one still shown.
     void ShowGeneralMessage(std::string message, Seconds length);
 
-    // Works out every bonus and output afresh.
+    // Works out every bonus and output afresh, in up to three passes: a pass that leaves every figure the
+    // recomputation keeps as the pass before left it, to the last bit, has settled them.
     void UpdateVitalThings();
+    // How many passes the last recomputation ran.
+    int LastPasses() const { return lastPasses; }
+    // Runs the three passes whatever, and throws if one moves a figure after a pass had settled them: for the checks
+    // that compare the game's figures with what the rules give.
+    bool EveryPass = false;
 
     // After the continue button of a Simulation Reset or a Singularity Event.
     void PostResetEventBatcher();
@@ -66,6 +72,7 @@ private:
     const StartWidgets widgets;
     RoutineHandle continueDelay, generalMessage;
     bool TryFPSAgain = false;
+    int lastPasses = 0;
 };
 
 }  // namespace orvak

@@ -1,12 +1,14 @@
 #include "save/Cipher.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <memory>
+#include <exception>
 #include <optional>
+#include <random>
 
+#include <openssl/aes.h>
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 #include <utf8proc.h>
 
 namespace orvak {
@@ -63,24 +65,60 @@ Key KeyOf(std::string_view passPhrase) {
     return key;
 }
 
-enum class Direction { Decrypt, Encrypt };
+constexpr int BlockBits = 8 * BlockBytes;
+
+// The block cipher is driven through the library's direct interface: its general one loads the library's providers at
+// the first save, some 2 MiB of a window's memory, for what is here a few kilobytes ciphered once in a while. That
+// interface is marked as going away, so its calls, and only those, are let through the warnings.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
+std::string Encrypt(const Key& key, std::string_view vector, std::string_view document) {
+    // Padded to whole blocks with as many bytes of that count, a whole block of them if it fills its last one.
+    const auto padding = static_cast<char>(BlockBytes - document.size() % BlockBytes);
+    std::string bytes(document);
+    bytes.append(static_cast<std::size_t>(padding), padding);
+
+    AES_KEY schedule;
+    AES_set_encrypt_key(key.data(), BlockBits, &schedule);
+    std::array<unsigned char, BlockBytes> chain;
+    std::ranges::copy(vector, chain.begin());
+    AES_cbc_encrypt(BytesOf(bytes), BytesOf(bytes), bytes.size(), &schedule, chain.data(), AES_ENCRYPT);
+    return bytes;
+}
 
 // Nothing if the padding doesn't check out.
-std::optional<std::string> Aes(Direction direction, const Key& key, std::string_view vector, std::string_view input) {
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                                  EVP_CIPHER_CTX_free);
-    std::string output(input.size() + BlockBytes, '\0');
-    int body = 0;
-    int tail = 0;
-    const bool done =
-        context
-        && EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, key.data(), BytesOf(vector),
-                             direction == Direction::Encrypt)
-        && EVP_CipherUpdate(context.get(), BytesOf(output), &body, BytesOf(input), static_cast<int>(input.size()))
-        && EVP_CipherFinal_ex(context.get(), BytesOf(output) + body, &tail);
-    if (!done) return std::nullopt;
-    output.resize(body + tail);
-    return output;
+std::optional<std::string> Decrypt(const Key& key, std::string_view vector, std::string_view ciphertext) {
+    std::string bytes(ciphertext);
+    AES_KEY schedule;
+    AES_set_decrypt_key(key.data(), BlockBits, &schedule);
+    std::array<unsigned char, BlockBytes> chain;
+    std::ranges::copy(vector, chain.begin());
+    AES_cbc_encrypt(BytesOf(bytes), BytesOf(bytes), bytes.size(), &schedule, chain.data(), AES_DECRYPT);
+
+    const auto padding = static_cast<unsigned char>(bytes.back());
+    if (padding == 0 || padding > BlockBytes) return std::nullopt;
+    const std::string_view tail = std::string_view(bytes).substr(bytes.size() - padding);
+    if (std::ranges::count(tail, static_cast<char>(padding)) != padding) return std::nullopt;
+    bytes.resize(bytes.size() - padding);
+    return bytes;
+}
+
+#pragma GCC diagnostic pop
+
+// From the system's source: the library's own generator is one of the machines its providers bring.
+bool FillWithRandomBytes(std::string& bytes) {
+    try {
+        std::random_device source;
+        for (std::size_t at = 0; at < bytes.size(); at += sizeof(std::random_device::result_type)) {
+            const std::random_device::result_type word = source();
+            for (std::size_t byte = 0; byte < sizeof word && at + byte < bytes.size(); ++byte)
+                bytes[at + byte] = static_cast<char>(word >> (8 * byte) & 0xFF);
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 std::string ToBase64(std::string_view bytes) {
@@ -129,10 +167,8 @@ Result<std::string> Encipher(std::string_view document, std::string_view passPhr
     if (document.empty()) return Error{"data cannot be empty"};
 
     std::string vector(BlockBytes, '\0');
-    if (RAND_bytes(BytesOf(vector), BlockBytes) != 1) return Error{"the system gave no random bytes"};
-    const auto ciphertext = Aes(Direction::Encrypt, KeyOf(passPhrase), vector, document);
-    if (!ciphertext) return Error{"the cipher failed"};
-    return ToBase64(vector + *ciphertext);
+    if (!FillWithRandomBytes(vector)) return Error{"the system gave no random bytes"};
+    return ToBase64(vector + Encrypt(KeyOf(passPhrase), vector, document));
 }
 
 Result<std::string> Decipher(std::string_view text, std::string_view passPhrase) {
@@ -143,7 +179,7 @@ Result<std::string> Decipher(std::string_view text, std::string_view passPhrase)
     if (bytes->size() < 2 * BlockBytes || bytes->size() % BlockBytes != 0) return Error{"the text is cut short"};
 
     const std::string_view all = *bytes;
-    auto document = Aes(Direction::Decrypt, KeyOf(passPhrase), all.substr(0, BlockBytes), all.substr(BlockBytes));
+    auto document = Decrypt(KeyOf(passPhrase), all.substr(0, BlockBytes), all.substr(BlockBytes));
     if (!document) return Error{"the text is damaged, or was made with another pass phrase"};
     return std::move(*document);
 }

@@ -1,5 +1,10 @@
+#include <charconv>
 #include <climits>
+#include <cmath>
+#include <random>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "core/BD.h"
 #include "support/BDMatchers.h"
@@ -18,6 +23,48 @@ TEST(BD, NormalisesInOnePass) {
     EXPECT_THAT(Normalize(5e-324, 0), IsPair(5, -324));
     EXPECT_THAT(Normalize(99.99999999999999, 0), IsPair(0.9999999999999999, 2));
     EXPECT_THAT(BD(99.99999999999999, 0) * 1, IsPair(0.9999999999999999, 2));
+}
+
+// Every power is the double that its decimal text parses to, which a product of tens would miss by a few units of the
+// last place well before 10^308.
+TEST(BD, PowersOfTenAreTheNearestDoubles) {
+    for (int power = -323; power <= 308; ++power) {
+        const std::string text = "1e" + std::to_string(power);
+        double parsed = 0;
+        std::from_chars(text.data(), text.data() + text.size(), parsed);
+        EXPECT_EQ(PowerOf10(power), parsed) << text;
+    }
+}
+
+// Every normal form rests on the power of ten of a mantissa, which must be what the logarithm says, to the last case:
+// at each power of ten and the doubles around it, where the logarithm rounds up, across the least doubles, and at
+// random bits.
+TEST(BD, APowerOfTenIsWhatItsLogarithmSays) {
+    std::vector<double> sizes = {5e-324,
+                                 2.2250738585072014e-308,
+                                 1e-310,
+                                 9.9999e14,
+                                 1e15,
+                                 1.7976931348623157e308,
+                                 9.999999999999999e22,
+                                 1e23,
+                                 99.99999999999999,
+                                 0.9999999999999999};
+    for (int power = -323; power <= 308; ++power) {
+        double below = PowerOf10(power), above = below;
+        for (int step = 0; step < 40; ++step) {
+            sizes.push_back(below = std::nextafter(below, 0.0));
+            sizes.push_back(above = std::nextafter(above, Infinity));
+        }
+        for (const double share : {1e-12, 1e-10, 1e-9, 2e-9, 1e-8, 0.5, 2.0, 5.0})
+            sizes.insert(sizes.end(), {PowerOf10(power) * (1 + share), PowerOf10(power) * (1 - share / 10)});
+    }
+    std::mt19937_64 bits(47);
+    for (int drawn = 0; drawn < 200'000; ++drawn) sizes.push_back(std::abs(std::bit_cast<double>(bits())));
+    for (const double size : sizes) {
+        if (!(size > 0) || !std::isfinite(size)) continue;
+        ASSERT_EQ(FloorLog10(size), static_cast<int>(std::floor(std::log10(size)))) << std::hexfloat << size;
+    }
 }
 
 TEST(BD, SumsAreRoundedAndDropTinyOperands) {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <openssl/evp.h>
 
 #include "harness/SampleState.h"
 #include "save/Cipher.h"
@@ -51,6 +52,34 @@ TEST(Cipher, RefusesWhatIsNoSaveText) {
 
     EXPECT_THAT(Deciphered(good, "AnotherPassPhrase"), testing::HasSubstr("another pass phrase"));
     EXPECT_FALSE(Encipher("", DefaultPassPhrase));
+}
+
+// A text of one block that deciphers as "x" and fifteen bytes of 15, with the vector in front of it changed so that
+// the block's byte `at` deciphers as `becomes` instead: the vector is laid over the block's plaintext.
+std::string WithPlainByte(std::size_t at, unsigned char becomes) {
+    const std::string text = *Encipher("x", DefaultPassPhrase);
+    std::string bytes(33, '\0');  // and the zero that the one '=' stands for
+    auto* raw = reinterpret_cast<unsigned char*>(bytes.data());
+    EVP_DecodeBlock(raw, reinterpret_cast<const unsigned char*>(text.data()), 44);
+    bytes[at] = static_cast<char>(bytes[at] ^ 15 ^ becomes);
+    std::string changed(45, '\0');
+    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(changed.data()), raw, 32);
+    changed.pop_back();
+    return changed;
+}
+
+TEST(Cipher, ReadsOnlyWholePadding) {
+    const std::string refused = "refused: the text is damaged, or was made with another pass phrase";
+    const std::pair<std::string, std::string> cases[] = {
+        {WithPlainByte(15, 15), "x"},
+        {WithPlainByte(15, 1), "x" + std::string(14, '\x0F')},  // one byte of padding, the rest the document's
+        {WithPlainByte(15, 0), refused},                        // no padding at all
+        {WithPlainByte(15, 16), refused},                       // a whole block of padding, but one byte of it
+        {WithPlainByte(15, 17), refused},                       // more than a block
+        {WithPlainByte(14, 14), refused},                       // fifteen bytes, one of them another
+        {WithPlainByte(1, 0), refused},
+    };
+    for (const auto& [text, document] : cases) EXPECT_EQ(Deciphered(text), document) << text;
 }
 
 }  // namespace

@@ -72,6 +72,8 @@ Appraiser::Appraiser() {
 void Appraiser::CheckEachPutBack() {
     checking = true;
     wholeLoads = std::make_unique<Hidden>();
+    // Both games run the recomputation's every pass, and stop at one that moves a figure once they had settled.
+    game.GetMM().SGS->EveryPass = wholeLoads->game.GetMM().SGS->EveryPass = true;
 }
 
 MM& Appraiser::Load(const GameState& state) {

@@ -75,7 +75,9 @@ public:
 
     // From now on each state put back is also worked out again, and what that gives compared with what was put back,
     // the state and every field the recomputation writes; and each new state is loaded whole in a second game as well,
-    // and compared with what the kept game made of it, those and every buy line's price: a difference throws.
+    // and compared with what the kept game made of it, those and every buy line's price: a difference throws. Both
+    // games run every pass of each recomputation, past the one that settled it, and a pass that moves a figure after
+    // that throws too.
     void CheckEachPutBack();
     // How many new states were compared so, and how many a whole load moved on by the hidden game's own clock.
     struct WholeLoadsCompared {

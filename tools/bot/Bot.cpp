@@ -950,11 +950,14 @@ std::optional<std::string> Bot::TalentTooltip() {
 std::optional<std::size_t> Bot::FreeLevel() const {
     const StillSpan reading(mm().Step);
     const std::deque<BuyLine>& lines = mm().Lines->All();
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        const BuyLine& offered = lines[line];
+    std::size_t line = 0;
+    for (auto each = lines.begin(); each != lines.end(); ++each, ++line) {
+        const BuyLine& offered = *each;
         const bool levels = offered.Group == Tints::MarketAndParticles || offered.Group == Tints::Facilities;
-        // The price first: whether a line is on offer walks its menus, and nearly every price is above nothing.
-        if (!levels || offered.Owned() || offered.Price(1) > 0) continue;
+        // The price first: whether a line is on offer walks its menus, and nearly every price is above nothing. But a
+        // line that a locked particle levels or pays for, as most are until the later particles open, is on offer to
+        // nobody, which takes less to tell than its price.
+        if (!levels || offered.Owned() || ForALockedParticle(mm(), offered) || offered.Price(1) > 0) continue;
         if (!OnOffer(mm(), offered) || GivenUp(PathOf(line))) continue;
         return line;
     }
@@ -975,17 +978,22 @@ std::optional<Bot::Goal> Bot::CheapGoal() {
     }
     const std::deque<BuyLine>& lines = mm().Lines->All();
     if (const std::optional<std::size_t> line = FreeLevel()) return LineGoal(*line);
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        if (lines[line].Group != Tints::Research || !lines[line].CanAfford(1)) continue;
-        if (lines[line].Price(1) > cheap) continue;
+    const StillSpan reading(mm().Step);
+    std::size_t line = 0;
+    for (auto research = lines.begin(); research != lines.end(); ++research, ++line) {
+        if (research->Group != Tints::Research || research->Owned()) continue;
+        // Affordable, as CanAfford says, and cheap, from one reading of the price.
+        const BD price = research->Price(1);
+        if (!(*research->Currency >= price) || price > cheap) continue;
         if (!GivenUp(PathOf(line))) return LineGoal(line);
     }
     // The automations of the particles' tab: bought like a line, then switched on.
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        if (lines[line].Group != Tints::Automations || !lines[line].CanAfford(1)) continue;
-        const std::string target = PathOf(line);
+    line = 0;
+    for (auto automation = lines.begin(); automation != lines.end(); ++automation, ++line) {
+        if (automation->Group != Tints::Automations || !automation->CanAfford(1)) continue;
+        const std::string& target = PathOf(line);
         if (!target.starts_with(ParticleAutomations) || GivenUp(target)) continue;
-        if (lines[line].Price(1) <= cheap || (allAutomations && !Owns(mm(), target))) return GoalOf(target);
+        if (automation->Price(1) <= cheap || (allAutomations && !Owns(mm(), target))) return GoalOf(target);
     }
     for (AutoRow row = AutoRow::Sales; row <= AutoRow::Juno; row = static_cast<AutoRow>(static_cast<int>(row) + 1)) {
         if (mm().AutoLvl[row] == 0 || mm().Sit[row]) continue;
@@ -1065,15 +1073,18 @@ std::optional<Bot::Goal> Bot::ExpeditionGoal() {
         return next;
     if (auto next = unlock(mm().BeaconP, mm().CorvusP, Particle::Ixion, Unlock::Beacon, "corvus/beacon/lock/buy"))
         return next;
+    // Each line is Corvus's or the colony's, and neither's is on offer before its menu is bought.
+    if (!mm().CorvusP && !mm().TiberiusP) return {};
     const std::deque<BuyLine>& lines = mm().Lines->All();
     for (std::size_t step = 0; step < lines.size(); ++step) {
         const std::size_t line = (nextExpeditionLine + step) % lines.size();
         const BuyLine& offered = lines[line];
-        if (offered.Group != Tints::Expeditions || !offered.CanAfford(1)) continue;
-        const std::string target = PathOf(line);
-        if (GivenUp(target)) continue;
+        if (offered.Group != Tints::Expeditions) continue;
+        // What is read of the path first: a price takes longer to work out. (The path is read again only by the goal
+        // made of it, below.)
+        const std::string& target = PathOf(line);
         const bool corvus = target.starts_with("corvus");
-        if (corvus ? !mm().CorvusP : !mm().TiberiusP) continue;
+        if ((corvus ? !mm().CorvusP : !mm().TiberiusP) || !offered.CanAfford(1) || GivenUp(target)) continue;
         // What lies under a cover or is hidden: a closed project, the beacon before its panel, the rows of perks.
         if (const auto at = target.find("project-"); at != std::string::npos) {
             if (!mm().CF->ProjOpen(std::stoi(target.substr(at + 8)))) continue;
@@ -1284,16 +1295,27 @@ std::optional<Trade> Bot::NextTrade() const {
 std::vector<std::size_t> Bot::OpenInfinityRows() const {
     constexpr std::string_view Rows = "data-cubes/infinity/ps/";
     const std::deque<BuyLine>& lines = mm().Lines->All();
+    std::uint32_t unlocked = 0;
+    for (const Particle particle : EveryParticle)
+        if (mm().Unlocked[particle]) unlocked |= 1u << static_cast<int>(particle);
     std::vector<std::size_t> rows;
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        if (lines[line].Group != Tints::Infinity) continue;
-        const std::string& path = PathOf(line);
-        if (!path.starts_with(Rows) || Contains(path, "buy-all")) continue;
-        const std::string_view family = std::string_view(path).substr(Rows.size());
-        const bool open = std::ranges::any_of(EveryParticle, [&](Particle particle) {
-            return mm().Unlocked[particle] && family.starts_with(NodeName(ParticleName[particle]) + "/");
-        });
-        if (open) rows.push_back(line);
+    // Walked in order rather than by index, which a deque takes longer to find.
+    std::size_t line = 0;
+    for (auto each = lines.begin(); each != lines.end(); ++each, ++line) {
+        if (each->Group != Tints::Infinity) continue;
+        const KnownPath& known = KnownPathOf(line);
+        // The particles whose family the row is in, read from its path: a row of none, or a whole family's buy-all,
+        // is in none.
+        if (!known.Families) {
+            const std::string& path = known.Path;
+            known.Families = 0;
+            if (!path.starts_with(Rows) || Contains(path, "buy-all")) continue;
+            const std::string_view family = std::string_view(path).substr(Rows.size());
+            for (const Particle particle : EveryParticle)
+                if (family.starts_with(NodeName(ParticleName[particle]) + "/"))
+                    *known.Families |= 1u << static_cast<int>(particle);
+        }
+        if (*known.Families & unlocked) rows.push_back(line);
     }
     return rows;
 }
@@ -1578,6 +1600,10 @@ Bot::Goal Bot::LineGoal(std::size_t line) const {
 }
 
 const std::string& Bot::PathOf(std::size_t line) const {
+    return KnownPathOf(line).Path;
+}
+
+const Bot::KnownPath& Bot::KnownPathOf(std::size_t line) const {
     // The bot reads the paths of every line at each choice: each is made once, and made again only when its button
     // has moved, or is another node at the same address in a new launch. While no node of the scene has come or gone,
     // none has moved, so the path needs no check.
@@ -1586,10 +1612,10 @@ const std::string& Bot::PathOf(std::size_t line) const {
     const auto [known, added] = paths.try_emplace(button);
     const Scene* scene = button->GetScene();
     const std::uint64_t version = scene ? scene->TreeVersion() : 0;
-    if (!added && version != 0 && known->second.Checked == version) return known->second.Path;
-    if (added || !button->IsAt(known->second.Path)) known->second.Path = button->Path();
+    if (!added && version != 0 && known->second.Checked == version) return known->second;
+    if (added || !button->IsAt(known->second.Path)) known->second = {.Path = button->Path()};
     known->second.Checked = version;
-    return known->second.Path;
+    return known->second;
 }
 
 }  // namespace orvak

@@ -302,7 +302,10 @@ private:
     struct KnownPath {
         std::string Path;
         std::uint64_t Checked = 0;  // the scene's tree version at which it was last found good; 0 at none
+        // Of an infinity row, the particles whose family its path puts it in, one bit each, once read from the path.
+        mutable std::optional<std::uint32_t> Families;
     };
+    const KnownPath& KnownPathOf(std::size_t line) const;
     mutable std::unordered_map<const Node*, KnownPath> paths;
 };
 

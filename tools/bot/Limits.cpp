@@ -168,15 +168,19 @@ bool ShownInItsMenu(const MM& mm, const Node& button) {
 
 }  // namespace
 
-bool OnOffer(const MM& mm, const BuyLine& line) {
-    if (line.Owned() || (line.Button && !ShownInItsMenu(mm, *line.Button))) return false;
+bool ForALockedParticle(const MM& mm, const BuyLine& line) {
     for (const Particle particle : EveryParticle) {
         if (mm.Unlocked[particle]) continue;
-        if (line.Currency == &mm.Amt[particle]) return false;
+        if (line.Currency == &mm.Amt[particle]) return true;
         for (int stat = 0; stat < StatCount[particle]; ++stat)
-            if (mm.Producers[particle]->Line(stat).Button == line.Button) return false;
+            if (mm.Producers[particle]->Line(stat).Button == line.Button) return true;
     }
-    return true;
+    return false;
+}
+
+bool OnOffer(const MM& mm, const BuyLine& line) {
+    if (line.Owned() || (line.Button && !ShownInItsMenu(mm, *line.Button))) return false;
+    return !ForALockedParticle(mm, line);
 }
 
 Runaway LargestAmount(const GameState& state) {

@@ -27,6 +27,9 @@ std::vector<Runaway> Runaways(const MM& mm);
 // perks that show some rows may be gone, while their lines, back at level 0, may cost under the price below which the
 // rules give a level away; that isn't a price on offer.
 bool OnOffer(const MM& mm, const BuyLine& line);
+// Whether a particle still locked makes the line's levels or pays for them, which alone puts it on offer to nobody:
+// told from the line and the particles, without a walk through its menus.
+bool ForALockedParticle(const MM& mm, const BuyLine& line);
 
 // The same for the saved fields of a state alone, without its buy lines.
 std::vector<Runaway> Runaways(const GameState& state);

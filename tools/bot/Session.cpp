@@ -77,12 +77,18 @@ Cruise* Session::Aboard() {
 Node* Session::Find(std::string_view path) {
     // The station's paths and an event's may name different nodes alike.
     if (foundIn != &Shown()) found.clear(), foundIn = &Shown();
+    const std::uint64_t version = Shown().TreeVersion();
     const auto known = found.find(path);
     if (known != found.end()) {
-        if (const std::shared_ptr<Node> node = known->second.lock(); node && node->IsAt(path)) return node.get();
+        const std::shared_ptr<Node> node = known->second.At.lock();
+        if (known->second.Version == version) return node.get();
+        if (node && node->IsAt(path)) {
+            known->second.Version = version;
+            return node.get();
+        }
     }
     Node* node = Shown().Root().Find(path);
-    found.insert_or_assign(std::string(path), node ? node->weak_from_this() : std::weak_ptr<Node>());
+    found.insert_or_assign(std::string(path), Found{node ? node->weak_from_this() : std::weak_ptr<Node>(), version});
     return node;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -67,7 +68,13 @@ private:
     std::unique_ptr<Game> game;
     std::unique_ptr<Driver> driver;
     std::unique_ptr<Routes> routes;
-    std::map<std::string, std::weak_ptr<Node>, std::less<>> found;
+    // Each path looked for, the node found there (none if none was), and the shown scene's tree version at which it
+    // was last found so: while the version stands, the path leads to the same node or to none.
+    struct Found {
+        std::weak_ptr<Node> At;
+        std::uint64_t Version = 0;
+    };
+    std::map<std::string, Found, std::less<>> found;
     const Scene* foundIn = nullptr;  // the scene whose nodes `found` holds
     Seconds played{}, timeAway{};
 };
