@@ -28,9 +28,27 @@ void Scene::SetCanvasSize(Point size) {
     if (std::exchange(canvasSize, size) != size) OnResized();
 }
 
+template <class Call>
+void Scene::ForEachStillCalled(std::vector<std::size_t>& called, bool Component::*still, Call call) {
+    // A call may add components, which the list takes in at its end, or destroy any of them.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < called.size(); ++i) {
+        const std::size_t index = called[i];
+        if (Component* component = components[index]; component && component->*still && component->IsAwake())
+            call(*component);
+        if (components[index] && components[index]->*still) called[kept++] = index;
+    }
+    called.resize(kept);
+}
+
 void Scene::Start() {
     while (startedCount < components.size()) {
-        if (Component* component = components[startedCount++]) component->Begin();
+        const std::size_t index = startedCount++;
+        Component* component = components[index];
+        if (!component) continue;
+        stepping.push_back(index);
+        framing.push_back(index);
+        component->Begin();
     }
 }
 
@@ -54,14 +72,9 @@ void Scene::Frame(Seconds elapsed) {
     now += frameLength;
     scheduler.BeginFrame(now);
 
-    for (unstepped += frameLength; unstepped >= FixedStepLength; unstepped -= FixedStepLength) {
-        ForEachStarted([](Component& component) {
-            if (component.stepped && component.IsAwake()) component.FixedStep();
-        });
-    }
-    ForEachStarted([this](Component& component) {
-        if (component.framed && component.IsAwake()) component.Frame(frameLength);
-    });
+    for (unstepped += frameLength; unstepped >= FixedStepLength; unstepped -= FixedStepLength)
+        ForEachStillCalled(stepping, &Component::stepped, [](Component& component) { component.FixedStep(); });
+    ForEachStillCalled(framing, &Component::framed, [this](Component& component) { component.Frame(frameLength); });
     scheduler.ResumeDue();
     if (instead) instead->Frame(given);
 }

@@ -80,6 +80,9 @@ private:
 
     template <class Call>
     void ForEachStarted(Call call);
+    // The started components of the list that still take these calls, in their order; it forgets the others.
+    template <class Call>
+    void ForEachStillCalled(std::vector<std::size_t>& called, bool Component::*still, Call call);
 
     static std::uint64_t NextTreeVersion();
 
@@ -90,6 +93,8 @@ private:
 
     std::vector<Component*> components;  // null where one has been destroyed
     std::size_t startedCount = 0;
+    // Where the started components are that may still have a fixed step, or a frame, of their own.
+    std::vector<std::size_t> stepping, framing;
 
     Point canvasSize = SmallestCanvas;
     Scene* instead = nullptr;

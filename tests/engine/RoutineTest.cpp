@@ -1,3 +1,8 @@
+#include <cctype>
+#include <functional>
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "harness/TestScene.h"
@@ -187,6 +192,33 @@ TEST(Scene, FramesAndStepsReachEveryComponentThatTakesThem) {
     EXPECT_EQ(sleeper.Steps, 5) << "10 ms left over from the first frame, and 100 ms more";
     EXPECT_EQ(sleeper.Events, "start frame frame ");
     EXPECT_EQ(awake.Steps, 6);
+}
+
+// The frames reach the components in the order they were made: one made between frames from the next frame on, and
+// one destroyed in a frame no more, that frame's call included.
+TEST(Scene, FramesReachComponentsMadeOrDestroyedOnTheWayInTheirOrder) {
+    struct Calls : Component {
+        Calls(Scene& scene, std::string& calls, char name, std::function<void()> then = {})
+            : Component(scene), calls(calls), name(name), then(std::move(then)) {}
+        void Frame(Seconds) override {
+            calls += name;
+            if (then) then();
+        }
+        void FixedStep() override { calls += static_cast<char>(std::toupper(name)); }
+        std::string& calls;
+        char name;
+        std::function<void()> then;
+    };
+    TestScene ui;
+    std::string calls;
+    std::optional<Calls> doomed, late;
+    const Calls first(ui.scene, calls, 'a', [&doomed] { doomed.reset(); });
+    doomed.emplace(ui.scene, calls, 'b');
+    const Calls last(ui.scene, calls, 'c');
+    ui.Frame(0.02s);
+    late.emplace(ui.scene, calls, 'd');
+    ui.Frame(0.02s);
+    EXPECT_EQ(calls, "ABCacACDacd");
 }
 
 }  // namespace orvak
