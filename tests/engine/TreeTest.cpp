@@ -83,12 +83,19 @@ TEST(Tree, TheTreesVersionMovesOnWithEveryChangeOfPathAndNothingElse) {
     EXPECT_TRUE(seen.insert(other.scene.TreeVersion()).second);
 }
 
+namespace {
+
+// Notes which sides of the nodes changed, in order.
+struct ChangeRecorder final : SceneObserver {
+    void NodeChanged(Node&, Change change) override { Changes.push_back(change); }
+    void NodeLeft(Node&) override {}
+    std::vector<Change> Changes;
+};
+
+}  // namespace
+
 TEST(Tree, SettingWhatIsAlreadySoTellsNobody) {
-    struct Observer final : SceneObserver {
-        void NodeChanged(Node&, Change change) override { Changes.push_back(change); }
-        void NodeLeft(Node&) override {}
-        std::vector<Change> Changes;
-    } observer;
+    ChangeRecorder observer;
     TestScene ui;
     ui.Add(Column({View::Of<Label>().Named("label"), View::Of<Image>().Named("bar")}));
     ui.scene.Observer = &observer;
@@ -104,11 +111,7 @@ TEST(Tree, SettingWhatIsAlreadySoTellsNobody) {
 // Unread, a text that moves at every tick is never made; read, it is the last one given. Drawn, it is made at once and
 // tells only of a change.
 TEST(Tree, ATextGivenForLaterIsMadeWhenItIsReadOrAtOnceWhileDrawn) {
-    struct Observer final : SceneObserver {
-        void NodeChanged(Node&, Change change) override { Changes.push_back(change); }
-        void NodeLeft(Node&) override {}
-        std::vector<Change> Changes;
-    } observer;
+    ChangeRecorder observer;
     TestScene ui;
     ui.Add(View::Of<Label>().Named("label"));
     auto& label = ui.Find<Label>("label");
