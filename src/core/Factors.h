@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <new>
@@ -42,13 +43,10 @@ public:
     using const_iterator = const Factor*;
 
     Factors() = default;
-    Factors(std::initializer_list<Factor> factors) { insert(end(), factors.begin(), factors.end()); }
-    Factors(const Factors& other) { insert(end(), other.begin(), other.end()); }
+    Factors(std::initializer_list<Factor> factors) { Assign(factors.begin(), factors.size()); }
+    Factors(const Factors& other) { Assign(other.data(), other.size()); }
     Factors& operator=(const Factors& other) {
-        if (this != &other) {
-            clear();
-            insert(end(), other.begin(), other.end());
-        }
+        if (this != &other) Assign(other.data(), other.size());
         return *this;
     }
     ~Factors() = default;
@@ -90,6 +88,16 @@ public:
     }
 
 private:
+    void Assign(const Factor* from, std::size_t size) {
+        count = size;
+        if (size <= Room) {
+            spilled.clear();
+            if (size > 0) std::memcpy(static_cast<void*>(held), from, size * sizeof(Factor));
+        } else {
+            spilled.assign(from, from + size);
+        }
+    }
+
     static_assert(std::is_trivially_copyable_v<Factor> && std::is_trivially_destructible_v<Factor>);
     // Alpha's output multiplies forty factors, the companions' bonus to G-points forty-one.
     static constexpr std::size_t Room = 48;
