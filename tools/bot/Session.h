@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "app/Game.h"
 #include "harness/Driver.h"
@@ -74,7 +74,12 @@ private:
         std::weak_ptr<Node> At;
         std::uint64_t Version = 0;
     };
-    std::map<std::string, Found, std::less<>> found;
+    // Hashed, as the bot looks up hundreds of thousands of paths an hour, most of them alike for dozens of characters.
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+    };
+    std::unordered_map<std::string, Found, PathHash, std::equal_to<>> found;
     const Scene* foundIn = nullptr;  // the scene whose nodes `found` holds
     Seconds played{}, timeAway{};
 };
