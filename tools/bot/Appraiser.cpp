@@ -104,8 +104,8 @@ MM& Appraiser::Load(const GameState& state) {
     mm.State() = state;
     WorkOut(mm);
     if (checking) CompareWithWholeLoad(state);
-    loaded.emplace(Loaded{
-        .Asked = state, .AsLoaded = mm.State(), .Computed = mm.Computed.Take(), .Batch = ofBatch ? &state : nullptr});
+    // Made in its place: a state is large, and a temporary would copy it twice more.
+    loaded.emplace(state, mm.State(), mm.Computed.Take(), ofBatch ? &state : nullptr);
     return mm;
 }
 
@@ -141,7 +141,7 @@ void Appraiser::CompareWithWholeLoad(const GameState& state) {
 }
 
 Appraiser::Known& Appraiser::KnownOf(const GameState& state) {
-    if (!known || !(known->State == state)) known.emplace(Known{.State = state});
+    if (!known || !(known->State == state)) known.emplace(state);
     return *known;
 }
 
