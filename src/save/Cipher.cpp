@@ -11,6 +11,10 @@
 #include <openssl/evp.h>
 #include <utf8proc.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace orvak {
 namespace {
 
@@ -67,6 +71,58 @@ Key KeyOf(std::string_view passPhrase) {
 
 constexpr int BlockBits = 8 * BlockBytes;
 
+// Where the processor has instructions for the cipher's rounds, the blocks are ciphered with them: the library's
+// direct interface below works each round out in tables, some thirty times the instructions, and the autosave ciphers
+// the whole document every thirty seconds. The same bytes either way; deciphering, done once a load, stays below.
+#if defined(__x86_64__)
+template <int RoundConstant>
+__attribute__((target("aes,sse2"))) __m128i NextRoundKey(__m128i key) {
+    const __m128i assist = _mm_shuffle_epi32(_mm_aeskeygenassist_si128(key, RoundConstant), 0xFF);
+    key = _mm_xor_si128(key, _mm_slli_si128(key, 4));
+    key = _mm_xor_si128(key, _mm_slli_si128(key, 4));
+    key = _mm_xor_si128(key, _mm_slli_si128(key, 4));
+    return _mm_xor_si128(key, assist);
+}
+
+__attribute__((target("aes,sse2"))) void EncryptWithRoundInstructions(const Key& key, std::string_view vector,
+                                                                      std::string& bytes) {
+    constexpr std::size_t Rounds = 10;
+    __m128i rounds[Rounds + 1];
+    rounds[0] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(key.data()));
+    rounds[1] = NextRoundKey<0x01>(rounds[0]);
+    rounds[2] = NextRoundKey<0x02>(rounds[1]);
+    rounds[3] = NextRoundKey<0x04>(rounds[2]);
+    rounds[4] = NextRoundKey<0x08>(rounds[3]);
+    rounds[5] = NextRoundKey<0x10>(rounds[4]);
+    rounds[6] = NextRoundKey<0x20>(rounds[5]);
+    rounds[7] = NextRoundKey<0x40>(rounds[6]);
+    rounds[8] = NextRoundKey<0x80>(rounds[7]);
+    rounds[9] = NextRoundKey<0x1B>(rounds[8]);
+    rounds[10] = NextRoundKey<0x36>(rounds[9]);
+
+    __m128i chain = _mm_loadu_si128(reinterpret_cast<const __m128i*>(vector.data()));
+    for (std::size_t at = 0; at < bytes.size(); at += BlockBytes) {
+        auto* block = reinterpret_cast<__m128i*>(bytes.data() + at);
+        __m128i state = _mm_xor_si128(_mm_xor_si128(_mm_loadu_si128(block), chain), rounds[0]);
+        for (std::size_t round = 1; round < Rounds; ++round) state = _mm_aesenc_si128(state, rounds[round]);
+        chain = _mm_aesenclast_si128(state, rounds[Rounds]);
+        _mm_storeu_si128(block, chain);
+    }
+}
+#endif
+
+// Whole blocks, chained from the vector; false where the processor has no instructions for the rounds.
+bool EncryptInPlace(const Key& key, std::string_view vector, std::string& bytes) {
+#if defined(__x86_64__)
+    static const bool hasRounds = __builtin_cpu_supports("aes") && __builtin_cpu_supports("sse2");
+    if (!hasRounds) return false;
+    EncryptWithRoundInstructions(key, vector, bytes);
+    return true;
+#else
+    return false;
+#endif
+}
+
 // The block cipher is driven through the library's direct interface: its general one loads the library's providers at
 // the first save, some 2 MiB of a window's memory, for what is here a few kilobytes ciphered once in a while. That
 // interface is marked as going away, so its calls, and only those, are let through the warnings.
@@ -78,6 +134,7 @@ std::string Encrypt(const Key& key, std::string_view vector, std::string_view do
     const auto padding = static_cast<char>(BlockBytes - document.size() % BlockBytes);
     std::string bytes(document);
     bytes.append(static_cast<std::size_t>(padding), padding);
+    if (EncryptInPlace(key, vector, bytes)) return bytes;
 
     AES_KEY schedule;
     AES_set_encrypt_key(key.data(), BlockBits, &schedule);

@@ -26,6 +26,21 @@ TEST(Cipher, GivesANewTextEachTimeThatReadsBackTheSame) {
     }
 }
 
+// The rounds ciphered by the processor's instructions, where it has them, are read back by the library's: every length
+// of a block and around it, each byte of the document its own, under several keys.
+TEST(Cipher, EveryLengthOfDocumentReadsBackUnderEveryKey) {
+    for (const std::string_view passPhrase :
+         {DefaultPassPhrase, std::string_view("Ünïcode 🙂"), std::string_view("")}) {
+        for (const std::size_t length : {1u, 2u, 15u, 16u, 17u, 31u, 33u, 47u, 48u, 49u, 20'000u}) {
+            std::string document(length, '\0');
+            for (std::size_t at = 0; at < length; ++at) document[at] = static_cast<char>((at * 131 + length) % 256);
+            const std::string text = *Encipher(document, passPhrase);
+            EXPECT_EQ(text.size(), (length / 16 + 2) * 16 / 3 * 4 + ((length / 16 + 2) * 16 % 3 ? 4 : 0));
+            EXPECT_EQ(Deciphered(text, passPhrase), document) << length << " bytes under \"" << passPhrase << '"';
+        }
+    }
+}
+
 TEST(Cipher, ATextSurvivesBeingWrappedInAnEmail) {
     std::string text(SmallSaveText);
     text.insert(77, "\r\n").insert(30, "\t \f");
