@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Manager.h"
+#include "core/Recomputed.h"
 #include "engine/View.h"
 
 namespace orvak {
@@ -77,6 +78,7 @@ private:
     RoutineHandle continueDelay, generalMessage;
     bool TryFPSAgain = false;
     int lastPasses = 0;
+    Recomputed::Copy lastPass;  // the kept figures as the last pass left them
 };
 
 }  // namespace orvak
