@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QOpenGLContext>
+#include <QQuickGraphicsConfiguration>
 #include <QScreen>
 #include <malloc.h>
 
@@ -36,6 +37,16 @@ void Window::ChooseGraphics() {
 
 Window::Window() {
     setTitle("Orvak");
+    // Drawn in order, back to front, with no depth or stencil buffer: nearly every item is blended, so depth would sort
+    // little, and where OpenGL is emulated the rasteriser clears and tests every pixel of them at each frame, a tenth
+    // of a frame's time. A stencil would only clip a list that turns, and none does.
+    QQuickGraphicsConfiguration graphics = graphicsConfiguration();
+    graphics.setDepthBufferFor2D(false);
+    setGraphicsConfiguration(graphics);
+    QSurfaceFormat surface = requestedFormat();
+    surface.setDepthBufferSize(0);
+    surface.setStencilBufferSize(0);
+    setFormat(surface);
     // Its seven sizes take a tenth of the time to the first frame, which they would hold up: they come after it.
     // From then on the heap hands every large block back as it is freed, where it would keep it for the next one, and
     // the buffers and images that the screens make and drop would stay resident; before, the start's many large

@@ -27,8 +27,12 @@ struct StartWidgets {
     Label* GeneralMsgText = nullptr;
 };
 
-// The title screen and the warning, and "message", the general message that shows over any screen.
-View StartScreen(StartWidgets& widgets, const View& loadScreenParticle);
+// The title screen and the warning, and "message", the general message that shows over any screen. It is built as
+// the start shows it: the news warming up, under the game's version.
+View StartScreen(StartWidgets& widgets, const View& loadScreenParticle, std::string_view version);
+
+// The game's version as the title screen, the leaderboards and the updates write it.
+std::string VersionText(Platform& platform);
 
 // Start-up, from the first launch's defaults to the moment the game runs: at launch, and again after every load.
 class StartGameSetter : public Manager {

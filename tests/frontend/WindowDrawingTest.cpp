@@ -140,6 +140,22 @@ TEST_F(WindowDrawing, APlainRectangleFadesBlendsAndTakesOtherShapes) {
     EXPECT_EQ(ColorAt(middle), Qt::blue);
 }
 
+// The window has no depth buffer to sort with: every item is drawn in its order, an opaque one over another as a
+// blended one over both.
+TEST_F(WindowDrawing, ItemsAreLaidOverEachOtherInTheirOrder) {
+    const View halfWhite = View::Of<Image>(Surface{.Base = White.WithAlpha(0.5f)}).Size(90);
+    const View blue = View::Of<Image>(Surface{.Base = Blue}).Size(300).Arranged(Flow::Stack).With({halfWhite});
+    Add(View::Of<Image>(Surface{.Base = Red}).Size(600).Arranged(Flow::Stack).With({blue}));
+    const QPoint middle(180, 320);
+
+    EXPECT_EQ(ColorAt(middle + QPoint(0, 75)), Qt::red);
+    EXPECT_EQ(ColorAt(middle + QPoint(0, 35)), Qt::blue);
+    const QColor over = ColorAt(middle);
+    EXPECT_NEAR(over.red(), 128, 2);
+    EXPECT_NEAR(over.green(), 128, 2);
+    EXPECT_EQ(over.blue(), 255);
+}
+
 TEST_F(WindowDrawing, AButtonShowsThatItIsHoveredPressedOrDisabled) {
     Add(Noting("buy"));
     MouseTo(At("buy"));
