@@ -158,16 +158,33 @@ constexpr Feature Features[] = {
     InstallClock,
 };
 
-}  // namespace
+// What the first frame shows: the start panels cover every other screen until the game has loaded.
+constexpr Layer FirstFrameLayers[] = {Layer::Backdrop, Layer::StartPanels};
 
-Game::Game(Platform& platform) : Game(platform, {}) {}
-
-Game::Game(Platform& platform, std::span<const Feature> more) : scene(platform) {
-    Installer in(mm);
+void Install(Installer& in, std::span<const Feature> more) {
     in.Screen(Layer::Backdrop, [] { return Backdrop(); });
     for (const Feature install : Features) install(in);
     for (const Feature install : more) install(in);
-    in.Finish(scene.Root(), managers);
+}
+
+}  // namespace
+
+Game::Game(Platform& platform) : Game(platform, std::span<const Feature>()) {}
+
+Game::Game(Platform& platform, std::span<const Feature> more) : scene(platform) {
+    Install(installing.emplace(mm), more);
+    Finish();
+}
+
+Game::Game(Platform& platform, FirstFrameFirst) : scene(platform) {
+    Install(installing.emplace(mm), {});
+    installing->BuildFirst(scene.Root(), FirstFrameLayers);
+}
+
+void Game::Finish() {
+    if (!installing) return;
+    installing->Finish(scene.Root(), managers);
+    installing.reset();
     mm.SS->LoadGame();
     scene.Start();
 }

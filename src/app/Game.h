@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,12 @@ public:
     // With more features after the game's own: a tool's probe of what the game broadcasts.
     Game(Platform& platform, std::span<const Feature> more);
 
+    // Only what the first frame shows: the start panels, still fading in over the backdrop, which hide all the rest.
+    // A window draws that frame, then calls Finish, which builds the rest, loads the game and starts it.
+    struct FirstFrameFirst {};
+    Game(Platform& platform, FirstFrameFirst);
+    void Finish();
+
     Scene& GetScene() { return scene; }
     MM& GetMM() { return mm; }
 
@@ -25,6 +32,8 @@ private:
     Scene scene;
     MM mm{scene};
     std::vector<std::unique_ptr<Component>> managers;
+    // What is installed and not yet built, until Finish.
+    std::optional<Installer> installing;
 };
 
 }  // namespace orvak

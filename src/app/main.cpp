@@ -27,6 +27,6 @@ int main(int argc, char** argv) {
     }
     for (int i = 1; i + 1 < argc; ++i)
         if (std::string_view(argv[i]) == "--event") platform.Override("event", argv[++i]);
-    Game game(platform);
-    Play(game.GetScene(), platform);
+    Game game(platform, Game::FirstFrameFirst{});
+    Play(game.GetScene(), platform, [&game] { game.Finish(); });
 }

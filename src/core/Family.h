@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstddef>
 #include <cstdlib>
@@ -69,9 +71,42 @@ struct Keyed {
     T Members[Count]{};
 
 private:
+    // A key that is a number finds its member in a table from the smallest key to the largest, made once: the
+    // recomputation reads such members by the thousand a pass. Any other key is looked for among the keys.
+    static constexpr bool Numeric = std::is_integral_v<Key> || std::is_enum_v<Key>;
+    static constexpr long long Number(Key key) requires Numeric { return static_cast<long long>(key); }
+    static constexpr long long Lowest() requires Numeric {
+        long long lowest = Number(Keys[0]);
+        for (const Key& known : Keys) lowest = std::min(lowest, Number(known));
+        return lowest;
+    }
+    static constexpr long long Highest() requires Numeric {
+        long long highest = Number(Keys[0]);
+        for (const Key& known : Keys) highest = std::max(highest, Number(known));
+        return highest;
+    }
+    // Where each key's member lies, or -1 for a number between the keys that is none of them.
+    static constexpr auto Places = [] {
+        if constexpr (Numeric) {
+            std::array<int, static_cast<std::size_t>(Highest() - Lowest() + 1)> places;
+            places.fill(-1);
+            for (int index = 0; index < Count; ++index)
+                places[static_cast<std::size_t>(Number(Keys[index]) - Lowest())] = index;
+            return places;
+        } else {
+            return 0;
+        }
+    }();
+
     static constexpr int IndexOf(Key key) {
-        for (int index = 0; index < Count; ++index)
-            if (Keys[index] == key) return index;
+        if constexpr (Numeric) {
+            const long long at = Number(key) - Lowest();
+            if (at >= 0 && at < static_cast<long long>(Places.size()) && Places[static_cast<std::size_t>(at)] >= 0)
+                return Places[static_cast<std::size_t>(at)];
+        } else {
+            for (int index = 0; index < Count; ++index)
+                if (Keys[index] == key) return index;
+        }
         std::abort();  // The family has no such member.
     }
 };

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -78,14 +79,18 @@ public:
         });
     }
 
-    // Builds every screen under `root` in drawing order, then makes the managers in the order they were installed,
-    // which is the order they start and get their frames in.
+    // Builds the screens of these layers under `root` ahead of the others, for a first frame that shows only them.
+    void BuildFirst(Node& root, std::span<const Layer> layers);
+
+    // Builds every screen not yet built under `root`, each in its place in drawing order, then makes the managers in
+    // the order they were installed, which is the order they start and get their frames in.
     void Finish(Node& root, std::vector<std::unique_ptr<Component>>& managers);
 
 private:
     struct PendingScreen {
         Layer layer;
         std::function<View()> build;
+        Node* built = nullptr;
     };
 
     std::unordered_map<std::type_index, std::shared_ptr<void>> widgets;

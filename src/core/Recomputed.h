@@ -35,6 +35,21 @@ public:
             to = static_cast<std::byte*>(std::memcpy(to, field.At, field.Size)) + field.Size;
         return copy;
     }
+    // Takes every kept field into a copy taken before, in the room it has, and tells whether each was to the bit what
+    // that copy held: the recomputation asks this of each pass against the one before, and a pass copies them all.
+    bool TakeAgain(Copy& copy) const {
+        if (copy.size() != size) {
+            copy = Take();
+            return false;
+        }
+        bool alike = true;
+        std::byte* to = copy.data();
+        for (const Field& field : fields) {
+            alike = alike && std::memcmp(to, field.At, field.Size) == 0;
+            to = static_cast<std::byte*>(std::memcpy(to, field.At, field.Size)) + field.Size;
+        }
+        return alike;
+    }
     void PutBack(const Copy& copy) const {
         const std::byte* from = copy.data();
         for (const Field& field : fields) {

@@ -15,6 +15,8 @@ namespace {
 
 constexpr QSize NoticeSize{460, 140};
 constexpr auto NoticeTime = 3s;
+// How long the game waits for a first frame before it goes on without one, as a window that starts hidden may.
+constexpr auto FirstFrameWait = 1s;
 
 volatile std::sig_atomic_t toldToEnd = false;
 
@@ -27,7 +29,7 @@ Seconds SinceBoot() {
 
 }  // namespace
 
-void Play(Scene& scene, DesktopPlatform& platform) {
+void Play(Scene& scene, DesktopPlatform& platform, const std::function<void()>& finish) {
     toldToEnd = false;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { toldToEnd = true; });
 
@@ -44,8 +46,17 @@ void Play(Scene& scene, DesktopPlatform& platform) {
         scene.Frame(now - std::exchange(last, now));
         if (window.isExposed()) window.Update();
     });
+    bool started = false;
+    const auto start = [&] {
+        if (std::exchange(started, true)) return;
+        if (finish) finish();
+        last = SinceBoot();
+        platform.FrameTimer().start();
+    };
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, start,
+                     static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    QTimer::singleShot(FirstFrameWait, &window, start);
     platform.Log("Orvak " ORVAK_VERSION " has started");
-    platform.FrameTimer().start();
     QGuiApplication::exec();
 
     KeepPlace(window, platform.WindowFile());

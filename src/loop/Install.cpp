@@ -2,6 +2,7 @@
 
 #include "core/Installer.h"
 #include "effects/VFXManager.h"
+#include "engine/Scene.h"
 #include "loop/CameraMode.h"
 #include "loop/EventHandler.h"
 #include "loop/MainScreen.h"
@@ -53,7 +54,9 @@ void InstallStartUp(Installer& in) {
     MM& mm = in.mm;
     StartWidgets& widgets = in.Widgets<StartWidgets>();
     EffectWidgets& effects = in.Widgets<EffectWidgets>();
-    in.Screen(Layer::StartPanels, [&widgets, &effects] { return StartScreen(widgets, effects.LoadScreenParticle); });
+    in.Screen(Layer::StartPanels, [&widgets, &effects, &mm] {
+        return StartScreen(widgets, effects.LoadScreenParticle, VersionText(mm.MainScene.GetPlatform()));
+    });
     in.Manager(mm.SGS, std::cref(widgets));
     in.hooks.Loaded.Add(LoadPhase::Features, [&mm] { mm.SGS->CheckEverything(); });
     in.hooks.Loaded.Add(LoadPhase::Outputs, [&mm] { mm.SGS->UpdateVitalThings(); });

@@ -42,8 +42,12 @@ bool StartGameSetter::NotResetting() const {
     return !Resetting() && mm.SS->pastLoadingScreen && !mm.SS->LoadingImport;
 }
 
-std::string StartGameSetter::VersionText() const {
+std::string VersionText(Platform& platform) {
     return "v" + platform.Device().AppVersion;
+}
+
+std::string StartGameSetter::VersionText() const {
+    return orvak::VersionText(platform);
 }
 
 void StartGameSetter::CheckEverything() {

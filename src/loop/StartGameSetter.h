@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Manager.h"
+#include "core/Recomputed.h"
 #include "engine/View.h"
 
 namespace orvak {
@@ -26,8 +27,12 @@ struct StartWidgets {
     Label* GeneralMsgText = nullptr;
 };
 
-// The title screen and the warning, and "message", the general message that shows over any screen.
-View StartScreen(StartWidgets& widgets, const View& loadScreenParticle);
+// The title screen and the warning, and "message", the general message that shows over any screen. It is built as
+// the start shows it: the news warming up, under the game's version.
+View StartScreen(StartWidgets& widgets, const View& loadScreenParticle, std::string_view version);
+
+// The game's version as the title screen, the leaderboards and the updates write it.
+std::string VersionText(Platform& platform);
 
 // Start-up, from the first launch's defaults to the moment the game runs: at launch, and again after every load.
 class StartGameSetter : public Manager {
@@ -73,6 +78,7 @@ private:
     RoutineHandle continueDelay, generalMessage;
     bool TryFPSAgain = false;
     int lastPasses = 0;
+    Recomputed::Copy lastPass;  // the kept figures as the last pass left them
 };
 
 }  // namespace orvak

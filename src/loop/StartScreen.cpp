@@ -22,7 +22,7 @@ View Orbit(float size, float alpha) {
 }
 
 // The game's name, with the ten particles on a ring around it.
-View Emblem(Label*& version) {
+View Emblem(Label*& version, std::string_view versionText) {
     constexpr float Radius = 0.5f - theme::SmallTouch / 2 / theme::EmblemSize;
     const View emblem =
         Free({Orbit(2 * Radius * theme::EmblemSize, 0.3f), Orbit(1.6f * Radius * theme::EmblemSize, 0.1f)});
@@ -36,7 +36,7 @@ View Emblem(Label*& version) {
     const View name = Column({
         Wordmark("ORVAK"),
         Quiet("Particle research station").TextAlign(Align::Center),
-        Small().Named("version").TextAlign(Align::Center).Bind(version),
+        Small(versionText).Named("version").TextAlign(Align::Center).Bind(version),
     });
     return emblem.With({name.Gap(theme::SmallGap)}).Size(theme::EmblemSize).Centered();
 }
@@ -58,16 +58,17 @@ View Page(std::string name, const Views& content) {
         .Playing(theme::FadeIn);
 }
 
-View NewsPanel(StartWidgets& widgets) {
+View NewsPanel(StartWidgets& widgets, std::string_view version) {
     const View warmingUp =
         Box(OutlinedSurface(), {Heading("WARMING UP", theme::QuietText).Centered().Playing(theme::Pulse)})
             .Arranged(Flow::Stack);
     const View buttons = Stack({
         warmingUp.Bind(widgets.NewsPanelContinueOverlay),
-        ActionButton("continue", "CONTINUE").Bind(widgets.NewsPanelContinueButton),
-        ActionButton("back", "BACK").AnswersBack().Bind(widgets.ChangeLogBackButton),
+        ActionButton("continue", "CONTINUE").Hidden().Bind(widgets.NewsPanelContinueButton),
+        ActionButton("back", "BACK").AnswersBack().Hidden().Bind(widgets.ChangeLogBackButton),
     });
-    return Page("news", {Stack({Emblem(widgets.Version)}).Grow(), NewsCard(), buttons.Height(theme::ActionHeight)})
+    return Page("news",
+                {Stack({Emblem(widgets.Version, version)}).Grow(), NewsCard(), buttons.Height(theme::ActionHeight)})
         .Bind(widgets.NewsPanel);
 }
 
@@ -88,9 +89,9 @@ View WarningPanel(StartWidgets& widgets, const View& loadScreenParticle) {
 
 }  // namespace
 
-View StartScreen(StartWidgets& widgets, const View& loadScreenParticle) {
+View StartScreen(StartWidgets& widgets, const View& loadScreenParticle, std::string_view version) {
     const View startPanels = Backdrop()
-                                 .With({NewsPanel(widgets), WarningPanel(widgets, loadScreenParticle)})
+                                 .With({NewsPanel(widgets, version), WarningPanel(widgets, loadScreenParticle)})
                                  .Blocking(Blocks::Everything)
                                  .Bind(widgets.NewsAndWarningCanvas);
     // Mid-screen, over the particle rather than the amounts at the top, where the save's messages show.

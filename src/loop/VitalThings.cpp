@@ -1,17 +1,8 @@
-#include <cstring>
 #include <stdexcept>
 
 #include "loop/StartGameSetter.h"
 
 namespace orvak {
-namespace {
-
-bool Alike(const Recomputed::Copy& left, const Recomputed::Copy& right) {
-    return left.size() == right.size() && std::memcmp(left.data(), right.data(), left.size()) == 0;
-}
-
-}  // namespace
-
 // The full recomputation. The bonuses read one another's results, and take up to three passes to settle. A pass
 // reads the state, which no pass writes, and the figures the recomputation keeps (and what its steps work out of
 // those): one that leaves those figures to the bit as it found them would leave them so again, and the passes stop
@@ -25,7 +16,7 @@ void StartGameSetter::UpdateVitalThings() {
         recompute.Run(phase, phase);
     };
     step(RecomputePhase::Counts);
-    Recomputed::Copy before = mm.Computed.Take();
+    mm.Computed.TakeAgain(lastPass);
     bool settled = false;
     lastPasses = 0;
     for (int pass = 0; pass < Passes && (!settled || EveryPass); ++pass) {
@@ -33,13 +24,11 @@ void StartGameSetter::UpdateVitalThings() {
              ++phase)
             step(static_cast<RecomputePhase>(phase));
         if (!settled) ++lastPasses;
-        Recomputed::Copy after = mm.Computed.Take();
-        if (Alike(after, before)) {
+        if (mm.Computed.TakeAgain(lastPass)) {
             settled = true;
         } else if (settled) {
             throw std::logic_error("a pass of the recomputation moved a figure after a pass had settled them all");
         }
-        before = std::move(after);
     }
     step(RecomputePhase::Sanitise);
     mm.Step.End();

@@ -39,5 +39,27 @@ TEST(Recomputed, PutsBackEachKeptFieldAndNamesThoseThatDiffer) {
     EXPECT_THAT(kept.Differing(copy), testing::IsEmpty());
 }
 
+// Taken again into a copy, the fields tell whether any moved to the bit since, and the copy holds them as they are now.
+TEST(Recomputed, TakenAgainTellsWhetherAnyFieldMovedToTheBit) {
+    double share = 0.25;
+    std::array<int, 3> counts{1, 2, 3};
+    Recomputed kept;
+    kept.Keep(share);
+    kept.Keep(std::span(counts));
+
+    Recomputed::Copy copy;
+    EXPECT_FALSE(kept.TakeAgain(copy)) << "an empty copy held nothing";
+    EXPECT_EQ(copy, kept.Take());
+    EXPECT_TRUE(kept.TakeAgain(copy));
+    counts[2] = 4;
+    EXPECT_FALSE(kept.TakeAgain(copy)) << "the last byte of the last field";
+    EXPECT_TRUE(kept.TakeAgain(copy)) << "the copy took the new value";
+    share = -0.0;
+    EXPECT_FALSE(kept.TakeAgain(copy));
+    share = 0.0;
+    EXPECT_FALSE(kept.TakeAgain(copy)) << "equal as values, apart to the bit";
+    EXPECT_EQ(copy, kept.Take());
+}
+
 }  // namespace
 }  // namespace orvak

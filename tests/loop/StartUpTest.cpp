@@ -1,10 +1,39 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "harness/Driver.h"
 #include "harness/TestGame.h"
 #include "save/SaveSystem.h"
 
 namespace orvak {
 namespace {
+
+// Every node of the tree in order, with its kind, name and whether it shows.
+std::string Outline(const Node& node) {
+    std::string outline = fmt::format("{}:{}:{}(", static_cast<int>(node.GetKind()), node.Name, node.IsVisible());
+    for (const auto& child : node.Children()) outline += Outline(*child);
+    return outline + ")";
+}
+
+TEST(StartUp, AGameStartedForItsFirstFrameIsBuiltAsAWholeOneOnceFinished) {
+    FakePlatform machine, another;
+    Game staged(machine, Game::FirstFrameFirst{});
+    const Driver driver(machine, staged.GetScene());
+    EXPECT_EQ(staged.GetScene().Root().Children().size(), 2) << "the backdrop and the start panels alone";
+    EXPECT_TRUE(driver.Shows("news") && driver.Shows("news/version") && !driver.Shows("warning"));
+    EXPECT_EQ(driver.Text("news/version"), "v1.2.3");
+    EXPECT_FALSE(driver.Shows("news/continue") || driver.Shows("news/back")) << "as the start leaves them";
+    EXPECT_EQ(staged.GetMM().SS, nullptr);
+
+    staged.Finish();
+    Game whole(another);
+    EXPECT_EQ(Outline(staged.GetScene().Root()), Outline(whole.GetScene().Root()));
+
+    Driver playing(machine, staged.GetScene());
+    playing.Run(2s);
+    playing.Tap("news/continue");
+    EXPECT_TRUE(playing.Shows("warning"));
+}
 
 TEST(StartUp, NothingRunsUntilThePlayerIsPastTheNewsAndTheWarning) {
     TestGame game;

@@ -70,5 +70,36 @@ TEST(Factors, TheMarketAndTheSharedListsHaveAllTheirBonusesInOrder) {
     for (const auto& [list, product] : cases) EXPECT_THAT(CountingProduct(list(game.mm)), IsAbout(product, 1e-12));
 }
 
+// A list holds its first factors in itself and moves to the heap past them: every length around that step keeps each
+// factor, in order, through an insertion amid them, a copy and an assignment.
+TEST(Factors, AListKeepsEveryFactorInOrderWhetherItHoldsThemOrTheHeapDoes) {
+    const auto values = [](const Factors& list) {
+        std::vector<int> seen;
+        for (const Factor& factor : list) seen.push_back(std::get<int>(factor.Source.Value));
+        return seen;
+    };
+    for (const int length : {0, 1, 44, 45, 47, 48, 49, 100}) {
+        SCOPED_TRACE(length);
+        Factors list;
+        std::vector<int> expected;
+        for (int value = 1; value <= length; ++value) list.push_back(value), expected.push_back(value);
+        const std::vector<Factor> inserted = {Factor(-1), Factor(-2), Factor(-3)};
+        const std::size_t at = static_cast<std::size_t>(length / 2);
+        list.insert(list.begin() + at, inserted.begin(), inserted.end());
+        expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at), {-1, -2, -3});
+        ASSERT_EQ(list.size(), expected.size());
+        EXPECT_EQ(values(list), expected);
+
+        const Factors copy = list;
+        EXPECT_EQ(values(copy), expected);
+        Factors assigned = {7, 8};
+        assigned = copy;
+        EXPECT_EQ(values(assigned), expected);
+        list.push_back(9);
+        EXPECT_EQ(values(copy), expected) << "a copy is a list of its own";
+    }
+    EXPECT_EQ(Product(Factors{2, 3, AsPercent(50)}), 9) << "a list is multiplied as the factors written out are";
+}
+
 }  // namespace
 }  // namespace orvak

@@ -98,14 +98,15 @@ int ShowEmptyWindow(bool stays) {
     return QGuiApplication::exec();
 }
 
-// As the game's main() and Play do, with its folders in a temporary one, from a new game or a save put there.
+// As the game's main() and Play do (the rest of the game built once the first frame is out), with its folders in a
+// temporary one, from a new game or a save put there.
 int ShowGame(bool stays, const std::string& save) {
     const QTemporaryDir folder;
     DesktopPlatform platform({folder.path() + "/data", folder.path() + "/config"});
     if (!platform.Claim()) return EXIT_FAILURE;
     if (!save.empty() && !QFile::copy(QString::fromStdString(save), folder.path() + "/data/" + MainFile.data()))
         return EXIT_FAILURE;
-    Game game(platform);
+    Game game(platform, Game::FirstFrameFirst{});
     Scene& scene = game.GetScene();
 
     Window window;
@@ -124,7 +125,14 @@ int ShowGame(bool stays, const std::string& save) {
         }
         if (window.isExposed()) window.Update();
     });
-    platform.FrameTimer().start();
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [&] {
+            game.Finish();
+            last = Clock::now();
+            platform.FrameTimer().start();
+        },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     const int result = QGuiApplication::exec();
     platform.FrameTimer().stop();
     scene.Quit();
