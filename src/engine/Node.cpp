@@ -241,7 +241,7 @@ void Node::UpdateVisible() {
 
     // A hook may show, hide, add or remove any node, this one included.
     const std::shared_ptr<Node> held = shared_from_this();
-    (visible ? OnShown : OnHidden)();
+    if (rare) (visible ? rare->Shown : rare->Hidden)();
     for (std::size_t i = 0; i < children.size(); ++i) children[i]->UpdateVisible();
 }
 

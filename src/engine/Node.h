@@ -87,7 +87,11 @@ public:
     void SetActive(bool value);
     void Show() { SetActive(true); }
     void Hide() { SetActive(false); }
-    Hook<> OnShown, OnHidden;
+    // Few nodes are listened to, so a node's hooks are made when first asked for; the const ones make nothing.
+    Hook<>& OnShown() { return Rarely().Shown; }
+    Hook<>& OnHidden() { return Rarely().Hidden; }
+    const Hook<>& OnShown() const { return rare ? rare->Shown : Unheard<>; }
+    const Hook<>& OnHidden() const { return rare ? rare->Hidden : Unheard<>; }
 
     // Input. While a node isn't interactable, nothing in it takes input or blocks it.
     bool IsInteractable() const { return interactable; }
@@ -96,7 +100,8 @@ public:
     void SetBlocks(Blocks value);
 
     // With a listener here, the player can drag the children into another order; the listener does the moving.
-    Hook<std::size_t /*from*/, std::size_t /*to*/> OnReorder;
+    Hook<std::size_t /*from*/, std::size_t /*to*/>& OnReorder() { return Rarely().Reorder; }
+    bool IsReorderable() const { return rare && rare->Reorder; }
 
     // Layout. The wide one, if there is one, holds while the canvas is wider than tall; the short one while it is
     // taller than wide, but less than twice as tall, as on a small phone.
@@ -169,7 +174,12 @@ private:
         const Animation* Playing = nullptr;
         float Speed = 1;
         Seconds Start{};  // of the animation: when it was played, or the node last shown
+        Hook<> Shown, Hidden;
+        Hook<std::size_t, std::size_t> Reorder;
     };
+    // What a node's hooks are while nobody listens.
+    template <class... Args>
+    static inline const Hook<Args...> Unheard{};
     Rare& Rarely();
     void SetOtherLayout(std::optional<Layout> Rare::*which, const std::optional<Layout>& value);
 

@@ -42,7 +42,7 @@ void SceneByKind(benchmark::State& state) {
             ++tally.Nodes;
             tally.Names += !node.Name.empty();
             tally.NameBytes += static_cast<double>(HeapOf(node.Name));
-            tally.Hooks += bool(node.OnShown) + bool(node.OnHidden) + bool(node.OnReorder);
+            tally.Hooks += bool(node.OnShown()) + bool(node.OnHidden()) + node.IsReorderable();
             tally.WideOrShort +=
                 &node.GetLayout(true, false) != &node.GetLayout() || &node.GetLayout(false, true) != &node.GetLayout();
             tally.Laid += node.GetLayout() != usualLayout;
