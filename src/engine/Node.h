@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/Animation.h"
+#include "engine/ChildList.h"
 #include "engine/Hook.h"
 #include "engine/Layout.h"
 #include "engine/Shared.h"
@@ -59,7 +61,7 @@ public:
     // The tree. A node that is removed lives on only while someone holds it.
     Scene* GetScene() const { return scene; }
     Node* Parent() const { return parent; }
-    const std::vector<std::shared_ptr<Node>>& Children() const { return children; }
+    std::span<const std::shared_ptr<Node>> Children() const { return children; }
     Node& Add(std::shared_ptr<Node> child);
     void Remove(Node& child);
     void RemoveAll();
@@ -74,8 +76,10 @@ public:
     void PutBack();
     bool IsLifted() const;
 
-    // A path is the names from the root down, joined by '/'; nameless nodes are passed over.
-    std::string Name;
+    // A path is the names from the root down, joined by '/'; nameless nodes are passed over. A scene has tens of
+    // thousands of nodes and a few thousand names among them, so each name is kept once for all that bear it.
+    std::string_view Name() const { return *name; }
+    void SetName(std::string_view value) { name.Set(std::string(value)); }
     std::string Path() const;
     // Whether Path() is `path`, without making it.
     bool IsAt(std::string_view path) const;
@@ -159,7 +163,7 @@ private:
 
     Scene* scene = nullptr;
     Node* parent = nullptr;
-    std::vector<std::shared_ptr<Node>> children;
+    ChildList children;
 
     const Kind kind;
     bool active = true;
@@ -183,6 +187,7 @@ private:
     Rare& Rarely();
     void SetOtherLayout(std::optional<Layout> Rare::*which, const std::optional<Layout>& value);
 
+    Shared<std::string> name;
     Shared<Layout> layout;
     std::unique_ptr<Rare> rare;
     Pose pose;
