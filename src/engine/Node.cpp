@@ -164,8 +164,18 @@ Node* Node::Find(std::string_view path) {
     return nullptr;
 }
 
+// The flags are bits, which `Set` can't refer to.
 void Node::SetActive(bool value) {
-    if (Set(active, value, Change::Active)) UpdateVisible();
+    if (active == value) return;
+    active = value;
+    Changed(Change::Active);
+    UpdateVisible();
+}
+
+void Node::SetInteractable(bool value) {
+    if (interactable == value) return;
+    interactable = value;
+    Changed(Change::Look);
 }
 
 void Node::SetBlocks(Blocks value) {

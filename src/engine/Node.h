@@ -99,7 +99,7 @@ public:
 
     // Input. While a node isn't interactable, nothing in it takes input or blocks it.
     bool IsInteractable() const { return interactable; }
-    void SetInteractable(bool value) { Set(interactable, value, Change::Look); }
+    void SetInteractable(bool value);
     Blocks GetBlocks() const { return blocks; }
     void SetBlocks(Blocks value);
 
@@ -165,12 +165,6 @@ private:
     Node* parent = nullptr;
     ChildList children;
 
-    const Kind kind;
-    bool active = true;
-    bool visible = false;
-    bool interactable = true;
-    Blocks blocks = Blocks::Nothing;
-
     // What few nodes have, made when it is first needed: a scene has tens of thousands of nodes.
     struct Rare {
         std::optional<Layout> Wide, Short;  // the layouts for a wide and a short canvas
@@ -191,6 +185,12 @@ private:
     Shared<Layout> layout;
     std::unique_ptr<Rare> rare;
     Pose pose;
+    // Packed into what the pose leaves of its last word.
+    const Kind kind;
+    Blocks blocks = Blocks::Nothing;
+    bool active : 1 = true;
+    bool visible : 1 = false;
+    bool interactable : 1 = true;
 };
 
 // What keeps a lifted node's room among its old siblings. It takes the node's layouts, is measured as the node is, and
