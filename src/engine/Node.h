@@ -94,8 +94,8 @@ public:
     // Few nodes are listened to, so a node's hooks are made when first asked for; the const ones make nothing.
     Hook<>& OnShown() { return Rarely().Shown; }
     Hook<>& OnHidden() { return Rarely().Hidden; }
-    const Hook<>& OnShown() const { return rare ? rare->Shown : Unheard<>; }
-    const Hook<>& OnHidden() const { return rare ? rare->Hidden : Unheard<>; }
+    const Hook<>& OnShown() const { return rare ? rare->Shown : Unheard<>(); }
+    const Hook<>& OnHidden() const { return rare ? rare->Hidden : Unheard<>(); }
 
     // Input. While a node isn't interactable, nothing in it takes input or blocks it.
     bool IsInteractable() const { return interactable; }
@@ -175,9 +175,13 @@ private:
         Hook<> Shown, Hidden;
         Hook<std::size_t, std::size_t> Reorder;
     };
-    // What a node's hooks are while nobody listens.
+    // What a node's hooks are while nobody listens. Made at its first use: a static member would be made, and its
+    // end registered, by every file that sees this header, at the program's start.
     template <class... Args>
-    static inline const Hook<Args...> Unheard{};
+    static const Hook<Args...>& Unheard() {
+        static const Hook<Args...> none;
+        return none;
+    }
     Rare& Rarely();
     void SetOtherLayout(std::optional<Layout> Rare::*which, const std::optional<Layout>& value);
 
