@@ -12,7 +12,7 @@ std::string_view AvatarIcon(const PlayerState& player) {
 
 View AvatarBox(const MM& mm, float size) {
     const View box = Badge({theme::Experience.Accent, AvatarIcon(mm)}, size);
-    box.As().OnShown += [&mm, &face = IconIn(box)] { face.SetPicture(std::string(AvatarIcon(mm))); };
+    box.As().OnShown() += [&mm, &face = IconIn(box)] { face.SetPicture(std::string(AvatarIcon(mm))); };
     return box.Named("avatar");
 }
 

@@ -41,7 +41,7 @@ CameraOrbit::CameraOrbit(MM& mm, const OrbitWidgets& widgets) : Manager(mm), fie
 // Juno alone doesn't keep the way it was turned.
 void CameraOrbit::Start() {
     Effect& juno = mm.RM->EffectOf(Particle::Juno);
-    juno.OnHidden += [&eye = juno.SeenThrough->Eye] { eye.Yaw = eye.Pitch = 0; };
+    juno.OnHidden() += [&eye = juno.SeenThrough->Eye] { eye.Yaw = eye.Pitch = 0; };
 }
 
 void CameraOrbit::SetParticleRotation(bool enabled) {

@@ -35,7 +35,7 @@ VFXManager::VFXManager(MM& mm, const EffectWidgets& widgets, const JunoVisualTun
 
 void VFXManager::Start() {
     for (const Particle particle : EveryParticle)
-        EffectOf(particle).OnShown += [this, particle] {
+        EffectOf(particle).OnShown() += [this, particle] {
             ResetAlternateModeVariables(particle);
             if (mm.Ultra->IsEnabled(particle)) mm.Ultra->StartEventRoutines(particle);
         };

@@ -11,10 +11,10 @@ Component::Component(Scene& scene) : scene(scene), platform(scene.GetPlatform())
 Component::Component(Scene& scene, Node& node) : Component(scene) {
     host = node.shared_from_this();
     self = std::make_shared<Component*>(this);
-    node.OnShown += [weak = std::weak_ptr(self)] {
+    node.OnShown() += [weak = std::weak_ptr(self)] {
         if (const auto alive = weak.lock(); alive && (*alive)->started) (*alive)->Shown();
     };
-    node.OnHidden += [weak = std::weak_ptr(self)] {
+    node.OnHidden() += [weak = std::weak_ptr(self)] {
         if (const auto alive = weak.lock()) {
             (*alive)->StopAllRoutines();
             if ((*alive)->started) (*alive)->Hidden();

@@ -163,7 +163,7 @@ bool Input::Zoom(TouchPad& pad, float factor) {
 
 bool Input::Reorder(Node& list, std::size_t from, std::size_t to) {
     if (!CanReach(list) || std::max(from, to) >= list.Children().size()) return false;
-    if (from != to) list.OnReorder(from, to);
+    if (from != to) list.OnReorder()(from, to);
     return true;
 }
 

@@ -13,7 +13,7 @@ Node::~Node() {
 
 Node& Node::Add(std::shared_ptr<Node> child) {
     assert(!child->parent);
-    Node& added = *children.emplace_back(std::move(child));
+    Node& added = *children.Append(std::move(child));
     added.parent = this;
     if (scene) {
         added.Enter(scene);
@@ -34,7 +34,7 @@ void Node::Remove(Node& child) {
         child.rare->Anchor.reset();
         home.Remove(*home.children[at]);
     }
-    std::erase(children, held);
+    children.Erase(child.Index());
     child.parent = nullptr;
     child.UpdateVisible();
     child.Enter(nullptr);
@@ -51,8 +51,8 @@ void Node::Move(Node& child, std::size_t index) {
     index = std::min(index, children.size() - 1);
     if (index == child.Index()) return;
     const std::shared_ptr<Node> held = child.shared_from_this();
-    std::erase(children, held);
-    children.insert(children.begin() + static_cast<std::ptrdiff_t>(index), held);
+    children.Erase(child.Index());
+    children.Insert(index, held);
     Changed(Change::Children);
 }
 
@@ -76,12 +76,12 @@ void Node::PutBack() {
     Node& home = *Anchor()->parent;
     const std::size_t at = Anchor()->Index();
     const std::shared_ptr<Node> held = shared_from_this();
-    std::erase(parent->children, held);
+    parent->children.Erase(Index());
     parent->Changed(Change::Children);
     rare->Anchor.reset();
 
     const std::shared_ptr<Node> standIn = home.children[at];
-    home.children.erase(home.children.begin() + static_cast<std::ptrdiff_t>(at));
+    home.children.Erase(at);
     standIn->parent = nullptr;
     standIn->UpdateVisible();
     standIn->Enter(nullptr);
@@ -98,7 +98,7 @@ bool Node::IsLifted() const {
 // and it is, and no hook fires.
 void Node::Adopt(std::shared_ptr<Node> child, std::size_t index) {
     Node& adopted = *child;
-    children.insert(children.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+    children.Insert(index, std::move(child));
     adopted.parent = this;
     if (scene) scene->TreeChanged();
     Changed(Change::Children);
@@ -119,12 +119,12 @@ std::string Node::Path() const {
     // Written from the end, in one string.
     std::size_t size = 0;
     for (const Node* node = this; node; node = node->PathParent())
-        if (!node->Name.empty()) size += node->Name.size() + (size > 0);
+        if (!node->Name().empty()) size += node->Name().size() + (size > 0);
     std::string path(size, '/');
     for (const Node* node = this; node; node = node->PathParent()) {
-        if (node->Name.empty()) continue;
-        size -= node->Name.size();
-        node->Name.copy(path.data() + size, node->Name.size());
+        if (node->Name().empty()) continue;
+        size -= node->Name().size();
+        node->Name().copy(path.data() + size, node->Name().size());
         if (size > 0) --size;
     }
     return path;
@@ -132,12 +132,12 @@ std::string Node::Path() const {
 
 bool Node::IsAt(std::string_view path) const {
     for (const Node* node = this; node; node = node->PathParent()) {
-        if (node->Name.empty()) continue;
-        if (!path.ends_with(node->Name)) return false;
-        path.remove_suffix(node->Name.size());
+        if (node->Name().empty()) continue;
+        if (!path.ends_with(node->Name())) return false;
+        path.remove_suffix(node->Name().size());
         if (path.empty()) {
             for (const Node* above = node->PathParent(); above; above = above->PathParent())
-                if (!above->Name.empty()) return false;
+                if (!above->Name().empty()) return false;
             return true;
         }
         if (path.back() != '/' || path.size() == 1) return false;
@@ -154,9 +154,9 @@ Node* Node::Find(std::string_view path) {
         Node* child = each->kind == Kind::StandIn ? static_cast<const StandIn&>(*each).Lifted() : each.get();
         if (!child) continue;
         Node* found = nullptr;
-        if (child->Name.empty()) {
+        if (child->Name().empty()) {
             found = child->Find(path);
-        } else if (child->Name == first) {
+        } else if (child->Name() == first) {
             found = first.size() == path.size() ? child : child->Find(path.substr(first.size() + 1));
         }
         if (found) return found;
@@ -164,8 +164,18 @@ Node* Node::Find(std::string_view path) {
     return nullptr;
 }
 
+// The flags are bits, which `Set` can't refer to.
 void Node::SetActive(bool value) {
-    if (Set(active, value, Change::Active)) UpdateVisible();
+    if (active == value) return;
+    active = value;
+    Changed(Change::Active);
+    UpdateVisible();
+}
+
+void Node::SetInteractable(bool value) {
+    if (interactable == value) return;
+    interactable = value;
+    Changed(Change::Look);
 }
 
 void Node::SetBlocks(Blocks value) {
@@ -241,7 +251,7 @@ void Node::UpdateVisible() {
 
     // A hook may show, hide, add or remove any node, this one included.
     const std::shared_ptr<Node> held = shared_from_this();
-    (visible ? OnShown : OnHidden)();
+    if (rare) (visible ? rare->Shown : rare->Hidden)();
     for (std::size_t i = 0; i < children.size(); ++i) children[i]->UpdateVisible();
 }
 

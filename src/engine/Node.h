@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/Animation.h"
+#include "engine/ChildList.h"
 #include "engine/Hook.h"
 #include "engine/Layout.h"
 #include "engine/Shared.h"
@@ -59,7 +61,7 @@ public:
     // The tree. A node that is removed lives on only while someone holds it.
     Scene* GetScene() const { return scene; }
     Node* Parent() const { return parent; }
-    const std::vector<std::shared_ptr<Node>>& Children() const { return children; }
+    std::span<const std::shared_ptr<Node>> Children() const { return children; }
     Node& Add(std::shared_ptr<Node> child);
     void Remove(Node& child);
     void RemoveAll();
@@ -74,8 +76,10 @@ public:
     void PutBack();
     bool IsLifted() const;
 
-    // A path is the names from the root down, joined by '/'; nameless nodes are passed over.
-    std::string Name;
+    // A path is the names from the root down, joined by '/'; nameless nodes are passed over. A scene has tens of
+    // thousands of nodes and a few thousand names among them, so each name is kept once for all that bear it.
+    std::string_view Name() const { return *name; }
+    void SetName(std::string_view value) { name.Set(std::string(value)); }
     std::string Path() const;
     // Whether Path() is `path`, without making it.
     bool IsAt(std::string_view path) const;
@@ -87,16 +91,21 @@ public:
     void SetActive(bool value);
     void Show() { SetActive(true); }
     void Hide() { SetActive(false); }
-    Hook<> OnShown, OnHidden;
+    // Few nodes are listened to, so a node's hooks are made when first asked for; the const ones make nothing.
+    Hook<>& OnShown() { return Rarely().Shown; }
+    Hook<>& OnHidden() { return Rarely().Hidden; }
+    const Hook<>& OnShown() const { return rare ? rare->Shown : Unheard<>(); }
+    const Hook<>& OnHidden() const { return rare ? rare->Hidden : Unheard<>(); }
 
     // Input. While a node isn't interactable, nothing in it takes input or blocks it.
     bool IsInteractable() const { return interactable; }
-    void SetInteractable(bool value) { Set(interactable, value, Change::Look); }
+    void SetInteractable(bool value);
     Blocks GetBlocks() const { return blocks; }
     void SetBlocks(Blocks value);
 
     // With a listener here, the player can drag the children into another order; the listener does the moving.
-    Hook<std::size_t /*from*/, std::size_t /*to*/> OnReorder;
+    Hook<std::size_t /*from*/, std::size_t /*to*/>& OnReorder() { return Rarely().Reorder; }
+    bool IsReorderable() const { return rare && rare->Reorder; }
 
     // Layout. The wide one, if there is one, holds while the canvas is wider than tall; the short one while it is
     // taller than wide, but less than twice as tall, as on a small phone.
@@ -154,13 +163,7 @@ private:
 
     Scene* scene = nullptr;
     Node* parent = nullptr;
-    std::vector<std::shared_ptr<Node>> children;
-
-    const Kind kind;
-    bool active = true;
-    bool visible = false;
-    bool interactable = true;
-    Blocks blocks = Blocks::Nothing;
+    ChildList children;
 
     // What few nodes have, made when it is first needed: a scene has tens of thousands of nodes.
     struct Rare {
@@ -169,13 +172,29 @@ private:
         const Animation* Playing = nullptr;
         float Speed = 1;
         Seconds Start{};  // of the animation: when it was played, or the node last shown
+        Hook<> Shown, Hidden;
+        Hook<std::size_t, std::size_t> Reorder;
     };
+    // What a node's hooks are while nobody listens. Made at its first use: a static member would be made, and its
+    // end registered, by every file that sees this header, at the program's start.
+    template <class... Args>
+    static const Hook<Args...>& Unheard() {
+        static const Hook<Args...> none;
+        return none;
+    }
     Rare& Rarely();
     void SetOtherLayout(std::optional<Layout> Rare::*which, const std::optional<Layout>& value);
 
+    Shared<std::string> name;
     Shared<Layout> layout;
     std::unique_ptr<Rare> rare;
     Pose pose;
+    // Packed into what the pose leaves of its last word.
+    const Kind kind;
+    Blocks blocks = Blocks::Nothing;
+    bool active : 1 = true;
+    bool visible : 1 = false;
+    bool interactable : 1 = true;
 };
 
 // What keeps a lifted node's room among its old siblings. It takes the node's layouts, is measured as the node is, and

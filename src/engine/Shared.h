@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <mutex>
+#include <string>
 #include <unordered_set>
 #include <utility>
 
@@ -12,7 +14,12 @@ namespace orvak {
 // process that the games of all threads share; each change finds the new value there or adds it. The value a
 // default-made holder holds is never counted nor freed.
 //
-// `T` has `==`, and a `HashOf(const T&)` beside it.
+// `T` has `==`, and a `HashOf(const T&)` beside it or above.
+// The names of nodes are kept once too.
+inline std::size_t HashOf(const std::string& text) {
+    return std::hash<std::string>{}(text);
+}
+
 template <class T>
 class Shared {
 public:

@@ -21,7 +21,7 @@ View View::Set(T TextStyle::*property, T value) const {
 }
 
 View View::Named(std::string name) const {
-    node->Name = std::move(name);
+    node->SetName(name);
     if (Scene* scene = node->GetScene()) scene->TreeChanged();
     return *this;
 }

@@ -30,7 +30,7 @@ bool StopsPointer(const Node& node) {
         if (image.GetSurface().Picture.empty() && image.ShownColor().A * image.Alpha() >= 0.5f) return true;
     }
     return IsControl(node) || node.GetKind() == Kind::ScrollList || node.GetBlocks() != Blocks::Nothing
-           || (node.Parent() && node.Parent()->OnReorder);
+           || (node.Parent() && node.Parent()->IsReorderable());
 }
 
 bool IsUnder(const QQuickItem& item, QPointF point) {
@@ -138,7 +138,7 @@ void Pointer::BeginDrag(Point by) {
     }
     for (Node* node = touched.get(); node && node->IsVisible(); node = node->Parent()) {
         Node* parent = node->Parent();
-        if (parent && parent->OnReorder && input.CanReach(*parent) && canvas.GetGeometry().InFlow(*node)) {
+        if (parent && parent->IsReorderable() && input.CanReach(*parent) && canvas.GetGeometry().InFlow(*node)) {
             gesture = Gesture::Reordering;
             reordering.emplace(canvas, *node, start);
             return;

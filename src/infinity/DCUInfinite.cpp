@@ -64,8 +64,8 @@ DCUInfinite::DCUInfinite(MM& mm, const InfinityWidgets& widgets, const InfinityT
                   return OpenStateOf(this->mm, InfinityGroups[GroupOfFold(InfinityMenu::US, fold)]);
               },
               [this](int fold) -> Fold& { return *this->widgets.Groups[GroupOfFold(InfinityMenu::US, fold)].Group; })} {
-    widgets.Page->OnShown += [this] { OpenDCUI_MenuBatcher(); };
-    widgets.Page->OnHidden += [this] { CloseDCUI_MenuBatcher(); };
+    widgets.Page->OnShown() += [this] { OpenDCUI_MenuBatcher(); };
+    widgets.Page->OnHidden() += [this] { CloseDCUI_MenuBatcher(); };
     widgets.Menus->OnChosen += [this](std::size_t menu) { OpenSubMenu(static_cast<InfinityMenu>(menu)); };
     for (int menu = 0; menu < 3; ++menu) {
         widgets.OpenAll[menu]->OnClick += [this, menu] { OpenAllTiers(static_cast<InfinityMenu>(menu)); };

@@ -57,7 +57,7 @@ void Market::Start() {
         .Batcher = [this](int count) { BuyersBatcher(count); },
         .Automated = AutoPress{.Row = AutoRow::Market},
     });
-    widgets.EnergyPrice.Value->OnShown += [this] { SetSheetTexts(); };
+    widgets.EnergyPrice.Value->OnShown() += [this] { SetSheetTexts(); };
     CheckEverything();
 }
 

@@ -32,8 +32,8 @@ void Producer::Start() {
         });
     }
     // What is out of sight is written as it shows: most of the list's chips stay hidden until their particle opens.
-    widgets.Resource.Chip->OnShown += [this] { SetChipTexts(); };
-    widgets.Hint->OnShown += [this] { SetSheetTexts(); };
+    widgets.Resource.Chip->OnShown() += [this] { SetChipTexts(); };
+    widgets.Hint->OnShown() += [this] { SetSheetTexts(); };
     CheckEverything();
 }
 

@@ -63,8 +63,8 @@ DCIM::DCIM(MM& mm, const DCIMWidgets& widgets, const DCIMTuning& tuning)
           static_cast<int>(EveryParticle.size()),
           [this](int tier) -> bool& { return this->mm.TierOpenState_DCIM[TierParticle(tier)]; },
           [this](int tier) -> Fold& { return *this->widgets.Tiers[TierParticle(tier)].Panel; }) {
-    widgets.Page->OnShown += [this] { OpenDCIM_MenuBatcher(); };
-    widgets.Page->OnHidden += [this] { CloseDCIM_MenuBatcher(); };
+    widgets.Page->OnShown() += [this] { OpenDCIM_MenuBatcher(); };
+    widgets.Page->OnHidden() += [this] { CloseDCIM_MenuBatcher(); };
     widgets.OpenAll->OnClick += [this] { OpenAllDCIM_Tiers(); };
     widgets.CloseAll->OnClick += [this] { CloseAllDCIM_Tiers(); };
     for (const Particle particle : EveryParticle) {

@@ -64,11 +64,11 @@ SingularityItemHandler::SingularityItemHandler(MM& mm, const SingularityItemWidg
     widgets.ShowItemsButton->OnClick += [this] { HideClaimedItemsToggle(false); };
     // The dots are worked out afresh wherever the way to the items opens. A way out that passes the items' close (a
     // jump to the main screen) leaves the vortex to come back with the menu.
-    singularity.Menu.Panel->OnShown += [this] {
+    singularity.Menu.Panel->OnShown() += [this] {
         if (!MenuIsOpen()) singularityParticle->Show();
         CheckNotificationDots();
     };
-    reset.Menu.Panel->OnShown += [this] { CheckNotificationDots(); };
+    reset.Menu.Panel->OnShown() += [this] { CheckNotificationDots(); };
 }
 
 void SingularityItemHandler::Start() {

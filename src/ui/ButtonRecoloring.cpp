@@ -16,7 +16,7 @@ void ButtonRecoloring::Add(Tints group, TintRow row) {
     // A button out of sight is tinted as it shows, so that a price is worked out only for a button someone sees.
     Image& target = *row.Target;
     auto apply = std::make_shared<const TintRow>(std::move(row));
-    target.OnShown += [apply] { apply->Apply(); };
+    target.OnShown() += [apply] { apply->Apply(); };
     Add(group, [apply] { apply->Apply(); });
 }
 

@@ -47,7 +47,7 @@ const BuyLine& BuyLines::Add(BuyLine added) {
         mm.holdToBuy->StopHoldToBuy(line);
         mm.MBC->StopMaxBuy();
     };
-    line.Button->OnShown += [this, &line] { Show(line); };
+    line.Button->OnShown() += [this, &line] { Show(line); };
     if (line.OfferedWhileAffordable)
         mm.BR->Add(line.Group, [this, &line] { ShowOffer(line); });
     else

@@ -26,7 +26,7 @@ void QuickNav::Start() {
 void QuickNav::Attach(const QuickNavBarWidgets& bar) {
     bar.Left.Step->OnClick += [this] { Step(-1); };
     bar.Right.Step->OnClick += [this] { Step(1); };
-    bar.Place->OnShown += [this, &bar] { Show(bar); };
+    bar.Place->OnShown() += [this, &bar] { Show(bar); };
     mm.CUST->OnChanged += [this, &bar] { Show(bar); };
 }
 

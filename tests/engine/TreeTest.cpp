@@ -12,9 +12,9 @@ TEST(Tree, HooksFireAtOnceAndOnlyWhenVisibilityChanges) {
     TestScene ui;
     Node& menu = ui.Add(Column({Column().Named("row"), Column().Named("off").Hidden()}).Named("menu"));
     std::string events;
-    ui.Find("menu/row").OnShown += [&] { events += '+'; };
-    ui.Find("menu/row").OnHidden += [&] { events += '-'; };
-    ui.Find("menu/off").OnShown += [&] { events += '!'; };
+    ui.Find("menu/row").OnShown() += [&] { events += '+'; };
+    ui.Find("menu/row").OnHidden() += [&] { events += '-'; };
+    ui.Find("menu/off").OnShown() += [&] { events += '!'; };
 
     menu.Show();
     menu.Hide();
@@ -27,7 +27,7 @@ TEST(Tree, HooksFireAtOnceAndOnlyWhenVisibilityChanges) {
 TEST(Tree, AHookMayHideWhatIsBeingShown) {
     TestScene ui;
     Node& menu = ui.Add(Column({Column().Named("first"), Column().Named("second")}).Hidden());
-    ui.Find("first").OnShown += [&] { menu.Hide(); };
+    ui.Find("first").OnShown() += [&] { menu.Hide(); };
     menu.Show();
     EXPECT_FALSE(ui.Shows("first"));
     EXPECT_FALSE(ui.Shows("second"));
@@ -168,8 +168,8 @@ TEST(Tree, ALiftedNodeKeepsItsPathAndGoesBackAmongItsSiblings) {
     Node& over = ui.Add(Stack().Named("tutorial"));
     Node& lane = ui.Find("bar/lane");
     std::string events;
-    ui.Find("bar/lane/open").OnShown += [&] { events += '+'; };
-    ui.Find("bar/lane/open").OnHidden += [&] { events += '-'; };
+    ui.Find("bar/lane/open").OnShown() += [&] { events += '+'; };
+    ui.Find("bar/lane/open").OnHidden() += [&] { events += '-'; };
 
     lane.Lift(over);
     EXPECT_TRUE(lane.IsLifted());

@@ -14,7 +14,7 @@ using enum TutorialName_SummerEvent;
 // The headers and the names of the rows on show, in order.
 std::vector<std::string> Shown(TestGame& game) {
     std::vector<std::string> shown;
-    for (const auto& row : game.Find("statistics/rows").Children()) shown.push_back(row->Name);
+    for (const auto& row : game.Find("statistics/rows").Children()) shown.push_back(std::string(row->Name()));
     return shown;
 }
 

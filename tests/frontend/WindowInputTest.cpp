@@ -175,7 +175,7 @@ TEST_F(WindowInput, APadIsDraggedWheeledAndPinchedWithoutAClick) {
 TEST_F(WindowInput, ADraggedChildOpensAGapAndDropsThere) {
     Node& list = Add(ListOf(4));
     Find<Image>("list/1").SetColor(Red);
-    list.OnReorder += [&](std::size_t from, std::size_t to) { heard.push_back(fmt::format("{} to {}", from, to)); };
+    list.OnReorder() += [&](std::size_t from, std::size_t to) { heard.push_back(fmt::format("{} to {}", from, to)); };
     const QPoint first = At("list/0");
     Drag(first, {0, 190});
     EXPECT_EQ(ColorAt(first), Qt::red);

@@ -147,17 +147,17 @@ TEST(Routes, FailLoudlyWhereTheGameKnowsNoWay) {
     // A hidden panel whose only recorded way in lies inside it. (Every menu has its opener now, so a menu with none
     // can't be made; this is the way round that a forgotten opener leaves.)
     Node& panel = root.Add(std::make_shared<Node>());
-    panel.Name = "lonely";
+    panel.SetName("lonely");
     auto& close = dynamic_cast<Button&>(panel.Add(std::make_shared<Button>()));
-    close.Name = "close";
+    close.SetName("close");
     auto& door = dynamic_cast<Button&>(panel.Add(std::make_shared<Button>()));
-    door.Name = "door";
+    door.SetName("door");
     panel.Hide();
     game.mm.MN->Leads(door, panel);
 
     // A button recorded as opening a menu, whose tap does nothing.
     auto& dud = dynamic_cast<Button&>(root.Add(std::make_shared<Button>()));
-    dud.Name = "dud";
+    dud.SetName("dud");
     game.mm.MN->Leads(dud, Menu::Achievements);
 
     const Routes routes = RoutesOf(game);

@@ -18,7 +18,7 @@ void LateCollection(TestGame& game) {
 
 Button& DoorOf(TestGame& game) {
     auto& door = dynamic_cast<Button&>(game.scene.Root().Add(std::make_shared<Button>()));
-    door.Name = "companions-door";
+    door.SetName("companions-door");
     door.OnClick += [&game] { game.mm.MN->Open(Menu::Companions); };
     return door;
 }

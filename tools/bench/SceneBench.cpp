@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <typeinfo>
 
@@ -17,7 +18,7 @@ std::size_t HeapOf(const std::string& text) {
 }
 
 struct Tally {
-    double Nodes = 0, Names = 0, NameBytes = 0, Texts = 0, TextBytes = 0, Pictures = 0, Hooks = 0;
+    double Nodes = 0, Names = 0, Texts = 0, TextBytes = 0, Pictures = 0, Hooks = 0;
     double WideOrShort = 0, Laid = 0, Styled = 0;
 };
 
@@ -35,14 +36,15 @@ void SceneByKind(benchmark::State& state) {
         std::vector<TextStyle> styles;
         std::vector<Surface> surfaces;
         std::vector<Pose> poses;
+        std::set<std::string> names;  // each kept once
         const Layout usualLayout;
         const TextStyle usualStyle;
         const auto walk = [&](const auto& self, const Node& node) -> void {
             Tally& tally = kinds[typeid(node).name()];
             ++tally.Nodes;
-            tally.Names += !node.Name.empty();
-            tally.NameBytes += static_cast<double>(HeapOf(node.Name));
-            tally.Hooks += bool(node.OnShown) + bool(node.OnHidden) + bool(node.OnReorder);
+            tally.Names += !node.Name().empty();
+            names.insert(std::string(node.Name()));
+            tally.Hooks += bool(node.OnShown()) + bool(node.OnHidden()) + node.IsReorderable();
             tally.WideOrShort +=
                 &node.GetLayout(true, false) != &node.GetLayout() || &node.GetLayout(false, true) != &node.GetLayout();
             tally.Laid += node.GetLayout() != usualLayout;
@@ -69,12 +71,13 @@ void SceneByKind(benchmark::State& state) {
         for (const auto& [name, tally] : kinds) {
             all += tally.Nodes;
             std::printf(
-                "%-40s %7.0f nodes  names %6.0f (%7.0f B)  texts %6.0f (%7.0f B)  pictures %6.0f  hooks %6.0f  "
+                "%-40s %7.0f nodes  names %6.0f  texts %6.0f (%7.0f B)  pictures %6.0f  hooks %6.0f  "
                 "laid out %6.0f  other shapes %4.0f  styled %6.0f\n",
-                name.c_str(), tally.Nodes, tally.Names, tally.NameBytes, tally.Texts, tally.TextBytes, tally.Pictures,
-                tally.Hooks, tally.Laid, tally.WideOrShort, tally.Styled);
+                name.c_str(), tally.Nodes, tally.Names, tally.Texts, tally.TextBytes, tally.Pictures, tally.Hooks,
+                tally.Laid, tally.WideOrShort, tally.Styled);
         }
         state.counters["nodes"] = all;
+        state.counters["distinct names"] = static_cast<double>(names.size());
         state.counters["layouts"] = static_cast<double>(layouts.size());
         state.counters["styles"] = static_cast<double>(styles.size());
         state.counters["surfaces"] = static_cast<double>(surfaces.size());

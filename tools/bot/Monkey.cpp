@@ -194,7 +194,7 @@ void Monkey::TapSomething() {
 // A new game now and then, but not so often that no game grows old; and never for a monkey that keeps its game. A
 // press that is held goes by the same rule as a tap, since a held wipe wipes too.
 bool Monkey::Skips(const Node& control) {
-    return control.Name == "wipe" && (keepsItsGame || Below(20) != 0);
+    return control.Name() == "wipe" && (keepsItsGame || Below(20) != 0);
 }
 
 // No amount of the state is NaN or below zero.

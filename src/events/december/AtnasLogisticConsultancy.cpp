@@ -390,7 +390,8 @@ void AtnasLogisticConsultancy::ShowSpots() {
     // The day's crystal places go to the log, which tells a player's report of a present they can't find.
     for (const int index : TodayOf(mm, PresentKind::Crystal)) {
         const Button* present = PresentOf(PresentKind::Crystal, index);
-        mm.MainScene.GetPlatform().Log(fmt::format("Trying:{} {}", index, present ? present->Name : ""));
+        mm.MainScene.GetPlatform().Log(
+            fmt::format("Trying:{} {}", index, present ? present->Name() : std::string_view()));
     }
     for (const PresentKind kind : EveryPresentKind) {
         for (std::size_t index = 0; index < PlacesOf(kind); ++index) {

@@ -24,7 +24,8 @@ PresetEditor::PresetEditor(MM& mm, const PresetWidgets& widgets) : mm(mm), widge
             ShowPresets();
         };
     }
-    widgets.presetParent->OnReorder += [this](std::size_t from, std::size_t to) { SetOrderOnDraggedSetting(from, to); };
+    widgets.presetParent->OnReorder() +=
+        [this](std::size_t from, std::size_t to) { SetOrderOnDraggedSetting(from, to); };
     widgets.bulkBuySlider->OnSlid += [this](double) { SetSliderValueText(); };
     widgets.LowerRange->OnClick += [this] { SetMinMaxValues((currentMinMaxValue + RangeCount - 1) % RangeCount); };
     widgets.HigherRange->OnClick += [this] { SetMinMaxValues((currentMinMaxValue + 1) % RangeCount); };

@@ -188,8 +188,8 @@ TEST_F(Lanes, TheLaneOpensAtTheFirstFreeRewardNotYetClaimedAndStopsAtItsEnd) {
     };
     EXPECT_EQ(openedAt(0), widgets.scrollViewContent);
     EXPECT_EQ(openedAt(3), widgets.laneRewards[3].Row);
-    EXPECT_EQ(openedAt(3)->Name, "day4");
-    EXPECT_EQ(openedAt(24)->Name, "closing");
+    EXPECT_EQ(openedAt(3)->Name(), "day4");
+    EXPECT_EQ(openedAt(24)->Name(), "closing");
 }
 
 }  // namespace
