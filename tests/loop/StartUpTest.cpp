@@ -10,7 +10,7 @@ namespace {
 
 // Every node of the tree in order, with its kind, name and whether it shows.
 std::string Outline(const Node& node) {
-    std::string outline = fmt::format("{}:{}:{}(", static_cast<int>(node.GetKind()), node.Name, node.IsVisible());
+    std::string outline = fmt::format("{}:{}:{}(", static_cast<int>(node.GetKind()), node.Name(), node.IsVisible());
     for (const auto& child : node.Children()) outline += Outline(*child);
     return outline + ")";
 }
