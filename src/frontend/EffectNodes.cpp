@@ -6,6 +6,7 @@
 #include <QSGImageNode>
 
 #include "engine/fx/SpriteSheet.h"
+#include "frontend/HazeNode.h"
 #include "frontend/SpriteMaterial.h"
 
 namespace orvak {
@@ -64,7 +65,8 @@ public:
         if (picture.Haze.Pixels.empty()) {
             delete std::exchange(haze, nullptr);
         } else {
-            Stretch(window, *this, haze, Upload(window, picture.Haze), size);
+            if (!haze) prependChildNode(haze = new HazeNode);
+            haze->Show(picture.Haze, std::unique_ptr<QSGTexture>(Upload(window, picture.Haze)), size);
         }
         if (sheet.Prepare(picture.Inks)) {
             texture.reset(Upload(window, sheet.TakeImage()));
@@ -130,7 +132,7 @@ private:
     SpriteMaterial material;
     QSGGeometry geometry{SpriteMaterial::Corners(), 0};
     QSGGeometryNode mesh;
-    QSGImageNode* haze = nullptr;
+    HazeNode* haze = nullptr;
 };
 
 // Without OpenGL: a thinner effect, painted small and stretched.
