@@ -1,5 +1,7 @@
 #include "frontend/EffectNodes.h"
 
+#include <cassert>
+
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QQuickWindow>
@@ -71,7 +73,7 @@ public:
         if (sheet.Prepare(picture.Inks)) {
             texture.reset(Upload(window, sheet.TakeImage()));
             texture->setFiltering(QSGTexture::Linear);
-            material.SetSheet(texture.get());
+            material.SetSheet(texture.get(), static_cast<int>(picture.Inks.size()));
             mesh.markDirty(DirtyMaterial);
             hiding.clear();
             for (const fx::Ink& ink : picture.Inks) hiding.push_back(fx::HidesGround(ink.Shape));
@@ -103,21 +105,16 @@ private:
                 for (const int corner : {0, 1, 2, 2, 1, 3}) *index++ = static_cast<quint16>(4 * quad + corner);
         }
         auto* vertex = static_cast<SpriteMaterial::Corner*>(geometry.vertexData());
-
-        // Half a texel is left out all round, so that no cell bleeds into the next. The light's cell is the left half.
-        constexpr float Inset = 0.5f / fx::SpriteSheet::Cell;
-        constexpr float left = Inset / 2, right = (1 - Inset) / 2;
-        const float row = 1.f / static_cast<float>(picture.Inks.size());
+        assert(picture.Inks.size() <= 256);  // an ink's row in the sheet is a byte
         for (int quad = 0; quad < quads; ++quad) {
-            const auto& [centre, along, halfLength, halfWidth, ink, level] = picture.Sprites[quad];
+            const auto& [centre, along, halfLength, halfWidth, inkIndex, level] = picture.Sprites[quad];
             const Point ahead{along.X * halfLength, along.Y * halfLength},
                 aside{-along.Y * halfWidth, along.X * halfWidth};
-            const float top = (ink + Inset) * row, bottom = (ink + 1 - Inset) * row;
-            const float light = fx::SpriteSheet::Brightness(level);
-            *vertex++ = {centre.X - ahead.X - aside.X, centre.Y - ahead.Y - aside.Y, left, top, light};
-            *vertex++ = {centre.X + ahead.X - aside.X, centre.Y + ahead.Y - aside.Y, right, top, light};
-            *vertex++ = {centre.X - ahead.X + aside.X, centre.Y - ahead.Y + aside.Y, left, bottom, light};
-            *vertex++ = {centre.X + ahead.X + aside.X, centre.Y + ahead.Y + aside.Y, right, bottom, light};
+            const auto ink = static_cast<std::uint8_t>(inkIndex), light = static_cast<std::uint8_t>(level);
+            *vertex++ = {centre.X - ahead.X - aside.X, centre.Y - ahead.Y - aside.Y, 0, 0, ink, light};
+            *vertex++ = {centre.X + ahead.X - aside.X, centre.Y + ahead.Y - aside.Y, 255, 0, ink, light};
+            *vertex++ = {centre.X - ahead.X + aside.X, centre.Y - ahead.Y + aside.Y, 0, 255, ink, light};
+            *vertex++ = {centre.X + ahead.X + aside.X, centre.Y + ahead.Y + aside.Y, 255, 255, ink, light};
         }
         std::fill(vertex, static_cast<SpriteMaterial::Corner*>(geometry.vertexData()) + geometry.vertexCount(),
                   SpriteMaterial::Corner{});

@@ -31,13 +31,13 @@ HazeNode::HazeNode() {
     geometry.setDrawingMode(QSGGeometry::DrawTriangles);
     setGeometry(&geometry);
     material.setFiltering(QSGTexture::Linear);
+    material.setFlag(QSGMaterial::Blending);
     setMaterial(&material);
 }
 
 void HazeNode::Show(const fx::Bitmap& haze, std::unique_ptr<QSGTexture> pixels, QSizeF size) {
+    material.setTexture(pixels.get());
     texture = std::move(pixels);
-    material.setTexture(texture.get());
-    material.setFlag(QSGMaterial::Blending);
 
     // Room for a band a row, so that the geometry keeps its size while the haze keeps its own; the bands not needed
     // are drawn as points that fill nothing.

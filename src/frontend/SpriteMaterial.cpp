@@ -4,8 +4,18 @@
 
 #include <QSGMaterialShader>
 
+#include "engine/fx/SpriteSheet.h"
+
 namespace orvak {
 namespace {
+
+// Half a texel is left out of each cell all round, so that no cell bleeds into the next.
+constexpr float Inset = 0.5f / fx::SpriteSheet::Cell;
+// A level's brightness over the square of one more than the level.
+constexpr float LightScale = fx::SpriteSheet::Brightness(0);
+static_assert(fx::SpriteSheet::Brightness(fx::Sprite::Levels - 1)
+                  == LightScale * fx::Sprite::Levels * fx::Sprite::Levels,
+              "the vertex shader works a level's brightness out so");
 
 class SpriteShader final : public QSGMaterialShader {
 public:
@@ -15,7 +25,7 @@ public:
                                                      : QStringLiteral(":/shaders/lights.frag.qsb"));
     }
 
-    bool updateUniformData(RenderState& state, QSGMaterial*, QSGMaterial*) override {
+    bool updateUniformData(RenderState& state, QSGMaterial* material, QSGMaterial*) override {
         QByteArray& frame = *state.uniformData();
         bool changed = false;
         if (state.isMatrixDirty()) {
@@ -26,6 +36,12 @@ public:
         if (state.isOpacityDirty()) {
             const float opacity = state.opacity();
             std::memcpy(frame.data() + 64, &opacity, sizeof opacity);
+            changed = true;
+        }
+        const float sheet[] = {1.f / static_cast<float>(static_cast<SpriteMaterial*>(material)->Rows()), Inset,
+                               LightScale};
+        if (std::memcmp(frame.data() + 68, sheet, sizeof sheet) != 0) {
+            std::memcpy(frame.data() + 68, sheet, sizeof sheet);
             changed = true;
         }
         return changed;
@@ -49,10 +65,10 @@ SpriteMaterial::SpriteMaterial() {
 const QSGGeometry::AttributeSet& SpriteMaterial::Corners() {
     static const QSGGeometry::Attribute attributes[] = {
         QSGGeometry::Attribute::createWithAttributeType(0, 2, QSGGeometry::FloatType, QSGGeometry::PositionAttribute),
-        QSGGeometry::Attribute::createWithAttributeType(1, 2, QSGGeometry::FloatType, QSGGeometry::TexCoordAttribute),
-        QSGGeometry::Attribute::createWithAttributeType(2, 1, QSGGeometry::FloatType, QSGGeometry::UnknownAttribute),
+        QSGGeometry::Attribute::createWithAttributeType(1, 4, QSGGeometry::UnsignedByteType,
+                                                        QSGGeometry::UnknownAttribute),
     };
-    static const QSGGeometry::AttributeSet set{3, sizeof(Corner), attributes};
+    static const QSGGeometry::AttributeSet set{2, sizeof(Corner), attributes};
     return set;
 }
 
@@ -67,8 +83,9 @@ QSGMaterialShader* SpriteMaterial::createShader(QSGRendererInterface::RenderMode
 }
 
 int SpriteMaterial::compare(const QSGMaterial* other) const {
-    const QSGTexture* theirs = static_cast<const SpriteMaterial*>(other)->texture;
-    return texture == theirs ? 0 : (texture < theirs ? -1 : 1);
+    const auto& theirs = *static_cast<const SpriteMaterial*>(other);
+    if (texture != theirs.texture) return texture < theirs.texture ? -1 : 1;
+    return rows - theirs.rows;
 }
 
 }  // namespace orvak

@@ -1,5 +1,7 @@
 #include "frontend/Window.h"
 
+#include <thread>
+
 #include <QIcon>
 #include <QOpenGLContext>
 #include <QQuickGraphicsConfiguration>
@@ -17,6 +19,8 @@ constexpr double WheelNotch = 120;
 constexpr int IconSides[] = {16, 24, 32, 48, 64, 128, 256};
 // The heap's usual threshold for a block of its own, which it otherwise raises to the largest block freed so far.
 constexpr int LargeBlock = 128 * 1024;
+// Enough to fill a window of 1280 by 800 at 60 frames a second where OpenGL is emulated.
+constexpr unsigned RasteriserThreads = 4;
 
 Seconds TimeOf(const QInputEvent& event) {
     return std::chrono::milliseconds(event.timestamp());
@@ -32,7 +36,16 @@ bool Window::HasDisplay() {
 void Window::ChooseGraphics() {
     // A frame is little work, and handing it to another thread would only delay it.
     if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
+    // Where OpenGL is emulated, the rasteriser wakes a thread for each processor at every frame, and on a machine of
+    // many, their waking costs more than their filling saves. A driver of a graphics card doesn't read this.
+    if (const int threads = EmulatedRasteriserThreads(std::thread::hardware_concurrency());
+        threads > 0 && !qEnvironmentVariableIsSet("LP_NUM_THREADS"))
+        qputenv("LP_NUM_THREADS", QByteArray::number(threads));
     if (!QOpenGLContext().create()) setGraphicsApi(QSGRendererInterface::Software);
+}
+
+int Window::EmulatedRasteriserThreads(unsigned processors) {
+    return static_cast<int>(std::min(processors, RasteriserThreads));
 }
 
 Window::Window() {

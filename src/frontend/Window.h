@@ -17,6 +17,9 @@ public:
 
     // Call once, before the first window. Without OpenGL the window is drawn in software.
     static void ChooseGraphics();
+    // How many threads the rasteriser is to take where OpenGL is emulated, on a machine of so many processors; 0 leaves
+    // it to the driver.
+    static int EmulatedRasteriserThreads(unsigned processors);
 
     Window();
     ~Window() override;

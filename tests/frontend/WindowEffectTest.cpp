@@ -1,4 +1,5 @@
 #include "effects/Effects.h"
+#include "engine/fx/SpriteSheet.h"
 #include "frontend/WindowFixture.h"
 #include "kit/Basics.h"
 #include "kit/Panels.h"
@@ -50,6 +51,37 @@ TEST_F(WindowEffect, EvenPausedItFollowsItsOptics) {
     EXPECT_LT(Redness(), blooming * 0.8);
     effect.SeenThrough->Glow.Intensity = 1;
     EXPECT_EQ(Redness(), blooming);
+}
+
+// The window's sprites, their inks and lights worked out from each corner's few bytes, come out as the painter that
+// stands in for a graphics card paints the same picture.
+TEST_F(WindowEffect, DrawsItsSpritesAsThePainterPaintsThem) {
+    effect.SetPaused(true);
+    const QImage drawn = Picture().convertToFormat(QImage::Format_RGB32);
+    const fx::Picture& picture =
+        effect.Draw(0s, {static_cast<float>(drawn.width()), static_cast<float>(drawn.height())}, 3500);
+    fx::Bitmap painted;
+    fx::SpriteSheet().Paint(picture, painted);
+    ASSERT_EQ(painted.Width, drawn.width());
+
+    // Each channel's light over the window's ground, in all.
+    const QColor ground = drawn.pixelColor(0, 0);
+    std::array<double, 3> window{}, painter{};
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb pixel = drawn.pixel(x, y);
+            const fx::Pixel paint = painted.At(x, y);
+            const double under = 1 - paint.A / 255.0;
+            window[0] += qRed(pixel) - ground.red(), window[1] += qGreen(pixel) - ground.green();
+            window[2] += qBlue(pixel) - ground.blue();
+            painter[0] += std::min(255.0, paint.R + ground.red() * under) - ground.red();
+            painter[1] += std::min(255.0, paint.G + ground.green() * under) - ground.green();
+            painter[2] += std::min(255.0, paint.B + ground.blue() * under) - ground.blue();
+        }
+    for (int channel = 0; channel < 3; ++channel) {
+        SCOPED_TRACE(channel);
+        EXPECT_NEAR(window[channel] / painter[channel], 1, 0.025);
+    }
 }
 
 // Juno's black hole lies over a white ground, and hides it.

@@ -8,6 +8,9 @@ layout(location = 0) out vec4 fragColor;
 layout(std140, binding = 0) uniform Frame {
     mat4 qt_Matrix;
     float qt_Opacity;
+    float row;         // the height of an ink's row in the sheet
+    float inset;       // what is left out of a cell all round
+    float lightScale;  // a level's brightness over the square of one more than the level
 };
 layout(binding = 1) uniform sampler2D sheet;
 
