@@ -1,3 +1,5 @@
+#include <QSGRendererInterface>
+
 #include "effects/Effects.h"
 #include "engine/fx/SpriteSheet.h"
 #include "frontend/WindowFixture.h"
@@ -58,6 +60,8 @@ TEST_F(WindowEffect, EvenPausedItFollowsItsOptics) {
 TEST_F(WindowEffect, DrawsItsSpritesAsThePainterPaintsThem) {
     effect.SetPaused(true);
     const QImage drawn = Picture().convertToFormat(QImage::Format_RGB32);
+    if (viewer.window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        GTEST_SKIP() << "With no OpenGL the painter draws the effect itself, thinner";
     const fx::Picture& picture =
         effect.Draw(0s, {static_cast<float>(drawn.width()), static_cast<float>(drawn.height())}, 3500);
     fx::Bitmap painted;
