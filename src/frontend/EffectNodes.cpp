@@ -16,7 +16,8 @@ namespace {
 
 // What a processor manages in a frame: sprites when it stands in for OpenGL, and sprites and pixels with no OpenGL.
 // A new game's effect at its highest quality wants some 3,400 sprites, and a late one's twice that: with the budget
-// there, a late main screen costs what a new one does, where each sprite is the processor's to fill.
+// there, a late main screen draws as many as a new one, where each sprite is the processor's to fill. They are
+// larger, so they cover more of the box (some 0.85 of it in all on a month-old game's, 0.63 on a new one's).
 constexpr int EmulatedSprites = 3500, PaintedSprites = 3500;
 constexpr double PaintedPixels = 200'000;
 
