@@ -140,13 +140,15 @@ TEST_F(WindowDrawing, APlainRectangleFadesBlendsAndTakesOtherShapes) {
     EXPECT_EQ(ColorAt(middle), Qt::blue);
 }
 
-// The window has no depth buffer to sort with: every item is drawn in its order, an opaque one over another as a
-// blended one over both.
+// Fifteen threads' waking costs more than their filling saves; where the processors can't be counted, the driver
+// chooses.
 TEST(EmulatedOpenGL, TakesAThreadForEachProcessorUpToFour) {
     for (const auto& [processors, threads] : {std::pair{0u, 0}, {1u, 1}, {2u, 2}, {4u, 4}, {15u, 4}, {64u, 4}})
         EXPECT_EQ(Window::EmulatedRasteriserThreads(processors), threads) << processors;
 }
 
+// The window has no depth buffer to sort with: every item is drawn in its order, an opaque one over another as a
+// blended one over both.
 TEST_F(WindowDrawing, ItemsAreLaidOverEachOtherInTheirOrder) {
     const View halfWhite = View::Of<Image>(Surface{.Base = White.WithAlpha(0.5f)}).Size(90);
     const View blue = View::Of<Image>(Surface{.Base = Blue}).Size(300).Arranged(Flow::Stack).With({halfWhite});
