@@ -90,6 +90,15 @@ void CheckDisplayName(const std::string& name) {
     if (!fits) throw Refusal{400, "A display name is 1 to 64 bytes, with no control characters"};
 }
 
+// A version as the wire carries it: a decimal integer in a string, 0 for an object that doesn't exist yet.
+std::int64_t VersionOf(const json& text) {
+    const std::string& digits = text.get_ref<const std::string&>();
+    bool fits = !digits.empty() && digits.size() <= 18
+                && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!fits) throw Refusal{400, "A version is a decimal integer in a string"};
+    return std::stoll(digits);
+}
+
 std::string Seconds(std::int64_t micros) {
     return std::to_string((micros + 999999) / 1000000);
 }
@@ -250,7 +259,8 @@ Response Api::Handle(const Request& request) {
                                    {"owner", object.owner},
                                    {"value", object.value},
                                    {"readPermission", object.read},
-                                   {"writePermission", object.write}});
+                                   {"writePermission", object.write},
+                                   {"version", std::to_string(object.version)}});
             }
             return {200, json{{"objects", objects}}.dump()};
         }
@@ -269,7 +279,8 @@ Response Api::Handle(const Request& request) {
                         {"value", Type::String},
                         {"owner", Type::String, false},
                         {"readPermission", Type::Integer, false},
-                        {"writePermission", Type::Integer, false}},
+                        {"writePermission", Type::Integer, false},
+                        {"version", Type::String, false}},
                        "An object");
                 StoredObject& stored = objects.emplace_back(
                     StoredObject{.collection = object["collection"],
@@ -286,11 +297,15 @@ Response Api::Handle(const Request& request) {
                     throw Refusal{400, "A client writes read permission 0 or 1, and write permission 0 or 1"};
                 if (stored.value.size() > limits.valueBytes)
                     throw Refusal{413, "A stored value is at most " + std::to_string(limits.valueBytes) + " bytes"};
+                if (object.contains("version")) stored.expected = VersionOf(object["version"]);
             }
-            store.WriteObjects(objects, false);
+            std::vector<std::int64_t> versions = store.WriteObjects(objects, false);
             json acks = json::array();
-            for (const StoredObject& object : objects)
-                acks.push_back({{"collection", object.collection}, {"key", object.key}, {"owner", object.owner}});
+            for (std::size_t i = 0; i < objects.size(); ++i)
+                acks.push_back({{"collection", objects[i].collection},
+                                {"key", objects[i].key},
+                                {"owner", objects[i].owner},
+                                {"version", std::to_string(versions[i])}});
             return {200, json{{"acks", acks}}.dump()};
         }
 

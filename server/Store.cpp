@@ -58,6 +58,10 @@ constexpr const char* migrations[] = {
         administrator TEXT NOT NULL,
         at BIGINT NOT NULL)
     )",
+    // 2: a version for each object, so that a client writes only over the copy it last saw.
+    R"(
+    ALTER TABLE objects ADD COLUMN version BIGINT NOT NULL DEFAULT 1
+    )",
 };
 
 // Attempts older than this count for nothing, and are cleared as new ones come.
@@ -246,33 +250,67 @@ std::vector<StoredObject> Store::ReadObjects(const std::vector<ObjectId>& ids) {
     return database->Read([&](Connection& connection) {
         std::vector<StoredObject> found;
         for (const ObjectId& id : ids)
-            for (const Row& row : connection.Exec("SELECT value, read_permission, write_permission FROM objects "
-                                                  "WHERE collection = $1 AND key = $2 AND owner = $3",
+            for (const Row& row : connection.Exec("SELECT value, read_permission, write_permission, version FROM "
+                                                  "objects WHERE collection = $1 AND key = $2 AND owner = $3",
                                                   {id.collection, id.key, id.owner}))
                 found.push_back({.collection = id.collection,
                                  .key = id.key,
                                  .owner = id.owner,
                                  .value = *row[0],
                                  .read = static_cast<int>(Integer(row[1])),
-                                 .write = static_cast<int>(Integer(row[2]))});
+                                 .write = static_cast<int>(Integer(row[2])),
+                                 .version = Integer(row[3])});
         return found;
     });
 }
 
-void Store::WriteObjects(const std::vector<StoredObject>& objects, bool asServer) {
+std::vector<std::int64_t> Store::WriteObjects(const std::vector<StoredObject>& objects, bool asServer) {
     std::int64_t now = NowMicros();
-    database->Transaction([&](Connection& connection) {
-        // One statement an object: an object stored with write permission 0 is left as it is, and refuses the lot.
-        for (const StoredObject& object : objects)
-            if (connection
-                    .Exec("INSERT INTO objects (collection, key, owner, value, read_permission, write_permission, "
-                          "updated) VALUES ($1, $2, $3, $4, $5, $6, $7) ON CONFLICT (collection, key, owner) DO "
-                          "UPDATE SET value = $4, read_permission = $5, write_permission = $6, updated = $7 WHERE "
-                          "objects.write_permission <> 0 OR $8 = 1 RETURNING 1",
-                          {object.collection, object.key, object.owner, object.value, std::int64_t{object.read},
-                           std::int64_t{object.write}, now, std::int64_t{asServer}})
-                    .empty())
-                throw Refusal{403, "The object " + object.collection + "/" + object.key + " can't be written"};
+    return database->Transaction([&](Connection& connection) {
+        std::vector<std::int64_t> versions;
+        for (const StoredObject& object : objects) {
+            std::vector<Value> values = {
+                object.collection,          object.key, object.owner,          object.value, std::int64_t{object.read},
+                std::int64_t{object.write}, now,        std::int64_t{asServer}};
+            // One statement an object: an object stored with write permission 0 is left as it is, and so is one
+            // that has moved on from the version the writer expects; either refuses the lot.
+            Rows written;
+            if (!object.expected) {
+                written = connection.Exec(
+                    "INSERT INTO objects (collection, key, owner, value, read_permission, write_permission, updated) "
+                    "VALUES ($1, $2, $3, $4, $5, $6, $7) ON CONFLICT (collection, key, owner) DO UPDATE SET value = "
+                    "$4, read_permission = $5, write_permission = $6, updated = $7, version = objects.version + 1 "
+                    "WHERE objects.write_permission <> 0 OR $8 = 1 RETURNING version",
+                    values);
+            } else if (*object.expected == 0) {
+                values.resize(7);
+                written = connection.Exec(
+                    "INSERT INTO objects (collection, key, owner, value, read_permission, write_permission, updated) "
+                    "VALUES ($1, $2, $3, $4, $5, $6, $7) ON CONFLICT (collection, key, owner) DO NOTHING "
+                    "RETURNING version",
+                    values);
+            } else {
+                values.push_back(*object.expected);
+                written = connection.Exec(
+                    "UPDATE objects SET value = $4, read_permission = $5, write_permission = $6, updated = $7, "
+                    "version = version + 1 WHERE collection = $1 AND key = $2 AND owner = $3 AND version = $9 AND "
+                    "(write_permission <> 0 OR $8 = 1) RETURNING version",
+                    values);
+            }
+            if (written.empty()) {
+                Rows stored = connection.Exec(
+                    "SELECT version, write_permission FROM objects WHERE collection = $1 AND key = $2 AND owner = $3",
+                    {object.collection, object.key, object.owner});
+                bool readOnly = !stored.empty() && Integer(stored[0][1]) == 0 && !asServer;
+                if (readOnly)
+                    throw Refusal{403, "The object " + object.collection + "/" + object.key + " can't be written"};
+                throw Refusal{409, "The object " + object.collection + "/" + object.key + " is at version "
+                                       + (stored.empty() ? "0" : *stored[0][0]) + ", not "
+                                       + std::to_string(object.expected.value_or(0))};
+            }
+            versions.push_back(Integer(written[0][0]));
+        }
+        return versions;
     });
 }
 

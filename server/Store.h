@@ -33,6 +33,10 @@ struct ObjectId {
 struct StoredObject {
     std::string collection, key, owner, value;
     int read = 1, write = 1;
+    // Its version: 1 after its first write, one more at each. A write that names the version it expects happens only
+    // while the object is still at it, 0 meaning that it doesn't exist yet.
+    std::int64_t version = 0;
+    std::optional<std::int64_t> expected;
 };
 
 struct BoardRecord {
@@ -77,9 +81,10 @@ public:
     Attempts CountAttempts(const std::string& kind, const std::string& subject, std::int64_t since);
     void RecordAttempt(const std::string& kind, const std::string& subject, std::int64_t at);
 
-    // Objects. A write stores all or none: it throws a Refusal when an object there refuses its owner.
+    // Objects. A write stores all or none, and answers each object's new version: it throws a Refusal when an object
+    // there refuses its owner, or has moved on from the version expected.
     std::vector<StoredObject> ReadObjects(const std::vector<ObjectId>& ids);
-    void WriteObjects(const std::vector<StoredObject>& objects, bool asServer);
+    std::vector<std::int64_t> WriteObjects(const std::vector<StoredObject>& objects, bool asServer);
 
     // Community goals: adds each amount to its goal's progress in the stored object, in one transaction.
     void AddProgress(const ObjectId& id, const std::vector<std::pair<std::string, double>>& amounts);

@@ -67,6 +67,46 @@ TEST_P(Objects, AValueOfTwoMebibytesIsStoredAndOneByteMoreIsRefused) {
     EXPECT_EQ(read["objects"][0]["value"].get<std::string>().size(), largest.size());
 }
 
+// Two copies of one game: each writes only over the version it last saw, so the one that is behind is refused, whole,
+// rather than overwriting the other's play.
+TEST_P(Objects, AWriteNamingAVersionHappensOnlyWhileTheObjectIsStillAtIt) {
+    Served served(GetParam());
+    auto player = served.SignUp("player@example.org");
+    auto write = [&](const std::string& value, std::optional<std::string> version) {
+        json now = Object("saves", "save_now", value), info = Object("saves", "save_info", value);
+        if (version) now["version"] = info["version"] = *version;
+        return served.Raw(wire::WriteObjects, json{{"objects", {now, info}}}.dump(), player.token);
+    };
+    auto stored = [&] {
+        json read = served.Call(
+            wire::ReadObjects, {{"objects", {Id("saves", "save_now", player.id), Id("saves", "save_info", player.id)}}},
+            player.token);
+        return std::pair(read["objects"][0]["value"], read["objects"][0]["version"]);
+    };
+
+    Response first = write("a", "0");
+    ASSERT_EQ(first.status, 200) << first.body;
+    EXPECT_EQ(json::parse(first.body)["acks"][0]["version"], "1");
+    EXPECT_EQ(json::parse(first.body)["acks"][1]["version"], "1");
+    EXPECT_EQ(write("b", "0").status, 409) << "version 0 is for an object that doesn't exist yet";
+    EXPECT_EQ(json::parse(write("c", "1").body)["acks"][0]["version"], "2");
+    EXPECT_EQ(stored(), std::pair(json("c"), json("2")));
+
+    // The device that read version 1 is behind now: its write changes nothing, neither object of the pair.
+    Response behind = write("old", "1");
+    EXPECT_EQ(behind.status, 409);
+    EXPECT_NE(behind.body.find("version 2"), std::string::npos) << behind.body;
+    EXPECT_EQ(stored(), std::pair(json("c"), json("2")));
+    json info = served.Call(wire::ReadObjects, {{"objects", {Id("saves", "save_info", player.id)}}}, player.token);
+    EXPECT_EQ(info["objects"][0]["value"], "c");
+
+    // A write without a version is taken as before, and moves the version on.
+    EXPECT_EQ(json::parse(write("d", std::nullopt).body)["acks"][0]["version"], "3");
+    for (const char* bad : {"", "x", "-1", "1.5", "9999999999999999999"})
+        EXPECT_EQ(write("e", std::string(bad)).status, 400) << bad;
+    EXPECT_EQ(stored(), std::pair(json("d"), json("3")));
+}
+
 struct Administered {
     explicit Administered(Backend backend) : served(backend) {
         admin = served.SignUp("admin@example.org");

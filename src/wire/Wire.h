@@ -20,8 +20,11 @@ inline constexpr std::string_view Refresh = "/v1/account/refresh";              
 inline constexpr std::string_view Users = "/v1/users";                            // {ids}
 
 // Storage objects, addressed by (collection, key, owner).
-inline constexpr std::string_view ReadObjects = "/v1/objects/read";    // {objects: [{collection, key, owner}]}
-inline constexpr std::string_view WriteObjects = "/v1/objects/write";  // {objects: [{collection, key, value, ...}]}
+// Each has a version ("1" after its first write); a write naming the version it expects is refused with 409 once the
+// object has moved on ("0": once it exists).
+inline constexpr std::string_view ReadObjects = "/v1/objects/read";  // {objects: [{collection, key, owner}]}
+inline constexpr std::string_view WriteObjects =
+    "/v1/objects/write";  // {objects: [{collection, key, value, version?, ...}]}
 
 // Boards.
 inline constexpr std::string_view WriteRecord = "/v1/board/write";    // {board, score, subscore, metadata}
