@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +16,15 @@ using nlohmann::json;
 using namespace std::string_literals;
 
 constexpr std::int64_t minute = 60LL * 1000000;
+constexpr std::int64_t failureWindow = 15 * minute, creationWindow = 60 * minute;
+constexpr std::size_t longestEmail = 254;
+
+// A refusal of what a client asked, with the status and the plain message it gets.
+struct Refusal {
+    int status;
+    std::string message;
+    int retryAfter = 0;  // seconds, for a 429
+};
 
 enum class Type { String, Integer, Number, Array, Object };
 
@@ -28,7 +37,11 @@ struct Member {
 bool HasType(const json& value, Type type) {
     switch (type) {
         case Type::String: return value.is_string();
-        case Type::Integer: return value.is_number_integer();
+        // A number past the signed 64-bit range is no integer of ours, however it is written.
+        case Type::Integer:
+            return value.is_number_integer()
+                   && !(value.is_number_unsigned()
+                        && value.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max()));
         case Type::Number: return value.is_number();
         case Type::Array: return value.is_array();
         case Type::Object: return value.is_object();
@@ -65,9 +78,28 @@ T Get(const json& value, const char* name, T otherwise) {
     return value.contains(name) ? value[name].get<T>() : otherwise;
 }
 
+// No text of the wire format has a use for control characters, but a stored value's and a record's metadata may
+// hold line breaks and tabs (they are JSON), and a password may hold any bytes, since it is only hashed. The rest,
+// NUL above all, is refused: PostgreSQL would keep a text only up to its NUL, and answer as if it kept it whole.
+void CheckText(const json& value, bool jsonText = false) {
+    if (value.is_string()) {
+        for (unsigned char c : value.get_ref<const std::string&>())
+            if ((c < 32 && !(jsonText && (c == '\t' || c == '\n' || c == '\r'))) || c == 127)
+                throw Refusal{400, "A text of the request holds a control character"};
+    } else if (value.is_array()) {
+        for (const json& item : value) CheckText(item);
+    } else if (value.is_object()) {
+        for (const auto& [name, member] : value.items()) {
+            CheckText(json(name));
+            if (name != "password") CheckText(member, name == "value" || name == "metadata" || name == "payload");
+        }
+    }
+}
+
 json Parse(const std::string& body) {
     json value = json::parse(body, nullptr, false);
     if (value.is_discarded()) throw Refusal{400, "The body isn't JSON"};
+    CheckText(value);
     return value;
 }
 
@@ -84,10 +116,22 @@ std::string Lower(std::string text) {
     return text;
 }
 
+// An e-mail in lower case, refused before it is looked up or kept when it can't be one.
+std::string Email(const json& body) {
+    std::string email = Lower(body["email"]);
+    std::size_t atSign = email.find('@');
+    if (email.size() > longestEmail || atSign == std::string::npos || atSign == 0 || atSign + 1 == email.size())
+        throw Refusal{400, "That isn't an e-mail address"};
+    return email;
+}
+
+// What the limits count an account by: a digest of its e-mail, so that the attempts keep no address.
+std::string AccountSubject(const std::string& email) {
+    return Hex(Sha256(email));
+}
+
 void CheckDisplayName(const std::string& name) {
-    bool fits = !name.empty() && name.size() <= 64
-                && std::none_of(name.begin(), name.end(), [](unsigned char c) { return c < 32 || c == 127; });
-    if (!fits) throw Refusal{400, "A display name is 1 to 64 bytes, with no control characters"};
+    if (name.empty() || name.size() > 64) throw Refusal{400, "A display name is 1 to 64 bytes"};
 }
 
 // A version as the wire carries it: a decimal integer in a string, 0 for an object that doesn't exist yet.
@@ -99,11 +143,39 @@ std::int64_t VersionOf(const json& text) {
     return std::stoll(digits);
 }
 
-std::string Seconds(std::int64_t micros) {
-    return std::to_string((micros + 999999) / 1000000);
+void CheckValueSize(const std::string& value, std::size_t most) {
+    if (value.size() > most) throw Refusal{413, "A stored value is at most " + std::to_string(most) + " bytes"};
+}
+
+// A refusal for a limit, with the wait in seconds rounded up.
+Refusal TooMany(std::int64_t waitMicros) {
+    auto seconds = static_cast<int>((waitMicros + 999999) / 1000000);
+    return {429, "Too many attempts: try again in " + std::to_string(seconds) + " s", seconds};
+}
+
+// Hashing is bounded: past its queue the request is refused at once, to be tried again in a second.
+Passwords::Turn QueueForHashing(Passwords& passwords) {
+    std::optional<Passwords::Turn> turn = passwords.Queue();
+    if (!turn) throw Refusal{429, "The server is busy: try again in 1 s", 1};
+    return std::move(*turn);
 }
 
 }  // namespace
+
+const Api::Kind Api::kinds[] = {
+    {wire::SignInService, Access::Anyone, &Api::SignInService},
+    {wire::SignInEmail, Access::Anyone, &Api::SignInEmail},
+    {wire::CreateAccount, Access::Anyone, &Api::CreateAccount},
+    {wire::Refresh, Access::Anyone, &Api::Refresh},
+    {wire::Users, Access::Player, &Api::Users},
+    // Shared objects need only the server key; the caller's own need the session, which the read checks.
+    {wire::ReadObjects, Access::Anyone, &Api::ReadObjects},
+    {wire::WriteObjects, Access::Player, &Api::WriteObjects},
+    {wire::WriteRecord, Access::Player, &Api::WriteRecord},
+    {wire::ListAround, Access::Player, &Api::ListAround},
+    {wire::DeleteRecord, Access::Player, &Api::DeleteRecord},
+    {wire::Procedure, Access::Administrator, &Api::Procedure},
+};
 
 Api::Api(const Config& config, Store& store, Passwords& passwords, ServiceVerifier* verifier)
     : now(NowMicros),
@@ -113,317 +185,352 @@ Api::Api(const Config& config, Store& store, Passwords& passwords, ServiceVerifi
       verifier(verifier),
       sessions(config.signingKey) {}
 
+const Api::Kind* Api::Find(std::string_view path) {
+    for (const Kind& kind : kinds)
+        if (kind.path == path) return &kind;
+    return nullptr;
+}
+
 Response Api::Handle(const Request& request) {
-    const Limits& limits = config.limits;
-    const std::int64_t at = now(), seconds = at / 1000000;
+    if (const Kind* kind = Find(request.path)) return Handle(*kind, request);
+    return {404, "There is no operation " + json(request.path).dump()};
+}
 
-    // The client's address: the peer's own, or the one that a proxy we trust says it saw.
-    std::string address = request.peer;
-    if (request.forwardedFor
-        && std::find(config.proxies.begin(), config.proxies.end(), request.peer) != config.proxies.end()) {
-        std::string forwarded = *request.forwardedFor;
-        std::size_t comma = forwarded.rfind(',');
-        address = forwarded.substr(comma == std::string::npos ? 0 : comma + 1);
-        address.erase(0, address.find_first_not_of(' '));
-    }
-
-    auto sessionOf = [&](const std::string& token) { return sessions.Verify(token, TokenKind::Session, seconds); };
+Response Api::Handle(const Kind& kind, const Request& request) {
+    const std::int64_t at = now();
+    if (!request.serverKey || !SameSecret(*request.serverKey, config.serverKey))
+        return {401, "The server key is missing or wrong"};
     std::optional<TokenClaims> caller;
     if (request.authorization) {
         const std::string bearer = "Bearer ";
-        if (request.authorization->rfind(bearer, 0) != 0
-            || !(caller = sessionOf(request.authorization->substr(bearer.size()))))
-            return {401, "The session is invalid or has expired"};
+        if (request.authorization->rfind(bearer, 0) == 0)
+            caller = sessions.Verify(request.authorization->substr(bearer.size()), TokenKind::Session, at / 1000000);
+        if (!caller) return {401, "The session is invalid or has expired"};
     }
-    auto signedIn = [&]() -> const TokenClaims& {
-        if (!caller) throw Refusal{401, "Sign in first"};
-        return *caller;
-    };
-    auto answerSession = [&](const Account& account) {
-        std::string token = sessions.Sign({account.id, TokenKind::Session, seconds + Sessions::SessionSeconds});
-        std::string refresh = sessions.Sign({account.id, TokenKind::Refresh, seconds + Sessions::RefreshSeconds});
-        return Response{200, json{{"token", token},
-                                  {"refreshToken", refresh},
-                                  {"userId", account.id},
-                                  {"displayName", account.displayName},
-                                  {"expiresIn", Sessions::SessionSeconds}}
-                                 .dump()};
-    };
-    auto limited = [&](const char* kind, const std::string& subject, std::int64_t window, int most) {
-        Store::Attempts attempts = store.CountAttempts(kind, subject, at - window);
-        if (attempts.count < most) return std::optional<Response>();
-        std::int64_t wait = attempts.earliest + window - at;
-        return std::optional<Response>(Response{429, "Too many attempts: try again in " + Seconds(wait) + " s",
-                                                static_cast<int>((wait + 999999) / 1000000)});
-    };
-    auto board = [&](const json& body) {
-        std::string name = body["board"].get<std::string>();
-        if (std::find(config.boards.begin(), config.boards.end(), name) == config.boards.end())
-            throw Refusal{404, "There is no board " + json(name).dump()};
-        return name;
-    };
-
+    if (kind.access != Access::Anyone && !caller) return {401, "Sign in first"};
+    if (kind.access == Access::Administrator
+        && std::find(config.administrators.begin(), config.administrators.end(), caller->userId)
+               == config.administrators.end())
+        return {403, "Only administrators call procedures"};
+    if (request.body.size() > config.limits.bodyBytes) return {413, "The request is too large"};
     try {
-        if (!request.serverKey || !SameSecret(*request.serverKey, config.serverKey))
-            return {401, "The server key is missing or wrong"};
-        if (request.body.size() > limits.bodyBytes) return {413, "The request is too large"};
-        const std::string& path = request.path;
         json body = Parse(request.body);
-
-        if (path == wire::SignInService) {
-            Expect(body, {{"code", Type::String}, {"username", Type::String}});
-            if (!verifier) return {403, "Games-service sign-in isn't available on this server"};
-            std::string username = body["username"];
-            CheckDisplayName(username);
-            std::optional<std::string> player = verifier->Verify(body["code"]);
-            if (!player) return {401, "The games service didn't accept the code"};
-            return answerSession(store.ServiceAccount(*player, username));
-        }
-
-        if (path == wire::SignInEmail) {
-            Expect(body, {{"email", Type::String}, {"password", Type::String}});
-            std::string email = Lower(body["email"]), password = body["password"];
-            if (auto refused = limited("failure-address", address, 15 * minute, limits.failuresPerAddress))
-                return *refused;
-            if (auto refused = limited("failure-account", email, 15 * minute, limits.failuresPerAccount))
-                return *refused;
-            std::optional<Account> account = store.AccountByEmail(email);
-            // An unknown e-mail is checked against a decoy hash, so that it answers as a wrong password does, as late.
-            if (passwords.Verify(account ? account->password : "", password)) return answerSession(*account);
-            store.RecordAttempt("failure-address", address, at);
-            store.RecordAttempt("failure-account", email, at);
-            return {401, "The e-mail or the password is wrong"};
-        }
-
-        if (path == wire::CreateAccount) {
-            Expect(body, {{"email", Type::String}, {"password", Type::String}, {"displayName", Type::String}});
-            std::string email = Lower(body["email"]), password = body["password"], name = body["displayName"];
-            std::size_t atSign = email.find('@');
-            if (email.size() > 254 || atSign == std::string::npos || atSign == 0 || atSign + 1 == email.size())
-                throw Refusal{400, "That isn't an e-mail address"};
-            if (!AcceptablePassword(password)) throw Refusal{400, "A password is 10 characters to 128 bytes"};
-            CheckDisplayName(name);
-            if (auto refused = limited("creation", address, 60 * minute, limits.creationsPerAddress)) return *refused;
-            std::optional<Account> account = store.CreateEmailAccount(email, passwords.Hash(password), name);
-            if (!account) return {409, "That e-mail has an account already"};
-            store.RecordAttempt("creation", address, at);
-            return answerSession(*account);
-        }
-
-        if (path == wire::Refresh) {
-            Expect(body, {{"refreshToken", Type::String}});
-            std::optional<TokenClaims> claims = sessions.Verify(body["refreshToken"], TokenKind::Refresh, seconds);
-            std::optional<Account> account = claims ? store.AccountById(claims->userId) : std::nullopt;
-            if (!account) return {401, "The refresh token is invalid or has expired"};
-            return answerSession(*account);
-        }
-
-        if (path == wire::Users) {
-            signedIn();
-            Expect(body, {{"ids", Type::Array}});
-            std::vector<std::string> ids;
-            if (body["ids"].size() > limits.readIds)
-                throw Refusal{400, "At most " + std::to_string(limits.readIds) + " ids a request"};
-            for (const json& id : body["ids"]) {
-                if (!id.is_string()) throw Refusal{400, "A user id is a string"};
-                ids.push_back(id);
-            }
-            json users = json::array();
-            for (const Account& account : store.Accounts(ids))
-                users.push_back({{"id", account.id}, {"displayName", account.displayName}});
-            return {200, json{{"users", users}}.dump()};
-        }
-
-        if (path == wire::ReadObjects) {
-            Expect(body, {{"objects", Type::Array}});
-            const json& wanted = body["objects"];
-            if (wanted.empty() || wanted.size() > limits.readIds)
-                throw Refusal{400, "A read names 1 to " + std::to_string(limits.readIds) + " objects"};
-            std::vector<ObjectId> ids;
-            for (const json& id : wanted) {
-                Expect(id, {{"collection", Type::String}, {"key", Type::String}, {"owner", Type::String}}, "An id");
-                ObjectId& object = ids.emplace_back(ObjectId{id["collection"], id["key"], id["owner"]});
-                CheckName(object.collection, "collection");
-                CheckName(object.key, "key");
-                // Shared objects need only the server key; the caller's own need the session.
-                if (!object.owner.empty() && object.owner != signedIn().userId)
-                    throw Refusal{403, "A read names the caller's objects or shared ones"};
-            }
-            json objects = json::array();
-            for (const StoredObject& object : store.ReadObjects(ids)) {
-                int needed =
-                    object.owner.empty() ? int(wire::ReadPermission::PublicRead) : int(wire::ReadPermission::OwnerRead);
-                if (object.read < needed) continue;
-                objects.push_back({{"collection", object.collection},
-                                   {"key", object.key},
-                                   {"owner", object.owner},
-                                   {"value", object.value},
-                                   {"readPermission", object.read},
-                                   {"writePermission", object.write},
-                                   {"version", std::to_string(object.version)}});
-            }
-            return {200, json{{"objects", objects}}.dump()};
-        }
-
-        if (path == wire::WriteObjects) {
-            const std::string& owner = signedIn().userId;
-            Expect(body, {{"objects", Type::Array}});
-            const json& given = body["objects"];
-            if (given.empty() || given.size() > limits.writeObjects)
-                throw Refusal{400, "A write holds 1 to " + std::to_string(limits.writeObjects) + " objects"};
-            std::vector<StoredObject> objects;
-            for (const json& object : given) {
-                Expect(object,
-                       {{"collection", Type::String},
-                        {"key", Type::String},
-                        {"value", Type::String},
-                        {"owner", Type::String, false},
-                        {"readPermission", Type::Integer, false},
-                        {"writePermission", Type::Integer, false},
-                        {"version", Type::String, false}},
-                       "An object");
-                StoredObject& stored = objects.emplace_back(
-                    StoredObject{.collection = object["collection"],
-                                 .key = object["key"],
-                                 .owner = owner,
-                                 .value = object["value"],
-                                 .read = Get(object, "readPermission", int(wire::ReadPermission::OwnerRead)),
-                                 .write = Get(object, "writePermission", int(wire::WritePermission::OwnerWrite))});
-                CheckName(stored.collection, "collection");
-                CheckName(stored.key, "key");
-                if (Get<std::string>(object, "owner", owner) != owner)
-                    throw Refusal{403, "A write stores the caller's own objects only"};
-                if (stored.read < 0 || stored.read > 1 || stored.write < 0 || stored.write > 1)
-                    throw Refusal{400, "A client writes read permission 0 or 1, and write permission 0 or 1"};
-                if (stored.value.size() > limits.valueBytes)
-                    throw Refusal{413, "A stored value is at most " + std::to_string(limits.valueBytes) + " bytes"};
-                if (object.contains("version")) stored.expected = VersionOf(object["version"]);
-            }
-            std::vector<std::int64_t> versions = store.WriteObjects(objects, false);
-            json acks = json::array();
-            for (std::size_t i = 0; i < objects.size(); ++i)
-                acks.push_back({{"collection", objects[i].collection},
-                                {"key", objects[i].key},
-                                {"owner", objects[i].owner},
-                                {"version", std::to_string(versions[i])}});
-            return {200, json{{"acks", acks}}.dump()};
-        }
-
-        if (path == wire::WriteRecord) {
-            const std::string& owner = signedIn().userId;
-            Expect(body, {{"board", Type::String},
-                          {"score", Type::Integer},
-                          {"subscore", Type::Integer, false},
-                          {"metadata", Type::String, false}});
-            std::string name = board(body);
-            BoardRecord record{.owner = owner,
-                               .score = body["score"].get<std::int64_t>(),
-                               .subscore = Get<std::int64_t>(body, "subscore", 0),
-                               .metadata = Get<std::string>(body, "metadata", "{}")};
-            if (record.metadata.size() > limits.metadataBytes)
-                throw Refusal{413, "A record's metadata is at most " + std::to_string(limits.metadataBytes) + " bytes"};
-            BoardRecord kept = store.WriteRecord(name, record, at);
-            return {200, json{{"owner", kept.owner},
-                              {"score", kept.score},
-                              {"subscore", kept.subscore},
-                              {"metadata", kept.metadata}}
-                             .dump()};
-        }
-
-        if (path == wire::ListAround) {
-            signedIn();
-            Expect(body, {{"board", Type::String}, {"owner", Type::String}, {"limit", Type::Integer, false}});
-            std::string name = board(body);
-            int limit = Get(body, "limit", 1);
-            if (limit < 1 || limit > 100) throw Refusal{400, "A limit is 1 to 100"};
-            Around around = store.ListAround(name, body["owner"], limit);
-            json records = json::array();
-            for (const BoardRecord& record : around.records)
-                records.push_back({{"owner", record.owner},
-                                   {"score", record.score},
-                                   {"subscore", record.subscore},
-                                   {"metadata", record.metadata},
-                                   {"rank", std::to_string(record.rank)}});
-            return {200, json{{"count", std::to_string(around.count)}, {"records", records}}.dump()};
-        }
-
-        if (path == wire::DeleteRecord) {
-            const std::string& owner = signedIn().userId;
-            Expect(body, {{"board", Type::String}});
-            return {200, json{{"deleted", store.DeleteRecord(board(body), owner)}}.dump()};
-        }
-
-        if (path == wire::Procedure) {
-            const std::string& administrator = signedIn().userId;
-            Expect(body, {{"id", Type::String}, {"payload", Type::String}});
-            if (std::find(config.administrators.begin(), config.administrators.end(), administrator)
-                == config.administrators.end())
-                throw Refusal{403, "Only administrators call procedures"};
-            std::string id = body["id"];
-            json payload = Parse(body["payload"]);
-            json answer;
-            if (id == "setGlobalVariable") {
-                ExpectVariable(payload);
-                StoredObject object{.collection = payload["collection"],
-                                    .key = payload["key"],
-                                    .owner = "",
-                                    .value = payload["value"],
-                                    .read = payload["readPermission"],
-                                    .write = payload["writePermission"]};
-                if (object.collection != "global")
-                    throw Refusal{400, "Global variables live in the collection \"global\""};
-                CheckName(object.key, "key");
-                if (object.read < 0 || object.read > 2 || object.write < 0 || object.write > 1)
-                    throw Refusal{400, "Read permission is 0 to 2, write permission 0 or 1"};
-                if (object.value.size() > limits.valueBytes)
-                    throw Refusal{413, "A stored value is at most " + std::to_string(limits.valueBytes) + " bytes"};
-                store.WriteObjects({object}, true);
-                answer = {{"collection", object.collection}, {"key", object.key}};
-            } else if (id == "updateCommunityGoals") {
-                // The game sends the amounts as it sends a variable to publish: inside the envelope's value.
-                if (payload.contains("value")) {
-                    ExpectVariable(payload);
-                    json inner = Parse(payload["value"]);
-                    if (!inner.is_object() || inner.value("collection", json()) != payload["collection"]
-                        || inner.value("key", json()) != payload["key"])
-                        throw Refusal{400, "The amounts name another variable than the payload"};
-                    payload = std::move(inner);
-                }
-                Expect(payload, {{"collection", Type::String}, {"key", Type::String}, {"communityGoals", Type::Object}},
-                       "The payload");
-                ObjectId object{payload["collection"], payload["key"], ""};
-                if (object.collection != "global")
-                    throw Refusal{400, "Global variables live in the collection \"global\""};
-                CheckName(object.key, "key");
-                std::vector<std::pair<std::string, double>> amounts;
-                for (const auto& [goal, amount] : payload["communityGoals"].items()) {
-                    if (!amount.is_number() || !std::isfinite(amount.get<double>()))
-                        throw Refusal{400, "The amount of " + goal + " isn't a finite number"};
-                    amounts.emplace_back(goal, amount.get<double>());
-                }
-                store.AddProgress(object, amounts);
-                answer = {{"collection", object.collection}, {"key", object.key}};
-            } else if (id == "banUser") {
-                Expect(payload, {{"userId", Type::String}, {"reason", Type::String}}, "The payload");
-                if (!store.Exclude(payload["userId"], payload["reason"], administrator, at))
-                    throw Refusal{404, "There is no such account"};
-                answer = {{"userId", payload["userId"]}, {"excluded", true}};
-            } else if (id == "deleteLeaderboard") {
-                Expect(payload, {{"leaderboardId", Type::String}, {"ownerId", Type::String}}, "The payload");
-                json named{{"board", payload["leaderboardId"]}};
-                answer = {{"deleted", store.DeleteRecord(board(named), payload["ownerId"])}};
-            } else {
-                throw Refusal{404, "There is no procedure " + json(id).dump()};
-            }
-            return {200, json{{"payload", answer.dump()}}.dump()};
-        }
-
-        return {404, "There is no operation " + json(path).dump()};
+        return (this->*kind.serve)({.body = body, .caller = caller, .address = ClientAddress(request), .now = at});
     } catch (const Refusal& refusal) {
-        return {refusal.status, refusal.message};
+        return {refusal.status, refusal.message, refusal.retryAfter};
     } catch (const json::exception&) {
         return {400, "The request doesn't fit the operation"};
     }
+}
+
+// The client's address: the peer's own, or the one that a proxy we trust says it saw.
+std::string Api::ClientAddress(const Request& request) const {
+    if (!request.forwardedFor
+        || std::find(config.proxies.begin(), config.proxies.end(), request.peer) == config.proxies.end())
+        return request.peer;
+    const std::string& forwarded = *request.forwardedFor;
+    std::size_t comma = forwarded.rfind(',');
+    std::string address = forwarded.substr(comma == std::string::npos ? 0 : comma + 1);
+    address.erase(0, address.find_first_not_of(' '));
+    return address;
+}
+
+Response Api::AnswerSession(const Account& account, std::int64_t now) const {
+    const std::int64_t seconds = now / 1000000;
+    std::string token = sessions.Sign({account.id, TokenKind::Session, seconds + Sessions::SessionSeconds});
+    std::string refresh = sessions.Sign({account.id, TokenKind::Refresh, seconds + Sessions::RefreshSeconds});
+    return {200, json{{"token", token},
+                      {"refreshToken", refresh},
+                      {"userId", account.id},
+                      {"displayName", account.displayName},
+                      {"expiresIn", Sessions::SessionSeconds}}
+                     .dump()};
+}
+
+std::string Api::Board(const json& body) const {
+    std::string name = body["board"].get<std::string>();
+    if (std::find(config.boards.begin(), config.boards.end(), name) == config.boards.end())
+        throw Refusal{404, "There is no board " + json(name).dump()};
+    return name;
+}
+
+Response Api::SignInService(const Call& call) {
+    Expect(call.body, {{"code", Type::String}, {"username", Type::String}});
+    if (!verifier) return {403, "Games-service sign-in isn't available on this server"};
+    std::string username = call.body["username"];
+    CheckDisplayName(username);
+    std::optional<std::string> player = verifier->Verify(call.body["code"]);
+    if (!player) return {401, "The games service didn't accept the code"};
+    return AnswerSession(store.ServiceAccount(*player, username, call.now), call.now);
+}
+
+Response Api::SignInEmail(const Call& call) {
+    Expect(call.body, {{"email", Type::String}, {"password", Type::String}});
+    std::string email = Email(call.body), password = call.body["password"];
+    // No account has a longer one; it isn't worth a hash.
+    if (password.size() > MostPasswordBytes) return {401, "The e-mail or the password is wrong"};
+    Passwords::Turn turn = QueueForHashing(passwords);
+    // The attempt counts as a failure from before its hash, in the transaction that checks the limits, so parallel
+    // attempts can't pass a limit together; a right password takes it back.
+    const std::string subject = AccountSubject(email);
+    const SignInLimits limits{.window = failureWindow,
+                              .perAccount = config.limits.failuresPerAccount,
+                              .perAddress = config.limits.failuresPerAddress};
+    if (std::int64_t wait = store.RecordSignIn(subject, call.address, call.now, limits)) throw TooMany(wait);
+    std::optional<Account> account = store.AccountByEmail(email);
+    // An unknown e-mail is checked against a decoy hash, so that it answers as a wrong password does, as late.
+    if (!passwords.Verify(turn, account ? account->password : "", password))
+        return {401, "The e-mail or the password is wrong"};
+    store.ForgetSignIn(subject, call.address, call.now);
+    return AnswerSession(*account, call.now);
+}
+
+Response Api::CreateAccount(const Call& call) {
+    Expect(call.body, {{"email", Type::String}, {"password", Type::String}, {"displayName", Type::String}});
+    std::string email = Email(call.body), password = call.body["password"], name = call.body["displayName"];
+    if (!AcceptablePassword(password)) throw Refusal{400, "A password is 10 characters to 128 bytes"};
+    CheckDisplayName(name);
+    Passwords::Turn turn = QueueForHashing(passwords);
+    // Counted whatever the answer, so that the e-mails taken can't be listed faster than accounts made.
+    if (std::int64_t wait =
+            store.RecordCreation(call.address, call.now, creationWindow, config.limits.creationsPerAddress))
+        throw TooMany(wait);
+    if (store.AccountByEmail(email)) return {409, "That e-mail has an account already"};
+    std::optional<Account> account = store.CreateEmailAccount(email, passwords.Hash(turn, password), name, call.now);
+    if (!account) return {409, "That e-mail has an account already"};
+    return AnswerSession(*account, call.now);
+}
+
+Response Api::Refresh(const Call& call) {
+    Expect(call.body, {{"refreshToken", Type::String}});
+    std::optional<TokenClaims> claims =
+        sessions.Verify(call.body["refreshToken"], TokenKind::Refresh, call.now / 1000000);
+    std::optional<Account> account = claims ? store.AccountById(claims->userId) : std::nullopt;
+    if (!account) return {401, "The refresh token is invalid or has expired"};
+    return AnswerSession(*account, call.now);
+}
+
+Response Api::Users(const Call& call) {
+    Expect(call.body, {{"ids", Type::Array}});
+    const std::size_t most = config.limits.readIds;
+    if (call.body["ids"].size() > most) throw Refusal{400, "At most " + std::to_string(most) + " ids a request"};
+    std::vector<std::string> ids;
+    for (const json& id : call.body["ids"]) {
+        if (!id.is_string()) throw Refusal{400, "A user id is a string"};
+        ids.push_back(id);
+    }
+    json users = json::array();
+    for (const Account& account : store.Accounts(ids))
+        users.push_back({{"id", account.id}, {"displayName", account.displayName}});
+    return {200, json{{"users", users}}.dump()};
+}
+
+Response Api::ReadObjects(const Call& call) {
+    Expect(call.body, {{"objects", Type::Array}});
+    const json& wanted = call.body["objects"];
+    const std::size_t most = config.limits.readIds;
+    if (wanted.empty() || wanted.size() > most)
+        throw Refusal{400, "A read names 1 to " + std::to_string(most) + " objects"};
+    std::vector<ObjectId> ids;
+    for (const json& id : wanted) {
+        Expect(id, {{"collection", Type::String}, {"key", Type::String}, {"owner", Type::String}}, "An id");
+        ObjectId& object = ids.emplace_back(ObjectId{id["collection"], id["key"], id["owner"]});
+        CheckName(object.collection, "collection");
+        CheckName(object.key, "key");
+        if (object.owner.empty()) continue;
+        if (!call.caller) throw Refusal{401, "Sign in first"};
+        if (object.owner != call.caller->userId) throw Refusal{403, "A read names the caller's objects or shared ones"};
+    }
+    json objects = json::array();
+    for (const StoredObject& object : store.ReadObjects(ids)) {
+        int needed =
+            object.owner.empty() ? int(wire::ReadPermission::PublicRead) : int(wire::ReadPermission::OwnerRead);
+        if (object.read < needed) continue;
+        objects.push_back({{"collection", object.collection},
+                           {"key", object.key},
+                           {"owner", object.owner},
+                           {"value", object.value},
+                           {"readPermission", object.read},
+                           {"writePermission", object.write},
+                           {"version", std::to_string(object.version)}});
+    }
+    return {200, json{{"objects", objects}}.dump()};
+}
+
+Response Api::WriteObjects(const Call& call) {
+    const std::string& owner = call.caller->userId;
+    Expect(call.body, {{"objects", Type::Array}});
+    const json& given = call.body["objects"];
+    const std::size_t most = config.limits.writeObjects;
+    if (given.empty() || given.size() > most)
+        throw Refusal{400, "A write holds 1 to " + std::to_string(most) + " objects"};
+    std::vector<StoredObject> objects;
+    for (const json& object : given) {
+        Expect(object,
+               {{"collection", Type::String},
+                {"key", Type::String},
+                {"value", Type::String},
+                {"owner", Type::String, false},
+                {"readPermission", Type::Integer, false},
+                {"writePermission", Type::Integer, false},
+                {"version", Type::String, false}},
+               "An object");
+        StoredObject& stored = objects.emplace_back(
+            StoredObject{.collection = object["collection"],
+                         .key = object["key"],
+                         .owner = owner,
+                         .value = object["value"],
+                         .read = Get(object, "readPermission", int(wire::ReadPermission::OwnerRead)),
+                         .write = Get(object, "writePermission", int(wire::WritePermission::OwnerWrite))});
+        CheckName(stored.collection, "collection");
+        CheckName(stored.key, "key");
+        if (Get<std::string>(object, "owner", owner) != owner)
+            throw Refusal{403, "A write stores the caller's own objects only"};
+        if (stored.read < 0 || stored.read > 1 || stored.write < 0 || stored.write > 1)
+            throw Refusal{400, "A client writes read permission 0 or 1, and write permission 0 or 1"};
+        CheckValueSize(stored.value, config.limits.valueBytes);
+        if (object.contains("version")) stored.expected = VersionOf(object["version"]);
+    }
+    Store::Written written = store.WriteObjects(objects, false, call.now);
+    if (written.outcome != Store::Written::Outcome::Written) {
+        const StoredObject& refused = objects[written.which];
+        std::string name = refused.collection + "/" + refused.key;
+        if (written.outcome == Store::Written::Outcome::ReadOnly)
+            return {403, "The object " + name + " can't be written"};
+        return {409, "The object " + name + " is at version " + std::to_string(written.stored) + ", not "
+                         + std::to_string(refused.expected.value_or(0))};
+    }
+    json acks = json::array();
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        acks.push_back({{"collection", objects[i].collection},
+                        {"key", objects[i].key},
+                        {"owner", objects[i].owner},
+                        {"version", std::to_string(written.versions[i])}});
+    return {200, json{{"acks", acks}}.dump()};
+}
+
+Response Api::WriteRecord(const Call& call) {
+    Expect(call.body, {{"board", Type::String},
+                       {"score", Type::Integer},
+                       {"subscore", Type::Integer, false},
+                       {"metadata", Type::String, false}});
+    std::string name = Board(call.body);
+    BoardRecord record{.owner = call.caller->userId,
+                       .score = call.body["score"].get<std::int64_t>(),
+                       .subscore = Get<std::int64_t>(call.body, "subscore", 0),
+                       .metadata = Get<std::string>(call.body, "metadata", "{}")};
+    const std::size_t most = config.limits.metadataBytes;
+    if (record.metadata.size() > most)
+        throw Refusal{413, "A record's metadata is at most " + std::to_string(most) + " bytes"};
+    std::optional<BoardRecord> kept = store.WriteRecord(name, record, call.now);
+    if (!kept) return {403, "This account may not post to boards"};
+    return {
+        200,
+        json{{"owner", kept->owner}, {"score", kept->score}, {"subscore", kept->subscore}, {"metadata", kept->metadata}}
+            .dump()};
+}
+
+Response Api::ListAround(const Call& call) {
+    Expect(call.body, {{"board", Type::String}, {"owner", Type::String}, {"limit", Type::Integer, false}});
+    std::string name = Board(call.body);
+    std::int64_t limit = Get<std::int64_t>(call.body, "limit", 1);
+    if (limit < 1 || limit > 100) throw Refusal{400, "A limit is 1 to 100"};
+    Around around = store.ListAround(name, call.body["owner"], static_cast<int>(limit));
+    json records = json::array();
+    for (const BoardRecord& record : around.records)
+        records.push_back({{"owner", record.owner},
+                           {"score", record.score},
+                           {"subscore", record.subscore},
+                           {"metadata", record.metadata},
+                           {"rank", std::to_string(record.rank)}});
+    return {200, json{{"count", std::to_string(around.count)}, {"records", records}}.dump()};
+}
+
+Response Api::DeleteRecord(const Call& call) {
+    Expect(call.body, {{"board", Type::String}});
+    return {200, json{{"deleted", store.DeleteRecord(Board(call.body), call.caller->userId)}}.dump()};
+}
+
+Response Api::Procedure(const Call& call) {
+    Expect(call.body, {{"id", Type::String}, {"payload", Type::String}});
+    using Serve = json (Api::*)(const Call&, const json&);
+    static const std::pair<std::string_view, Serve> procedures[] = {
+        {"setGlobalVariable", &Api::SetGlobalVariable},
+        {"updateCommunityGoals", &Api::UpdateCommunityGoals},
+        {"banUser", &Api::BanUser},
+        {"deleteLeaderboard", &Api::DeleteLeaderboard},
+    };
+    std::string id = call.body["id"];
+    auto found =
+        std::find_if(std::begin(procedures), std::end(procedures), [&](const auto& p) { return p.first == id; });
+    if (found == std::end(procedures)) throw Refusal{404, "There is no procedure " + json(id).dump()};
+    json answer = (this->*found->second)(call, Parse(call.body["payload"]));
+    return {200, json{{"payload", answer.dump()}}.dump()};
+}
+
+json Api::SetGlobalVariable(const Call& call, const json& payload) {
+    ExpectVariable(payload);
+    StoredObject object{.collection = payload["collection"],
+                        .key = payload["key"],
+                        .owner = "",
+                        .value = payload["value"],
+                        .read = payload["readPermission"],
+                        .write = payload["writePermission"]};
+    if (object.collection != "global") throw Refusal{400, "Global variables live in the collection \"global\""};
+    CheckName(object.key, "key");
+    if (object.read < 0 || object.read > 2 || object.write < 0 || object.write > 1)
+        throw Refusal{400, "Read permission is 0 to 2, write permission 0 or 1"};
+    CheckValueSize(object.value, config.limits.valueBytes);
+    store.WriteObjects({object}, true, call.now);
+    return {{"collection", object.collection}, {"key", object.key}};
+}
+
+json Api::UpdateCommunityGoals(const Call& call, const json& given) {
+    json payload = given;
+    // The game sends the amounts as it sends a variable to publish: inside the envelope's value.
+    if (payload.contains("value")) {
+        ExpectVariable(payload);
+        json inner = Parse(payload["value"]);
+        if (!inner.is_object() || inner.value("collection", json()) != payload["collection"]
+            || inner.value("key", json()) != payload["key"])
+            throw Refusal{400, "The amounts name another variable than the payload"};
+        payload = std::move(inner);
+    }
+    Expect(payload, {{"collection", Type::String}, {"key", Type::String}, {"communityGoals", Type::Object}},
+           "The payload");
+    ObjectId object{payload["collection"], payload["key"], ""};
+    if (object.collection != "global") throw Refusal{400, "Global variables live in the collection \"global\""};
+    CheckName(object.key, "key");
+    std::vector<std::pair<std::string, double>> amounts;
+    for (const auto& [goal, amount] : payload["communityGoals"].items()) {
+        if (!amount.is_number() || !std::isfinite(amount.get<double>()))
+            throw Refusal{400, "The amount of " + goal + " isn't a finite number"};
+        amounts.emplace_back(goal, amount.get<double>());
+    }
+    Store::Progress progress = store.AddProgress(object, amounts, call.now);
+    const std::string name = object.collection + "/" + object.key;
+    switch (progress.outcome) {
+        case Store::Progress::Outcome::Added: break;
+        case Store::Progress::Outcome::NoObject: throw Refusal{404, "There is no " + name};
+        case Store::Progress::Outcome::NoGoals: throw Refusal{409, name + " has no community goals"};
+        case Store::Progress::Outcome::NoGoal: throw Refusal{409, name + " has no goal " + progress.goal};
+        case Store::Progress::Outcome::NotFinite:
+            throw Refusal{400, "The progress of " + progress.goal + " would not be finite"};
+    }
+    return {{"collection", object.collection}, {"key", object.key}};
+}
+
+json Api::BanUser(const Call& call, const json& payload) {
+    Expect(payload, {{"userId", Type::String}, {"reason", Type::String}}, "The payload");
+    if (!store.Exclude(payload["userId"], payload["reason"], call.caller->userId, call.now))
+        throw Refusal{404, "There is no such account"};
+    return {{"userId", payload["userId"]}, {"excluded", true}};
+}
+
+json Api::DeleteLeaderboard(const Call&, const json& payload) {
+    Expect(payload, {{"leaderboardId", Type::String}, {"ownerId", Type::String}}, "The payload");
+    json named{{"board", payload["leaderboardId"]}};
+    return {{"deleted", store.DeleteRecord(Board(named), payload["ownerId"])}};
 }
 
 }  // namespace orvak::server

@@ -1,11 +1,15 @@
 #pragma once
 
 // The operations, apart from HTTP: a request comes in as its path, headers and body, and goes out as a status and a
-// body. The front that speaks HTTP is elsewhere, so neither knows the other's library.
+// body. Each kind of request is a row of one table (its path, who may call it, the function that serves it), so the
+// front knows every path before it reads a body, and a new kind is one row and one function.
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "Config.h"
 #include "Passwords.h"
@@ -36,14 +40,65 @@ public:
 
 class Api {
 public:
+    // Who may call a kind of request. Every request carries the server key.
+    enum class Access {
+        Anyone,         // the server key alone; a session, when given, must be valid
+        Player,         // a session
+        Administrator,  // a session of an account that the configuration names
+    };
+
+    // What one request is: its body parsed, who sent it and when.
+    struct Call {
+        const nlohmann::json& body;
+        std::optional<TokenClaims> caller;  // none without a session
+        std::string address;                // the client's, as the proxies we trust tell it
+        std::int64_t now;                   // Unix microseconds
+    };
+
+    struct Kind {
+        std::string_view path;
+        Access access;
+        Response (Api::*serve)(const Call& call);
+    };
+
     // Without a verifier, the games-service sign-in answers that it isn't available, and makes no account.
     Api(const Config& config, Store& store, Passwords& passwords, ServiceVerifier* verifier = nullptr);
+
+    // The kind of request served at a path, or nothing: the front answers 404 to that before it reads the body.
+    static const Kind* Find(std::string_view path);
+    Response Handle(const Kind& kind, const Request& request);
+    // The same, finding the kind by the request's path.
     Response Handle(const Request& request);
 
     // The clock, in Unix microseconds; tests move it.
     std::function<std::int64_t()> now;
 
 private:
+    // The request kinds, one function each.
+    Response SignInService(const Call& call);
+    Response SignInEmail(const Call& call);
+    Response CreateAccount(const Call& call);
+    Response Refresh(const Call& call);
+    Response Users(const Call& call);
+    Response ReadObjects(const Call& call);
+    Response WriteObjects(const Call& call);
+    Response WriteRecord(const Call& call);
+    Response ListAround(const Call& call);
+    Response DeleteRecord(const Call& call);
+    Response Procedure(const Call& call);
+
+    // The administrators' procedures, which Procedure finds by id.
+    nlohmann::json SetGlobalVariable(const Call& call, const nlohmann::json& payload);
+    nlohmann::json UpdateCommunityGoals(const Call& call, const nlohmann::json& payload);
+    nlohmann::json BanUser(const Call& call, const nlohmann::json& payload);
+    nlohmann::json DeleteLeaderboard(const Call& call, const nlohmann::json& payload);
+
+    Response AnswerSession(const Account& account, std::int64_t now) const;
+    std::string Board(const nlohmann::json& body) const;
+    std::string ClientAddress(const Request& request) const;
+
+    static const Kind kinds[];
+
     const Config& config;  // outlives the operations
     Store& store;
     Passwords& passwords;

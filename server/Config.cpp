@@ -22,8 +22,8 @@ Config ReadConfig(const std::string& path) {
     try {
         nlohmann::json json = nlohmann::json::parse(file);
         for (const auto& [name, value] : json.items()) {
-            static const char* known[] = {"address", "port",           "certificate", "privateKey", "plainHttp",
-                                          "front",   "administrators", "boards",      "proxies",    "limits"};
+            static const char* known[] = {"address",        "port",   "certificate", "privateKey", "plainHttp",
+                                          "administrators", "boards", "proxies",     "limits"};
             if (std::find(std::begin(known), std::end(known), name) == std::end(known))
                 throw std::runtime_error("unknown setting " + name);
             (void)value;
@@ -33,9 +33,6 @@ Config ReadConfig(const std::string& path) {
         Take(json, "certificate", config.certificate);
         Take(json, "privateKey", config.privateKey);
         Take(json, "plainHttp", config.plainHttp);
-        Take(json, "front", config.front);
-        if (config.front != "httplib" && config.front != "beast")
-            throw std::runtime_error("front is \"httplib\" or \"beast\", not \"" + config.front + "\"");
         Take(json, "administrators", config.administrators);
         Take(json, "boards", config.boards);
         Take(json, "proxies", config.proxies);
@@ -45,7 +42,11 @@ Config ReadConfig(const std::string& path) {
             Take(limits, "bodyBytes", l.bodyBytes);
             Take(limits, "valueBytes", l.valueBytes);
             Take(limits, "workers", l.workers);
-            Take(limits, "timeoutSeconds", l.timeoutSeconds);
+            Take(limits, "headerSeconds", l.headerSeconds);
+            Take(limits, "bodySeconds", l.bodySeconds);
+            Take(limits, "idleSeconds", l.idleSeconds);
+            Take(limits, "connections", l.connections);
+            Take(limits, "connectionsPerAddress", l.connectionsPerAddress);
             Take(limits, "failuresPerAccount", l.failuresPerAccount);
             Take(limits, "failuresPerAddress", l.failuresPerAddress);
             Take(limits, "creationsPerAddress", l.creationsPerAddress);

@@ -16,11 +16,15 @@ struct Limits {
     std::size_t metadataBytes = 4096;
     std::size_t readIds = 16;
     std::size_t writeObjects = 4;
-    int workers = 64;              // threads that serve requests; more connections wait for one
-    int timeoutSeconds = 10;       // to read a request or write an answer
-    int failuresPerAccount = 10;   // wrong passwords in 15 minutes, by e-mail
-    int failuresPerAddress = 50;   // the same by address
-    int creationsPerAddress = 20;  // accounts made in an hour
+    int workers = 64;                 // threads that run the operations; more requests wait for one
+    int headerSeconds = 10;           // from a connection's start, or a request's first byte, to its whole header
+    int bodySeconds = 30;             // to read a request's body; and to write an answer, the header's
+    int idleSeconds = 30;             // a kept connection's wait for its next request
+    int connections = 10000;          // open at once, in all (fewer where the system gives fewer files)
+    int connectionsPerAddress = 256;  // open at once from one address, but a proxy named in `proxies`
+    int failuresPerAccount = 10;      // wrong passwords in 15 minutes, by e-mail
+    int failuresPerAddress = 50;      // the same by address
+    int creationsPerAddress = 20;     // accounts made in an hour
 };
 
 struct Config {
@@ -28,7 +32,6 @@ struct Config {
     int port = 7350;
     std::string certificate, privateKey;  // PEM files; empty: the instance makes its own for 127.0.0.1
     bool plainHttp = false;               // only behind a proxy that ends TLS
-    std::string front = "httplib";        // the HTTP front that serves: "httplib" or "beast"
     std::vector<std::string> administrators;
     std::vector<std::string> boards = {"cash"};
     std::vector<std::string> proxies;  // peers whose X-Forwarded-For names the client

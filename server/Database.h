@@ -38,6 +38,9 @@ public:
     virtual const char* ForUpdate() const = 0;
     // Takes the lock that lets one instance alone migrate, within the transaction begun.
     virtual void LockMigrations() = 0;
+    // Takes a lock named by the text until the transaction ends, for work that reads what it then writes ("" where a
+    // writer locks it all).
+    virtual void Lock(const std::string& name) = 0;
 };
 
 // A pool of connections to one database, shared by the worker threads.

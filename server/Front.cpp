@@ -1,9 +1,28 @@
+// The front on Boost.Beast and Asio. A few threads run every connection's reads and writes, each connection on a
+// strand of its own; the operations, which wait on the database and on password hashing, run on the worker pool, and
+// their answers come back to the connection's strand to be written.
 #include "Front.h"
 
+#include <algorithm>
+#include <chrono>
+#include <climits>
 #include <cstdio>
+#include <map>
 #include <mutex>
+#include <thread>
 
-#include <httplib.h>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <openssl/ssl.h>
+#include <sys/resource.h>
 
 #include "wire/Wire.h"
 
@@ -15,12 +34,12 @@ void Log(const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-Response Answer(Api& api, const Request& request) {
+Response Answer(Api& api, const Api::Kind& kind, const Request& request) {
     try {
-        return api.Handle(request);
+        return api.Handle(kind, request);
     } catch (const std::exception& error) {
         // Not acknowledged: the client may try again. The message names no value of the request.
-        Log("POST " + request.path + ": " + error.what());
+        Log(std::string(kind.path) + ": " + error.what());
         return {503, "The server can't store that now: try again"};
     }
 }
@@ -36,73 +55,414 @@ Response Health(Store& store) {
 
 namespace {
 
-struct HttplibFront : Front::Impl {
-    const Config& config;
-    std::unique_ptr<httplib::Server> server;
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+using std::chrono::seconds;
 
-    HttplibFront(const Config& config, Api& api, Store& store, const std::string& certificate,
-                 const std::string& privateKey)
-        : config(config) {
-        if (certificate.empty())
-            server = std::make_unique<httplib::Server>();
-        else
-            server = std::make_unique<httplib::SSLServer>(certificate.c_str(), privateKey.c_str());
-        const Limits& limits = config.limits;
-        int workers = limits.workers;
-        server->new_task_queue = [workers] { return new httplib::ThreadPool(static_cast<std::size_t>(workers)); };
-        // A larger body is refused with a 413 before it is read.
-        server->set_payload_max_length(limits.bodyBytes);
-        server->set_read_timeout(limits.timeoutSeconds, 0);
-        server->set_write_timeout(limits.timeoutSeconds, 0);
-        server->set_keep_alive_timeout(limits.timeoutSeconds);
-        // The library's default closes a connection after 5 requests, so that a client on TLS shook hands every fifth
-        // request, and the server spent more than half its time on the handshakes' arithmetic.
-        server->set_keep_alive_max_count(10000);
-        // An answer goes at once, not after the client's delayed acknowledgement.
-        server->set_tcp_nodelay(true);
+// TLS as the usual intermediate profile for servers: TLS 1.2 and 1.3 alone, and on 1.2 only AEAD ciphers with forward
+// secrecy, in the server's order. (TLS 1.3 has no others.)
+constexpr const char* tls12Ciphers =
+    "ECDHE-ECDSA-AES128-GCM-SHA256:ECDHE-RSA-AES128-GCM-SHA256:ECDHE-ECDSA-AES256-GCM-SHA384:"
+    "ECDHE-RSA-AES256-GCM-SHA384:ECDHE-ECDSA-CHACHA20-POLY1305:ECDHE-RSA-CHACHA20-POLY1305";
 
-        auto header = [](const httplib::Request& request, const char* name) -> std::optional<std::string> {
-            if (!request.has_header(name)) return std::nullopt;
-            return request.get_header_value(name);
-        };
-        server->Post(".*", [&api, header](const httplib::Request& in, httplib::Response& out) {
-            Response response = Answer(api, {.path = in.path,
-                                             .body = in.body,
-                                             .serverKey = header(in, std::string(wire::KeyHeader).c_str()),
-                                             .authorization = header(in, "Authorization"),
-                                             .forwardedFor = header(in, "X-Forwarded-For"),
-                                             .peer = in.remote_addr});
-            out.status = response.status;
-            if (response.retryAfter > 0) out.set_header("Retry-After", std::to_string(response.retryAfter));
-            out.set_content(response.body, response.IsJson() ? "application/json" : "text/plain; charset=utf-8");
-        });
-        // For a load balancer: answers 200 while the database answers.
-        server->Get("/health", [&store](const httplib::Request&, httplib::Response& out) {
-            Response response = Health(store);
-            out.status = response.status;
-            out.set_content(response.body, "text/plain");
-        });
-    }
+constexpr std::size_t headerBytes = 16 << 10;
+// What a client still sends after a refusal is read and dropped for this long before the close: closed on unread
+// bytes, the socket would reset, and the client could lose the answer.
+constexpr seconds lingering{1};
 
-    int Bind() override {
-        if (config.port == 0) return server->bind_to_any_port(config.address.c_str());
-        return server->bind_to_port(config.address.c_str(), config.port) ? config.port : -1;
-    }
-    void Serve() override { server->listen_after_bind(); }
-    void Stop() override { server->stop(); }
-};
+// UTC to the millisecond, as the access log writes it.
+std::string Timestamp() {
+    auto now = std::chrono::system_clock::now();
+    std::time_t whole = std::chrono::system_clock::to_time_t(now);
+    auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm utc{};
+    gmtime_r(&whole, &utc);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
+                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
+    return text;
+}
+
+// A path as the log shows it: a known one whole, anything else cut short and with its odd bytes as '?', so that what
+// a client sends can't forge a line.
+std::string Printable(std::string_view text) {
+    constexpr std::size_t most = 64;
+    std::string shown;
+    for (char c : text.substr(0, most)) shown += c > ' ' && c < 127 ? c : '?';
+    if (text.size() > most) shown += "...";
+    return shown;
+}
 
 }  // namespace
 
-std::unique_ptr<Front::Impl> MakeHttplibFront(const Config& config, Api& api, Store& store,
-                                              const std::string& certificate, const std::string& privateKey) {
-    return std::make_unique<HttplibFront>(config, api, store, certificate, privateKey);
+struct Front::Impl {
+    Impl(const Config& config, Api& api, Store& store, const std::string& certificate, const std::string& privateKey);
+    ~Impl();
+
+    int Bind();
+    void Serve();
+    void Stop();
+    void Accept();
+    void Admit(tcp::socket socket);
+
+    // What Stop reaches of a connection.
+    struct Open {
+        virtual ~Open() = default;
+        virtual void Close() = 0;
+    };
+    void Register(const std::shared_ptr<Open>& connection);
+    void Closed(Open* connection, const std::string& address);
+    template <typename Stream>
+    class Connection;
+
+    const Config& config;
+    const Limits& limits;
+    Api& api;
+    Store& store;
+    asio::io_context io;
+    tcp::acceptor acceptor{io};
+    asio::steady_timer pause{io};  // after an accept failed for want of file descriptors
+    std::unique_ptr<asio::ssl::context> tls;
+    asio::thread_pool workers;
+    std::atomic<bool> stopping{false};
+    std::int64_t capacity;
+
+    mutable std::mutex mutex;  // of what follows
+    std::map<Open*, std::weak_ptr<Open>> connections;
+    std::map<std::string, int> openFrom;  // by address
+    Counts counts;
+    Clock::time_point refusalLogged;
+};
+
+template <typename Stream>
+class Front::Impl::Connection : public Front::Impl::Open, public std::enable_shared_from_this<Connection<Stream>> {
+public:
+    template <typename... StreamArguments>
+    Connection(Impl& front, std::string peer, StreamArguments&&... arguments)
+        : front(front),
+          limits(front.limits),
+          peer(std::move(peer)),
+          stream(std::forward<StreamArguments>(arguments)...) {}
+    ~Connection() override { front.Closed(this, peer); }
+
+    void Start() {
+        // One deadline from the accept to the first request's whole header, the TLS handshake within it.
+        Lowest().expires_after(seconds(limits.headerSeconds));
+        if constexpr (isTls)
+            stream.async_handshake(asio::ssl::stream_base::server, [self = Self()](beast::error_code error) {
+                if (!error) self->Wait();
+            });
+        else
+            Wait();
+    }
+
+    void Close() override {
+        asio::post(stream.get_executor(), [self = Self()] { self->Lowest().close(); });
+    }
+
+private:
+    static constexpr bool isTls = !std::is_same_v<Stream, beast::tcp_stream>;
+
+    std::shared_ptr<Connection> Self() { return this->shared_from_this(); }
+    beast::tcp_stream& Lowest() { return beast::get_lowest_layer(stream); }
+
+    // Until the next request's first bytes, for as long as an idle connection is kept.
+    void Wait() {
+        bool pending = buffer.size() > 0;
+        if constexpr (isTls) pending = pending || SSL_pending(stream.native_handle()) > 0;
+        if (first || pending) return ReadHeader();
+        Lowest().expires_after(seconds(limits.idleSeconds));
+        stream.async_read_some(buffer.prepare(4096), [self = Self()](beast::error_code error, std::size_t got) {
+            if (error) return;
+            self->buffer.commit(got);
+            self->Lowest().expires_after(seconds(self->limits.headerSeconds));
+            self->ReadHeader();
+        });
+    }
+
+    void ReadHeader() {
+        first = false;
+        parser.emplace();
+        parser->header_limit(headerBytes);
+        parser->body_limit(limits.bodyBytes);
+        http::async_read_header(stream, buffer, *parser,
+                                [self = Self()](beast::error_code error, std::size_t) { self->OnHeader(error); });
+    }
+
+    void OnHeader(beast::error_code error) {
+        started = Clock::now();
+        // A longer Content-Length than the limit stops the parser here; a chunked body, where it passes the limit.
+        if (error == http::error::body_limit) return Refuse({413, "The request is too large"});
+        if (error == http::error::header_limit) return Refuse({431, "The request's header is too large"});
+        if (error) return;
+        const auto& in = parser->get();
+        method = std::string(in.method_string());
+        std::string_view target(in.target().data(), in.target().size());
+        path = std::string(target.substr(0, target.find('?')));
+        // An unknown path or method costs no reading of its body, nor any work.
+        if (path == "/health") {
+            if (in.method() != http::verb::get) return Refuse({405, "Method Not Allowed"});
+        } else if (!(kind = front.api.Find(path))) {
+            return Refuse({404, "Not Found"});
+        } else if (in.method() != http::verb::post) {
+            return Refuse({405, "Method Not Allowed"});
+        }
+        Lowest().expires_after(seconds(limits.bodySeconds));
+        http::async_read(stream, buffer, *parser,
+                         [self = Self()](beast::error_code error, std::size_t) { self->OnBody(error); });
+    }
+
+    void OnBody(beast::error_code error) {
+        if (error == http::error::body_limit) return Refuse({413, "The request is too large"});
+        if (error) return;
+        // The deadline stops while the operation runs: its time is the worker's, not the client's.
+        Lowest().expires_never();
+        const auto& in = parser->get();
+        auto header = [&in](std::string_view name) -> std::optional<std::string> {
+            auto found = in.find(beast::string_view(name.data(), name.size()));
+            if (found == in.end()) return std::nullopt;
+            return std::string(found->value());
+        };
+        Request request{.path = path,
+                        .body = std::move(parser->get().body()),
+                        .serverKey = header(wire::KeyHeader),
+                        .authorization = header("Authorization"),
+                        .forwardedFor = header("X-Forwarded-For"),
+                        .peer = peer};
+        bool keepAlive = in.keep_alive();
+        // The guard keeps the connections' threads running until the answer is back on the strand.
+        asio::post(front.workers, [self = Self(), request = std::move(request), keepAlive,
+                                   guard = asio::make_work_guard(front.io)]() mutable {
+            Response response = self->kind ? Answer(self->front.api, *self->kind, request) : Health(self->front.store);
+            asio::post(self->stream.get_executor(), [self, response = std::move(response), keepAlive]() mutable {
+                self->Write(std::move(response), keepAlive, false);
+            });
+        });
+    }
+
+    // Answers and closes, dropping the unread rest of the request.
+    void Refuse(Response response) { Write(std::move(response), false, true); }
+
+    void Write(Response answer, bool keepAlive, bool unread) {
+        keepAlive = keepAlive && !front.stopping;
+        auto out = std::make_shared<http::response<http::string_body>>(static_cast<http::status>(answer.status),
+                                                                       parser ? parser->get().version() : 11);
+        out->set(http::field::content_type, answer.IsJson() ? "application/json" : "text/plain; charset=utf-8");
+        if (answer.retryAfter > 0) out->set(http::field::retry_after, std::to_string(answer.retryAfter));
+        out->keep_alive(keepAlive);
+        out->body() = std::move(answer.body);
+        out->prepare_payload();
+        Lowest().expires_after(seconds(limits.headerSeconds));
+        http::async_write(stream, *out, [self = Self(), out, keepAlive, unread](beast::error_code error, std::size_t) {
+            self->LogAccess(out->result_int(), out->body().size());
+            if (error) return;
+            if (keepAlive) return self->Wait();
+            if (unread) return self->Linger();
+            self->Shutdown();
+        });
+    }
+
+    // One line a request: never a body, a header's value or a token.
+    void LogAccess(unsigned status, std::size_t bytes) {
+        auto millis = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+        char figures[64];
+        std::snprintf(figures, sizeof figures, "%u %.1f ms %zu bytes", status, millis, bytes);
+        Log(Timestamp() + " " + peer + " " + Printable(method) + " "
+            + (kind || path == "/health" ? path : Printable(path)) + " " + figures);
+    }
+
+    void Linger() {
+        beast::error_code ignored;
+        Lowest().socket().shutdown(tcp::socket::shutdown_send, ignored);
+        Lowest().expires_after(lingering);
+        Drop();
+    }
+    void Drop() {
+        Lowest().async_read_some(asio::buffer(dropped), [self = Self()](beast::error_code error, std::size_t got) {
+            self->droppedBytes += got;
+            if (!error && self->droppedBytes <= 2 * self->limits.bodyBytes) self->Drop();
+        });
+    }
+
+    void Shutdown() {
+        if constexpr (isTls) {
+            Lowest().expires_after(lingering);
+            stream.async_shutdown([self = Self()](beast::error_code) { self->Lowest().close(); });
+        } else {
+            beast::error_code ignored;
+            Lowest().socket().shutdown(tcp::socket::shutdown_send, ignored);
+        }
+    }
+
+    Impl& front;
+    const Limits& limits;
+    const std::string peer;
+    Stream stream;
+    beast::flat_buffer buffer{64 << 10};
+    std::optional<http::request_parser<http::string_body>> parser;
+    bool first = true;
+    const Api::Kind* kind = nullptr;  // none for /health
+    std::string method, path;
+    Clock::time_point started = Clock::now();
+    std::array<char, 16384> dropped;
+    std::size_t droppedBytes = 0;
+};
+
+Front::Impl::Impl(const Config& config, Api& api, Store& store, const std::string& certificate,
+                  const std::string& privateKey)
+    : config(config),
+      limits(config.limits),
+      api(api),
+      store(store),
+      workers(static_cast<std::size_t>(config.limits.workers)),
+      capacity(config.limits.connections) {
+    if (certificate.empty()) return;
+    tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
+    SSL_CTX* context = tls->native_handle();
+    SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION);
+    SSL_CTX_set_options(context, SSL_OP_CIPHER_SERVER_PREFERENCE | SSL_OP_NO_RENEGOTIATION | SSL_OP_NO_COMPRESSION);
+    // An idle connection gives back its buffers.
+    SSL_CTX_set_mode(context, SSL_MODE_RELEASE_BUFFERS);
+    if (SSL_CTX_set_cipher_list(context, tls12Ciphers) != 1
+        || SSL_CTX_set1_groups_list(context, "X25519:P-256:P-384") != 1)
+        throw std::runtime_error("this OpenSSL lacks the ciphers the server speaks");
+    tls->use_certificate_chain_file(certificate);
+    tls->use_private_key_file(privateKey, asio::ssl::context::pem);
+}
+
+Front::Impl::~Impl() {
+    Stop();
+    workers.join();
+}
+
+int Front::Impl::Bind() {
+    auto refuse = [&](const std::string& why) {
+        return std::runtime_error("can't listen on " + config.address + ":" + std::to_string(config.port) + ": " + why);
+    };
+    boost::system::error_code error;
+    tcp::endpoint at(asio::ip::make_address(config.address, error), static_cast<unsigned short>(config.port));
+    if (error) throw refuse("that isn't an address");
+    acceptor.open(at.protocol(), error);
+    // Without SO_REUSEPORT, so that a second server can't share a port that one holds.
+    if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+    if (!error) acceptor.bind(at, error);
+    if (error == asio::error::address_in_use) throw refuse("another program holds it");
+    // The system caps the backlog at its own maximum.
+    if (!error) acceptor.listen(INT_MAX, error);
+    if (error) throw refuse(error.message());
+
+    // Every connection is a file: take all the system allows, and keep room for the database's and the files'.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+        getrlimit(RLIMIT_NOFILE, &files);
+        auto room = static_cast<std::int64_t>(std::min<rlim_t>(files.rlim_cur, 1 << 30)) - 2 * limits.workers - 64;
+        capacity = std::max<std::int64_t>(1, std::min<std::int64_t>(capacity, room));
+    }
+    return acceptor.local_endpoint().port();
+}
+
+void Front::Impl::Serve() {
+    if (stopping) return;
+    Accept();
+    int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 4, 1, 4);
+    std::vector<std::thread> more;
+    for (int i = 1; i < threads; ++i) more.emplace_back([this] { io.run(); });
+    io.run();
+    for (std::thread& thread : more) thread.join();
+    workers.join();
+}
+
+void Front::Impl::Stop() {
+    if (stopping.exchange(true)) return;
+    asio::post(io, [this] {
+        boost::system::error_code ignored;
+        acceptor.close(ignored);
+        pause.cancel();
+    });
+    // Closed outside the lock: the last hold of a connection ends in its destructor, which takes the lock.
+    std::vector<std::shared_ptr<Open>> open;
+    {
+        std::lock_guard lock(mutex);
+        for (auto& [at, weak] : connections)
+            if (std::shared_ptr<Open> connection = weak.lock()) open.push_back(std::move(connection));
+    }
+    for (const auto& connection : open) connection->Close();
+}
+
+void Front::Impl::Accept() {
+    acceptor.async_accept(asio::make_strand(io), [this](boost::system::error_code error, tcp::socket socket) {
+        if (stopping || error == asio::error::operation_aborted) return;
+        if (error) {
+            // Out of file descriptors, most likely: a moment's pause rather than a spin.
+            pause.expires_after(std::chrono::milliseconds(50));
+            pause.async_wait([this](boost::system::error_code waited) {
+                if (!waited) Accept();
+            });
+            return;
+        }
+        Admit(std::move(socket));
+        Accept();
+    });
+}
+
+void Front::Impl::Admit(tcp::socket socket) {
+    boost::system::error_code error;
+    tcp::endpoint remote = socket.remote_endpoint(error);
+    if (error) return;
+    std::string address = remote.address().to_string();
+    {
+        std::lock_guard lock(mutex);
+        // A proxy that we trust speaks for many clients, so its address has no cap of its own.
+        bool proxy = std::find(config.proxies.begin(), config.proxies.end(), address) != config.proxies.end();
+        if (counts.open >= capacity || (!proxy && openFrom[address] >= limits.connectionsPerAddress)) {
+            ++counts.refused;
+            if (openFrom[address] == 0) openFrom.erase(address);
+            // One line a second at most: a flood of refusals mustn't become a flood of the log.
+            if (Clock::now() - refusalLogged >= seconds(1)) {
+                refusalLogged = Clock::now();
+                Log(Timestamp() + " " + address + " refused a connection: " + std::to_string(counts.open) + " open, "
+                    + std::to_string(counts.refused) + " refused so far");
+            }
+            return;  // the socket closes as it goes
+        }
+        ++counts.open;
+        ++openFrom[address];
+    }
+    // An answer goes at once, not after the client's delayed acknowledgement.
+    socket.set_option(tcp::no_delay(true), error);
+    auto start = [this](auto made) {
+        Register(made);
+        made->Start();
+    };
+    if (tls)
+        start(std::make_shared<Connection<beast::ssl_stream<beast::tcp_stream>>>(*this, address, std::move(socket),
+                                                                                 *tls));
+    else
+        start(std::make_shared<Connection<beast::tcp_stream>>(*this, address, std::move(socket)));
+}
+
+void Front::Impl::Register(const std::shared_ptr<Open>& connection) {
+    std::lock_guard lock(mutex);
+    connections[connection.get()] = connection;
+    // Admitted while Stop ran: it goes the way of the others.
+    if (stopping) connection->Close();
+}
+
+void Front::Impl::Closed(Open* connection, const std::string& address) {
+    std::lock_guard lock(mutex);
+    connections.erase(connection);
+    --counts.open;
+    if (--openFrom[address] <= 0) openFrom.erase(address);
 }
 
 Front::Front(const Config& config, Api& api, Store& store, const std::string& certificate,
              const std::string& privateKey)
-    : impl(config.front == "beast" ? MakeBeastFront(config, api, store, certificate, privateKey)
-                                   : MakeHttplibFront(config, api, store, certificate, privateKey)) {}
+    : impl(std::make_unique<Impl>(config, api, store, certificate, privateKey)) {}
 
 Front::~Front() = default;
 
@@ -116,6 +476,11 @@ void Front::Serve() {
 
 void Front::Stop() {
     impl->Stop();
+}
+
+Front::Counts Front::Connections() const {
+    std::lock_guard lock(impl->mutex);
+    return impl->counts;
 }
 
 }  // namespace orvak::server

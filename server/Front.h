@@ -1,11 +1,13 @@
 #pragma once
 
-// The HTTP(S) front: it turns each POST into a Request for the operations, and their Response back, on a bounded pool
-// of worker threads. Two libraries can serve, as the configuration's "front" says; nothing else of the server sees
-// either, and the operations answer alike behind both.
+// The HTTP(S) front: it reads requests, hands each to the operations on a bounded pool of worker threads, and writes
+// their answers back. Connections are served asynchronously, so a slow or idle one costs a little memory and no
+// thread; each has a deadline for its request's header, one for its body and an idle timeout, and the open ones are
+// capped in all and per address. Nothing else of the server sees the HTTP library.
 
-#include <functional>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Api.h"
 #include "Config.h"
@@ -17,31 +19,31 @@ public:
     // Without certificate and key paths it speaks plain HTTP.
     Front(const Config& config, Api& api, Store& store, const std::string& certificate, const std::string& privateKey);
     ~Front();
-    // Binds the address; port 0 takes a free one. Answers the port, or -1.
+    Front(const Front&) = delete;
+
+    // Binds the address; port 0 takes a free one. Answers the port, and throws with a message for the operator when
+    // the address can't be had (another program holding the port among them).
     int Bind();
-    // Serves until Stop.
+    // Serves on this thread and a few of its own until Stop; answers once every connection has closed.
     void Serve();
+    // From any thread: stops accepting, closes every connection and lets the requests being served finish.
     void Stop();
 
-    // What a front of one library does; made by the functions below.
-    struct Impl {
-        virtual ~Impl() = default;
-        virtual int Bind() = 0;
-        virtual void Serve() = 0;
-        virtual void Stop() = 0;
+    // Connections open now, and those closed at once because a cap was reached.
+    struct Counts {
+        std::int64_t open = 0, refused = 0;
     };
+    Counts Connections() const;
+
+    struct Impl;
 
 private:
     std::unique_ptr<Impl> impl;
 };
 
-std::unique_ptr<Front::Impl> MakeHttplibFront(const Config& config, Api& api, Store& store,
-                                              const std::string& certificate, const std::string& privateKey);
-std::unique_ptr<Front::Impl> MakeBeastFront(const Config& config, Api& api, Store& store,
-                                            const std::string& certificate, const std::string& privateKey);
-
-// The operations' answer to a POST; a store that fails is a 503, logged without the request's values.
-Response Answer(Api& api, const Request& request);
+// The operations' answer to a request of a known kind; a store that fails is a 503, logged without the request's
+// values.
+Response Answer(Api& api, const Api::Kind& kind, const Request& request);
 // GET /health: 200 while the database answers.
 Response Health(Store& store);
 

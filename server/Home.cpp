@@ -31,15 +31,24 @@ void WriteSecret(const fs::path& path, const std::string& text) {
     fs::rename(temporary, path);
 }
 
-std::string ReadOrMake(const fs::path& path, std::size_t bytes) {
-    if (fs::exists(path)) {
-        std::ifstream file(path);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
+// A key kept in a file as hex: read back whole, or made when the file is missing.
+std::string ReadOrMake(const fs::path& path, std::size_t bytes, bool* made = nullptr) {
+    if (made) *made = false;
+    if (!fs::exists(path)) {
+        std::string key = Hex(RandomBytes(bytes));
+        WriteSecret(path, key);
+        if (made) *made = true;
+        return key;
     }
-    std::string key = Hex(RandomBytes(bytes));
-    WriteSecret(path, key);
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string key = text.str();
+    // Kept as it is read, but an editor's line break at the end doesn't make a short key long enough.
+    std::size_t length = key.find_last_not_of("\r\n") + 1;
+    if (length < 2 * bytes)
+        throw std::runtime_error(path.string() + " holds " + std::to_string(length) + " characters where its key has "
+                                 + std::to_string(2 * bytes) + ": restore it, or remove it to make a new key");
     return key;
 }
 
@@ -58,9 +67,9 @@ fs::path DefaultFolder() {
 Home OpenHome(const fs::path& folder, bool withCertificate) {
     fs::create_directories(folder);
     fs::permissions(folder, fs::perms::owner_all);
-    Home home{.folder = folder,
-              .serverKey = ReadOrMake(folder / "server-key", 16),
-              .signingKey = ReadOrMake(folder / "signing-key", 32)};
+    Home home{.folder = folder};
+    home.serverKey = ReadOrMake(folder / "server-key", 16, &home.madeServerKey);
+    home.signingKey = ReadOrMake(folder / "signing-key", 32);
     if (withCertificate) {
         home.certificate = folder / "certificate.pem";
         home.privateKey = folder / "private-key.pem";

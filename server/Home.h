@@ -12,12 +12,14 @@ struct Home {
     std::filesystem::path folder;
     std::string serverKey, signingKey;
     std::filesystem::path certificate, privateKey;
+    bool madeServerKey = false;  // this start made the server key: it is printed this once
 };
 
 // $XDG_DATA_HOME/orvak-server, or ~/.local/share/orvak-server.
 std::filesystem::path DefaultFolder();
 
-// Makes the folder and what's missing in it; `withCertificate` makes the certificate and its key too.
+// Makes the folder and what's missing in it; `withCertificate` makes the certificate and its key too. Throws, naming
+// the file, on a key file shorter than a key: an empty key would sign tokens that anyone can make.
 Home OpenHome(const std::filesystem::path& folder, bool withCertificate);
 
 // Writes a new self-signed certificate for 127.0.0.1 that is its own authority, and its private key (mode 0600).

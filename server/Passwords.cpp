@@ -24,10 +24,28 @@ private:
 
 }  // namespace
 
-Passwords::Passwords()
-    : slots(static_cast<std::ptrdiff_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 1024u))) {}
+namespace {
+int Cores() {
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 512u));
+}
+}  // namespace
 
-std::string Passwords::Hash(const std::string& password) {
+Passwords::Passwords(int running)
+    : most(2 * (running > 0 ? std::min(running, 512) : Cores())), slots(static_cast<std::ptrdiff_t>(most / 2)) {}
+
+std::optional<Passwords::Turn> Passwords::Queue() {
+    if (queued.fetch_add(1) >= most) {
+        queued.fetch_sub(1);
+        return std::nullopt;
+    }
+    return Turn(queued);
+}
+
+std::string Passwords::Hash(Turn&, const std::string& password) {
+    return HashNow(password);
+}
+
+std::string Passwords::HashNow(const std::string& password) {
     std::string salt = RandomBytes(saltBytes);
     std::string encoded(argon2_encodedlen(Passes, MemoryKiB, Lanes, saltBytes, hashBytes, Argon2_id), '\0');
     Slot slot(slots);
@@ -39,7 +57,7 @@ std::string Passwords::Hash(const std::string& password) {
     return encoded;
 }
 
-bool Passwords::Verify(const std::string& encoded, const std::string& password) {
+bool Passwords::Verify(Turn&, const std::string& encoded, const std::string& password) {
     if (encoded.empty()) MakeDecoy();
     Slot slot(slots);
     bool right =
@@ -48,13 +66,13 @@ bool Passwords::Verify(const std::string& encoded, const std::string& password) 
 }
 
 void Passwords::MakeDecoy() {
-    std::call_once(decoyMade, [&] { decoy = Hash(Hex(RandomBytes(16))); });
+    std::call_once(decoyMade, [&] { decoy = HashNow(Hex(RandomBytes(16))); });
 }
 
 bool AcceptablePassword(const std::string& password) {
     std::size_t characters =
         std::count_if(password.begin(), password.end(), [](unsigned char c) { return (c & 0xC0) != 0x80; });
-    return characters >= 10 && password.size() <= 128;
+    return characters >= 10 && password.size() <= MostPasswordBytes;
 }
 
 }  // namespace orvak::server

@@ -54,6 +54,9 @@ public:
     void Rollback() override { Exec("ROLLBACK", {}); }
     const char* ForUpdate() const override { return " FOR UPDATE"; }
     void LockMigrations() override { Exec("SELECT pg_advisory_xact_lock(7350)", {}); }
+    void Lock(const std::string& name) override {
+        Exec("SELECT pg_advisory_xact_lock(hashtextextended($1, 7350))", {name});
+    }
 
     struct Conflict : DatabaseError {
         using DatabaseError::DatabaseError;

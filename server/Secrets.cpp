@@ -77,6 +77,13 @@ bool FromBase64Url(std::string_view text, std::string& bytes) {
     return count < 6 && (bits & ((1u << count) - 1)) == 0;
 }
 
+std::string Sha256(std::string_view message) {
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    EVP_Digest(message.data(), message.size(), digest.data(), &length, EVP_sha256(), nullptr);
+    return std::string(reinterpret_cast<const char*>(digest.data()), length);
+}
+
 std::string HmacSha256(std::string_view key, std::string_view message) {
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
     unsigned int length = 0;

@@ -20,6 +20,7 @@ std::string Base64Url(std::string_view bytes);
 // Answers false on text that isn't unpadded base64url.
 bool FromBase64Url(std::string_view text, std::string& bytes);
 
+std::string Sha256(std::string_view message);
 std::string HmacSha256(std::string_view key, std::string_view message);
 // Compares in a time that doesn't depend on where the two differ.
 bool SameSecret(std::string_view a, std::string_view b);

@@ -75,6 +75,7 @@ public:
     const char* ForUpdate() const override { return ""; }
     // BEGIN IMMEDIATE already holds the one write lock of the file.
     void LockMigrations() override {}
+    void Lock(const std::string&) override {}
 
 private:
     [[noreturn]] void Fail(const char* step) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -62,9 +63,13 @@ constexpr const char* migrations[] = {
     R"(
     ALTER TABLE objects ADD COLUMN version BIGINT NOT NULL DEFAULT 1
     )",
+    // 3: the limits count an account by a digest of its e-mail, no longer by the e-mail, which they needn't keep.
+    R"(
+    DELETE FROM attempts WHERE kind = 'failure-account'
+    )",
 };
 
-// Attempts older than this count for nothing, and are cleared as new ones come.
+// Attempts older than this are cleared as new ones come: longer than any limit's window.
 constexpr std::int64_t attemptsKept = 3600LL * 1000000;
 
 std::int64_t Integer(const std::optional<std::string>& text) {
@@ -142,10 +147,61 @@ BoardRecord ToRecord(const Row& row) {
     return {.owner = *row[0], .score = Integer(row[1]), .subscore = Integer(row[2]), .metadata = *row[3]};
 }
 
+// Thrown out of a transaction to roll it back, with the outcome to answer.
+template <typename Outcome>
+struct Refused {
+    Outcome outcome;
+};
+
+// Sign-in attempts. Those older than attemptsKept count for nothing, and are cleared as new ones come.
+struct Attempts {
+    std::int64_t count = 0, earliest = 0;
+};
+
+Attempts CountAttempts(Connection& connection, const std::string& kind, const std::string& subject,
+                       std::int64_t since) {
+    Rows rows = connection.Exec("SELECT count(*), min(at) FROM attempts WHERE kind = $1 AND subject = $2 AND at > $3",
+                                {kind, subject, since});
+    return {.count = Integer(rows[0][0]), .earliest = Integer(rows[0][1])};
+}
+
+void InsertAttempt(Connection& connection, const std::string& kind, const std::string& subject, std::int64_t at) {
+    connection.Exec("INSERT INTO attempts (kind, subject, at) VALUES ($1, $2, $3)", {kind, subject, at});
+}
+
+void ForgetOldAttempts(Connection& connection, std::int64_t now) {
+    connection.Exec("DELETE FROM attempts WHERE at < $1", {now - attemptsKept});
+}
+
+// Takes the locks of the subjects whose attempts a transaction counts and adds to, always in one order, so that two
+// transactions never wait on each other in a circle.
+void LockSubjects(Connection& connection, std::vector<std::string> subjects) {
+    std::sort(subjects.begin(), subjects.end());
+    for (const std::string& subject : subjects) connection.Lock(subject);
+}
+
+std::string Pair(const std::string& account, const std::string& address) {
+    return address + " " + account;
+}
+
+// The three records of a failed sign-in: by address, by account, and by the two together.
+std::vector<std::pair<std::string, std::string>> SignInSubjects(const std::string& account,
+                                                                const std::string& address) {
+    return {{"failure-address", address}, {"failure-account", account}, {"failure-pair", Pair(account, address)}};
+}
+
 }  // namespace
 
 std::int64_t Bucket(std::int64_t score) {
     return FloorDivide(score, 1000);
+}
+
+std::pair<std::int64_t, std::int64_t> BucketScores(std::int64_t bucket) {
+    // The first and last buckets are cut by the ends of the range: counted wide, the bounds would overflow.
+    constexpr __int128 least = std::numeric_limits<std::int64_t>::min(),
+                       most = std::numeric_limits<std::int64_t>::max();
+    __int128 first = __int128{bucket} * 1000, last = first + 999;
+    return {static_cast<std::int64_t>(std::max(first, least)), static_cast<std::int64_t>(std::min(last, most))};
 }
 
 int Store::SchemaVersion() {
@@ -188,9 +244,8 @@ std::optional<Account> Store::AccountById(const std::string& id) {
 }
 
 std::optional<Account> Store::CreateEmailAccount(const std::string& email, const std::string& passwordHash,
-                                                 const std::string& displayName) {
+                                                 const std::string& displayName, std::int64_t now) {
     std::string id = NewUserId();
-    std::int64_t now = NowMicros();
     return database->Transaction([&](Connection& connection) -> std::optional<Account> {
         Rows made = connection.Exec(
             "INSERT INTO accounts (id, email, password, display_name, created) "
@@ -202,9 +257,8 @@ std::optional<Account> Store::CreateEmailAccount(const std::string& email, const
     });
 }
 
-Account Store::ServiceAccount(const std::string& serviceId, const std::string& displayName) {
+Account Store::ServiceAccount(const std::string& serviceId, const std::string& displayName, std::int64_t now) {
     std::string id = NewUserId();
-    std::int64_t now = NowMicros();
     return database->Transaction([&](Connection& connection) {
         Rows found =
             connection.Exec("SELECT id, display_name, password FROM accounts WHERE service_id = $1", {serviceId});
@@ -229,20 +283,38 @@ std::vector<Account> Store::Accounts(const std::vector<std::string>& ids) {
     });
 }
 
-Store::Attempts Store::CountAttempts(const std::string& kind, const std::string& subject, std::int64_t since) {
-    return database->Read([&](Connection& connection) {
-        Rows rows = connection.Exec(
-            "SELECT count(*), min(at) FROM attempts WHERE kind = $1 AND subject = $2 AND at "
-            "> $3",
-            {kind, subject, since});
-        return Attempts{.count = Integer(rows[0][0]), .earliest = Integer(rows[0][1])};
+std::int64_t Store::RecordSignIn(const std::string& account, const std::string& address, std::int64_t now,
+                                 const SignInLimits& limits) {
+    return database->Transaction([&](Connection& connection) -> std::int64_t {
+        LockSubjects(connection, {"failure-address " + address, "failure-account " + account});
+        ForgetOldAttempts(connection, now);
+        const std::int64_t since = now - limits.window;
+        Attempts byAddress = CountAttempts(connection, "failure-address", address, since);
+        if (byAddress.count >= limits.perAddress) return byAddress.earliest + limits.window - now;
+        Attempts byAccount = CountAttempts(connection, "failure-account", account, since);
+        if (byAccount.count >= limits.perAccount
+            && CountAttempts(connection, "failure-pair", Pair(account, address), since).count > 0)
+            return byAccount.earliest + limits.window - now;
+        for (auto [kind, subject] : SignInSubjects(account, address)) InsertAttempt(connection, kind, subject, now);
+        return 0;
     });
 }
 
-void Store::RecordAttempt(const std::string& kind, const std::string& subject, std::int64_t at) {
+void Store::ForgetSignIn(const std::string& account, const std::string& address, std::int64_t now) {
     database->Transaction([&](Connection& connection) {
-        connection.Exec("DELETE FROM attempts WHERE at < $1", {at - attemptsKept});
-        connection.Exec("INSERT INTO attempts (kind, subject, at) VALUES ($1, $2, $3)", {kind, subject, at});
+        for (auto [kind, subject] : SignInSubjects(account, address))
+            connection.Exec("DELETE FROM attempts WHERE kind = $1 AND subject = $2 AND at = $3", {kind, subject, now});
+    });
+}
+
+std::int64_t Store::RecordCreation(const std::string& address, std::int64_t now, std::int64_t window, int most) {
+    return database->Transaction([&](Connection& connection) -> std::int64_t {
+        LockSubjects(connection, {"creation " + address});
+        ForgetOldAttempts(connection, now);
+        Attempts made = CountAttempts(connection, "creation", address, now - window);
+        if (made.count >= most) return made.earliest + window - now;
+        InsertAttempt(connection, "creation", address, now);
+        return 0;
     });
 }
 
@@ -264,83 +336,95 @@ std::vector<StoredObject> Store::ReadObjects(const std::vector<ObjectId>& ids) {
     });
 }
 
-std::vector<std::int64_t> Store::WriteObjects(const std::vector<StoredObject>& objects, bool asServer) {
-    std::int64_t now = NowMicros();
-    return database->Transaction([&](Connection& connection) {
-        std::vector<std::int64_t> versions;
-        for (const StoredObject& object : objects) {
-            std::vector<Value> values = {
-                object.collection,          object.key, object.owner,          object.value, std::int64_t{object.read},
-                std::int64_t{object.write}, now,        std::int64_t{asServer}};
-            // One statement an object: an object stored with write permission 0 is left as it is, and so is one
-            // that has moved on from the version the writer expects; either refuses the lot.
-            Rows written;
-            if (!object.expected) {
-                written = connection.Exec(
-                    "INSERT INTO objects (collection, key, owner, value, read_permission, write_permission, updated) "
-                    "VALUES ($1, $2, $3, $4, $5, $6, $7) ON CONFLICT (collection, key, owner) DO UPDATE SET value = "
-                    "$4, read_permission = $5, write_permission = $6, updated = $7, version = objects.version + 1 "
-                    "WHERE objects.write_permission <> 0 OR $8 = 1 RETURNING version",
-                    values);
-            } else if (*object.expected == 0) {
-                values.resize(7);
-                written = connection.Exec(
-                    "INSERT INTO objects (collection, key, owner, value, read_permission, write_permission, updated) "
-                    "VALUES ($1, $2, $3, $4, $5, $6, $7) ON CONFLICT (collection, key, owner) DO NOTHING "
-                    "RETURNING version",
-                    values);
-            } else {
-                values.push_back(*object.expected);
-                written = connection.Exec(
-                    "UPDATE objects SET value = $4, read_permission = $5, write_permission = $6, updated = $7, "
-                    "version = version + 1 WHERE collection = $1 AND key = $2 AND owner = $3 AND version = $9 AND "
-                    "(write_permission <> 0 OR $8 = 1) RETURNING version",
-                    values);
+Store::Written Store::WriteObjects(const std::vector<StoredObject>& objects, bool asServer, std::int64_t now) {
+    try {
+        return database->Transaction([&](Connection& connection) {
+            Written done;
+            for (std::size_t i = 0; i < objects.size(); ++i) {
+                const StoredObject& object = objects[i];
+                std::vector<Value> values = {object.collection,
+                                             object.key,
+                                             object.owner,
+                                             object.value,
+                                             std::int64_t{object.read},
+                                             std::int64_t{object.write},
+                                             now,
+                                             std::int64_t{asServer}};
+                // One statement an object: an object stored with write permission 0 is left as it is, and so is one
+                // that has moved on from the version the writer expects; either refuses the lot.
+                Rows written;
+                if (!object.expected) {
+                    written = connection.Exec(
+                        "INSERT INTO objects (collection, key, owner, value, read_permission, write_permission, "
+                        "updated) "
+                        "VALUES ($1, $2, $3, $4, $5, $6, $7) ON CONFLICT (collection, key, owner) DO UPDATE SET value "
+                        "= "
+                        "$4, read_permission = $5, write_permission = $6, updated = $7, version = objects.version + 1 "
+                        "WHERE objects.write_permission <> 0 OR $8 = 1 RETURNING version",
+                        values);
+                } else if (*object.expected == 0) {
+                    values.resize(7);
+                    written = connection.Exec(
+                        "INSERT INTO objects (collection, key, owner, value, read_permission, write_permission, "
+                        "updated) "
+                        "VALUES ($1, $2, $3, $4, $5, $6, $7) ON CONFLICT (collection, key, owner) DO NOTHING "
+                        "RETURNING version",
+                        values);
+                } else {
+                    values.push_back(*object.expected);
+                    written = connection.Exec(
+                        "UPDATE objects SET value = $4, read_permission = $5, write_permission = $6, updated = $7, "
+                        "version = version + 1 WHERE collection = $1 AND key = $2 AND owner = $3 AND version = $9 AND "
+                        "(write_permission <> 0 OR $8 = 1) RETURNING version",
+                        values);
+                }
+                if (written.empty()) {
+                    Rows stored = connection.Exec(
+                        "SELECT version, write_permission FROM objects WHERE collection = $1 AND key = $2 AND owner = "
+                        "$3",
+                        {object.collection, object.key, object.owner});
+                    bool readOnly = !stored.empty() && Integer(stored[0][1]) == 0 && !asServer;
+                    throw Refused<Written>{{.outcome = readOnly ? Written::Outcome::ReadOnly : Written::Outcome::Moved,
+                                            .which = i,
+                                            .stored = stored.empty() ? 0 : Integer(stored[0][0])}};
+                }
+                done.versions.push_back(Integer(written[0][0]));
             }
-            if (written.empty()) {
-                Rows stored = connection.Exec(
-                    "SELECT version, write_permission FROM objects WHERE collection = $1 AND key = $2 AND owner = $3",
-                    {object.collection, object.key, object.owner});
-                bool readOnly = !stored.empty() && Integer(stored[0][1]) == 0 && !asServer;
-                if (readOnly)
-                    throw Refusal{403, "The object " + object.collection + "/" + object.key + " can't be written"};
-                throw Refusal{409, "The object " + object.collection + "/" + object.key + " is at version "
-                                       + (stored.empty() ? "0" : *stored[0][0]) + ", not "
-                                       + std::to_string(object.expected.value_or(0))};
-            }
-            versions.push_back(Integer(written[0][0]));
-        }
-        return versions;
-    });
+            return done;
+        });
+    } catch (const Refused<Written>& refused) {
+        return refused.outcome;
+    }
 }
 
-void Store::AddProgress(const ObjectId& id, const std::vector<std::pair<std::string, double>>& amounts) {
-    std::int64_t now = NowMicros();
-    database->Transaction([&](Connection& connection) {
+Store::Progress Store::AddProgress(const ObjectId& id, const std::vector<std::pair<std::string, double>>& amounts,
+                                   std::int64_t now) {
+    return database->Transaction([&](Connection& connection) {
         Rows rows = connection.Exec(std::string("SELECT value FROM objects WHERE collection = $1 AND key = $2 AND "
                                                 "owner = $3")
                                         + connection.ForUpdate(),
                                     {id.collection, id.key, id.owner});
-        if (rows.empty()) throw Refusal{404, "There is no " + id.collection + "/" + id.key};
+        if (rows.empty()) return Progress{.outcome = Progress::Outcome::NoObject};
         nlohmann::json value = nlohmann::json::parse(*rows[0][0], nullptr, false);
         if (!value.is_object() || !value.contains("communityGoals") || !value["communityGoals"].is_object())
-            throw Refusal{409, id.collection + "/" + id.key + " has no community goals"};
+            return Progress{.outcome = Progress::Outcome::NoGoals};
         nlohmann::json& goals = value["communityGoals"];
         for (const auto& [goal, amount] : amounts) {
             if (!goals.contains(goal) || !goals[goal].is_object() || !goals[goal]["progress"].is_number())
-                throw Refusal{409, id.collection + "/" + id.key + " has no goal " + goal};
+                return Progress{.outcome = Progress::Outcome::NoGoal, .goal = goal};
             double progress = goals[goal]["progress"].get<double>() + amount;
-            if (!std::isfinite(progress)) throw Refusal{400, "The progress of " + goal + " would not be finite"};
+            if (!std::isfinite(progress)) return Progress{.outcome = Progress::Outcome::NotFinite, .goal = goal};
             goals[goal]["progress"] = progress;
         }
         connection.Exec("UPDATE objects SET value = $4, updated = $5 WHERE collection = $1 AND key = $2 AND owner = $3",
                         {id.collection, id.key, id.owner, value.dump(), now});
+        return Progress{};
     });
 }
 
-BoardRecord Store::WriteRecord(const std::string& board, const BoardRecord& record, std::int64_t now) {
-    return database->Transaction([&](Connection& connection) {
-        if (ExcludedIn(connection, record.owner)) throw Refusal{403, "This account may not post to boards"};
+std::optional<BoardRecord> Store::WriteRecord(const std::string& board, const BoardRecord& record, std::int64_t now) {
+    return database->Transaction([&](Connection& connection) -> std::optional<BoardRecord> {
+        if (ExcludedIn(connection, record.owner)) return std::nullopt;
         Rows existing = connection.Exec(std::string("SELECT owner, score, subscore, metadata FROM records WHERE board "
                                                     "= $1 AND owner = $2")
                                             + connection.ForUpdate(),
@@ -383,10 +467,11 @@ Around Store::ListAround(const std::string& board, const std::string& owner, int
             connection.Exec("SELECT COALESCE(sum(records), 0) FROM record_counts WHERE board = $1 AND ((level = 1 AND "
                             "bucket > $2) OR (level = 0 AND bucket > $3 AND bucket < $4))",
                             {board, group, bucket, (group + 1) * bucketsAGroup})[0][0]);
-        std::vector<Value> place = {board, mine.score, reached, owner, bucket * 1000, bucket * 1000 + 1000};
+        auto [lowest, highest] = BucketScores(bucket);
+        std::vector<Value> place = {board, mine.score, reached, owner, lowest, highest};
         std::int64_t sameBucket =
             Integer(connection.Exec(std::string("SELECT count(*) FROM records WHERE board = $1 AND score >= $5 AND "
-                                                "score < $6 AND ")
+                                                "score <= $6 AND ")
                                         + ahead,
                                     place)[0][0]);
         mine.rank = higher + sameBucket + 1;

@@ -2,7 +2,7 @@
 
 // What the server keeps, the same on SQLite and PostgreSQL: accounts, storage objects, board records with the counts
 // that rank them, and the sign-in attempts that the limits count. Every operation is one transaction, committed before
-// it returns.
+// it returns. It answers outcomes, which the operations turn into answers, and takes the time from its caller.
 
 #include <cstdint>
 #include <memory>
@@ -13,12 +13,6 @@
 #include "Database.h"
 
 namespace orvak::server {
-
-// A refusal of what a client asked, with the HTTP status and the plain message it gets.
-struct Refusal {
-    int status;
-    std::string message;
-};
 
 struct Account {
     std::string id;
@@ -55,6 +49,12 @@ struct Around {
 inline constexpr const char* ExclusionCollection = "ban";
 inline constexpr const char* ExclusionKey = "exclusion";
 
+// The limits on sign-in failures: how many in the window, by account and by address.
+struct SignInLimits {
+    std::int64_t window = 0;  // microseconds
+    int perAccount = 0, perAddress = 0;
+};
+
 class Store {
 public:
     // Opens the database and brings its schema up to date.
@@ -67,31 +67,48 @@ public:
     // Accounts. A new account gets its exclusion record in the same transaction.
     std::optional<Account> AccountByEmail(const std::string& email);
     std::optional<Account> AccountById(const std::string& id);
-    // Makes the account, or answers nothing when the e-mail (or games-service id) is taken.
+    // Makes the account, or answers nothing when the e-mail is taken.
     std::optional<Account> CreateEmailAccount(const std::string& email, const std::string& passwordHash,
-                                              const std::string& displayName);
-    Account ServiceAccount(const std::string& serviceId, const std::string& displayName);
+                                              const std::string& displayName, std::int64_t now);
+    // The account of a games-service id, made the first time.
+    Account ServiceAccount(const std::string& serviceId, const std::string& displayName, std::int64_t now);
     std::vector<Account> Accounts(const std::vector<std::string>& ids);
 
-    // Sign-in attempts: kind is "failure-account", "failure-address" or "creation". Answers how many fell after
-    // `since` (Unix microseconds), and the earliest of them.
-    struct Attempts {
-        std::int64_t count = 0, earliest = 0;
-    };
-    Attempts CountAttempts(const std::string& kind, const std::string& subject, std::int64_t since);
-    void RecordAttempt(const std::string& kind, const std::string& subject, std::int64_t at);
+    // Sign-in limits. An attempt is recorded as a failure before its password is checked, in the one transaction
+    // that counts the earlier ones, so that attempts made at once can't pass a limit together. It is refused while
+    // its address has failed `perAddress` times in the window, or while the account has failed `perAccount` times
+    // and this address among them: an address that hasn't failed still gets in with the right password, so nobody
+    // locks a player out. Answers 0 when recorded, or the microseconds until it would be let through.
+    std::int64_t RecordSignIn(const std::string& account, const std::string& address, std::int64_t now,
+                              const SignInLimits& limits);
+    // Takes back the failure recorded for an attempt whose password was right.
+    void ForgetSignIn(const std::string& account, const std::string& address, std::int64_t now);
+    // Records an account's creation from an address, whatever its answer, unless `most` were made in the window;
+    // answers as RecordSignIn.
+    std::int64_t RecordCreation(const std::string& address, std::int64_t now, std::int64_t window, int most);
 
-    // Objects. A write stores all or none, and answers each object's new version: it throws a Refusal when an object
-    // there refuses its owner, or has moved on from the version expected.
+    // Objects. A write stores all or none, and answers each object's new version, unless an object there refuses
+    // its owner (write permission 0) or has moved on from the version the writer expected.
     std::vector<StoredObject> ReadObjects(const std::vector<ObjectId>& ids);
-    std::vector<std::int64_t> WriteObjects(const std::vector<StoredObject>& objects, bool asServer);
+    struct Written {
+        enum class Outcome { Written, ReadOnly, Moved } outcome = Outcome::Written;
+        std::vector<std::int64_t> versions;  // when written
+        std::size_t which = 0;               // else the object that refused, and its version stored (0: none)
+        std::int64_t stored = 0;
+    };
+    Written WriteObjects(const std::vector<StoredObject>& objects, bool asServer, std::int64_t now);
 
-    // Community goals: adds each amount to its goal's progress in the stored object, in one transaction.
-    void AddProgress(const ObjectId& id, const std::vector<std::pair<std::string, double>>& amounts);
+    // Community goals: adds each amount to its goal's progress in the stored object, all or none.
+    struct Progress {
+        enum class Outcome { Added, NoObject, NoGoals, NoGoal, NotFinite } outcome = Outcome::Added;
+        std::string goal;  // the goal that refused
+    };
+    Progress AddProgress(const ObjectId& id, const std::vector<std::pair<std::string, double>>& amounts,
+                         std::int64_t now);
 
-    // Boards: highest score first, one record per owner; a repeated write keeps the best. An excluded owner's write
-    // is refused.
-    BoardRecord WriteRecord(const std::string& board, const BoardRecord& record, std::int64_t now);
+    // Boards: highest score first, one record per owner; a repeated write keeps the best, and answers the record
+    // kept. An excluded owner's write is refused: nothing.
+    std::optional<BoardRecord> WriteRecord(const std::string& board, const BoardRecord& record, std::int64_t now);
     Around ListAround(const std::string& board, const std::string& owner, int limit);
     bool DeleteRecord(const std::string& board, const std::string& owner);
 
@@ -105,7 +122,8 @@ private:
     std::unique_ptr<Database> database;
 };
 
-// The bucket of a score in the kept counts: one per thousand, rounded down.
+// The bucket of a score in the kept counts: one per thousand, rounded down; and its lowest and highest scores.
 std::int64_t Bucket(std::int64_t score);
+std::pair<std::int64_t, std::int64_t> BucketScores(std::int64_t bucket);
 
 }  // namespace orvak::server

@@ -19,18 +19,16 @@ using namespace orvak::server;
 namespace {
 
 constexpr const char* usage = R"(Usage: orvak-server [--database POSTGRESQL-CONNECTION] [--config FILE] [--data FOLDER]
-                    [--plain-http] [--front httplib|beast]
+                    [--plain-http]
   --database  a PostgreSQL connection string; without it, SQLite in the data folder
   --config    a JSON file: address, port, certificate, privateKey, administrators, boards, proxies, limits
   --data      the data folder (default $XDG_DATA_HOME/orvak-server)
   --plain-http  HTTP without TLS, only behind a proxy that ends TLS
-  --front     the HTTP front that serves (default httplib, or the configuration's)
 )";
 
 int Run(int argc, char** argv) {
     std::string database, configFile, folder;
     bool plainHttp = false;
-    std::string frontName;
     for (int i = 1; i < argc; ++i) {
         auto value = [&]() -> std::string {
             if (i + 1 >= argc) throw std::runtime_error(std::string(argv[i]) + " needs a value");
@@ -42,8 +40,6 @@ int Run(int argc, char** argv) {
             configFile = value();
         else if (!std::strcmp(argv[i], "--data"))
             folder = value();
-        else if (!std::strcmp(argv[i], "--front"))
-            frontName = value();
         else if (!std::strcmp(argv[i], "--plain-http"))
             plainHttp = true;
         else {
@@ -54,9 +50,6 @@ int Run(int argc, char** argv) {
 
     Config config = configFile.empty() ? Config() : ReadConfig(configFile);
     config.plainHttp = config.plainHttp || plainHttp;
-    if (!frontName.empty()) config.front = frontName;
-    if (config.front != "httplib" && config.front != "beast")
-        throw std::runtime_error("--front is httplib or beast, not " + config.front);
     bool ownCertificate = !config.plainHttp && config.certificate.empty();
     Home home = OpenHome(folder.empty() ? DefaultFolder() : std::filesystem::path(folder), ownCertificate);
     config.serverKey = home.serverKey;
@@ -79,12 +72,14 @@ int Run(int argc, char** argv) {
     Front front(config, api, store, config.plainHttp ? "" : config.certificate,
                 config.plainHttp ? "" : config.privateKey);
     int port = front.Bind();
-    if (port <= 0) throw std::runtime_error("can't listen on " + config.address + ":" + std::to_string(config.port));
 
     std::printf("Serving %s on %s:%d, with the schema at %d. For the game's settings.ini:\n\n",
                 store.Db().Name().c_str(), config.address.c_str(), port, Store::SchemaVersion());
-    std::printf("[server]\nhost = %s\nport = %d\nkey = %s\n", config.address.c_str(), port, config.serverKey.c_str());
+    std::printf("[server]\nhost = %s\nport = %d\n", config.address.c_str(), port);
+    // The key is shown once, when it is made; after that it is read where it is kept.
+    if (home.madeServerKey) std::printf("key = %s\n", config.serverKey.c_str());
     if (!config.plainHttp) std::printf("ca-file = %s\n", config.certificate.c_str());
+    if (!home.madeServerKey) std::printf("\nThe key for it is kept in %s.\n", (home.folder / "server-key").c_str());
     std::printf("\n");
     std::fflush(stdout);
 
@@ -95,9 +90,11 @@ int Run(int argc, char** argv) {
         front.Stop();
     });
     front.Serve();
+    // Served requests are all committed. Serve ends only through Stop, which the stopper called on a signal; in case
+    // it ended otherwise, the stopper gets its signal now, and is joined before what it uses goes.
+    pthread_kill(stopper.native_handle(), SIGTERM);
+    stopper.join();
     decoy.join();
-    // Served requests are all committed; the stopper may still wait for a signal that never comes.
-    stopper.detach();
     return 0;
 }
 

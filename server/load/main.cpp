@@ -37,7 +37,6 @@ struct Options {
     std::string database;  // PostgreSQL; SQLite without it
     bool baseline = false;
     long rankRecords = 0;
-    std::string front;  // the server's HTTP front; its default without it
 };
 
 // Latencies of one operation, in microseconds.
@@ -85,20 +84,20 @@ int Play(const Options& options) {
          {{"creationsPerAddress", 1 << 30},
           {"failuresPerAddress", 1 << 30},
           {"workers", 256},
-          {"timeoutSeconds", 60}}}}.dump();
+          {"connectionsPerAddress", 1 << 20},
+          {"bodySeconds", 60}}}}.dump();
     std::vector<std::string> arguments = {"--config", (folder / "config.json").string(), "--data",
                                           (folder / "data").string()};
     if (!options.database.empty()) {
         arguments.push_back("--database");
         arguments.push_back(FreshSchema(options.database));
     }
-    if (!options.front.empty()) arguments.insert(arguments.end(), {"--front", options.front});
     Instance server(arguments, folder / "log");
     if (server.Port() == 0) {
         std::fprintf(stderr, "orvak-server didn't start:\n%s", ReadFile(folder / "log").c_str());
         return 1;
     }
-    const std::string key = server.Setting("key"), ca = server.Setting("ca-file");
+    const std::string key = ServerKey(folder / "data"), ca = server.Setting("ca-file");
     const std::string save = VeteranSave();
     std::printf("%s, %d clients, %d requests, the save %zu bytes\n", options.database.empty() ? "SQLite" : "PostgreSQL",
                 options.clients, options.requests, save.size());
@@ -311,14 +310,12 @@ int main(int argc, char** argv) {
             options.database = argv[++i];
         else if (argument == "--rank-records" && hasValue)
             options.rankRecords = std::max(1L, std::atol(argv[++i]));
-        else if (argument == "--front" && hasValue)
-            options.front = argv[++i];
         else if (argument == "--baseline")
             options.baseline = true;
         else {
             std::fprintf(stderr,
                          "Usage: orvak-load [--clients N] [--requests N] [--database POSTGRESQL-CONNECTION] "
-                         "[--front httplib|beast] [--baseline | --rank-records N]\n");
+                         "[--baseline | --rank-records N]\n");
             return 2;
         }
     }

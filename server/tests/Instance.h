@@ -24,12 +24,9 @@ namespace orvak::server {
 
 class Instance {
 public:
-    // Starts the server; `log` takes its standard error. Waits up to 20 s for its settings lines. ORVAK_TEST_FRONT
-    // names the HTTP front that serves, so that one suite checks that both answer alike.
+    // Starts the server; `log` takes its standard error. Waits up to 20 s for its settings lines.
     Instance(std::vector<std::string> arguments, const std::filesystem::path& log,
              std::vector<std::string> environment = {}) {
-        if (const char* front = std::getenv("ORVAK_TEST_FRONT"); front && *front)
-            arguments.insert(arguments.begin(), {"--front", front});
         int out[2];
         if (pipe2(out, O_CLOEXEC) != 0) return;
         arguments.insert(arguments.begin(), ORVAK_SERVER);
@@ -89,6 +86,11 @@ inline std::string ReadFile(const std::filesystem::path& path) {
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+// The server key of an instance's data folder: printed only at the first start, it is read where it is kept after.
+inline std::string ServerKey(const std::filesystem::path& data) {
+    return ReadFile(data / "server-key");
 }
 
 }  // namespace orvak::server

@@ -3,7 +3,10 @@
 #include <random>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include "Fixture.h"
 #include "Home.h"
@@ -45,18 +48,30 @@ json Pair(std::int64_t n) {
               {{"collection", "saves"}, {"key", "save_info"}, {"value", value}}}}};
 }
 
+// Whether a program could listen on the port now.
+bool PortIsFree(int port) {
+    int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in at{.sin_family = AF_INET,
+                   .sin_port = htons(static_cast<std::uint16_t>(port)),
+                   .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    bool free = bind(probe, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0 && listen(probe, 1) == 0;
+    close(probe);
+    return free;
+}
+
 TEST(Program, WithNoArgumentsServesHttpsFromAnEmptyHomeAndReusesItAfterwards) {
+    // The default port is the one a player's own server holds: with it taken, a start with no arguments can't be
+    // tried here (the next test shows that it would be refused).
+    if (!PortIsFree(7350)) GTEST_SKIP() << "the default port is taken on this machine";
     fs::path home = TemporaryFolder();
     std::vector<std::string> environment = {"XDG_DATA_HOME=" + home.string()};
     std::string key, certificate, userId;
     {
         Instance first({}, home / "log", environment);
-        if (first.Port() == 0 && ReadFile(home / "log").find("can't listen") != std::string::npos)
-            GTEST_SKIP() << "the default port is taken on this machine";
         ASSERT_EQ(first.Port(), 7350) << ReadFile(home / "log");
         EXPECT_NE(first.Printed().find("[server]\nhost = 127.0.0.1\nport = 7350\nkey = "), std::string::npos);
         key = first.Setting("key");
-        EXPECT_EQ(key, ReadFile(home / "orvak-server/server-key"));
+        EXPECT_EQ(key, ServerKey(home / "orvak-server"));
         EXPECT_EQ(first.Setting("ca-file"), (home / "orvak-server/certificate.pem").string());
         EXPECT_EQ(fs::status(home / "orvak-server/signing-key").permissions(),
                   fs::perms::owner_read | fs::perms::owner_write);
@@ -73,7 +88,10 @@ TEST(Program, WithNoArgumentsServesHttpsFromAnEmptyHomeAndReusesItAfterwards) {
     }
     Instance second({}, home / "log", environment);
     ASSERT_EQ(second.Port(), 7350);
-    EXPECT_EQ(second.Setting("key"), key);
+    // Shown once: the second start says where the key is kept instead.
+    EXPECT_EQ(second.Setting("key"), "");
+    EXPECT_EQ(second.Printed().find(key), std::string::npos);
+    EXPECT_NE(second.Printed().find((home / "orvak-server/server-key").string()), std::string::npos);
     EXPECT_EQ(ReadFile(home / "orvak-server/certificate.pem"), certificate);
     httplib::SSLClient https("127.0.0.1", 7350);
     https.set_ca_cert_path(second.Setting("ca-file").c_str());
@@ -166,7 +184,7 @@ TEST_P(Killed, EveryAcknowledgedWriteReadsBackAfterARestart) {
     for (int round = 0; round <= kills; ++round) {
         Instance server(arguments, folder / "log");
         ASSERT_NE(server.Port(), 0) << ReadFile(folder / "log");
-        Client client(server.Setting("key"), server.Port());
+        Client client(ServerKey(folder / "data"), server.Port());
         if (token.empty()) {
             auto [status, made] =
                 client.Post(wire::CreateAccount,
@@ -193,7 +211,7 @@ TEST_P(Killed, EveryAcknowledgedWriteReadsBackAfterARestart) {
         }
         if (round == kills) break;
         std::thread writer([&] {
-            Client stream(server.Setting("key"), server.Port());
+            Client stream(ServerKey(folder / "data"), server.Port());
             for (;;) {
                 std::int64_t n = next++;
                 auto [status, answer] = stream.Post(wire::WriteObjects, Pair(n), token);
@@ -257,7 +275,7 @@ TEST(TwoInstances, StartedTogetherOnOnePostgresMigrateOnceAndServeOneClientInTur
     pqxx::result migrations = pqxx::nontransaction(connection).exec("SELECT count(*) FROM schema_migrations");
     EXPECT_EQ(migrations[0][0].as<int>(), Store::SchemaVersion());
 
-    Client a(one->Setting("key"), one->Port()), b(two->Setting("key"), two->Port());
+    Client a(ServerKey(folder / "data"), one->Port()), b(ServerKey(folder / "data"), two->Port());
     const std::string password = "a password for the log";
     auto [made, account] =
         a.Post(wire::CreateAccount, {{"email", "p@example.org"}, {"password", password}, {"displayName", "P"}});

@@ -115,7 +115,8 @@ void LocalServer::Start(int wantedPort) {
         if (printed.find("\nport = ") != std::string::npos && printed.ends_with("\n\n")) {
             host = Printed(printed, "host");
             port = std::atoi(Printed(printed, "port").c_str());
-            key = Printed(printed, "key");
+            // Printed only at its first start; kept in its data folder for every start.
+            key = Contents(data / "server-key");
             caFile = Printed(printed, "ca-file");
             break;
         }
