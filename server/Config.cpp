@@ -42,6 +42,7 @@ Config ReadConfig(const std::string& path) {
             Take(limits, "bodyBytes", l.bodyBytes);
             Take(limits, "valueBytes", l.valueBytes);
             Take(limits, "workers", l.workers);
+            Take(limits, "hashing", l.hashing);
             Take(limits, "headerSeconds", l.headerSeconds);
             Take(limits, "bodySeconds", l.bodySeconds);
             Take(limits, "idleSeconds", l.idleSeconds);

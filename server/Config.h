@@ -17,6 +17,7 @@ struct Limits {
     std::size_t readIds = 16;
     std::size_t writeObjects = 4;
     int workers = 64;                 // threads that run the operations; more requests wait for one
+    int hashing = 0;                  // password hashes at once, as many again waiting (0: half the cores)
     int headerSeconds = 10;           // from a connection's start, or a request's first byte, to its whole header
     int bodySeconds = 30;             // to read a request's body; and to write an answer, the header's
     int idleSeconds = 30;             // a kept connection's wait for its next request

@@ -197,6 +197,10 @@ private:
         // A longer Content-Length than the limit stops the parser here; a chunked body, where it passes the limit.
         if (error == http::error::body_limit) return Refuse({413, "The request is too large"});
         if (error == http::error::header_limit) return Refuse({431, "The request's header is too large"});
+        // A request that isn't HTTP is told so; a connection that ended or ran out of time is just closed.
+        if (error && error.category() == make_error_code(http::error::bad_target).category()
+            && error != http::error::end_of_stream && error != http::error::partial_message)
+            return Refuse({400, "Bad Request"});
         if (error) return;
         const auto& in = parser->get();
         method = std::string(in.method_string());

@@ -25,13 +25,14 @@ private:
 }  // namespace
 
 namespace {
-int Cores() {
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 512u));
+// Half the cores by default, so that a flood of sign-ins leaves the rest to the players already in.
+int HalfTheCores() {
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 512u));
 }
 }  // namespace
 
 Passwords::Passwords(int running)
-    : most(2 * (running > 0 ? std::min(running, 512) : Cores())), slots(static_cast<std::ptrdiff_t>(most / 2)) {}
+    : most(2 * (running > 0 ? std::min(running, 512) : HalfTheCores())), slots(static_cast<std::ptrdiff_t>(most / 2)) {}
 
 std::optional<Passwords::Turn> Passwords::Queue() {
     if (queued.fetch_add(1) >= most) {

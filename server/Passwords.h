@@ -1,8 +1,9 @@
 #pragma once
 
 // Passwords as argon2id hashes, encoded with their parameters. Hashing takes 19 MiB and a few milliseconds, so no more
-// run at once than there are cores, and no more wait for their turn than that again: past it a request is refused at
-// once (429), so that a flood of sign-ins costs neither the memory nor the worker threads that other players need.
+// run at once than half the cores, and no more wait for their turn than that again: past it a request is refused at
+// once (429), so that a flood of sign-ins costs neither the memory, the cores nor the worker threads that other
+// players need.
 
 #include <atomic>
 #include <mutex>
@@ -19,7 +20,7 @@ class Passwords {
 public:
     static constexpr unsigned MemoryKiB = 19 * 1024, Passes = 2, Lanes = 1;
 
-    // `running` hashes at once (0: as many as there are cores), and as many again waiting.
+    // `running` hashes at once (0: half the cores), and as many again waiting.
     explicit Passwords(int running = 0);
 
     // A place in the queue of hashes, held for one request's hashing.

@@ -67,7 +67,7 @@ int Run(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
 
     Store store(database.empty() ? OpenSqlite((home.folder / "orvak.db").string()) : OpenPostgres(database));
-    Passwords passwords;
+    Passwords passwords(config.limits.hashing);
     Api api(config, store, passwords);
     Front front(config, api, store, config.plainHttp ? "" : config.certificate,
                 config.plainHttp ? "" : config.privateKey);

@@ -55,12 +55,6 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[std::min(values.size() - 1, static_cast<std::size_t>(fraction * values.size()))];
 }
 
-long ResidentKiB(pid_t pid) {
-    std::string status = ReadFile("/proc/" + std::to_string(pid) + "/status");
-    std::size_t at = status.find("VmRSS:");
-    return at == std::string::npos ? 0 : std::stol(status.substr(at + 6));
-}
-
 std::string VeteranSave() {
     std::string text = orvak::OpenGameSave(orvak::DateTime{});
     auto plain = orvak::Decipher(text, orvak::DefaultPassPhrase);

@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -50,6 +51,20 @@ public:
         return "";
     }
 
+    // Waits up to 20 s for the program to end by itself; answers its exit status, or -1.
+    int Wait() {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (pid > 0 && std::chrono::steady_clock::now() < deadline) {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                pid = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return -1;
+    }
+
     void Kill(int signal = SIGKILL) {
         if (pid <= 0) return;
         ::kill(pid, signal);
@@ -86,6 +101,13 @@ inline std::string ReadFile(const std::filesystem::path& path) {
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+// The memory a process holds, in KiB.
+inline long ResidentKiB(pid_t pid) {
+    std::string status = ReadFile("/proc/" + std::to_string(pid) + "/status");
+    std::size_t at = status.find("VmRSS:");
+    return at == std::string::npos ? 0 : std::stol(status.substr(at + 6));
 }
 
 // The server key of an instance's data folder: printed only at the first start, it is read where it is kept after.

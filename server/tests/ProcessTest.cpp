@@ -8,38 +8,13 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
-#include "Fixture.h"
 #include "Home.h"
-#include "Instance.h"
+#include "Running.h"
 
 namespace orvak::server {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path TemporaryFolder() {
-    fs::path folder = fs::temp_directory_path() / ("orvak-server-" + Hex(RandomBytes(6)));
-    fs::create_directories(folder);
-    return folder;
-}
-
-// A client of one instance, as the game will be: the server key on every request, the session once signed in.
-struct Client {
-    Client(const std::string& key, int port) : key(key), http("127.0.0.1", port) {
-        http.set_connection_timeout(2);
-        http.set_read_timeout(5);
-    }
-    // Answers the status and the body; 0 when the server didn't answer.
-    std::pair<int, json> Post(std::string_view path, const json& body, const std::string& token = "") {
-        httplib::Headers headers = {{std::string(wire::KeyHeader), key}};
-        if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
-        auto result = http.Post(std::string(path).c_str(), headers, body.dump(), "application/json");
-        if (!result) return {0, json()};
-        return {result->status, result->status == 200 ? json::parse(result->body) : json(result->body)};
-    }
-    std::string key;
-    httplib::Client http;
-};
 
 json Pair(std::int64_t n) {
     std::string value = json{{"n", n}}.dump();
@@ -99,6 +74,55 @@ TEST(Program, WithNoArgumentsServesHttpsFromAnEmptyHomeAndReusesItAfterwards) {
                             R"({"email":"p@example.org","password":"long enough now"})", "application/json");
     ASSERT_TRUE(again);
     EXPECT_EQ(json::parse(again->body)["userId"], userId) << "the same database";
+}
+
+// A second server on a port that one holds is refused at its start, and the first keeps every request.
+TEST(Program, RefusesAPortThatAnotherProgramHolds) {
+    fs::path folder = TemporaryFolder();
+    std::ofstream(folder / "first.json") << json{{"port", 0}};
+    Instance first({"--config", (folder / "first.json").string(), "--data", (folder / "one").string(), "--plain-http"},
+                   folder / "log-one");
+    ASSERT_NE(first.Port(), 0) << ReadFile(folder / "log-one");
+    std::ofstream(folder / "second.json") << json{{"port", first.Port()}};
+    Instance second(
+        {"--config", (folder / "second.json").string(), "--data", (folder / "two").string(), "--plain-http"},
+        folder / "log-two");
+    EXPECT_EQ(second.Port(), 0);
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_NE(ReadFile(folder / "log-two")
+                  .find("can't listen on 127.0.0.1:" + std::to_string(first.Port()) + ": another program holds it"),
+              std::string::npos)
+        << ReadFile(folder / "log-two");
+    Client client(ServerKey(folder / "one"), first.Port());
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(client
+                      .Post(wire::CreateAccount, {{"email", "p" + std::to_string(i) + "@example.org"},
+                                                  {"password", "long enough now"},
+                                                  {"displayName", "P"}})
+                      .first,
+                  200);
+}
+
+// A key file cut short (an empty one above all) would sign tokens that anyone can make: the server won't start on it.
+TEST(Program, RefusesAKeyFileShorterThanItsKey) {
+    struct Case {
+        const char* file;
+        std::string text;
+    };
+    const Case cases[] = {{"server-key", ""}, {"signing-key", ""}, {"signing-key", std::string(63, 'a') + "\n"}};
+    for (const Case& c : cases) {
+        fs::path folder = TemporaryFolder();
+        OpenHome(folder / "data", false);
+        std::ofstream(folder / "data" / c.file, std::ios::trunc) << c.text;
+        std::ofstream(folder / "config.json") << json{{"port", 0}};
+        Instance server(
+            {"--config", (folder / "config.json").string(), "--data", (folder / "data").string(), "--plain-http"},
+            folder / "log");
+        EXPECT_EQ(server.Port(), 0) << c.file;
+        EXPECT_EQ(server.Wait(), 1) << c.file;
+        EXPECT_NE(ReadFile(folder / "log").find((folder / "data" / c.file).string()), std::string::npos)
+            << ReadFile(folder / "log");
+    }
 }
 
 // A test run that aborts leaves no server listening: the server goes with the process that started it.

@@ -1,0 +1,256 @@
+// The HTTP front against what a careless or hostile client does over a real socket: bodies without end, headers that
+// drip in, thousands of idle connections, unknown paths, old TLS; and the access log that an operator reads.
+#include <latch>
+#include <regex>
+#include <thread>
+
+#include <openssl/ssl.h>
+
+#include "Home.h"
+#include "Running.h"
+
+namespace orvak::server {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+json Pair(const std::string& value) {
+    return {{"objects",
+             {{{"collection", "saves"}, {"key", "save_now"}, {"value", value}},
+              {{"collection", "saves"}, {"key", "save_info"}, {"value", value}}}}};
+}
+
+std::string SignUp(Client& client, const std::string& email) {
+    auto [status, made] =
+        client.Post(wire::CreateAccount, {{"email", email}, {"password", "long enough now"}, {"displayName", "P"}});
+    EXPECT_EQ(status, 200) << made;
+    return status == 200 ? made["token"].get<std::string>() : "";
+}
+
+TEST(Front, AnEndlessChunkedBodyIsRefusedAtTheLimitAndCostsNoMemory) {
+    Running server(Backend::Sqlite);
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    long before = ResidentKiB(server.server->Pid());
+    int fd = RawConnection(server.Port());
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(
+        SendText(fd, "POST /v1/objects/write HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n"));
+    const std::string chunk = "10000\r\n" + std::string(0x10000, 'a') + "\r\n";
+    // Sixteen times the limit at most: the server stops reading long before.
+    std::size_t sent = 0;
+    auto deadline = Clock::now() + 20s;
+    while (sent < (64u << 20) && Clock::now() < deadline && SendText(fd, chunk)) sent += 0x10000;
+    std::string answer = ReadUntilClosed(fd, 5s);
+    close(fd);
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 413")) << answer.substr(0, 80);
+    EXPECT_LT(sent, 32u << 20) << "the server went on reading past the limit";
+    EXPECT_LT(ResidentKiB(server.server->Pid()) - before, 24 << 10) << "KiB taken by one refused body";
+}
+
+// A player's saves answer at once while 64 connections drip their headers in and 2,000 more sit idle, from other
+// addresses: each costs the server a little memory, and no thread.
+TEST(Front, SlowAndIdleConnectionsDontHoldUpAPlayersSave) {
+    RaiseFileLimit();
+    Running server(Backend::Sqlite);
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    Client player = server.Connect("127.0.0.2");
+    std::string token = SignUp(player, "player@example.org");
+    ASSERT_FALSE(token.empty());
+
+    std::vector<int> slow, idle;
+    for (int i = 0; i < 64; ++i) {
+        slow.push_back(RawConnection(server.Port()));
+        ASSERT_GE(slow.back(), 0);
+        SendText(slow.back(), "POST /v1/objects/write HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    }
+    // 250 from each of eight addresses, under the cap of one address.
+    for (int i = 0; i < 2000; ++i) {
+        idle.push_back(RawConnection(server.Port(), "127.0.0." + std::to_string(10 + i / 250)));
+        ASSERT_GE(idle.back(), 0) << i;
+    }
+    std::atomic<bool> done = false;
+    std::thread drip([&] {
+        while (!done) {
+            for (int fd : slow) SendText(fd, "X-Slow: 1\r\n");
+            std::this_thread::sleep_for(500ms);
+        }
+    });
+
+    const std::string save(20000, 's');
+    std::vector<double> millis;
+    for (int i = 0; i < 20; ++i) {
+        auto start = Clock::now();
+        auto [status, answer] = player.Post(wire::WriteObjects, Pair(save), token);
+        millis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        EXPECT_EQ(status, 200) << answer;
+    }
+    done = true;
+    drip.join();
+    for (int fd : slow) close(fd);
+    for (int fd : idle) close(fd);
+    // Each save syncs the disk, which a busy machine can hold up now and then; the run of them is what must hold.
+    std::sort(millis.begin(), millis.end());
+    EXPECT_LT(millis[millis.size() / 2], 100.0 * SlowerUnderCheck) << "ms, the median save";
+    EXPECT_LT(millis.back(), 1000.0 * SlowerUnderCheck) << "ms, the slowest save";
+    EXPECT_EQ(server.Log().find("refused a connection"), std::string::npos) << "every connection was taken";
+}
+
+TEST(Front, AConnectionIsClosedAtItsHeadersDeadlineAndWhenIdle) {
+    Running server(Backend::Sqlite, {{"limits", {{"headerSeconds", 2}, {"idleSeconds", 1}}}});
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    auto closedAfter = [](int fd) {
+        auto start = Clock::now();
+        bool closed = false;
+        ReadUntilClosed(fd, 8s, &closed);
+        close(fd);
+        return closed ? std::chrono::duration<double>(Clock::now() - start).count() : 99.0;
+    };
+
+    // Silent from the start.
+    EXPECT_NEAR(closedAfter(RawConnection(server.Port())), 2.0, 1.0);
+
+    // A header that drips in, a line every 300 ms, never ends: the deadline is the header's, not a line's.
+    int drip = RawConnection(server.Port());
+    SendText(drip, "POST /v1/users HTTP/1.1\r\n");
+    auto start = Clock::now();
+    std::thread dripping([drip, start] {
+        while (Clock::now() - start < 6s && SendText(drip, "X-Drip: 1\r\n")) std::this_thread::sleep_for(300ms);
+    });
+    EXPECT_NEAR(closedAfter(drip), 2.0, 1.0);
+    dripping.join();
+
+    // Kept after an answer, for as long as it stays idle.
+    int kept = RawConnection(server.Port());
+    SendText(kept, "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    EXPECT_NEAR(closedAfter(kept), 1.0, 0.8);
+}
+
+TEST(Front, PastItsCapsANewConnectionIsClosedAtOnceWhileOthersAreServed) {
+    Running server(Backend::Sqlite, {{"limits", {{"connectionsPerAddress", 8}, {"connections", 12}}}});
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    auto refusedAtOnce = [&](const std::string& from) {
+        int fd = RawConnection(server.Port(), from);
+        bool closed = false;
+        ReadUntilClosed(fd, 2s, &closed);
+        close(fd);
+        return closed;
+    };
+    auto health = [&](const std::string& from) {
+        int fd = RawConnection(server.Port(), from);
+        SendText(fd, "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+        std::string answer = ReadUntilClosed(fd, 2s);
+        close(fd);
+        return answer.starts_with("HTTP/1.1 200");
+    };
+    // Held open after an answer, so that each is surely counted.
+    std::vector<int> held;
+    auto hold = [&](const std::string& from) {
+        int fd = RawConnection(server.Port(), from);
+        SendText(fd, "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        char answer[256];
+        EXPECT_GT(recv(fd, answer, sizeof answer, 0), 0);
+        held.push_back(fd);
+    };
+    for (int i = 0; i < 8; ++i) hold("127.0.0.3");
+    EXPECT_TRUE(refusedAtOnce("127.0.0.3")) << "the ninth from one address";
+    EXPECT_TRUE(health("127.0.0.4"));
+    // The server counts a connection out a moment after it has sent its last byte.
+    std::this_thread::sleep_for(200ms);
+    for (int i = 0; i < 4; ++i) hold("127.0.0.5");
+    EXPECT_TRUE(refusedAtOnce("127.0.0.6")) << "the thirteenth in all";
+    for (int fd : held) close(fd);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_TRUE(health("127.0.0.6")) << "room again once they closed";
+    EXPECT_NE(server.Log().find("refused a connection"), std::string::npos);
+}
+
+TEST(Front, AnUnknownPathOrMethodIsAnsweredBeforeItsBodyIsRead) {
+    Running server(Backend::Sqlite);
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    struct Case {
+        const char* request;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"POST /v1/nothing HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000000\r\n\r\n", "HTTP/1.1 404"},
+        {"PUT /v1/objects/write HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000000\r\n\r\n", "HTTP/1.1 405"},
+        {"POST /health HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000000\r\n\r\n", "HTTP/1.1 405"},
+        {"POST /v1/objects/write HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 4194305\r\n\r\n", "HTTP/1.1 413"},
+        {"GET /v1/\x1b[2J HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "HTTP/1.1 400"},
+        {"POST /v1/users HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\n",
+         "HTTP/1.1 400"},
+    };
+    for (const Case& c : cases) {
+        int fd = RawConnection(server.Port());
+        SendText(fd, c.request);
+        std::string answer = ReadUntilClosed(fd, 1s);
+        close(fd);
+        EXPECT_TRUE(answer.starts_with(c.status)) << c.request << answer.substr(0, 40);
+    }
+}
+
+TEST(Front, TheAccessLogHasALineARequestAndNeverASecret) {
+    Running server(Backend::Sqlite);
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    Client client = server.Connect();
+    const std::string email = "secret-player@example.org", password = "a password for nobody";
+    auto [made, account] =
+        client.Post(wire::CreateAccount, {{"email", email}, {"password", password}, {"displayName", "P"}});
+    ASSERT_EQ(made, 200);
+    std::string token = account["token"];
+    EXPECT_EQ(client.Post(wire::WriteObjects, Pair("{}"), token).first, 200);
+    EXPECT_EQ(client.Post(wire::SignInEmail, {{"email", email}, {"password", "wrong"}}).first, 401);
+    EXPECT_EQ(client.http.Get("/health")->status, 200);
+    int fd = RawConnection(server.Port());
+    SendText(fd, "GET /v1/forged?token=" + token + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    ReadUntilClosed(fd, 1s);
+    close(fd);
+    std::this_thread::sleep_for(100ms);
+
+    std::string log = server.Log();
+    const std::string stamp = R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z 127\.0\.0\.1 )";
+    const std::string figures = R"( \d+\.\d ms \d+ bytes\n)";
+    for (const std::string line : {"POST /v1/account/create 200", "POST /v1/objects/write 200",
+                                   "POST /v1/account/sign-in/email 401", "GET /health 200", "GET /v1/forged 404"})
+        EXPECT_TRUE(std::regex_search(log, std::regex(stamp + line + figures))) << line << "\n" << log;
+    for (const std::string& secret : {email, password, token, server.key})
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+}
+
+// TLS as servers are told to speak it today: 1.2 and 1.3 alone, only AEAD ciphers with forward secrecy, the server
+// choosing.
+TEST(Front, SpeaksTlsTwelveAndThirteenWithAeadCiphersOnlyInItsOwnOrder) {
+    auto folder = TemporaryFolder();
+    MakeCertificate(folder / "ca.pem", folder / "ca-key.pem");
+    std::ofstream(folder / "config.json") << json{
+        {"port", 0}, {"certificate", (folder / "ca.pem").string()}, {"privateKey", (folder / "ca-key.pem").string()}};
+    Instance server({"--config", (folder / "config.json").string(), "--data", (folder / "data").string()},
+                    folder / "log");
+    ASSERT_NE(server.Port(), 0) << ReadFile(folder / "log");
+
+    // The cipher agreed, or "" when the server refused the handshake.
+    auto agreed = [&](int version, const char* ciphers) {
+        std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+        SSL_CTX_set_security_level(context.get(), 0);
+        SSL_CTX_set_min_proto_version(context.get(), version);
+        SSL_CTX_set_max_proto_version(context.get(), version);
+        if (ciphers) SSL_CTX_set_cipher_list(context.get(), ciphers);
+        std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
+        int fd = RawConnection(server.Port());
+        SSL_set_fd(tls.get(), fd);
+        std::string cipher = SSL_connect(tls.get()) == 1 ? SSL_get_cipher_name(tls.get()) : "";
+        close(fd);
+        return cipher;
+    };
+    EXPECT_EQ(agreed(TLS1_1_VERSION, "ALL:@SECLEVEL=0"), "");
+    EXPECT_EQ(agreed(TLS1_2_VERSION, "ECDHE-ECDSA-AES128-SHA:ECDHE-ECDSA-AES256-SHA:ECDHE-ECDSA-AES128-SHA256"), "")
+        << "CBC";
+    EXPECT_EQ(agreed(TLS1_2_VERSION, "ECDHE-ECDSA-CHACHA20-POLY1305:ECDHE-ECDSA-AES128-GCM-SHA256"),
+              "ECDHE-ECDSA-AES128-GCM-SHA256")
+        << "the server's order";
+    EXPECT_NE(agreed(TLS1_3_VERSION, nullptr), "");
+}
+
+}  // namespace
+}  // namespace orvak::server

@@ -1,0 +1,200 @@
+// The limits and the refusals as an attacker meets them: many requests at once over the real socket, on each
+// database, and texts and numbers that a database could not keep whole.
+#include <latch>
+#include <limits>
+#include <thread>
+
+#include "Running.h"
+
+namespace orvak::server {
+namespace {
+
+using OverHttp = OnBoth;
+using namespace std::string_literals;
+
+const json account = {{"email", "player@example.org"}, {"password", "the right password"}, {"displayName", "P"}};
+const json right = {{"email", "player@example.org"}, {"password", "the right password"}};
+
+// The statuses of `count` requests sent at the same moment, each on a connection of its own from `from`.
+std::map<int, int> AtOnce(const Running& server, int count, const std::string& from,
+                          const std::function<json(int)>& body, std::string_view path = wire::SignInEmail) {
+    std::mutex mutex;
+    std::map<int, int> statuses;
+    std::latch ready(count);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < count; ++i)
+        threads.emplace_back([&, i] {
+            Client client = server.Connect(from);
+            ready.arrive_and_wait();
+            int status = client.Post(path, body(i)).first;
+            std::lock_guard lock(mutex);
+            ++statuses[status];
+        });
+    for (std::thread& thread : threads) thread.join();
+    return statuses;
+}
+
+// Enough room to hash every attempt at once, so that only the limits under test refuse.
+const json roomToHash = {{"limits", {{"hashing", 64}}}};
+
+TEST_P(OverHttp, WrongPasswordsAtOnceStopAtTheAccountsLimitAndTheOwnerStillSignsInFromElsewhere) {
+    Running server(GetParam(), roomToHash);
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    ASSERT_EQ(server.Connect().Post(wire::CreateAccount, account).first, 200);
+    auto statuses = AtOnce(server, 40, "127.0.0.5", [](int i) {
+        return json{{"email", "player@example.org"}, {"password", "wrong guess " + std::to_string(i)}};
+    });
+    EXPECT_EQ(statuses[401], 10) << "no more tried than the limit";
+    EXPECT_EQ(statuses[429], 30);
+    // Limited, the address that failed is refused even the right password; one that hasn't failed signs in.
+    EXPECT_EQ(server.Connect("127.0.0.5").Post(wire::SignInEmail, right).first, 429);
+    EXPECT_EQ(server.Connect("127.0.0.6").Post(wire::SignInEmail, right).first, 200);
+}
+
+TEST_P(OverHttp, WrongPasswordsAtOnceFromOneAddressStopAtItsLimit) {
+    Running server(GetParam(), roomToHash);
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    auto statuses = AtOnce(server, 64, "127.0.0.7", [](int i) {
+        return json{{"email", "nobody" + std::to_string(i) + "@example.org"}, {"password", "wrong guess"}};
+    });
+    EXPECT_EQ(statuses[401], 50);
+    EXPECT_EQ(statuses[429], 14);
+}
+
+TEST_P(OverHttp, AccountCreationCountsTowardItsAddressWhateverItsAnswer) {
+    Running server(GetParam(), {{"limits", {{"creationsPerAddress", 5}, {"hashing", 64}}}});
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    ASSERT_EQ(server.Connect("127.0.0.8").Post(wire::CreateAccount, account).first, 200);
+    // A taken e-mail answers 409, and counts: four more, then the limit, for any e-mail.
+    auto statuses = AtOnce(
+        server, 12, "127.0.0.8", [](int) { return account; }, wire::CreateAccount);
+    EXPECT_EQ(statuses[409], 4);
+    EXPECT_EQ(statuses[429], 8);
+    json other = {{"email", "other@example.org"}, {"password", "the right password"}, {"displayName", "O"}};
+    EXPECT_EQ(server.Connect("127.0.0.8").Post(wire::CreateAccount, other).first, 429);
+    EXPECT_EQ(server.Connect("127.0.0.9").Post(wire::CreateAccount, other).first, 200);
+}
+
+TEST(OverHttpHashing, PastItsBoundAHashIsRefusedAtOnceWithRetryAfter) {
+    Running server(Backend::Sqlite, {{"limits", {{"hashing", 1}}}});
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    std::mutex mutex;
+    int busy = 0, wrong = 0;
+    std::latch ready(16);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 16; ++i)
+        threads.emplace_back([&, i] {
+            Client client = server.Connect();
+            ready.arrive_and_wait();
+            auto result = client.Send(
+                wire::SignInEmail,
+                json{{"email", "p" + std::to_string(i) + "@example.org"}, {"password", "wrong guess"}}.dump());
+            std::lock_guard lock(mutex);
+            if (result && result->status == 429 && result->get_header_value("Retry-After") == "1") ++busy;
+            if (result && result->status == 401) ++wrong;
+        });
+    for (std::thread& thread : threads) thread.join();
+    // One hashes and one waits at a time: the others are refused rather than queued behind them.
+    EXPECT_GE(busy, 1);
+    EXPECT_GE(wrong, 2);
+    EXPECT_EQ(busy + wrong, 16);
+}
+
+TEST_P(OverHttp, ATextWithANulOrAControlCharacterIsRefusedAndNothingOfItIsKept) {
+    Running server(GetParam());
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    Client client = server.Connect();
+    auto [made, player] = client.Post(wire::CreateAccount, account);
+    ASSERT_EQ(made, 200);
+    const std::string token = player["token"], id = player["userId"];
+    auto object = [](const std::string& value) {
+        return json{{"objects", {{{"collection", "saves"}, {"key", "save_now"}, {"value", value}}}}};
+    };
+    auto stored = [&] {
+        auto [status, read] = client.Post(
+            wire::ReadObjects, {{"objects", {{{"collection", "saves"}, {"key", "save_now"}, {"owner", id}}}}}, token);
+        return read["objects"].empty() ? std::string("(none)") : read["objects"][0]["value"].get<std::string>();
+    };
+    const std::string save = std::string(10009, 'a') + '\0' + std::string(10002, 'b');
+    struct Case {
+        std::string_view path;
+        json body;
+    };
+    const Case refused[] = {
+        {wire::WriteObjects, object(save)},
+        {wire::WriteObjects, object("{\"bell\":\"\x07\"}")},
+        {wire::CreateAccount, {{"email", "a\0b@example.org"s}, {"password", "long enough now"}, {"displayName", "P"}}},
+        {wire::CreateAccount, {{"email", "c@example.org"}, {"password", "long enough now"}, {"displayName", "P\x1b"}}},
+        {wire::WriteRecord, {{"board", "cash"}, {"score", 1}, {"metadata", "{\"x\":\"\0\"}"s}}},
+        {wire::ListAround, {{"board", "cash"}, {"owner", id + '\0'}}},
+    };
+    for (const Case& c : refused) EXPECT_EQ(client.Post(c.path, c.body, token).first, 400) << c.body.dump();
+    EXPECT_EQ(stored(), "(none)");
+    EXPECT_TRUE(client.Post(wire::ListAround, {{"board", "cash"}, {"owner", id}}, token).second["records"].empty());
+
+    // A value's JSON keeps its line breaks and tabs, and a long one comes back whole.
+    EXPECT_EQ(client.Post(wire::WriteObjects, object("{\n\t\"a\": 1\r\n}"), token).first, 200);
+    EXPECT_EQ(stored(), "{\n\t\"a\": 1\r\n}");
+    const std::string whole = std::string(10009, 'a') + std::string(10003, 'b');
+    EXPECT_EQ(client.Post(wire::WriteObjects, object(whole), token).first, 200);
+    EXPECT_EQ(stored(), whole);
+}
+
+TEST_P(OverHttp, ScoresOutsideTheSigned64BitRangeAreRefusedAndRanksAreRightAtBothEnds) {
+    Running server(GetParam());
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    Client client = server.Connect();
+    std::vector<std::pair<std::string, std::string>> players;  // token, id
+    for (int i = 0; i < 4; ++i) {
+        json made = account;
+        made["email"] = "p" + std::to_string(i) + "@example.org";
+        auto [status, answer] = client.Post(wire::CreateAccount, made);
+        ASSERT_EQ(status, 200);
+        players.emplace_back(answer["token"], answer["userId"]);
+    }
+    const std::string& token = players[0].first;
+    for (const char* score : {"9223372036854775808", "18446744073709551615", "-9223372036854775809", "1e19"}) {
+        auto result = client.Send(wire::WriteRecord, std::string(R"({"board":"cash","score":)") + score + "}", token);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, 400) << score;
+    }
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max(),
+                           least = std::numeric_limits<std::int64_t>::min();
+    const std::int64_t scores[] = {most, most - 1, least + 1, least};
+    for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(client.Post(wire::WriteRecord, {{"board", "cash"}, {"score", scores[i]}}, players[i].first).first,
+                  200);
+    for (int i = 0; i < 4; ++i) {
+        auto [status, around] =
+            client.Post(wire::ListAround, {{"board", "cash"}, {"owner", players[i].second}, {"limit", 1}}, token);
+        ASSERT_EQ(status, 200);
+        EXPECT_EQ(around["count"], "4");
+        EXPECT_EQ(around["records"][0]["rank"], std::to_string(i + 1)) << scores[i];
+        EXPECT_EQ(around["records"][0]["score"], scores[i]);
+    }
+}
+
+TEST_P(OverHttp, AnEMailLongerThanAnyIsRefusedBeforeItIsLookedUpOrKept) {
+    Running server(GetParam());
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    Client client = server.Connect();
+    const std::string longest = std::string(254 - 12, 'e') + "@example.org";
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(client
+                      .Post(wire::SignInEmail,
+                            {{"email", std::string(1 << 20, 'x') + "@example.org"}, {"password", "wrong guess"}})
+                      .first,
+                  400);
+        EXPECT_EQ(client.Post(wire::SignInEmail, {{"email", "x" + longest}, {"password", "wrong guess"}}).first, 400);
+    }
+    EXPECT_EQ(client.Post(wire::SignInEmail, {{"email", longest}, {"password", "wrong guess"}}).first, 401);
+    // The one failure that was counted keeps neither e-mail: by a digest, three rows, each short.
+    Rows attempts = server.Query("SELECT count(*), max(length(subject)) FROM attempts");
+    EXPECT_EQ(*attempts[0][0], "3");
+    EXPECT_LE(std::stoi(*attempts[0][1]), 80);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OverHttp, testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
+
+}  // namespace
+}  // namespace orvak::server

@@ -1,0 +1,145 @@
+#pragma once
+
+// The real server for the tests that go through its socket: an instance on a free port of its own, on either
+// database, with a configuration of the test's; a client of it as the game is, from any loopback address; and raw
+// connections for what no well-behaved client does.
+
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+
+#include "Fixture.h"
+#include "Instance.h"
+
+namespace orvak::server {
+
+inline std::filesystem::path TemporaryFolder() {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("orvak-server-" + Hex(RandomBytes(6)));
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+inline sockaddr_in Loopback(const std::string& address, int port) {
+    sockaddr_in at{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    inet_pton(AF_INET, address.c_str(), &at.sin_addr);
+    return at;
+}
+
+// A client of one instance, as the game is: the server key on every request, the session once signed in. `from` is
+// the loopback address it connects from.
+struct Client {
+    Client(const std::string& key, int port, const std::string& from = "127.0.0.1")
+        : key(key), http("127.0.0.1", port) {
+        http.set_connection_timeout(2);
+        http.set_read_timeout(10);
+        if (from != "127.0.0.1")
+            http.set_socket_options([from](socket_t socket) {
+                sockaddr_in at = Loopback(from, 0);
+                bind(socket, reinterpret_cast<sockaddr*>(&at), sizeof at);
+            });
+    }
+    httplib::Result Send(std::string_view path, const std::string& body, const std::string& token = "") {
+        httplib::Headers headers = {{std::string(wire::KeyHeader), key}};
+        if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
+        return http.Post(std::string(path).c_str(), headers, body, "application/json");
+    }
+    // Answers the status and the body; 0 when the server didn't answer.
+    std::pair<int, json> Post(std::string_view path, const json& body, const std::string& token = "") {
+        auto result = Send(path, body.dump(), token);
+        if (!result) return {0, json()};
+        return {result->status, result->status == 200 ? json::parse(result->body) : json(result->body)};
+    }
+    std::string key;
+    httplib::Client http;
+};
+
+// One orvak-server over plain HTTP on a free port, with its own data folder and database.
+struct Running {
+    explicit Running(Backend backend, json config = json::object(), std::vector<std::string> arguments = {})
+        : backend(backend), folder(TemporaryFolder()) {
+        config["port"] = 0;
+        std::ofstream(folder / "config.json") << config.dump();
+        arguments.insert(arguments.end(), {"--config", (folder / "config.json").string(), "--data",
+                                           (folder / "data").string(), "--plain-http"});
+        if (backend == Backend::Postgres) {
+            place = FreshPlace(backend);
+            arguments.insert(arguments.end(), {"--database", place});
+        } else {
+            place = (folder / "data" / "orvak.db").string();
+        }
+        server = std::make_unique<Instance>(arguments, folder / "log");
+        if (server->Port() != 0) key = ServerKey(folder / "data");
+    }
+    int Port() const { return server->Port(); }
+    std::string Log() const { return ReadFile(folder / "log"); }
+    Client Connect(const std::string& from = "127.0.0.1") const { return Client(key, Port(), from); }
+
+    // Runs a query on the instance's own database, as an operator would.
+    Rows Query(const std::string& sql) const {
+        return OpenDatabase(backend, place)->Read([&](Connection& connection) { return connection.Exec(sql); });
+    }
+
+    Backend backend;
+    std::filesystem::path folder;
+    std::string place, key;
+    std::unique_ptr<Instance> server;
+};
+
+// A raw connection from a loopback address, or -1.
+inline int RawConnection(int port, const std::string& from = "127.0.0.1") {
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // A send that the server no longer reads fails after a while, rather than holding the test.
+    timeval patience{.tv_sec = 5, .tv_usec = 0};
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    sockaddr_in source = Loopback(from, 0), target = Loopback("127.0.0.1", port);
+    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0
+        || connect(fd, reinterpret_cast<sockaddr*>(&target), sizeof target) != 0) {
+        if (fd >= 0) close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+inline bool SendText(int fd, std::string_view text) {
+    return send(fd, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
+}
+
+// What the server sends on a connection until it closes it or `wait` passes; `closed` says which.
+inline std::string ReadUntilClosed(int fd, std::chrono::milliseconds wait, bool* closed = nullptr) {
+    std::string got;
+    auto deadline = std::chrono::steady_clock::now() + wait;
+    if (closed) *closed = false;
+    for (;;) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return got;
+        pollfd ready{.fd = fd, .events = POLLIN};
+        if (poll(&ready, 1, static_cast<int>(left.count())) <= 0) continue;
+        char buffer[4096];
+        ssize_t n = recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0) {
+            if (closed) *closed = true;
+            return got;
+        }
+        got.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+// As many files as the system lets this process have, for tests that hold thousands of connections.
+inline void RaiseFileLimit() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
+// Timing aims hold on a plain build; under the sanitizers every step is several times slower.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+inline constexpr int SlowerUnderCheck = 10;
+#else
+inline constexpr int SlowerUnderCheck = 1;
+#endif
+
+}  // namespace orvak::server
