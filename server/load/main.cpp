@@ -1,7 +1,8 @@
-// orvak-load: clients sign in, save the veteran's game as a pair, read the six slots at once, post their score and read
-// their rank, against an orvak-server of its own on loopback; then prints requests a second and latencies per
-// operation. Any failed request fails the run. With --baseline it times a plain INSERT loop of the same rows on
-// PostgreSQL at the same concurrency, and with --rank-records N the rank read on a board of N records.
+// orvak-load: clients sign in, save the veteran's game as a pair, then save, read the six slots at once, post their
+// score and read their rank, against an orvak-server of its own on loopback; then prints requests a second and
+// latencies per operation, and beside them, in the same run, a plain INSERT loop of rows of a save's size straight to
+// the same kind of database at the same concurrency. Any failed request fails the run. With --rank-records N it times
+// the rank read on a board of N records instead.
 #include <algorithm>
 #include <atomic>
 #include <csignal>
@@ -10,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <pqxx/pqxx>
+#include <sqlite3.h>
 #include <random>
 #include <thread>
 
@@ -35,7 +37,6 @@ struct Options {
     int clients = 200;
     int requests = 40000;
     std::string database;  // PostgreSQL; SQLite without it
-    bool baseline = false;
     long rankRecords = 0;
 };
 
@@ -66,6 +67,72 @@ std::string FreshSchema(const std::string& server) {
     pqxx::connection connection(server);
     pqxx::nontransaction(connection).exec("CREATE SCHEMA " + name);
     return server + " options=-csearch_path=" + name;
+}
+
+struct LoopFigures {
+    int rows = 0;
+    double seconds = 0, p50 = 0, p99 = 0;  // ms for the percentiles
+};
+
+// The database's own limit: rows of a save's size, one INSERT and one commit each, from as many connections as the
+// run has clients, straight to the database: PostgreSQL through libpqxx, or a SQLite file of its own in WAL mode with
+// every commit synced, as the server keeps its own.
+LoopFigures PlainLoop(const Options& options, const fs::path& folder, int rows) {
+    const bool postgres = !options.database.empty();
+    const std::string place = postgres ? FreshSchema(options.database) : (folder / "loop.db").string();
+    const std::string create = "CREATE TABLE rows (id INTEGER PRIMARY KEY, value TEXT NOT NULL)";
+    if (postgres)
+        pqxx::nontransaction(*std::make_unique<pqxx::connection>(place)).exec(create);
+    else
+        OpenSqlite(place)->Transaction([&](Connection& connection) { connection.Exec(create); });
+    const std::string save = VeteranSave();
+    const int perClient = std::max(rows / options.clients, 1);
+    std::vector<double> latencies;
+    std::mutex mutex;
+    auto start = Clock::now();
+    std::vector<std::thread> clients;
+    for (int i = 0; i < options.clients; ++i)
+        clients.emplace_back([&] {
+            std::vector<double> mine;
+            auto timed = [&](auto insert) {
+                for (int row = 0; row < perClient; ++row) {
+                    auto began = Clock::now();
+                    insert();
+                    mine.push_back(std::chrono::duration<double, std::micro>(Clock::now() - began).count());
+                }
+            };
+            if (postgres) {
+                pqxx::connection connection(place);
+                timed([&] {
+                    pqxx::work work(connection);
+                    work.exec_params("INSERT INTO rows (value) VALUES ($1)", save);
+                    work.commit();
+                });
+            } else {
+                sqlite3* db = nullptr;
+                sqlite3_open_v2(place.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+                sqlite3_busy_timeout(db, 60000);
+                sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+                sqlite3_stmt* insert = nullptr;
+                sqlite3_prepare_v2(db, "INSERT INTO rows (value) VALUES (?)", -1, &insert, nullptr);
+                timed([&] {
+                    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+                    sqlite3_bind_text(insert, 1, save.data(), static_cast<int>(save.size()), SQLITE_STATIC);
+                    sqlite3_step(insert);
+                    sqlite3_reset(insert);
+                    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+                });
+                sqlite3_finalize(insert);
+                sqlite3_close(db);
+            }
+            std::lock_guard lock(mutex);
+            latencies.insert(latencies.end(), mine.begin(), mine.end());
+        });
+    for (std::thread& thread : clients) thread.join();
+    return {.rows = static_cast<int>(latencies.size()),
+            .seconds = std::chrono::duration<double>(Clock::now() - start).count(),
+            .p50 = Percentile(latencies, 0.5) / 1000,
+            .p99 = Percentile(latencies, 0.99) / 1000};
 }
 
 int Play(const Options& options) {
@@ -106,9 +173,11 @@ int Play(const Options& options) {
     const int perClient = std::max(options.requests / options.clients, 5);
     // Everyone signs in first, and then all play at once: the two phases are timed apart, since hashing a password
     // takes all the cores for a while and says nothing of how the game is served.
-    std::latch signedIn(options.clients);
-    Clock::time_point playing;
-    std::once_flag started;
+    std::latch signedIn(options.clients), saved(options.clients);
+    Clock::time_point playing, mixed;
+    std::once_flag started, mixing;
+    // A quarter of the requests are the saves-only phase.
+    const int savesEach = std::max(perClient / 4, 1);
     auto client = [&](int index) {
         httplib::SSLClient http("127.0.0.1", server.Port());
         http.set_ca_cert_path(ca.c_str());
@@ -121,6 +190,11 @@ int Play(const Options& options) {
             if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
             auto start = Clock::now();
             auto result = http.Post(std::string(path).c_str(), headers, body.dump(), "application/json");
+            // Hashing is bounded: a sign-in told to come back does, as the game would, a minute at most.
+            for (int again = 0; result && result->status == 429 && again < 60; ++again) {
+                std::this_thread::sleep_for(std::chrono::seconds(std::atoi(result->get_header_value("Retry-After").c_str())));
+                result = http.Post(std::string(path).c_str(), headers, body.dump(), "application/json");
+            }
             timings.Add(operation, std::chrono::duration<double, std::micro>(Clock::now() - start).count());
             ++done;
             if (!result || result->status != 200) {
@@ -151,7 +225,11 @@ int Play(const Options& options) {
             startKiB = ResidentKiB(server.Pid());
             playStarted = true;
         });
-        for (int request = 2; request < perClient; request += 4) {
+        // First every client only saves, as the plain loop only inserts; then all play the mix.
+        for (int request = 0; request < savesEach; ++request) call("save only", orvak::wire::WriteObjects, pair);
+        saved.arrive_and_wait();
+        std::call_once(mixing, [&] { mixed = Clock::now(); });
+        for (int request = 2 + savesEach; request < perClient; request += 4) {
             call("save pair", orvak::wire::WriteObjects, pair);
             call("read slots", orvak::wire::ReadObjects, {{"objects", slots}});
             call("post", orvak::wire::WriteRecord,
@@ -180,59 +258,29 @@ int Play(const Options& options) {
     long endKiB = ResidentKiB(server.Pid());
 
     long played = done - 2L * options.clients;
+    double savesOnly = std::chrono::duration<double>(mixed - playing).count(), mix = play - savesOnly;
     std::printf("%ld requests in %.2f s, %d failed: signing in %.2f s, then %ld requests in %.2f s, %.0f a second\n",
                 done.load(), seconds, failures.load(), signIn, played, play, played / play);
     std::printf("%-12s %8s %10s %10s %10s\n", "operation", "count", "a second", "p50 ms", "p99 ms");
     for (auto& [operation, micros] : timings.byOperation) {
-        bool signingIn = operation == "create" || operation == "sign in";
-        std::printf("%-12s %8zu %10.0f %10.2f %10.2f\n", operation.c_str(), micros.size(),
-                    micros.size() / (signingIn ? signIn : play), Percentile(micros, 0.5) / 1000,
-                    Percentile(micros, 0.99) / 1000);
+        double phase = operation == "create" || operation == "sign in" ? signIn
+                       : operation == "save only"                      ? savesOnly
+                                                                       : mix;
+        std::printf("%-12s %8zu %10.0f %10.2f %10.2f\n", operation.c_str(), micros.size(), micros.size() / phase,
+                    Percentile(micros, 0.5) / 1000, Percentile(micros, 0.99) / 1000);
     }
     std::printf("server memory: %ld KiB as play began, %ld KiB at most while playing, %ld KiB at the end\n", startKiB,
                 peakKiB.load(), endKiB);
+    // Side by side, in the same run: the database's own limit at the same concurrency.
+    const std::size_t pairs = timings.byOperation["save only"].size();
+    LoopFigures loop = PlainLoop(options, folder, static_cast<int>(pairs));
+    std::printf("plain INSERT loop, %d connections: %d rows of %zu bytes in %.2f s, %.0f a second, p50 %.2f ms, p99 "
+                "%.2f ms\n",
+                options.clients, loop.rows, save.size(), loop.seconds, loop.rows / loop.seconds, loop.p50, loop.p99);
+    std::printf("saved pairs a second against the loop's rows: %.2f\n", (pairs / savesOnly) / (loop.rows / loop.seconds));
     std::error_code ignored;
     fs::remove_all(folder, ignored);
     return failures ? 1 : 0;
-}
-
-// The database's own limit: the same rows, one INSERT and one commit each, at the same concurrency.
-int Baseline(const Options& options) {
-    if (options.database.empty()) {
-        std::fprintf(stderr, "--baseline needs --database\n");
-        return 2;
-    }
-    std::string place = FreshSchema(options.database);
-    {
-        pqxx::connection connection(place);
-        pqxx::nontransaction(connection).exec("CREATE TABLE rows (id BIGSERIAL PRIMARY KEY, value TEXT NOT NULL)");
-    }
-    const std::string save = VeteranSave();
-    const int perClient = std::max(options.requests / 4 / options.clients, 1);
-    std::vector<double> latencies;
-    std::mutex mutex;
-    auto start = Clock::now();
-    std::vector<std::thread> clients;
-    for (int i = 0; i < options.clients; ++i)
-        clients.emplace_back([&] {
-            pqxx::connection connection(place);
-            std::vector<double> mine;
-            for (int row = 0; row < perClient; ++row) {
-                auto began = Clock::now();
-                pqxx::work work(connection);
-                work.exec_params("INSERT INTO rows (value) VALUES ($1)", save);
-                work.commit();
-                mine.push_back(std::chrono::duration<double, std::micro>(Clock::now() - began).count());
-            }
-            std::lock_guard lock(mutex);
-            latencies.insert(latencies.end(), mine.begin(), mine.end());
-        });
-    for (std::thread& thread : clients) thread.join();
-    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    std::printf("plain INSERT loop, %d connections: %zu rows in %.2f s: %.0f a second, p50 %.2f ms, p99 %.2f ms\n",
-                options.clients, latencies.size(), seconds, latencies.size() / seconds,
-                Percentile(latencies, 0.5) / 1000, Percentile(latencies, 0.99) / 1000);
-    return 0;
 }
 
 // The rank read on a board of many records, filled in bulk, then read for owners at random.
@@ -304,17 +352,14 @@ int main(int argc, char** argv) {
             options.database = argv[++i];
         else if (argument == "--rank-records" && hasValue)
             options.rankRecords = std::max(1L, std::atol(argv[++i]));
-        else if (argument == "--baseline")
-            options.baseline = true;
         else {
             std::fprintf(stderr,
                          "Usage: orvak-load [--clients N] [--requests N] [--database POSTGRESQL-CONNECTION] "
-                         "[--baseline | --rank-records N]\n");
+                         "[--rank-records N]\n");
             return 2;
         }
     }
     try {
-        if (options.baseline) return Baseline(options);
         if (options.rankRecords) return RankScale(options);
         return Play(options);
     } catch (const std::exception& error) {
