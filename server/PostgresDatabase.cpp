@@ -6,9 +6,19 @@
 namespace orvak::server {
 namespace {
 
+// libpqxx would open a lost connection again by itself on its next use, between two statements of one transaction as
+// well: the pool opens a new connection instead, and begins the transaction again. (libpqxx marks the switch to go.)
+void NeverReopen(pqxx::connection& connection) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    connection.inhibit_reactivation(true);
+#pragma GCC diagnostic pop
+}
+
 class PostgresConnection final : public Connection {
 public:
     explicit PostgresConnection(const std::string& connectionString) try : connection(connectionString) {
+        NeverReopen(connection);
         connection.set_variable("synchronous_commit", "on");
     } catch (const std::exception&) {
         // libpqxx's message can quote the connection string, password and all: the log gets none of it.
@@ -54,6 +64,7 @@ public:
     void Rollback() override { Exec("ROLLBACK", {}); }
     const char* ForUpdate() const override { return " FOR UPDATE"; }
     void LockMigrations() override { Exec("SELECT pg_advisory_xact_lock(7350)", {}); }
+    bool Broken() const override { return !connection.is_open(); }
 
     struct Conflict : DatabaseError {
         using DatabaseError::DatabaseError;
