@@ -1,8 +1,11 @@
-// The server and its PostgreSQL: a restart of the database under load.
+// The server and its PostgreSQL: a restart of the database under load, and the reasons it can't connect.
 #include <atomic>
+#include <regex>
 #include <thread>
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include "Fixture.h"
 #include "Instance.h"
@@ -249,6 +252,72 @@ TEST(Pool, DropsBrokenConnectionsAndRunsAgainOnlyWhatNeverReachedItsCommit) {
         EXPECT_EQ(database.opened, c.opened) << c.what;
         EXPECT_EQ(database.alive, c.kept) << c.what;
     }
+}
+
+// The port of the throw-away PostgreSQL.
+std::string PostgresPort() {
+    std::smatch port;
+    std::string server = PostgresServer();
+    return std::regex_search(server, port, std::regex(R"(port=(\d+))")) ? port[1].str() : "5432";
+}
+
+// A port on 127.0.0.1 that nothing listens on: the system's pick of a free one, let go again.
+int ClosedPort() {
+    int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+    close(socket);
+    return ntohs(address.sin_port);
+}
+
+// The message the server ends with, or "" when it connected and made its tables.
+std::string WhyItCantStart(const std::string& connectionString) {
+    try {
+        std::unique_ptr<Database> database = OpenPostgres(connectionString);
+        database->Transaction([](Connection& connection) { connection.Exec("CREATE TABLE accounts (id TEXT)"); });
+        return "";
+    } catch (const DatabaseError& error) {
+        return error.what();
+    }
+}
+
+// An operator's first start: each mistake in the setting up of PostgreSQL is told apart, and the password is never
+// in what the server says.
+TEST(PostgresConnection, SaysWhyItCantStartAndNeverQuotesThePassword) {
+    if (PostgresServer().empty()) GTEST_SKIP() << "ORVAK_TEST_POSTGRES names no PostgreSQL server";
+    const std::string password = " password='hunter2 secret'", at = "127.0.0.1:" + PostgresPort();
+    // A role that may log in to a database it doesn't own, where PostgreSQL 15 lets only the owner create tables.
+    const std::string guest = "guest_" + Hex(RandomBytes(4));
+    {
+        pqxx::connection administrator(PostgresServer());
+        pqxx::nontransaction(administrator).exec("CREATE ROLE " + guest + " LOGIN");
+        pqxx::nontransaction(administrator).exec("CREATE DATABASE " + guest + "_home");
+    }
+    const int closed = ClosedPort();
+    struct Case {
+        std::string connectionString, says;
+    };
+    const Case cases[] = {
+        {"host=127.0.0.1 port=" + std::to_string(closed) + " user=orvak dbname=orvak connect_timeout=2" + password,
+         "no PostgreSQL answers at 127.0.0.1:" + std::to_string(closed)},
+        {PostgresServer() + " dbname=no_such_game" + password,
+         "no database named no_such_game on the PostgreSQL at " + at},
+        {PostgresServer() + " user=no_such_role" + password,
+         "the PostgreSQL at " + at + " refused the user no_such_role: a wrong user or password (SQLSTATE 28000)"},
+        {PostgresServer() + " user=" + guest + " dbname=" + guest + "_home" + password,
+         "PostgreSQL error 42501: permission denied for schema public"},
+        // A URI says the same.
+        {"postgresql://orvak:hunter2@127.0.0.1:" + PostgresPort() + "/no_such_game",
+         "no database named no_such_game on the PostgreSQL at " + at},
+    };
+    for (const Case& c : cases) {
+        std::string said = WhyItCantStart(c.connectionString);
+        EXPECT_EQ(said, c.says) << c.connectionString;
+        EXPECT_EQ(said.find("hunter2"), std::string::npos) << said;
+    }
+    EXPECT_EQ(WhyItCantStart(FreshPlace(Backend::Postgres)), "") << "the right settings start it";
 }
 
 }  // namespace
