@@ -183,6 +183,11 @@ public:
             if (code == "42501") message += ": " + WhatIsDenied(error.what());
             if (code == "40001" || code == "40P01" || code == "23505") throw Conflict(message);
             throw DatabaseError(message);
+        } catch (const pqxx::transaction_rollback& error) {
+            // Not an sql_error in libpqxx: a serialization failure or a deadlock, which another try resolves.
+            if (dynamic_cast<const pqxx::serialization_failure*>(&error)) throw Conflict("PostgreSQL error 40001");
+            if (dynamic_cast<const pqxx::deadlock_detected*>(&error)) throw Conflict("PostgreSQL error 40P01");
+            throw DatabaseError("PostgreSQL error 40003: the statement's outcome is unknown");
         }
     }
 

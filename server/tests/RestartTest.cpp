@@ -1,5 +1,8 @@
-// The server and its PostgreSQL: a restart of the database under load, and the reasons it can't connect.
+// The server and its PostgreSQL: a restart of the database under load, the reasons it can't connect, and the
+// failures that another try resolves.
 #include <atomic>
+#include <latch>
+#include <mutex>
 #include <regex>
 #include <thread>
 
@@ -318,6 +321,45 @@ TEST(PostgresConnection, SaysWhyItCantStartAndNeverQuotesThePassword) {
         EXPECT_EQ(said.find("hunter2"), std::string::npos) << said;
     }
     EXPECT_EQ(WhyItCantStart(FreshPlace(Backend::Postgres)), "") << "the right settings start it";
+}
+
+// Two writers that lock the same two rows in opposite orders: PostgreSQL ends the deadlock by failing one of them,
+// which runs again and lands, so that both are answered.
+TEST(PostgresConnection, AWriterFailedToEndADeadlockRunsAgain) {
+    if (PostgresServer().empty()) GTEST_SKIP() << "ORVAK_TEST_POSTGRES names no PostgreSQL server";
+    std::unique_ptr<Database> database = OpenPostgres(FreshPlace(Backend::Postgres));
+    database->Transaction([](Connection& connection) {
+        connection.Exec("CREATE TABLE counts (k INTEGER PRIMARY KEY, n INTEGER NOT NULL)");
+        connection.Exec("INSERT INTO counts VALUES (1, 0), (2, 0)");
+    });
+    std::latch eachHoldsOne(2);
+    auto add = [&](std::int64_t first, std::int64_t second) {
+        bool firstTry = true;
+        database->Transaction([&](Connection& connection) {
+            connection.Exec("UPDATE counts SET n = n + 1 WHERE k = $1", {first});
+            if (std::exchange(firstTry, false)) eachHoldsOne.arrive_and_wait();
+            connection.Exec("UPDATE counts SET n = n + 1 WHERE k = $1", {second});
+        });
+    };
+    std::string failures;
+    std::mutex mutex;
+    auto writer = [&](std::int64_t first, std::int64_t second) {
+        try {
+            add(first, second);
+        } catch (const std::exception& error) {
+            std::lock_guard lock(mutex);
+            failures += error.what();
+        }
+    };
+    std::thread one(writer, 1, 2), two(writer, 2, 1);
+    one.join();
+    two.join();
+    EXPECT_EQ(failures, "");
+    Rows counts =
+        database->Read([](Connection& connection) { return connection.Exec("SELECT n FROM counts ORDER BY k"); });
+    ASSERT_EQ(counts.size(), 2u);
+    EXPECT_EQ(counts[0][0].value_or(""), "2");
+    EXPECT_EQ(counts[1][0].value_or(""), "2");
 }
 
 }  // namespace
