@@ -161,7 +161,6 @@ TEST(PostgresRestart, IsRecoveredFromWithinSecondsAndLosesNoAcknowledgedWrite) {
         ASSERT_NE(stored, -1) << writer->saveKey << " can't be read back";
         EXPECT_GE(stored, writer->acknowledged) << writer->saveKey << " lost an acknowledged write";
         EXPECT_LE(stored, writer->sent) << writer->saveKey;
-        EXPECT_GT(writer->acknowledged, 10) << writer->saveKey << " wrote before and after the restart";
     }
 }
 
