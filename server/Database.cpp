@@ -2,32 +2,47 @@
 
 namespace orvak::server {
 
-std::unique_ptr<Connection> Database::Acquire() {
+std::unique_ptr<Connection> Database::Acquire(bool& opened) {
     {
         std::lock_guard lock(mutex);
         if (!idle.empty()) {
             std::unique_ptr<Connection> connection = std::move(idle.back());
             idle.pop_back();
+            opened = false;
             return connection;
         }
     }
+    opened = true;
     return Open();
 }
 
 void Database::Release(std::unique_ptr<Connection> connection) {
+    if (connection->Broken()) return;
     std::lock_guard lock(mutex);
     idle.push_back(std::move(connection));
+}
+
+void Database::DropIdle() {
+    std::vector<std::unique_ptr<Connection>> dropped;
+    {
+        std::lock_guard lock(mutex);
+        dropped.swap(idle);
+    }
+    // Closed here, outside the lock, so that no other worker waits on their sockets.
 }
 
 void Database::RunOnPool(const std::function<void(Connection&)>& work, bool writes) {
     constexpr int attempts = 5;
     for (int attempt = 1;; ++attempt) {
-        std::unique_ptr<Connection> connection = Acquire();
-        bool begun = false;
+        // A database that doesn't answer fails here, at once, with the reason it can't be reached.
+        bool opened = false;
+        std::unique_ptr<Connection> connection = Acquire(opened);
+        enum class Step { Begin, Work, Commit } step = Step::Begin;
         try {
             connection->Begin(writes);
-            begun = true;
+            step = Step::Work;
             work(*connection);
+            step = Step::Commit;
             connection->Commit();
             Release(std::move(connection));
             return;
@@ -40,11 +55,20 @@ void Database::RunOnPool(const std::function<void(Connection&)>& work, bool writ
             } catch (...) {
                 // A refusal of the work itself: rolled back and passed on.
             }
+            bool usable = !connection->Broken();
             try {
-                if (begun) connection->Rollback();
-                Release(std::move(connection));
+                if (usable && step != Step::Begin) connection->Rollback();
             } catch (const std::exception&) {
-                // A connection that can't roll back is broken: it is dropped, and the pool opens another.
+                usable = false;  // its state is unknown: it is dropped
+            }
+            if (connection->Broken()) {
+                DropIdle();
+                // The database rolled back what the connection had begun, so the work may run again on a new one.
+                // Once its COMMIT went, whether it landed is unknown: it fails, unacknowledged. And a connection
+                // opened for this very work that broke says the database is going away: it fails too.
+                retry = attempt < attempts && step != Step::Commit && !opened;
+            } else if (usable) {
+                Release(std::move(connection));
             }
             if (!retry) throw;
         }

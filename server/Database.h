@@ -41,13 +41,17 @@ public:
     // Takes a lock named by the text until the transaction ends, for work that reads what it then writes ("" where a
     // writer locks it all).
     virtual void Lock(const std::string& name) = 0;
+    // Whether the connection is lost, as when its server restarted: it is dropped, never used again.
+    virtual bool Broken() const { return false; }
 };
 
 // A pool of connections to one database, shared by the worker threads.
 class Database {
 public:
     virtual ~Database() = default;
-    // Runs the work in one transaction, answering only once it is committed; a throw rolls it back and passes on.
+    // Runs the work in one transaction, answering only once it is committed; a throw rolls it back and passes on. The
+    // work may run more than once (after a conflict, or on a new connection when one was lost before its commit), so
+    // it changes nothing but the database.
     template <typename Work>
     auto Transaction(Work&& work, bool writes = true) -> decltype(work(std::declval<Connection&>()));
     template <typename Work>
@@ -58,11 +62,14 @@ public:
 
 protected:
     virtual void Run(const std::function<void(Connection&)>& work, bool writes) = 0;
-    // Runs the work on a connection of the pool, retrying a conflict with another writer a few times.
+    // Runs the work on a connection of the pool, retrying a conflict with another writer a few times, and work that
+    // an idle connection lost before its commit once more on a new one.
     void RunOnPool(const std::function<void(Connection&)>& work, bool writes);
-    // An idle connection of the pool, or a new one; and back into the pool.
-    std::unique_ptr<Connection> Acquire();
+    // An idle connection of the pool, or a new one (and then `opened` is set); and back into the pool, unless broken.
+    std::unique_ptr<Connection> Acquire(bool& opened);
     void Release(std::unique_ptr<Connection> connection);
+    // Drops every idle connection: when one is found broken, its server has most likely broken them all.
+    void DropIdle();
     virtual std::unique_ptr<Connection> Open() = 0;
     virtual bool IsConflict(const std::exception& error) const = 0;
 
