@@ -80,7 +80,8 @@ struct LoopFigures {
 LoopFigures PlainLoop(const Options& options, const fs::path& folder, int rows) {
     const bool postgres = !options.database.empty();
     const std::string place = postgres ? FreshSchema(options.database) : (folder / "loop.db").string();
-    const std::string create = "CREATE TABLE rows (id INTEGER PRIMARY KEY, value TEXT NOT NULL)";
+    const std::string create = std::string("CREATE TABLE rows (id ") + (postgres ? "BIGSERIAL" : "INTEGER")
+                               + " PRIMARY KEY, value TEXT NOT NULL)";
     if (postgres)
         pqxx::nontransaction(*std::make_unique<pqxx::connection>(place)).exec(create);
     else
