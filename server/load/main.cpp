@@ -11,12 +11,12 @@
 #include <map>
 #include <mutex>
 #include <pqxx/pqxx>
-#include <sqlite3.h>
 #include <random>
 #include <thread>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include "Database.h"
 #include "Instance.h"
@@ -193,7 +193,8 @@ int Play(const Options& options) {
             auto result = http.Post(std::string(path).c_str(), headers, body.dump(), "application/json");
             // Hashing is bounded: a sign-in told to come back does, as the game would, a minute at most.
             for (int again = 0; result && result->status == 429 && again < 60; ++again) {
-                std::this_thread::sleep_for(std::chrono::seconds(std::atoi(result->get_header_value("Retry-After").c_str())));
+                std::this_thread::sleep_for(
+                    std::chrono::seconds(std::atoi(result->get_header_value("Retry-After").c_str())));
                 result = http.Post(std::string(path).c_str(), headers, body.dump(), "application/json");
             }
             timings.Add(operation, std::chrono::duration<double, std::micro>(Clock::now() - start).count());
@@ -275,10 +276,12 @@ int Play(const Options& options) {
     // Side by side, in the same run: the database's own limit at the same concurrency.
     const std::size_t pairs = timings.byOperation["save only"].size();
     LoopFigures loop = PlainLoop(options, folder, static_cast<int>(pairs));
-    std::printf("plain INSERT loop, %d connections: %d rows of %zu bytes in %.2f s, %.0f a second, p50 %.2f ms, p99 "
-                "%.2f ms\n",
-                options.clients, loop.rows, save.size(), loop.seconds, loop.rows / loop.seconds, loop.p50, loop.p99);
-    std::printf("saved pairs a second against the loop's rows: %.2f\n", (pairs / savesOnly) / (loop.rows / loop.seconds));
+    std::printf(
+        "plain INSERT loop, %d connections: %d rows of %zu bytes in %.2f s, %.0f a second, p50 %.2f ms, p99 "
+        "%.2f ms\n",
+        options.clients, loop.rows, save.size(), loop.seconds, loop.rows / loop.seconds, loop.p50, loop.p99);
+    std::printf("saved pairs a second against the loop's rows: %.2f\n",
+                (pairs / savesOnly) / (loop.rows / loop.seconds));
     std::error_code ignored;
     fs::remove_all(folder, ignored);
     return failures ? 1 : 0;
