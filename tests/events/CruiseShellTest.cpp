@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "CruiseAboard.h"
@@ -177,6 +178,20 @@ TEST(CruiseReset, StartsAfreshButKeepsWhatWasPaidIntoTheStation) {
 
     game.Tap("stats");
     game.Tap("statistics/reset");
+    game.Frame();
+    EXPECT_TRUE(Aboard(game));
+    EXPECT_EQ(state.mainUpgradeLevel_SummerEvent, 40) << "the tap only asks";
+    ASSERT_TRUE(game.Shows("start-afresh"));
+    EXPECT_THAT(game.Text("start-afresh/goes"), testing::HasSubstr("The ship"));
+    EXPECT_THAT(game.Text("start-afresh/stays"), testing::HasSubstr("The lane's claimed rewards and today's claimed "
+                                                                    "missions stay"));
+    game.Tap("start-afresh/cancel");
+    EXPECT_FALSE(game.Shows("start-afresh"));
+    EXPECT_EQ(state.mainUpgradeLevel_SummerEvent, 40) << "kept sailing";
+    EXPECT_TRUE(cruise.Manager->gameIsReady);
+
+    game.Tap("statistics/reset");
+    game.Tap("start-afresh/confirm");
     EXPECT_FALSE(cruise.Manager->gameIsReady);
     game.Run(1.5s);
     EXPECT_FALSE(Aboard(game)) << "home, to the station";

@@ -6,6 +6,7 @@
 #include "events/summer/UnlockHandler_SummerEvent.h"
 #include "kit/Basics.h"
 #include "kit/Buttons.h"
+#include "kit/Panels.h"
 #include "kit/Theme.h"
 
 namespace orvak {
@@ -137,6 +138,19 @@ View SummerDeck(CruiseInstaller& in) {
             .Hidden()
             .Bind(nav.statisticsPanel.Panel);
 
+    const View startAfresh =
+        Dialog("start-afresh",
+               {.Title = "START AFRESH?",
+                .Accent = theme::cruise::Sea,
+                .Body = {Paragraph("The ship and her levels, the sun, the shop's upgrades, the guests, the reviews, "
+                                   "the stars, the plinkies and the sun output go, and the tutorials start again.")
+                             .Named("goes"),
+                         Paragraph("The lane's claimed rewards and today's claimed missions stay claimed, and what "
+                                   "they paid stays at the station.")
+                             .Named("stays")},
+                .Buttons = {CancelButton("Keep sailing").Bind(manager.ResetCancelled),
+                            TextButton("confirm", "Start afresh", "restart_alt").Bind(manager.ResetConfirmed)}})
+            .Bind(manager.ResetConfirm);
     const View welcome = Stack().Bind(Place(nav, CruisePlace::Welcome));
     const View tutorial = Stack().Bind(Place(nav, CruisePlace::Tutorial));
     const View sun = Stack().Named("sun-effect").Hidden().Bind(nav.eventParticleVFX);
@@ -152,6 +166,7 @@ View SummerDeck(CruiseInstaller& in) {
                     .Grow(),
                 bottom}),
         statistics,
+        startAfresh,
         welcome,
         tutorial,
     });
