@@ -95,25 +95,29 @@ View StarmasGiftPopUps(StarmasWidgets& widgets) {
                         .Accent = Look.Accent,
                         .Body = {Column({Icon(theme::Crystals, theme::HeroIcon).Bind(widgets.giftTypeImage),
                                          Hero("0").Named("amount").Bind(widgets.giftPopUpAmountText),
+                                         Quiet("Crystals").Named("kind").Bind(widgets.giftKindText),
                                          GiftCounter(widgets.PresentsFoundTodayTextPopup)})
                                      .Justify(Align::Center)
                                      .Gap(theme::Gap)},
                         .Buttons = {CancelButton("Collect").Bind(widgets.giftPopUpClose)}})
             .Bind(widgets.giftPopUp);
-    const auto skip = [](std::string name, std::string_view length, Label*& amount) {
+    const auto skip = [](std::string name, std::string_view length, Label*& amount, Node*& row) {
         return Row({Icon(theme::TimeSkips), Body(length).Grow(), Value("0").Named(std::move(name)).Bind(amount)})
-            .Gap(theme::Gap);
+            .Gap(theme::Gap)
+            .Bind(row);
     };
     const View timeSkips =
-        Dialog("timeskip-gift",
-               {.Title = "A PRESENT",
-                .Accent = Look.Accent,
-                .Body = {Column({skip("skips-3", "3-minute time skips", widgets.giftTimeskip03AmountText),
-                                 skip("skips-5", "5-minute time skips", widgets.giftTimeskip05AmountText),
-                                 skip("skips-12", "12-minute time skips", widgets.giftTimeskip12AmountText),
-                                 GiftCounter(widgets.PresentsFoundTodayTextPopup2)})
-                             .Gap(theme::Gap)},
-                .Buttons = {CancelButton("Collect").Bind(widgets.timeSkipGiftPopUpClose)}})
+        Dialog("timeskip-gift", {.Title = "A PRESENT",
+                                 .Accent = Look.Accent,
+                                 .Body = {Column({skip("skips-3", "3-minute time skips",
+                                                       widgets.giftTimeskip03AmountText, widgets.giftTimeskip03Row),
+                                                  skip("skips-5", "5-minute time skips",
+                                                       widgets.giftTimeskip05AmountText, widgets.giftTimeskip05Row),
+                                                  skip("skips-12", "12-minute time skips",
+                                                       widgets.giftTimeskip12AmountText, widgets.giftTimeskip12Row),
+                                                  GiftCounter(widgets.PresentsFoundTodayTextPopup2)})
+                                              .Gap(theme::Gap)},
+                                 .Buttons = {CancelButton("Collect").Bind(widgets.timeSkipGiftPopUpClose)}})
             .Bind(widgets.timeSkipGiftPopUp);
     return Stack({gift, timeSkips});
 }
