@@ -88,6 +88,72 @@ TEST(CruiseMenus, LocksCoverWhatTheTutorialHasntOpened) {
     }
 }
 
+// A locked tab keeps its name and says what opens it: the ship's tenth and twentieth levels bring the sun's and the
+// shop's tutorials, the first review the lane's, six reviews the replies. The missions, whose lock the replies take
+// away, still look locked while they wait for the sun's tutorial, and say so.
+TEST(CruiseMenus, ALockedTabSaysItsNameAndWhatOpensIt) {
+    TestGame game = TestGame::AtLevel(1, true);
+    game.mm.mainUpgradeLevel_SummerEvent = 4;
+    Board(game);
+    const struct {
+        const char* Tab;
+        const char* Reads;
+    } cases[] = {
+        {"sun", "Sun | Level 10"},     {"shop", "Shop | Level 20"},          {"reviews", "Reviews | 6 reviews"},
+        {"lane", "Lane | 1st review"}, {"missions", "Missions | 6 reviews"},
+    };
+    for (const auto& [tab, reads] : cases) {
+        const std::string lock = std::string("bar/") + tab + "/lock";
+        EXPECT_TRUE(game.Shows(lock)) << tab;
+        EXPECT_EQ(game.Text(lock), reads);
+    }
+
+    Cruise& cruise = *CruiseOf(game.mm.EventSwitch->Aboard());
+    FinishTutorials(game.mm, {reviewsTutorial, replyTutorial});
+    cruise.Unlocks->CheckMenuUnlocks();
+    EXPECT_FALSE(game.Shows("bar/missions/lock"));
+    EXPECT_TRUE(game.Shows("bar/missions/waiting")) << "the missions do nothing yet";
+    EXPECT_EQ(game.Text("bar/missions/waiting"), "Missions | Level 10");
+    EXPECT_FALSE(game.CanTap("bar/missions/open"));
+    game.mm.mainUpgradeLevel_SummerEvent = 12;  // past the sun's level, with its tutorial left unread
+    cruise.Unlocks->CheckMenuUnlocks();
+    EXPECT_EQ(game.Text("bar/missions/waiting"), "Missions | Next level");
+
+    FinishTutorials(game.mm, {particleTutorial});
+    cruise.Unlocks->CheckMenuUnlocks();
+    EXPECT_FALSE(game.Shows("bar/missions/waiting"));
+    game.Tap("bar/missions/open");
+    EXPECT_TRUE(game.Shows("missions-menu"));
+}
+
+// One tab is lit, the one of the menu on top, which is the one seen: the reviews over the deck, the lane over the
+// shop.
+TEST(CruiseMenus, OneTabIsLitTheOneOfTheMenuOnTop) {
+    TestGame game = TestGame::AtLevel(1, true);
+    FinishTutorials(
+        game.mm, {introTutorial, guestsTutorial, reviewsTutorial, particleTutorial, upgradesTutorial, replyTutorial});
+    Board(game);
+    const auto lit = [&game] {
+        std::string tabs;
+        for (const char* tab : {"deck", "sun", "shop", "reviews", "lane", "missions"})
+            if (game.Shows(std::string("bar/") + tab + "/close")) tabs += std::string(tabs.empty() ? "" : " ") + tab;
+        return tabs;
+    };
+    EXPECT_EQ(lit(), "deck");
+    game.Tap("bar/reviews/open");
+    EXPECT_TRUE(game.Shows("reviews-menu"));
+    EXPECT_EQ(lit(), "reviews");
+    game.Tap("bar/shop/open");
+    EXPECT_EQ(lit(), "shop");
+    game.Tap("bar/lane/open");
+    EXPECT_TRUE(game.Shows("lane-menu"));
+    EXPECT_EQ(lit(), "lane");
+    game.Tap("bar/missions/open");
+    EXPECT_EQ(lit(), "missions");
+    game.Tap("bar/missions/close");
+    EXPECT_EQ(lit(), "deck");
+}
+
 TEST(CruiseUnlocks, TheShipsMilestonesOpenGroupsTheRatingAndCrits) {
     TestGame game = TestGame::AtLevel(1, true);
     const UnlockHandler_SummerEvent& unlocks = *Board(game).Unlocks;

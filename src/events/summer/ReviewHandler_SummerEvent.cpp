@@ -36,9 +36,6 @@ constexpr Seconds CountStep = 0.2s;  // between two steps of the stars' count
 constexpr int RefreshFrames = 36;    // two turns of the refresh icon
 constexpr float RefreshTurn = -20;   // degrees a frame
 
-// A review that has sat in the box this long, and this many of them, brings the reply tutorial.
-constexpr int ReviewsForReplies = 6;
-
 // A place in a table, or the first for one that lies outside it, as a save from elsewhere could hold.
 template <std::size_t N>
 std::string_view At(const std::array<std::string_view, N>& table, int index) {

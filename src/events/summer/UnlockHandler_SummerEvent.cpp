@@ -1,6 +1,9 @@
 #include "events/summer/UnlockHandler_SummerEvent.h"
 
-#include "engine/Node.h"
+#include <fmt/format.h>
+
+#include "engine/Widgets.h"
+#include "events/summer/ShipMilestones.h"
 
 namespace orvak {
 
@@ -70,6 +73,15 @@ void UnlockHandler_SummerEvent::SetButtonLockedOverlays() {
     widgets.rewardLaneMenuLock->SetActive(!RewardMenuUnlocked());
     widgets.missionsButtonLock->SetActive(!repliesUnlocked());
     widgets.reviewsButtonLock->SetActive(!repliesUnlocked());
+    const bool waiting = repliesUnlocked() && !missionsUnlocked();
+    widgets.missionsWaitLock->SetActive(waiting);
+    if (waiting) widgets.missionsWaitText->SetText(MissionsWaitFor());
+}
+
+std::string UnlockHandler_SummerEvent::MissionsWaitFor() const {
+    if (Finished(particleTutorial)) return "Tutorial";
+    const int sun = Milestone(unlockTheArtificalSun).levelRequirement;
+    return cruise.state.mainUpgradeLevel_SummerEvent < sun ? fmt::format("Level {}", sun) : "Next level";
 }
 
 }  // namespace orvak
