@@ -167,12 +167,14 @@ View StarmasPlayerMenuEntry(StarmasWidgets& widgets) {
 
 View PresentView(const PresentSpot& spot, Button*& present) {
     const float side = PictureSide(spot.Size);
-    return Tappable(fmt::format("present-{}-{}", KindName(spot.Kind), spot.Index + 1), {},
-                    {Icon(Wrapping(spot.Kind), side)})
-        .Size(side)
-        .At(spot.At)
-        .Hidden()
-        .Bind(present);
+    const View view = Tappable(fmt::format("present-{}-{}", KindName(spot.Kind), spot.Index + 1), {},
+                               {Icon(Wrapping(spot.Kind), side)})
+                          .Size(side)
+                          .Hidden()
+                          .Bind(present);
+    // Its place is its own only over the main screen; on a shelf the row lays it out.
+    if (std::holds_alternative<TheMainScreen>(spot.Host)) view.At(spot.At);
+    return view;
 }
 
 }  // namespace orvak
