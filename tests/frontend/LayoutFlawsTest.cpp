@@ -57,7 +57,7 @@ TEST(LayoutFlaws, APresentOverAControlOrUnderABarIsFound) {
     const auto present = [] {
         return Tappable("present-crystal-1", {}, {Icon("redeem", theme::Notice, theme::Touch)}).Size(theme::Touch);
     };
-    const auto bar = [] { return Box({.Base = theme::Card}).Height(theme::Touch / 2).Floating(); };
+    const auto bar = [] { return Box({.Base = theme::Card}).Height(theme::Touch / 2); };
     const struct {
         const char* What;
         View Screen;
@@ -65,8 +65,9 @@ TEST(LayoutFlaws, APresentOverAControlOrUnderABarIsFound) {
     } cases[] = {
         {"over a button", Stack({SmallButton("claim", "Claim"), present()}), "lies over"},
         {"under a button", Stack({present(), SmallButton("claim", "Claim")}), "lies under"},
-        {"over words", Stack({Strong("Level points"), present()}), "lies over \"Level points\""},
-        {"partly under a bar", Stack({present(), bar()}), "lies partly under"},
+        {"over words", Stack({Strong("Level points").TextAlign(Align::Center), present()}),
+         "lies over \"Level points\""},
+        {"partly under a bar", Stack({present(), bar().Floating()}), "lies partly under"},
         {"beside them", Column({SmallButton("claim", "Claim"), Strong("Level points"), present(), bar()}), nullptr},
     };
     for (const auto& [what, screen, flaw] : cases) {
