@@ -91,15 +91,16 @@ View StarmasMainMenu(StarmasWidgets& widgets) {
 
 View StarmasGiftPopUps(StarmasWidgets& widgets) {
     const View gift =
-        Dialog("gift", {.Title = "A PRESENT",
-                        .Accent = Look.Accent,
-                        .Body = {Column({Icon(theme::Crystals, theme::HeroIcon).Bind(widgets.giftTypeImage),
-                                         Hero("0").Named("amount").Bind(widgets.giftPopUpAmountText),
-                                         Quiet("Crystals").Named("kind").Bind(widgets.giftKindText),
-                                         GiftCounter(widgets.PresentsFoundTodayTextPopup)})
-                                     .Justify(Align::Center)
-                                     .Gap(theme::Gap)},
-                        .Buttons = {CancelButton("Collect").Bind(widgets.giftPopUpClose)}})
+        Dialog("gift",
+               {.Title = "A PRESENT",
+                .Accent = Look.Accent,
+                .Body = {Column({Icon(theme::Crystals, theme::HeroIcon).Bind(widgets.giftTypeImage),
+                                 Hero("0").Named("amount").Bind(widgets.giftPopUpAmountText),
+                                 Quiet("Crystals").Named("kind").TextAlign(Align::Center).Bind(widgets.giftKindText),
+                                 GiftCounter(widgets.PresentsFoundTodayTextPopup)})
+                             .Justify(Align::Center)
+                             .Gap(theme::Gap)},
+                .Buttons = {CancelButton("Collect").Bind(widgets.giftPopUpClose)}})
             .Bind(widgets.giftPopUp);
     const auto skip = [](std::string name, std::string_view length, Label*& amount, Node*& row) {
         return Row({Icon(theme::TimeSkips), Body(length).Grow(), Value("0").Named(std::move(name)).Bind(amount)})
