@@ -118,6 +118,8 @@ TEST(CruiseMenus, ALockedTabSaysItsNameAndWhatOpensIt) {
     game.mm.mainUpgradeLevel_SummerEvent = 12;  // past the sun's level, with its tutorial left unread
     cruise.Unlocks->CheckMenuUnlocks();
     EXPECT_EQ(game.Text("bar/missions/waiting"), "Missions | Next level");
+    EXPECT_EQ(game.Text("bar/sun/lock"), "Sun | Next level") << "its tutorial comes at the next purchase";
+    EXPECT_EQ(game.Text("bar/shop/lock"), "Shop | Level 20");
 
     FinishTutorials(game.mm, {particleTutorial});
     cruise.Unlocks->CheckMenuUnlocks();

@@ -52,6 +52,7 @@ public:
 private:
     bool Finished(TutorialName_SummerEvent step) const;
     bool Reached(MainUpgradeMilestoneEnums milestone) const;
+    std::string LevelToBuy(MainUpgradeMilestoneEnums milestone) const;
 
     const UnlockWidgets widgets;
 };
