@@ -15,11 +15,14 @@ void EventManager::CheckEvents() {
         asked == "summer" || (tuning.SummerCruiseOnCalendar && serverSummer.value_or(SummerByCalendar()));
     christmasEventActive =
         asked == "december" || (tuning.PresentHuntOnCalendar && Within(tuning.HuntFrom, tuning.HuntTo));
-    christmasEventAnnounced = !christmasEventActive && asked.empty() && tuning.PresentHuntOnCalendar
-                              && Within(tuning.HuntAnnounced, tuning.HuntTo);
+    christmasEventAnnounced =
+        !christmasEventActive && tuning.PresentHuntOnCalendar && Within(tuning.HuntAnnounced, tuning.HuntTo);
     augustEventActive = halloweenEventActive = false;
 
-    const int on = summerEventActive + augustEventActive + halloweenEventActive + christmasEventActive;
+    // Only the events that take the player aboard a scene of their own rule one another out. The hunt hides its
+    // presents in the station's own screens, and keeps its season beside any of them: a cruise asked for over the new
+    // year would otherwise put out both.
+    const int on = summerEventActive + augustEventActive + halloweenEventActive;
     if (on > 1) {
         summerEventActive = augustEventActive = halloweenEventActive = christmasEventActive = false;
         mm.MainScene.GetPlatform().Log("More than 1 event is active in the cloud!, all events disabled!");

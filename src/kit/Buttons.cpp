@@ -102,6 +102,24 @@ View PriceCover(const Views& content) {
         .Blocking(Blocks::Siblings);
 }
 
+// A locked place keeps its name, under a smaller lock, and says below it what opens it.
+View LockFace(std::string name, std::string_view text, std::string_view whatOpensIt, Label** requirement) {
+    const View pill = Box({.Base = Clear, .Corner = theme::Round}, {Icon("lock", theme::QuietText, theme::SmallIcon)});
+    const View opensIt = Small(whatOpensIt).Ink(theme::Text).Named("requirement");
+    TextStyle style = opensIt.As<Label>().Style();
+    style.Size = theme::LeastSize;
+    opensIt.As<Label>().SetStyle(style);
+    if (requirement) opensIt.Bind(*requirement);
+    return Tappable(std::move(name), {.Base = theme::BackdropDeep})
+        .Justify(Align::Center)
+        .Gap(2)
+        .With({pill.Arranged(Flow::Stack).Width(152).Height(56),
+               Small(text).Ink(theme::QuietText).TextAlign(Align::Center).Named("name"),
+               opensIt.TextAlign(Align::Center)})
+        .Blocking(Blocks::Siblings)
+        .Hidden();
+}
+
 View BarButton(std::string name, std::string_view text, const Motif& motif, std::string_view whatOpensIt,
                BarSlot& slot) {
     const Surface ground{.Base = theme::BackdropDeep};
@@ -113,10 +131,7 @@ View BarButton(std::string name, std::string_view text, const Motif& motif, std:
                          .Blocking(Blocks::Siblings)
                          .Hidden()
                          .Bind(slot.Close),
-                     BarFace(Tappable("lock", ground), "lock", whatOpensIt, theme::QuietText, Clear)
-                         .Blocking(Blocks::Siblings)
-                         .Hidden()
-                         .Bind(slot.Lock),
+                     LockFace("lock", text, whatOpensIt, nullptr).Bind(slot.Lock),
                  })
         .Named(std::move(name))
         .AlignY(Align::Stretch)

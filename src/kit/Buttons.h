@@ -56,6 +56,9 @@ struct BarSlot {
 };
 View BarButton(std::string name, std::string_view text, const Motif& motif, std::string_view whatOpensIt,
                BarSlot& slot);
+// A lock as the bar's own, which a place may need beside it: its name, and what opens it, whose words its owner may
+// change as they are met.
+View LockFace(std::string name, std::string_view text, std::string_view whatOpensIt, Label** requirement);
 View BottomBar(const Views& buttons);
 
 }  // namespace orvak

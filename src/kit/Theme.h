@@ -175,6 +175,7 @@ inline constexpr Motif Stars{Color::Rgb(0xFFE9A8), "star_rate"};
 inline constexpr Motif CruiseShip{cruise::Sea, "directions_boat"};
 
 // Type sizes.
+inline constexpr float LeastSize = 27;  // no text is smaller
 inline constexpr float SmallSize = 30;
 inline constexpr float BodySize = 35;
 inline constexpr float HeadingSize = 40;

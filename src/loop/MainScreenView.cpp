@@ -269,8 +269,10 @@ View MainScreenView(Installer& in) {
     // What other features put on the main screen and on the particles' sheets.
     const HostPlaces& places = in.Widgets<HostPlaces>();
     places.Furnish(TheMainScreen{}, HostPlaces::Room::Over, *widgets.Navigator.Canvas1Group);
-    for (const Particle particle : EveryParticle)
+    for (const Particle particle : EveryParticle) {
         places.Furnish(particle, HostPlaces::Room::Over, *widgets.Bar.ParticleSheets[particle]);
+        places.Furnish(particle, HostPlaces::Room::Shelf, *widgets.Bar.ParticleSheets[particle]);
+    }
     return screen;
 }
 

@@ -25,6 +25,7 @@ MenuNavigator::MenuNavigator(MM& mm, const NavigatorWidgets& widgets, const Host
 void MenuNavigator::Attach(Menu menu, Owner owner) {
     owner.Widgets.Close->OnClick += [this, menu] { Close(menu); };
     places.Furnish(menu, HostPlaces::Room::Over, *owner.Widgets.Panel);
+    places.Furnish(menu, HostPlaces::Room::Shelf, *owner.Widgets.Panel);
     SetPageWidth(*owner.Widgets.Panel, menuWidth);
     owners.emplace(menu, std::move(owner));
 }

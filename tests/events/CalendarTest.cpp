@@ -138,5 +138,30 @@ TEST(Events, ThePlayersGameHasTheCruiseInSummerAndOtherwiseOnlyWhenAskedFor) {
     }
 }
 
+// The setting holds the event it names whatever the other's calendar says: the cruise asked for over the new year
+// sails beside the December hunt in its own season, and the hunt asked for in July hides its presents beside a cruise
+// on the calendar. Neither cancels the other, since the hunt plays in the station's own screens.
+TEST(Events, TheEventAskedForHoldsBesideTheOthersSeason) {
+    const struct {
+        DateTime Clock;
+        const char* Asked;
+        bool Summer, December;
+    } cases[] = {
+        {At(2027y / January / 1, 12h), "summer", true, true}, {At(2026y / December / 20, 12h), "summer", true, true},
+        {At(2026y / July / 15, 12h), "december", true, true}, {At(2026y / March / 14, 12h), "summer", true, false},
+        {At(2027y / January / 1, 12h), "", false, true},
+    };
+    for (const auto& day : cases) {
+        FakePlatform machine;
+        machine.Clock = day.Clock;
+        machine.Settings["event"] = day.Asked;
+        TestGame game(std::move(machine));
+        game.Run(1s);
+        SCOPED_TRACE(&day - cases);
+        EXPECT_EQ(game.mm.EventMan->summerEventActive, day.Summer);
+        EXPECT_EQ(game.mm.EventMan->christmasEventActive, day.December);
+    }
+}
+
 }  // namespace
 }  // namespace orvak

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "CruiseAboard.h"
@@ -85,6 +86,74 @@ TEST(CruiseMenus, LocksCoverWhatTheTutorialHasntOpened) {
         const bool repliesDone = std::ranges::find(step.done, replyTutorial) != step.done.end();
         EXPECT_EQ(game.Shows("bar/missions/lock"), !repliesDone) << at;
     }
+}
+
+// A locked tab keeps its name and says what opens it: the ship's tenth and twentieth levels bring the sun's and the
+// shop's tutorials, the first review the lane's, six reviews the replies. The missions, whose lock the replies take
+// away, still look locked while they wait for the sun's tutorial, and say so.
+TEST(CruiseMenus, ALockedTabSaysItsNameAndWhatOpensIt) {
+    TestGame game = TestGame::AtLevel(1, true);
+    game.mm.mainUpgradeLevel_SummerEvent = 4;
+    Board(game);
+    const struct {
+        const char* Tab;
+        const char* Reads;
+    } cases[] = {
+        {"sun", "Sun | Level 10"},     {"shop", "Shop | Level 20"},          {"reviews", "Reviews | 6 reviews"},
+        {"lane", "Lane | 1st review"}, {"missions", "Missions | 6 reviews"},
+    };
+    for (const auto& [tab, reads] : cases) {
+        const std::string lock = std::string("bar/") + tab + "/lock";
+        EXPECT_TRUE(game.Shows(lock)) << tab;
+        EXPECT_EQ(game.Text(lock), reads);
+    }
+
+    Cruise& cruise = *CruiseOf(game.mm.EventSwitch->Aboard());
+    FinishTutorials(game.mm, {reviewsTutorial, replyTutorial});
+    cruise.Unlocks->CheckMenuUnlocks();
+    EXPECT_FALSE(game.Shows("bar/missions/lock"));
+    EXPECT_TRUE(game.Shows("bar/missions/waiting")) << "the missions do nothing yet";
+    EXPECT_EQ(game.Text("bar/missions/waiting"), "Missions | Level 10");
+    EXPECT_FALSE(game.CanTap("bar/missions/open"));
+    game.mm.mainUpgradeLevel_SummerEvent = 12;  // past the sun's level, with its tutorial left unread
+    cruise.Unlocks->CheckMenuUnlocks();
+    EXPECT_EQ(game.Text("bar/missions/waiting"), "Missions | Next level");
+    EXPECT_EQ(game.Text("bar/sun/lock"), "Sun | Next level") << "its tutorial comes at the next purchase";
+    EXPECT_EQ(game.Text("bar/shop/lock"), "Shop | Level 20");
+
+    FinishTutorials(game.mm, {particleTutorial});
+    cruise.Unlocks->CheckMenuUnlocks();
+    EXPECT_FALSE(game.Shows("bar/missions/waiting"));
+    game.Tap("bar/missions/open");
+    EXPECT_TRUE(game.Shows("missions-menu"));
+}
+
+// One tab is lit, the one of the menu on top, which is the one seen: the reviews over the deck, the lane over the
+// shop.
+TEST(CruiseMenus, OneTabIsLitTheOneOfTheMenuOnTop) {
+    TestGame game = TestGame::AtLevel(1, true);
+    FinishTutorials(
+        game.mm, {introTutorial, guestsTutorial, reviewsTutorial, particleTutorial, upgradesTutorial, replyTutorial});
+    Board(game);
+    const auto lit = [&game] {
+        std::string tabs;
+        for (const char* tab : {"deck", "sun", "shop", "reviews", "lane", "missions"})
+            if (game.Shows(std::string("bar/") + tab + "/close")) tabs += std::string(tabs.empty() ? "" : " ") + tab;
+        return tabs;
+    };
+    EXPECT_EQ(lit(), "deck");
+    game.Tap("bar/reviews/open");
+    EXPECT_TRUE(game.Shows("reviews-menu"));
+    EXPECT_EQ(lit(), "reviews");
+    game.Tap("bar/shop/open");
+    EXPECT_EQ(lit(), "shop");
+    game.Tap("bar/lane/open");
+    EXPECT_TRUE(game.Shows("lane-menu"));
+    EXPECT_EQ(lit(), "lane");
+    game.Tap("bar/missions/open");
+    EXPECT_EQ(lit(), "missions");
+    game.Tap("bar/missions/close");
+    EXPECT_EQ(lit(), "deck");
 }
 
 TEST(CruiseUnlocks, TheShipsMilestonesOpenGroupsTheRatingAndCrits) {
@@ -177,6 +246,20 @@ TEST(CruiseReset, StartsAfreshButKeepsWhatWasPaidIntoTheStation) {
 
     game.Tap("stats");
     game.Tap("statistics/reset");
+    game.Frame();
+    EXPECT_TRUE(Aboard(game));
+    EXPECT_EQ(state.mainUpgradeLevel_SummerEvent, 40) << "the tap only asks";
+    ASSERT_TRUE(game.Shows("start-afresh"));
+    EXPECT_THAT(game.Text("start-afresh/goes"), testing::HasSubstr("The ship"));
+    EXPECT_THAT(game.Text("start-afresh/stays"), testing::HasSubstr("The lane's claimed rewards and today's claimed "
+                                                                    "missions stay"));
+    game.Tap("start-afresh/cancel");
+    EXPECT_FALSE(game.Shows("start-afresh"));
+    EXPECT_EQ(state.mainUpgradeLevel_SummerEvent, 40) << "kept sailing";
+    EXPECT_TRUE(cruise.Manager->gameIsReady);
+
+    game.Tap("statistics/reset");
+    game.Tap("start-afresh/confirm");
     EXPECT_FALSE(cruise.Manager->gameIsReady);
     game.Run(1.5s);
     EXPECT_FALSE(Aboard(game)) << "home, to the station";

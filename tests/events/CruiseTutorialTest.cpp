@@ -20,9 +20,11 @@ bool Finished(const MM& mm, TutorialName_SummerEvent step) {
     return found != mm.tutorialsCompleted_SummerEvent.end() && found->second;
 }
 
-// Types the message out with a first tap on the panel, unless it is whole already, and goes on with a second.
+// Types the message out with a first tap on the panel, unless it is whole already, and goes on with a second. On the
+// last message the first tap closes the tutorial.
 void TapThrough(TestGame& game) {
     if (!game.Shows("tutorial/chat-box/tap-to-continue")) game.Tap("tutorial/continue");
+    if (!game.Shows("tutorial")) return;
     ASSERT_TRUE(game.Shows("tutorial/chat-box/tap-to-continue"));
     game.Tap("tutorial/continue");
 }
@@ -114,9 +116,8 @@ TEST_F(CruiseTutorial, LeftMidIntroAfterTheShipIsBuiltTheIntroComesAgainWithoutA
     TapThrough(game);
     EXPECT_FALSE(game.CanTap("deck/ship/ship-box/buy"));
     game.Tap("tutorial/continue");
-    EXPECT_EQ(game.Text("tutorial/chat-box/tap-to-continue"), "TAP TO CONTINUE");
+    EXPECT_EQ(game.Text("tutorial/chat-box/tap-to-continue"), "TAP TO CONTINUE") << "on the last message";
     game.Tap("tutorial/continue");
-    TapThrough(game);
     EXPECT_TRUE(Finished(mm, introTutorial));
     EXPECT_EQ(mm.mainUpgradeLevel_SummerEvent, 1);
     EXPECT_FALSE(game.Find("deck/ship/ship-box").IsLifted());
@@ -145,6 +146,56 @@ TEST_F(CruiseTutorial, TheFirstBoardingBringsTheGuestsTutorialAndTheDeckWaitsFor
     EXPECT_FALSE(game.Find("deck/guests/guest-deck/groups").IsLifted());
     game.Run(2.1s);
     EXPECT_EQ(mm.currentGuestGroupSizes.size(), 2u);
+}
+
+// A tap on the chat box goes on as one on the veil around it does.
+TEST_F(CruiseTutorial, ATapOnTheChatBoxGoesOn) {
+    FinishTutorials(mm, {introTutorial});
+    mm.mainUpgradeLevel_SummerEvent = 1;
+    Board(game, Boarding::FirstTime);
+    game.Run(2.1s);
+    ASSERT_TRUE(game.Shows("tutorial"));
+    const std::string first = Message(game);
+    game.Tap("tutorial/chat-box");
+    EXPECT_GT(Message(game).size(), first.size()) << "the first tap types the message out";
+    EXPECT_TRUE(game.Shows("tutorial/chat-box/tap-to-continue"));
+    game.Tap("tutorial/chat-box");
+    EXPECT_TRUE(game.Find("deck/guests/guest-deck").IsLifted()) << "the second goes on";
+}
+
+// On the last message, still being typed, one tap closes the tutorial.
+TEST_F(CruiseTutorial, TheLastMessageClosesAtOneTapWhileBeingTyped) {
+    FinishTutorials(mm, {introTutorial});
+    mm.mainUpgradeLevel_SummerEvent = 1;
+    Board(game, Boarding::FirstTime);
+    game.Run(2.1s);
+    TapThrough(game);
+    TapThrough(game);
+    ASSERT_TRUE(game.Shows("tutorial"));
+    ASSERT_FALSE(game.Shows("tutorial/chat-box/tap-to-continue")) << "the last message is being typed";
+    game.Tap("tutorial/continue");
+    EXPECT_FALSE(game.Shows("tutorial"));
+    EXPECT_TRUE(Finished(mm, guestsTutorial));
+}
+
+// A tutorial whose occasion comes while the ship's price is pressed waits for the finger to lift: the price keeps
+// its tap, and the panel comes up after.
+TEST_F(CruiseTutorial, ATutorialThatComesUnderAPressedPriceWaitsForTheFingerToLift) {
+    FinishTutorials(mm, {introTutorial});
+    mm.mainUpgradeLevel_SummerEvent = 1;
+    mm.plinkies_SummerEvent = 5;  // her second level's price
+    Cruise& cruise = Board(game, Boarding::FirstTime);
+    game.Press("deck/ship/ship-box/buy");
+    game.Run(2.1s);
+    ASSERT_EQ(mm.currentGuestGroupSizes.size(), 1u) << "the first group boarded";
+    EXPECT_TRUE(cruise.Tutorial->tutorialOnGoing) << "the guests' tutorial has begun, and the deck waits";
+    EXPECT_FALSE(game.Shows("tutorial")) << "but not under the finger";
+    EXPECT_TRUE(game.CanTap("deck/ship/ship-box/buy"));
+    game.Release();
+    EXPECT_EQ(mm.mainUpgradeLevel_SummerEvent, 2) << "the tap was the price's";
+    game.Frame();
+    EXPECT_TRUE(game.Shows("tutorial"));
+    EXPECT_EQ(game.Text("tutorial/chat-box/speaker"), "RANDOM STRANGER");
 }
 
 // The reviews' tutorial opens the lane, by its own message, and ends on the lane's button, which opens the lane.

@@ -118,6 +118,33 @@ TEST(PresentHunt, APresentTappedOnItsHostPaysWhatItHoldsAndShowsTheDaysCount) {
     EXPECT_EQ(mm.atnasRewardLaneProgress, 4) << "1 at the first refresh, and one a present";
 }
 
+// The dialog says what the amount is of, and lists only the lengths of time skip that the present holds: with no
+// 12-minute skips in any size, the large present of the main screen holds two 3-minute and one 5-minute skip.
+TEST(PresentHunt, APresentsDialogSaysWhatWasFound) {
+    TestGame game = TestGame::AtLevel(16, true);
+    TurnOnTheHunt(game);
+    PresentHuntTuning hunt = ByHand();
+    hunt.timeskip12 = {0, 0, 0};
+    game.mm.ALC->Retune(hunt);
+    OnlyTheMainScreensPresents(game.mm);
+
+    game.Tap("main/guests/present-crystal-1");
+    EXPECT_EQ(game.Text("gift/amount"), "15");
+    EXPECT_EQ(game.Text("gift/kind"), "Crystals");
+    game.Tap("gift/cancel");
+    game.Tap("main/guests/present-token-1");
+    EXPECT_EQ(game.Text("gift/kind"), "Tokens");
+    game.Tap("gift/cancel");
+
+    game.Tap("main/guests/present-timeskip-1");
+    EXPECT_TRUE(game.Shows("timeskip-gift/skips-3"));
+    EXPECT_TRUE(game.Shows("timeskip-gift/skips-5"));
+    EXPECT_FALSE(game.Shows("timeskip-gift/skips-12")) << "none of them";
+    EXPECT_EQ(game.Text("timeskip-gift"),
+              "A PRESENT | 3-minute time skips | 2 | 5-minute time skips | 1 | Found today "
+              "| 3 / 24 | Collect");
+}
+
 TEST(PresentHunt, ARefusedClaimPaysNothingAndShowsNothing) {
     TestGame game = TestGame::AtLevel(16, true);
     TurnOnTheHunt(game);

@@ -275,12 +275,13 @@ TEST_F(Reviews, TheRefreshTurnsItsIconTwiceAndBuildsThePanelAgainOnce) {
     deck.Frame();
     deck.Frame();
     EXPECT_FLOAT_EQ(widgets.refreshImage->GetPose().Degrees, -60) << "a twentieth of a turn a frame";
-    deck.Tap("rating/refresh");
+    EXPECT_FALSE(deck.CanTap("rating/refresh")) << "greyed as it turns";
     for (int frame = 0; frame < 35; ++frame) deck.Frame();
     EXPECT_EQ(reviews->reviewsGOs().size(), 4u);
     EXPECT_FLOAT_EQ(widgets.refreshImage->GetPose().Degrees, 0);
     EXPECT_FALSE(reviews->refreshIconAnimating);
-    EXPECT_EQ(stage.Root().Find("reviews/rows")->Children().size(), 4u) << "built once, the second tap did nothing";
+    EXPECT_EQ(stage.Root().Find("reviews/rows")->Children().size(), 4u) << "built once";
+    EXPECT_TRUE(deck.CanTap("rating/refresh"));
 }
 
 TEST_F(Reviews, BoxesThatComeTogetherMoveTheOneBoxAndEachPays) {
@@ -364,6 +365,43 @@ TEST(ReviewsAboard, TheReviewsOpenWithTheRepliesAndCloseWithoutTheirRows) {
     EXPECT_EQ(game.mm.stars_SummerEvent, 1);
     game.Tap("reviews-menu/close");
     EXPECT_TRUE(game.scene.Shown().Root().Find("reviews-menu/reviews/rows")->Children().empty());
+}
+
+// The panel says what the rating is of and what has moved it since it opened: a reply leaves it, the reviews that
+// came in meanwhile move it. It says how many of the day's 25 replies are left.
+TEST(ReviewsAboard, ThePanelSaysWhatMovedTheRatingAndTheRepliesLeft) {
+    TestGame game = TestGame::AtLevel(1, true);
+    FinishTutorials(game.mm, {TutorialName_SummerEvent::replyTutorial});
+    game.mm.reviews_SummerEvent.assign(6, {.nameIndex = 5, .commentIndex = 2, .date = "POSTED", .starAmount = 3});
+    game.mm.last50ReviewsStarAmount = {4, 3, 3, 3, 3};  // 16 / 5
+    Cruise& cruise = Board(game);
+    game.Tap("bar/reviews/open");
+    EXPECT_EQ(game.Text("reviews-menu/rating/average"), "3.2");
+    EXPECT_EQ(game.Text("reviews-menu/rating/why"),
+              "The average stars of the latest 5 reviews. Replies don't change it.");
+    EXPECT_EQ(game.Text("reviews-menu/rating/replies-left"), "Replies left today: 25 of 25.");
+
+    game.Tap("reviews-menu/reviews/rows/review-5/reply");
+    EXPECT_EQ(game.Text("reviews-menu/rating/average"), "3.2") << "a reply leaves the rating";
+    EXPECT_EQ(game.Text("reviews-menu/rating/replies-left"), "Replies left today: 24 of 25.");
+
+    // Two one-star reviews come in meanwhile: 18 / 7.
+    cruise.Reviews->GiveStars(1, 1, false);
+    cruise.Reviews->GiveStars(1, 1, false);
+    game.Tap("reviews-menu/reviews/rows/review-4/reply");
+    EXPECT_EQ(game.Text("reviews-menu/rating/average"), "2.6");
+    EXPECT_EQ(game.Text("reviews-menu/rating/why"),
+              "The average stars of the latest 7 reviews. Replies don't change it. Down from 3.2 with 2 new reviews.");
+    EXPECT_EQ(game.Text("reviews-menu/rating/replies-left"), "Replies left today: 23 of 25.");
+
+    cruise.state.currentRepliesThisDay = 25;
+    game.Tap("reviews-menu/rating/refresh");
+    EXPECT_FALSE(game.CanTap("reviews-menu/rating/refresh")) << "greyed as it turns";
+    EXPECT_EQ(game.Text("reviews-menu/rating/replies-left"),
+              "No replies left today: more come with the next day. Fetching the latest reviews.");
+    game.Run(1s);
+    EXPECT_TRUE(game.CanTap("reviews-menu/rating/refresh"));
+    EXPECT_EQ(game.Text("reviews-menu/rating/replies-left"), "No replies left today: more come with the next day.");
 }
 
 // With the panel open at the daily reset, the day's replies are offered again at once, and its multiplier drops to

@@ -39,8 +39,9 @@ TEST_F(Shop, AnEntryShowsWhatAllItsLevelsGiveAndWhatALevelGivesByItsKind) {
         std::string_view entry;
         std::string bonus, perLevel, level;
     } cases[] = {
-        {"friendly-crew", "x1.75", "x1.25 rating chance", "3/10"},  // 0.25 x 3 + 1
-        {"solar-lens", "x1.44", "x1.2 sun bonus", "2/5"},           // 1.2^2, each level x1.2
+        // The factors are written one above what they are, the bonus and a level's step alike.
+        {"friendly-crew", "x2.75", "x1.25 rating chance", "3/10"},  // 0.25 x 3 + 1, written + 1
+        {"solar-lens", "x2.44", "x2.2 sun bonus", "2/5"},           // 1.2^2, written + 1; a level's 1.2 + 1
         {"extra-berths", "+6.00", "+2 guest capacity", "3/3"},
         {"faster-tenders", "-0.20", "-0.05 seconds between guests", "4/20"},
     };

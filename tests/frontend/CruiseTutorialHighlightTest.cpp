@@ -1,6 +1,8 @@
+#include <QTest>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "events/CruiseAboard.h"
 #include "events/EventManager.h"
 #include "events/SceneManager_Events.h"
 #include "events/summer/SummerScene.h"
@@ -41,6 +43,31 @@ TEST(CruiseTutorialHighlight, ALiftedButtonStaysPutInsideAGlowThatOverhangsIt) {
         EXPECT_NEAR(glow.Height, 1.7f * lifted.Height, 0.01f) << at;
         EXPECT_NEAR(glow.Center().X, lifted.Center().X, 0.01f) << at;
         EXPECT_NEAR(glow.Center().Y, lifted.Center().Y, 0.01f) << at;
+    }
+}
+
+// A click on the chat box, on its words, goes on as one on the veil around it does: the first types the message out,
+// the second shows the next.
+TEST(CruiseTutorialHighlight, AClickOnTheChatBoxGoesOn) {
+    for (const QSize size : {QSize{360, 640}, QSize{450, 950}, QSize{1280, 800}}) {
+        TestGame game = TestGame::AtLevel(1, true);
+        game.mm.tutorialsCompleted_SummerEvent[introTutorial] = true;
+        game.mm.mainUpgradeLevel_SummerEvent = 1;
+        Viewer viewer(game, size);
+        Board(game, Boarding::FirstTime);
+        viewer.Run(2.1s);  // the first group boards, and brings the guests' tutorial
+        const std::string at = fmt::format("at {}x{}", size.width(), size.height());
+        ASSERT_TRUE(game.Shows("tutorial")) << at;
+        const auto click = [&] {
+            const QPoint words = viewer.Locate("tutorial/chat-box/message").center().toPoint();
+            QTest::mouseClick(&viewer.window, Qt::LeftButton, {}, words);
+            viewer.Frame();
+        };
+        click();
+        EXPECT_TRUE(game.Shows("tutorial/chat-box/tap-to-continue")) << at;
+        EXPECT_FALSE(game.Find("deck/guests/guest-deck").IsLifted()) << at;
+        click();
+        EXPECT_TRUE(game.Find("deck/guests/guest-deck").IsLifted()) << at;
     }
 }
 

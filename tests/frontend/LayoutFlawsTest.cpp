@@ -51,5 +51,34 @@ TEST(LayoutFlaws, ATextUnderAnOpaqueCoverIsNotAnOverlap) {
     EXPECT_THAT(FlawsOf(Stack({Strong("Data Cubes for a reset now"), cover})), IsEmpty());
 }
 
+// A present of the December hunt lies in free room on its host: over or under a control, over its words or partly
+// under a bar, it is found; beside them, it isn't.
+TEST(LayoutFlaws, APresentOverAControlOrUnderABarIsFound) {
+    const auto present = [] {
+        return Tappable("present-crystal-1", {}, {Icon("redeem", theme::Notice, theme::Touch)}).Size(theme::Touch);
+    };
+    const auto bar = [] { return Box({.Base = theme::Card}).Height(theme::Touch / 2); };
+    const struct {
+        const char* What;
+        View Screen;
+        const char* Flaw;
+    } cases[] = {
+        {"over a button", Stack({SmallButton("claim", "Claim"), present()}), "lies over"},
+        {"under a button", Stack({present(), SmallButton("claim", "Claim")}), "lies under"},
+        {"over words", Stack({Strong("Level points").TextAlign(Align::Center), present()}),
+         "lies over \"Level points\""},
+        {"partly under a bar", Stack({present(), bar().Floating()}), "lies partly under"},
+        {"beside them", Column({SmallButton("claim", "Claim"), Strong("Level points"), present(), bar()}), nullptr},
+    };
+    for (const auto& [what, screen, flaw] : cases) {
+        const std::vector<std::string> flaws = FlawsOf(screen);
+        if (flaw) {
+            EXPECT_THAT(flaws, Contains(HasSubstr(flaw))) << what;
+        } else {
+            EXPECT_THAT(flaws, IsEmpty()) << what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orvak

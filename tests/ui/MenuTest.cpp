@@ -133,7 +133,7 @@ TEST(BottomBar, EachButtonOpensAtTheLevelItsLockNames) {
                                         {OpensAt.ResetSim, std::string("main/bar/reset")}}) {
         const TestGame before = TestGame::AtLevel(level - 1);
         EXPECT_FALSE(before.CanTap(button + "/open")) << button;
-        EXPECT_EQ(before.Text(button + "/lock"), fmt::format("Level {}", level)) << button;
+        EXPECT_EQ(before.Text(button + "/lock/requirement"), fmt::format("Level {}", level)) << button;
         EXPECT_TRUE(TestGame::AtLevel(level).CanTap(button + "/open")) << button;
     }
 }

@@ -9,6 +9,7 @@
 #include "events/summer/OfflinePanel_SummerEvent.h"
 #include "events/summer/SummerScene.h"
 #include "events/summer/TimeAway_SummerEvent.h"
+#include "events/summer/UnlockHandler_SummerEvent.h"
 #include "shots/CruiseBoarding.h"
 #include "shots/Shots.h"
 
@@ -76,6 +77,33 @@ void StatisticsOfTheTimeAway(TestGame& game) {
     game.Run(0.5s);
 }
 
+// Starting the cruise afresh asks first, over the statistics.
+void StartAfresh(TestGame& game) {
+    Statistics(game);
+    game.Tap("statistics/reset");
+    game.Run(0.5s);
+}
+
+// Fresh aboard: the sun's, the shop's, the reviews', the lane's and the missions' tabs locked, each by its name.
+void LockedTabs(TestGame& game) {
+    UnderWay(game, 4);
+    for (const auto step : {TutorialName_SummerEvent::particleTutorial, TutorialName_SummerEvent::upgradesTutorial,
+                            TutorialName_SummerEvent::reviewsTutorial, TutorialName_SummerEvent::replyTutorial})
+        game.mm.tutorialsCompleted_SummerEvent[step] = false;
+    CruiseOf(game.mm.EventSwitch->Aboard())->Unlocks->CheckMenuUnlocks();
+    game.Run(0.5s);
+}
+
+// The replies are open and the missions wait for the sun's tutorial; the lane lies over the shop, and lights alone.
+void WaitingMissions(TestGame& game) {
+    UnderWay(game, 24);
+    game.mm.tutorialsCompleted_SummerEvent[TutorialName_SummerEvent::particleTutorial] = false;
+    CruiseOf(game.mm.EventSwitch->Aboard())->Unlocks->CheckMenuUnlocks();
+    game.Tap("bar/shop/open");
+    game.Tap("bar/lane/open");
+    game.Run(0.5s);
+}
+
 void Welcome(TestGame& game) {
     OfflinePanel_SummerEvent& offline = *UnderWay(game, 34).Offline;
     offline.OpenOfflinePanel();
@@ -122,6 +150,9 @@ const Shots shots{
     {"cruise-5-ship-built", ShipBuilt, WithTheCruise()},
     {"cruise-6-ship-finished", ShipFinished, WithTheCruise()},
     {"cruise-7-statistics", Statistics, WithTheCruise()},
+    {"cruise-7-start-afresh", StartAfresh, WithTheCruise()},
+    {"cruise-12-locked-tabs", LockedTabs, WithTheCruise()},
+    {"cruise-13-missions-waiting", WaitingMissions, WithTheCruise()},
     {"cruise-8-welcome", Welcome, WithTheCruise()},
     {"cruise-9-missions", Missions, WithTheCruise()},
     {"cruise-10-time-away", TimeAway, WithTheCruise()},

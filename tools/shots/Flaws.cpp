@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Input.h"
 #include "frontend/TextBlock.h"
 
 namespace orvak {
@@ -29,6 +30,14 @@ struct Cover {
     Rect Place;
     std::size_t Order;
 };
+
+// A thing that a host lends free room to, as the December hunt's presents: it must lie clear of the host's controls
+// and words, and of what the host draws over it.
+constexpr std::string_view GuestPrefix = "present-";
+
+bool IsGuest(const Node& node) {
+    return node.Name().starts_with(GuestPrefix);
+}
 
 bool Contains(const Rect& outer, const Rect& inner) {
     return inner.X >= outer.X - 1 && inner.Y >= outer.Y - 1 && inner.X + inner.Width <= outer.X + outer.Width + 1
@@ -62,6 +71,13 @@ public:
         const auto* image = dynamic_cast<const Image*>(&node);
         if (image && alpha >= Opaque && HidesWhatIsUnder(*image))
             covers.push_back({image, Clipped(geometry.OnCanvas(node), clip), order});
+        if (IsGuest(node)) {
+            guests.push_back({&node, Clipped(geometry.OnCanvas(node), clip), order});
+            return;  // its own picture is no control or text of the host's
+        }
+        // A pad, as the main screen's, is the ground things lie on rather than a control in their way.
+        if (IsControl(node) && node.GetKind() != Kind::TouchPad)
+            controls.push_back({&node, Clipped(geometry.OnCanvas(node), clip), order});
         if (node.GetKind() == Kind::ScrollList) clip = Clipped(geometry.OnCanvas(node), clip);
         for (const Node* child : geometry.ActiveChildren(node)) Visit(*child, alpha, clip);
     }
@@ -76,11 +92,50 @@ public:
                                                   Words(*inks[j].Text), inks[j].Text->Path()));
             }
         }
+        for (const Cover& guest : guests) GuestFlaws(guest);
         return std::move(flaws);
     }
 
 private:
     static std::string Words(const Label& label) { return WithoutTags(label.Text()); }
+
+    // A guest lies over or under no control and no words of its host, and nothing opaque that is drawn after it
+    // covers a part of it: what covers the whole of it, as a menu over the page, only hides it.
+    void GuestFlaws(const Cover& guest) {
+        if (guest.Place.Width <= 0 || guest.Place.Height <= 0) return;
+        const auto meet = [&](const Node& other, std::size_t order, const Rect& place) {
+            const Rect both = Intersection(guest.Place, place);
+            if (both.Width <= Overlap || both.Height <= Overlap) return false;
+            return order < guest.Order ? InView(other, order, guest.Order, both)
+                                       : InView(*guest.Surface, guest.Order, order, both);
+        };
+        for (const Cover& control : controls) {
+            if (!meet(*control.Surface, control.Order, control.Place)) continue;
+            Report(*guest.Surface,
+                   fmt::format("lies {} {}", control.Order > guest.Order ? "under" : "over", control.Surface->Path()));
+        }
+        for (const Ink& ink : inks) {
+            if (!meet(*ink.Text, ink.Order, ink.Letters)) continue;
+            Report(*guest.Surface, fmt::format("lies {} \"{:.40}\" ({})", ink.Order > guest.Order ? "under" : "over",
+                                               Words(*ink.Text), ink.Text->Path()));
+        }
+        for (const Cover& cover : covers) {
+            if (cover.Order < guest.Order || Contains(cover.Place, guest.Place)) continue;
+            if (meet(*cover.Surface, cover.Order, cover.Place))
+                Report(*guest.Surface, fmt::format("lies partly under {}", cover.Surface->Path()));
+        }
+    }
+
+    // Whether what was drawn at `earlier` is still seen at `part` when `later` is drawn: no modal layer, and no opaque
+    // surface over the whole of `part`, lies between them.
+    bool InView(const Node& drawn, std::size_t earlier, std::size_t later, const Rect& part) const {
+        const auto between = [&](const Cover& layer) {
+            return layer.Order > earlier && layer.Order < later && !IsWithin(drawn, *layer.Surface);
+        };
+        if (std::ranges::any_of(modals, between)) return false;
+        return std::ranges::none_of(covers,
+                                    [&](const Cover& cover) { return between(cover) && Contains(cover.Place, part); });
+    }
 
     void Report(const Node& node, const std::string& flaw) {
         if (!flaw.empty()) flaws.push_back(node.Path() + ": " + flaw);
@@ -153,7 +208,7 @@ private:
     Rect screen;
     std::size_t drawn = 0;
     std::vector<Ink> inks;
-    std::vector<Cover> covers, modals;
+    std::vector<Cover> covers, modals, controls, guests;
     std::vector<std::string> flaws;
 };
 

@@ -241,6 +241,7 @@ void AtnasLogisticConsultancy::ClaimDiamondPresent(int number) {
     widgets.giftTypeImage->SetPicture(std::string(theme::Crystals.Icon));
     widgets.giftTypeImage->SetColor(theme::Crystals.Accent);
     widgets.giftPopUpAmountText->SetText(mm.Numbers.NumberToString(value));
+    widgets.giftKindText->SetText(value == 1 ? "Crystal" : "Crystals");
     ShowDayCount(*widgets.PresentsFoundTodayTextPopup);
     widgets.giftPopUp->Show();
     mm.MainScene.GetPlatform().Log("Claimed crystal present");
@@ -256,6 +257,7 @@ void AtnasLogisticConsultancy::ClaimTokenPresent(int number) {
     widgets.giftTypeImage->SetPicture(std::string(theme::Tokens.Icon));
     widgets.giftTypeImage->SetColor(theme::Tokens.Accent);
     widgets.giftPopUpAmountText->SetText(mm.Numbers.NumberToString(value));
+    widgets.giftKindText->SetText(value == 1 ? "Token" : "Tokens");
     ShowDayCount(*widgets.PresentsFoundTodayTextPopup);
     widgets.giftPopUp->Show();
     mm.MainScene.GetPlatform().Log("Claimed Token present");
@@ -275,6 +277,10 @@ void AtnasLogisticConsultancy::ClaimTimeskipPresent(int number) {
     widgets.giftTimeskip03AmountText->SetText(mm.Numbers.NumberToString(present.Value1));
     widgets.giftTimeskip05AmountText->SetText(mm.Numbers.NumberToString(present.Value2));
     widgets.giftTimeskip12AmountText->SetText(mm.Numbers.NumberToString(present.Value3));
+    // A length the present holds none of isn't listed: the dialog says what was found.
+    widgets.giftTimeskip03Row->SetActive(present.Value1 > 0);
+    widgets.giftTimeskip05Row->SetActive(present.Value2 > 0);
+    widgets.giftTimeskip12Row->SetActive(present.Value3 > 0);
     ShowDayCount(*widgets.PresentsFoundTodayTextPopup2);
     widgets.timeSkipGiftPopUp->Show();
     mm.MainScene.GetPlatform().Log("Claimed timeskip present");

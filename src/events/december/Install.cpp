@@ -31,7 +31,11 @@ void InstallPresentHunt(Installer& in, const PresentHuntTuning& tuning) {
     for (const PresentSpot& spot : tuning.Spots) {
         auto& kind = widgets.Presents[static_cast<std::size_t>(spot.Kind)];
         if (kind.size() <= static_cast<std::size_t>(spot.Index)) kind.resize(spot.Index + 1);
-        places.Add(spot.Host, HostPlaces::Room::Over, [&mm, waiting = &widgets, spot](Node& room) {
+        // On the main screen, at its own place over the particle; elsewhere on a shelf of the page's own, clear of
+        // the page's buttons and words at every size.
+        const auto room =
+            std::holds_alternative<TheMainScreen>(spot.Host) ? HostPlaces::Room::Over : HostPlaces::Room::Shelf;
+        places.Add(spot.Host, room, [&mm, waiting = &widgets, spot](Node& room) {
             Button* present = nullptr;
             room.Add(PresentView(spot, present));
             present->OnClick += [&mm, spot] { Claim(mm, spot.Kind, spot.Index + 1); };

@@ -91,29 +91,34 @@ View StarmasMainMenu(StarmasWidgets& widgets) {
 
 View StarmasGiftPopUps(StarmasWidgets& widgets) {
     const View gift =
-        Dialog("gift", {.Title = "A PRESENT",
-                        .Accent = Look.Accent,
-                        .Body = {Column({Icon(theme::Crystals, theme::HeroIcon).Bind(widgets.giftTypeImage),
-                                         Hero("0").Named("amount").Bind(widgets.giftPopUpAmountText),
-                                         GiftCounter(widgets.PresentsFoundTodayTextPopup)})
-                                     .Justify(Align::Center)
-                                     .Gap(theme::Gap)},
-                        .Buttons = {CancelButton("Collect").Bind(widgets.giftPopUpClose)}})
-            .Bind(widgets.giftPopUp);
-    const auto skip = [](std::string name, std::string_view length, Label*& amount) {
-        return Row({Icon(theme::TimeSkips), Body(length).Grow(), Value("0").Named(std::move(name)).Bind(amount)})
-            .Gap(theme::Gap);
-    };
-    const View timeSkips =
-        Dialog("timeskip-gift",
+        Dialog("gift",
                {.Title = "A PRESENT",
                 .Accent = Look.Accent,
-                .Body = {Column({skip("skips-3", "3-minute time skips", widgets.giftTimeskip03AmountText),
-                                 skip("skips-5", "5-minute time skips", widgets.giftTimeskip05AmountText),
-                                 skip("skips-12", "12-minute time skips", widgets.giftTimeskip12AmountText),
-                                 GiftCounter(widgets.PresentsFoundTodayTextPopup2)})
+                .Body = {Column({Icon(theme::Crystals, theme::HeroIcon).Bind(widgets.giftTypeImage),
+                                 Hero("0").Named("amount").Bind(widgets.giftPopUpAmountText),
+                                 Quiet("Crystals").Named("kind").TextAlign(Align::Center).Bind(widgets.giftKindText),
+                                 GiftCounter(widgets.PresentsFoundTodayTextPopup)})
+                             .Justify(Align::Center)
                              .Gap(theme::Gap)},
-                .Buttons = {CancelButton("Collect").Bind(widgets.timeSkipGiftPopUpClose)}})
+                .Buttons = {CancelButton("Collect").Bind(widgets.giftPopUpClose)}})
+            .Bind(widgets.giftPopUp);
+    const auto skip = [](std::string name, std::string_view length, Label*& amount, Node*& row) {
+        return Row({Icon(theme::TimeSkips), Body(length).Grow(), Value("0").Named(std::move(name)).Bind(amount)})
+            .Gap(theme::Gap)
+            .Bind(row);
+    };
+    const View timeSkips =
+        Dialog("timeskip-gift", {.Title = "A PRESENT",
+                                 .Accent = Look.Accent,
+                                 .Body = {Column({skip("skips-3", "3-minute time skips",
+                                                       widgets.giftTimeskip03AmountText, widgets.giftTimeskip03Row),
+                                                  skip("skips-5", "5-minute time skips",
+                                                       widgets.giftTimeskip05AmountText, widgets.giftTimeskip05Row),
+                                                  skip("skips-12", "12-minute time skips",
+                                                       widgets.giftTimeskip12AmountText, widgets.giftTimeskip12Row),
+                                                  GiftCounter(widgets.PresentsFoundTodayTextPopup2)})
+                                              .Gap(theme::Gap)},
+                                 .Buttons = {CancelButton("Collect").Bind(widgets.timeSkipGiftPopUpClose)}})
             .Bind(widgets.timeSkipGiftPopUp);
     return Stack({gift, timeSkips});
 }
@@ -163,12 +168,14 @@ View StarmasPlayerMenuEntry(StarmasWidgets& widgets) {
 
 View PresentView(const PresentSpot& spot, Button*& present) {
     const float side = PictureSide(spot.Size);
-    return Tappable(fmt::format("present-{}-{}", KindName(spot.Kind), spot.Index + 1), {},
-                    {Icon(Wrapping(spot.Kind), side)})
-        .Size(side)
-        .At(spot.At)
-        .Hidden()
-        .Bind(present);
+    const View view = Tappable(fmt::format("present-{}-{}", KindName(spot.Kind), spot.Index + 1), {},
+                               {Icon(Wrapping(spot.Kind), side)})
+                          .Size(side)
+                          .Hidden()
+                          .Bind(present);
+    // Its place is its own only over the main screen; on a shelf the row lays it out.
+    if (std::holds_alternative<TheMainScreen>(spot.Host)) view.At(spot.At);
+    return view;
 }
 
 }  // namespace orvak

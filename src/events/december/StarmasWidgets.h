@@ -32,6 +32,7 @@ struct StarmasWidgets {
     Node* giftPopUp = nullptr;
     Image* giftTypeImage = nullptr;
     Label* giftPopUpAmountText = nullptr;
+    Label* giftKindText = nullptr;  // what the amount is of: crystals or tokens
     Label* PresentsFoundTodayTextPopup = nullptr;
     Button* giftPopUpClose = nullptr;
     // A present of time skips, opened.
@@ -39,6 +40,10 @@ struct StarmasWidgets {
     Label* giftTimeskip03AmountText = nullptr;
     Label* giftTimeskip05AmountText = nullptr;
     Label* giftTimeskip12AmountText = nullptr;
+    // The line of each length, shown only where the present holds some.
+    Node* giftTimeskip03Row = nullptr;
+    Node* giftTimeskip05Row = nullptr;
+    Node* giftTimeskip12Row = nullptr;
     Label* PresentsFoundTodayTextPopup2 = nullptr;
     Button* timeSkipGiftPopUpClose = nullptr;
 

@@ -160,14 +160,18 @@ void Navigation_SummerEvent::CloseMissionsPanel() {
     ShowBar();
 }
 
+// A menu may open over another that stays open under it, as the reviews over the deck or the lane over the shop: the
+// bar lights the one on top, which is the one seen, and its tap closes back to the deck.
 void Navigation_SummerEvent::ShowBar() {
-    const auto face = [](const BarSlot& slot, const Node& panel) { slot.Close->SetActive(panel.IsActive()); };
-    face(widgets.Deck, *widgets.mainCruiseMenuPanel);
-    face(widgets.Sun, *widgets.particlePanel.Panel);
-    face(widgets.Shop, *widgets.upgradesMenuPanel.Panel);
-    face(widgets.Reviews, *widgets.reviewsLargePanel.Panel);
-    face(widgets.Lane, *widgets.rewardLanePanel.Panel);
-    face(widgets.Missions, *widgets.missionsPanel.Panel);
+    const std::pair<const BarSlot*, const Node*> faces[] = {
+        {&widgets.Deck, widgets.mainCruiseMenuPanel},        {&widgets.Sun, widgets.particlePanel.Panel},
+        {&widgets.Shop, widgets.upgradesMenuPanel.Panel},    {&widgets.Lane, widgets.rewardLanePanel.Panel},
+        {&widgets.Reviews, widgets.reviewsLargePanel.Panel}, {&widgets.Missions, widgets.missionsPanel.Panel},
+    };
+    const BarSlot* lit = nullptr;
+    for (const auto& [slot, panel] : faces)
+        if (panel->IsActive()) lit = slot;
+    for (const auto& [slot, panel] : faces) slot->Close->SetActive(slot == lit);
 }
 
 }  // namespace orvak

@@ -36,9 +36,6 @@ constexpr Seconds CountStep = 0.2s;  // between two steps of the stars' count
 constexpr int RefreshFrames = 36;    // two turns of the refresh icon
 constexpr float RefreshTurn = -20;   // degrees a frame
 
-// A review that has sat in the box this long, and this many of them, brings the reply tutorial.
-constexpr int ReviewsForReplies = 6;
-
 // A place in a table, or the first for one that lies outside it, as a save from elsewhere could hold.
 template <std::size_t N>
 std::string_view At(const std::array<std::string_view, N>& table, int index) {
@@ -74,6 +71,8 @@ ReviewHandler_SummerEvent::ReviewHandler_SummerEvent(Cruise& cruise, const Revie
     widgets.refreshButton->OnClick += [this] { RefreshLargePanelButton(); };
     cruise.hooks.Start.Add(CruiseStart::Reviews, [this] { Initialize(); });
     cruise.hooks.OnOpen(CruisePlace::Reviews) += [this] {
+        ratingAtOpening = this->cruise.Calc.OverallReviewRatingAverage();
+        ratedSinceOpening = 0;
         this->widgets.overallRatingMultBox->SetActive(this->cruise.Unlocks
                                                       && this->cruise.Unlocks->OverallRatingMultiplierUnlocked());
         InitializeLargeReviewPanel();
@@ -225,6 +224,7 @@ void ReviewHandler_SummerEvent::GiveStars(double baseStarAmount, double finalSta
         if (std::ssize(ratings) >= RatedReviews) ratings.erase(ratings.begin());
         // Halves go to the even neighbour.
         ratings.push_back(Saturate<int>(std::nearbyint(static_cast<float>(baseStarAmount))));
+        ++ratedSinceOpening;
     }
     Run(StarsTextAnimate(Saturate<int>(baseStarAmount), finalStarAmount));
     // The shop's locks, and whatever else follows the stars.
@@ -305,6 +305,38 @@ void ReviewHandler_SummerEvent::SetOverallRatingTexts() {
         "Your overall rating serves as a multiplier to stars earned! Eache reply give X1.1 to the rating (X"
         + multiplier + ")");
     widgets.multiplierText->SetText("X" + multiplier);
+    SetRatingWhy();
+    SetRepliesLeft();
+}
+
+// The rating is the mean of the latest ratings, which only the reviews that guests write move: a reply pays a star and
+// raises the multiplier, and leaves the rating as it was. Where it has moved since the panel opened, it says by what.
+void ReviewHandler_SummerEvent::SetRatingWhy() {
+    const double now = cruise.Calc.OverallReviewRatingAverage();
+    if (!ratingAtOpening) {
+        ratingAtOpening = now;
+        ratedSinceOpening = 0;
+    }
+    const std::size_t rated = mm.last50ReviewsStarAmount.size();
+    std::string why = rated == 0 ? std::string("The average stars of the guests' reviews, once they come.")
+                                 : fmt::format("The average stars of the latest {} review{}. Replies don't change it.",
+                                               rated, rated == 1 ? "" : "s");
+    const std::string was = OneDecimal(*ratingAtOpening);
+    if (was != OneDecimal(now) && ratedSinceOpening > 0)
+        why += fmt::format(" {} from {} with {} new review{}.", now < *ratingAtOpening ? "Down" : "Up", was,
+                           ratedSinceOpening, ratedSinceOpening == 1 ? "" : "s");
+    widgets.ratingWhyText->SetText(why);
+}
+
+// As many replies a day as the allowance; the refresh, while it turns, takes no tap and says what it does.
+void ReviewHandler_SummerEvent::SetRepliesLeft() {
+    const int allowance = cruise.tuning.baseRepliesPerDay;
+    const int left = std::max(0, allowance - mm.currentRepliesThisDay);
+    std::string text = left > 0 ? fmt::format("Replies left today: {} of {}.", left, allowance)
+                                : std::string("No replies left today: more come with the next day.");
+    if (refreshIconAnimating) text += " Fetching the latest reviews.";
+    widgets.repliesLeftText->SetText(text);
+    widgets.refreshButton->SetInteractable(!refreshIconAnimating);
 }
 
 void ReviewHandler_SummerEvent::RefreshLargePanelButton() {
@@ -314,6 +346,7 @@ void ReviewHandler_SummerEvent::RefreshLargePanelButton() {
 
 Routine ReviewHandler_SummerEvent::Refresh() {
     refreshIconAnimating = true;
+    SetRepliesLeft();
     DestroyReviewGOs();
     Node& icon = *widgets.refreshImage;
     Pose pose = icon.GetPose();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ private:
     void ReplyToReview(std::size_t row);
     void SetReviewBox(const CruiseReview& review);
     void SetOverallRatingTexts();
+    void SetRatingWhy();
+    void SetRepliesLeft();
     void ShowStars(const std::array<Node*, ReviewStars>& stars, double starAmount) const;
     // The device's way to write a number with one decimal.
     std::string OneDecimal(double value) const;
@@ -69,6 +72,10 @@ private:
     const ReviewWidgets widgets;
     std::vector<ReviewRow> rows;
     bool booking = false;  // the stars text follows the counter while a gain is being booked
+
+    // The rating as the panel opened, and the reviews rated since: what moved it, which the panel says.
+    std::optional<double> ratingAtOpening;
+    int ratedSinceOpening = 0;
 };
 
 }  // namespace orvak

@@ -100,7 +100,9 @@ View RatingCard(ReviewWidgets& widgets) {
     const View refresh = IconButton("refresh", "refresh").Bind(widgets.refreshButton);
     widgets.refreshImage = IconOf(*widgets.refreshButton);
     return DeckCard({Row({rating, Spacer(), multiplier, refresh}).Gap(theme::Gap).AlignY(Align::Center),
-                     Note().Named("info").Wrapping().Bind(widgets.overallRatingInfoText)})
+                     Note().Named("why").Bind(widgets.ratingWhyText),
+                     Note().Named("info").Wrapping().Bind(widgets.overallRatingInfoText),
+                     Note().Named("replies-left").Ink(theme::Text).Bind(widgets.repliesLeftText)})
         .Named("rating");
 }
 

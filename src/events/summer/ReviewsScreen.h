@@ -32,7 +32,9 @@ struct ReviewWidgets {
     Label* overallRatingText = nullptr;
     Label* overallRatingInfoText = nullptr;
     Node* overallRatingMultBox = nullptr;
-    Label* multiplierText = nullptr;  // in the box
+    Label* multiplierText = nullptr;   // in the box
+    Label* ratingWhyText = nullptr;    // what the rating is of, and what moved it since the panel opened
+    Label* repliesLeftText = nullptr;  // the day's replies left, and what the refresh is doing
 };
 
 // One row of the large panel.

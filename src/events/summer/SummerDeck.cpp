@@ -1,11 +1,15 @@
 #include "events/summer/SummerDeck.h"
 
+#include <fmt/format.h>
+
 #include "events/summer/CruiseInstaller.h"
 #include "events/summer/Navigation_SummerEvent.h"
+#include "events/summer/ShipMilestones.h"
 #include "events/summer/SummerEventManager.h"
 #include "events/summer/UnlockHandler_SummerEvent.h"
 #include "kit/Basics.h"
 #include "kit/Buttons.h"
+#include "kit/Panels.h"
 #include "kit/Theme.h"
 
 namespace orvak {
@@ -101,19 +105,33 @@ View SummerDeck(CruiseInstaller& in) {
 
     const auto bar = [](std::string name, std::string_view text, const Motif& motif, std::string_view opensIt,
                         BarSlot& slot) { return BarButton(std::move(name), text, motif, opensIt, slot); };
-    const View bottom = Box({.Base = theme::BackdropDeep},
-                            {Divider(), Row({
-                                                bar("deck", "Deck", theme::CruiseShip, "", nav.Deck),
-                                                bar("sun", "Sun", theme::SunOutput, "Level 10", nav.Sun),
-                                                bar("shop", "Shop", ShopTab, "Level 20", nav.Shop),
-                                                bar("reviews", "Reviews", ReviewsTab, "Replies", nav.Reviews),
-                                                bar("lane", "Lane", LaneTab, "Reviews", nav.Lane),
-                                                bar("missions", "Missions", MissionsTab, "Replies", nav.Missions),
-                                            })
-                                            .MaxWidth(theme::MenuWidth)
-                                            .Grow()})
-                            .Named("bar")
-                            .Height(theme::BarHeight);
+    // What opens each: the ship's levels that bring the sun's and the shop's tutorials, the first review, which brings
+    // the lane's, and the reviews that bring the replies.
+    const auto level = [](MainUpgradeMilestoneEnums milestone) {
+        return fmt::format("Level {}", Milestone(milestone).levelRequirement);
+    };
+    const std::string replies = fmt::format("{} reviews", ReviewsForReplies);
+    const View missions =
+        bar("missions", "Missions", MissionsTab, replies, nav.Missions)
+            .With({LockFace("waiting", "Missions", level(MainUpgradeMilestoneEnums::unlockTheArtificalSun),
+                            &locks.missionsWaitText)
+                       .Bind(locks.missionsWaitLock)});
+    const View bottom =
+        Box({.Base = theme::BackdropDeep},
+            {Divider(),
+             Row({
+                     bar("deck", "Deck", theme::CruiseShip, "", nav.Deck),
+                     bar("sun", "Sun", theme::SunOutput, level(MainUpgradeMilestoneEnums::unlockTheArtificalSun),
+                         nav.Sun),
+                     bar("shop", "Shop", ShopTab, level(MainUpgradeMilestoneEnums::unlockTheUpgradeMenu), nav.Shop),
+                     bar("reviews", "Reviews", ReviewsTab, replies, nav.Reviews),
+                     bar("lane", "Lane", LaneTab, "1st review", nav.Lane),
+                     missions,
+                 })
+                 .MaxWidth(theme::MenuWidth)
+                 .Grow()})
+            .Named("bar")
+            .Height(theme::BarHeight);
     locks.particleMenuLock = nav.Sun.Lock;
     locks.upgradeMenuLock = nav.Shop.Lock;
     locks.rewardLaneMenuLock = nav.Lane.Lock;
@@ -137,6 +155,19 @@ View SummerDeck(CruiseInstaller& in) {
             .Hidden()
             .Bind(nav.statisticsPanel.Panel);
 
+    const View startAfresh =
+        Dialog("start-afresh",
+               {.Title = "START AFRESH?",
+                .Accent = theme::cruise::Sea,
+                .Body = {Paragraph("The ship and her levels, the sun, the shop's upgrades, the guests, the reviews, "
+                                   "the stars, the plinkies and the sun output go, and the tutorials start again.")
+                             .Named("goes"),
+                         Paragraph("The lane's claimed rewards and today's claimed missions stay claimed, and what "
+                                   "they paid stays at the station.")
+                             .Named("stays")},
+                .Buttons = {CancelButton("Keep sailing").Bind(manager.ResetCancelled),
+                            TextButton("confirm", "Start afresh", "restart_alt").Bind(manager.ResetConfirmed)}})
+            .Bind(manager.ResetConfirm);
     const View welcome = Stack().Bind(Place(nav, CruisePlace::Welcome));
     const View tutorial = Stack().Bind(Place(nav, CruisePlace::Tutorial));
     const View sun = Stack().Named("sun-effect").Hidden().Bind(nav.eventParticleVFX);
@@ -152,6 +183,7 @@ View SummerDeck(CruiseInstaller& in) {
                     .Grow(),
                 bottom}),
         statistics,
+        startAfresh,
         welcome,
         tutorial,
     });

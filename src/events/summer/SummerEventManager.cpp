@@ -16,7 +16,13 @@ namespace orvak {
 SummerEventManager::SummerEventManager(Cruise& cruise, const SummerEventManagerWidgets& widgets)
     : CruiseComponent(cruise), widgets(widgets) {
     cruise.Manager = this;
-    widgets.Reset->OnClick += [this] { ResetProgress(); };
+    // It asks first: the ship and all that was gathered aboard go at one tap.
+    widgets.Reset->OnClick += [this] { this->widgets.ResetConfirm->Show(); };
+    widgets.ResetCancelled->OnClick += [this] { this->widgets.ResetConfirm->Hide(); };
+    widgets.ResetConfirmed->OnClick += [this] {
+        this->widgets.ResetConfirm->Hide();
+        ResetProgress();
+    };
 
     // The parts read the cruise only as they start, so this is before any of them does.
     const auto today = mm.EventMan->LocalDate();

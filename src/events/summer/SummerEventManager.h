@@ -6,10 +6,16 @@ namespace orvak {
 
 class Button;
 class Label;
+class Node;
 
 struct SummerEventManagerWidgets {
     Label* timePlayedText = nullptr;  // the time played aboard, on the deck
-    Button* Reset = nullptr;          // starts the cruise afresh, in the statistics
+    Button* Reset = nullptr;          // asks whether to start the cruise afresh, in the statistics
+
+    // The question: what goes, what stays, and the two answers.
+    Node* ResetConfirm = nullptr;
+    Button* ResetConfirmed = nullptr;
+    Button* ResetCancelled = nullptr;
 };
 
 // Begins a visit: readies the cruise's parts one after another, in the order `CruiseStart` gives, and only then lets

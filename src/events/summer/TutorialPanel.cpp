@@ -27,8 +27,8 @@ View ChatBox(CruiseTutorialWidgets& widgets) {
 
     Surface surface = OutlinedSurface(theme::cruise::Hull, theme::PanelCorner);
     surface.Line = theme::cruise::Sea.WithAlpha(0.6f);
-    return Box(surface, {Row({portrait.AlignY(Align::Start), words}).Gap(theme::Margin), prompt})
-        .Named("chat-box")
+    // A button itself, which goes on as the veil around it does: the prompt in it says to tap.
+    return Tappable("chat-box", surface, {Row({portrait.AlignY(Align::Start), words}).Gap(theme::Margin), prompt})
         .Padding(theme::Inset)
         .Gap(theme::Gap)
         .MaxWidth(theme::DialogWidth)

@@ -46,12 +46,35 @@ Tutorial_SummerEvent::Tutorial_SummerEvent(Cruise& cruise, const CruiseTutorialW
     : CruiseComponent(cruise), widgets(widgets), tutorialsSerialized(CruiseTutorialMessages()) {
     cruise.Tutorial = this;
     cruise.hooks.Start.Add(CruiseStart::Tutorial, [this] { Initialize(); });
-    widgets.continueButton->OnClick += [this] {
-        // Bound to the message shown; nothing is shown between tutorials.
+    // A tap on the veil or on the chat box goes on. Bound to the message shown; nothing is shown between tutorials.
+    const auto tapped = [this] {
         if (!tutorialOnGoing || !this->widgets.continueButton->IsInteractable() || !continueTutorial) return;
         const auto goOn = continueTutorial;  // showing the next message binds the tap anew
         goOn();
     };
+    widgets.continueButton->OnClick += tapped;
+    widgets.chatBox->OnClick += tapped;
+}
+
+void Tutorial_SummerEvent::SetTappable(bool tappable) {
+    widgets.continueButton->SetInteractable(tappable);
+    widgets.chatBox->SetInteractable(tappable);
+}
+
+// A tutorial that comes while a finger is down, on a price that the player is tapping, waits for it to lift: the panel
+// would otherwise come up under it, and take the tap that was meant for the price.
+void Tutorial_SummerEvent::Frame(Seconds) {
+    if (waiting && scene.GetInput().HandsFree()) ShowFirstMessage();
+}
+
+void Tutorial_SummerEvent::ShowFirstMessage() {
+    const auto [list, key] = *std::exchange(waiting, std::nullopt);
+    // The box keeps the room of the tutorial's longest message, so that it neither grows as a text is typed nor
+    // jumps from one message to the next.
+    std::vector<std::string> texts;
+    for (const Message& each : *list) texts.push_back(each.message);
+    KeepRoomFor(*widgets.messageText, texts);
+    SetMessage(*list, 0, key);
 }
 
 void Tutorial_SummerEvent::Initialize() {
@@ -79,14 +102,11 @@ void Tutorial_SummerEvent::CheckTutorial(TutorialName_SummerEvent tutorialName, 
         StartTutorial(*found->second, tutorialName);
 }
 
+// The tutorial runs from here, and the cruise waits for it; its first message shows once no finger is down.
 void Tutorial_SummerEvent::StartTutorial(const Messages& list, TutorialName_SummerEvent key) {
-    // The box keeps the room of the tutorial's longest message, so that it neither grows as a text is typed nor
-    // jumps from one message to the next.
-    std::vector<std::string> texts;
-    for (const Message& each : list) texts.push_back(each.message);
-    KeepRoomFor(*widgets.messageText, texts);
-    SetMessage(list, 0, key);
     tutorialOnGoing = true;
+    waiting = Waiting{&list, key};
+    if (scene.GetInput().HandsFree()) ShowFirstMessage();
 }
 
 void Tutorial_SummerEvent::SetMessage(const Messages& list, std::size_t index, TutorialName_SummerEvent key) {
@@ -99,7 +119,7 @@ void Tutorial_SummerEvent::SetMessage(const Messages& list, std::size_t index, T
     widgets.chatBox->SetLayout(place);
 
     widgets.tutorialPanel->Show();
-    widgets.continueButton->SetInteractable(true);
+    SetTappable(true);
     widgets.tapToContinueText->Hide();
     SetCharater(message.character);
 
@@ -124,10 +144,10 @@ void Tutorial_SummerEvent::FinishReveal() {
 }
 
 void Tutorial_SummerEvent::ContinueTutorial(const Messages& list, std::size_t index, TutorialName_SummerEvent key) {
-    // The first tap shows the whole text, and the next goes on, on the last message too: a tap that came as its last
-    // words were typed would otherwise close the tutorial unread. An action button goes on at once.
-    if (index > 0 && !list[index - 1].useActionButton && Revealing()) return FinishReveal();
+    // Past the last message a tap closes the tutorial, typed out or not. Before it, the first tap shows the whole
+    // text and the next goes on; an action button goes on at once.
     if (index >= list.size()) return EndTutorial(key);
+    if (index > 0 && !list[index - 1].useActionButton && Revealing()) return FinishReveal();
 
     DestroyAllHighlightAnis();
     FinishReveal();
@@ -141,7 +161,7 @@ void Tutorial_SummerEvent::ContinueTutorial(const Messages& list, std::size_t in
     // level, would hold the player under the panel for good: the panel goes on instead.
     if (actionButton && !scene.GetInput().CanReach(*actionButton)) {
         RemoveListenerFromActionButton();
-        widgets.continueButton->SetInteractable(true);
+        SetTappable(true);
         SetContinueText("", false, true);
     }
 }
@@ -220,7 +240,7 @@ void Tutorial_SummerEvent::BindActionButton(const Messages& list, std::size_t in
     }
     actionButton = button;
     actionContinue = [this, &list, index, key] { ContinueTutorial(list, index, key); };
-    widgets.continueButton->SetInteractable(false);
+    SetTappable(false);
 }
 
 void Tutorial_SummerEvent::RemoveListenerFromActionButton() {

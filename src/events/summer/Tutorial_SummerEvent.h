@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -20,7 +21,7 @@ class Node;
 struct CruiseTutorialWidgets {
     Node* tutorialPanel = nullptr;
     Button* continueButton = nullptr;  // the whole panel: a tap anywhere goes on
-    Node* chatBox = nullptr;
+    Button* chatBox = nullptr;         // a tap on it goes on too
     Image* charaterImage = nullptr;
     Label* characterNameText = nullptr;
     Label* messageText = nullptr;
@@ -62,6 +63,9 @@ public:
     static constexpr Point HighlightOverhang{0.3f, 0.7f};
 
 private:
+    void Frame(Seconds elapsed) override;
+    void ShowFirstMessage();
+    void SetTappable(bool tappable);
     void SetMessage(const Messages& list, std::size_t index, TutorialName_SummerEvent key);
     void ContinueTutorial(const Messages& list, std::size_t index, TutorialName_SummerEvent key);
     void EndTutorial(TutorialName_SummerEvent key);
@@ -86,6 +90,12 @@ private:
     std::vector<Node*> lifted;  // the parts the message shown has lifted over the panel
     const ChatPlace originYposition = ChatPlace::Low;
 
+    // The tutorial started while a finger was down, whose first message shows once it lifts.
+    struct Waiting {
+        const Messages* List;
+        TutorialName_SummerEvent Key;
+    };
+    std::optional<Waiting> waiting;
     const Message* shown = nullptr;  // the message the chat box shows
     // What the panel's tap does for the message shown: it goes on to the next.
     std::function<void()> continueTutorial;

@@ -1,6 +1,9 @@
 #include "events/summer/UnlockHandler_SummerEvent.h"
 
-#include "engine/Node.h"
+#include <fmt/format.h>
+
+#include "engine/Widgets.h"
+#include "events/summer/ShipMilestones.h"
 
 namespace orvak {
 
@@ -64,12 +67,31 @@ bool UnlockHandler_SummerEvent::CritPlinkiesPerGuestUnlocked() const {
     return Reached(plinkiesCrit);
 }
 
+// The ship's level whose purchase brings the tutorial, or the next level's once she is past it and the tutorial was
+// left unread: it comes again at the next purchase.
+std::string UnlockHandler_SummerEvent::LevelToBuy(MainUpgradeMilestoneEnums milestone) const {
+    const int level = Milestone(milestone).levelRequirement;
+    return cruise.state.mainUpgradeLevel_SummerEvent < level ? fmt::format("Level {}", level) : "Next level";
+}
+
 void UnlockHandler_SummerEvent::SetButtonLockedOverlays() {
     widgets.particleMenuLock->SetActive(!ParticleMenuUnlocked());
     widgets.upgradeMenuLock->SetActive(!UpgradeMenuUnlocked());
+    for (const auto& [lock, milestone] : {std::pair{widgets.particleMenuLock, unlockTheArtificalSun},
+                                          {widgets.upgradeMenuLock, unlockTheUpgradeMenu}}) {
+        if (auto* requirement = dynamic_cast<Label*>(lock->Find("requirement")); requirement && lock->IsActive())
+            requirement->SetText(LevelToBuy(milestone));
+    }
     widgets.rewardLaneMenuLock->SetActive(!RewardMenuUnlocked());
     widgets.missionsButtonLock->SetActive(!repliesUnlocked());
     widgets.reviewsButtonLock->SetActive(!repliesUnlocked());
+    const bool waiting = repliesUnlocked() && !missionsUnlocked();
+    widgets.missionsWaitLock->SetActive(waiting);
+    if (waiting) widgets.missionsWaitText->SetText(MissionsWaitFor());
+}
+
+std::string UnlockHandler_SummerEvent::MissionsWaitFor() const {
+    return Finished(particleTutorial) ? "Tutorial" : LevelToBuy(unlockTheArtificalSun);
 }
 
 }  // namespace orvak

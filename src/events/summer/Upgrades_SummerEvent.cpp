@@ -79,14 +79,20 @@ Upgrades_SummerEvent::Upgrade Upgrades_SummerEvent::InitializeClass(int index) {
 
 std::string Upgrades_SummerEvent::BonusDescription(int index) const {
     const UpgradeSO_SummerEvent& definition = calc.Tuning().Upgrades[index];
-    // A level of an exponential upgrade adds its step to a factor of 1; a multiplicative one multiplies by its step.
-    const double step = definition.bonusPerLevel + (definition.calculationType == CalculationType::exponential ? 1 : 0);
+    const double step = definition.bonusPerLevel + ShownAbove(definition.calculationType);
     return std::string(Sign(definition.calculationType)) + Plain(step) + " " + definition.bonusDescription;
+}
+
+// The factors, exponential and multiplicative, are written one above what they are, in the description and the bonus
+// alike: a factor of 1.44 reads x2.44. It is the shop's own way of writing them, kept as it is.
+double Upgrades_SummerEvent::ShownAbove(CalculationType kind) {
+    return kind == CalculationType::exponential || kind == CalculationType::multiplicative ? 1 : 0;
 }
 
 std::string Upgrades_SummerEvent::GetBonusAsString(int index) const {
     const CalculationType kind = calc.Tuning().Upgrades[index].calculationType;
-    return std::string(Sign(kind)) + mm.Numbers.NumberToString(upgrades[index].currentBonus, TwoDecimals);
+    return std::string(Sign(kind))
+           + mm.Numbers.NumberToString(upgrades[index].currentBonus + ShownAbove(kind), TwoDecimals);
 }
 
 void Upgrades_SummerEvent::SetStaticUpgradeTexts(int index) {

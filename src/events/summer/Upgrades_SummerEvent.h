@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/BD.h"
+#include "core/CalculationType.h"
 #include "core/Payment.h"
 #include "events/summer/CruiseComponent.h"
 #include "events/summer/ShopMenu.h"
@@ -38,6 +39,7 @@ public:
     // The texts of an entry's bonus: what all its levels give, and a level.
     std::string GetBonusAsString(int index) const;
     std::string BonusDescription(int index) const;
+    static double ShownAbove(CalculationType kind);
 
 private:
     void SetLists();
