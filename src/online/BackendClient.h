@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,15 +37,21 @@ struct StorageObjectId {
 struct StorageObjectWrite {
     std::string Collection, Key, Value;
     int PermissionRead = 1, PermissionWrite = 1;
+    // The version the object must still be at for the request to be written, "0" for one that must not exist yet;
+    // none writes it whatever is there.
+    std::optional<std::string> Version;
 };
 
+// A stored object's version is a decimal integer, "1" after its first write and one more at each.
 struct StorageObject {
     std::string Collection, Key, Owner, Value;
     int PermissionRead = 0, PermissionWrite = 0;
+    std::string Version;
 };
 
 struct StorageObjectAck {
     std::string Collection, Key, Owner;
+    std::string Version;  // the object's, now that it is written
 };
 
 // A board's record: the best score of one owner, and its rank there, counted from 1, as decimal text.
@@ -85,6 +92,7 @@ public:
     // there are left out.
     Reply<std::vector<StorageObject>> ReadObjects(const ServerSession& session, std::vector<StorageObjectId> ids);
     Reply<std::vector<StorageObject>> ReadObjects(std::vector<StorageObjectId> ids);
+    // A write of which an object has moved on from the version it names writes nothing, and fails as Outdated.
     Reply<std::vector<StorageObjectAck>> WriteObjects(const ServerSession& session,
                                                       std::vector<StorageObjectWrite> objects);
 
