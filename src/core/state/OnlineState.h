@@ -13,6 +13,9 @@ struct OnlineState {
     // The account whose cloud save this game has taken over or put there, by a save or a load the player ticked, or
     // as the first cloud save of an account that had none. Until then nothing is written to that account by itself.
     std::string CloudAccount;
+    // The version of that account's cloud summary that this game last wrote or loaded, "" for none. The cloud save
+    // writes only over it: another version there is a game played elsewhere, and the player chooses.
+    std::string CloudVersion;
 
     bool operator==(const OnlineState&) const = default;
 };
