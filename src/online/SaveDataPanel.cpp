@@ -12,6 +12,8 @@ namespace orvak {
 namespace {
 
 constexpr Seconds ClosesAfter = 1.5s, BannerTime = 2.5s;
+// A figure of a slot that has not been read.
+const std::string Unknown = "\u2013";
 
 }  // namespace
 
@@ -54,6 +56,16 @@ Routine SaveDataPanel::OpenAndFill() {
     ShowBusy(true);
     co_await mm.CloudSlots->InitializeSlotData();
     ShowBusy(false);
+    const auto& trouble = mm.CloudSlots->lastReads;
+    if (!trouble) {
+        SetNote("");
+    } else if (trouble->Slots == CloudSlotCount) {
+        SetNote(
+            fmt::format("The cloud can't be reached, so these are the slots as last read. ({})", trouble->Why.Message));
+    } else {
+        SetNote(fmt::format("{} of the slots could not be read: their rows are as last read. ({})", trouble->Slots,
+                            trouble->Why.Message));
+    }
 }
 
 void SaveDataPanel::OnSlotConfirmSaveClick(int slot) {
@@ -88,16 +100,17 @@ void SaveDataPanel::Closed() {
     widgets.ConfirmLoad.Dialog->Hide();
 }
 
-void SaveDataPanel::setSlotData(int slot, const DataSlots& data) {
+void SaveDataPanel::setSlotData(int slot, const DataSlots& data, bool known) {
     const SlotCardWidgets& row = widgets.Slots[slot];
-    row.Date->SetText(SlotDateText(data));
     const Converter& numbers = mm.Numbers;
-    row.SE->SetText(numbers.NumberToString(data.SE));
-    row.Lvl->SetText(numbers.NumberToString(data.Lvl));
-    row.Tasks->SetText(numbers.NumberToString(data.Tasks));
-    row.Dailys->SetText(numbers.NumberToString(data.Dailys));
-    row.BossR->SetText(numbers.NumberToString(data.BossR));
-    row.DC->SetText(SlotDCText(data, numbers));
+    const auto figure = [known, &numbers](int value) { return known ? numbers.NumberToString(value) : Unknown; };
+    row.Date->SetText(known ? SlotDateText(data) : "NOT READ YET");
+    row.SE->SetText(figure(data.SE));
+    row.Lvl->SetText(figure(data.Lvl));
+    row.Tasks->SetText(figure(data.Tasks));
+    row.Dailys->SetText(figure(data.Dailys));
+    row.BossR->SetText(figure(data.BossR));
+    row.DC->SetText(known ? SlotDCText(data, numbers) : Unknown);
     row.Load->SetActive(!data.Empty());
 }
 
