@@ -106,6 +106,12 @@ void BackendCloud::AskWhichGame() {
 }
 
 Routine BackendCloud::CloudSave(SaveBy by) {
+    while (saving) co_await NextFrame();
+    saving = true;
+    const struct Done {
+        bool& saving;
+        ~Done() { saving = false; }
+    } done{saving};
     if (unsettled) {
         // Whether the save before is there decides what this one may write over, so it waits for the cloud to say.
         std::vector<ObjectId> ids{{saveCollection, saveDisplay}};

@@ -77,6 +77,8 @@ private:
     Deadline nextSecond;
     bool counting = false;
     bool stopped = false;
+    // A save is out: the next waits for it, since both would write over the same version and the second be refused.
+    bool saving = false;
     // The summary's version as last read for the dialog, "0" when there was none.
     std::optional<std::string> shownVersion;
     // A save that had no answer: the version it was to write over, and the summary it wrote.

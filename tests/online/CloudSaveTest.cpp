@@ -213,6 +213,23 @@ TEST_F(CloudSave, AGameThatHasntConfirmedTheAccountsCloudSaveLeavesIt) {
     EXPECT_EQ(CloudLevel(), "27");
 }
 
+// A save by hand and the countdown's in the same moment would both go over one version, and the second be refused as
+// if another game had saved: the second waits for the first, and neither asks.
+TEST_F(CloudSave, TwoSavesAtOnceGoOneAfterTheOtherAndNeitherAsks) {
+    Open(true);
+    mm.PlayerLevel = 27;
+    game.Tap("confirm-cloud/confirm");
+    game.Tap("confirm-cloud/save");
+    mm.SaveLoad->OnCloudSaveClick(true);
+    for (int answered = 0; answered < 3; ++answered) {
+        game.AwaitServer();
+        game.Run(0.1s);
+    }
+    EXPECT_EQ(CloudLevel(), "27");
+    EXPECT_EQ(game.Text("confirm-cloud/title"), "CONFIRM SAVE");
+    EXPECT_EQ(Status().Text(), "SUCCESS!");
+}
+
 // The sign-in's follow-up goes on past a summary that can't be read: the first post is made and the automatic save
 // turned on, which still writes nothing over a cloud game that this one has never seen.
 TEST_F(CloudSave, ASignInWhoseSummaryCantBeReadStillMakesTheFirstPostAndTurnsOnTheAutomaticSave) {
