@@ -78,7 +78,7 @@ void BackendClient::Post(std::string_view path, std::string body, const ServerSe
     const bool ofAccount = session != nullptr || path == wire::Refresh;
     platform.Send(std::move(request), [done = std::move(done), weak = std::weak_ptr<Shared>(shared),
                                        ofAccount](Result<HttpReply> reply) {
-        if (!reply) return done(Error{"The server can't be reached: " + reply.Failure().Message, reply.Failure().Kind});
+        if (!reply) return done(Error{std::string(UnreachableWords) + reply.Failure().Message, reply.Failure().Kind});
         if (reply->Status == 200) return done(std::move(reply->Body));
         if (reply->Status == Unauthorized && ofAccount)
             if (const auto alive = weak.lock(); alive && alive->Refused) alive->Refused();

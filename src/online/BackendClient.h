@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Reply.h"
@@ -66,6 +67,9 @@ struct BoardRecords {
     std::string Count;  // how many records the board holds, as decimal text
     std::vector<BoardRecord> Records;
 };
+
+// How the words of a request that had no answer begin.
+inline constexpr std::string_view UnreachableWords = "The server can't be reached: ";
 
 // The game's one way to its server: each operation is one request, whose reply a routine awaits:
 //

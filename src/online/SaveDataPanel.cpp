@@ -59,13 +59,15 @@ Routine SaveDataPanel::OpenAndFill() {
     const auto& trouble = mm.CloudSlots->lastReads;
     if (!trouble) {
         SetNote("");
-    } else if (trouble->Slots == CloudSlotCount) {
-        SetNote(
-            fmt::format("The cloud can't be reached, so these are the slots as last read. ({})", trouble->Why.Message));
-    } else {
-        SetNote(fmt::format("{} of the slots could not be read: their rows are as last read. ({})", trouble->Slots,
-                            trouble->Why.Message));
+        co_return;
     }
+    std::string_view why = trouble->Why.Message;
+    // The note says that in its own words.
+    if (why.starts_with(UnreachableWords)) why.remove_prefix(UnreachableWords.size());
+    SetNote(
+        trouble->Slots == CloudSlotCount
+            ? fmt::format("The cloud can't be reached, so these are the slots as last read ({}).", why)
+            : fmt::format("{} of the slots could not be read, and show what was last read ({}).", trouble->Slots, why));
 }
 
 void SaveDataPanel::OnSlotConfirmSaveClick(int slot) {

@@ -53,7 +53,8 @@ TEST_F(CloudSlots, SixSlotsAreReadAtOnceAndOneThatFailsKeepsItsRow) {
     EXPECT_EQ(Row(4, "date"), "NOT READ YET") << "not known to be empty";
     EXPECT_EQ(Row(4, "data-cubes"), "\u2013");
     EXPECT_FALSE(game.CanTap("save-slots/cloud/cloud-4/load"));
-    EXPECT_THAT(game.Text("save-slots/cloud/cloud-note"), testing::StartsWith("1 of the slots could not be read"));
+    EXPECT_THAT(game.Text("save-slots/cloud/cloud-note"),
+                testing::StartsWith("1 of the slots could not be read, and show"));
 
     Confirm(5, "load");
     EXPECT_EQ(mm.PlayerLevel, 15);
