@@ -95,7 +95,7 @@ void CloudServiceAccountPanel::SetDisabledText() {
 }
 
 void CloudServiceAccountPanel::SetStoppedText() {
-    widgets.NextSaveInText->SetText("Stopped: the cloud has a game saved elsewhere. Save or load by hand to keep one");
+    widgets.NextSaveInText->SetText("Stopped: the cloud has another game");
 }
 
 void CloudServiceAccountPanel::SetWaitingText() {

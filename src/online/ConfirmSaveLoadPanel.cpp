@@ -40,14 +40,14 @@ Routine ConfirmSaveLoadPanel::OpenFor(Asking asked) {
                                          : asked == Asking::Save ? "CONFIRM SAVE"
                                                                  : "CONFIRM LOAD");
     widgets.OverwriteDescText->SetText(
-        choice ? "The cloud holds a game saved elsewhere since this one last saved there, so the automatic save has "
-                 "stopped. Keep the cloud's game, below, or the one you are playing?"
+        choice ? "The cloud has a game saved elsewhere since this one last saved there. Keep the cloud's, below, or "
+                 "the one you are playing?"
         : asked == Asking::Save ? "Do you wish to overwrite your online save?"
                                 : "Do you wish to load your online save?");
     widgets.SaveButton->SetActive(asked != Asking::Load);
     widgets.LoadButton->SetActive(asked != Asking::Save);
     widgets.SaveText->SetText(choice ? "THIS ONE" : "SAVE");
-    widgets.LoadText->SetText(choice ? "THE CLOUD'S" : "LOAD");
+    widgets.LoadText->SetText(choice ? "CLOUD'S" : "LOAD");
     clearConfirmTexts();
     Result<> fetched;
     co_await mm.Cloud->FetchSaveInfo(fetched);
