@@ -17,7 +17,7 @@ namespace {
 // What the status line says of a save that had no answer, and of what the next read of the summary found.
 constexpr std::string_view UnansweredText = "NO ANSWER IN TIME: IT MAY HAVE SAVED",
                            ReachedText = "THE LAST SAVE REACHED THE CLOUD",
-                           MissedText = "THE LAST SAVE DID NOT REACH THE CLOUD";
+                           MissedText = "THE LAST SAVE ISN'T IN THE CLOUD";
 
 // A version as the server writes it, decimal digits; whatever else a save may hold is none.
 bool IsVersion(std::string_view text) {
@@ -84,19 +84,27 @@ std::string BackendCloud::WriteOver(SaveBy by) const {
     return "0";
 }
 
-void BackendCloud::Settle(const std::optional<StorageObject>& summary, bool tell) {
+bool BackendCloud::Settle(const std::optional<StorageObject>& summary, bool tell) {
     shownVersion = summary ? summary->Version : "0";
-    if (!unsettled) return;
-    // The summary names the moment it was made, so an equal one is the very save that had no answer.
-    const bool arrived = summary && summary->Value == unsettled->Info;
+    if (mm.CloudSent.empty()) return false;
+    // The summary names the moment it was made, so an equal one is the very save that had no answer: the cloud holds
+    // this game, from then. Another leaves the save outstanding, since it may still land, later than this read.
+    const bool arrived = summary && summary->Value == mm.CloudSent;
     if (arrived) {
         mm.CloudVersion = summary->Version;
-        if (unsettled->Confirmed) Confirm();
+        mm.CloudSent.clear();
+        Confirm();
     }
-    unsettled.reset();
     platform.Log(arrived ? "The cloud save that had no answer is in the cloud"
-                         : "The cloud save that had no answer never reached the cloud");
+                         : "The cloud save that had no answer isn't in the cloud");
     if (tell) mm.SaveLoad->setTimedMessage(arrived, std::string(arrived ? ReachedText : MissedText));
+    return arrived;
+}
+
+Routine BackendCloud::ReadSummary(Result<std::optional<StorageObject>>& summary) {
+    std::vector<ObjectId> ids{{saveCollection, saveDisplay}};
+    const Result<std::vector<StorageObject>> read = co_await CloudStorage(mm).Read(std::move(ids));
+    summary = read ? Result<std::optional<StorageObject>>(SummaryIn(*read)) : read.Failure();
 }
 
 void BackendCloud::AskWhichGame() {
@@ -112,49 +120,66 @@ Routine BackendCloud::CloudSave(SaveBy by) {
         bool& saving;
         ~Done() { saving = false; }
     } done{saving};
-    if (unsettled) {
+    if (Unsettled()) {
         // Whether the save before is there decides what this one may write over, so it waits for the cloud to say.
-        std::vector<ObjectId> ids{{saveCollection, saveDisplay}};
-        const Result<std::vector<StorageObject>> read = co_await CloudStorage(mm).Read(std::move(ids));
-        if (!read) {
-            platform.Log("Cloudsave failed! Message: " + read.Failure().Message);
+        Result<std::optional<StorageObject>> summary;
+        co_await ReadSummary(summary);
+        if (!summary) {
+            platform.Log("Cloudsave failed! Message: " + summary.Failure().Message);
             setFailSaveTimedMessage();
             co_return;
         }
-        Settle(SummaryIn(*read), false);
+        Settle(*summary, false);
     }
+    // A save of this game that is still outstanding, which may land while this one is out.
+    const std::string earlier = mm.CloudSent;
     const bool confirmed = by != SaveBy::Countdown;
-    const std::string over = WriteOver(by);
-    // Both describe the same moment.
-    const std::string game = mm.SS->CreateSimpleSaveString();
-    const SaveInfo info = MakeSaveInfo(mm, CloudTimestamp(LocalNow(platform)));
-    const std::string infoText = ToJson(info);
-    std::vector<ObjectWrite> writes{{saveCollection, saveAll, game}, {saveCollection, saveDisplay, infoText, over}};
-    const auto written = co_await CloudStorage(mm).Write(std::move(writes));
-    if (!written) {
-        const Error& why = written.Failure();
-        platform.Log("Cloudsave failed! Message: " + why.Message);
-        if (why.Kind == Failing::Outdated) {
+    for (bool again = !earlier.empty();; again = false) {
+        const std::string over = WriteOver(by);
+        // Both describe the same moment.
+        const std::string game = mm.SS->CreateSimpleSaveString();
+        const SaveInfo info = MakeSaveInfo(mm, CloudTimestamp(LocalNow(platform)));
+        const std::string infoText = ToJson(info);
+        std::vector<ObjectWrite> writes{{saveCollection, saveAll, game}, {saveCollection, saveDisplay, infoText, over}};
+        // Kept with the game until the answer comes, so that a save still out when the game stops is settled by the
+        // next launch's read as well.
+        mm.CloudSent = infoText;
+        const auto written = co_await CloudStorage(mm).Write(std::move(writes));
+        if (!written) {
+            const Error& why = written.Failure();
+            platform.Log("Cloudsave failed! Message: " + why.Message);
+            if (why.Kind == Failing::Unanswered) {
+                mm.SaveLoad->setTimedNotice(UnansweredText);
+                co_return;
+            }
+            mm.CloudSent = earlier;
+            if (why.Kind != Failing::Outdated) {
+                setFailSaveTimedMessage();
+                co_return;
+            }
+            if (again) {
+                // The version moved on by the outstanding save itself, landed since: this one goes over it.
+                Result<std::optional<StorageObject>> summary;
+                co_await ReadSummary(summary);
+                if (summary && Settle(*summary, false)) continue;
+            }
             AskWhichGame();
-        } else if (why.Kind == Failing::Unanswered) {
-            unsettled = Unanswered{.Over = over, .Info = infoText, .Confirmed = confirmed};
-            mm.SaveLoad->setTimedNotice(UnansweredText);
-        } else {
-            setFailSaveTimedMessage();
+            co_return;
         }
+        mm.CloudSent.clear();
+        for (const StorageObjectAck& ack : *written) {
+            if (ack.Key == saveDisplay) mm.CloudVersion = ack.Version;
+        }
+        shownVersion = mm.CloudVersion;
+        stopped = false;
+        saveInfoCache = info;
+        if (confirmed) Confirm();
+        mm.SaveLoad->setConfirmTexts(info);
+        platform.Log("Cloudsave Click");
+        setSuccessTimedMessage();
+        ShowNextSaveText();
         co_return;
     }
-    for (const StorageObjectAck& ack : *written) {
-        if (ack.Key == saveDisplay) mm.CloudVersion = ack.Version;
-    }
-    shownVersion = mm.CloudVersion;
-    stopped = false;
-    saveInfoCache = info;
-    if (confirmed) Confirm();
-    mm.SaveLoad->setConfirmTexts(info);
-    platform.Log("Cloudsave Click");
-    setSuccessTimedMessage();
-    ShowNextSaveText();
 }
 
 // A save that isn't there, or that the game can't read, leaves the game as it is and says so. The summary comes with
@@ -180,7 +205,7 @@ Routine BackendCloud::CloudLoad() {
     mm.CloudVersion = summary ? summary->Version : "0";
     shownVersion = mm.CloudVersion;
     stopped = false;
-    unsettled.reset();
+    mm.CloudSent.clear();
     platform.Log("Loaded from cloud!");
     setSuccessTimedMessage();
     mm.SaveLoad->closeMenuOnLoadSuccess();

@@ -45,8 +45,8 @@ public:
     // The cloud holds a game played elsewhere since this one last saved there: the automatic save waits for the
     // player to keep one of the two.
     bool Stopped() const { return stopped; }
-    // A save that got no answer: it may be in the cloud, which the next read of the summary tells.
-    bool Unsettled() const { return unsettled.has_value(); }
+    // A save that got no answer, or none yet: it may be in the cloud, which the next read of the summary tells.
+    bool Unsettled() const { return !mm.CloudSent.empty(); }
 
     // Whether the game may write to the signed-in account without being asked: only once this game has put the
     // cloud save there, or taken it over.
@@ -70,7 +70,9 @@ private:
     std::string WriteOver(SaveBy by) const;
     // Takes what a read found of the summary: its version, and whether a save that got no answer is in it, which the
     // status line says when `tell`.
-    void Settle(const std::optional<StorageObject>& summary, bool tell);
+    // Whether it found that save there.
+    bool Settle(const std::optional<StorageObject>& summary, bool tell);
+    Routine ReadSummary(Result<std::optional<StorageObject>>& summary);
     // The cloud has moved on: the automatic save stops and the dialog asks which game to keep.
     void AskWhichGame();
 
@@ -81,12 +83,6 @@ private:
     bool saving = false;
     // The summary's version as last read for the dialog, "0" when there was none.
     std::optional<std::string> shownVersion;
-    // A save that had no answer: the version it was to write over, and the summary it wrote.
-    struct Unanswered {
-        std::string Over, Info;
-        bool Confirmed = false;
-    };
-    std::optional<Unanswered> unsettled;
 };
 
 }  // namespace orvak

@@ -213,6 +213,26 @@ TEST_F(CloudSave, AGameThatHasntConfirmedTheAccountsCloudSaveLeavesIt) {
     EXPECT_EQ(CloudLevel(), "27");
 }
 
+// The game stops while its automatic save is out: the server stores it, and the next launch, which never had the
+// answer, finds its own save there and goes on writing over it without asking.
+TEST_F(CloudSave, ASaveStillOutWhenTheGameStopsIsFoundByTheNextLaunch) {
+    Open(true);
+    mm.PlayerLevel = 28;
+    mm.SaveLoad->OnCloudSaveClick(true);
+    ASSERT_TRUE(game.platform.Online->Busy());
+    TestGame again = game.Restart();
+    again.platform.Online->Settle(5s);
+    again.PassStartUp();
+    SignIn(again, "ada@example.org");
+    const auto level = [&again] { return ReadSaveInfo(*Stored(again, "saves", "save_info"))->PlayerLevel; };
+    ASSERT_EQ(level(), "28");
+    ASSERT_EQ(again.mm.PlayerLevel, 28);
+    again.mm.PlayerLevel = 29;
+    SaveByItself(again);
+    EXPECT_EQ(level(), "29");
+    EXPECT_FALSE(again.Shows("confirm-cloud"));
+}
+
 // A save by hand and the countdown's in the same moment would both go over one version, and the second be refused as
 // if another game had saved: the second waits for the first, and neither asks.
 TEST_F(CloudSave, TwoSavesAtOnceGoOneAfterTheOtherAndNeitherAsks) {

@@ -16,6 +16,9 @@ struct OnlineState {
     // The version of that account's cloud summary that this game last wrote or loaded, "" for none. The cloud save
     // writes only over it: another version there is a game played elsewhere, and the player chooses.
     std::string CloudVersion;
+    // The summary of a cloud save that went out and whose answer hasn't come, "" for none. The next read of the
+    // summary tells whether it is in the cloud: the same text there is this game, at the version found.
+    std::string CloudSent;
 
     bool operator==(const OnlineState&) const = default;
 };
