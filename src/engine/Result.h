@@ -6,9 +6,17 @@
 
 namespace orvak {
 
+// What a failure leaves known, for the few callers that act on more than its words.
+enum class Failing {
+    Plainly,
+    Unanswered,  // a request went out and no answer came in time: it may have been carried out all the same
+    Outdated,    // refused because what it would change has changed since it was read
+};
+
 // Why something failed, in words fit for the log.
 struct Error {
     std::string Message;
+    Failing Kind = Failing::Plainly;
 };
 
 // A value, or the error that took its place. `Result<>` is for work that yields nothing but can fail.

@@ -10,11 +10,16 @@ namespace orvak {
 namespace {
 
 constexpr qint64 LargestReply = 4 << 20;
+// Marks a reply cut off for its size, as against one that took too long.
+constexpr const char* TooLarge = "orvakTooLarge";
 
 Result<HttpReply> Outcome(QNetworkReply& reply) {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply.error() == QNetworkReply::OperationCanceledError)
-        return Error{"the reply took too long or was too large"};
+    if (reply.error() == QNetworkReply::OperationCanceledError) {
+        if (reply.property(TooLarge).toBool()) return Error{"the reply was too large"};
+        // The request went out: the server may have done it, and its answer is what didn't come.
+        return Error{"no answer came in time", Failing::Unanswered};
+    }
     // An answer of any status is an answer; Qt's words for the others hold the address, which may have a key in it.
     if (status != 0) return HttpReply{status, reply.readAll().toStdString()};
     if (reply.error() != QNetworkReply::NoError) return Error{reply.errorString().toStdString()};
@@ -47,7 +52,9 @@ void Http::Send(const HttpRequest& request, std::function<void(Result<HttpReply>
                                : network.sendCustomRequest(message, method, QByteArray::fromStdString(request.Body));
     QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(request.Timeout), reply, &QNetworkReply::abort);
     QObject::connect(reply, &QNetworkReply::downloadProgress, &listener, [reply](qint64 received) {
-        if (received > LargestReply) reply->abort();
+        if (received <= LargestReply) return;
+        reply->setProperty(TooLarge, true);
+        reply->abort();
     });
     QObject::connect(reply, &QNetworkReply::finished, &listener, [reply, done = std::move(done)] {
         reply->deleteLater();

@@ -128,9 +128,10 @@ Routine Authenticate::CreateAccount(std::string email, std::string password, Res
 }
 
 Routine Authenticate::InitialLeaderboardPost() {
+    // The summary's read ends well whatever it found: a cloud that couldn't be read, or a first save that failed,
+    // holds up neither the first post nor the automatic save, which writes over no game it hasn't seen.
     Result<> step;
     co_await mm.Cloud->FetchSaveInfo(step);
-    if (!step) co_return;
     co_await mm.Bans->CheckExclusion(step);
     if (!step) co_return;
     if (!mm.InitialScorePost && !mm.Bans->Excluded) {

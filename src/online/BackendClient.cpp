@@ -10,7 +10,7 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr int Unauthorized = 401;
+constexpr int Unauthorized = 401, Conflict = 409;
 constexpr std::size_t LongestRefusal = 200;
 
 // A refusal's words, as one line of plain text.
@@ -45,7 +45,8 @@ std::vector<StorageObject> ObjectsOf(const json& answer) {
                            .Owner = object.at("owner").get<std::string>(),
                            .Value = object.at("value").get<std::string>(),
                            .PermissionRead = object.at("readPermission").get<int>(),
-                           .PermissionWrite = object.at("writePermission").get<int>()});
+                           .PermissionWrite = object.at("writePermission").get<int>(),
+                           .Version = object.value("version", std::string())});
     return objects;
 }
 
@@ -75,14 +76,15 @@ void BackendClient::Post(std::string_view path, std::string body, const ServerSe
     if (session) request.Headers.emplace_back("Authorization", "Bearer " + session->Token);
     // A refresh carries the account in its body.
     const bool ofAccount = session != nullptr || path == wire::Refresh;
-    platform.Send(std::move(request),
-                  [done = std::move(done), weak = std::weak_ptr<Shared>(shared), ofAccount](Result<HttpReply> reply) {
-                      if (!reply) return done(Error{"The server can't be reached: " + reply.Failure().Message});
-                      if (reply->Status == 200) return done(std::move(reply->Body));
-                      if (reply->Status == Unauthorized && ofAccount)
-                          if (const auto alive = weak.lock(); alive && alive->Refused) alive->Refused();
-                      done(Error{RefusalText(reply->Status, reply->Body)});
-                  });
+    platform.Send(std::move(request), [done = std::move(done), weak = std::weak_ptr<Shared>(shared),
+                                       ofAccount](Result<HttpReply> reply) {
+        if (!reply) return done(Error{std::string(UnreachableWords) + reply.Failure().Message, reply.Failure().Kind});
+        if (reply->Status == 200) return done(std::move(reply->Body));
+        if (reply->Status == Unauthorized && ofAccount)
+            if (const auto alive = weak.lock(); alive && alive->Refused) alive->Refused();
+        done(Error{RefusalText(reply->Status, reply->Body),
+                   reply->Status == Conflict ? Failing::Outdated : Failing::Plainly});
+    });
 }
 
 template <class T, class Parse>
@@ -146,18 +148,20 @@ Reply<std::vector<StorageObject>> BackendClient::ReadObjects(std::vector<Storage
 Reply<std::vector<StorageObjectAck>> BackendClient::WriteObjects(const ServerSession& session,
                                                                  std::vector<StorageObjectWrite> objects) {
     json given = json::array();
-    for (const StorageObjectWrite& object : objects)
-        given.push_back({{"collection", object.Collection},
-                         {"key", object.Key},
-                         {"value", object.Value},
-                         {"readPermission", object.PermissionRead},
-                         {"writePermission", object.PermissionWrite}});
+    for (const StorageObjectWrite& object : objects) {
+        json& one = given.emplace_back(json{{"collection", object.Collection},
+                                            {"key", object.Key},
+                                            {"value", object.Value},
+                                            {"readPermission", object.PermissionRead},
+                                            {"writePermission", object.PermissionWrite}});
+        if (object.Version) one["version"] = *object.Version;
+    }
     return Call<std::vector<StorageObjectAck>>(
         wire::WriteObjects, json{{"objects", given}}.dump(), &session, [](const json& answer) {
             std::vector<StorageObjectAck> acks;
             for (const json& ack : answer.at("acks"))
                 acks.push_back({ack.at("collection").get<std::string>(), ack.at("key").get<std::string>(),
-                                ack.at("owner").get<std::string>()});
+                                ack.at("owner").get<std::string>(), ack.value("version", std::string())});
             return acks;
         });
 }

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Reply.h"
@@ -36,15 +38,21 @@ struct StorageObjectId {
 struct StorageObjectWrite {
     std::string Collection, Key, Value;
     int PermissionRead = 1, PermissionWrite = 1;
+    // The version the object must still be at for the request to be written, "0" for one that must not exist yet;
+    // none writes it whatever is there.
+    std::optional<std::string> Version;
 };
 
+// A stored object's version is a decimal integer, "1" after its first write and one more at each.
 struct StorageObject {
     std::string Collection, Key, Owner, Value;
     int PermissionRead = 0, PermissionWrite = 0;
+    std::string Version;
 };
 
 struct StorageObjectAck {
     std::string Collection, Key, Owner;
+    std::string Version;  // the object's, now that it is written
 };
 
 // A board's record: the best score of one owner, and its rank there, counted from 1, as decimal text.
@@ -59,6 +67,9 @@ struct BoardRecords {
     std::string Count;  // how many records the board holds, as decimal text
     std::vector<BoardRecord> Records;
 };
+
+// How the words of a request that had no answer begin.
+inline constexpr std::string_view UnreachableWords = "The server can't be reached: ";
 
 // The game's one way to its server: each operation is one request, whose reply a routine awaits:
 //
@@ -85,6 +96,7 @@ public:
     // there are left out.
     Reply<std::vector<StorageObject>> ReadObjects(const ServerSession& session, std::vector<StorageObjectId> ids);
     Reply<std::vector<StorageObject>> ReadObjects(std::vector<StorageObjectId> ids);
+    // A write of which an object has moved on from the version it names writes nothing, and fails as Outdated.
     Reply<std::vector<StorageObjectAck>> WriteObjects(const ServerSession& session,
                                                       std::vector<StorageObjectWrite> objects);
 

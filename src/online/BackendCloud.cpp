@@ -1,5 +1,7 @@
 #include "online/BackendCloud.h"
 
+#include <algorithm>
+
 #include "core/TimeText.h"
 #include "engine/Scene.h"
 #include "loop/OfflineIncome.h"
@@ -9,6 +11,27 @@
 #include "save/SaveSystem.h"
 
 namespace orvak {
+
+namespace {
+
+// What the status line says of a save that had no answer, and of what the next read of the summary found.
+constexpr std::string_view UnansweredText = "NO ANSWER IN TIME: IT MAY HAVE SAVED",
+                           ReachedText = "THE LAST SAVE REACHED THE CLOUD",
+                           MissedText = "THE LAST SAVE ISN'T IN THE CLOUD";
+
+// A version as the server writes it, decimal digits; whatever else a save may hold is none.
+bool IsVersion(std::string_view text) {
+    return !text.empty() && text.size() <= 18 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<StorageObject> SummaryIn(const std::vector<StorageObject>& objects) {
+    for (const StorageObject& object : objects) {
+        if (object.Key == BackendCloud::saveDisplay) return object;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 BackendCloud::BackendCloud(MM& mm) : Manager(mm) {}
 
@@ -29,9 +52,10 @@ Routine BackendCloud::FetchSaveInfo(Result<>& outcome) {
     std::vector<ObjectId> ids{{saveCollection, saveDisplay}};
     const Result<std::vector<StorageObject>> read = co_await CloudStorage(mm).Read(std::move(ids));
     outcome = read ? Result<>() : read.Failure();
+    if (read) Settle(SummaryIn(*read), true);
     if (read && read->empty()) {
         // The account has no cloud save: this game becomes its first, and so its own.
-        co_await CloudSave(true);
+        co_await CloudSave(SaveBy::First);
         if (!MayWriteUnasked()) outcome = Error{"the first cloud save could not be written"};
     } else if (read) {
         Result<SaveInfo> info = ReadSaveInfo(read->front().Value);
@@ -45,39 +69,147 @@ Routine BackendCloud::FetchSaveInfo(Result<>& outcome) {
     }
 }
 
-Routine BackendCloud::CloudSave(bool confirmed) {
-    // Both describe the same moment.
-    const std::string game = mm.SS->CreateSimpleSaveString();
-    const SaveInfo info = MakeSaveInfo(mm, CloudTimestamp(LocalNow(platform)));
-    std::vector<ObjectWrite> writes{{saveCollection, saveAll, game}, {saveCollection, saveDisplay, ToJson(info)}};
-    const auto written = co_await CloudStorage(mm).Write(std::move(writes));
-    if (!written) {
-        platform.Log("Cloudsave failed! Message: " + written.Failure().Message);
-        setFailSaveTimedMessage();
-        co_return;
+std::string BackendCloud::WriteOver(SaveBy by) const {
+    switch (by) {
+        case SaveBy::First: return "0";
+        case SaveBy::Choice: return shownVersion.value_or("0");
+        case SaveBy::Hand:
+            // A game new to the account writes over what the player was shown; one of its own, over its own.
+            if (!MayWriteUnasked()) return shownVersion.value_or("0");
+            [[fallthrough]];
+        case SaveBy::Countdown:
+            // A game that never wrote a version there, or whose save holds none that is one, has no claim on any.
+            return IsVersion(mm.CloudVersion) ? mm.CloudVersion : "0";
     }
-    saveInfoCache = info;
-    if (confirmed) Confirm();
-    mm.SaveLoad->setConfirmTexts(info);
-    platform.Log("Cloudsave Click");
-    setSuccessTimedMessage();
+    return "0";
 }
 
-// A save that isn't there, or that the game can't read, leaves the game as it is and says so.
+bool BackendCloud::Settle(const std::optional<StorageObject>& summary, bool tell) {
+    shownVersion = summary ? summary->Version : "0";
+    if (mm.CloudSent.empty()) return false;
+    // The summary names the moment it was made, so an equal one is the very save that had no answer: the cloud holds
+    // this game, from then. Another leaves the save outstanding, since it may still land, later than this read.
+    const bool arrived = summary && summary->Value == mm.CloudSent;
+    if (arrived) {
+        mm.CloudVersion = summary->Version;
+        mm.CloudSent.clear();
+        Confirm();
+    }
+    platform.Log(arrived ? "The cloud save that had no answer is in the cloud"
+                         : "The cloud save that had no answer isn't in the cloud");
+    if (tell) mm.SaveLoad->setTimedMessage(arrived, std::string(arrived ? ReachedText : MissedText));
+    return arrived;
+}
+
+Routine BackendCloud::ReadSummary(Result<std::optional<StorageObject>>& summary) {
+    std::vector<ObjectId> ids{{saveCollection, saveDisplay}};
+    const Result<std::vector<StorageObject>> read = co_await CloudStorage(mm).Read(std::move(ids));
+    summary = read ? Result<std::optional<StorageObject>>(SummaryIn(*read)) : read.Failure();
+}
+
+void BackendCloud::AskWhichGame() {
+    stopped = true;
+    ShowNextSaveText();
+    mm.SaveLoad->AskWhichGame();
+}
+
+Routine BackendCloud::CloudSave(SaveBy by) {
+    while (saving) co_await NextFrame();
+    saving = true;
+    const struct Done {
+        bool& saving;
+        ~Done() { saving = false; }
+    } done{saving};
+    if (Unsettled()) {
+        // Whether the save before is there decides what this one may write over, so it waits for the cloud to say.
+        Result<std::optional<StorageObject>> summary;
+        co_await ReadSummary(summary);
+        if (!summary) {
+            platform.Log("Cloudsave failed! Message: " + summary.Failure().Message);
+            setFailSaveTimedMessage();
+            co_return;
+        }
+        Settle(*summary, false);
+    }
+    // A save of this game that is still outstanding, which may land while this one is out.
+    const std::string earlier = mm.CloudSent;
+    const bool confirmed = by != SaveBy::Countdown;
+    for (bool again = !earlier.empty();; again = false) {
+        const std::string over = WriteOver(by);
+        // Both describe the same moment.
+        const std::string game = mm.SS->CreateSimpleSaveString();
+        const SaveInfo info = MakeSaveInfo(mm, CloudTimestamp(LocalNow(platform)));
+        const std::string infoText = ToJson(info);
+        std::vector<ObjectWrite> writes{{saveCollection, saveAll, game}, {saveCollection, saveDisplay, infoText, over}};
+        // Kept with the game until the answer comes, so that a save still out when the game stops is settled by the
+        // next launch's read as well.
+        mm.CloudSent = infoText;
+        const auto written = co_await CloudStorage(mm).Write(std::move(writes));
+        if (!written) {
+            const Error& why = written.Failure();
+            platform.Log("Cloudsave failed! Message: " + why.Message);
+            if (why.Kind == Failing::Unanswered) {
+                mm.SaveLoad->setTimedNotice(UnansweredText);
+                co_return;
+            }
+            mm.CloudSent = earlier;
+            if (why.Kind != Failing::Outdated) {
+                setFailSaveTimedMessage();
+                co_return;
+            }
+            if (again) {
+                // The version moved on by the outstanding save itself, landed since: this one goes over it.
+                Result<std::optional<StorageObject>> summary;
+                co_await ReadSummary(summary);
+                if (summary && Settle(*summary, false)) continue;
+            }
+            AskWhichGame();
+            co_return;
+        }
+        mm.CloudSent.clear();
+        for (const StorageObjectAck& ack : *written) {
+            if (ack.Key == saveDisplay) mm.CloudVersion = ack.Version;
+        }
+        shownVersion = mm.CloudVersion;
+        stopped = false;
+        saveInfoCache = info;
+        if (confirmed) Confirm();
+        mm.SaveLoad->setConfirmTexts(info);
+        platform.Log("Cloudsave Click");
+        setSuccessTimedMessage();
+        ShowNextSaveText();
+        co_return;
+    }
+}
+
+// A save that isn't there, or that the game can't read, leaves the game as it is and says so. The summary comes with
+// it, so that the game knows which version it now holds.
 Routine BackendCloud::CloudLoad() {
-    std::vector<ObjectId> ids{{saveCollection, saveAll}};
+    std::vector<ObjectId> ids{{saveCollection, saveAll}, {saveCollection, saveDisplay}};
     const Result<std::vector<StorageObject>> read = co_await CloudStorage(mm).Read(std::move(ids));
     Result<> loaded = read ? Result<>(Error{"the account has no cloud save"}) : read.Failure();
-    if (read && !read->empty()) loaded = mm.SS->LoadByCloud(read->back().Value);
+    const StorageObject* game = nullptr;
+    if (read) {
+        for (const StorageObject& object : *read) {
+            if (object.Key == saveAll) game = &object;
+        }
+    }
+    if (game) loaded = mm.SS->LoadByCloud(game->Value);
     if (!loaded) {
         platform.Log("Unable to load from cloud! Message: " + loaded.Failure().Message);
         setFailLoadTimedMessage();
         co_return;
     }
+    const std::optional<StorageObject> summary = SummaryIn(*read);
     Confirm();
+    mm.CloudVersion = summary ? summary->Version : "0";
+    shownVersion = mm.CloudVersion;
+    stopped = false;
+    mm.CloudSent.clear();
     platform.Log("Loaded from cloud!");
     setSuccessTimedMessage();
     mm.SaveLoad->closeMenuOnLoadSuccess();
+    ShowNextSaveText();
 }
 
 std::string BackendCloud::CreateSaveInfo() {
@@ -102,8 +234,9 @@ void BackendCloud::Frame(Seconds) {
 }
 
 void BackendCloud::CountDown() {
-    // An account whose cloud save this game hasn't confirmed is left alone: the count waits at its start.
-    if (!MayWriteUnasked()) {
+    // An account whose cloud save this game hasn't confirmed is left alone, and so is one that holds a game played
+    // elsewhere since: the count waits at its start.
+    if (!MayWriteUnasked() || stopped) {
         AutoCloudCountdown = defaultCountdownValue;
     } else if (AutoCloudCountdown > 0) {
         --AutoCloudCountdown;
@@ -119,6 +252,8 @@ void BackendCloud::ShowNextSaveText() {
         mm.CloudPanel->SetDisabledText();
     } else if (!MayWriteUnasked()) {
         mm.CloudPanel->SetWaitingText();
+    } else if (stopped) {
+        mm.CloudPanel->SetStoppedText();
     } else {
         mm.CloudPanel->SetNextSaveInText(Seconds(AutoCloudCountdown));
     }

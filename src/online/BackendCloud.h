@@ -5,6 +5,7 @@
 
 #include "core/Manager.h"
 #include "engine/Deadline.h"
+#include "online/BackendClient.h"
 #include "online/CloudRecords.h"
 
 namespace orvak {
@@ -23,14 +24,29 @@ public:
     // Seconds to the next automatic save.
     int AutoCloudCountdown = 0;
 
+    // Who asked for a cloud save, which decides what it may write over.
+    enum class SaveBy {
+        Countdown,  // the automatic save: only over the summary this game last wrote or loaded
+        Hand,       // the player ticked it: the same, or for a game new to the account, over the summary shown
+        Choice,     // the player chose this game over the cloud's: over the cloud's summary just shown
+        First,      // the account has no cloud save: only while it still has none
+    };
+
     // Reads the cloud's summary into the dialog; an account with no cloud save gets this game as its first. The
-    // outcome says whether the summary is there.
+    // outcome says whether the summary is there. A save that had no answer is settled by what it finds.
     Routine FetchSaveInfo(Result<>& outcome);
-    // `confirmed`: the player ticked it, so the account's cloud save is this game's from now on.
-    Routine CloudSave(bool confirmed);
-    // Always a save the player ticked.
+    // The summary and the game are written together, and only while the summary is still at the version that `by`
+    // allows. Found at another, the automatic save stops and the player is asked which game to keep.
+    Routine CloudSave(SaveBy by);
+    // Always a load the player ticked.
     Routine CloudLoad();
     std::string CreateSaveInfo();
+
+    // The cloud holds a game played elsewhere since this one last saved there: the automatic save waits for the
+    // player to keep one of the two.
+    bool Stopped() const { return stopped; }
+    // A save that got no answer, or none yet: it may be in the cloud, which the next read of the summary tells.
+    bool Unsettled() const { return !mm.CloudSent.empty(); }
 
     // Whether the game may write to the signed-in account without being asked: only once this game has put the
     // cloud save there, or taken it over.
@@ -50,9 +66,23 @@ private:
     void CountDown();
     void ShowNextSaveText();
     void Confirm();
+    // What the summary must still be at for a save by `by` to be written.
+    std::string WriteOver(SaveBy by) const;
+    // Takes what a read found of the summary: its version, and whether a save that got no answer is in it, which the
+    // status line says when `tell`.
+    // Whether it found that save there.
+    bool Settle(const std::optional<StorageObject>& summary, bool tell);
+    Routine ReadSummary(Result<std::optional<StorageObject>>& summary);
+    // The cloud has moved on: the automatic save stops and the dialog asks which game to keep.
+    void AskWhichGame();
 
     Deadline nextSecond;
     bool counting = false;
+    bool stopped = false;
+    // A save is out: the next waits for it, since both would write over the same version and the second be refused.
+    bool saving = false;
+    // The summary's version as last read for the dialog, "0" when there was none.
+    std::optional<std::string> shownVersion;
 };
 
 }  // namespace orvak

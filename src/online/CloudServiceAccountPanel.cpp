@@ -94,6 +94,10 @@ void CloudServiceAccountPanel::SetDisabledText() {
     widgets.NextSaveInText->SetText("DISABLED");
 }
 
+void CloudServiceAccountPanel::SetStoppedText() {
+    widgets.NextSaveInText->SetText("Stopped: the cloud has another game");
+}
+
 void CloudServiceAccountPanel::SetWaitingText() {
     widgets.NextSaveInText->SetText("Waiting: save or load once by hand to make the cloud save this game's");
 }

@@ -61,6 +61,8 @@ public:
     void SetDisabledText();
     // While the account's cloud save isn't this game's, the countdown waits for a save or load by hand.
     void SetWaitingText();
+    // While the cloud holds a game played elsewhere since this one last saved there, until the player keeps one.
+    void SetStoppedText();
 
     // What the e-mail form asks for, and why what was typed won't do, before anything is sent.
     static constexpr std::size_t ShortestPassword = 10, LongestPassword = 128, LongestEmail = 254;

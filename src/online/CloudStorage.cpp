@@ -29,8 +29,9 @@ Reply<std::vector<StorageObjectAck>> CloudStorage::Write(std::vector<ObjectWrite
     if (const std::optional<Error> why = Unreachable()) return Reply<std::vector<StorageObjectAck>>(*why);
     std::vector<StorageObjectWrite> writes;
     for (ObjectWrite& object : objects) {
-        writes.push_back(
+        StorageObjectWrite& write = writes.emplace_back(
             CreateWriteStorageObject(std::move(object.Collection), std::move(object.Key), std::move(object.Value)));
+        write.Version = std::move(object.Version);
     }
     return mm.Auth->client->WriteObjects(*mm.Auth->session, std::move(writes));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,9 +22,11 @@ struct ObjectId {
 };
 
 struct ObjectWrite {
-    ObjectWrite(std::string_view collection, std::string_view key, std::string value)
-        : Collection(collection), Key(key), Value(std::move(value)) {}
+    ObjectWrite(std::string_view collection, std::string_view key, std::string value,
+                std::optional<std::string> version = std::nullopt)
+        : Collection(collection), Key(key), Value(std::move(value)), Version(std::move(version)) {}
     std::string Collection, Key, Value;
+    std::optional<std::string> Version;  // that the object must still be at, "0" for none yet; none: any
 };
 
 // Without a server or a sign-in, each request fails at once and says why.

@@ -1,5 +1,6 @@
 #include "online/ConfirmSaveLoadPanel.h"
 
+#include "kit/Theme.h"
 #include "online/BackendCloud.h"
 #include "ui/MenuNavigator.h"
 
@@ -20,20 +21,33 @@ ConfirmSaveLoadPanel::ConfirmSaveLoadPanel(MM& mm, const ConfirmSaveLoadWidgets&
 }
 
 void ConfirmSaveLoadPanel::initializeConfirmSaveLoadPanel(bool isSaveButton) {
-    Run(OpenFor(isSaveButton));
+    Run(OpenFor(isSaveButton ? Asking::Save : Asking::Load));
 }
 
-Routine ConfirmSaveLoadPanel::OpenFor(bool isSaveButton) {
+void ConfirmSaveLoadPanel::AskWhichGame() {
+    Run(OpenFor(Asking::Choice));
+}
+
+Routine ConfirmSaveLoadPanel::OpenFor(Asking asked) {
+    asking = asked;
     StopTimedMessage();
     SetStatus(statusDefaultMessage, White);
     widgets.ConfirmToggle->SetOn(false);
     widgets.SaveLoadPanel->Show();
     ShowBusy(true);
-    widgets.ConfirmSaveLoadText->SetText(isSaveButton ? "CONFIRM SAVE" : "CONFIRM LOAD");
-    widgets.OverwriteDescText->SetText(isSaveButton ? "Do you wish to overwrite your online save?"
-                                                    : "Do you wish to load your online save?");
-    widgets.SaveButton->SetActive(isSaveButton);
-    widgets.LoadButton->SetActive(!isSaveButton);
+    const bool choice = asked == Asking::Choice;
+    widgets.ConfirmSaveLoadText->SetText(choice                  ? "WHICH GAME?"
+                                         : asked == Asking::Save ? "CONFIRM SAVE"
+                                                                 : "CONFIRM LOAD");
+    widgets.OverwriteDescText->SetText(
+        choice ? "The cloud has a game saved elsewhere since this one last saved there. Keep the cloud's, below, or "
+                 "the one you are playing?"
+        : asked == Asking::Save ? "Do you wish to overwrite your online save?"
+                                : "Do you wish to load your online save?");
+    widgets.SaveButton->SetActive(asked != Asking::Load);
+    widgets.LoadButton->SetActive(asked != Asking::Save);
+    widgets.SaveText->SetText(choice ? "THIS ONE" : "SAVE");
+    widgets.LoadText->SetText(choice ? "CLOUD'S" : "LOAD");
     clearConfirmTexts();
     Result<> fetched;
     co_await mm.Cloud->FetchSaveInfo(fetched);
@@ -58,7 +72,10 @@ void ConfirmSaveLoadPanel::OnToggleClick() {
 void ConfirmSaveLoadPanel::OnCloudSaveClick(bool isAutosave) {
     if (!Ticked() && !isAutosave) return;
     ShowBusy(true);
-    mm.Cloud->Run(mm.Cloud->CloudSave(!isAutosave));
+    using SaveBy = BackendCloud::SaveBy;
+    mm.Cloud->Run(mm.Cloud->CloudSave(isAutosave                 ? SaveBy::Countdown
+                                      : asking == Asking::Choice ? SaveBy::Choice
+                                                                 : SaveBy::Hand));
 }
 
 void ConfirmSaveLoadPanel::OnCloudLoadClick() {
@@ -74,17 +91,23 @@ void ConfirmSaveLoadPanel::closeMenuOnLoadSuccess() {
 
 void ConfirmSaveLoadPanel::setTimedMessage(bool isSuccess, std::string newText) {
     StopTimedMessage();
-    status = Run(ShowStatus(isSuccess, std::move(newText)));
+    status = Run(ShowStatus(isSuccess ? StatusSuccess : StatusFailure, std::move(newText)));
     ShowBusy(false);
     if (isSuccess) widgets.ConfirmToggle->SetOn(false);
+}
+
+void ConfirmSaveLoadPanel::setTimedNotice(std::string_view newText) {
+    StopTimedMessage();
+    status = Run(ShowStatus(theme::Notice, std::string(newText)));
+    ShowBusy(false);
 }
 
 void ConfirmSaveLoadPanel::StopTimedMessage() {
     status.Stop();
 }
 
-Routine ConfirmSaveLoadPanel::ShowStatus(bool isSuccess, std::string text) {
-    SetStatus(text, isSuccess ? StatusSuccess : StatusFailure);
+Routine ConfirmSaveLoadPanel::ShowStatus(Color ink, std::string text) {
+    SetStatus(text, ink);
     co_await Wait(StatusTime);
     SetStatus(statusDefaultMessage, White);
 }

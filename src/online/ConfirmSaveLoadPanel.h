@@ -18,6 +18,8 @@ struct ConfirmSaveLoadWidgets {
     Toggle* ConfirmToggle = nullptr;  // on while the tick shows
     Button* SaveButton = nullptr;
     Button* LoadButton = nullptr;
+    Label* SaveText = nullptr;  // the buttons' words, which the choice between two games changes
+    Label* LoadText = nullptr;
     Button* Close = nullptr;
     Node* ConfirmLoadingBox = nullptr;  // the busy cover over the summary
 };
@@ -34,6 +36,9 @@ public:
 
     // Opens it over the account panel, for a save or for a load, and reads the cloud's summary into it.
     void initializeConfirmSaveLoadPanel(bool isSaveButton);
+    // Opens it to ask which game to keep, when the cloud holds one played elsewhere since this one last saved there:
+    // the cloud's, whose summary it reads, or this one. Either needs the tick.
+    void AskWhichGame();
 
     void setConfirmTexts(const SaveInfo& saveInfo);
     void clearConfirmTexts();
@@ -49,16 +54,20 @@ public:
     // The status line: green or red for three seconds, then the default again. Hides the busy cover, and a success
     // clears the tick.
     void setTimedMessage(bool isSuccess, std::string newText);
+    // The same in amber, for what is neither done nor failed; the tick stays.
+    void setTimedNotice(std::string_view newText);
     void StopTimedMessage();
     void ShowBusy(bool busy);
 
 private:
-    Routine OpenFor(bool isSaveButton);
-    Routine ShowStatus(bool isSuccess, std::string text);
+    enum class Asking { Save, Load, Choice };
+    Routine OpenFor(Asking asking);
+    Routine ShowStatus(Color ink, std::string text);
     void SetStatus(std::string_view text, Color ink);
 
     const ConfirmSaveLoadWidgets widgets;
     RoutineHandle status;
+    Asking asking = Asking::Save;
 };
 
 }  // namespace orvak

@@ -42,6 +42,15 @@ View Summary(ConfirmSaveLoadWidgets& widgets) {
     return Stack({card, busy});
 }
 
+// The words on an action button.
+Label* CaptionOf(Node& button) {
+    for (const std::shared_ptr<Node>& child : button.Children()) {
+        if (auto* label = dynamic_cast<Label*>(child.get())) return label;
+        if (Label* inner = CaptionOf(*child)) return inner;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 View ConfirmSaveLoadScreen(ConfirmSaveLoadWidgets& widgets) {
@@ -59,6 +68,8 @@ View ConfirmSaveLoadScreen(ConfirmSaveLoadWidgets& widgets) {
                                              ActionButton("load", "LOAD", theme::Notice).Bind(widgets.LoadButton)}})
             .Bind(widgets.SaveLoadPanel);
     widgets.ConfirmSaveLoadText = static_cast<Label*>(dialog.As().Find("title"));
+    widgets.SaveText = CaptionOf(*widgets.SaveButton);
+    widgets.LoadText = CaptionOf(*widgets.LoadButton);
     return dialog;
 }
 

@@ -10,6 +10,7 @@ namespace orvak {
 // What the six reads found, filled as each ends. Only the joining routine reads it, once all have.
 struct DataSlotHandler::Reads {
     Numbered<std::optional<CloudData>, 1, CloudSlotCount> Found;
+    std::optional<Trouble> Failed;
     int Running = CloudSlotCount;
 };
 
@@ -21,6 +22,7 @@ Routine DataSlotHandler::InitializeSlotData() {
     const auto reads = std::make_shared<Reads>();
     for (int slot = 1; slot <= CloudSlotCount; ++slot) Run(CloudLoad(slot, reads));
     while (reads->Running > 0) co_await NextFrame();
+    lastReads = reads->Failed;
     for (int slot = 1; slot <= CloudSlotCount; ++slot) {
         if (reads->Found[slot]) SlotDictionary[slot] = std::move(*reads->Found[slot]);
     }
@@ -32,7 +34,7 @@ Routine DataSlotHandler::CloudLoad(int slot, std::shared_ptr<Reads> reads) {
     const std::string name = SlotName(slot);
     std::vector<ObjectId> ids{{name, saveDisplay}, {name, saveAll}};
     const Result<std::vector<StorageObject>> read = co_await CloudStorage(mm).Read(std::move(ids));
-    Result<CloudData> found = read ? Result<CloudData>(CloudData{}) : read.Failure();
+    Result<CloudData> found = read ? Result<CloudData>(CloudData{.Known = true}) : read.Failure();
     for (const StorageObject& object : read ? *read : std::vector<StorageObject>{}) {
         if (object.Key == saveAll) {
             found->GameData = object.Value;
@@ -50,13 +52,15 @@ Routine DataSlotHandler::CloudLoad(int slot, std::shared_ptr<Reads> reads) {
         reads->Found[slot] = std::move(*found);
     } else {
         platform.Log(name + " unable to load from cloud! Message: " + found.Failure().Message);
+        if (!reads->Failed) reads->Failed = Trouble{found.Failure()};
+        ++reads->Failed->Slots;
     }
     --reads->Running;
 }
 
 Routine DataSlotHandler::CloudSave(int slot, std::shared_ptr<bool> saved) {
     const std::string name = SlotName(slot);
-    CloudData data{mm.SS->CreateSimpleSaveString(), MakeDataSlots(mm)};
+    CloudData data{mm.SS->CreateSimpleSaveString(), MakeDataSlots(mm), true};
     std::vector<ObjectWrite> writes{{name, saveAll, data.GameData}, {name, saveDisplay, ToJson(data.GUIData)}};
     const auto written = co_await CloudStorage(mm).Write(std::move(writes));
     if (!written) {
@@ -87,7 +91,8 @@ std::string DataSlotHandler::CreateSlotInfo() {
 }
 
 void DataSlotHandler::SetSlotData() {
-    for (int slot = 1; slot <= CloudSlotCount; ++slot) mm.SaveData->setSlotData(slot, SlotDictionary[slot].GUIData);
+    for (int slot = 1; slot <= CloudSlotCount; ++slot)
+        mm.SaveData->setSlotData(slot, SlotDictionary[slot].GUIData, SlotDictionary[slot].Known);
 }
 
 }  // namespace orvak

@@ -17,10 +17,12 @@ public:
 
     static constexpr std::string_view saveAll = "save_all", saveDisplay = "save_display";
 
-    // One slot as last read: its game's text ("" when empty) and its summary.
+    // One slot as last read: its game's text ("" when empty) and its summary, and whether it has been read (or
+    // saved) at all since the game started: one that hasn't is not known to be empty.
     struct CloudData {
         std::string GameData;
         DataSlots GUIData;
+        bool Known = false;
     };
     // "slot1" to "slot6".
     static std::string SlotName(int slot);
@@ -29,6 +31,12 @@ public:
     Numbered<CloudData, 1, CloudSlotCount> SlotDictionary;
     // The summary made by the last slot save.
     std::optional<DataSlots> slotsCache;
+    // Why the last opening's reads failed, and of how many slots, once they have all ended.
+    struct Trouble {
+        Error Why;
+        int Slots = 0;
+    };
+    std::optional<Trouble> lastReads;
 
     // Six reads at once, each a request of its own, joined here; then the rows are filled.
     Routine InitializeSlotData();

@@ -12,6 +12,8 @@ namespace orvak {
 namespace {
 
 constexpr Seconds ClosesAfter = 1.5s, BannerTime = 2.5s;
+// A figure of a slot that has not been read.
+const std::string Unknown = "\u2013";
 
 }  // namespace
 
@@ -54,6 +56,18 @@ Routine SaveDataPanel::OpenAndFill() {
     ShowBusy(true);
     co_await mm.CloudSlots->InitializeSlotData();
     ShowBusy(false);
+    const auto& trouble = mm.CloudSlots->lastReads;
+    if (!trouble) {
+        SetNote("");
+        co_return;
+    }
+    std::string_view why = trouble->Why.Message;
+    // The note says that in its own words.
+    if (why.starts_with(UnreachableWords)) why.remove_prefix(UnreachableWords.size());
+    SetNote(
+        trouble->Slots == CloudSlotCount
+            ? fmt::format("The cloud can't be reached, so these are the slots as last read ({}).", why)
+            : fmt::format("{} of the slots could not be read, and show what was last read ({}).", trouble->Slots, why));
 }
 
 void SaveDataPanel::OnSlotConfirmSaveClick(int slot) {
@@ -88,16 +102,17 @@ void SaveDataPanel::Closed() {
     widgets.ConfirmLoad.Dialog->Hide();
 }
 
-void SaveDataPanel::setSlotData(int slot, const DataSlots& data) {
+void SaveDataPanel::setSlotData(int slot, const DataSlots& data, bool known) {
     const SlotCardWidgets& row = widgets.Slots[slot];
-    row.Date->SetText(SlotDateText(data));
     const Converter& numbers = mm.Numbers;
-    row.SE->SetText(numbers.NumberToString(data.SE));
-    row.Lvl->SetText(numbers.NumberToString(data.Lvl));
-    row.Tasks->SetText(numbers.NumberToString(data.Tasks));
-    row.Dailys->SetText(numbers.NumberToString(data.Dailys));
-    row.BossR->SetText(numbers.NumberToString(data.BossR));
-    row.DC->SetText(SlotDCText(data, numbers));
+    const auto figure = [known, &numbers](int value) { return known ? numbers.NumberToString(value) : Unknown; };
+    row.Date->SetText(known ? SlotDateText(data) : "NOT READ YET");
+    row.SE->SetText(figure(data.SE));
+    row.Lvl->SetText(figure(data.Lvl));
+    row.Tasks->SetText(figure(data.Tasks));
+    row.Dailys->SetText(figure(data.Dailys));
+    row.BossR->SetText(figure(data.BossR));
+    row.DC->SetText(known ? SlotDCText(data, numbers) : Unknown);
     row.Load->SetActive(!data.Empty());
 }
 

@@ -36,7 +36,8 @@ public:
     void OnSlotConfirmLoadClick(int slot);
     void Closed();
 
-    void setSlotData(int slot, const DataSlots& data);
+    // A row that has never been read says so, rather than that its slot is empty.
+    void setSlotData(int slot, const DataSlots& data, bool known = true);
     // After a good load the menu and the settings go in a moment and a line says so; after a bad one the line alone.
     void setLoadSuccess();
     void setLoadFailure(std::string_view words = "That slot could not be loaded.");

@@ -152,7 +152,10 @@ TEST_F(DesktopTest, AnAnswerOfAnyStatusComesBackFromAServerThatSettingsTrustAndO
     const auto send = [&](HttpRequest request) {
         std::string outcome;
         platform.Send(std::move(request), [&](Result<HttpReply> reply) {
-            outcome = reply ? std::to_string(reply->Status) + " " + reply->Body : "failed: " + reply.Failure().Message;
+            const bool late = !reply && reply.Failure().Kind == Failing::Unanswered;
+            outcome = reply  ? std::to_string(reply->Status) + " " + reply->Body
+                      : late ? "unanswered: " + reply.Failure().Message
+                             : "failed: " + reply.Failure().Message;
         });
         EXPECT_EQ(outcome, "") << "the answer must come between frames";
         EXPECT_TRUE(QTest::qWaitFor([&] { return !outcome.empty(); }, Patience));
@@ -163,7 +166,8 @@ TEST_F(DesktopTest, AnAnswerOfAnyStatusComesBackFromAServerThatSettingsTrustAndO
               "200 noon");
     EXPECT_THAT(heard.toStdString(), AllOf(HasSubstr("POST /time"), HasSubstr("{\"a\":1}")));
     EXPECT_EQ(send({.Url = address + "/other"}), "404 sorry");
-    EXPECT_THAT(send({.Url = address + "/silent", .Timeout = 0.1s}), HasSubstr("too long"));
+    // It may have been heard, so it fails as one that may have been carried out.
+    EXPECT_THAT(send({.Url = address + "/silent", .Timeout = 0.1s}), HasSubstr("unanswered: no answer came in time"));
     heard.clear();
     EXPECT_THAT(send({.Url = "http://127.0.0.1:" + std::to_string(server.serverPort()) + "/time"}),
                 HasSubstr("must begin with https"));

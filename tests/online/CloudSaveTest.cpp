@@ -1,3 +1,5 @@
+#include "harness/ServerLink.h"
+#include "kit/Theme.h"
 #include "online/BackendCloud.h"
 #include "online/Backups.h"
 #include "online/CloudRecords.h"
@@ -36,6 +38,26 @@ struct CloudSave : AgainstServer {
         return info ? ReadSaveInfo(*info)->PlayerLevel : "none";
     }
     const Label& Status() { return game.Find<Label>("confirm-cloud/status"); }
+    // The game's folder as a copy taken now would hold it, on a machine of its own.
+    FakePlatform CopyOfFolder() {
+        game.Run(1s);
+        EXPECT_EQ(mm.SS->SaveGame(true), SaveSystem::Outcome::Saved);
+        FakePlatform copy = Machine();
+        copy.Files = game.platform.Files;
+        return copy;
+    }
+    // Launched from that copy, and signed in again.
+    static void Launch(TestGame& older) {
+        older.PassStartUp();
+        SignIn(older, "ada@example.org");
+    }
+    static void SaveByItself(TestGame& played) {
+        played.mm.AutoCloud = true;
+        played.mm.Cloud->CheckAutoCloudCondition();
+        played.Run(302s);
+        played.AwaitServer();
+        played.Run(0.1s);
+    }
 
     TestGame game{Machine()};
     MM& mm = game.mm;
@@ -189,6 +211,162 @@ TEST_F(CloudSave, AGameThatHasntConfirmedTheAccountsCloudSaveLeavesIt) {
     other.Run(302s);
     other.AwaitServer();
     EXPECT_EQ(CloudLevel(), "27");
+}
+
+// The game stops while its automatic save is out: the server stores it, and the next launch, which never had the
+// answer, finds its own save there and goes on writing over it without asking.
+TEST_F(CloudSave, ASaveStillOutWhenTheGameStopsIsFoundByTheNextLaunch) {
+    Open(true);
+    mm.PlayerLevel = 28;
+    mm.SaveLoad->OnCloudSaveClick(true);
+    ASSERT_TRUE(game.platform.Online->Busy());
+    TestGame again = game.Restart();
+    again.platform.Online->Settle(5s);
+    again.PassStartUp();
+    SignIn(again, "ada@example.org");
+    const auto level = [&again] { return ReadSaveInfo(*Stored(again, "saves", "save_info"))->PlayerLevel; };
+    ASSERT_EQ(level(), "28");
+    ASSERT_EQ(again.mm.PlayerLevel, 28);
+    again.mm.PlayerLevel = 29;
+    SaveByItself(again);
+    EXPECT_EQ(level(), "29");
+    EXPECT_FALSE(again.Shows("confirm-cloud"));
+}
+
+// A save by hand and the countdown's in the same moment would both go over one version, and the second be refused as
+// if another game had saved: the second waits for the first, and neither asks.
+TEST_F(CloudSave, TwoSavesAtOnceGoOneAfterTheOtherAndNeitherAsks) {
+    Open(true);
+    mm.PlayerLevel = 27;
+    game.Tap("confirm-cloud/confirm");
+    game.Tap("confirm-cloud/save");
+    mm.SaveLoad->OnCloudSaveClick(true);
+    for (int answered = 0; answered < 3; ++answered) {
+        game.AwaitServer();
+        game.Run(0.1s);
+    }
+    EXPECT_EQ(CloudLevel(), "27");
+    EXPECT_EQ(game.Text("confirm-cloud/title"), "CONFIRM SAVE");
+    EXPECT_EQ(Status().Text(), "SUCCESS!");
+}
+
+// The sign-in's follow-up goes on past a summary that can't be read: the first post is made and the automatic save
+// turned on, which still writes nothing over a cloud game that this one has never seen.
+TEST_F(CloudSave, ASignInWhoseSummaryCantBeReadStillMakesTheFirstPostAndTurnsOnTheAutomaticSave) {
+    Store(game, "saves", "save_info", "{garbled");
+    TestGame other(Machine());
+    other.SkipToLevel(30);
+    other.Tap("main/settings");
+    other.Tap("settings/cloud");
+    other.Type("cloud-account/form/email", "ada@example.org");
+    other.Type("cloud-account/form/password", "correct horse");
+    other.Tap("cloud-account/form/submit");
+    for (int answered = 0; answered < 8; ++answered) {
+        other.AwaitServer();
+        other.Run(0.1s);
+    }
+    ASSERT_TRUE(other.mm.Auth->session);
+    EXPECT_TRUE(other.mm.AutoCloud);
+    EXPECT_TRUE(other.mm.InitialScorePost) << "the first post was made";
+    SaveByItself(other);
+    EXPECT_EQ(Stored(game, "saves", "save_info"), "{garbled");
+}
+
+// A copy of the folder taken at level 21, the cloud having been saved at level 30 since: the copy's automatic save
+// finds the cloud's summary moved on, stops, and asks; the cloud keeps level 30 until the player chooses.
+TEST_F(CloudSave, AnOlderCopyOfTheGameStopsItsAutomaticSaveAndAsksWhichGameToKeep) {
+    Open(true);
+    TestGame older(CopyOfFolder());
+    Launch(older);
+    ASSERT_EQ(older.mm.PlayerLevel, 21);
+    mm.PlayerLevel = 30;
+    Confirmed("confirm-cloud/save");
+    ASSERT_EQ(CloudLevel(), "30");
+
+    SaveByItself(older);
+    EXPECT_EQ(CloudLevel(), "30");
+    EXPECT_TRUE(older.Shows("confirm-cloud"));
+    EXPECT_EQ(older.Text("confirm-cloud/title"), "WHICH GAME?");
+    EXPECT_EQ(older.Text("confirm-cloud/PlayerLevel"), "30") << "the cloud's game";
+    EXPECT_THAT(older.Text("confirm-cloud/last-save"), testing::StartsWith("Last save: 20"));
+    EXPECT_TRUE(older.Shows("confirm-cloud/save") && older.Shows("confirm-cloud/load"));
+    EXPECT_THAT(older.Text("cloud-account/cloud/next-save"), testing::StartsWith("Stopped"));
+    older.Tap("confirm-cloud/cancel");
+    older.Run(302s);
+    older.AwaitServer();
+    EXPECT_EQ(CloudLevel(), "30") << "stopped, it asks before it writes again";
+
+    // Keeping the cloud's game loads it, and the automatic save goes on from there.
+    older.mm.SaveLoad->AskWhichGame();
+    older.AwaitServer();
+    older.Tap("confirm-cloud/confirm");
+    older.Tap("confirm-cloud/load");
+    older.AwaitServer();
+    ASSERT_EQ(older.mm.PlayerLevel, 30);
+    older.mm.PlayerLevel = 31;
+    SaveByItself(older);
+    EXPECT_EQ(CloudLevel(), "31");
+}
+
+// By hand the same: the player was shown the cloud's summary, but this game's claim is its own last save there.
+TEST_F(CloudSave, ASaveByHandOverANewerCloudGameAsksWhichToKeepAndKeepsTheOneChosen) {
+    Open(true);
+    TestGame older(CopyOfFolder());
+    Launch(older);
+    mm.PlayerLevel = 30;
+    Confirmed("confirm-cloud/save");
+
+    older.mm.PlayerLevel = 22;
+    older.mm.SaveLoad->initializeConfirmSaveLoadPanel(true);
+    older.AwaitServer();
+    older.Tap("confirm-cloud/confirm");
+    older.Tap("confirm-cloud/save");
+    older.AwaitServer();
+    EXPECT_EQ(CloudLevel(), "30");
+    EXPECT_EQ(older.Text("confirm-cloud/title"), "WHICH GAME?");
+    EXPECT_FALSE(older.Find<Toggle>("confirm-cloud/confirm").IsOn()) << "the choice is ticked afresh";
+
+    older.Tap("confirm-cloud/confirm");
+    older.Tap("confirm-cloud/save");
+    older.AwaitServer();
+    EXPECT_EQ(CloudLevel(), "22");
+    EXPECT_EQ(older.Text("confirm-cloud/status"), "SUCCESS!");
+    // Now the first game is the one behind, and its automatic save asks in its turn.
+    SaveByItself(game);
+    EXPECT_EQ(CloudLevel(), "22");
+    EXPECT_EQ(game.Text("confirm-cloud/title"), "WHICH GAME?");
+}
+
+// The server stores the save, but its answer comes after the game's time-out: the game says that the save may be in
+// the cloud, and the next read of the summary finds it there, so the save after goes over it without asking.
+TEST_F(CloudSave, ASaveWhoseAnswerCameTooLateMayHaveSavedAndTheNextReadSettlesIt) {
+    Open(true);
+    auto& link = static_cast<ServerLink&>(*game.platform.Online);
+    mm.PlayerLevel = 23;
+    link.AnswerLate(1);
+    Confirmed("confirm-cloud/save");
+    EXPECT_EQ(Status().Text(), "NO ANSWER IN TIME: IT MAY HAVE SAVED");
+    EXPECT_EQ(Status().Style().Ink, theme::Notice);
+    EXPECT_EQ(CloudLevel(), "23") << "the server has it";
+
+    // The automatic save reads the summary first, finds its own save there, and writes over it.
+    mm.PlayerLevel = 24;
+    SaveByItself(game);
+    EXPECT_EQ(CloudLevel(), "24");
+    EXPECT_NE(game.Text("confirm-cloud/title"), "WHICH GAME?");
+    EXPECT_THAT(game.Text("cloud-account/cloud/next-save"), testing::StartsWith("Next save in"));
+
+    // Opening the dialog reads the summary too, and says what it found.
+    mm.PlayerLevel = 25;
+    link.AnswerLate(1);
+    game.Tap("confirm-cloud/confirm");
+    game.Tap("confirm-cloud/save");
+    game.AwaitServer();
+    game.Tap("confirm-cloud/cancel");
+    Open(true);
+    EXPECT_EQ(Status().Text(), "THE LAST SAVE REACHED THE CLOUD");
+    EXPECT_EQ(Status().Style().Ink, Green);
+    EXPECT_EQ(game.Text("confirm-cloud/PlayerLevel"), "25");
 }
 
 }  // namespace

@@ -50,9 +50,11 @@ TEST_F(CloudSlots, SixSlotsAreReadAtOnceAndOneThatFailsKeepsItsRow) {
     EXPECT_EQ(Row(1, "level"), "11");
     EXPECT_EQ(Row(3, "data-cubes"), "e3,000");
     EXPECT_EQ(Row(6, "date"), "11-20-2023");
-    EXPECT_EQ(Row(4, "date"), "EMPTY") << "as it was first read";
-    EXPECT_EQ(Row(4, "data-cubes"), "e0");
+    EXPECT_EQ(Row(4, "date"), "NOT READ YET") << "not known to be empty";
+    EXPECT_EQ(Row(4, "data-cubes"), "\u2013");
     EXPECT_FALSE(game.CanTap("save-slots/cloud/cloud-4/load"));
+    EXPECT_THAT(game.Text("save-slots/cloud/cloud-note"),
+                testing::StartsWith("1 of the slots could not be read, and show"));
 
     Confirm(5, "load");
     EXPECT_EQ(mm.PlayerLevel, 15);
@@ -100,6 +102,41 @@ TEST_F(CloudSlots, AServerThatDiesDuringTheReadsLeavesTheRowsAndThePlay) {
     const BD before = mm.A_Amt();
     game.Run(2s);
     EXPECT_GT(mm.A_Amt(), before);
+}
+
+// Opened while the server is down, a slot that holds a game isn't shown as empty; once read, a row keeps what it read
+// through the next time the cloud can't be reached, and the line above the rows says why.
+TEST_F(CloudSlots, WhileTheCloudCantBeReachedTheRowsSaySoAndKeepWhatTheyRead) {
+    Store(game, "slot2", "save_display", ToJson(DataSlots{.Date = 1'700'000'000 + 86'400, .Lvl = 12}));
+    Store(game, "slot2", "save_all", GameAtLevel(12));
+    const auto reopen = [&] {
+        if (game.Shows("save-slots")) game.Tap("save-slots/close");
+        if (!game.Shows("settings")) game.Tap("main/settings");
+        game.Tap("settings/slots");
+        Settle();
+    };
+    server.Kill();
+    reopen();
+    EXPECT_EQ(Row(2, "date"), "NOT READ YET");
+    EXPECT_EQ(Row(2, "level"), "\u2013");
+    EXPECT_THAT(game.Text("save-slots/cloud/cloud-note"), testing::StartsWith("The cloud can't be reached"));
+
+    server.Restart();
+    ASSERT_TRUE(server.Running()) << server.Trouble();
+    reopen();
+    EXPECT_EQ(Row(2, "date"), "11-15-2023");
+    EXPECT_EQ(Row(1, "date"), "EMPTY");
+    EXPECT_FALSE(game.Shows("save-slots/cloud/cloud-note"));
+
+    server.Kill();
+    reopen();
+    EXPECT_EQ(Row(2, "date"), "11-15-2023");
+    EXPECT_EQ(Row(2, "level"), "12");
+    EXPECT_EQ(Row(1, "date"), "EMPTY") << "read empty, and so known to be";
+    EXPECT_THAT(game.Text("save-slots/cloud/cloud-note"), testing::StartsWith("The cloud can't be reached"));
+    game.Tap("save-slots/cloud/cloud-2/load");
+    game.Tap("load-cloud-slot/yes");
+    EXPECT_EQ(mm.PlayerLevel, 12) << "the game as last read";
 }
 
 TEST(CloudSlotsOffline, WithoutAServerOrASignInTheRowsSayWhyAndWait) {

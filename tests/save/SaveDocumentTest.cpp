@@ -120,7 +120,10 @@ TEST(SaveDocument, KeysComeInTheirOrderAndForm) {
           R"("zatLoadout2":null,"zatLoadout3":{"loadoutName":"Z","loadoutIsSet":true,"zatLevels":[4,0,)"})
         ASSERT_NE(at = json.find(next, at), json.npos) << next;
     // The cruise's object, its clocks of the time away apart.
-    ASSERT_NE(at = json.find(R"("cloudAccount":"","summerCruise":{"cruiseYear":0,"dayStarted":)", at), json.npos);
+    ASSERT_NE(
+        at = json.find(
+            R"("cloudAccount":"","cloudVersion":"","cloudSent":"","summerCruise":{"cruiseYear":0,"dayStarted":)", at),
+        json.npos);
     EXPECT_THAT(json, testing::EndsWith(R"("missionsClaimedToday_SummerEvent":0,"tutorialsCompleted_SummerEvent":{}},)"
                                         R"("googleToken":null,"timeInMainScene":0.0,"timeInEvent":0.0})"));
 }

@@ -48,9 +48,12 @@ Result<HttpReply> Exchange(const HttpRequest& request, const std::string& caFile
         else
             headers.emplace(name, value);
     }
+    const auto sent = std::chrono::steady_clock::now();
     const httplib::Result answer =
         request.Method == "GET" ? client.Get(path, headers) : client.Post(path, headers, request.Body, contentType);
-    if (!answer) return Error{httplib::to_string(answer.error())};
+    // A read that ran out of time had its request out: the server may have carried it out, as a phone would see it.
+    const bool late = answer.error() == httplib::Error::Read && std::chrono::steady_clock::now() - sent >= timeout;
+    if (!answer) return Error{httplib::to_string(answer.error()), late ? Failing::Unanswered : Failing::Plainly};
     return HttpReply{answer->status, answer->body};
 }
 
@@ -60,11 +63,19 @@ ServerLink::~ServerLink() {
     for (Exchange& exchange : exchanges) exchange.Worker.join();
 }
 
+void ServerLink::AnswerLate(int requests) {
+    const std::scoped_lock held(lock);
+    lateAnswers = requests;
+}
+
 void ServerLink::Send(HttpRequest request, std::function<void(Result<HttpReply>)> done) {
     const std::scoped_lock held(lock);
     Exchange& exchange = exchanges.emplace_back(Exchange{.Done = std::move(done)});
-    exchange.Worker = std::thread([this, &exchange, request = std::move(request)] {
+    const bool late = lateAnswers > 0;
+    if (late) --lateAnswers;
+    exchange.Worker = std::thread([this, &exchange, late, request = std::move(request)] {
         Result<HttpReply> answer = orvak::Exchange(request, caFile);
+        if (late && answer) answer = Error{"no answer came in time", Failing::Unanswered};
         const std::scoped_lock held(lock);
         exchange.Answer = std::move(answer);
         answered.notify_all();

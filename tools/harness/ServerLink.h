@@ -20,6 +20,10 @@ public:
     ~ServerLink() override;
     ServerLink(const ServerLink&) = delete;
 
+    // The next `requests` requests reach the server and are carried out there, but their answers come after the
+    // request's time-out: the game is told that none came, as a phone on a slow network is.
+    void AnswerLate(int requests);
+
     void Send(HttpRequest request, std::function<void(Result<HttpReply>)> done) override;
     void Deliver() override;
     bool Busy() const override;
@@ -36,6 +40,7 @@ private:
     mutable std::mutex lock;
     std::condition_variable answered;
     std::list<Exchange> exchanges;  // in the order they were sent
+    int lateAnswers = 0;
 };
 
 }  // namespace orvak

@@ -64,6 +64,7 @@ void Filled(TestGame& game) {
                                              .BossR = 9,
                                              .DC = 56'789});
     }
+    for (int slot = 4; slot <= CloudSlotCount; ++slot) game.mm.SaveData->setSlotData(slot, {});
 }
 
 const Shots shots{
@@ -81,7 +82,11 @@ const Shots shots{
          game.mm.Cloud->setFailLoadTimedMessage();
      }},
     {"cloud-slots-no-server", [](TestGame& game) { Veteran(game), ToCloudRows(game); }},
-    {"cloud-slots-empty", Slots},
+    {"cloud-slots-empty",
+     [](TestGame& game) {
+         Slots(game);
+         for (int slot = 1; slot <= CloudSlotCount; ++slot) game.mm.SaveData->setSlotData(slot, {});
+     }},
     {"cloud-slots-filled", Filled},
     {"cloud-slots-busy", [](TestGame& game) { Filled(game), game.mm.SaveData->ShowBusy(true); }},
     {"cloud-slots-success", [](TestGame& game) { Filled(game), game.mm.SaveData->setLoadSuccess(), game.Run(0.3s); }},

@@ -1,3 +1,7 @@
+#include "engine/Widgets.h"
+#include "online/Authenticate.h"
+#include "online/CloudRecords.h"
+#include "online/ConfirmSaveLoadPanel.h"
 #include "shots/Shots.h"
 
 namespace orvak {
@@ -37,7 +41,69 @@ void SignedIn(TestGame& game) {
            R"("displayName":"Mira Castell","expiresIn":3600})");
 }
 
+void Fail(TestGame& game, Error why) {
+    for (const auto& request : game.platform.Requests) request.Reply(why);
+    game.platform.Requests.clear();
+    game.Run(0.5s);
+}
+
+// The cloud's summary as a read answers it, at a version of its own.
+std::string SummaryAnswer() {
+    std::string value = ToJson(SaveInfo{.Timestamp = "2026-03-14 - 21:40",
+                                        .PlayerLevel = "63",
+                                        .SECount = "14",
+                                        .SETimer = "1d : 4h : 12m",
+                                        .CurrentAlpha = "4.12e1,873",
+                                        .CurrentDC = "7.31e57"});
+    std::string quoted;
+    for (char c : value) quoted += c == '"' ? std::string("\\\"") : std::string(1, c);
+    return R"({"objects":[{"collection":"saves","key":"save_info","owner":"5f0c2a9e-3d41-4b8e-9a6f-1c2d3e4f5a6b",)"
+           R"("value":")"
+           + quoted + R"(","readPermission":1,"writePermission":1,"version":"7"}]})";
+}
+
+// A game of this account whose automatic save found the cloud at another version than its own.
+void FoundNewer(TestGame& game) {
+    SignedIn(game);
+    game.mm.CloudAccount = game.mm.Auth->session->UserId;
+    game.mm.CloudVersion = "5";
+    game.Tap("cloud-account/cloud/auto-cloud");
+    game.mm.SaveLoad->OnCloudSaveClick(true);
+    Answer(game, 409, "An object has moved on from the version the write expected");
+    Answer(game, 200, SummaryAnswer());
+}
+
+// The slots opened while the server can't be reached, by a game that has read none of them yet.
+void SlotsUnreachable(TestGame& game) {
+    SignedIn(game);
+    game.Tap("cloud-account/close");
+    game.Tap("settings/slots");
+    Fail(game, Error{"Could not establish connection"});
+    Node* list = &game.Find("save-slots/cloud");
+    while (!dynamic_cast<ScrollList*>(list)) list = list->Parent();
+    static_cast<ScrollList*>(list)->ScrollTo(game.Find("save-slots/cloud"));
+    game.Run(0.5s);
+}
+
 const Shots shots{
+    {"cloud-slots-unreachable", SlotsUnreachable, WithServer()},
+    {"cloud-which-game", FoundNewer, WithServer()},
+    {"cloud-stopped",
+     [](TestGame& game) {
+         FoundNewer(game);
+         game.Tap("confirm-cloud/cancel");
+     },
+     WithServer()},
+    {"cloud-save-unanswered",
+     [](TestGame& game) {
+         SignedIn(game);
+         game.Tap("cloud-account/cloud/cloud-save");
+         Answer(game, 200, SummaryAnswer());
+         game.Tap("confirm-cloud/confirm");
+         game.Tap("confirm-cloud/save");
+         Fail(game, Error{"no answer came in time", Failing::Unanswered});
+     },
+     WithServer()},
     {"cloud-no-server", [](TestGame& game) { Open(game); }},
     {"cloud-bad-port", [](TestGame& game) { Open(game); },
      [] {

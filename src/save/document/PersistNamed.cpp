@@ -73,6 +73,8 @@ void PersistNamed(Bindings& doc, GameState& s) {
     doc.Key("googleUserName", &s.googleUserName);
     doc.Key("googleID", &s.googleID);
     doc.Key("cloudAccount", &s.CloudAccount);
+    doc.Key("cloudVersion", &s.CloudVersion);
+    doc.Key("cloudSent", &s.CloudSent);
 
     doc.Key("summerCruise", static_cast<SummerEventState*>(&s));
 }
