@@ -19,7 +19,7 @@ struct Limits {
     int workers = 64;                 // threads that run the operations; more requests wait for one
     int hashing = 0;                  // password hashes at once, as many again waiting (0: half the cores)
     int headerSeconds = 10;           // from a connection's start, or a request's first byte, to its whole header
-    int bodySeconds = 30;             // to read a request's body; and to write an answer, the header's
+    int bodySeconds = 30;             // to read a request's body, and to write an answer
     int idleSeconds = 30;             // a kept connection's wait for its next request
     int connections = 10000;          // open at once, in all (fewer where the system gives fewer files)
     int connectionsPerAddress = 256;  // open at once from one address, but a proxy named in `proxies`

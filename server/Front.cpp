@@ -259,7 +259,8 @@ private:
         out->keep_alive(keepAlive);
         out->body() = std::move(answer.body);
         out->prepare_payload();
-        Lowest().expires_after(seconds(limits.headerSeconds));
+        // An answer can be as large as a body, and takes as long.
+        Lowest().expires_after(seconds(limits.bodySeconds));
         http::async_write(stream, *out, [self = Self(), out, keepAlive, unread](beast::error_code error, std::size_t) {
             self->LogAccess(out->result_int(), out->body().size());
             if (error) return;
