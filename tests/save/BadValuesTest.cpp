@@ -144,6 +144,11 @@ const BadValue Cases[] = {
      [](const GameState& s) { return Whole(s.Tokens); }, 0},
     {"tokens that are infinite", [](std::string& j) { SetSlot(j, "Y0", 'b', "\"-Infinity\""); },
      [](const GameState& s) { return Whole(s.Tokens); }, 0},
+    // The reset's lock counts down from 120 and stops at -3.
+    {"the reset timer far below where it stops", [](std::string& j) { SetSlot(j, "U7", 'z', "-2147483648"); },
+     [](const GameState& s) { return Whole(s.ResetTimer); }, -3},
+    {"the reset timer past a reset's lock", [](std::string& j) { SetSlot(j, "U7", 'z', "2147483647"); },
+     [](const GameState& s) { return Whole(s.ResetTimer); }, 120},
     {"a selected loadout past the list", [](std::string& j) { SetKey(j, "currentPerkLoadout", "7"); },
      [](const GameState& s) { return Whole(s.currentPerkLoadout); }, NoLoadout},
     // Where the game has a last level, a level past it reads as that one.

@@ -44,6 +44,17 @@ TEST(Saving, AQuitSavesEvenWithinTheCooldownAndTheGameComesBack) {
     EXPECT_FALSE(again.Shows("damaged-save"));
 }
 
+// The reset's lock counts down past zero and stops at -3, and a save keeps it there with nothing to mend.
+TEST(Saving, TheResetLockStoppedBelowZeroComesBackAsItStopped) {
+    TestGame game = TestGame::AfterTutorial();
+    game.mm.ResetTimer = 1;
+    game.Run(6s);
+    ASSERT_EQ(game.mm.ResetTimer, -3);
+    const TestGame again = game.Restart();
+    EXPECT_EQ(again.mm.ResetTimer, -3);
+    EXPECT_THAT(again.platform.LogLines, testing::Not(testing::Contains(HasSubstr("U7.z"))));
+}
+
 TEST(Saving, NothingIsWrittenOnTheTitleScreenAndOnlyOnceWhenLeaving) {
     TestGame game;
     game.Run(40s);
