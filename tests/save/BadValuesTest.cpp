@@ -144,6 +144,13 @@ const BadValue Cases[] = {
      [](const GameState& s) { return Whole(s.Tokens); }, 0},
     {"tokens that are infinite", [](std::string& j) { SetSlot(j, "Y0", 'b', "\"-Infinity\""); },
      [](const GameState& s) { return Whole(s.Tokens); }, 0},
+    // Corvus's operations are a level kept as a double, which opening its menu once turned into an int.
+    {"Corvus's operations past what an int holds", [](std::string& j) { SetSlot(j, "Y0", 'c', "2147483648"); },
+     [](const GameState& s) { return Whole(s.ExtractionOps); }, MostLevel},
+    {"Corvus's operations of 1e308", [](std::string& j) { SetSlot(j, "Y0", 'c', "1e308"); },
+     [](const GameState& s) { return Whole(s.ExtractionOps); }, MostLevel},
+    {"an older key's Corvus operations of 1e308", [](std::string& j) { AddOlderKey(j, "CEDAmount", "1e308"); },
+     [](const GameState& s) { return Whole(s.ExtractionOps); }, MostLevel},
     // The reset's lock counts down from 120 and stops at -3.
     {"the reset timer far below where it stops", [](std::string& j) { SetSlot(j, "U7", 'z', "-2147483648"); },
      [](const GameState& s) { return Whole(s.ResetTimer); }, -3},
