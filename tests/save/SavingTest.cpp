@@ -265,6 +265,24 @@ TEST(Recovery, TheNoticeSaysWhichCopyLoadedAndHowMuchPlayItLostAndNeedsThreeTick
     EXPECT_TRUE(game.CanTap("news/continue"));
 }
 
+// A copy saved later than the device's clock reads: how much play is lost can't be told, only since when.
+TEST(Recovery, TheNoticeSaysSinceWhenPlayIsLostWhenTheClockStandsBehindTheCopy) {
+    FakePlatform machine;
+    FileOf(machine, BackupFile) = SaveAtLevel(9, machine.Clock + 2h + 33min);
+    TestGame game(machine);
+    game.Run(3s);
+    const std::string notice = game.Text("damaged-save/text");
+    EXPECT_THAT(notice, HasSubstr("so a backup has been loaded"));
+    EXPECT_THAT(notice, testing::Not(HasSubstr("up to")));
+    EXPECT_THAT(notice, HasSubstr("Some play since Saturday, 14 March 2026 14:33 UTC is lost"));
+    for (const char* line : {"damaged-save/unread", "damaged-save/missing", "damaged-save/kept"}) {
+        EXPECT_FALSE(game.CanTap("damaged-save/continue"));
+        game.Tap(line);
+    }
+    game.Tap("damaged-save/continue");
+    EXPECT_TRUE(game.CanTap("news/continue"));
+}
+
 // Each save keeps the main file's game beside it, so that a main file damaged after its write costs that one save,
 // however young the backups.
 TEST(Recovery, ADamagedMainFileCostsOneSave) {
