@@ -62,6 +62,9 @@ inline constexpr std::int64_t MostLevel = 20'000;
 inline constexpr std::int64_t MostCount = (1 << 24) - 1;
 inline constexpr std::int64_t MostLongCount = std::int64_t{1} << 40;
 inline constexpr std::int64_t MostWholeDouble = std::int64_t{1} << 53;  // every whole number up to it has a double
+// The game's own check of its amounts counts one at 1e9999 or more as broken, and zeroes it; a veteran's largest is
+// near 1e200.
+inline constexpr BD MostAmount{1, 9999};
 
 // The values a level, count, index or double is read into.
 struct Range {

@@ -41,11 +41,11 @@ std::int64_t SaturatingSum(std::int64_t a, std::int64_t b) {
     return sum;
 }
 
-// An amount that the save can write: finite, not below zero, and with an exponent that fits its 32-bit slot. One beyond
-// that is as good as infinite, and no game's.
+// An amount that a game can hold: finite, not below zero, below the most, and with an exponent that fits its 32-bit
+// slot. One beyond that is as good as infinite, and no game's.
 bool Holdable(BD amount) {
     return IsFinite(amount) && amount.m >= 0 && amount.e >= std::numeric_limits<std::int32_t>::min()
-           && amount.e <= std::numeric_limits<std::int32_t>::max();
+           && amount < MostAmount;
 }
 
 std::int64_t SecondsInRange(std::int64_t seconds) {
