@@ -143,8 +143,12 @@ std::string OpenEveryMenu(Session& session, Monkey& monkey, int& opened) {
             continue;  // its door is in a menu not built yet
         }
         if (ways.empty()) continue;
-        for (const std::string& step : ways.front()) {
-            if (!session.Tap(step)) break;
+        // A step whose next can be tapped already is open, and a tap on it could close it again, as the upgrade
+        // selection's does.
+        const Routes::Route& way = ways.front();
+        for (std::size_t step = 0; step < way.size(); ++step) {
+            if (step + 1 < way.size() && session.CanTap(way[step + 1])) continue;
+            if (!session.Tap(way[step])) break;
             session.Pass(Session::Step);
         }
         opened += session.mm().MN->IsOpen(row.Id);
