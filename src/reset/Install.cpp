@@ -33,7 +33,7 @@ void InstallResetSimulation(Installer& in) {
     in.hooks.Recompute.Add(RecomputePhase::Bonuses, [&mm] { mm.RS->DataCubeBonusCalcTick(); });
     in.hooks.Recompute.Add(RecomputePhase::Sanitise, [&mm] { mm.RS->SetIncredibleValues(); });
     in.hooks.EverySecond.Add(SecondPhase::ResetAccess, [&mm] {
-        if (mm.ResetTimer >= -2) --mm.ResetTimer;
+        if (mm.ResetTimer > ResetLockFloor) --mm.ResetTimer;
         mm.RS->CheckSimResetAccess();
         return false;
     });

@@ -43,7 +43,6 @@ namespace {
 
 // A reset pays one Data Cube for this much Energy made in the run, before bonuses.
 constexpr double EnergyPerDataCube = 1'200'000;
-constexpr int LockAfterReset = 120;  // seconds of play
 
 }  // namespace
 
@@ -140,7 +139,7 @@ void ResetSimulation::ResetSimulationEvent() {
     const BD gPoints = keepsShare ? mm.GPnts_Gained.ThisSR * kept : BD(0);
     const BD emblems = mm.Perk_T[2] ? mm.Emb_Gained.ThisSR * mm.PS->EmblemsRetainability() / 100 : BD(0);
 
-    mm.ResetTimer = LockAfterReset;
+    mm.ResetTimer = ResetLockSeconds;
     mm.Hooks.Reset(ResetDepth::Simulation);
 
     mm.Art_Amt = artifacts;
@@ -175,7 +174,7 @@ void ResetSimulation::SingularityEventResetBatcher() {
     mm.DC_Amt = 0;
     mm.Hooks.Reset(ResetDepth::Singularity);
     mm.SR_inProgress = true;
-    mm.ResetTimer = LockAfterReset;
+    mm.ResetTimer = ResetLockSeconds;
     mm.SRsThisSE = 0;
 }
 

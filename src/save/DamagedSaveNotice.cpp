@@ -40,10 +40,20 @@ std::string SpanInWords(Seconds span) {
 
 }  // namespace
 
+// How much play the copy loses: a clock that reads earlier than the copy's save can't measure it, only say since when.
+std::string SaveSystem::PlayLostSince(bool oneSaveBehind) const {
+    if (oneSaveBehind) return std::string(PreviousCopyLoss);
+    const Seconds since = platform.DeviceTime() - mm.TimeOfSave;
+    if (since < 0s)
+        return fmt::format(
+            "Some play since {} is lost: this device's clock reads earlier than that, so how much can't "
+            "be told.",
+            FormatLongDateTime(mm.TimeOfSave));
+    return fmt::format("The play after that is lost, up to {} of it.", SpanInWords(since));
+}
+
 void SaveSystem::ShowCorruptSavePopUp(std::string_view which, bool oneSaveBehind) {
-    const std::string lost = oneSaveBehind ? std::string(PreviousCopyLoss)
-                                           : fmt::format("The play after that is lost, up to {} of it.",
-                                                         SpanInWords(platform.DeviceTime() - mm.TimeOfSave));
+    const std::string lost = PlayLostSince(oneSaveBehind);
     std::string outcome = fmt::format(
         "<size=36>\n\nYour last save could not be read, so {} has been loaded, saved "
         "on:\n\n</size><size=60><color=#81FBFF>"

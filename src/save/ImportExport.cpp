@@ -16,7 +16,8 @@ ImportExport::ImportExport(MM& mm, const ImportExportWidgets& widgets) : Manager
     widgets.Export->OnClick += [&mm] { mm.SS->ExportSaveGame(); };
     widgets.OpenImport->OnClick += [panel = widgets.ImportPanel] { panel->Show(); };
     widgets.Paste->OnClick += [this] { Paste(platform.Clipboard()); };
-    widgets.ImportData->OnRefused += [this] { Explain(TooLong); };
+    widgets.ImportData->OnRefused += [this] { RefuseTooLong(); };
+    widgets.ImportData->OnEdited += [this] { refusedTooLong = false; };
     widgets.Cancel->OnClick += [this] { ClearImportInputField(); };
 
     const auto begin = [this] {
@@ -36,7 +37,7 @@ void ImportExport::Start() {
 Routine ImportExport::ImportSaveDataFromText() {
     constexpr Seconds MessageTime = 1.5s;
     if (widgets.ImportData->Text().empty()) {
-        Explain("Paste an exported text into the field first.");
+        Explain(refusedTooLong ? TooLong : "Paste an exported text into the field first.");
         co_return;
     }
     Explain({});
@@ -51,9 +52,16 @@ Routine ImportExport::ImportSaveDataFromText() {
 
 // The field takes no more than an import can be, and a longer text is let go at once.
 void ImportExport::Paste(std::string text) {
-    if (text.size() > MaxSaveTextBytes) return Explain(TooLong);
+    if (text.size() > MaxSaveTextBytes) return RefuseTooLong();
     Explain({});
+    refusedTooLong = false;
     widgets.ImportData->SetText(text);
+}
+
+// Until something else is put in the field, a tap on load says so again.
+void ImportExport::RefuseTooLong() {
+    refusedTooLong = true;
+    Explain(TooLong);
 }
 
 void ImportExport::Explain(std::string_view why) {
@@ -64,6 +72,7 @@ void ImportExport::Explain(std::string_view why) {
 }
 
 void ImportExport::ClearImportInputField() {
+    refusedTooLong = false;
     widgets.ImportData->SetText("");
     widgets.ImportPanel->Hide();
 }

@@ -32,8 +32,10 @@ private:
     void Paste(std::string text);
     void ClearImportInputField();
     void Explain(std::string_view why);
+    void RefuseTooLong();
 
     const ImportExportWidgets widgets;
+    bool refusedTooLong = false;  // the last text put in the field was longer than any save
     RoutineHandle importing;
 };
 

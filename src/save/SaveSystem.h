@@ -107,6 +107,7 @@ private:
     // DamagedSaveNotice.cpp
     void BindNotice();
     void ShowCorruptSavePopUp(std::string_view which, bool oneSaveBehind);
+    std::string PlayLostSince(bool oneSaveBehind) const;
     void ShowNothingLoadedPopUp();
     void ShowNotice(std::string_view outcome);
 

@@ -3,9 +3,13 @@
 #include "automation/Automation.h"
 #include "core/GeneralFunctionManager.h"
 #include "expeditions/Corvus.h"
+#include "harness/Saves.h"
 #include "harness/TestGame.h"
 #include "particles/BulkBuy.h"
 #include "reset/ResetSimulation.h"
+#include "save/Cipher.h"
+#include "save/SaveDocument.h"
+#include "save/SaveFiles.h"
 #include "support/BDMatchers.h"
 #include "ui/MenuNavigator.h"
 #include "ui/UpgradeMenuUnlocker.h"
@@ -266,6 +270,32 @@ TEST_F(CorvusGame, RadarAndBeaconStopAtTheLevelsASaveKeeps) {
     const BD left = mm.Amt[Delta];
     corvus.CFRadar(1);
     EXPECT_EQ(mm.Amt[Delta], left);
+}
+
+// Corvus's operations are kept as a double, which can hold far more than any game buys, and more than an int: a save
+// holding such a number opens the menu at the most a level can be, and plays on with every amount a number.
+TEST(CorvusSave, OperationsPastWhatAGameBuysOpenAtTheMostALevelHolds) {
+    for (const double held : {2'147'483'648.0, 1e308}) {
+        SCOPED_TRACE(held);
+        FakePlatform machine;
+        GameState state = DecodeDocument(*Decipher(OpenGameSave(machine.Clock), DefaultPassPhrase), {})->State;
+        ASSERT_TRUE(state.CorvusP);
+        state.ExtractionOps = held;
+        machine.Files[std::string(MainFile)] = *Encipher(EncodeDocument(state).Json, DefaultPassPhrase);
+        TestGame game(std::move(machine));
+        game.PassTitle();
+        EXPECT_EQ(game.mm.ExtractionOps, 20'000);
+
+        game.Tap("main/bar/upgrades/open");
+        game.Tap("main/upgrades/corvus");
+        ASSERT_TRUE(game.Shows("corvus"));
+        EXPECT_EQ(game.Text("corvus/extractions/level"), "Level 20,000");
+        game.Back();
+        game.Run(4min);
+        for (const Particle particle : {Alpha, Helion, Juno})
+            EXPECT_TRUE(IsFinite(game.mm.Amt[particle])) << IndexOf(particle);
+        EXPECT_TRUE(IsFinite(game.mm.Cash_Amt));
+    }
 }
 
 }  // namespace

@@ -136,6 +136,19 @@ const BadValue Cases[] = {
          SetSlot(j, "K0", 'b', "12");
      },
      [](const GameState& s) { return Whole(s.Cash_Amt.m); }, 0},
+    // The game's own check of its amounts zeroes one at 1e9999 or more, as broken.
+    {"Cash where the game's check counts it broken",
+     [](std::string& j) {
+         SetSlot(j, "K0", 'a', "1.0");
+         SetSlot(j, "K0", 'b', "9999");
+     },
+     [](const GameState& s) { return Whole(s.Cash_Amt.e); }, 0},
+    {"Beta's gains this reset at the top of a 32-bit exponent",
+     [](std::string& j) {
+         SetSlot(j, "Kb", 'c', "1.5");
+         SetSlot(j, "Kb", 'd', "2147483647");
+     },
+     [](const GameState& s) { return Whole(s.Gained[Particle::Beta].ThisSR.e); }, 0},
     // 2e253402300800, whose exponent no 32-bit slot holds: as good as infinite, and once the NaN of Beta's gains.
     {"an older key's amount past what the save can write",
      [](std::string& j) { AddOlderKey(j, "S23", R"({"m":2.0,"e":253402300800})"); },
@@ -144,6 +157,25 @@ const BadValue Cases[] = {
      [](const GameState& s) { return Whole(s.Tokens); }, 0},
     {"tokens that are infinite", [](std::string& j) { SetSlot(j, "Y0", 'b', "\"-Infinity\""); },
      [](const GameState& s) { return Whole(s.Tokens); }, 0},
+    // Corvus's operations are a level kept as a double, which opening its menu once turned into an int.
+    {"Corvus's operations past what an int holds", [](std::string& j) { SetSlot(j, "Y0", 'c', "2147483648"); },
+     [](const GameState& s) { return Whole(s.ExtractionOps); }, MostLevel},
+    {"Corvus's operations of 1e308", [](std::string& j) { SetSlot(j, "Y0", 'c', "1e308"); },
+     [](const GameState& s) { return Whole(s.ExtractionOps); }, MostLevel},
+    {"an older key's Corvus operations of 1e308", [](std::string& j) { AddOlderKey(j, "CEDAmount", "1e308"); },
+     [](const GameState& s) { return Whole(s.ExtractionOps); }, MostLevel},
+    {"tokens of 1e308", [](std::string& j) { SetSlot(j, "Y0", 'b', "1e308"); },
+     [](const GameState& s) { return Whole(s.Tokens); }, MostLongCount},
+    // Kept raised to the power 1.7: 1e308 is some 1e181 crystals, where a count of them ends at 16,777,215.
+    {"the most crystals ever held past any count", [](std::string& j) { SetSlot(j, "H0", 'e', "1e308"); },
+     [](const GameState& s) { return Whole(s.MaxPOH); }, MostCount},
+    {"a named double of 1e308", [](std::string& j) { SetKey(j, "haulerMineLaneProgress", "1e308"); },
+     [](const GameState& s) { return Whole(s.haulerMineLaneProgress); }, MostCount},
+    // The reset's lock counts down from 120 and stops at -3.
+    {"the reset timer far below where it stops", [](std::string& j) { SetSlot(j, "U7", 'z', "-2147483648"); },
+     [](const GameState& s) { return Whole(s.ResetTimer); }, -3},
+    {"the reset timer past a reset's lock", [](std::string& j) { SetSlot(j, "U7", 'z', "2147483647"); },
+     [](const GameState& s) { return Whole(s.ResetTimer); }, 120},
     {"a selected loadout past the list", [](std::string& j) { SetKey(j, "currentPerkLoadout", "7"); },
      [](const GameState& s) { return Whole(s.currentPerkLoadout); }, NoLoadout},
     // Where the game has a last level, a level past it reads as that one.

@@ -44,6 +44,17 @@ TEST(Saving, AQuitSavesEvenWithinTheCooldownAndTheGameComesBack) {
     EXPECT_FALSE(again.Shows("damaged-save"));
 }
 
+// The reset's lock counts down past zero and stops at -3, and a save keeps it there with nothing to mend.
+TEST(Saving, TheResetLockStoppedBelowZeroComesBackAsItStopped) {
+    TestGame game = TestGame::AfterTutorial();
+    game.mm.ResetTimer = 1;
+    game.Run(6s);
+    ASSERT_EQ(game.mm.ResetTimer, -3);
+    const TestGame again = game.Restart();
+    EXPECT_EQ(again.mm.ResetTimer, -3);
+    EXPECT_THAT(again.platform.LogLines, testing::Not(testing::Contains(HasSubstr("U7.z"))));
+}
+
 TEST(Saving, NothingIsWrittenOnTheTitleScreenAndOnlyOnceWhenLeaving) {
     TestGame game;
     game.Run(40s);
@@ -250,6 +261,24 @@ TEST(Recovery, TheNoticeSaysWhichCopyLoadedAndHowMuchPlayItLostAndNeedsThreeTick
         game.Tap(line);
     }
     EXPECT_EQ(game.Find<Image>("damaged-save/continue").Tint(), theme::Affordable);
+    game.Tap("damaged-save/continue");
+    EXPECT_TRUE(game.CanTap("news/continue"));
+}
+
+// A copy saved later than the device's clock reads: how much play is lost can't be told, only since when.
+TEST(Recovery, TheNoticeSaysSinceWhenPlayIsLostWhenTheClockStandsBehindTheCopy) {
+    FakePlatform machine;
+    FileOf(machine, BackupFile) = SaveAtLevel(9, machine.Clock + 2h + 33min);
+    TestGame game(machine);
+    game.Run(3s);
+    const std::string notice = game.Text("damaged-save/text");
+    EXPECT_THAT(notice, HasSubstr("so a backup has been loaded"));
+    EXPECT_THAT(notice, testing::Not(HasSubstr("up to")));
+    EXPECT_THAT(notice, HasSubstr("Some play since Saturday, 14 March 2026 14:33 UTC is lost"));
+    for (const char* line : {"damaged-save/unread", "damaged-save/missing", "damaged-save/kept"}) {
+        EXPECT_FALSE(game.CanTap("damaged-save/continue"));
+        game.Tap(line);
+    }
     game.Tap("damaged-save/continue");
     EXPECT_TRUE(game.CanTap("news/continue"));
 }

@@ -107,6 +107,30 @@ TEST_F(Transfers, ATextLongerThanAnySaveIsRefusedAtOnce) {
     EXPECT_FALSE(game.Shows("loading"));
 }
 
+// A text that was too long left the field empty: a tap on load says why, not that nothing was pasted.
+TEST_F(Transfers, ALoadAfterATextTooLongSaysItWasTooLong) {
+    Open("settings/transfer");
+    game.Tap("import-export/import");
+    for (const bool pasted : {true, false}) {
+        SCOPED_TRACE(pasted ? "pasted" : "typed");
+        if (pasted) {
+            game.platform.ClipboardText = std::string(MaxSaveTextBytes + 1, 'A');
+            game.Tap("paste-save/paste");
+        } else {
+            game.Type("paste-save/text", std::string(MaxSaveTextBytes + 1, 'A'));
+        }
+        game.Tap("paste-save/load");
+        EXPECT_THAT(game.Text("paste-save/status"), testing::StartsWith("That text is longer than any saved game"));
+        EXPECT_FALSE(game.Shows("loading"));
+    }
+
+    // Once something is typed, an empty field is only empty again.
+    game.Type("paste-save/text", "x");
+    game.Type("paste-save/text", "");
+    game.Tap("paste-save/load");
+    EXPECT_EQ(game.Text("paste-save/status"), "Paste an exported text into the field first.");
+}
+
 // A new game imported over one further on keeps that one where no rotation reaches it.
 TEST_F(Transfers, AGameReplacedByOneLessFarOnIsKept) {
     Open("settings/transfer");

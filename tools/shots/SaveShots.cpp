@@ -46,13 +46,14 @@ void PasteTooLong(TestGame& game) {
 
 enum class Left { Previous, Backup, Nothing };
 
-void Damaged(TestGame& game, Left left) {
+// Thirty hours on, or with the device's clock put back behind the copy's save.
+void Damaged(TestGame& game, Left left, std::chrono::hours later = 30h) {
     game.PassStartUp();
     game.mm.SS->SaveGame(true);
     if (left == Left::Backup) game.platform.Files[std::string(BackupFile)] = game.platform.Files[std::string(MainFile)];
     if (left != Left::Previous) game.platform.Files.erase(std::string(PreviousFile));
     game.platform.Files[std::string(MainFile)] = "rubbish";
-    game.platform.Clock += 30h;
+    game.platform.Clock += later;
     game.mm.SS->LoadGame();
 }
 
@@ -88,9 +89,11 @@ const Shots shots{
     {"save-import-refused-after", [](TestGame& game) { Refused(game, "my save, I think", 3s); }},
     {"save-import-empty", [](TestGame& game) { Refused(game, "", 0.2s); }},
     {"save-import-too-long", PasteTooLong},
+    {"save-import-too-long-load", [](TestGame& game) { PasteTooLong(game), game.Tap("paste-save/load"); }},
     {"save-damaged", [](TestGame& game) { Damaged(game, Left::Backup); }, WithSupport()},
     {"save-damaged-previous", [](TestGame& game) { Damaged(game, Left::Previous); }},
     {"save-damaged-all", [](TestGame& game) { Damaged(game, Left::Nothing); }},
+    {"save-damaged-clock-behind", [](TestGame& game) { Damaged(game, Left::Backup, -3h); }, WithSupport()},
     {"save-failed", FullDisk},
     {"save-welcome", Welcome},
     {"save-welcome-gains", [](TestGame& game) { Welcome(game), game.Tap("welcome/continue"); }},

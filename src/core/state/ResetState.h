@@ -6,12 +6,16 @@
 
 namespace orvak {
 
+// A reset locks the next for this many seconds of play. The lock counts down past zero and stops at the floor.
+inline constexpr int ResetLockSeconds = 120;
+inline constexpr int ResetLockFloor = -3;
+
 // The Simulation Reset (SR) and the Data Cubes (DC) it pays.
 struct ResetState {
     bool ResetSimP = false;  // It is unlocked.
     bool ResetSimPAT = false;
     bool SR_inProgress = false;  // Saved, but cleared at start-up.
-    int ResetTimer = 0;          // Seconds until the next one is allowed.
+    int ResetTimer = 0;          // Seconds until the next one is allowed, down to ResetLockFloor.
 
     BD DC_Amt;
     int SRsThisSE = 0;

@@ -5,10 +5,12 @@
 namespace orvak::document {
 namespace {
 
-// A section holds what its bits can, and a long count more than an integer.
+// A section holds what its bits can, and a long count more than an integer. The most crystals ever held is a count of
+// crystals, which an integer keeps, and the most tokens one of tokens, which a double does.
 Range BoundsOf(Coding how, Section bits, Range given) {
     if (how == Coding::Section) return {0, std::min<std::int64_t>(bits.Max(), given.Max)};
-    if (how == Coding::Count) return {0, MostLongCount};
+    if (how == Coding::Count || how == Coding::TokenPeak) return LongCounted;
+    if (how == Coding::CrystalPeak) return Counted;
     return given;
 }
 
@@ -63,6 +65,10 @@ void Bindings::FormerSections(Slot slot, Section first, const Fields<int>& field
 
 void Bindings::Integers(Slot slot, const Fields<int>& fields, RowKeys older, Range bounds) {
     AddRun(Coding::Integer, slot, {}, fields, older, bounds);
+}
+
+void Bindings::Doubles(Slot slot, const Fields<double>& fields, RowKeys older, Range bounds) {
+    AddRun(Coding::Real, slot, {}, fields, older, bounds);
 }
 
 void Bindings::Amounts(Slot slot, const Fields<BD>& fields, RowKeys older) {

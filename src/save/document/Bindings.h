@@ -61,8 +61,12 @@ inline constexpr int PresetSlots = 8;
 inline constexpr std::int64_t MostLevel = 20'000;
 inline constexpr std::int64_t MostCount = (1 << 24) - 1;
 inline constexpr std::int64_t MostLongCount = std::int64_t{1} << 40;
+inline constexpr std::int64_t MostWholeDouble = std::int64_t{1} << 53;  // every whole number up to it has a double
+// The game's own check of its amounts counts one at 1e9999 or more as broken, and zeroes it; a veteran's largest is
+// near 1e200.
+inline constexpr BD MostAmount{1, 9999};
 
-// The values a level, count or index is read into.
+// The values a level, count, index or double is read into.
 struct Range {
     std::int64_t Min = 0;
     std::int64_t Max = MostLevel;
@@ -76,6 +80,9 @@ inline constexpr Range Counted = {0, MostCount};
 // An identity or a selection that the reader checks by itself: any value of its integer reads as it is.
 inline constexpr Range AnyValue = {INT32_MIN, INT32_MAX};
 
+// A count that a long or a double holds: of seconds, minutes or tokens, all time.
+inline constexpr Range LongCounted = {0, MostLongCount};
+
 using SlotField = std::variant<bool*, int*, std::int64_t*, double*, BD*, DateTime*, Particle*, std::vector<int>*>;
 using NamedField = std::variant<bool*, int*, float*, double*, BD*, DateTime*, std::string*, std::vector<bool>*,
                                 std::vector<int>*, std::vector<LaneRewardBoxes>*, std::optional<PerkLoadout>*,
@@ -88,7 +95,7 @@ struct Binding {
     Section Bits;  // No width if the field has the slot to itself.
     SlotField Field;
     OlderKeys Older;
-    Range Bounds;  // For a section, an integer or a count.
+    Range Bounds;  // For a section, an integer, a count or a double.
 
     template <class T>
     T& As() const {
@@ -126,6 +133,7 @@ public:
     void Sections(Slot slot, Section first, const Fields<int>& fields, RowKeys older, std::span<const int> lastLevels);
     void FormerSections(Slot slot, Section first, const Fields<int>& fields, Range bounds = {});
     void Integers(Slot slot, const Fields<int>& fields, RowKeys older = {}, Range bounds = {});
+    void Doubles(Slot slot, const Fields<double>& fields, RowKeys older, Range bounds);
     void Amounts(Slot slot, const Fields<BD>& fields, RowKeys older = {});
     void Minutes(Slot slot, const Fields<std::int64_t>& fields, RowKeys older = {});
     void FiveMinutes(Slot slot, const Fields<DateTime>& fields, RowKeys older = {});

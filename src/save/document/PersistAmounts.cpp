@@ -169,16 +169,18 @@ void PersistAmounts(Bindings& doc, GameState& s) {
     doc.One("H0.e", Coding::CrystalPeak, &s.MaxPOH, "St123");
     doc.One("H0.f", Coding::TokenPeak, &s.MaxTOH, "St124");
 
-    doc.One("Y0.a", Coding::Real, &s.TotalMinutesSkipped, "TTSA TotalTimeSkippedAmount");
-    doc.One("Y0.b", Coding::Real, &s.Tokens, "AdT AdTokens AdTokensAmount");
-    doc.One("Y0.c", Coding::Real, &s.ExtractionOps, "P51 ExOps CEDAmount");
-    doc.One("Y0.e", Coding::Real, &s.OfflineTimeClaimed_Secs, "OSC ReaktorCharges");
-    doc.One("Y0.f", Coding::Real, &s.AllTimeTokensGained, "St01 AllTimeTotalTokensAmount");
-    doc.One("Y0.g", Coding::Real, &s.AllTimeTokensUsed, "St06 AllTimeTokensSpent");
-    doc.One("Y0.h", Coding::Real, &s.UnaccountedForTokensSpent, "St145");
-    doc.One("Y0.i", Coding::Real, &s.UniqueFileID, "FileID UniqueFileID");
+    // Counts kept as doubles. Corvus's operations are a level, and the file's identity is a random whole number
+    // that a double holds exactly.
+    doc.Doubles("Y0.a", s.TotalMinutesSkipped, "TTSA TotalTimeSkippedAmount", LongCounted);
+    doc.Doubles("Y0.b", s.Tokens, "AdT AdTokens AdTokensAmount", LongCounted);
+    doc.Doubles("Y0.c", s.ExtractionOps, "P51 ExOps CEDAmount", {0, MostLevel});
+    doc.Doubles("Y0.e", s.OfflineTimeClaimed_Secs, "OSC ReaktorCharges", LongCounted);
+    doc.Doubles("Y0.f", s.AllTimeTokensGained, "St01 AllTimeTotalTokensAmount", LongCounted);
+    doc.Doubles("Y0.g", s.AllTimeTokensUsed, "St06 AllTimeTokensSpent", LongCounted);
+    doc.Doubles("Y0.h", s.UnaccountedForTokensSpent, "St145", LongCounted);
+    doc.Doubles("Y0.i", s.UniqueFileID, "FileID UniqueFileID", {0, MostWholeDouble});
 
-    doc.One("doubleList.a", Coding::Real, &s.allTimeOfflineSinceCloudPatch);
+    doc.Doubles("doubleList.a", s.allTimeOfflineSinceCloudPatch, {}, LongCounted);
 }
 
 }  // namespace orvak::document

@@ -6,6 +6,8 @@ using enum Particle;
 
 // A countdown is -1 before its first start.
 constexpr Range Countdown = {-1, MostCount};
+// The reset's lock goes on past zero to its floor.
+constexpr Range ResetLock = {ResetLockFloor, ResetLockSeconds};
 
 // The integers that have a slot each.
 void PersistIntegers(Bindings& doc, GameState& s) {
@@ -144,7 +146,7 @@ void PersistIntegers(Bindings& doc, GameState& s) {
     doc.Integers("U7.w", s.RareChestClickedAmt, "SRCCA", Counted);
     doc.Integers("U7.x", s.EpicChestClickedAmt, "SRCBA", Counted);
     doc.Integers("U7.y", s.GpBaseBoughtLevel, "GCL GCLevelAmount");
-    doc.Integers("U7.z", s.ResetTimer, "RTA RTb", Counted);
+    doc.Integers("U7.z", s.ResetTimer, "RTA RTb", ResetLock);
 
     doc.Integers("U9.a", s.ES_CoTLvl, "ES_C{1} IMC{1}LvlAmount S{42}");
     doc.Integers("U9.d", s.ES_EgeLvl, "ES_E{1} IME{1}LvlAmount S{45}");

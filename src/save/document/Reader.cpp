@@ -41,11 +41,11 @@ std::int64_t SaturatingSum(std::int64_t a, std::int64_t b) {
     return sum;
 }
 
-// An amount that the save can write: finite, not below zero, and with an exponent that fits its 32-bit slot. One beyond
-// that is as good as infinite, and no game's.
+// An amount that a game can hold: finite, not below zero, below the most, and with an exponent that fits its 32-bit
+// slot. One beyond that is as good as infinite, and no game's.
 bool Holdable(BD amount) {
     return IsFinite(amount) && amount.m >= 0 && amount.e >= std::numeric_limits<std::int32_t>::min()
-           && amount.e <= std::numeric_limits<std::int32_t>::max();
+           && amount < MostAmount;
 }
 
 std::int64_t SecondsInRange(std::int64_t seconds) {
@@ -159,15 +159,17 @@ private:
                 field.As<int>() = Bounded(field, SaturatingSum(section, field.As<int>()));
                 break;
             case Coding::Integer: field.As<int>() = Bounded(field, SaturatingSum(whole, OlderSum<int>(older))); break;
-            case Coding::Real: field.As<double>() = Sound(field, PlusOlder(real, older)); break;
+            case Coding::Real: field.As<double>() = Bounded(field, Sound(field, PlusOlder(real, older))); break;
             case Coding::Amount:
                 field.As<BD>() = Sound(field, PlusOlder(AmountOf(real, slots[(field.Where + 1).Index()].Whole), older));
                 break;
             case Coding::CrystalPeak:
-                field.As<double>() = std::rint(std::pow(Sound(field, PlusOlder(real, older)), double{1 / 1.7f}));
+                field.As<double>() =
+                    Bounded(field, std::rint(std::pow(Sound(field, PlusOlder(real, older)), double{1 / 1.7f})));
                 break;
             case Coding::TokenPeak:
-                field.As<double>() = std::rint(std::pow(Sound(field, PlusOlder(real, older)), 0.625) * 100) / 100;
+                field.As<double>() =
+                    Bounded(field, std::rint(std::pow(Sound(field, PlusOlder(real, older)), 0.625) * 100) / 100);
                 break;
             case Coding::Minutes: field.As<std::int64_t>() = SecondsInRange(TimeStamp(whole, 60, older)); break;
             case Coding::FiveMinutes: field.As<DateTime>() = CheckedDate(field, TimeStamp(whole, 300, older)); break;
@@ -185,6 +187,14 @@ private:
         const std::int64_t bounded = field.Bounds.Clamp(value);
         if (bounded != value) repairs.Note(field.Where.Name(), fmt::format("{}", value), fmt::format("{}", bounded));
         return bounded;
+    }
+
+    // A double that is finite and not below zero, past its most.
+    double Bounded(const Binding& field, double value) {
+        const auto most = static_cast<double>(field.Bounds.Max);
+        if (value <= most) return value;
+        repairs.Note(field.Where.Name(), fmt::format("{}", value), fmt::format("{}", most));
+        return most;
     }
 
     double Sound(const Binding& field, double value) {
@@ -292,7 +302,7 @@ private:
         return amount;
     }
 
-    // A key of its own: its integers by its range, its amounts by the same rule as the records'.
+    // A key of its own: its integers and doubles by its range, its amounts by the same rule as the records'.
     void BoundNamed(const NamedBinding& named, int& value) {
         const std::int64_t bounded = named.Bounds.Clamp(value);
         if (bounded != value) repairs.Note(named.Key, fmt::format("{}", value), fmt::format("{}", bounded));
@@ -303,9 +313,11 @@ private:
     }
     template <std::floating_point Real>
     void BoundNamed(const NamedBinding& named, Real& value) {
-        if (std::isfinite(value) && value >= 0) return;
-        repairs.Note(named.Key, fmt::format("{}", value), "0");
-        value = 0;
+        const auto most = static_cast<Real>(named.Bounds.Max);
+        if (std::isfinite(value) && value >= 0 && value <= most) return;
+        const Real readAs = value > most && std::isfinite(value) ? most : 0;
+        repairs.Note(named.Key, fmt::format("{}", value), fmt::format("{}", readAs));
+        value = readAs;
     }
     void BoundNamed(const NamedBinding& named, BD& amount) {
         if (Holdable(amount)) return;
