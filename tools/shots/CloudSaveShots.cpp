@@ -29,7 +29,7 @@ void Dialog(TestGame& game, bool forSave) {
     Veteran(game);
     game.mm.SaveLoad->initializeConfirmSaveLoadPanel(forSave);
     game.Run(0.5s);
-    game.mm.SaveLoad->setConfirmTexts(MakeSaveInfo(game.mm, "2026-03-14 - 12:00"));
+    game.mm.SaveLoad->setConfirmTexts(MakeSaveInfo(game.mm, "Mar-14-2026 - 12:00"));
 }
 
 // The cloud's rows are under this device's.
