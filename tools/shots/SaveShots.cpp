@@ -97,6 +97,7 @@ const Shots shots{
     // The automation's sales have begun on the Energy paid: every row at once.
     {"save-welcome-gains-sold",
      [](TestGame& game) {
+         game.mm.Sit[AutoRow::Sales] = true;
          Welcome(game), game.Tap("welcome/continue");
          game.mm.Cash_Amt += WidestAmount;
          game.Run(0.5s);
