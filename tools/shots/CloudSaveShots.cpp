@@ -74,6 +74,15 @@ const Shots shots{
          Dialog(game, true);
          game.mm.Cloud->setSuccessTimedMessage();
      }},
+    {"cloud-save-ticked", [](TestGame& game) { Dialog(game, true), game.Tap("confirm-cloud/confirm"); }},
+    {"cloud-save-unread",
+     [](TestGame& game) {
+         Veteran(game);
+         game.mm.SaveLoad->initializeConfirmSaveLoadPanel(true);
+         game.Run(0.5s);
+         game.mm.SaveLoad->ShowUnread(Error{"The server can't be reached: Connection refused"});
+         game.mm.SaveLoad->ShowBusy(false);
+     }},
     {"cloud-load-failure",
      [](TestGame& game) {
          Dialog(game, false);

@@ -1,3 +1,4 @@
+#include "online/BackendCloud.h"
 #include "shots/Shots.h"
 
 namespace orvak {
@@ -68,6 +69,14 @@ const Shots shots{
      [](TestGame& game) {
          SignedIn(game);
          game.Tap("cloud-account/cloud/auto-cloud");
+     },
+     WithServer()},
+    // The countdown's save found no server.
+    {"cloud-save-failed",
+     [](TestGame& game) {
+         SignedIn(game);
+         game.Tap("cloud-account/cloud/auto-cloud");
+         game.mm.Cloud->setFailSaveTimedMessage();
      },
      WithServer()},
 };
