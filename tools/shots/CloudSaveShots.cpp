@@ -92,6 +92,7 @@ const Shots shots{
     {"cloud-slots-no-server", [](TestGame& game) { Veteran(game), ToCloudRows(game); }},
     {"cloud-slots-empty", Slots},
     {"cloud-slots-filled", Filled},
+    {"cloud-slots-save-empty", [](TestGame& game) { Slots(game), game.Tap("save-slots/cloud/cloud-4/save"); }},
     {"cloud-slots-busy", [](TestGame& game) { Filled(game), game.mm.SaveData->ShowBusy(true); }},
     {"cloud-slots-success", [](TestGame& game) { Filled(game), game.mm.SaveData->setLoadSuccess(), game.Run(0.3s); }},
     {"cloud-slots-failure", [](TestGame& game) { Filled(game), game.mm.SaveData->setSaveFailure(), game.Run(0.3s); }},
