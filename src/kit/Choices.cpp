@@ -15,6 +15,12 @@ View Switch(bool on) {
         .Width(128);
 }
 
+// A gray box, ticked or not: what a dialog asks the player to tap before it does something that can't be undone.
+View CheckBox(bool ticked) {
+    const View box = Box({.Base = theme::QuietText, .Corner = theme::SmallGap}).Arranged(Flow::Stack).Size(72);
+    return ticked ? box.With({Icon("check", theme::Backdrop, theme::IconSize)}) : box;
+}
+
 }  // namespace
 
 Segments::Segments(const std::vector<Choice>& choices, Color accent, Color ground)
@@ -99,6 +105,14 @@ View SwitchRow(std::string name, std::string_view title, std::string_view note) 
     const View off = Switch(false);
     const View row = AsRowCard(View::Of<Toggle>(CardSurface()).With({TitleAndNote(title, note).Grow(), on, off}));
     row.As<Toggle>().SetMarks(on.As(), off.As());
+    return row.Named(std::move(name));
+}
+
+View CheckRow(std::string name, std::string_view title, std::string_view note) {
+    const View ticked = CheckBox(true);
+    const View empty = CheckBox(false);
+    const View row = AsRowCard(View::Of<Toggle>(CardSurface()).With({ticked, empty, TitleAndNote(title, note).Grow()}));
+    row.As<Toggle>().SetMarks(ticked.As(), empty.As());
     return row.Named(std::move(name));
 }
 

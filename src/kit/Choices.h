@@ -77,6 +77,8 @@ View OptionRow(std::string name, std::string_view title, std::string_view note,
                const std::vector<Segments::Choice>& choices, Segments*& segments);
 View SwitchRow(std::string name, std::string_view title, std::string_view note);  // a Toggle
 View SmallSwitch(std::string name, std::string_view title);                       // a Toggle, beside a heading
+// A Toggle drawn as a gray box that a tick fills, before its words.
+View CheckRow(std::string name, std::string_view title, std::string_view note);
 View SliderRow(std::string name, std::string_view title, Slider::Range range, Slider*& slider, Label*& value);
 
 View TextBox(std::string name, TextField::Options options, TextField*& field);

@@ -171,7 +171,9 @@ void OfflineIncome::ShowGains() {
     widgets.GPnts.Box->SetActive(mm.GCorpP && mm.ModL[1] > 0);
     widgets.GPnts.Text->SetText(mm.Numbers.NumberToString(gPoints, TwoDecimalsIfNeeded));
     cashBeforeGains = mm.Cash_Amt;
-    widgets.Sales.Box->Hide();
+    // The row stands from the start wherever the automation sells, so that no row comes in under the finger.
+    widgets.Sales.Box->SetActive(mm.Sit[AutoRow::Sales]);
+    widgets.Sales.Text->SetText(mm.Numbers.NumberToString(BD(0), TwoDecimals));
     widgets.BotsWaited->SetActive(mm.L2UpgAdsPremP);
     mm.Panels->Open(OwnPanel::OfflineGains, *widgets.OfflineGainsCalculationsPanel);
 }
@@ -181,8 +183,8 @@ void OfflineIncome::ShowGains() {
 void OfflineIncome::GainsTextTick() {
     if (!widgets.OfflineGainsCalculationsPanel->IsActive()) return;
     const BD sold = mm.Cash_Amt - cashBeforeGains;
-    widgets.Sales.Box->SetActive(sold > 0);
-    if (sold > 0) widgets.Sales.Text->SetText(mm.Numbers.NumberToString(sold, TwoDecimals));
+    if (sold > 0 && widgets.Sales.Box->IsActive())
+        widgets.Sales.Text->SetText(mm.Numbers.NumberToString(sold, TwoDecimals));
 }
 
 void OfflineIncome::SetAndApplyParticleGains() {

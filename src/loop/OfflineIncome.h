@@ -41,7 +41,7 @@ public:
     void IgnoreResumesFor(Seconds time);
     void HideWelcome();
 
-    // While the gains stand, their Cash row follows the sales.
+    // While the gains stand, their Cash row, there from the start where the automation sells, follows the sales.
     void GainsTextTick();
 
 private:

@@ -261,10 +261,12 @@ void BackendCloud::ShowNextSaveText() {
 
 void BackendCloud::setSuccessTimedMessage() {
     mm.SaveLoad->setTimedMessage(true, "SUCCESS!");
+    mm.CloudPanel->ShowSaveOutcome(true);
 }
 
 void BackendCloud::setFailSaveTimedMessage() {
     mm.SaveLoad->setTimedMessage(false, "UNABLE TO SAVE");
+    mm.CloudPanel->ShowSaveOutcome(false);
 }
 
 void BackendCloud::setFailLoadTimedMessage() {

@@ -95,7 +95,13 @@ View CloudCopy(CloudAccountWidgets& widgets) {
                  Stack({buttons, cover}),
                  SwitchRow("auto-cloud", "Auto-cloud", "Saves to the cloud every five minutes.")
                      .Bind(widgets.AutoCloudButton),
-                 Quiet().Named("next-save").Plain().TextAlign(Align::Center).Bind(widgets.NextSaveInText)})
+                 Quiet().Named("next-save").Plain().Wrapping().TextAlign(Align::Center).Bind(widgets.NextSaveInText),
+                 Note("UNABLE TO SAVE. The cloud keeps the copy it had.")
+                     .Named("save-failed")
+                     .Ink(theme::Danger)
+                     .TextAlign(Align::Center)
+                     .Hidden()
+                     .Bind(widgets.SaveFailed)})
         .Gap(theme::Gap)
         .Named("cloud");
 }

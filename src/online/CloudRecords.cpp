@@ -126,13 +126,10 @@ std::string GetTimeSinceLastSEString(const MM& mm) {
     return SpanText(mm.OI->UnixNow() - mm.TimeofLastSE);
 }
 
+// The station's short date, as the slots on this device and the token shop show it, and the time of day.
 std::string CloudTimestamp(DateTime local) {
-    const sys_days midnight = floor<days>(local);
-    const year_month_day date(midnight);
-    const hh_mm_ss time(floor<minutes>(local - midnight));
-    return fmt::format("{:04}-{:02}-{:02} - {:02}:{:02}", static_cast<int>(date.year()),
-                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), time.hours().count(),
-                       time.minutes().count());
+    const hh_mm_ss time(floor<minutes>(local - floor<days>(local)));
+    return fmt::format("{} - {:02}:{:02}", FormatShortDate(local), time.hours().count(), time.minutes().count());
 }
 
 DataSlots MakeDataSlots(const MM& mm) {

@@ -43,7 +43,7 @@ Result<SaveInfo> ReadSaveInfo(std::string_view json);
 // The time since the last Singularity Event, by the trusted clock: "2d : 7h : 33m".
 std::string GetTimeSinceLastSEString(const MM& mm);
 
-// A moment on the player's own clock, "2026-03-14 - 12:00".
+// A moment on the player's own clock, "Mar-14-2026 - 12:00".
 std::string CloudTimestamp(DateTime local);
 
 // What a cloud slot's row shows. A slot whose date is 0 is empty.

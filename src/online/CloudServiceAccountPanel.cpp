@@ -63,7 +63,7 @@ void CloudServiceAccountPanel::CheckLogInOverlay() {
     widgets.GamesForm->SetActive(hasGames);
     widgets.CloudSaveLoadReason->SetText(auth.client ? "Sign in to keep your game in the cloud." : auth.NoClientReason);
     SetAvailable(*widgets.AutoCloudButton, auth.client.has_value());
-    widgets.AutoCloudButton->SetOn(mm.AutoCloud);
+    widgets.AutoCloudButton->SetOn(mm.Cloud->AutoCloudRunning());
     if (!auth.client) widgets.NextSaveInText->SetText(auth.NoClientReason);
 
     mm.Profile->SetNameTexts(accountId, name);
@@ -78,7 +78,6 @@ void CloudServiceAccountPanel::OnSignInClick() {
 
 void CloudServiceAccountPanel::OnAutoCloudClick() {
     mm.AutoCloud = !mm.AutoCloud;
-    widgets.AutoCloudButton->SetOn(mm.AutoCloud);
     mm.Cloud->CheckAutoCloudCondition();
 }
 
@@ -86,11 +85,14 @@ void CloudServiceAccountPanel::OnOpenCloudPanel(bool isSaveButton) {
     mm.SaveLoad->initializeConfirmSaveLoadPanel(isSaveButton);
 }
 
+// The switch shows what the countdown does, whoever started or stopped it: the player, or the first sign-in of a game.
 void CloudServiceAccountPanel::SetNextSaveInText(Seconds countdown) {
+    widgets.AutoCloudButton->SetOn(true);
     widgets.NextSaveInText->SetText("Next save in: " + ConvertSecondsToTimeFormat(countdown));
 }
 
 void CloudServiceAccountPanel::SetDisabledText() {
+    widgets.AutoCloudButton->SetOn(false);
     widgets.NextSaveInText->SetText("DISABLED");
 }
 
@@ -99,7 +101,13 @@ void CloudServiceAccountPanel::SetStoppedText() {
 }
 
 void CloudServiceAccountPanel::SetWaitingText() {
-    widgets.NextSaveInText->SetText("Waiting: save or load once by hand to make the cloud save this game's");
+    widgets.AutoCloudButton->SetOn(true);
+    widgets.NextSaveInText->SetText(
+        "Waiting for one save or load by hand, which makes the account's cloud save this game's own.");
+}
+
+void CloudServiceAccountPanel::ShowSaveOutcome(bool saved) {
+    widgets.SaveFailed->SetActive(!saved);
 }
 
 std::optional<std::string> CloudServiceAccountPanel::FormRefusal(std::string_view email, std::string_view password,

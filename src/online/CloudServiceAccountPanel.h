@@ -38,8 +38,9 @@ struct CloudAccountWidgets {
     Label* CloudSaveLoadReason = nullptr;
     Button* CloudSaveButton = nullptr;
     Button* CloudLoadButton = nullptr;
-    Toggle* AutoCloudButton = nullptr;
+    Toggle* AutoCloudButton = nullptr;  // on while the countdown runs
     Label* NextSaveInText = nullptr;
+    Label* SaveFailed = nullptr;  // after a cloud save that failed, by hand or by the countdown, until one succeeds
 };
 
 View CloudAccountScreen(CloudAccountWidgets& widgets);
@@ -63,6 +64,9 @@ public:
     void SetWaitingText();
     // While the cloud holds a game played elsewhere since this one last saved there, until the player keeps one.
     void SetStoppedText();
+    // Whether the last cloud save went through: one that failed stays said until another succeeds, also when it was
+    // the countdown's, made with nobody looking at the dialog.
+    void ShowSaveOutcome(bool saved);
 
     // What the e-mail form asks for, and why what was typed won't do, before anything is sent.
     static constexpr std::size_t ShortestPassword = 10, LongestPassword = 128, LongestEmail = 254;

@@ -2,6 +2,7 @@
 
 #include "kit/Theme.h"
 #include "online/BackendCloud.h"
+#include "online/TroubleText.h"
 #include "ui/MenuNavigator.h"
 
 namespace orvak {
@@ -51,18 +52,27 @@ Routine ConfirmSaveLoadPanel::OpenFor(Asking asked) {
     clearConfirmTexts();
     Result<> fetched;
     co_await mm.Cloud->FetchSaveInfo(fetched);
+    if (!fetched) ShowUnread(fetched.Failure());
     ShowBusy(false);
 }
 
 void ConfirmSaveLoadPanel::setConfirmTexts(const SaveInfo& saveInfo) {
+    widgets.NoSummary->Hide();
     widgets.Summary[0]->SetText("Last save: " + saveInfo.Timestamp);
     for (std::size_t i = 1; i < SaveInfoFields.size(); ++i)
         widgets.Summary[i]->SetText(saveInfo.*SaveInfoFields[i].Text);
 }
 
 void ConfirmSaveLoadPanel::clearConfirmTexts() {
+    widgets.NoSummary->Hide();
     widgets.Summary[0]->SetText("Last save: ");
     for (std::size_t i = 1; i < SaveInfoFields.size(); ++i) widgets.Summary[i]->SetText("");
+}
+
+void ConfirmSaveLoadPanel::ShowUnread(const Error& why) {
+    widgets.NoSummaryReason->SetText(CloudTroubleText(why)
+                                     + " What the cloud holds can't be shown; saving and loading can still be tried.");
+    widgets.NoSummary->Show();
 }
 
 void ConfirmSaveLoadPanel::OnToggleClick() {

@@ -14,8 +14,10 @@ struct ConfirmSaveLoadWidgets {
     Label* OverwriteDescText = nullptr;    // its question
     // One text a field of the summary, in the summary's order; the first is "Last save: " and its time.
     std::array<Label*, 17> Summary{};
+    Node* NoSummary = nullptr;  // over the empty summary when the cloud couldn't be read, saying why
+    Label* NoSummaryReason = nullptr;
     Label* StatusInformationText = nullptr;
-    Toggle* ConfirmToggle = nullptr;  // on while the tick shows
+    Toggle* ConfirmToggle = nullptr;  // the gray box: on while the tick shows
     Button* SaveButton = nullptr;
     Button* LoadButton = nullptr;
     Label* SaveText = nullptr;  // the buttons' words, which the choice between two games changes
@@ -42,6 +44,8 @@ public:
 
     void setConfirmTexts(const SaveInfo& saveInfo);
     void clearConfirmTexts();
+    // Why the summary is empty: the cloud couldn't be read.
+    void ShowUnread(const Error& why);
     void OnToggleClick();
     bool Ticked() const { return widgets.ConfirmToggle->IsOn(); }
 

@@ -24,14 +24,29 @@ constexpr std::array<std::string_view, 16> Captions = {
     "G-Points",
 };
 
+// The summary and the box to tick: while the cloud is being read, neither can be used, so that a tick can't be undone
+// by what the reading does; when it couldn't be read, a cover over the empty figures says why.
 View Summary(ConfirmSaveLoadWidgets& widgets) {
     Views facts;
     for (std::size_t i = 0; i < Captions.size(); ++i) {
         facts.push_back(Fact(std::string(SaveInfoFields[i + 1].Key), Captions[i], widgets.Summary[i + 1]));
     }
+    const View unread =
+        Box({.Base = theme::Card, .Corner = theme::Corner},
+            {Icon("cloud_off", theme::QuietText, theme::IconSize),
+             Paragraph().Named("why").Plain().Wrapping().TextAlign(Align::Center).Bind(widgets.NoSummaryReason)})
+            .Named("unread")
+            .Justify(Align::Center)
+            .Padding(theme::Margin)
+            .Gap(theme::Gap)
+            .Blocking(Blocks::Everything)
+            .Hidden()
+            .Bind(widgets.NoSummary);
     const View card =
-        Card({Strong().Named("last-save").Bind(widgets.Summary[0]), Divider(), Grid(2, facts).Gap(theme::Gap)})
-            .Gap(theme::SmallGap);
+        Stack({Card({Strong().Named("last-save").Bind(widgets.Summary[0]), Divider(), Grid(2, facts).Gap(theme::Gap)})
+                   .Gap(theme::SmallGap),
+               unread});
+    const View box = CheckRow("confirm", "I am sure", "What is replaced can't be got back").Bind(widgets.ConfirmToggle);
     const View busy =
         Box({.Base = theme::Scrim, .Corner = theme::Corner}, {Heading("READING THE CLOUD").Playing(theme::Pulse)})
             .Named("busy")
@@ -39,7 +54,7 @@ View Summary(ConfirmSaveLoadWidgets& widgets) {
             .Blocking(Blocks::Everything)
             .Playing(theme::FadeIn)
             .Bind(widgets.ConfirmLoadingBox);
-    return Stack({card, busy});
+    return Stack({Column({card, box}).Gap(theme::Gap), busy});
 }
 
 // The words on an action button.
@@ -57,7 +72,6 @@ View ConfirmSaveLoadScreen(ConfirmSaveLoadWidgets& widgets) {
     const Views body{
         Paragraph().Named("question").TextAlign(Align::Center).Bind(widgets.OverwriteDescText),
         Summary(widgets),
-        SwitchRow("confirm", "I am sure", "What is replaced can't be got back").Bind(widgets.ConfirmToggle),
         Paragraph().Named("status").TextAlign(Align::Center).Bind(widgets.StatusInformationText),
     };
     const View dialog =

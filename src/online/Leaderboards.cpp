@@ -15,6 +15,7 @@
 #include "online/BackendCloud.h"
 #include "online/Bans.h"
 #include "online/GlobalVariable.h"
+#include "online/TroubleText.h"
 
 namespace orvak {
 namespace {
@@ -26,6 +27,11 @@ std::optional<float> FloatText(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     return number;
+}
+
+// The card's word when the board couldn't be read: what went wrong, and when it is tried again.
+std::string NotRead(const Error& why) {
+    return CloudTroubleText(why) + " Your standing is read again when this menu opens.";
 }
 
 }  // namespace
@@ -100,10 +106,14 @@ Routine Leaderboards::Refresh(bool isInitPost) {
     co_await mm.Cloud->FetchSaveInfo(step);
     percentTextType = PercentText::Empty;
     mm.Profile->SetPercentileText(PercentText::Empty, "");
+    mm.Profile->SetStandingNote("Reading the board…");
 
     co_await mm.Bans->CheckExclusion(step);
     if (!step) {
         platform.Log("The board's refresh stopped at the exclusion record: " + step.Failure().Message);
+        mm.Profile->SetStandingNote(mm.Auth->session || !mm.Auth->client
+                                        ? NotRead(step.Failure())
+                                        : "Sign in to your cloud account in the settings to be ranked.");
         co_return;
     }
     PercentText line = PercentText::Empty;
@@ -113,15 +123,20 @@ Routine Leaderboards::Refresh(bool isInitPost) {
         co_await CheckCurrentGameVersion(step);
         if (!step) {
             platform.Log("The board's refresh stopped at the version test: " + step.Failure().Message);
+            mm.Profile->SetStandingNote(NotRead(step.Failure()));
             co_return;
         }
         if (isVersionCurrentEnough && !isAlltimeLimitExceeded()) {
             co_await PostScore(isInitPost);
             bool read = false;
             co_await GetScore(read);
-            if (!read) co_return;  // the line says "N/A"
+            if (!read) co_return;  // the line says "N/A", and the note why
             line = PercentText::Percent;
         } else {
+            mm.Profile->SetStandingNote(isAlltimeLimitExceeded()
+                                            ? "An all-time Cash beyond e4,000 isn't ranked."
+                                            : "This version of the game is older than the board takes: update it "
+                                              "to be ranked.");
             Authenticate& auth = *mm.Auth;
             if (!auth.session) co_return;
             const Result<bool> deleted = co_await auth.client->DeleteRecord(*auth.session, auth.config.CashLeaderboard);
@@ -131,6 +146,7 @@ Routine Leaderboards::Refresh(bool isInitPost) {
             }
         }
     }
+    if (line != PercentText::Empty) mm.Profile->SetStandingNote("");
     percentTextType = line;
     mm.Profile->SetPercentileText(percentTextType, percentText);
 }
@@ -186,6 +202,7 @@ Routine Leaderboards::GetScore(bool& read) {
         platform.Log("Unable to retrieve leaderboard count: " + why);
         Logged("Getting score failed!", why);
         mm.Profile->SetPercentileText(PercentText::Error, "");
+        mm.Profile->SetStandingNote(NotRead(around.Failure()));
         co_return;
     }
     percentText = PercentileOf(*rank, *count);

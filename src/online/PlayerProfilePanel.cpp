@@ -30,6 +30,10 @@ void PlayerProfilePanel::SetNameTexts(std::string_view luma, std::string_view go
     const std::map<std::string, std::string> names = namesTextDictionary();
     widgets.LumacornName->SetText(names.at("LUMAID"));
     widgets.GoogleName->SetText(names.at("GOOGLE"));
+    // Only a games service that has signed the player in has a name to show, as only a device with adverts shows
+    // their marks.
+    const GamesService* games = platform.Games();
+    widgets.GoogleName->SetActive(games && games->IsSignedIn());
 }
 
 void PlayerProfilePanel::SetPercentileText(PercentText percentTextType, std::string_view percentValue) {
@@ -37,6 +41,11 @@ void PlayerProfilePanel::SetPercentileText(PercentText percentTextType, std::str
     const PercentCombo line = percentTextDictionary().at(percentTextType);
     widgets.PercentileText->SetText(line.percentText);
     widgets.PercentileText->SetInk(line.percentColor);
+}
+
+void PlayerProfilePanel::SetStandingNote(std::string_view why) {
+    widgets.StandingNote->SetText(std::string(why));
+    widgets.StandingNote->SetActive(!why.empty());
 }
 
 void PlayerProfilePanel::OnLumacornIDClick() {

@@ -21,6 +21,7 @@ struct ProfileWidgets {
     Label* LumacornName = nullptr;
     Label* GoogleName = nullptr;
     Label* PercentileText = nullptr;
+    Label* StandingNote = nullptr;  // why the percentile line is blank or "N/A"
 };
 
 // The player menu's card of the player on the boards: "player/profile".
@@ -49,6 +50,8 @@ public:
     // `luma` is the account's id, `google` the games service's name: "NA" for both while signed out.
     void SetNameTexts(std::string_view luma, std::string_view google);
     void SetPercentileText(PercentText percentTextType, std::string_view percentValue);
+    // Why the card shows no percentage, or "" when it needs no word.
+    void SetStandingNote(std::string_view why);
     // The whole line goes to the clipboard, its prefix with it.
     void OnLumacornIDClick();
 

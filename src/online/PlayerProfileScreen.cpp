@@ -16,7 +16,8 @@ View ProfileCard(ProfileWidgets& widgets) {
     const View standing = Row({Icon(theme::Cash), Strong("Cash board").Grow(),
                                Value().Named("percentile").Ink(theme::Percentile).Bind(widgets.PercentileText)})
                               .Gap(theme::SmallGap);
-    return Card({standing, Quiet().Named("name").Plain().Bind(widgets.GoogleName), idLine}).Named("profile");
+    const View why = Note().Named("why").Wrapping().Hidden().Bind(widgets.StandingNote);
+    return Card({standing, why, Quiet().Named("name").Plain().Bind(widgets.GoogleName), idLine}).Named("profile");
 }
 
 }  // namespace orvak

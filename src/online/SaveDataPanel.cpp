@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "kit/Buttons.h"
 #include "kit/Rows.h"
 #include "online/Authenticate.h"
 #include "online/CloudStorage.h"
@@ -19,8 +20,15 @@ const std::string Unknown = "\u2013";
 
 SaveDataPanel::SaveDataPanel(MM& mm, const SaveDataPanelWidgets& widgets) : Manager(mm), widgets(widgets) {
     for (int slot = 1; slot <= CloudSlotCount; ++slot) {
+        // A slot that was empty when the rows were read has nothing to overwrite: the question says so.
         widgets.Slots[slot].Save->OnClick += [this, slot] {
-            Ask(this->widgets.ConfirmSave, slot, "Cloud slot {} will be replaced by the game you are playing.");
+            const bool empty = this->mm.CloudSlots->SlotDictionary[slot].GUIData.Empty();
+            const SlotConfirmationWidgets& confirmation = this->widgets.ConfirmSave;
+            confirmation.Title->SetText(empty ? "SAVE?" : "OVERWRITE?");
+            static_cast<SolidButton*>(confirmation.Yes)->SetCaption(empty ? "SAVE" : "OVERWRITE");
+            Ask(confirmation, slot,
+                empty ? "The game you are playing will be saved in cloud slot {}, which is empty."
+                      : "Cloud slot {} will be replaced by the game you are playing.");
         };
         widgets.Slots[slot].Load->OnClick += [this, slot] {
             Ask(this->widgets.ConfirmLoad, slot,

@@ -21,6 +21,7 @@ View SlotCard(std::string name, std::string_view title, SlotCardWidgets& slot);
 // The question before a slot is overwritten or loaded.
 struct SlotConfirmationWidgets {
     Node* Dialog = nullptr;
+    Label* Title = nullptr;
     Label* Question = nullptr;
     Button* Yes = nullptr;
     Button* Cancel = nullptr;

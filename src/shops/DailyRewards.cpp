@@ -104,7 +104,8 @@ void DailyRewards::ClaimPermanentDailyRewards() {
 void DailyRewards::AllRewardChecks(bool rewardClaimed, bool force) {
     if (force || IsOpen()) {
         widgets.PermanentBonusesOverlay->SetActive(!mm.DailyPermanentRewardsReady);
-        widgets.PermanentBonusesButton->Play(mm.DailyPermanentRewardsReady ? &theme::Pulse : nullptr);
+        // It breathes rather than pulses: it fills its column, and what grows past it is cut at the list's edge.
+        widgets.PermanentBonusesButton->Play(mm.DailyPermanentRewardsReady ? &theme::Breathe : nullptr);
         widgets.PermanentBonusDaysText->SetText(mm.Numbers.NumberToString(mm.DaysClaimed));
         CheckDailyGiftsOverlays();
         DailyRewardText();

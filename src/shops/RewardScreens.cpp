@@ -64,10 +64,18 @@ View ChestPanel(FreeReward chest, std::string_view title, ChestPanelWidgets& pan
 // A reward's shadow shows its timer; the ready icon lies over it while the reward waits.
 View Slot(FreeReward reward, RewardIconWidgets& icon) {
     const Motif& look = Looks[reward];
-    const View shadow = Tappable("shadow", OutlinedSurface(theme::Glass, theme::Corner),
-                                 {Icon(look.Icon, theme::QuietText, theme::SmallIcon),
-                                  InRoomOf(Small().Named("timer").TextAlign(Align::Center).Bind(icon.Timer),
-                                           {"<size=27>9,999</size>", "MAX"})})
+    // On a small phone the icon stands beside the timer, so that the four boxes end above the band that the particle
+    // area's level-up boxes rise through.
+    const View head = Column({Icon(look.Icon, theme::QuietText, theme::SmallIcon),
+                              InRoomOf(Small().Named("timer").TextAlign(Align::Center).Bind(icon.Timer),
+                                       {"<size=27>9,999</size>", "MAX"})})
+                          .Justify(Align::Center)
+                          .Gap(4)
+                          .WhenShort([](Layout& layout) {
+                              layout.Arrange = Flow::Row;
+                              layout.Gap = theme::SmallGap / 2;
+                          });
+    const View shadow = Tappable("shadow", OutlinedSurface(theme::Glass, theme::Corner), {head})
                             .Justify(Align::Center)
                             .Padding(theme::SmallGap)
                             .Gap(4)
@@ -86,6 +94,8 @@ View Slot(FreeReward reward, RewardIconWidgets& icon) {
     return Stack({shadow, ready})
         .Named(std::string(Names[reward]))
         .Width(theme::Touch + 3 * theme::Gap)
+        // Beside its icon the timer has as much room as below it.
+        .WhenShort([](Layout& layout) { layout.Width = theme::Touch + 5 * theme::Gap; })
         .Hidden()
         .Bind(icon.Slot);
 }

@@ -161,7 +161,8 @@ TEST(TimeAway, TheServiceOutvotesADeviceClockThatIsBehind) {
 }
 
 // The bots and chests run on the game's clock, which stands while the station is closed: 24 minutes away move none of
-// their timers, and the gains say so. What the automation's sales make of the Energy paid shows as Cash from sales.
+// their timers, and the gains say so. What the automation's sales make of the Energy paid shows as Cash from sales, a
+// row that stands from the start, so that CONTINUE stays where the finger found it.
 TEST(TimeAway, TheBotsAndChestsWaitAndTheGainsSaySoWithTheCashOfTheSales) {
     TestGame before = TestGame::AtLevel(5);
     before.mm.MN->Open(Menu::Automation);
@@ -182,7 +183,8 @@ TEST(TimeAway, TheBotsAndChestsWaitAndTheGainsSaySoWithTheCashOfTheSales) {
     game.Tap("news/continue");  // the warning was understood before
     game.Tap("welcome/continue");
     EXPECT_TRUE(game.Shows("gains/bots-waited"));
-    EXPECT_FALSE(game.Shows("gains/cash-from-sales"));
+    EXPECT_TRUE(game.Shows("gains/cash-from-sales"));
+    EXPECT_EQ(game.Text("gains/cash-from-sales"), "0.00");
     game.Run(12s);  // a sale every ten seconds
     // The bots' timers also ran the title's two seconds; the chests', a production, wait for the game to go on.
     EXPECT_EQ(game.mm.SupplyBotCooldownLeftAmt, supply - 2 - 12);
@@ -192,6 +194,19 @@ TEST(TimeAway, TheBotsAndChestsWaitAndTheGainsSaySoWithTheCashOfTheSales) {
     ASSERT_GT(game.mm.Cash_Amt, 0);
     EXPECT_TRUE(game.Shows("gains/cash-from-sales"));
     EXPECT_EQ(game.Text("gains/cash-from-sales"), game.mm.Numbers.NumberToString(game.mm.Cash_Amt, TwoDecimals));
+}
+
+// Without the automation's sales there is no row: Cash that comes otherwise adds none under the finger.
+TEST(TimeAway, WithoutTheSalesSwitchTheGainsHaveNoCashRow) {
+    TestGame before = TestGame::AtLevel(5);
+    TestGame game = before.Restart(24min);
+    game.Run(2.05s);
+    game.Tap("news/continue");
+    game.Tap("welcome/continue");
+    EXPECT_FALSE(game.Shows("gains/cash-from-sales"));
+    game.mm.Cash_Amt += 1'000;
+    game.Run(1s);
+    EXPECT_FALSE(game.Shows("gains/cash-from-sales"));
 }
 
 TEST(TimeSkips, ANegativeOrEndlessSpanGrantsNothing) {

@@ -53,8 +53,8 @@ TEST(CloudRecords, TheSummaryIsWrittenInItsOrderAndReadBackOnlyWhole) {
 }
 
 TEST(CloudRecords, TimesAreWrittenInTheirOwnForms) {
-    EXPECT_EQ(CloudTimestamp(PiDay + 59s), "2026-03-14 - 12:00");
-    EXPECT_EQ(CloudTimestamp(sys_days(2027y / January / 2) + 7h + 5min), "2027-01-02 - 07:05");
+    EXPECT_EQ(CloudTimestamp(PiDay + 59s), "Mar-14-2026 - 12:00");
+    EXPECT_EQ(CloudTimestamp(sys_days(2027y / January / 2) + 7h + 5min), "Jan-02-2027 - 07:05");
 
     EXPECT_EQ(BackupTimestamp(PiDay + 5s + 250ms), "2026-03-14T12:00:05.2500000Z");
     EXPECT_EQ(ParseBackupTimestamp("2026-03-14T12:00:05.2500000Z"), PiDay + 5s + 250ms);

@@ -47,6 +47,19 @@ TEST_F(Daily, ANewGameReachesDayTwoWithItsBonusReady) {
     EXPECT_EQ(fresh.mm.DailyResetTime, sys_days(year(2026) / 3 / 15));
 }
 
+// The bonus that waits calls for a tap without growing: the list clips what grows past it, and a button that grew
+// was cut at the window's edge.
+TEST_F(Daily, TheBonusThatWaitsCallsWithoutGrowingPastItsColumn) {
+    ASSERT_TRUE(mm.DailyPermanentRewardsReady);
+    game.Tap("main/daily");
+    const Node& claim = game.Find("daily-rewards/claim");
+    EXPECT_TRUE(claim.IsAnimating());
+    for (int step = 0; step < 13; ++step) {
+        EXPECT_LE(claim.AnimatedPose().Scale, 1.0f) << step;
+        game.Run(0.1s);
+    }
+}
+
 TEST_F(Daily, GiftsAndTheBonusAreClaimedByTapsOverSeveralDaysAndRaiseCashAndDataCubes) {
     const BD cash = CashPerSec(), cubes = DataCubeMultiplier();
     const double tokens = mm.Tokens;

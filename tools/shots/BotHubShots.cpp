@@ -2,9 +2,12 @@
 // a cycle; a chest's panel at its daily limit; the main screen with the rewards' shadows; and the screen saver with
 // the four icons.
 
+#include "core/GeneralFunctionManager.h"
+#include "core/LevelUpLines.h"
 #include "loop/CameraMode.h"
 #include "shops/AdManager.h"
 #include "shots/Shots.h"
+#include "ui/BottomMenuHandler.h"
 #include "ui/MenuNavigator.h"
 
 namespace orvak {
@@ -30,6 +33,14 @@ void Upgraded(TestGame& game) {
     mm.TokenSubMenusUnlocked = true;
     game.Refresh();
     game.Run(30s);
+}
+
+// The rewards' boxes beside the level-up boxes of a few purchases, on a stage made short by the particle's sheet.
+void RewardsBesideLevelUps(TestGame& game) {
+    AtWork(game);
+    game.mm.BMH->OpenActiveParticleUpgrade();
+    for (int stat = 0; stat < 3; ++stat) game.mm.GFM->LevelFX(StatLevelFX[Particle::Alpha][stat], stat + 1);
+    game.Run(0.15s);
 }
 
 void Hub(TestGame& game) {
@@ -81,6 +92,7 @@ const Shots shots{
     {"chest-at-limit", ChestAtLimit},
     {"chest-ready", RareChestReady},
     {"main-rewards", AtWork},
+    {"main-rewards-level-ups", RewardsBesideLevelUps},
     {"screen-saver-rewards", ScreenSaver},
 };
 

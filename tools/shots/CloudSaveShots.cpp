@@ -29,7 +29,7 @@ void Dialog(TestGame& game, bool forSave) {
     Veteran(game);
     game.mm.SaveLoad->initializeConfirmSaveLoadPanel(forSave);
     game.Run(0.5s);
-    game.mm.SaveLoad->setConfirmTexts(MakeSaveInfo(game.mm, "2026-03-14 - 12:00"));
+    game.mm.SaveLoad->setConfirmTexts(MakeSaveInfo(game.mm, "Mar-14-2026 - 12:00"));
 }
 
 // The cloud's rows are under this device's.
@@ -75,6 +75,15 @@ const Shots shots{
          Dialog(game, true);
          game.mm.Cloud->setSuccessTimedMessage();
      }},
+    {"cloud-save-ticked", [](TestGame& game) { Dialog(game, true), game.Tap("confirm-cloud/confirm"); }},
+    {"cloud-save-unread",
+     [](TestGame& game) {
+         Veteran(game);
+         game.mm.SaveLoad->initializeConfirmSaveLoadPanel(true);
+         game.Run(0.5s);
+         game.mm.SaveLoad->ShowUnread(Error{"The server can't be reached: Connection refused"});
+         game.mm.SaveLoad->ShowBusy(false);
+     }},
     {"cloud-load-failure",
      [](TestGame& game) {
          Dialog(game, false);
@@ -88,6 +97,7 @@ const Shots shots{
          for (int slot = 1; slot <= CloudSlotCount; ++slot) game.mm.SaveData->setSlotData(slot, {});
      }},
     {"cloud-slots-filled", Filled},
+    {"cloud-slots-save-empty", [](TestGame& game) { Slots(game), game.Tap("save-slots/cloud/cloud-4/save"); }},
     {"cloud-slots-busy", [](TestGame& game) { Filled(game), game.mm.SaveData->ShowBusy(true); }},
     {"cloud-slots-success", [](TestGame& game) { Filled(game), game.mm.SaveData->setLoadSuccess(), game.Run(0.3s); }},
     {"cloud-slots-failure", [](TestGame& game) { Filled(game), game.mm.SaveData->setSaveFailure(), game.Run(0.3s); }},

@@ -2,6 +2,7 @@
 #include "online/Authenticate.h"
 #include "online/CloudRecords.h"
 #include "online/ConfirmSaveLoadPanel.h"
+#include "online/BackendCloud.h"
 #include "shots/Shots.h"
 
 namespace orvak {
@@ -134,6 +135,14 @@ const Shots shots{
      [](TestGame& game) {
          SignedIn(game);
          game.Tap("cloud-account/cloud/auto-cloud");
+     },
+     WithServer()},
+    // The countdown's save found no server.
+    {"cloud-save-failed",
+     [](TestGame& game) {
+         SignedIn(game);
+         game.Tap("cloud-account/cloud/auto-cloud");
+         game.mm.Cloud->setFailSaveTimedMessage();
      },
      WithServer()},
 };

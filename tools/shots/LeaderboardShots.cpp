@@ -37,6 +37,12 @@ const Shots shots{
     {"profile-percent", [](TestGame& game) { Standing(game, PercentText::Percent, "7.50"); }},
     {"profile-banned", [](TestGame& game) { Standing(game, PercentText::Ban, ""); }},
     {"profile-na", [](TestGame& game) { Standing(game, PercentText::Error, ""); }},
+    {"profile-unreachable",
+     [](TestGame& game) {
+         Standing(game, PercentText::Empty, "");
+         game.mm.Profile->SetStandingNote(
+             "The server can't be reached. Your standing is read again when this menu opens.");
+     }},
     {"patch-required",
      [](TestGame& game) {
          game.SkipToLevel(120);

@@ -97,9 +97,16 @@ const Shots shots{
     {"save-failed", FullDisk},
     {"save-welcome", Welcome},
     {"save-welcome-gains", [](TestGame& game) { Welcome(game), game.Tap("welcome/continue"); }},
+    // The automation sells: its row stands from the start, before the first sale.
+    {"save-welcome-gains-selling",
+     [](TestGame& game) {
+         game.mm.Sit[AutoRow::Sales] = true;
+         Welcome(game), game.Tap("welcome/continue");
+     }},
     // The automation's sales have begun on the Energy paid: every row at once.
     {"save-welcome-gains-sold",
      [](TestGame& game) {
+         game.mm.Sit[AutoRow::Sales] = true;
          Welcome(game), game.Tap("welcome/continue");
          game.mm.Cash_Amt += WidestAmount;
          game.Run(0.5s);
