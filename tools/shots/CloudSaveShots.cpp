@@ -85,7 +85,7 @@ const Shots shots{
     {"cloud-slots-filled", Filled},
     {"cloud-slots-busy", [](TestGame& game) { Filled(game), game.mm.SaveData->ShowBusy(true); }},
     {"cloud-slots-success", [](TestGame& game) { Filled(game), game.mm.SaveData->setLoadSuccess(), game.Run(0.3s); }},
-    {"cloud-slots-failure", [](TestGame& game) { Filled(game), game.mm.SaveData->setSaveFailure(), game.Run(0.3s); }},
+    {"cloud-slots-failure", [](TestGame& game) { Filled(game), game.mm.SaveData->setLoadFailure(), game.Run(0.3s); }},
 };
 
 }  // namespace
