@@ -38,7 +38,9 @@ void ScreenSaverInhibitor::SetInFront(bool inFront) {
 }
 
 void ScreenSaverInhibitor::Watch(QWindow& window) {
-    const auto follow = [this, &window] { SetInFront(window.isActive() && window.visibility() != QWindow::Minimized); };
+    const auto follow = [this, &window] {
+        SetInFront(window.isActive() && window.isVisible() && window.visibility() != QWindow::Minimized);
+    };
     QObject::connect(&window, &QWindow::activeChanged, &context, follow);
     QObject::connect(&window, &QWindow::visibilityChanged, &context, follow);
     follow();

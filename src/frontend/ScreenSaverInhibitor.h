@@ -27,7 +27,7 @@ public:
 
     // The game's wish, from its option.
     void SetWanted(bool wanted);
-    // Whether the window is the one the player is using: active, and not minimised.
+    // Whether the window is the one the player is using: active, shown and not minimised.
     void SetInFront(bool inFront);
     // Follows the window's activation and minimising from now on.
     void Watch(QWindow& window);

@@ -119,9 +119,16 @@ TEST_F(ScreenSaver, HeldOffWhileTheGameWantsItAndItsWindowIsInFront) {
     inhibitor->SetWanted(true);
     EXPECT_THAT(CallsWhenThereAre(5), testing::Contains("inhibit 9"));
 
+    // A window that goes away, as the game's does as it ends, holds nothing, however active it was.
+    game.hide();
+    EXPECT_EQ(CallsWhenThereAre(6).back(), "uninhibit 9");
+
     // Closing the game lets the screen sleep.
+    game.show();
+    Activate(game);
+    EXPECT_EQ(CallsWhenThereAre(7).back(), "inhibit 10");
     inhibitor.reset();
-    EXPECT_THAT(CallsWhenThereAre(6).back(), "uninhibit 9");
+    EXPECT_EQ(CallsWhenThereAre(8).back(), "uninhibit 10");
     EXPECT_THAT(logged, ElementsAre());
 }
 
