@@ -12,12 +12,13 @@ function(orvak_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# orvak_layer(name FOLDERS ... USES ...) makes the library orvak_<name> of some folders of src/.
+# orvak_layer(name FOLDERS ... [LEAVES_OUT FILE...] USES ...) makes the library orvak_<name> of some folders of src/,
+# but for the files it leaves out, which are src/ paths.
 #
 # Its include path holds links to those folders only, never src/ itself, so including a header of a layer that it
 # doesn't use is a compile error.
 function(orvak_layer name)
-    cmake_parse_arguments(LAYER "" "" "FOLDERS;USES" ${ARGN})
+    cmake_parse_arguments(LAYER "" "" "FOLDERS;LEAVES_OUT;USES" ${ARGN})
     set(includes ${PROJECT_BINARY_DIR}/include/${name})
     file(MAKE_DIRECTORY ${includes})
     foreach(folder ${LAYER_FOLDERS})
@@ -26,6 +27,10 @@ function(orvak_layer name)
 
     orvak_sources(sources ${LAYER_FOLDERS})
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    list(TRANSFORM LAYER_LEAVES_OUT PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    if(LAYER_LEAVES_OUT)
+        list(REMOVE_ITEM sources ${LAYER_LEAVES_OUT})
+    endif()
     add_library(orvak_${name} STATIC ${sources})
     target_include_directories(orvak_${name} PUBLIC ${includes})
     target_link_libraries(orvak_${name} PUBLIC ${LAYER_USES})

@@ -8,7 +8,8 @@ game_packages=(
     nlohmann-json3-dev libssl-dev libfmt-dev libspdlog-dev libutf8proc-dev libglm-dev ca-certificates
     fonts-inter fonts-jura fonts-material-design-icons-iconfont
 )
-check_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth)
+# dbus-daemon gives the window tests a session bus of their own, for a fake of the desktop's screen saver.
+check_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth dbus-daemon dbus-session-bus-common)
 # orvak-server, and the PostgreSQL that its tests start for themselves.
 server_packages=(libcpp-httplib-dev libboost-dev libsqlite3-dev libpqxx-dev libargon2-dev postgresql-15)
 

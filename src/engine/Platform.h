@@ -126,6 +126,9 @@ public:
     virtual GamesService* Games() = 0;
 
     virtual void SetFrameRate(int framesPerSecond) = 0;
+    // The game's wish that the screen stay awake while it plays. A desktop keeps it only while the game's window is in
+    // front; where nothing can be kept awake, it is nothing.
+    virtual void KeepScreenAwake(bool awake) { (void)awake; }
     virtual void Log(std::string_view line) = 0;
 
     // Ends the app, through the scene's quit hooks, once the running hook has returned.

@@ -225,8 +225,7 @@ void TiberiusColony::MilestonePurchased(int milestone) {
 }
 
 BD TiberiusColony::TIB_UPG_EM11(int count) const {
-    const int levels = std::clamp(count, 0, std::max(MostEM11Levels - mm.EM11Level, 0));
-    return GeneralFinalCost({BD(tuning.EM11.StartCost), tuning.EM11.CostMulti}, levels, mm.EM11Level);
+    return GeneralFinalCost({BD(tuning.EM11.StartCost), tuning.EM11.CostMulti}, std::max(count, 0), mm.EM11Level);
 }
 
 void TiberiusColony::PurchaseEM11(int count) {
@@ -235,11 +234,10 @@ void TiberiusColony::PurchaseEM11(int count) {
 }
 
 void TiberiusColony::EM11(int count) {
-    const int levels = std::clamp(count, 0, std::max(MostEM11Levels - mm.EM11Level, 0));
-    if (!Pay({.Currency = &mm.Emb_Amt, .Price = TIB_UPG_EM11(levels), .Allowed = levels > 0},
-             [&] { mm.EM11Level += levels; }))
+    if (!Pay({.Currency = &mm.Emb_Amt, .Price = TIB_UPG_EM11(count), .Allowed = count > 0},
+             [&] { mm.EM11Level += count; }))
         return;
-    mm.GFM->LevelFX(EM11LevelFX, levels);
+    mm.GFM->LevelFX(EM11LevelFX, count);
     PurchaseEMBatcher();
 }
 
@@ -249,7 +247,7 @@ void TiberiusColony::BuyEM11Max() {
     BD left = mm.Emb_Amt;
     int level = mm.EM11Level;
     const GeometricCurve curve{BD(tuning.EM11.StartCost), tuning.EM11.CostMulti};
-    const int levels = std::min(BuyMax(left, level, curve), MostEM11Levels - mm.EM11Level);
+    const int levels = BuyMax(left, level, curve);
     if (levels <= 0) return;
     if (!Pay({.Currency = &mm.Emb_Amt, .Price = TIB_UPG_EM11(levels)}, [&] { mm.EM11Level += levels; })) return;
     PurchaseEMBatcher();
@@ -350,7 +348,6 @@ void TiberiusColony::AddLines() {
                    .Button = widgets.EM11.Buy,
                    .Currency = &mm.Emb_Amt,
                    .Price = [this](int count) { return TIB_UPG_EM11(mm.EM11_IBB ? 1 : count); },
-                   .Owned = [this] { return mm.EM11Level >= MostEM11Levels; },
                    .Buy = [this](int count) { PurchaseEM11(count); },
                    .BuyMax = [this] { BuyEM11Max(); },
                    .Pair = theme::EmblemMilestoneTints});

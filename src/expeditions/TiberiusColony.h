@@ -27,9 +27,6 @@ struct TiberiusTuning {
     TiberiusCurve EM11;
 };
 
-// The most EM11 levels a save keeps: ten bits.
-inline constexpr int MostEM11Levels = 1023;
-
 // The Tiberius colony. Particles buy emblems in five rows (the Helion row is kept but never offered); the emblems held
 // raise Epsilon, Fenix, Gamma and Helion, and buy ten one-time milestones and the levelled EM11, whose count raises
 // particles, the City, the G-Points, the researches, the infinity upgrades and the Data Cube milestones. Nine emblem

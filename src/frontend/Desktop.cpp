@@ -38,6 +38,7 @@ void Play(Scene& scene, DesktopPlatform& platform, const std::function<void()>& 
     window.Update();
     PlaceAsBefore(window, platform.WindowFile());
     window.show();
+    platform.Awake().Watch(window);
 
     Seconds last = SinceBoot();
     QObject::connect(&platform.FrameTimer(), &QTimer::timeout, &window, [&] {
@@ -60,6 +61,7 @@ void Play(Scene& scene, DesktopPlatform& platform, const std::function<void()>& 
     QGuiApplication::exec();
 
     KeepPlace(window, platform.WindowFile());
+    platform.Awake().SetInFront(false);
     platform.FrameTimer().stop();
     platform.DropRequests();
     scene.Quit();

@@ -3,8 +3,10 @@
 #include <ctime>
 
 #include <QClipboard>
+#include <QDBusConnection>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QSettings>
@@ -98,6 +100,18 @@ DateTime DesktopPlatform::LocalTime() {
     std::tm local{};
     if (!localtime_r(&seconds, &local)) return now;
     return now + std::chrono::seconds(local.tm_gmtoff);
+}
+
+// Only a session bus that is there: asked for one that isn't, the bus library may start one of its own for the game.
+ScreenSaverInhibitor& DesktopPlatform::Awake() {
+    if (!awake) {
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        const bool hasBus = qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")
+                            || (!runtime.isEmpty() && QFileInfo::exists(runtime + "/bus"));
+        awake.emplace(hasBus ? QDBusConnection::sessionBus() : QDBusConnection(QStringLiteral("no session bus")),
+                      [this](std::string_view line) { Log(line); });
+    }
+    return *awake;
 }
 
 DeviceFacts DesktopPlatform::Device() {

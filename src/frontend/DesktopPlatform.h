@@ -13,6 +13,7 @@
 #include "frontend/FileStore.h"
 #include "frontend/FramePace.h"
 #include "frontend/Http.h"
+#include "frontend/ScreenSaverInhibitor.h"
 
 namespace spdlog {
 class logger;
@@ -76,6 +77,9 @@ public:
     AdvertService& Adverts() override { return adverts; }
     GamesService* Games() override { return nullptr; }
     void SetFrameRate(int framesPerSecond) override;
+    void KeepScreenAwake(bool awake) override { Awake().SetWanted(awake); }
+    // Holds the screen saver off for the game, through the session bus, from the first time it is asked.
+    ScreenSaverInhibitor& Awake();
     void Log(std::string_view line) override;
     void Quit() override;
 
@@ -89,6 +93,7 @@ private:
     QTimer frameTimer;
     FramePace pace;
     NoAdverts adverts;
+    std::optional<ScreenSaverInhibitor> awake;
     std::map<std::string, std::string, std::less<>> overrides;
 };
 

@@ -127,26 +127,4 @@ Routine Bans::banPlayer(std::string userID, std::string reason) {
     co_await deleteLeaderboard(std::move(userID));
 }
 
-#ifdef ORVAK_DEVELOPER_FILES
-void Bans::ClickLoadByDeSerialization() {
-    const Result<std::string, FileError> file = platform.ReadFile(isBackup ? BackupInjectorFile : InjectorFile);
-    if (!file) return platform.Log("The injector file can't be read");
-    std::string text = file->substr(0, file->find('\n'));
-    if (isBackup) {
-        const Result<BackupData> backup = ReadBackupData(text);
-        text = backup ? backup->data : "";
-    }
-    if (!text.empty()) (void)mm.SS->LoadByCloud(text);  // which logs a text that isn't a save
-}
-
-void Bans::SaveJsonFile() {
-    CreateNewFile(mm.SS->CreateSimpleSaveString(), OutputFile);
-}
-
-void Bans::CreateNewFile(std::string_view content, std::string_view fileName) {
-    if (!platform.WriteFile(fileName, std::string(content) + "\n"))
-        platform.Log("Could not write " + std::string(fileName));
-}
-#endif
-
 }  // namespace orvak

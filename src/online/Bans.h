@@ -51,14 +51,13 @@ public:
     Routine markBanned(std::string userID, std::string reason);
     Routine deleteLeaderboard(std::string userID);
 
-#ifdef ORVAK_DEVELOPER_FILES
-    // A developer build's way in and out of a plain save text, through bare file names of the game's data folder.
+    // A developer's way in and out of a plain save text, through bare file names of the game's data folder. They are in
+    // DeveloperFiles.cpp, which the tests link and the game doesn't: no control calls them.
     void ClickLoadByDeSerialization();
     void SaveJsonFile();
     void CreateNewFile(std::string_view content, std::string_view fileName);
     static constexpr std::string_view InjectorFile = "Injector.text", BackupInjectorFile = "BackupInjector.text",
                                       OutputFile = "Output.text";
-#endif
 };
 
 }  // namespace orvak

@@ -58,29 +58,27 @@ Routine DataSlotHandler::CloudLoad(int slot, std::shared_ptr<Reads> reads) {
     --reads->Running;
 }
 
-Routine DataSlotHandler::CloudSave(int slot, std::shared_ptr<bool> saved) {
+Routine DataSlotHandler::CloudSave(int slot) {
     const std::string name = SlotName(slot);
-    CloudData data{mm.SS->CreateSimpleSaveString(), MakeDataSlots(mm), true};
-    std::vector<ObjectWrite> writes{{name, saveAll, data.GameData}, {name, saveDisplay, ToJson(data.GUIData)}};
+    std::string game = mm.SS->CreateSimpleSaveString();
+    const std::string summary = CreateSlotInfo();
+    std::vector<ObjectWrite> writes{{name, saveAll, game}, {name, saveDisplay, summary}};
     const auto written = co_await CloudStorage(mm).Write(std::move(writes));
     if (!written) {
         platform.Log(name + " Cloudsave failed! Message: " + written.Failure().Message);
         co_return;
     }
     platform.Log(name + " Save Click");
-    slotsCache = data.GUIData;
-    SlotDictionary[slot] = std::move(data);
-    *saved = true;
+    SlotDictionary[slot] = {std::move(game), *slotsCache, true};
 }
 
 Result<> DataSlotHandler::CloudLoadInGame(int slot) {
     const std::string name = SlotName(slot);
-    const std::string& game = SlotDictionary[slot].GameData;
-    const Result<> loaded = game.empty() ? Result<>(Error{"the slot is empty"}) : mm.SS->LoadByCloud(game);
-    if (!loaded) {
-        platform.Log(name + " unable to load from cloud! Message: " + loaded.Failure().Message);
-        return loaded;
+    if (slot < 1 || slot > CloudSlotCount) {
+        platform.Log(name + " unable to load from cloud! Message: there is no such slot");
+        return Error{"there is no such slot"};
     }
+    (void)mm.SS->LoadByCloud(SlotDictionary[slot].GameData);
     platform.Log(name + " loaded from cloud!");
     return {};
 }

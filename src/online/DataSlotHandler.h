@@ -40,9 +40,11 @@ public:
 
     // Six reads at once, each a request of its own, joined here; then the rows are filled.
     Routine InitializeSlotData();
-    // Whether the slot's row and entry now hold the game saved.
-    Routine CloudSave(int slot, std::shared_ptr<bool> saved);
-    // Loads the slot's game as last read. An empty or unreadable one leaves the game as it was.
+    // Makes the slot's summary (`slotsCache`) and writes it with the game. Once the slot holds them, its entry does
+    // too; a write that fails is logged, and the entry keeps what was last read.
+    Routine CloudSave(int slot);
+    // Hands the slot's game as last read to the save system, which logs a text that is no game (the empty one of an
+    // empty slot too) and leaves the game as it was. Fails only for a slot that isn't one of the six.
     Result<> CloudLoadInGame(int slot);
     std::string CreateSlotInfo();
     void SetSlotData();

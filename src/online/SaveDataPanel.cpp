@@ -82,17 +82,12 @@ void SaveDataPanel::OnSlotConfirmSaveClick(int slot) {
     Run(SaveInto(slot));
 }
 
-// The row changes only once the slot holds the game.
+// The row shows the summary just made, whether the slot took it or not: a save that fails is only logged.
 Routine SaveDataPanel::SaveInto(int slot) {
     ShowBusy(true);
-    const auto saved = std::make_shared<bool>(false);
-    co_await mm.CloudSlots->CloudSave(slot, saved);
+    co_await mm.CloudSlots->CloudSave(slot);
     ShowBusy(false);
-    if (*saved) {
-        setSlotData(slot, mm.CloudSlots->SlotDictionary[slot].GUIData);
-    } else {
-        setSaveFailure();
-    }
+    if (mm.CloudSlots->slotsCache) setSlotData(slot, *mm.CloudSlots->slotsCache);
 }
 
 void SaveDataPanel::OnSlotConfirmLoadClick(int slot) {
@@ -138,10 +133,6 @@ Routine SaveDataPanel::HideAfterLoad() {
 void SaveDataPanel::setLoadFailure(std::string_view words) {
     Tell(widgets.DataLoadFailureOverlay, words);
     ShowBusy(false);
-}
-
-void SaveDataPanel::setSaveFailure() {
-    setLoadFailure("That cloud slot could not be saved. It keeps what it held.");
 }
 
 void SaveDataPanel::ShowBusy(bool busy) {

@@ -41,7 +41,6 @@ public:
     // After a good load the menu and the settings go in a moment and a line says so; after a bad one the line alone.
     void setLoadSuccess();
     void setLoadFailure(std::string_view words = "That slot could not be loaded.");
-    void setSaveFailure();
     void ShowBusy(bool busy);
     // Why the rows wait, or "" once they can be used.
     void SetNote(std::string_view why);

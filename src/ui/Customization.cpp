@@ -4,6 +4,7 @@
 #include "core/MaxBuyCircle.h"
 #include "effects/BatterySettings.h"
 #include "effects/VFXManager.h"
+#include "engine/Platform.h"
 #include "engine/Scene.h"
 #include "facilities/Egetuarium.h"
 #include "facilities/Research.h"
@@ -83,11 +84,16 @@ void Customization::RunCheckers() {
     TickBarChecker();
     CheckMainScreenButtons();
     CheckPSMandTBPosition();
+    CheckStayAwakeState();
 
     CheckMSCooldownStates();
     CheckAutomationBBSettings();
     TellFeatures();
     OnChanged();
+}
+
+void Customization::CheckStayAwakeState() {
+    platform.KeepScreenAwake(mm.StayAwake_Enabled);
 }
 
 void Customization::Check_ITT_Options() {

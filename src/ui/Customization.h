@@ -60,6 +60,8 @@ public:
     void ResourceListSetter();
     void ParticleUpgradePanelAndUpgradeMenuTypeSetter();
     void FPSChecker() { widgets.FPSText->SetActive(mm.MainScreenFPSBool); }
+    // While the option is on the screen doesn't sleep as the game plays in front; off, it sleeps as the device says.
+    void CheckStayAwakeState();
     void TickBarChecker() { widgets.TickBar->SetActive(!mm.HideTickBarBool && mm.CalcRateMin); }
     void CheckMainScreenButtons();
     void CheckMSCooldownStates();

@@ -181,6 +181,19 @@ TEST_F(Colony, EM11BuysTheBulkAmountOrOneLevelWithItsOption) {
     EXPECT_EQ(booster->Parent()->Children()[5].get(), booster) << "after the fifth milestone";
 }
 
+// EM11 has no last level: a save keeps more than its old ten bits, and the tap after level 1,023 buys the next.
+TEST_F(Colony, EM11GoesOnPastLevel1023) {
+    mm.TiberiusP = true;
+    mm.MN->Open(Menu::TiberiusUpgrades);
+    mm.EM11Level = 1023;
+    // Level 1,024 costs 2,000,000 × 1.35^1023, about 4.3e139 emblems; the one after it 1.35 times that.
+    mm.Emb_Amt = BD(1, 140);
+    game.Tap("tiberius-division/booster/em-11/buy");
+    EXPECT_EQ(mm.EM11Level, 1024);
+    EXPECT_EQ(colony.CountedMilestones(), 1024);
+    EXPECT_LT(mm.Emb_Amt, BD(6, 139));
+}
+
 TEST_F(Colony, AHoldWithItem15BuysEveryEM11LevelTheEmblemsPayForAtOnce) {
     mm.TiberiusP = true;
     mm.PItem[15] = true;

@@ -10,7 +10,6 @@
 namespace orvak {
 namespace {
 
-#ifdef ORVAK_DEVELOPER_FILES
 TEST(DeveloperFiles, TheGameGoesOutAsItsPlainTextAndComesBackFromEitherInjector) {
     TestGame game = TestGame::AfterTutorial();
     MM& mm = game.mm;
@@ -37,7 +36,6 @@ TEST(DeveloperFiles, TheGameGoesOutAsItsPlainTextAndComesBackFromEitherInjector)
     mm.Bans->ClickLoadByDeSerialization();
     EXPECT_EQ(mm.PlayerLevel, 44);
 }
-#endif
 
 }  // namespace
 }  // namespace orvak

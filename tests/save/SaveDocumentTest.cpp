@@ -277,6 +277,22 @@ TEST(SaveDocument, OlderNumbersAreAdded) {
     EXPECT_EQ(s.Premium, (1 << 24) - 1);  // the most that a count reads as
 }
 
+// EM11 has no last level. It had the low ten bits of U8.n, and has a slot of its own now.
+TEST(SaveDocument, EM11KeepsLevelsPastTenBitsAndReadsItsOldPlace) {
+    GameState s;
+    s.EM11Level = 5'000;
+    s.AchCashThisRunLevel = 3;
+    const GameState back = Reloaded(s);
+    EXPECT_EQ(back.EM11Level, 5'000);
+    EXPECT_EQ(back.AchCashThisRunLevel, 3);
+
+    // 700 + 3 × 2^10: EM11 at 700 and the next section's achievement at 3.
+    const GameState older = Loaded(R"({"U8": {"n": 3772}})");
+    EXPECT_EQ(older.EM11Level, 700);
+    EXPECT_EQ(older.AchCashThisRunLevel, 3);
+    EXPECT_EQ(Loaded(R"({"E4": {"h": 50000}})").EM11Level, 20'000) << "no game's level reads as the reader's bound";
+}
+
 TEST(SaveDocument, OlderFlagsAreOredAndOlderWordsStandInForEmptySlots) {
     const GameState s = Loaded(R"({
         "B0": {"a": 4}, "AC1": 3, "Ach3_03": 2, "ACHUnlockArchiveLevelAmount": -2, "Ach3_05": 1,

@@ -5,6 +5,7 @@
 #include "harness/TestGame.h"
 #include "particles/BulkBuy.h"
 #include "save/SaveDocument.h"
+#include "save/SaveSystem.h"
 #include "ui/Customization.h"
 #include "ui/MenuNavigator.h"
 #include "ui/options/OptionsMenu.h"
@@ -50,6 +51,20 @@ TEST(Options, TheResourceListFollowsItsStyleAndItsGains) {
     CloseOptions(game);
     EXPECT_FALSE(game.Shows("main/energy/rate"));
     EXPECT_EQ(SizeOf(game, "main/collapse"), (Point{230, 45}));
+}
+
+TEST(Options, StayAwakeTellsThePlatformAsItIsSwitchedAndLoaded) {
+    TestGame game = TestGame::AtLevel(3);
+    EXPECT_FALSE(game.platform.ScreenKeptAwake) << "a new game lets the screen sleep";
+    OpenOptions(game, "misc");
+    game.Tap("options/stay-awake");
+    EXPECT_TRUE(game.platform.ScreenKeptAwake);
+    const std::string awake = game.mm.SS->CreateSimpleSaveString();
+    game.Tap("options/stay-awake");
+    EXPECT_FALSE(game.platform.ScreenKeptAwake);
+
+    ASSERT_TRUE(game.mm.SS->LoadByCloud(awake));
+    EXPECT_TRUE(game.platform.ScreenKeptAwake);
 }
 
 TEST(Options, PanelsTakeTheirHeightAndTheQuickChangePanelStaysWhileLocked) {

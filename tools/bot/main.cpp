@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     if (!options) {
         fmt::print(stderr,
                    "Usage: orvak-bot --hours H [--seed N] [--data DIR] [--monkey] [--sessions --days N] "
-                   "[--plot FILE] [--all-automations] [--late | --open] [--event summer | december] "
+                   "[--trace] [--plot FILE] [--all-automations] [--late | --open] [--event summer | december] "
                    "[--start YYYY-MM-DD] [--online] [--check-put-backs]\n");
         return 2;
     }

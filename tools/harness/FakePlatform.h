@@ -114,6 +114,7 @@ public:
     // memory, and forgets the older half of it whenever it holds more than a mebibyte, so a long run stays flat. A line
     // held in memory costs more than its text, some 60 bytes for a short one, so the lines are counted as well.
     std::vector<std::string> LogLines;
+    bool ScreenKeptAwake = false;  // the game's last wish
     static constexpr std::size_t LogKept = 1 << 20, LogForgotten = LogKept / 2;
     static constexpr std::size_t LinesKept = 1 << 14, LinesForgotten = LinesKept / 2;
     DateTime Clock = std::chrono::sys_days(std::chrono::year(2026) / 3 / 14) + 12h;
@@ -181,6 +182,7 @@ public:
     GamesService* Games() override { return HasGames ? &Gaming : nullptr; }
 
     void SetFrameRate(int framesPerSecond) override { FrameRate = framesPerSecond; }
+    void KeepScreenAwake(bool awake) override { ScreenKeptAwake = awake; }
     void Log(std::string_view line) override {
         LogLines.emplace_back(line);
         logged += line.size();

@@ -100,7 +100,7 @@ const Shots shots{
     {"cloud-slots-save-empty", [](TestGame& game) { Slots(game), game.Tap("save-slots/cloud/cloud-4/save"); }},
     {"cloud-slots-busy", [](TestGame& game) { Filled(game), game.mm.SaveData->ShowBusy(true); }},
     {"cloud-slots-success", [](TestGame& game) { Filled(game), game.mm.SaveData->setLoadSuccess(), game.Run(0.3s); }},
-    {"cloud-slots-failure", [](TestGame& game) { Filled(game), game.mm.SaveData->setSaveFailure(), game.Run(0.3s); }},
+    {"cloud-slots-failure", [](TestGame& game) { Filled(game), game.mm.SaveData->setLoadFailure(), game.Run(0.3s); }},
 };
 
 }  // namespace

@@ -173,6 +173,9 @@ void PersistIntegers(Bindings& doc, GameState& s) {
     doc.Integers("E4.a", Run(s.CL, 43, 47), {}, {0, HighestCompanionLevel});
     doc.Integers("E4.f", s.dailyRewardPermBoostClaimed, {}, Counted);
     doc.Integers("E4.g", s.dailyRewardRessourceClaimed, {}, Counted);
+    doc.Integers("E4.h", s.EM11Level, "EM11L EM11LevelAmount");
+    // EM11 outgrew the ten bits that it had.
+    doc.FormerSections("U8.n", Lrg(0), s.EM11Level);
 
     doc.One("E5.a", Coding::Presets, &s.bulkBuyPresetValues);
 

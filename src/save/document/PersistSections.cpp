@@ -177,7 +177,6 @@ void PersistSections(Bindings& doc, GameState& s) {
     doc.Sections("U8.m", Lrg(0), s.S_SC_Level, "P35 SSCL SSCLevelAmount", {0, S_SC_LastLevel});
     doc.Sections("U8.m", Lrg(1), s.S_LP_Level, "P41 SLPL SLPLevelAmount", {0, S_LP_LastLevel});
     doc.Sections("U8.m", Lrg(2), s.GpMultiOldLvl, "CML CMLevelAmount");
-    doc.Sections("U8.n", Lrg(0), s.EM11Level, "EM11L EM11LevelAmount");
     doc.Sections("U8.n", Lrg(1), s.AchCashThisRunLevel, "A101 Ach1_01 AchCashThisRunLevelAmount", AchievementLevel);
     doc.Sections("U8.n", Lrg(2), s.AchPlayerLevelLevel, "A102 Ach1_02 AchPlayerLevelAmount", AchievementLevel);
     doc.Sections("U8.o", Lrg(0), s.AchSRsLevel, "A203 Ach2_03 AchSimulationResetsLevelAmount", AchievementLevel);

@@ -146,7 +146,7 @@ const OptionSection Sections[] = {
     }},
     {Misc, "DEVICE", {
         {.Name = "start-warning", .Title = "Warning at start", .Off = &MM::WarningPanelDisabled},
-        {.Name = "stay-awake", .Title = "Stay awake", .Note = "A desktop keeps its own sleep settings.",
+        {.Name = "stay-awake", .Title = "Stay awake", .Note = "The screen doesn't sleep while the game is in front.",
          .On = &MM::StayAwake_Enabled},
     }},
 
