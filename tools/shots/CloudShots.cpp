@@ -1,8 +1,8 @@
 #include "engine/Widgets.h"
 #include "online/Authenticate.h"
+#include "online/BackendCloud.h"
 #include "online/CloudRecords.h"
 #include "online/ConfirmSaveLoadPanel.h"
-#include "online/BackendCloud.h"
 #include "shots/Shots.h"
 
 namespace orvak {
