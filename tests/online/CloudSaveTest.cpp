@@ -288,7 +288,8 @@ TEST_F(CloudSave, AnOlderCopyOfTheGameStopsItsAutomaticSaveAndAsksWhichGameToKee
     EXPECT_TRUE(older.Shows("confirm-cloud"));
     EXPECT_EQ(older.Text("confirm-cloud/title"), "WHICH GAME?");
     EXPECT_EQ(older.Text("confirm-cloud/PlayerLevel"), "30") << "the cloud's game";
-    EXPECT_THAT(older.Text("confirm-cloud/last-save"), testing::StartsWith("Last save: 20"));
+    EXPECT_THAT(older.Text("confirm-cloud/last-save"),
+                testing::MatchesRegex("Last save: [A-Z][a-z]{2}-[0-9]{2}-20[0-9]{2} - [0-9]{2}:[0-9]{2}"));
     EXPECT_TRUE(older.Shows("confirm-cloud/save") && older.Shows("confirm-cloud/load"));
     EXPECT_THAT(older.Text("cloud-account/cloud/next-save"), testing::StartsWith("Stopped"));
     older.Tap("confirm-cloud/cancel");
