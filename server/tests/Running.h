@@ -135,11 +135,14 @@ inline void RaiseFileLimit() {
     setrlimit(RLIMIT_NOFILE, &files);
 }
 
-// Timing aims hold on a plain build; under the sanitizers every step is several times slower.
+// Timing aims hold on a plain build; under the sanitizers every step is several times slower, and the address
+// checker keeps freed memory for a while.
 #if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
 inline constexpr int SlowerUnderCheck = 10;
+inline constexpr int LargerUnderCheck = 4;
 #else
 inline constexpr int SlowerUnderCheck = 1;
+inline constexpr int LargerUnderCheck = 1;
 #endif
 
 }  // namespace orvak::server
