@@ -224,11 +224,8 @@ TEST(Front, TheAccessLogHasALineARequestAndNeverASecret) {
 // choosing.
 TEST(Front, SpeaksTlsTwelveAndThirteenWithAeadCiphersOnlyInItsOwnOrder) {
     auto folder = TemporaryFolder();
-    MakeCertificate(folder / "ca.pem", folder / "ca-key.pem");
-    std::ofstream(folder / "config.json") << json{
-        {"port", 0}, {"certificate", (folder / "ca.pem").string()}, {"privateKey", (folder / "ca-key.pem").string()}};
-    Instance server({"--config", (folder / "config.json").string(), "--data", (folder / "data").string()},
-                    folder / "log");
+    std::unique_ptr<Instance> started = StartWithCertificate(folder);
+    Instance& server = *started;
     ASSERT_NE(server.Port(), 0) << ReadFile(folder / "log");
 
     // The cipher agreed, or "" when the server refused the handshake.

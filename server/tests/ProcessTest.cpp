@@ -163,11 +163,8 @@ TEST(Program, EndsWithTheProcessThatStartedIt) {
 
 TEST(Program, AClientTrustingTheCertificateConnectsAndOneTrustingTheSystemFails) {
     fs::path folder = TemporaryFolder();
-    MakeCertificate(folder / "ca.pem", folder / "ca-key.pem");
-    std::ofstream(folder / "config.json") << json{
-        {"port", 0}, {"certificate", (folder / "ca.pem").string()}, {"privateKey", (folder / "ca-key.pem").string()}};
-    Instance server({"--config", (folder / "config.json").string(), "--data", (folder / "data").string()},
-                    folder / "log");
+    std::unique_ptr<Instance> started = StartWithCertificate(folder);
+    Instance& server = *started;
     ASSERT_NE(server.Port(), 0) << ReadFile(folder / "log");
     EXPECT_EQ(server.Setting("ca-file"), (folder / "ca.pem").string());
 

@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 
 #include "Fixture.h"
+#include "Home.h"
 #include "Instance.h"
 
 namespace orvak::server {
@@ -87,6 +88,16 @@ struct Running {
     std::string place, key;
     std::unique_ptr<Instance> server;
 };
+
+// An instance over HTTPS with a certificate of its own authority, `folder`/ca.pem, made for it in the folder.
+inline std::unique_ptr<Instance> StartWithCertificate(const std::filesystem::path& folder) {
+    MakeCertificate(folder / "ca.pem", folder / "ca-key.pem");
+    std::ofstream(folder / "config.json") << json{
+        {"port", 0}, {"certificate", (folder / "ca.pem").string()}, {"privateKey", (folder / "ca-key.pem").string()}};
+    return std::make_unique<Instance>(
+        std::vector<std::string>{"--config", (folder / "config.json").string(), "--data", (folder / "data").string()},
+        folder / "log");
+}
 
 // A raw connection from a loopback address, or -1.
 inline int RawConnection(int port, const std::string& from = "127.0.0.1") {
