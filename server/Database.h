@@ -45,6 +45,8 @@ public:
     virtual bool Broken() const { return false; }
 };
 
+enum class Dialect { Sqlite, Postgres };
+
 // A pool of connections to one database, shared by the worker threads.
 class Database {
 public:
@@ -59,6 +61,7 @@ public:
         return Transaction(std::forward<Work>(work), false);
     }
     virtual std::string Name() const = 0;
+    virtual Dialect SqlDialect() const = 0;
 
 protected:
     virtual void Run(const std::function<void(Connection&)>& work, bool writes) = 0;

@@ -214,6 +214,7 @@ class PostgresDatabase final : public Database {
 public:
     explicit PostgresDatabase(Target target) : target(std::move(target)) {}
     std::string Name() const override { return "PostgreSQL"; }
+    Dialect SqlDialect() const override { return Dialect::Postgres; }
 
 protected:
     void Run(const std::function<void(Connection&)>& work, bool writes) override { RunOnPool(work, writes); }

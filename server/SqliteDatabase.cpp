@@ -92,6 +92,7 @@ class SqliteDatabase final : public Database {
 public:
     explicit SqliteDatabase(std::string path) : path(std::move(path)) {}
     std::string Name() const override { return "SQLite"; }
+    Dialect SqlDialect() const override { return Dialect::Sqlite; }
 
 protected:
     void Run(const std::function<void(Connection&)>& work, bool writes) override {

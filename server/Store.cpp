@@ -7,15 +7,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GroupWrites.h"
 #include "Secrets.h"
 
 namespace orvak::server {
 namespace {
 
-// The schema, one step a migration. A step is never changed once it has shipped: a change is a new step.
-constexpr const char* migrations[] = {
+// The schema, one step a migration. A step is never changed once it has shipped: a change is a new step. A step
+// has statements for both databases, and may have one for PostgreSQL alone, run whole (a function's body has
+// semicolons of its own).
+struct Migration {
+    const char* both;
+    const char* postgres = nullptr;
+};
+
+constexpr Migration migrations[] = {
     // 1: accounts, objects, boards and sign-in attempts.
-    R"(
+    {R"(
     CREATE TABLE accounts (
         id TEXT PRIMARY KEY,
         email TEXT UNIQUE,
@@ -58,15 +66,110 @@ constexpr const char* migrations[] = {
         reason TEXT NOT NULL,
         administrator TEXT NOT NULL,
         at BIGINT NOT NULL)
-    )",
+    )"},
     // 2: a version for each object, so that a client writes only over the copy it last saw.
-    R"(
+    {R"(
     ALTER TABLE objects ADD COLUMN version BIGINT NOT NULL DEFAULT 1
-    )",
+    )"},
     // 3: the limits count an account by a digest of its e-mail, no longer by the e-mail, which they needn't keep.
-    R"(
+    {R"(
     DELETE FROM attempts WHERE kind = 'failure-account'
-    )",
+    )"},
+    // 4: on PostgreSQL, many requests' object writes in one call (see GroupWrites): the rules of WriteObjects below,
+    // each request in a block of its own that a refusal undoes alone. A request's row per object written, with its
+    // version; or one row for the object that refused it: refusal 1 read-only, 2 moved on, with the version stored
+    // (0: none).
+    {"", R"(
+    CREATE FUNCTION write_objects(writes JSONB, VARIADIC objectValues TEXT[])
+    RETURNS TABLE (request INTEGER, item INTEGER, refusal INTEGER, version BIGINT)
+    LANGUAGE plpgsql AS $body$
+    #variable_conflict use_column
+    DECLARE
+        w RECORD;
+        o RECORD;
+        server BOOLEAN;
+        stamp BIGINT;
+        written BIGINT;
+        objectValue TEXT;
+        versions BIGINT[];
+        refusedItem INTEGER;
+        refusedAs INTEGER;
+        storedVersion BIGINT;
+        storedWrite INTEGER;
+        nextValue INTEGER := 1;  -- where the next request's values begin
+        firstValue INTEGER;
+    BEGIN
+        FOR w IN SELECT ordinality - 1 AS n, value AS body FROM jsonb_array_elements(writes) WITH ORDINALITY LOOP
+            server := (w.body->>'server')::BOOLEAN;
+            stamp := (w.body->>'now')::BIGINT;
+            versions := '{}';
+            firstValue := nextValue;
+            nextValue := nextValue + jsonb_array_length(w.body->'objects');
+            BEGIN
+                FOR o IN SELECT ordinality - 1 AS n, value->>'collection' AS collection, value->>'key' AS key,
+                        value->>'owner' AS owner, (value->>'read')::INTEGER AS read,
+                        (value->>'write')::INTEGER AS write, (value->>'expected')::BIGINT AS expected
+                        FROM jsonb_array_elements(w.body->'objects') WITH ORDINALITY LOOP
+                    written := NULL;
+                    objectValue := objectValues[firstValue + o.n];
+                    IF o.expected IS NULL THEN
+                        INSERT INTO objects AS t (collection, key, owner, value, read_permission, write_permission,
+                            updated) VALUES (o.collection, o.key, o.owner, objectValue, o.read, o.write, stamp)
+                        ON CONFLICT (collection, key, owner) DO UPDATE SET value = EXCLUDED.value,
+                            read_permission = EXCLUDED.read_permission, write_permission = EXCLUDED.write_permission,
+                            updated = EXCLUDED.updated, version = t.version + 1
+                        WHERE t.write_permission <> 0 OR server
+                        RETURNING t.version INTO written;
+                    ELSIF o.expected = 0 THEN
+                        INSERT INTO objects AS t (collection, key, owner, value, read_permission, write_permission,
+                            updated) VALUES (o.collection, o.key, o.owner, objectValue, o.read, o.write, stamp)
+                        ON CONFLICT (collection, key, owner) DO NOTHING
+                        RETURNING t.version INTO written;
+                    ELSE
+                        UPDATE objects AS t SET value = objectValue, read_permission = o.read, write_permission = o.write,
+                            updated = stamp, version = t.version + 1
+                        WHERE t.collection = o.collection AND t.key = o.key AND t.owner = o.owner
+                            AND t.version = o.expected AND (t.write_permission <> 0 OR server)
+                        RETURNING t.version INTO written;
+                    END IF;
+                    IF written IS NULL THEN
+                        storedVersion := NULL;
+                        storedWrite := NULL;
+                        SELECT t.version, t.write_permission INTO storedVersion, storedWrite FROM objects AS t
+                            WHERE t.collection = o.collection AND t.key = o.key AND t.owner = o.owner;
+                        refusedItem := o.n;
+                        refusedAs := CASE WHEN storedWrite = 0 AND NOT server THEN 1 ELSE 2 END;
+                        RAISE EXCEPTION 'refused' USING ERRCODE = 'OV409';
+                    END IF;
+                    versions := versions || written;
+                END LOOP;
+                FOR i IN 1 .. coalesce(array_length(versions, 1), 0) LOOP
+                    request := w.n;
+                    item := i - 1;
+                    refusal := 0;
+                    version := versions[i];
+                    RETURN NEXT;
+                END LOOP;
+            EXCEPTION WHEN SQLSTATE 'OV409' THEN
+                request := w.n;
+                item := refusedItem;
+                refusal := refusedAs;
+                version := coalesce(storedVersion, 0);
+                RETURN NEXT;
+            END;
+        END LOOP;
+    END
+    $body$
+    )"},
+    // 5: on PostgreSQL, values kept compressed by lz4 where the server has it, for a fraction of the work of its own
+    // method (a save is 10 to 40 KB of JSON); a server without it keeps its own. Values written before stay as they
+    // are.
+    {"", R"(
+    DO $body$ BEGIN
+        ALTER TABLE objects ALTER COLUMN value SET COMPRESSION lz4;
+    EXCEPTION WHEN feature_not_supported THEN NULL;
+    END $body$
+    )"},
 };
 
 // Attempts older than this are cleared as new ones come: longer than any limit's window.
@@ -210,7 +313,10 @@ int Store::SchemaVersion() {
 
 Store::Store(std::unique_ptr<Database> database) : database(std::move(database)) {
     Migrate();
+    if (this->database->SqlDialect() == Dialect::Postgres) groupWrites = std::make_unique<GroupWrites>(*this->database);
 }
+
+Store::~Store() = default;
 
 void Store::Migrate() {
     // Each step is a transaction under the lock, so instances starting together apply each exactly once.
@@ -222,7 +328,9 @@ void Store::Migrate() {
                 "BIGINT NOT NULL)");
             if (!connection.Exec("SELECT 1 FROM schema_migrations WHERE version = $1", {std::int64_t{version}}).empty())
                 return;
-            ExecScript(connection, migrations[version - 1]);
+            const Migration& step = migrations[version - 1];
+            ExecScript(connection, step.both);
+            if (step.postgres && database->SqlDialect() == Dialect::Postgres) connection.Exec(step.postgres);
             connection.Exec("INSERT INTO schema_migrations (version, applied) VALUES ($1, $2)",
                             {std::int64_t{version}, NowMicros()});
         });
@@ -337,6 +445,8 @@ std::vector<StoredObject> Store::ReadObjects(const std::vector<ObjectId>& ids) {
 }
 
 Store::Written Store::WriteObjects(const std::vector<StoredObject>& objects, bool asServer, std::int64_t now) {
+    // PostgreSQL runs the same rules in its write_objects function, for many requests in one statement and commit.
+    if (groupWrites) return groupWrites->Write(objects, asServer, now);
     try {
         return database->Transaction([&](Connection& connection) {
             Written done;

@@ -59,6 +59,7 @@ class Store {
 public:
     // Opens the database and brings its schema up to date.
     explicit Store(std::unique_ptr<Database> database);
+    ~Store();
     Database& Db() { return *database; }
 
     // The number of the last migration: the schema this server writes.
@@ -120,6 +121,7 @@ public:
 private:
     void Migrate();
     std::unique_ptr<Database> database;
+    std::unique_ptr<class GroupWrites> groupWrites;  // on PostgreSQL
 };
 
 // The bucket of a score in the kept counts: one per thousand, rounded down; and its lowest and highest scores.

@@ -107,6 +107,68 @@ TEST_P(Objects, AWriteNamingAVersionHappensOnlyWhileTheObjectIsStillAtIt) {
     EXPECT_EQ(stored(), std::pair(json("d"), json("3")));
 }
 
+// Writes that arrive together are committed together on PostgreSQL: each still stands or falls alone. Players save
+// at once, every third naming a version that has moved on, every fourth also writing over a read-only object: those
+// are refused whole and change nothing, the others are all written, each pair with its own versions.
+TEST_P(Objects, WritesAtOnceStandOrFallEachAlone) {
+    Config config = Served::TestConfig();
+    config.limits.creationsPerAddress = 100;
+    Served served(GetParam(), config);
+    constexpr int players = 24, rounds = 6;
+    std::vector<Served::Player> signedUp;
+    for (int i = 0; i < players; ++i) {
+        signedUp.push_back(served.SignUp("player" + std::to_string(i) + "@example.org"));
+        json sealed = Object("notes", "sealed", "kept");
+        sealed["writePermission"] = 0;
+        served.Call(wire::WriteObjects, {{"objects", {sealed}}}, signedUp.back().token);
+    }
+    auto stale = [](int player, int round) { return (player + round) % 3 == 0; };
+    auto sealed = [](int player, int round) { return (player * rounds + round) % 4 == 0; };
+    std::vector<std::vector<int>> statuses(players);
+    std::vector<std::thread> threads;
+    for (int p = 0; p < players; ++p)
+        threads.emplace_back([&, p] {
+            int version = 0;  // of the pair, as this player last saw it
+            for (int round = 0; round < rounds; ++round) {
+                std::string value = std::string(4000, char('a' + p % 26)) + std::to_string(round);
+                json now = Object("saves", "save_now", value), info = Object("saves", "save_info", value);
+                now["version"] = info["version"] = std::to_string(stale(p, round) ? version + 7 : version);
+                json objects = {now, info};
+                if (sealed(p, round)) objects.push_back(Object("notes", "sealed", "overwritten"));
+                Response answer = served.Raw(wire::WriteObjects, json{{"objects", objects}}.dump(), signedUp[p].token);
+                statuses[p].push_back(answer.status);
+                if (answer.status == 200) {
+                    json acks = json::parse(answer.body)["acks"];
+                    version = std::stoi(acks[0]["version"].get<std::string>());
+                    EXPECT_EQ(acks[1]["version"], acks[0]["version"]);
+                }
+            }
+        });
+    for (std::thread& thread : threads) thread.join();
+
+    for (int p = 0; p < players; ++p) {
+        int written = 0, lastWritten = -1;
+        for (int round = 0; round < rounds; ++round) {
+            int expected = stale(p, round) ? 409 : sealed(p, round) ? 403 : 200;
+            EXPECT_EQ(statuses[p][round], expected) << "player " << p << ", round " << round;
+            if (expected == 200) ++written, lastWritten = round;
+        }
+        json read = served.Call(wire::ReadObjects,
+                                {{"objects",
+                                  {Id("saves", "save_now", signedUp[p].id), Id("saves", "save_info", signedUp[p].id),
+                                   Id("notes", "sealed", signedUp[p].id)}}},
+                                signedUp[p].token);
+        ASSERT_EQ(read["objects"].size(), written ? 3u : 1u) << "player " << p;
+        EXPECT_EQ(read["objects"].back()["value"], "kept");
+        if (!written) continue;
+        std::string value = std::string(4000, char('a' + p % 26)) + std::to_string(lastWritten);
+        for (int i : {0, 1}) {
+            EXPECT_EQ(read["objects"][i]["value"], value) << "player " << p;
+            EXPECT_EQ(read["objects"][i]["version"], std::to_string(written)) << "player " << p;
+        }
+    }
+}
+
 struct Administered {
     explicit Administered(Backend backend) : served(backend) {
         admin = served.SignUp("admin@example.org");

@@ -195,6 +195,7 @@ public:
         for (const std::string& step : breakAt) Release(std::make_unique<Breaking>(step, alive));
     }
     std::string Name() const override { return "breaking"; }
+    Dialect SqlDialect() const override { return Dialect::Sqlite; }
 
     int opened = 0, alive = 0;
     std::string newBreaksAt;  // where a newly opened connection breaks
