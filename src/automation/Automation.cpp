@@ -247,9 +247,8 @@ Automation::Automation(MM& mm, const AutomationWidgets& widgets, const Automatio
     widgets.FastBuyNote->OnClick += [this] { this->mm.Options->FastBuyTradesRatioPanelFlash(); };
 }
 
-// The rows' prices run from hundreds past the last suffix, so the list writes all of them, and what a row spends, in
-// one notation: "1.95e5" beside "1.91e6", never "195,313" beside "1.91m".
-constexpr NumberStyle ListPrices{.DecimalPlaces = 2, .Scientific = true};
+// The rows' prices, and what a row spends, read as every other number of the station: "195,313" beside "1.91m".
+constexpr NumberStyle ListPrices{.DecimalPlaces = 2};
 
 void Automation::Start() {
     ForEachRow(AutoRow::Sales, AutoRow::Tiberius2, [this](AutoRow row) {
