@@ -569,8 +569,10 @@ int ToggleBarNumber(AutoRow row) {
     }
 }
 
-void Automation::AddToggleBar(AutoRow row, Menu menu, const ToggleBarWidgets& widgets) {
-    Bar& bar = bars.emplace_back(Bar{.Row = row, .In = menu, .Widgets = widgets, .Lines = {}});
+void Automation::AddToggleBar(AutoRow row, Menu menu, const ToggleBarWidgets& widgets,
+                              std::function<bool()> shownWhile) {
+    Bar& bar = bars.emplace_back(
+        Bar{.Row = row, .In = menu, .Widgets = widgets, .Lines = {}, .ShownWhile = std::move(shownWhile)});
     for (std::size_t line = 0; line < AutomationLines().size(); ++line)
         if (AutomationLines()[line].Row == row) bar.Lines.push_back(line);
     widgets.Switch->OnToggled += [this, row](bool on) { on ? StartRow(row) : StopRow(row); };
@@ -580,8 +582,11 @@ void Automation::AddToggleBar(AutoRow row, Menu menu, const ToggleBarWidgets& wi
 
 // Only an open menu's bar changes: what is bought or claimed while it is closed shows at its next opening.
 void Automation::MenuToggleBarChecker(int force) {
-    for (const Bar& bar : bars)
-        if (mm.MN->IsOpen(bar.In)) bar.Widgets.Bar->SetActive(mm.PItem[1] && mm.AutoLvl[bar.Row] > 0);
+    for (const Bar& bar : bars) {
+        if (!mm.MN->IsOpen(bar.In)) continue;
+        const bool here = !bar.ShownWhile || bar.ShownWhile();
+        bar.Widgets.Bar->SetActive(here && mm.PItem[1] && mm.AutoLvl[bar.Row] > 0);
+    }
     UpdateMainToggleStates(force);
 }
 
