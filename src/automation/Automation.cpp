@@ -247,9 +247,8 @@ Automation::Automation(MM& mm, const AutomationWidgets& widgets, const Automatio
     widgets.FastBuyNote->OnClick += [this] { this->mm.Options->FastBuyTradesRatioPanelFlash(); };
 }
 
-// The rows' prices run from hundreds past the last suffix, so the list writes all of them, and what a row spends, in
-// one notation: "1.95e5" beside "1.91e6", never "195,313" beside "1.91m".
-constexpr NumberStyle ListPrices{.DecimalPlaces = 2, .Scientific = true};
+// The rows' prices, and what a row spends, read as every other number of the station: "195,313" beside "1.91m".
+constexpr NumberStyle ListPrices{.DecimalPlaces = 2};
 
 void Automation::Start() {
     ForEachRow(AutoRow::Sales, AutoRow::Tiberius2, [this](AutoRow row) {
@@ -570,8 +569,10 @@ int ToggleBarNumber(AutoRow row) {
     }
 }
 
-void Automation::AddToggleBar(AutoRow row, Menu menu, const ToggleBarWidgets& widgets) {
-    Bar& bar = bars.emplace_back(Bar{.Row = row, .In = menu, .Widgets = widgets, .Lines = {}});
+void Automation::AddToggleBar(AutoRow row, Menu menu, const ToggleBarWidgets& widgets,
+                              std::function<bool()> shownWhile) {
+    Bar& bar = bars.emplace_back(
+        Bar{.Row = row, .In = menu, .Widgets = widgets, .Lines = {}, .ShownWhile = std::move(shownWhile)});
     for (std::size_t line = 0; line < AutomationLines().size(); ++line)
         if (AutomationLines()[line].Row == row) bar.Lines.push_back(line);
     widgets.Switch->OnToggled += [this, row](bool on) { on ? StartRow(row) : StopRow(row); };
@@ -581,8 +582,11 @@ void Automation::AddToggleBar(AutoRow row, Menu menu, const ToggleBarWidgets& wi
 
 // Only an open menu's bar changes: what is bought or claimed while it is closed shows at its next opening.
 void Automation::MenuToggleBarChecker(int force) {
-    for (const Bar& bar : bars)
-        if (mm.MN->IsOpen(bar.In)) bar.Widgets.Bar->SetActive(mm.PItem[1] && mm.AutoLvl[bar.Row] > 0);
+    for (const Bar& bar : bars) {
+        if (!mm.MN->IsOpen(bar.In)) continue;
+        const bool here = !bar.ShownWhile || bar.ShownWhile();
+        bar.Widgets.Bar->SetActive(here && mm.PItem[1] && mm.AutoLvl[bar.Row] > 0);
+    }
     UpdateMainToggleStates(force);
 }
 

@@ -187,7 +187,8 @@ public:
 
     // A facility menu's toggle bar, bound to its row. The menu runs the checker with its own number as it opens: the
     // bar of an open menu shows while the first singularity item is claimed and the row bought.
-    void AddToggleBar(AutoRow row, Menu menu, const ToggleBarWidgets& bar);
+    // `shownWhile`, if given, narrows when the open menu shows the bar: to a tab of it, say.
+    void AddToggleBar(AutoRow row, Menu menu, const ToggleBarWidgets& bar, std::function<bool()> shownWhile = {});
     void MenuToggleBarChecker(int force);
     void AutomationMenuTextUpdateTick();
     void LockSlidersEnabled();
@@ -230,6 +231,7 @@ private:
         Menu In;
         ToggleBarWidgets Widgets;
         std::vector<std::size_t> Lines;  // their places in AutomationLines()
+        std::function<bool()> ShownWhile;
     };
     std::vector<Bar> bars;
     void DrawToggleBar(const Bar& bar) const;

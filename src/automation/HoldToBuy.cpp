@@ -2,6 +2,7 @@
 
 #include "core/MM.h"
 #include "core/MaxBuyCircle.h"
+#include "engine/Scene.h"
 #include "facilities/Egetuarium.h"
 #include "kit/Basics.h"
 #include "particles/BulkBuy.h"
@@ -18,6 +19,9 @@ constexpr int DefaultDelay = 50;
 
 // Before a line that repeats its bulk amount starts to.
 constexpr Seconds RepeatDelay = 1s;
+
+// Frame lengths are summed in floating point: a delay of whole frames must still end on its last one.
+constexpr Seconds Slack = 10ns;
 
 }  // namespace
 
@@ -107,7 +111,9 @@ Routine HoldToBuy::DynamicHoldToBuy(const BuyLine& line) {
             co_await NextFrame();
         }
     } else {
-        co_await Wait(holdToBuyDelay());
+        // Read again at every frame: an option changed meanwhile holds at once.
+        const Seconds pressed = scene.Now();
+        while (scene.Now() - pressed + Slack < holdToBuyDelay()) co_await NextFrame();
         for (const int amount : BuyAmounts) {
             while (line.CanAfford(amount)) {
                 line.Buy(amount);

@@ -12,6 +12,7 @@
 #include "core/LevelUpLines.h"
 #include "core/MaxBuyCircle.h"
 #include "core/Payment.h"
+#include "core/TimedRoutines.h"
 #include "facilities/Research.h"
 #include "gcorp/Companions.h"
 #include "infinity/DCUInfinite.h"
@@ -30,6 +31,9 @@ namespace {
 using enum Particle;
 
 constexpr double LargestDouble = std::numeric_limits<double>::max();
+
+// How long the automation lights the planet it funded.
+constexpr Seconds PlanetFlash{0.05};
 
 // What a purchase of `count` may still add to a line that stops at `most`.
 int Room(int count, int level, int most) {
@@ -309,9 +313,13 @@ void Corvus::CorvProjUpgBatcher() {
 }
 
 // The automations. The first presses the three lines through their buttons' lines; the second the projects of the
-// first planet that has one to fund, once, or twice with perk Bu5.
+// first planet that has one to fund, once, or twice with perk Bu5, and lights the planet's tab for a moment if the
+// player looks on.
 
 void Corvus::Automate(int count) {
+    // A hold's debounce keeps every planet back: nothing is funded, nor drawn.
+    if (mm.MBC->MBCDelay()) return;
+    const bool lookingOn = ProjMenuIsOpen();
     for (const PlanetRow& row : Planets()) {
         const Planet planet = static_cast<Planet>(&row - Planets().data() + 1);
         if (!mm.Proj_Sit[static_cast<int>(planet)]) continue;
@@ -322,6 +330,9 @@ void Corvus::Automate(int count) {
         if (!ready) continue;
         for (int round = mm.Perk_Bu[5] ? 2 : 1; round > 0; --round)
             for (int project = first; project < first + 3; ++project) projectLines[project]->Buy(count);
+        if (lookingOn) Run(FlashObject(PlanetFlash, *widgets.PlanetFlashes[static_cast<int>(planet)], 1, Seconds{}));
+        CorvProjUpgBatcher();
+        mm.CU->OpenAndUpgradeBatcher();
         return;
     }
 }

@@ -134,8 +134,16 @@ View CorvusProjectsScreen(CorvusWidgets& widgets, BulkBuyWidgets& bulk) {
     tabs.push_back({"map", "Map", &pages.back().As()});
 
     const View planets = Tabs(tabs, theme::Corvus.Accent).Named("planets").Bind(widgets.Planets);
-    for (int planet = 1; planet <= PlanetCount; ++planet)
-        widgets.Planets->At(planet - 1).Add(Dot().Bind(widgets.PlanetDots[planet]));
+    // The flash lies under the dot, which says there is news whatever lights up.
+    for (int planet = 1; planet <= PlanetCount; ++planet) {
+        Button& tab = widgets.Planets->At(planet - 1);
+        tab.Add(Box(OutlinedSurface(theme::Flash, theme::Round))
+                    .Named("flash")
+                    .Floating()
+                    .Hidden()
+                    .Bind(widgets.PlanetFlashes[planet]));
+        tab.Add(Dot().Bind(widgets.PlanetDots[planet]));
+    }
 
     Views body{
         planets,

@@ -64,6 +64,7 @@ struct CorvusWidgets {
     Label* ProjectsHelion = nullptr;
     Segments* Planets = nullptr;  // six planets and the map
     Numbered<Node*, 1, PlanetCount> PlanetDots{};
+    Numbered<Node*, 1, PlanetCount> PlanetFlashes{};  // lit for a moment when the automation funds the planet
     Numbered<Node*, 1, PlanetCount + 1> PlanetPages{};
     Label* PlanetBoost = nullptr;  // the planet's boost and its maximum stages
     Toggle* OneStage = nullptr;    // a tap funds one stage, whatever the bulk amount

@@ -45,7 +45,9 @@ void TiberiusColony::StartMenus() {
         row.Row.Buy->SetCaption(mm.Numbers.NumberToString(BD(tuning.MilestoneCost[milestone]), TwoDecimals));
     }
     mm.Auto->AddToggleBar(AutoRow::Tiberius1, Menu::Tiberius, widgets.Automation);
-    mm.Auto->AddToggleBar(AutoRow::Tiberius2, Menu::TiberiusUpgrades, widgets.DivisionAutomation);
+    // The milestones have no automation: the bar is for the two tabs of emblem upgrades.
+    mm.Auto->AddToggleBar(AutoRow::Tiberius2, Menu::TiberiusUpgrades, widgets.DivisionAutomation,
+                          [this] { return tab != Tab::Milestones; });
     CheckEM11Options();
 }
 

@@ -55,8 +55,7 @@ void OuroborosBase::Start() {
                    .Currency = &mm.Cash_Amt,
                    .Price = [this](int count) { return SharesPrice(count); },
                    .Owned = [this] { return AllSharesHeld(); },
-                   .Buy = [this](int count) { BuyShares(count); },
-                   .RepeatsBulk = true});
+                   .Buy = [this](int count) { BuyShares(count); }});
     mm.BB->OnChanged += [this] {
         if (ouroIsOpen) SetAllTexts();
     };

@@ -31,13 +31,15 @@ void MonologueOptionsMenu::InitializeClasses() {
         {"You have an unused Prism, go get a perk in the Singularity Tree. And that's a fact!",
          prisms >= 1 && events > 0},
         {"Unsure about recent changes? Check out the Changelog!", true},
-        {"HELLO! I'm the Fact Man, I will give you tips and reminders on your way to greatness, and that's a fact.",
+        {"HELLO! I'm the Fact Man, i will give you tips and reminders on your way to greatness, and that's a fact.",
          true},
         {fmt::format("Wow, SE {}, impressive. And that's a fact!", events), events > 49},
         {"New here? Reset the simulation from the Reset menu once it opens: the Data Cubes it pays buy upgrades "
          "that outlast every reset. And that's a fact!",
          events < 1},
-        {"I don't have that much to say at the moment. There will be more, though! And that's a fact!", true},
+        {"I don't have that much to say at the moment, i think im in beta. BUT, there will be more! And that's a "
+         "fact!",
+         true},
         {"Short of Crystals, Tokens or Time Skips? The hauler mine in the Token menu is the place to farm them. And "
          "that's a fact!",
          events < 5},

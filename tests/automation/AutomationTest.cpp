@@ -475,18 +475,30 @@ TEST(Automation, ARowSaysWhatARoundWouldSpendAndFollowsThePrices) {
 }
 
 // Sales at level 3 costs 500 x 2.5^9 = 1,907,348.63 for the next, Alpha at level 2 5,000 x 2.5^4 = 195,312.50, and
-// Beta and the market start at 1,000,000 and 2,000.
-TEST(Automation, TheListsPricesFromAHundredThousandUpAreAllInOneNotation) {
-    TestGame game = TestGame::AtLevel(5);
+// Beta and the market start at 1,000,000 and 2,000. Research groups 2 and 6 open for 10^7 and 10^16 Cash.
+TEST(Automation, TheListsPricesAreWrittenAsTheStationWritesItsNumbers) {
+    TestGame game = TestGame::AtLevel(10);
     MM& mm = game.mm;
     mm.UnlockedAllTime[Particle::Beta] = mm.Unlocked[Particle::Beta] = true;
     mm.AutoLvl[AutoRow::Sales] = 3;
     mm.AutoLvl[AutoRow::Alpha] = 2;
     OpenMenu(game);
-    EXPECT_EQ(game.Text(At(Sales, "buy")), "1.91e6");
-    EXPECT_EQ(game.Text(At(Alpha, "buy")), "1.95e5") << "not 195,313 beside 1.91m";
-    EXPECT_EQ(game.Text("automation/particles/beta/buy"), "1.00e6");
-    EXPECT_EQ(game.Text("automation/particles/market/buy"), "2,000.00");
+    const struct {
+        std::string Path, Text;
+    } cases[] = {
+        {At(Sales, "buy"), "1.91m"},
+        {At(Alpha, "buy"), "195,313"},
+        {"automation/particles/beta/buy", "1.00m"},
+        {"automation/particles/market/buy", "2,000.00"},
+    };
+    for (const auto& [path, text] : cases) EXPECT_EQ(game.Text(path), text) << path;
+
+    mm.PItem[1] = true;
+    mm.AutoLvl[AutoRow::Research] = 1;
+    mm.Auto->SelectMenusRows();
+    const std::string groups = "automation/menus/research/settings/lines/group-";
+    EXPECT_EQ(game.Text(groups + "2/buy"), "10.00m");
+    EXPECT_EQ(game.Text(groups + "6/buy"), "10.00qa");
 }
 
 // The tint of the shown tab's buttons follows the currency at every text tick.

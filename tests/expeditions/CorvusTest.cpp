@@ -2,6 +2,7 @@
 
 #include "automation/Automation.h"
 #include "core/GeneralFunctionManager.h"
+#include "core/MaxBuyCircle.h"
 #include "expeditions/Corvus.h"
 #include "harness/Saves.h"
 #include "harness/TestGame.h"
@@ -247,6 +248,41 @@ TEST_F(CorvusGame, TheAutomationFundsTheFirstPlanetThatHasAStageToFund) {
     for (const int project : {4, 5, 6}) EXPECT_EQ(mm.CFL[project], 5) << "Alpha-Prime is full: Wasta's turn";
     fire();
     EXPECT_EQ(mm.CFL[7], 0) << "Ga-Ma Six's switch is off";
+}
+
+// A firing lights the planet it funded for a moment, where the player looks on: not behind a closed menu, nor while
+// a hold's debounce keeps the row from funding at all.
+TEST_F(CorvusGame, TheAutomationLightsThePlanetItFundsWhileTheFundingMenuIsOpen) {
+    const struct {
+        bool MenuOpen, Debounce, Lit;
+    } cases[] = {{false, false, false}, {true, false, true}, {true, true, false}};
+    mm.CorvusP = true;
+    mm.AutoLvl[AutoRow::Corvus2] = 1;
+    mm.Auto->StartRow(AutoRow::Corvus2);
+    mm.Proj_Sit[1] = true;
+    const Node& flash = game.Find<Node>("corvus-projects/planets/alpha-prime/flash");
+    for (const auto& [menuOpen, debounce, lit] : cases) {
+        SCOPED_TRACE(testing::Message() << "menu open " << menuOpen << ", debounce " << debounce);
+        if (menuOpen && !mm.MN->IsOpen(Menu::CorvusProjects)) mm.MN->Open(Menu::CorvusProjects);
+        if (debounce) {
+            mm.PItem[15] = true;  // the hold's timer counts only with it
+            mm.MBC->StartMaxBuy([] {});
+            game.Run(3s);
+            ASSERT_TRUE(mm.MBC->MBCDelay());
+        }
+        mm.CFL[1] = 0;
+        mm.Amt[Helion] = BD(1, 30);
+        mm.Auto->Counter[AutoRow::Corvus2] = mm.Auto->Timer[AutoRow::Corvus2] - 0.05;
+        bool litSeen = false;
+        for (int frame = 0; frame < 12; ++frame) {
+            game.Frame();
+            litSeen = litSeen || flash.IsActive();
+        }
+        EXPECT_EQ(litSeen, lit);
+        EXPECT_EQ(mm.CFL[1], debounce ? 0 : 1);
+        game.Run(0.1s);
+        EXPECT_FALSE(flash.IsActive()) << "for a moment only";
+    }
 }
 
 TEST_F(CorvusGame, AResetClearsTheLinesAndTheStagesAndAnEventTheUnlocks) {

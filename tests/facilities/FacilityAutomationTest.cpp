@@ -4,6 +4,7 @@
 #include "engine/Widgets.h"
 #include "harness/TestGame.h"
 #include "particles/BulkBuy.h"
+#include "ui/MenuNavigator.h"
 
 // A facility's automation row after a Singularity Event: the facility is open again, its two sub-lines had been
 // bought before and are locked now. Each firing opens one of them again, the second before the third, and presses
@@ -179,6 +180,23 @@ TEST(FacilityToggleBars, AClosedMenusBarIsDrawnWhenForceNamesIt) {
     mm.Auto->MenuToggleBarChecker(ToggleBarNumber(AutoRow::Lab));
     EXPECT_TRUE(labSwitch.IsOn());
     EXPECT_FALSE(game.Find("lab/automation").IsActive()) << "its menu closed";
+}
+
+// The upgrades division's bar is for its two tabs of emblem upgrades: the milestones have no automation.
+TEST(FacilityToggleBars, TheUpgradesDivisionsBarShowsOnItsUpgradeTabsOnly) {
+    TestGame game = TestGame::AtLevel(10);
+    MM& mm = game.mm;
+    mm.TiberiusP = mm.PItem[1] = true;
+    mm.AutoLvl[AutoRow::Tiberius2] = 1;
+    mm.MN->Open(Menu::TiberiusUpgrades);
+    const struct {
+        std::string Tab;
+        bool Shown;
+    } cases[] = {{"milestones", false}, {"upgrades-1", true}, {"milestones", false}, {"upgrades-2", true}};
+    for (const auto& [tab, shown] : cases) {
+        game.Tap("tiberius-division/tabs/" + tab);
+        EXPECT_EQ(game.Shows("tiberius-division/automation"), shown) << tab;
+    }
 }
 
 }  // namespace

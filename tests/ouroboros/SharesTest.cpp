@@ -74,6 +74,21 @@ TEST_F(Shares, ABulkBuysOnlyTheSharesLeftAndPaysOnlyForThem) {
     EXPECT_EQ(mm.Cash_Amt, BD(1, 5000));
 }
 
+// Held past the hold delay (half a second, the option unset), the button buys the largest step of 1000, 500, 250, ...
+// that the Cash covers: here 250, and then nothing is left for even one more.
+TEST_F(Shares, AHeldButtonBuysTheLargestStepTheCashCoversOnceTheHoldDelayIsOver) {
+    OpenMenu();
+    Bulk(1);
+    mm.Cash_Amt = shares.SharesPrice(250);
+    game.Press("ouroboros/buy");
+    game.Run(0.45s);
+    EXPECT_EQ(mm.SharesBought, 0) << "not before the delay";
+    game.Run(0.25s);
+    EXPECT_EQ(mm.SharesBought, 250);
+    EXPECT_EQ(mm.Cash_Amt, 0);
+    game.Release();
+}
+
 TEST_F(Shares, TooLittleCashBuysNothing) {
     mm.SharesBought = 10;
     mm.Cash_Amt = shares.SharesPrice(3) * 0.999;

@@ -42,6 +42,26 @@ TEST(Tips, EachTipWaitsForItsMomentInTheSingularityLayer) {
     EXPECT_EQ(Available(game.mm), (std::vector<int>{3, 5, 6, 7, 9}));
 }
 
+TEST(Tips, TheFactManSpeaksInHisOwnWords) {
+    const struct {
+        int Place;
+        std::string Text;
+    } cases[] = {
+        {2, "Hey! you have a charged prism, don't miss out, go uncharge! And that's a fact!"},
+        {3, "You seem to be running on low fps, have you checked out the Visual Settings?"},
+        {4, "You have an unused Prism, go get a perk in the Singularity Tree. And that's a fact!"},
+        {5, "Unsure about recent changes? Check out the Changelog!"},
+        {6, "HELLO! I'm the Fact Man, i will give you tips and reminders on your way to greatness, and that's a fact."},
+        {9,
+         "I don't have that much to say at the moment, i think im in beta. BUT, there will be more! And that's a "
+         "fact!"},
+    };
+    TestGame game = TestGame::AtLevel(10);
+    game.mm.monologueInOptionsMenu->Initialize();
+    const auto& tips = game.mm.monologueInOptionsMenu->allClasses();
+    for (const auto& [place, text] : cases) EXPECT_EQ(tips[place - 1].text, text) << "tip " << place;
+}
+
 TEST(Tips, TheSettingsMenuShowsOneThatMayBeShownEachTimeItOpens) {
     TestGame game = TestGame::AtLevel(10);
     game.mm.TH->CurrentFPSCalculated = 60;

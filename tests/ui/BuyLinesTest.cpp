@@ -156,6 +156,19 @@ TEST_F(Buying, TheHoldDelayIsTheOptionUnlessThatIsTooShort) {
     }
 }
 
+// The player may shorten the delay while a hold waits it out: the shorter one holds at once.
+TEST_F(Buying, TheHoldDelayIsReadAgainWhileAHoldWaits) {
+    mm.Cash_Amt = 5;
+    mm.holdToBuyDelay = 100;
+    game.Press("line");
+    game.Run(0.3s);
+    EXPECT_TRUE(purchases.empty());
+    mm.holdToBuyDelay = 20;
+    game.Run(0.1s);
+    EXPECT_EQ(purchases, (std::vector{4, 1})) << "5 Cash: 4 first, from 1000 down, then 1";
+    game.Release();
+}
+
 TEST_F(Buying, AnEarlierPressLeavesNoHoldBehind) {
     mm.Cash_Amt = 1e6;
     game.Hold("line", 0.3s);

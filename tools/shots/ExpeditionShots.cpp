@@ -88,11 +88,18 @@ void Help(TestGame& game) {
         if (auto* list = dynamic_cast<ScrollList*>(up)) return list->ScrollTo(help);
 }
 
+// The funding menu at the moment the automation lights the planet it funded.
+void PlanetLit(TestGame& game) {
+    Open(Planet, "main/upgrades/corvus", {"corvus/projects"})(game);
+    game.Find<Node>("corvus-projects/planets/alpha-prime/flash").Show();
+}
+
 const Shots shots{
     {"corvus-beacon-locked", Open(BeaconLocked, "main/upgrades/corvus")},
     {"corvus-beacon-bought", Open(BeaconBought, "main/upgrades/corvus")},
     {"corvus-help", Help},
     {"corvus-projects", Open(Planet, "main/upgrades/corvus", {"corvus/projects"})},
+    {"corvus-projects-lit", PlanetLit},
     {"corvus-projects-terra",
      Open(Planet, "main/upgrades/corvus", {"corvus/projects", "corvus-projects/planets/terra"})},
     {"tiberius", Open(Colony, "main/upgrades/tiberius")},
