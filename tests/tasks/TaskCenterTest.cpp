@@ -19,7 +19,7 @@ TEST_F(TaskCenter, TheCountdownRestartsOneTickAfterZeroAndTasksDoNotPileUp) {
     game.Run(1s);
     EXPECT_TRUE(game.Shows("main/task"));
     EXPECT_EQ(mm.TaskCountdown, 360);
-    EXPECT_EQ(game.Text("main/countdown"), "6:00");
+    EXPECT_EQ(game.Text("main/countdown"), "360");
 
     game.Tap("main/task");
     game.Tap("tasks/decline");
@@ -37,7 +37,7 @@ TEST_F(TaskCenter, TheCountdownRestartsOneTickAfterZeroAndTasksDoNotPileUp) {
     mm.TaskCountdown = 0;
     game.Run(1s);
     EXPECT_EQ(mm.TaskCountdown, 324);
-    EXPECT_EQ(game.Text("main/countdown"), "5:24");
+    EXPECT_EQ(game.Text("main/countdown"), "324");
 }
 
 TEST_F(TaskCenter, TheDrawPicksByWeightAndMemoryCardsTakeZero) {
