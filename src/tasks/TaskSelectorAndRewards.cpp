@@ -495,7 +495,6 @@ void TaskSelectorAndRewards::SetSkipTaskButtonColor() {
 void TaskSelectorAndRewards::SkipTaskFunction() {
     if (mm.TaskTickets <= 0) return;
     --mm.TaskTickets;
-    ++mm.TaskTicketsUsed;
     CloseAllTaskPanels();
     CloseEffectMessages();
     GotOneWrong = true;

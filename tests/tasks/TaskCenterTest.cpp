@@ -210,8 +210,10 @@ TEST_F(TaskCenter, ATicketPackBoughtWithCrystalsSkipsTheNextTask) {
     game.Tap("ticket-shop/cancel");
 
     NextDraw(99, 0, 101);
+    mm.TaskTicketsUsed = 4;  // an older game's count, which a skip leaves as it is
     game.Tap("task-tickets/skip");
     EXPECT_EQ(mm.TaskTickets, 2);
+    EXPECT_EQ(mm.TaskTicketsUsed, 4);
     EXPECT_EQ(mm.BaseTasksDone, 1);
     EXPECT_EQ(mm.TimeSkip12, 1);
     EXPECT_FALSE(game.Shows("tile-order"));
