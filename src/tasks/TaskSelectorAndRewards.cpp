@@ -178,6 +178,7 @@ void TaskSelectorAndRewards::SetTaskCenterCanvasConditions() {
     mm.MN->isOnMainScreenBool = false;
     mm.RM->PauseRendering();
     mm.MN->Canvas1GroupDisable();
+    mm.BS->HidePostProcessing();
     mm.BS->TempSetFPStoAtLeast60();
 }
 

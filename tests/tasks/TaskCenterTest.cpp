@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "effects/VFXManager.h"
+#include "engine/Effect.h"
 #include "loop/CameraMode.h"
 #include "particles/Market.h"
 #include "particles/Producer.h"
@@ -13,6 +15,17 @@ namespace orvak {
 namespace {
 
 using TaskCenter = TaskGame;
+
+// The station's haze goes while the center covers it, and comes back as the settings have it.
+TEST_F(TaskCenter, TheHazeGoesWhileTheCenterIsOpen) {
+    const Effect& alpha = mm.RM->EffectOf(Particle::Alpha);
+    const float haze = alpha.SeenThrough->Glow.Intensity;
+    ASSERT_GT(haze, 0);
+    game.Tap("main/task");
+    EXPECT_EQ(alpha.SeenThrough->Glow.Intensity, 0);
+    game.Back();
+    EXPECT_EQ(alpha.SeenThrough->Glow.Intensity, haze);
+}
 
 TEST_F(TaskCenter, TheCountdownRestartsOneTickAfterZeroAndTasksDoNotPileUp) {
     mm.TaskCountdown = 0;
