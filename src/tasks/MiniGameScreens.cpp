@@ -204,7 +204,7 @@ View SimonSaysScreen(SimonSaysWidgets& widgets) {
                             .Bind(widgets.FlamesOfDefeat);
     const View failed =
         Column({Heading("THREE STRIKES", theme::Danger).TextAlign(Align::Center),
-                Note("The robot wins this one. No reward this time.").TextAlign(Align::Center),
+                Note("The robot wins this one. A ticket still skips the task.").TextAlign(Align::Center),
                 ActionButton("leave", "LEAVE", theme::Danger).AnswersBack().Bind(widgets.FailedExitButton)})
             .Named("failed")
             .Gap(theme::Gap)
