@@ -148,6 +148,12 @@ void BatterySettings::PostProcessingChecker() {
     mm.RM->SetBloom(bloom);
 }
 
+void BatterySettings::HidePostProcessing() {
+    Bloom bloom = Blooms[Chosen(DisplaySetting::Bloom)];
+    bloom.Intensity = 0;
+    mm.RM->SetBloom(bloom);
+}
+
 void BatterySettings::SetQuality(QualityRow row, Quality quality) {
     TierOf(mm, row) = FlagsOf(quality);
     row.Block ? mm.RM->UpdateStat(*row.Block, row.Number) : mm.RM->UpdateEtc();

@@ -60,6 +60,8 @@ public:
 
     void SetPostProcessing(bool on);
     void PostProcessingChecker();
+    // The haze goes while the task center covers the station; the next check brings back what the settings say.
+    void HidePostProcessing();
 
     // One row, one block, or every block that isn't locked.
     void SetQuality(QualityRow row, Quality quality);

@@ -18,6 +18,8 @@ void HaulerMineNavigation::Start() {
     mm.MN->Attach(Menu::HaulerMine, {.Widgets = widgets.Mine,
                                      .Opened = [this] { MineOpened(); },
                                      .Closed = [this] { this->widgets.Milestones.Panel->Hide(); }});
+    // Leaving the mine's page closes the whole bot hub, which opens on its own page next time.
+    widgets.Mine.Close->OnClick += [this] { mm.MN->Close(Menu::AdHub); };
     mm.MN->Leads(*widgets.Entry, Menu::HaulerMine);
     mm.MN->Leads(*widgets.OpenMilestones, *widgets.Milestones.Panel);
     for (Node* panel : {widgets.Milestones.Panel, widgets.unlockPopUp, widgets.offlinePanel, widgets.startingDirtPopUp})

@@ -1,5 +1,6 @@
 #include "shops/AdManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -17,6 +18,12 @@
 #include "ui/MenuNavigator.h"
 
 namespace orvak {
+namespace {
+
+// The hub's token amount keeps its hundredths from 100,000 on, as the token shop's does.
+constexpr NumberStyle HubTokens{.DecIfNeeded = 2, .AlwaysDec = true};
+
+}  // namespace
 
 AdManager::AdManager(MM& mm, const BotHubWidgets& widgets, const BotHubTuning& tuning)
     : Manager(mm),
@@ -89,7 +96,7 @@ void AdManager::SupplyBBBotChestCountdownTick() {
 
 void AdManager::AdManagerTextUpdateTick() {
     if (AdHubIsOpen()) {
-        widgets.Tokens->SetText(mm.Numbers.NumberToString(mm.Tokens, TwoDecimalsIfNeeded));
+        widgets.Tokens->SetText(mm.Numbers.NumberToString(mm.Tokens, HubTokens));
         BBBOTBonusesTextsUpdate();
         SupplyBotBonusTextsUpdate();
         CheckConnection();
@@ -108,7 +115,7 @@ bool AdManager::AdHubIsOpen() const {
 
 void AdManager::OpenAdHubBatcher() {
     mm.TokenShop->MainUpdateTokenText();
-    widgets.Tokens->SetText(mm.Numbers.NumberToString(mm.Tokens, TwoDecimalsIfNeeded));
+    widgets.Tokens->SetText(mm.Numbers.NumberToString(mm.Tokens, HubTokens));
     // The menu isn't open yet as this runs: the texts are written whatever it says.
     BBBOTBonusesTextsUpdate();
     SetAllSupplyBotTexts();
@@ -143,22 +150,22 @@ void AdManager::SetNoAdsMessages() {
     widgets.Boost.BBBotReadyMsgText->SetText("NEXT RECHARGE READY IN");
 }
 
-// Fills run from full to empty as the time left runs out. The main screen's timers are one line: the shadow puts the
-// chests' counts under them.
+// The timers count the seconds left, and a time that has run out reads 0 on the main screen. Fills run from full to
+// empty as the time left runs out.
 void AdManager::SetSupplyBBBotTimerTickTexts() {
     const RewardIconWidgets& supply = widgets.MainScreen[FreeReward::SupplyBot];
     const RewardIconWidgets& boost = widgets.MainScreen[FreeReward::BoostBot];
+    const Converter& numbers = mm.Numbers;
     if (!mm.CooldownsHidden_SupBB) {
-        if (!BelowDailyLimitSupplyBot())
-            supply.Timer->SetText("MAX");
-        else
-            supply.Timer->SetText(
-                fmt::format("<size=27>{}</size>", CountdownText(Seconds(mm.SupplyBotCooldownLeftAmt))));
-        boost.Timer->SetText(CountdownText(Seconds(mm.BBBotTimeLeftAmt)));
+        const int left = std::max(mm.SupplyBotCooldownLeftAmt, 0);
+        supply.Timer->SetText(
+            BelowDailyLimitSupplyBot() ? fmt::format("<size=27>{}</size>\n", numbers.NumberToString(left)) : "MAX");
+        boost.Timer->SetText(mm.BBBotTimeLeftAmt < 0 ? "0"
+                                                     : numbers.NumberToString(mm.BBBotTimeLeftAmt, {.NoComma = true}));
     }
     if (!mm.MN->IsOpen(Menu::AdHub)) return;
-    widgets.Supply.SupplyBotTimerText_AdHub->SetText(CountdownText(Seconds(mm.SupplyBotCooldownLeftAmt)));
-    widgets.Boost.BBBotTimerText_AdHub->SetText(CountdownText(Seconds(mm.BBBotTimeLeftAmt)));
+    widgets.Supply.SupplyBotTimerText_AdHub->SetText(numbers.NumberToString(mm.SupplyBotCooldownLeftAmt));
+    widgets.Boost.BBBotTimerText_AdHub->SetText(numbers.NumberToString(mm.BBBotTimeLeftAmt));
     const auto fill = [](Image& image, double left, double total) {
         const double ratio = total > 0 ? left / total : 0;
         image.SetFill(ratio <= 0.001 ? 0.f : ratio >= 1 ? 1.f : static_cast<float>(ratio));

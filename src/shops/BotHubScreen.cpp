@@ -59,7 +59,7 @@ View Heading(const Motif& look, std::string_view title, std::string_view note, c
 
 View SupplyCard(BotHubWidgets& widgets) {
     SupplyBotWidgets& card = widgets.Supply;
-    const View counter = InRoomOf(Strong().Named("today").Bind(card.SupplyBotDailyCounterText), {"80 / 80"});
+    const View counter = InRoomOf(Strong().Named("today").Bind(card.SupplyBotDailyCounterText), {"80 /80"});
     const View rewards =
         Rewards(card.SuppliesText, card.SuppliesBox,
                 {

@@ -19,7 +19,7 @@ struct SupplyBotWidgets {
     Image* SuppliesFill = nullptr;
     Node* SupplyBotCoolDownOverlay = nullptr;
     Button* SupplyBotButton = nullptr;
-    Label* SupplyBotDailyCounterText = nullptr;  // "3 / 80"
+    Label* SupplyBotDailyCounterText = nullptr;  // "3 /80"
     Node* SupplyBotDailyLimitOverlay = nullptr;
     Label* SupplyBotDailyLimitText = nullptr;
     Label* SupplyBotDailyResetTimerText = nullptr;  // the time to the rollover
@@ -43,7 +43,7 @@ struct BoostBotWidgets {
 struct ChestPanelWidgets {
     Node* Panel = nullptr;
     Button* Close = nullptr;
-    Label* Count = nullptr;  // "3 / 100"
+    Label* Count = nullptr;  // "3 /100"
     Label* Crystals = nullptr;
     Label* Tokens = nullptr;
     Label* TimeJump = nullptr;

@@ -14,6 +14,7 @@
 #include "records/TutorialHandler.h"
 #include "shops/AdManager.h"
 #include "shops/CrystalShop.h"
+#include "shops/ShopRow.h"
 #include "singularity/PerksSingularity.h"
 #include "tasks/TimeSkips.h"
 #include "ui/MenuNavigator.h"
@@ -103,7 +104,7 @@ void AdManager::ChestSpawnTick() {
     for (const FreeReward chest : Chests) {
         widgets.MainScreen[chest].Timer->SetText(
             BelowDailyLimitChest(chest)
-                ? fmt::format("<size=30>{}</size>", CountdownText(Seconds(ChestCountdown(chest))))
+                ? fmt::format("<size=30>{}</size>\n", mm.Numbers.NumberToString(ChestCountdown(chest)))
                 : "MAX");
     }
 }
@@ -158,8 +159,8 @@ void AdManager::CheckChestDailyLimit(FreeReward chest) {
     panel.LimitOverlay->SetActive(atLimit);
     panel.Collect->SetActive(!atLimit);
     panel.LimitText->SetText(fmt::format("{} / {}", today, limit));
-    panel.Count->SetText(fmt::format("{} / {}", today, limit));
-    widgets.MainScreen[chest].Counter->SetText(fmt::format("{} / {}", today, limit));
+    panel.Count->SetText(OverTop(today, limit));
+    widgets.MainScreen[chest].Counter->SetText(OverTop(today, limit));
     panel.LimitTime->SetText(TimeToRollover(" : "));
     Label& timer = *widgets.MainScreen[chest].Timer;
     if (mm.CooldownsHidden_Chests)
@@ -167,7 +168,7 @@ void AdManager::CheckChestDailyLimit(FreeReward chest) {
     else if (atLimit)
         timer.SetText("MAX");
     else
-        timer.SetText(fmt::format("<size=30>{}</size>", mm.Numbers.NumberToString(ChestCountdown(chest))));
+        timer.SetText(fmt::format("<size=30>{}</size>\n", mm.Numbers.NumberToString(ChestCountdown(chest))));
 }
 
 void AdManager::CheckChestPanelTexts() {
@@ -175,8 +176,8 @@ void AdManager::CheckChestPanelTexts() {
     for (const FreeReward chest : {FreeReward::BasicChest, FreeReward::RareChest}) {
         const ChestPanelWidgets& panel = PanelOf(chest);
         const double tokens = Tuned(chest).Tokens;
-        panel.Count->SetText(fmt::format("{} / {}", numbers.NumberToString(ChestsToday(chest)),
-                                         numbers.NumberToString(Tuned(chest).DailyLimit)));
+        panel.Count->SetText(
+            OverTop(numbers.NumberToString(ChestsToday(chest)), numbers.NumberToString(Tuned(chest).DailyLimit)));
         panel.Tokens->SetText(chest == FreeReward::BasicChest && tokens == 1
                                   ? numbers.NumberToString(1) + " TOKEN"
                                   : numbers.NumberToString(tokens, TwoDecimalsIfNeeded) + " TOKENS");

@@ -42,7 +42,7 @@ void CrystalShop::OpenCrystalShopSummaryPanel() {
         const CrystalSummaryLine& row = summary.Lines[line];
         row.Lock->SetActive(SummaryCovers(line));
         row.Fill->SetColor(ProgressColor(Level(line), Cap(line)));
-        row.Level->SetText(fmt::format("{} / {}", mm.Numbers.NumberToString(Level(line)), Cap(line)));
+        row.Level->SetText(OverTop(mm.Numbers.NumberToString(Level(line)), std::to_string(Cap(line))));
     });
 
     const int booster = mm.GpBoosterLevel;

@@ -68,7 +68,7 @@ View Slot(FreeReward reward, RewardIconWidgets& icon) {
     // area's level-up boxes rise through.
     const View head = Column({Icon(look.Icon, theme::QuietText, theme::SmallIcon),
                               InRoomOf(Small().Named("timer").TextAlign(Align::Center).Bind(icon.Timer),
-                                       {"<size=27>9,999</size>", "MAX"})})
+                                       {"<size=27>9,999</size>\n", "MAX"})})
                           .Justify(Align::Center)
                           .Gap(4)
                           .WhenShort([](Layout& layout) {
@@ -83,7 +83,7 @@ View Slot(FreeReward reward, RewardIconWidgets& icon) {
     const bool chest = reward == FreeReward::BasicChest || reward == FreeReward::RareChest;
     if (chest)
         shadow.With({InRoomOf(Small().Named("count").Ink(theme::QuietText).TextAlign(Align::Center).Bind(icon.Counter),
-                              {"100 / 100"})});
+                              {"100 /100"})});
     const View ready = Tappable("ready", {.Base = look.Accent, .Corner = theme::Corner},
                                 {Icon(look.Icon, theme::InkOn(look.Accent), theme::IconSize)})
                            .Arranged(Flow::Stack)

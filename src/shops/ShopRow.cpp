@@ -74,17 +74,26 @@ View ShopRow(std::string name, std::string_view title, const Motif& motif, const
 }
 
 int LevelsToBuy(int bulk, int level, int cap) {
-    return std::clamp(cap - level, 0, bulk);
+    return std::min(bulk, cap - level);
+}
+
+std::string OverTop(std::string_view count, std::string_view top) {
+    return fmt::format("{} /{}", count, top);
+}
+
+std::string OverTop(int count, int top) {
+    return fmt::format("{} /{}", count, top);
 }
 
 void ShowShopRow(const ShopRowWidgets& widgets, const ShopRowState& state, const Converter& numbers) {
     widgets.Bonus->SetText(state.Bonus);
-    widgets.Level->SetText(fmt::format("{} / {}", numbers.NumberToString(state.Level), state.Cap));
+    widgets.Level->SetText(state.LevelText.empty()
+                               ? OverTop(numbers.NumberToString(state.Level), std::to_string(state.Cap))
+                               : state.LevelText);
     widgets.Fill->SetFill(FillProgressBar(state.Level, state.Cap));
     widgets.Buy->SetCaption(state.PriceText.empty() ? numbers.NumberToString(state.Price) : state.PriceText);
     if (widgets.Gain) widgets.Gain->SetText(state.Gain);
-    // A line at its cap has nothing left to level; its row keeps its height.
-    widgets.Bulk->SetText(state.Levels > 0 ? fmt::format("LVL UP x{}", numbers.NumberToString(state.Levels)) : " ");
+    widgets.Bulk->SetText(fmt::format("LVL UP x{}", numbers.NumberToString(state.Levels)));
     widgets.Maxed->SetActive(state.Cap - state.Level < 1);
 }
 

@@ -47,11 +47,19 @@ struct ShopRowState {
     // The price as written, for a currency counted to the hundredth; Price is then not read.
     std::string PriceText;
     std::string Gain;  // what one more level gives, on a row that says so
+    // The level over the cap as written, for a shop that writes it its own way; else the level through the number
+    // writer, over the cap.
+    std::string LevelText;
 };
 void ShowShopRow(const ShopRowWidgets& widgets, const ShopRowState& state, const Converter& numbers);
 
-// The levels that a press buys: the bulk amount, or what is left to the cap, 0 at the cap.
+// The levels that a press buys: the bulk amount, or what is left to the cap: 0 at the cap, and below 0 past it, as
+// the bulk label says.
 int LevelsToBuy(int bulk, int level, int cap);
+
+// A count over its top as the shops and the free rewards write it, the top against the stroke: "120 /300".
+std::string OverTop(std::string_view count, std::string_view top);
+std::string OverTop(int count, int top);
 
 // A one-time purchase of a shop: its title and what it gives, a price, and once bought a tick in the price's place.
 // While it is not open a cover says what opens it.

@@ -11,6 +11,7 @@
 #include "progression/Payouts.h"
 #include "shops/AdManager.h"
 #include "shops/CrystalShop.h"
+#include "shops/ShopRow.h"
 #include "shops/TokenShop.h"
 #include "ui/MenuNavigator.h"
 
@@ -124,10 +125,9 @@ void AdManager::SetAllSupplyBotTexts() {
             card.SuppliesText[particle]->SetText(
                 "+" + numbers.NumberToString(CalculateSupply(particle), {.DecimalPlaces = 1}));
     }
-    const std::string today = numbers.NumberToString(mm.SupplyBotsToday);
-    const std::string limit = numbers.NumberToString(SupplyBotDailyLimitCalc());
-    widgets.Supply.SupplyBotDailyLimitText->SetText(fmt::format("{} / {}", today, limit));
-    card.SupplyBotDailyCounterText->SetText(fmt::format("{} / {}", today, limit));
+    const std::string today = OverTop(mm.SupplyBotsToday, SupplyBotDailyLimitCalc());
+    widgets.Supply.SupplyBotDailyLimitText->SetText(today);
+    card.SupplyBotDailyCounterText->SetText(today);
     if (!BelowDailyLimitSupplyBot())
         widgets.Supply.SupplyBotDailyResetTimerText->SetText(TimeToRollover("<size=40> </size>:<size=40> </size>"));
 }

@@ -66,6 +66,7 @@ void TokenShop::ShowOutputRows() {
             state.Gain = perLevel;
         }
         state.Levels = LevelsToBuy(bulk, state.Level, state.Cap);
+        state.LevelText = OverTop(state.Level, state.Cap);
         ShowShopRow(row, state, mm.Numbers);
         row.Fill->SetFill(FillProgressBar(first, TokenTier1Max));
         row.Fill2->SetFill(FillProgressBar(second, top));
@@ -108,15 +109,19 @@ void TokenShop::ShowBotRows(TokenTab tab) {
         if (bots[line].Lock == TokenLock::UntilUnlockedWithPerk)
             row.Fill->SetColor(Covered(line) ? BarOutOfReach : TokenBotLooks()[line].Look.Accent);
         const double price = Price(line, bulk);
-        ShowShopRow(row,
-                    {.Bonus = BotValueText(line),
-                     .Level = Level(line),
-                     .Cap = Cap(line),
-                     .Levels = LevelsToBuy(bulk, Level(line), Cap(line)),
-                     .PriceText = bots[line].WholePrice ? mm.Numbers.NumberToString(static_cast<int>(price))
-                                                        : mm.Numbers.NumberToString(price, {.DecIfNeeded = 2}),
-                     .Gain = BotGainText(line)},
-                    mm.Numbers);
+        // The boost bot's Ixion and Juno rows keep a blank after the stroke.
+        const bool spaced = line == B_I || line == B_J;
+        ShowShopRow(
+            row,
+            {.Bonus = BotValueText(line),
+             .Level = Level(line),
+             .Cap = Cap(line),
+             .Levels = LevelsToBuy(bulk, Level(line), Cap(line)),
+             .PriceText = bots[line].WholePrice ? mm.Numbers.NumberToString(static_cast<int>(price))
+                                                : mm.Numbers.NumberToString(price, {.DecIfNeeded = 2}),
+             .Gain = BotGainText(line),
+             .LevelText = spaced ? fmt::format("{} / {}", Level(line), Cap(line)) : OverTop(Level(line), Cap(line))},
+            mm.Numbers);
     });
 }
 

@@ -42,7 +42,7 @@ void TokenShop::OpenTokenShopSummaryPanel() {
     for (int index = 0; index < PerTokenBotLine<int>::Count; ++index) {
         const auto line = static_cast<TokenBotLineName>(index);
         const TokenSummaryLine& row = summary.Bots[line];
-        row.Level->SetText(fmt::format("{} / {}", Level(line), Cap(line)));
+        row.Level->SetText(OverTop(Level(line), Cap(line)));
         row.Lock->SetActive(SummaryCovers(line));
         row.Fill->SetColor(ProgressColor(Level(line), Cap(line)));
     }

@@ -194,14 +194,32 @@ View SimonSaysScreen(SimonSaysWidgets& widgets) {
             Stack({Icon("close", theme::Line), Icon("close", theme::Danger).Hidden().Bind(widgets.StrikeOn[strike])});
         strikes.push_back(strike < 3 ? lamp : lamp.Hidden());
     }
+    const View flames = Row({Icon("local_fire_department", theme::Danger, theme::IconSize * 2),
+                             Icon("smart_toy", theme::Danger, theme::IconSize * 2),
+                             Icon("local_fire_department", theme::Danger, theme::IconSize * 2)})
+                            .Named("flames")
+                            .Justify(Align::Center)
+                            .Gap(theme::SmallGap)
+                            .Hidden()
+                            .Bind(widgets.FlamesOfDefeat);
     const View failed =
         Column({Heading("THREE STRIKES", theme::Danger).TextAlign(Align::Center),
-                Note("The robot wins this one. No reward this time.").TextAlign(Align::Center),
+                Note("The robot wins this one. A ticket still skips the task.").TextAlign(Align::Center),
                 ActionButton("leave", "LEAVE", theme::Danger).AnswersBack().Bind(widgets.FailedExitButton)})
             .Named("failed")
             .Gap(theme::Gap)
             .Hidden()
             .Bind(widgets.FailedExit);
+    // Behind the buttons: a red that deepens with each strike, and a flash as one is taken.
+    const View cube = Box({.Base = theme::Danger.WithAlpha(0.f), .Corner = theme::Corner})
+                          .Named("cube")
+                          .Blocking(Blocks::Nothing)
+                          .Bind(widgets.TheCube1);
+    const View cubeFlash = Box({.Base = theme::Danger.WithAlpha(0.5f), .Corner = theme::Corner})
+                               .Named("cube-flash")
+                               .Blocking(Blocks::Nothing)
+                               .Hidden()
+                               .Bind(widgets.TheCube2);
     const View status = Stack(
         {Strong("YOUR TURN").Ink(theme::Good).Named("go").TextAlign(Align::Center).Hidden().Bind(widgets.GoButton),
          Strong("WELL DONE. NOW A LONGER ONE.")
@@ -212,8 +230,9 @@ View SimonSaysScreen(SimonSaysWidgets& widgets) {
              .Bind(widgets.Simbot)});
     return Page("simon-says", widgets.Game, "SIMON SAYS",
                 {Note("Watch the robot's buttons light up, then press them in the same order.").Wrapping(),
-                 Row(strikes).Gap(theme::SmallGap).Justify(Align::Center), status, grid.Bind(widgets.Grid),
-                 ActionButton("start", "START", TaskInk).Bind(widgets.StartButton), failed});
+                 Row(strikes).Gap(theme::SmallGap).Justify(Align::Center), status,
+                 Stack({cube, cubeFlash, grid.Padding(theme::SmallGap).Bind(widgets.Grid)}),
+                 ActionButton("start", "START", TaskInk).Bind(widgets.StartButton), flames, failed});
 }
 
 }  // namespace orvak

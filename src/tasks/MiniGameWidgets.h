@@ -67,6 +67,9 @@ struct SimonSaysWidgets {
     Node* Simbot = nullptr;    // the robot between stages
     Node* Grid = nullptr;
     std::array<Node*, 5> StrikeOn{};
+    Image* TheCube1 = nullptr;  // red behind the buttons, deeper with each strike
+    Node* TheCube2 = nullptr;   // flashes once for each strike
+    Node* FlamesOfDefeat = nullptr;
     Node* FailedExit = nullptr;
     Button* FailedExitButton = nullptr;
 };

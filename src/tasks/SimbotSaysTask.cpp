@@ -2,6 +2,7 @@
 
 #include "core/TimedRoutines.h"
 #include "engine/Widgets.h"
+#include "kit/Theme.h"
 #include "tasks/TaskSelectorAndRewards.h"
 
 namespace orvak {
@@ -27,6 +28,9 @@ void SimbotSaysTask::SetInitialConditions() {
     widgets.StartButton->Show();
     widgets.Grid->Show();
     widgets.FailedExit->Hide();
+    widgets.FlamesOfDefeat->Hide();
+    widgets.TheCube2->Hide();
+    widgets.TheCube1->SetColor(theme::Danger.WithAlpha(0.f));
     widgets.Simbot->Hide();
     panel.Decline->Show();
     currentStage = 0;
@@ -76,6 +80,7 @@ void SimbotSaysTask::UserSelectButton(int button) {
     userList.push_back(button);
     if (userList.back() != aiList[userList.size() - 1]) {
         ++strikes;
+        StruckCube();
         WrongMove();
         userList.clear();
         ShowStrikes();
@@ -117,13 +122,22 @@ Routine SimbotSaysTask::StagePassed() {
     Run(NextRound());
 }
 
-// Lost: the way out is the failure's own.
+// The red behind the buttons deepens with each strike, 0.08, 0.43 and 0.78, and flashes once for each, the quicker the
+// more there are.
+void SimbotSaysTask::StruckCube() {
+    widgets.TheCube1->SetColor(
+        theme::Danger.WithAlpha(static_cast<float>(strikes) * 1.05f / static_cast<float>(MaxStrikes) - 0.27f));
+    const float x = 3.f * static_cast<float>(strikes) - 1.f;
+    Run(FlashObject(Seconds(1.4f / x), *widgets.TheCube2, strikes, Seconds(0.7f / x)));
+}
+
+// Lost: the way out is the failure's own, and a ticket may still skip the task.
 void SimbotSaysTask::Loss() {
+    widgets.FlamesOfDefeat->Show();
     mm.TSR->FailedTask();
     widgets.Grid->Hide();
     widgets.GoButton->Hide();
     panel.Decline->Hide();
-    mm.TSR->CoverSkip();
     widgets.FailedExit->Show();
 }
 

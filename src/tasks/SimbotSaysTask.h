@@ -27,6 +27,7 @@ private:
     void SetInitialConditions();
     void EnableButtons(bool enabled);
     void ShowStrikes();
+    void StruckCube();
     Routine NextRound();
     Routine Replay();
     Routine StagePassed();

@@ -124,7 +124,7 @@ void TaskSelectorAndRewards::TaskTimerTick() {
         mm.TaskButtonActive = true;
         TaskButtonSetter();
     }
-    if (!mm.CooldownsHidden_Tasks) widgets.TaskTimerText1->SetText(CountdownText(Seconds(mm.TaskCountdown)));
+    if (!mm.CooldownsHidden_Tasks) widgets.TaskTimerText1->SetText(mm.Numbers.NumberToString(mm.TaskCountdown));
 }
 
 int TaskSelectorAndRewards::TotalTaskTimer() const {
@@ -143,7 +143,7 @@ void TaskSelectorAndRewards::CheckEverything() {
 
 void TaskSelectorAndRewards::ShowTaskCooldown(bool shown) {
     widgets.TaskButtonShadow->SetActive(shown);
-    if (shown) widgets.TaskTimerText1->SetText(CountdownText(Seconds(mm.TaskCountdown)));
+    if (shown) widgets.TaskTimerText1->SetText(mm.Numbers.NumberToString(mm.TaskCountdown));
 }
 
 void TaskSelectorAndRewards::CheckToolbeltButton() {
@@ -178,6 +178,7 @@ void TaskSelectorAndRewards::SetTaskCenterCanvasConditions() {
     mm.MN->isOnMainScreenBool = false;
     mm.RM->PauseRendering();
     mm.MN->Canvas1GroupDisable();
+    mm.BS->HidePostProcessing();
     mm.BS->TempSetFPStoAtLeast60();
 }
 
@@ -495,7 +496,6 @@ void TaskSelectorAndRewards::SetSkipTaskButtonColor() {
 void TaskSelectorAndRewards::SkipTaskFunction() {
     if (mm.TaskTickets <= 0) return;
     --mm.TaskTickets;
-    ++mm.TaskTicketsUsed;
     CloseAllTaskPanels();
     CloseEffectMessages();
     GotOneWrong = true;

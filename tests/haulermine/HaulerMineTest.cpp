@@ -3,6 +3,7 @@
 #include "haulermine/HaulerMineBase.h"
 #include "haulermine/HaulerMineNavigation.h"
 #include "support/Saves.h"
+#include "ui/MenuNavigator.h"
 
 // The hauler mine by taps, with the game's own table: lanes every 4 hours, lane 0 paying 3 rare dirt from its first
 // slot, milestone 0 opening layer 1 for 3 rare dirt, the mine for 1500 tokens.
@@ -114,6 +115,14 @@ TEST_F(HaulerMineByTaps, BoughtItFillsPaysItsLaneOpensTheNextWithAMilestoneAndSt
     EXPECT_FALSE(game.CanTap("hauler-mine/lane-0/claim"));
     EXPECT_FALSE(game.Shows("hauler-mine/lane-0/claimed"));
     EXPECT_FALSE(DotsOn());
+
+    // Leaving the mine's page closes the whole hub, which opens on its own page again.
+    game.Back();
+    EXPECT_FALSE(mm.MN->IsOpen(Menu::AdHub));
+    EXPECT_FALSE(mm.MN->IsOpen(Menu::TokenUpgrades));
+    game.Tap("main/tokens");
+    EXPECT_TRUE(mm.MN->IsOpen(Menu::AdHub));
+    EXPECT_FALSE(mm.MN->IsOpen(Menu::TokenUpgrades));
 }
 
 TEST_F(HaulerMineByTaps, ShortOfTokensTheMineStaysForSale) {
@@ -146,6 +155,7 @@ TEST_F(HaulerMineByTaps, TheStartingDirtIsTenAnEventGivenOnceAndAnnouncedOnce) {
     EXPECT_EQ(game.Text("hauler-starting-dirt/amount"), "30 Rare Dirt");
     game.Tap("hauler-starting-dirt/continue");
     game.Back();
+    OpenGrowthTab();
     game.Tap("tokens/growth/hauler-mine");
     EXPECT_FALSE(game.Shows("hauler-starting-dirt"));
 }
@@ -211,6 +221,9 @@ TEST(HaulerMineAway, TheWelcomeBackAddsTheTimeAwayOnceCappedAsOfflineProgressIs)
         EXPECT_EQ(game.Text("hauler-offline/amount"), shown);
         game.Tap("hauler-offline/continue");
         game.Back();
+        game.Tap("main/tokens");
+        game.Tap("bot-hub/token-shop");
+        game.Tap("tokens/tabs/growth");
         game.Tap("tokens/growth/hauler-mine");
         EXPECT_FALSE(game.Shows("hauler-offline")) << "shown once";
     }

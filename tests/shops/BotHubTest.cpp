@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "core/TimeText.h"
 #include "harness/TestGame.h"
 #include "loop/OfflineIncome.h"
 #include "particles/Market.h"
@@ -37,11 +36,14 @@ TEST(BotHub, OverAnHourTheBotsSummonAndRestartByThemselvesAndShowTheirTimers) {
     const int left = mm.SupplyBotCooldownLeftAmt, boostLeft = mm.BBBotTimeLeftAmt;
     game.Run(100s);
     game.Tap("main/tokens");
-    EXPECT_EQ(game.Text("bot-hub/supply/timer"), CountdownText(Seconds(left - 100)));
-    EXPECT_EQ(game.Text("main/rewards/supply-bot/shadow/timer"), CountdownText(Seconds(left - 100)));
+    // 420 s and 1,200 s, less the first tick and these 100 s.
+    ASSERT_EQ(left, 419);
+    ASSERT_EQ(boostLeft, 1'199);
+    EXPECT_EQ(game.Text("bot-hub/supply/timer"), "319");
+    EXPECT_EQ(game.Text("main/rewards/supply-bot/shadow/timer"), "319\n");
     const auto& fill = static_cast<const Image&>(*game.Find<Node>("bot-hub/supply/fill").Children().front());
     EXPECT_NEAR(fill.Fill(), (left - 100) / 420.0, 1e-6);
-    EXPECT_EQ(game.Text("bot-hub/boost/timer"), CountdownText(Seconds(boostLeft - 100)));
+    EXPECT_EQ(game.Text("bot-hub/boost/timer"), "1,099");
     game.Back();
 
     game.Run(3500s);
@@ -52,7 +54,7 @@ TEST(BotHub, OverAnHourTheBotsSummonAndRestartByThemselvesAndShowTheirTimers) {
     EXPECT_TRUE(mm.BBBot_Active);
     EXPECT_EQ(mm.AdMan->CashBonus(), 100) << "the boost never lapses";
     game.Tap("main/tokens");
-    EXPECT_EQ(game.Text("bot-hub/supply/today"), "9 / 80");
+    EXPECT_EQ(game.Text("bot-hub/supply/today"), "9 /80");
     EXPECT_EQ(game.Text("bot-hub/supply/cooldown"), "7m");
     EXPECT_EQ(game.Text("bot-hub/boost/duration"), "20m");
     EXPECT_EQ(game.Text("bot-hub/boost/cash"), "x2.00");
@@ -158,7 +160,7 @@ TEST(Chests, ComeEveryFewMinutesAndAreCollectedInTheSameSecond) {
     EXPECT_EQ(mm.RareChestClickedAmt, 1);
     EXPECT_EQ(mm.Premium - crystals, 8) << "a chest; the supply bot's next is at 420 s";
     EXPECT_GE(mm.A_Amt(), energy + alphaPerSec * (360 + 120)) << "a chest's two minutes on top of the six";
-    EXPECT_EQ(game.Text("main/rewards/basic-chest/shadow/count"), "2 / 100");
+    EXPECT_EQ(game.Text("main/rewards/basic-chest/shadow/count"), "2 /100");
     EXPECT_FALSE(game.Shows("main/rewards/basic-chest/ready"));
 }
 
@@ -186,7 +188,7 @@ TEST(Chests, AtTheirDailyLimitsTheBotsAndChestsStopSaySoAndStartAgainAfterTheRol
     game.Tap("basic-chest/cancel");
     game.Tap("main/tokens");
     EXPECT_TRUE(game.Shows("bot-hub/supply/limit"));
-    EXPECT_EQ(game.Text("bot-hub/supply/limit/count"), "80 / 80");
+    EXPECT_EQ(game.Text("bot-hub/supply/limit/count"), "80 /80");
     game.Back();
 
     PastMidnight(game);

@@ -44,7 +44,7 @@ TEST_F(CrystalMenus, TheTutorialsCrystalsBuyFiveAlphaOutputLevelsThatRaiseItsOut
     EXPECT_EQ(mm.Out_Level[Alpha], 5) << "the sixth finds nothing left to pay with";
     EXPECT_EQ(mm.Premium, 0);
     EXPECT_EQ(game.Text("crystals/amount"), "0");
-    EXPECT_EQ(game.Text("crystals/output/alpha/level"), "5 / 300");
+    EXPECT_EQ(game.Text("crystals/output/alpha/level"), "5 /300");
     EXPECT_EQ(game.Text("crystals/output/alpha/bonus"), "+50%");
     // 1 + 5 × 10 / 100
     EXPECT_THAT(AlphaOutput(), IsAbout(before * 1.5));
@@ -94,12 +94,12 @@ TEST_F(CrystalMenus, TheMenuOpensOnTheOutputTabAndOnlyTheShownTabIsRefreshed) {
 
     mm.Out_Level[Alpha] = 51;  // bought elsewhere: the hidden output tab keeps what it showed
     game.Tap("crystals/cost/alpha/buy");
-    EXPECT_EQ(game.Text("crystals/output/alpha/level"), "50 / 300");
+    EXPECT_EQ(game.Text("crystals/output/alpha/level"), "50 /300");
 
     game.Back();
     game.Tap("premium/upgrades");
     EXPECT_TRUE(game.Shows("crystals/output"));
-    EXPECT_EQ(game.Text("crystals/output/alpha/level"), "51 / 300");
+    EXPECT_EQ(game.Text("crystals/output/alpha/level"), "51 /300");
 }
 
 // With singularity item 18 the player picks how many levels a tap buys; near the cap it buys what is left.
@@ -129,7 +129,7 @@ TEST_F(CrystalMenus, TheMultiBuyControlComesWithItem18AndStaysOffTheOneTimerTab)
     game.Tap("crystals/output/alpha/buy");
     EXPECT_EQ(mm.Out_Level[Alpha], 300);
     EXPECT_TRUE(game.Shows("crystals/output/alpha/maxed"));
-    EXPECT_EQ(game.Text("crystals/output/alpha/bulk"), " ") << "nothing left to level";
+    EXPECT_EQ(game.Text("crystals/output/alpha/bulk"), "LVL UP x0") << "nothing left to level";
 
     game.Tap("crystals/tabs/one-timers");
     EXPECT_FALSE(game.Shows("crystals/multi-buy"));
@@ -258,7 +258,7 @@ TEST_F(CrystalMenus, TheSummaryColoursEachLineByHowFarItHasComeAndAlwaysCoversTh
     EXPECT_EQ(mark("output/alpha"), Color::Rgb(0x407E4A)) << "at its cap";
     EXPECT_EQ(mark("output/energy-price"), Color::Rgb(0x616647));
     EXPECT_EQ(mark("output/beta"), Color::Rgba(0x404040AF)) << "not begun";
-    EXPECT_EQ(game.Text("crystal-summary/output/energy-price/level"), "7 / 1000");
+    EXPECT_EQ(game.Text("crystal-summary/output/energy-price/level"), "7 /1000");
 
     EXPECT_FALSE(game.Shows("crystal-summary/output/all-particles/lock")) << "level 4 shows it here, not in the shop";
     EXPECT_TRUE(game.Shows("crystal-summary/cost/all-particles/lock"));

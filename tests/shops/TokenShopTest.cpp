@@ -61,7 +61,7 @@ TEST_F(TokenShopByTaps, AnOutputLevelRaisesItsParticlesOutputAndTheTokensThatCov
     EXPECT_EQ(mm.AllTimeTokensUsed, 2.01);
     EXPECT_EQ(game.Text("tokens/amount"), "0");
     EXPECT_EQ(game.Text("tokens/output/alpha/bonus"), "+2%");
-    EXPECT_EQ(game.Text("tokens/output/alpha/level"), "2 / 1000");
+    EXPECT_EQ(game.Text("tokens/output/alpha/level"), "2 /1000");
     EXPECT_EQ(game.Text("tokens/output/alpha/buy"), "1.02");
     EXPECT_THAT(AlphaOutput(), IsAbout(before * 1.02));
 }
@@ -79,7 +79,7 @@ TEST_F(TokenShopByTaps, ThePressThatFillsTheFirstTierStopsThereAndTheNextBuysThe
     EXPECT_EQ(mm.TokenCash_Out2Lvl, 0);
     EXPECT_DOUBLE_EQ(mm.Tokens, 945.15);
     EXPECT_TRUE(game.Shows("tokens/output/cash/star"));
-    EXPECT_EQ(game.Text("tokens/output/cash/level"), "1,000 / 1500");
+    EXPECT_EQ(game.Text("tokens/output/cash/level"), "1000 /1500");
     EXPECT_EQ(game.Text("tokens/output/cash/gain"), "+1% PER LEVEL (COMPOUNDING)");
 
     // Second-tier levels 0 … 9: 10 × 11 + 3 × 45
@@ -123,7 +123,7 @@ TEST_F(TokenShopByTaps, TheOtherTabsAndTheSummaryOpenWithTheFiveHundredthOutputL
     game.Tap("main/tokens");
     game.Tap("bot-hub/summary");
     EXPECT_TRUE(game.Shows("token-summary"));
-    EXPECT_EQ(game.Text("token-summary/supply-bot/crystals/level"), "1 / 31");
+    EXPECT_EQ(game.Text("token-summary/supply-bot/crystals/level"), "1 /31");
 }
 
 TEST_F(TokenShopByTaps, EveryTabSwitchSaves) {

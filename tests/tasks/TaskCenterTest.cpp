@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "effects/VFXManager.h"
+#include "engine/Effect.h"
 #include "loop/CameraMode.h"
 #include "particles/Market.h"
 #include "particles/Producer.h"
@@ -14,12 +16,23 @@ namespace {
 
 using TaskCenter = TaskGame;
 
+// The station's haze goes while the center covers it, and comes back as the settings have it.
+TEST_F(TaskCenter, TheHazeGoesWhileTheCenterIsOpen) {
+    const Effect& alpha = mm.RM->EffectOf(Particle::Alpha);
+    const float haze = alpha.SeenThrough->Glow.Intensity;
+    ASSERT_GT(haze, 0);
+    game.Tap("main/task");
+    EXPECT_EQ(alpha.SeenThrough->Glow.Intensity, 0);
+    game.Back();
+    EXPECT_EQ(alpha.SeenThrough->Glow.Intensity, haze);
+}
+
 TEST_F(TaskCenter, TheCountdownRestartsOneTickAfterZeroAndTasksDoNotPileUp) {
     mm.TaskCountdown = 0;
     game.Run(1s);
     EXPECT_TRUE(game.Shows("main/task"));
     EXPECT_EQ(mm.TaskCountdown, 360);
-    EXPECT_EQ(game.Text("main/countdown"), "6:00");
+    EXPECT_EQ(game.Text("main/countdown"), "360");
 
     game.Tap("main/task");
     game.Tap("tasks/decline");
@@ -37,7 +50,7 @@ TEST_F(TaskCenter, TheCountdownRestartsOneTickAfterZeroAndTasksDoNotPileUp) {
     mm.TaskCountdown = 0;
     game.Run(1s);
     EXPECT_EQ(mm.TaskCountdown, 324);
-    EXPECT_EQ(game.Text("main/countdown"), "5:24");
+    EXPECT_EQ(game.Text("main/countdown"), "324");
 }
 
 TEST_F(TaskCenter, TheDrawPicksByWeightAndMemoryCardsTakeZero) {
@@ -210,8 +223,10 @@ TEST_F(TaskCenter, ATicketPackBoughtWithCrystalsSkipsTheNextTask) {
     game.Tap("ticket-shop/cancel");
 
     NextDraw(99, 0, 101);
+    mm.TaskTicketsUsed = 4;  // an older game's count, which a skip leaves as it is
     game.Tap("task-tickets/skip");
     EXPECT_EQ(mm.TaskTickets, 2);
+    EXPECT_EQ(mm.TaskTicketsUsed, 4);
     EXPECT_EQ(mm.BaseTasksDone, 1);
     EXPECT_EQ(mm.TimeSkip12, 1);
     EXPECT_FALSE(game.Shows("tile-order"));

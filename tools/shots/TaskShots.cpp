@@ -6,6 +6,7 @@
 #include "shots/Shots.h"
 #include "tasks/EnterPasswordTask.h"
 #include "tasks/RPGTask.h"
+#include "tasks/SimbotSaysTask.h"
 #include "tasks/TaskSelectorAndRewards.h"
 
 namespace orvak {
@@ -39,6 +40,24 @@ auto Playing(int draw, std::function<void(TestGame&)> then = nullptr) {
     };
 }
 
+// Simon's board after `strikes` wrong presses, the last one's flash over.
+auto SimonStruck(int strikes) {
+    return [=](TestGame& game) {
+        Prepare(game);
+        game.Tap("main/task");
+        game.platform.NextRandoms.push_back(150.5 / 401);
+        game.Tap("tasks/simon");
+        game.Run(1s);
+        game.Tap("simon-says/start");
+        const SimbotSaysTask& simon = game.mm.TSR->SimonSays();
+        for (int strike = 0; strike < strikes; ++strike) {
+            for (int frame = 0; frame < 400 && !simon.Answering(); ++frame) game.Run(0.05s);
+            game.Tap("simon-says/buttons/button-" + std::to_string((simon.Sequence()[0] + 1) % 6 + 1));
+        }
+        game.Run(2s);
+    };
+}
+
 const Shots shots{
     {"task-center",
      [](TestGame& game) {
@@ -61,6 +80,8 @@ const Shots shots{
                                     for (int tap = 0; tap < 2; ++tap) game.Tap("data-input/plus-one");
                                 })},
     {"task-quiz", Playing(350)},
+    {"task-simon-says-struck", SimonStruck(2)},
+    {"task-simon-says-lost", SimonStruck(3)},
     {"task-reward", Playing(150,
                             [](TestGame& game) {
                                 game.platform.NextRandoms.push_back(0.7);
