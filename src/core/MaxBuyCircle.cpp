@@ -23,7 +23,8 @@ void MaxBuyCircle::Frame(Seconds elapsed) {
     FB.Advance(elapsed, mm.PItem[6]);
     for (HoldTimer* timer : {&SS, &AS, &TUT, &RCDs, &AQM, &PQC, &PSM, &DESSM, &QQ, &LSE}) timer->Advance(elapsed);
 
-    widgets.MaxBuyCircleObj->SetActive(MBC.Progress() > 0);
+    // Shown for the whole hold: without item 15 it stays empty, and the release buys the bulk amount.
+    widgets.MaxBuyCircleObj->SetActive(MBC.IsRunning());
     widgets.MaxBuyCircleImage->SetFill(MBC.Progress());
 }
 

@@ -113,7 +113,8 @@ void Research::Start() {
                                           .Owned = [this, research] { return mm.AUP[research]; },
                                           .Buy = [this, research](int) { BuyResearch(research); },
                                           .PriceStyle = WholeCash,
-                                          .Automated = std::move(automated)});
+                                          .Automated = std::move(automated),
+                                          .Pair = theme::ResearchTints});
     }
     mm.Auto->AddToggleBar(AutoRow::Research, Menu::Research, widgets.Automation);
     // One research a firing, and the count of those done is shown again.

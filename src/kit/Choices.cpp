@@ -100,9 +100,14 @@ View OptionRow(std::string name, std::string_view title, std::string_view note,
         .Named(std::move(name));
 }
 
-View SwitchRow(std::string name, std::string_view title, std::string_view note) {
-    const View on = Switch(true);
-    const View off = Switch(false);
+View SwitchRow(std::string name, std::string_view title, std::string_view note, bool worded) {
+    const auto mark = [worded](bool on) {
+        if (!worded) return Switch(on);
+        return Row({Strong(on ? "ON" : "OFF").Ink(on ? theme::Accent : theme::QuietText), Switch(on)})
+            .Gap(theme::SmallGap);
+    };
+    const View on = mark(true);
+    const View off = mark(false);
     const View row = AsRowCard(View::Of<Toggle>(CardSurface()).With({TitleAndNote(title, note).Grow(), on, off}));
     row.As<Toggle>().SetMarks(on.As(), off.As());
     return row.Named(std::move(name));

@@ -75,8 +75,9 @@ View FoldAllRow(const View& lead, Button*& openAll, Button*& closeAll);
 // An option's card. The note, which may be empty, says what it does.
 View OptionRow(std::string name, std::string_view title, std::string_view note,
                const std::vector<Segments::Choice>& choices, Segments*& segments);
-View SwitchRow(std::string name, std::string_view title, std::string_view note);  // a Toggle
-View SmallSwitch(std::string name, std::string_view title);                       // a Toggle, beside a heading
+// A Toggle. A worded one says "ON" or "OFF" beside its switch.
+View SwitchRow(std::string name, std::string_view title, std::string_view note, bool worded = false);
+View SmallSwitch(std::string name, std::string_view title);  // a Toggle, beside a heading
 // A Toggle drawn as a gray box that a tick fills, before its words.
 View CheckRow(std::string name, std::string_view title, std::string_view note);
 View SliderRow(std::string name, std::string_view title, Slider::Range range, Slider*& slider, Label*& value);

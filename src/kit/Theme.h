@@ -59,10 +59,11 @@ inline constexpr TintPair ConversionTints{Affordable, Color::Rgb(0x999999)};
 inline constexpr TintPair CompanionTints{Affordable, Color::Rgb(0xA4A4A4)};
 inline constexpr TintPair BuyAllTints{Color::Rgb(0x6F6F6F), Color::Rgb(0x4F4F4F), true};
 
-// Groups that wear a colour: Corvus's funding projects, the colony's emblem milestones, and a line paid in a particle
-// (the City's investments, the Egetuarium's artifacts, the colony's emblems), in that particle's pair. Gamma, Helion
-// and Juno have none, and tint as any buy button.
+// Groups that wear a colour: Corvus's funding projects, the researches and the Data Cube milestones, the colony's
+// emblem milestones, and a line paid in a particle (the City's investments, the Egetuarium's artifacts, the colony's
+// emblems), in that particle's pair. Gamma, Helion and Juno have none, and tint as any buy button.
 inline constexpr TintPair FundingTints{Color::Rgb(0x9C7DB2), Unaffordable, true};
+inline constexpr TintPair ResearchTints{Good, Unaffordable, true};
 inline constexpr TintPair EmblemMilestoneTints{Color::Rgb(0x95DDAB), Color::Rgb(0x484848), true};
 inline constexpr std::array<TintPair, 10> ParticleTints{{
     {Color::Rgb(0xFF7373), Color::Rgb(0x664248), true},

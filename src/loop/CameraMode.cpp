@@ -14,7 +14,6 @@
 namespace orvak {
 namespace {
 
-constexpr Seconds HintTime = 5s;
 constexpr Seconds HoldToLeaveTime = 1s;
 
 }  // namespace
@@ -37,7 +36,7 @@ CameraMode::CameraMode(MM& mm, const CameraModeWidgets& widgets)
     widgets.Exit->OnRelease += [&mm] { mm.MBC->DESSM.Stop(); };
 
     widgets.SecretButton->OnClick += [&mm, message = widgets.SecretMessage] {
-        message->SetActive(!message->IsActive());
+        message->Show();
         mm.ACHSecret01 = true;
     };
 }
@@ -72,14 +71,13 @@ void CameraMode::CameraButtonFunction() {
     const bool orbits = mm.particleRotationEnabled;
     widgets.OrbitControls->SetActive(orbits && !blank);
     widgets.cameraModeReturnButton->SetActive(orbits && !mm.returnButtonInCameraModeDisabled);
+    // Until camera mode is left. A blank screen has no orbit controls, whose gestures the card tells of.
     widgets.cameraModeInfoPopUp->SetActive(orbits && !blank);
     widgets.UnhideCanvas->Show();
-    hint = Run(DelayedDisableObjects(HintTime, {widgets.cameraModeInfoPopUp}));
 }
 
 void CameraMode::UnhideCanvasFunction() {
     if (!cameraModeActive()) return;
-    hint.Stop();
     widgets.UnhideCanvas->Hide();
     mm.RM->FillScreen(false);
     mm.MN->Canvas1GroupEnable();

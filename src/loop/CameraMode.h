@@ -62,7 +62,7 @@ private:
 
     const CameraModeWidgets widgets;
     ScreenSaver exit;
-    RoutineHandle hint, holdToLeave;
+    RoutineHandle holdToLeave;
     std::int64_t SSStartTime = 0;  // by the trusted clock; 0 while nothing is timed
 };
 

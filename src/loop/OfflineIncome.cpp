@@ -112,8 +112,7 @@ void OfflineIncome::CalculateTimeAway(Return kind) {
         HideWelcome();
     } else if (mm.TimeOfSave < DateTime(1s)) {
         AwayTimeInSec = 0s;
-        ShowWelcome("", "ERROR WITH PREVIOUS SAVE", "It doesn't say when it was made, so no time away can be paid.",
-                    "CONTINUE");
+        ShowWelcome("", "ERROR WITH PREVIOUS SAVE", "", "CONTINUE");
         Run(TempDisableButtons(3s, {widgets.WelcomeBackButton}));
     } else if (AwayTimeRecalc(); AwayTimeInSec >= ShortestPaidAbsence) {
         const int cap = MaxOfflineHrs();

@@ -172,11 +172,11 @@ void Market::SetSellText() {
 }
 
 void Market::SetSheetTexts() {
-    // A price below one shows up to four decimals, so that every purchase of the line visibly moves it. "$" is Cash's
-    // sign, as on the resource column.
-    widgets.EnergyPrice.Value->SetText("1 Energy = " + PreciseText(mm.Numbers, FinalEnergyPrice()) + "$");
-    widgets.Buyers.Value->SetText(mm.Numbers.NumberToString(Buyers, TwoDecimalsIfNeeded)
-                                  + (Buyers == BD::One ? " buyer" : " buyers"));
+    // "$" is Cash's sign, as on the resource column. Two decimals read 0.01 for the first levels of the price, so the
+    // note under the lines gives it to four: there each purchase of the line is seen to pay.
+    widgets.EnergyPrice.Value->SetText("1 Energy = " + mm.Numbers.NumberToString(FinalEnergyPrice(), TwoDecimals)
+                                       + "$");
+    widgets.Buyers.Value->SetText(mm.Numbers.NumberToString(Buyers, TwoDecimals) + " Buyer(s)");
     widgets.SaleNote->SetText(fmt::format("One Energy sells for {} Cash, so selling now pays {}.",
                                           PreciseText(mm.Numbers, FinalEnergyPrice()),
                                           mm.Numbers.NumberToString(SellEnergyAmt, TwoDecimals)));

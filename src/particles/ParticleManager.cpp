@@ -89,8 +89,7 @@ void ParticleManager::CheckUnlockedParticles() {
         card.SelectedMark->SetActive(particle == mm.ParticleSelected);
         if (!card.Overlay) continue;
         card.Overlay->SetActive(!mm.Unlocked[particle]);
-        // Juno's price is past the suffixes, so the whole list is written as it is.
-        card.Unlock->SetCaption(mm.Numbers.NumberToString(UnlockCost(particle), {.Scientific = true}));
+        card.Unlock->SetCaption(mm.Numbers.NumberToString(UnlockCost(particle)));
         if (!mm.Unlocked[particle]) continue;
         mm.RM->UpdateAll(particle);
         mm.Producers[particle]->TextUpdater(false);

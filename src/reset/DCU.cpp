@@ -63,7 +63,8 @@ void DCU::Start() {
                        .Price = [this, number](int) { return CostFinal(number); },
                        .Owned = [this, number] { return mm.DCUP[number]; },
                        .Buy = [this, number](int) { BuyDCM(number); },
-                       .PriceStyle = number == 1 ? TwoDecimals : NumberStyle{}});
+                       .PriceStyle = number == 1 ? TwoDecimals : NumberStyle{},
+                       .Pair = theme::ResearchTints});
     }
     for (int tier = 1; tier <= DCMTierCount; ++tier) {
         SolidButton* buyAll = widgets.Tiers[tier].BuyAll;

@@ -55,12 +55,12 @@ FirstRunPopUps::FirstRunPopUps(MM& mm, const PopUpWidgets& widgets) : Manager(mm
     }
 }
 
-// One at a time, so that no card shows round the edges of another.
+// Each until it is seen, stacked so that the refit comes first and the Singularity last.
 void FirstRunPopUps::CheckIfPopUpsSeen() {
     widgets.firstPopUp.Panel->SetActive(!mm.popUpMainSeen);
     widgets.firstPopUp.Close->SetInteractable(checkedToggle[0] && checkedToggle[1]);
-    widgets.secondPopUp.Panel->SetActive(mm.popUpMainSeen && !mm.popUpMain2Seen);
-    widgets.singularityPopUp.Panel->SetActive(mm.popUpMainSeen && mm.popUpMain2Seen && !mm.popUpSingularitySeen);
+    widgets.secondPopUp.Panel->SetActive(!mm.popUpMain2Seen);
+    widgets.singularityPopUp.Panel->SetActive(!mm.popUpSingularitySeen);
     if (mm.popUpMainSeen && mm.popUpMain2Seen && mm.popUpSingularitySeen) {
         mm.Panels->Close(OwnPanel::Notices);
     } else {

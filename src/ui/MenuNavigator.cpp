@@ -142,10 +142,11 @@ void MenuNavigator::PostResetEventBatcher(bool singularityReset) {
 void MenuNavigator::OpenAnUpgradeMenuCanvasSetter() {
     mm.MBC->StopMaxBuy();
     mm.holdToBuy->StopAllHolds();
+    // Under the player menu, and what opens over it, the particles go on as they were.
     if (aMiscRendMenuIsOpen()) {
         mm.RM->UnPauseRendering();
         mm.RM->MainParticleVFX_Off();
-    } else {
+    } else if (!IsOpen(Menu::Player)) {
         mm.RM->PauseRendering();
     }
     Canvas1GroupDisable();

@@ -57,7 +57,10 @@ View SettingsScreen(PanelWidgets& widgets, Label*& tip, MM& mm) {
 }
 
 void SettingsMenu::Start() {
-    mm.MN->Attach(Menu::Settings, {widgets, [this] { mm.monologueInOptionsMenu->Initialize(); }});
+    mm.MN->Attach(Menu::Settings, {widgets, [this] {
+                                       (void)mm.SS->SaveGame(mm.SGS->FullyInitialized);
+                                       mm.monologueInOptionsMenu->Initialize();
+                                   }});
     for (const Entry& entry : Entries)
         mm.MN->Opens(dynamic_cast<Button&>(*widgets.Panel->Find(entry.Name)), entry.Leads);
 }

@@ -48,6 +48,27 @@ TEST_F(Services, APressIsATapThenNothingThenABuyMax) {
     EXPECT_FALSE(circle.MBCDelay());
 }
 
+TEST_F(Services, TheCircleShowsForTheWholeHoldEvenWhenItCannotFill) {
+    MaxBuyCircleWidgets widgets;
+    ui.Add(MaxBuyCircleScreen(widgets));
+    MaxBuyCircle circle(mm, widgets);
+    auto& button = static_cast<Button&>(ui.Add(View::Of<Button>().Named("buy")));
+    circle.MBC.Bind(button, [] {});
+
+    for (const bool hasItem : {false, true}) {
+        mm.PItem[15] = hasItem;
+        ui.Press("buy");
+        ui.Run(0.2s);
+        EXPECT_TRUE(widgets.MaxBuyCircleObj->IsActive()) << hasItem;
+        EXPECT_EQ(widgets.MaxBuyCircleImage->Fill(), 0) << hasItem;
+        ui.Run(1s);
+        EXPECT_TRUE(widgets.MaxBuyCircleObj->IsActive() || hasItem) << "no item: the hold never ends by itself";
+        ui.Release();
+        ui.Run(0.1s);
+        EXPECT_FALSE(widgets.MaxBuyCircleObj->IsActive()) << hasItem;
+    }
+}
+
 TEST_F(Services, AHoldEndsWhenItsButtonGoesAndMayHaveNothingToDo) {
     MaxBuyCircleWidgets widgets;
     ui.Add(MaxBuyCircleScreen(widgets));

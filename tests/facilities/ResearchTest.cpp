@@ -74,7 +74,7 @@ TEST_F(Researches, TheirButtonsAreBrightExactlyWhileCashCoversThePrice) {
     EXPECT_EQ(game.Find<Image>(Buy(2)).Tint(), theme::Unaffordable);
     mm.Cash_Amt = Sum(2, 2);
     game.Run(1s);
-    EXPECT_EQ(game.Find<Image>(Buy(2)).Tint(), theme::Affordable);
+    EXPECT_EQ(game.Find<Image>(Buy(2)).Tint(), Color::Rgb(0x95DDAB));
 }
 
 // Tier 2 is researches 6 to 10.

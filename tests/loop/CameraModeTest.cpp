@@ -148,9 +148,24 @@ TEST_F(CameraModeTest, LongStaysAreAchievements) {
 }
 
 TEST_F(CameraModeTest, TheHiddenMessageIsAnAchievement) {
-    Tap("main/xp/secret");
-    EXPECT_EQ(Text("main/xp/secret"), "SECRET....");
+    for (int tap = 1; tap <= 2; ++tap) {
+        Tap("main/xp/secret");
+        EXPECT_EQ(Text("main/xp/secret"), "SECRET....") << "a second tap leaves it shown";
+    }
     EXPECT_TRUE(mm.ACHSecret01);
+}
+
+// The card of gestures stays while the particle can be turned, and isn't there when there is nothing to turn.
+TEST_F(CameraModeTest, TheGesturesStayShownUntilCameraModeIsLeft) {
+    Tap("main/camera");
+    Run(30s);
+    EXPECT_TRUE(Shows("camera/help"));
+    Tap("camera/return");
+    EXPECT_FALSE(Shows("camera/help"));
+
+    mm.BatteryALLCompleteDisable = true;
+    Tap("main/camera");
+    EXPECT_FALSE(Shows("camera/help"));
 }
 
 }  // namespace

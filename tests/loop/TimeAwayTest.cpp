@@ -144,6 +144,7 @@ TEST(TimeAway, WithNoSaveFileOrNoTimeInItTheGameGoesOnUnpaid) {
     TestGame undated(machine);
     GoToWelcome(undated);
     EXPECT_EQ(undated.Text("welcome/time"), "ERROR WITH PREVIOUS SAVE");
+    EXPECT_EQ(undated.Text("welcome/message"), "");
     undated.Run(3s);
     undated.Tap("welcome/continue");
     EXPECT_NEAR(SecondsOfEnergy(undated), 3, 1e-3);

@@ -99,8 +99,8 @@ TEST_F(CloudSlots, ASaveRefillsItsRowEvenWhenItFailsAndALoadTakesTheGameLastRead
 }
 
 TEST_F(CloudSlots, AServerThatDiesDuringTheReadsLeavesTheRowsAndThePlay) {
-    mm.TimeOfSave = sys_seconds(1'700'000'000s);
     OpenSlots();
+    mm.TimeOfSave = sys_seconds(1'700'000'000s);  // after the save that opening the settings makes
     Settle();
     Confirm(1, "save");
     game.Tap("save-slots/close");

@@ -56,28 +56,31 @@ TEST(Market, BothLinesRaiseThePrice) {
         game.Tap("main/market/buyers/buy");
     }
     EXPECT_THAT(game.mm.MarketMan->CashPerSecCalculation(), IsAbout(30 * 0.0114 * 1.3 * 2.2));
-    // 0.0114 x 1.3 x 2.2 = 0.032604
-    EXPECT_EQ(game.Text("main/market/energy-price"), "Energy price | lvl. 2 | 1 Energy = 0.0326$ | 480.00");
-    EXPECT_EQ(game.Text("main/market/buyers"), "Buyers | lvl. 2 | 4.40 buyers | 2,500.00");
+    // 0.0114 x 1.3 x 2.2 = 0.032604, to two decimals on the line
+    EXPECT_EQ(game.Text("main/market/energy-price"), "Energy price | lvl. 2 | 1 Energy = 0.03$ | 480.00");
+    EXPECT_EQ(game.Text("main/market/buyers"), "Buyers | lvl. 2 | 4.40 Buyer(s) | 2,500.00");
 }
 
-// The line and the note under it give the price of one Energy to the same digits; the note adds what a sale pays.
+// The line gives the price of one Energy to two decimals and the buyers with the same word for one or many; the note
+// under them gives the price to four, and what a sale pays.
 TEST(Market, TheNoteUnderTheLinesSaysWhatASalePays) {
     TestGame game = TestGame::AfterTutorial();
     game.mm.A_Amt() = 500;
     game.Run(1s);
     game.mm.BMH->OpenMarketButton();
-    EXPECT_EQ(game.Text("main/market/energy-price"), "Energy price | lvl. 0 | 1 Energy = 0.0114$ | 30.00");
+    EXPECT_EQ(game.Text("main/market/energy-price"), "Energy price | lvl. 0 | 1 Energy = 0.01$ | 30.00");
+    EXPECT_EQ(game.Text("main/market/buyers/value"), "2.00 Buyer(s)");
     const std::string sale = game.Text("main/market/sale");
     EXPECT_NE(sale.find("One Energy sells for 0.0114 Cash"), std::string::npos) << sale;
 
     game.Tap("main/sell");
     EXPECT_NE(game.Text("main/market/sale").find("selling now pays 0.00."), std::string::npos);
 
-    // One level of the price line: 0.0114 x 1.15 = 0.01311, a move the line shows.
+    // One level of the price line: 0.0114 x 1.15 = 0.01311, a move the note shows and the line's two decimals don't.
     game.mm.Cash_Amt = 30;
     game.Tap("main/market/energy-price/buy");
-    EXPECT_EQ(game.Text("main/market/energy-price/value"), "1 Energy = 0.0131$");
+    EXPECT_EQ(game.Text("main/market/energy-price/value"), "1 Energy = 0.01$");
+    EXPECT_NE(game.Text("main/market/sale").find("One Energy sells for 0.0131 Cash"), std::string::npos);
 }
 
 TEST(Market, RatesAreShownInTheChosenUnit) {

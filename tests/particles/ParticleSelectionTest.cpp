@@ -30,15 +30,25 @@ TEST(ParticleSelection, AnUnlockTakesItsPriceAndLeavesAlphaSelected) {
     EXPECT_FALSE(game.Shows("main/particles/dot"));
 }
 
-TEST(ParticleSelection, TheListShowsLevelsAndItsPricesInOneNotation) {
-    TestGame game = TestGame::AtLevel(2);
-    game.mm.StatLevel[Particle::Alpha] = {12, 3, 4};
-    game.Tap("main/particles");
-    const std::string alpha = game.Text("particles/alpha");
-    EXPECT_NE(alpha.find("Spawn rate lvl. | 12"), std::string::npos) << alpha;
-    EXPECT_EQ(game.Text("particles/beta/lock/buy"), "3.00e5");
-    EXPECT_EQ(game.Text("particles/ceti/lock/buy"), "3.00e8");
-    EXPECT_EQ(game.Text("particles/juno/lock/buy"), "3.00e37");
+// Prices are written in the player's notation, with no decimals below a million; Juno's is past the suffixes.
+TEST(ParticleSelection, TheListShowsLevelsAndItsPricesInThePlayersNotation) {
+    const struct {
+        bool Scientific;
+        std::array<const char*, 4> Prices;  // Beta, Ceti, Delta, Juno
+    } cases[] = {{false, {"300,000", "300.00m", "300.00t", "3.00e37"}},
+                 {true, {"3.00e5", "3.00e8", "3.00e14", "3.00e37"}}};
+    for (const auto& [scientific, prices] : cases) {
+        TestGame game = TestGame::AtLevel(2);
+        game.mm.NumbersSci = scientific;
+        game.mm.StatLevel[Particle::Alpha] = {12, 3, 4};
+        game.Tap("main/particles");
+        const std::string alpha = game.Text("particles/alpha");
+        EXPECT_NE(alpha.find("Spawn rate lvl. | 12"), std::string::npos) << alpha;
+        EXPECT_EQ(game.Text("particles/beta/lock/buy"), prices[0]);
+        EXPECT_EQ(game.Text("particles/ceti/lock/buy"), prices[1]);
+        EXPECT_EQ(game.Text("particles/delta/lock/buy"), prices[2]);
+        EXPECT_EQ(game.Text("particles/juno/lock/buy"), prices[3]);
+    }
 }
 
 TEST(ParticleSelection, ChoosingSwapsAnOpenSheetAndOpensNoneOtherwise) {

@@ -140,21 +140,22 @@ TEST(DCMilestones, ButtonsAreTintedByTheirOwnPriceAndOnlyWhileTheMenuShows) {
     TestGame game = TestGame::AtLevel(6);
     OpenWith(game, Cost(3));
     MM& mm = game.mm;
+    const Color green = Color::Rgb(0x95DDAB), grey = Color::Rgb(0x737373);
     const auto& button = [&](int milestone) -> Image& { return game.Find<Image>(Row(milestone) + "/buy"); };
-    EXPECT_EQ(button(3).Tint(), theme::Affordable) << "exactly its price";
-    EXPECT_EQ(button(4).Tint(), theme::Unaffordable);
+    EXPECT_EQ(button(3).Tint(), green) << "exactly its price";
+    EXPECT_EQ(button(4).Tint(), grey);
 
     game.Tap(Row(1) + "/buy");  // less than milestone 3's price left
-    EXPECT_EQ(button(3).Tint(), theme::Unaffordable);
-    EXPECT_EQ(button(1).Tint(), theme::Affordable) << "an owned button keeps its last tint";
+    EXPECT_EQ(button(3).Tint(), grey);
+    EXPECT_EQ(button(1).Tint(), green) << "an owned button keeps its last tint";
 
     mm.DC_Amt = 1e9;
-    EXPECT_EQ(button(3).Tint(), theme::Unaffordable) << "until the next purchase or opening";
+    EXPECT_EQ(button(3).Tint(), grey) << "until the next purchase or opening";
     mm.MN->Close(Menu::DataCubes);
     mm.DCU->DCMUpgradeBatcher();
-    EXPECT_EQ(button(3).Tint(), theme::Unaffordable) << "the menu is closed";
+    EXPECT_EQ(button(3).Tint(), grey) << "the menu is closed";
     mm.DCU->OpenMenu();
-    EXPECT_EQ(button(3).Tint(), theme::Affordable);
+    EXPECT_EQ(button(3).Tint(), green);
 }
 
 TEST(DCMilestones, TheFactorListsReadTheBonusesAndTheCountOwned) {

@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "effects/VFXManager.h"
 #include "harness/TestGame.h"
 #include "progression/OpeningLevels.h"
+#include "save/SaveFiles.h"
 #include "support/BDMatchers.h"
 #include "ui/BottomMenuHandler.h"
 #include "ui/MenuNavigator.h"
@@ -119,6 +121,28 @@ TEST(Menus, APlayerMenusOwnOneOpensAloneOrOverIt) {
         game.Back();
         EXPECT_TRUE(game.CanTap("main/sell"));
     }
+}
+
+TEST(Menus, ThePlayerMenuLeavesTheParticlesAsTheyWere) {
+    TestGame game = TestGame::AtLevel(5);
+    const Effect& effect = game.mm.RM->EffectOf(Particle::Alpha);
+    game.mm.MN->Open(Menu::Player);
+    EXPECT_FALSE(effect.IsPaused());
+    game.mm.MN->OpenOverPlayerMenu(Menu::Automation);
+    EXPECT_TRUE(game.mm.MN->IsOpen(Menu::Automation));
+    EXPECT_FALSE(effect.IsPaused());
+    game.mm.MN->Open(Menu::Research);
+    EXPECT_TRUE(effect.IsPaused());
+}
+
+TEST(Menus, TheSettingsSaveTheGameAsTheyOpen) {
+    TestGame game = TestGame::AfterTutorial();
+    game.mm.ManualSellEnergyTimes = 4321;
+    game.Tap("main/settings");
+    const GameState base;
+    const auto saved = SaveFiles(game.platform, base).Read(MainFile);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Document.State.ManualSellEnergyTimes, 4321);
 }
 
 TEST(Menus, AGatedOneStaysShutUntilItsGateOpens) {

@@ -160,6 +160,34 @@ TEST(Options, TheTradeRatioCountsOnlyWithTheFastBuy) {
     EXPECT_EQ(game.mm.CUST->FBRatio(), 0.5);
 }
 
+// The trade ratio's title says whether the fast buy makes trades; the camera's return button says whether it comes.
+TEST(Options, SomeOptionsSayHowTheyStandInWords) {
+    TestGame game = TestGame::AtLevel(3);
+    game.mm.hasUsedCameraMode = true;
+    OpenOptions(game, "fast-buy");
+    const struct {
+        bool Trades;
+        std::string Title;
+    } titles[] = {{false, "AP/DC Trade Ratio\n<color=#FF4040>DISABLED</color>"},
+                  {true, "AP/DC Trade Ratio\n<color=#75B38E>ENABLED</color>"}};
+    for (const auto& [trades, title] : titles) {
+        if (game.mm.FBTradesBool != trades) game.Tap("options/trades");
+        EXPECT_EQ(game.mm.FBTradesBool, trades);
+        EXPECT_EQ(game.Find<Label>("options/ratio/title").Text(), title);
+    }
+
+    game.Tap("options/tabs/misc");
+    const struct {
+        bool Disabled;
+        std::string Shown;
+    } cases[] = {{false, "Return button in camera mode | ON"}, {true, "Return button in camera mode | OFF"}};
+    for (const auto& [disabled, shown] : cases) {
+        if (game.mm.returnButtonInCameraModeDisabled != disabled) game.Tap("options/camera-return");
+        EXPECT_EQ(game.mm.returnButtonInCameraModeDisabled, disabled);
+        EXPECT_EQ(game.Text("options/camera-return"), shown);
+    }
+}
+
 TEST(Options, EveryChoiceSurvivesTheSave) {
     TestGame game = TestGame::AtLevel(5);
     for (const int item : {3, 4, 5, 6}) game.mm.PItem[item] = true;

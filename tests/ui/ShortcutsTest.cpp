@@ -117,5 +117,17 @@ TEST(FirstRunPopUps, ShowOnlyForAnOldSaveAndTheFirstWantsBothTicks) {
     EXPECT_TRUE(game.CanTap("main/settings"));
 }
 
+// Each notice shows by its own flag, whether or not one before it is still waiting, and the top one is tapped first.
+TEST(FirstRunPopUps, EachShowsUntilItIsSeenUnderTheOnesBeforeIt) {
+    TestGame game = TestGame::AfterTutorial();
+    game.mm.popUpMainSeen = false;
+    game.mm.popUpSingularitySeen = false;
+    game.Refresh();
+    EXPECT_TRUE(game.Shows("notices/refit"));
+    EXPECT_FALSE(game.Shows("notices/options"));
+    EXPECT_TRUE(game.Shows("notices/singularity"));
+    EXPECT_FALSE(game.CanTap("notices/singularity/ok")) << "under the refit";
+}
+
 }  // namespace
 }  // namespace orvak

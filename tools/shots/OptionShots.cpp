@@ -30,6 +30,16 @@ auto Page(OptionPage page) {
     };
 }
 
+// The screen saver's cards and the camera's return button, at the foot of the page.
+void CameraReturn(TestGame& game) {
+    Page(OptionPage::Misc)(game);
+    game.Run(0.5s);
+    Node* list = &game.Find("options/camera-return");
+    while (!dynamic_cast<ScrollList*>(list)) list = list->Parent();
+    static_cast<ScrollList*>(list)->ScrollTo(game.Find("options/camera-return"));
+    game.Run(0.5s);
+}
+
 // 0 for Normal, 1 for Compact, 2 for Mini.
 auto Sized(std::size_t size, const char* sheet) {
     return [=](TestGame& game) {
@@ -84,6 +94,7 @@ const Shots shots{
     {"options-page-panels", Page(OptionPage::OtherUI)},
     {"options-page-misc", Page(OptionPage::Misc)},
     {"options-page-fast-buy", Page(OptionPage::Ege)},
+    {"options-camera-return", CameraReturn},
     {"options-size-normal", Sized(0, "alpha")},
     {"options-size-compact", Sized(1, "alpha")},
     {"options-size-mini", Sized(2, "alpha")},

@@ -1,3 +1,4 @@
+#include "loop/OfflineIncome.h"
 #include "save/SaveSystem.h"
 #include "shots/Shots.h"
 
@@ -79,6 +80,14 @@ void Welcome(TestGame& game) {
     game.Frame(3h + 14min + 15s);
 }
 
+// A save that doesn't say when it was made pays no time away.
+void Undated(TestGame& game) {
+    game.SkipToLevel(5);
+    game.mm.TimeOfSave = DateTime{};
+    game.mm.OI->OfflineHitMethod();
+    game.Run(6s);
+}
+
 const Shots shots{
     {"save-slots", [](TestGame& game) { Slots(game), game.Run(2s); }},
     {"save-slots-load", [](TestGame& game) { Slots(game), game.Tap("save-slots/1/load"); }},
@@ -96,6 +105,7 @@ const Shots shots{
     {"save-damaged-clock-behind", [](TestGame& game) { Damaged(game, Left::Backup, -3h); }, WithSupport()},
     {"save-failed", FullDisk},
     {"save-welcome", Welcome},
+    {"save-welcome-undated", Undated},
     {"save-welcome-gains", [](TestGame& game) { Welcome(game), game.Tap("welcome/continue"); }},
     // The automation sells: its row stands from the start, before the first sale.
     {"save-welcome-gains-selling",

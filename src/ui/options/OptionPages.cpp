@@ -30,6 +30,11 @@ constexpr auto UsedCamera = With<&MM::hasUsedCameraMode>;
 constexpr auto Trades = With<&MM::FBTradesBool>;
 constexpr auto Artifacts = With<&MM::FBArtifactsBool>;
 
+std::string TradeRatioTitle(const MM& mm) {
+    return mm.FBTradesBool ? "AP/DC Trade Ratio\n<color=#75B38E>ENABLED</color>"
+                           : "AP/DC Trade Ratio\n<color=#FF4040>DISABLED</color>";
+}
+
 bool AnyBoxes(const MM& mm) {
     return !mm.LUBp_Disabled || mm.LUBm_Enabled;
 }
@@ -142,7 +147,7 @@ const OptionSection Sections[] = {
         {.Name = "saver-center", .Title = "Go straight to the task center", .Note = "Not together with tickets.",
          .On = &MM::SSTaskHidePanel, .Offered = UsedCamera, .Applies = With<&MM::SSM_Tasks_On>},
         {.Name = "camera-return", .Title = "Return button in camera mode",
-         .Off = &MM::returnButtonInCameraModeDisabled, .Offered = UsedCamera},
+         .Off = &MM::returnButtonInCameraModeDisabled, .Offered = UsedCamera, .Worded = true},
     }},
     {Misc, "DEVICE", {
         {.Name = "start-warning", .Title = "Warning at start", .Off = &MM::WarningPanelDisabled},
@@ -154,7 +159,8 @@ const OptionSection Sections[] = {
         {.Name = "trades", .Title = "Fast buy makes trades", .On = &MM::FBTradesBool},
         {.Name = "ap-trades", .Title = "All-particle (AP) trades", .On = &MM::FBAPBool, .Applies = Trades},
         {.Name = "dc-trades", .Title = "Data Cube (DC) trades", .On = &MM::FBDCBool, .Applies = Trades},
-        {.Name = "ratio", .Title = "AP/DC Trade Ratio", .Group = Option::TradeRatio, .Applies = Trades},
+        {.Name = "ratio", .Title = "AP/DC Trade Ratio", .Group = Option::TradeRatio, .Applies = Trades,
+         .Titled = TradeRatioTitle},
         {.Name = "ratio-auto", .Title = "Automation keeps the ratio", .On = &MM::EgeFBRatioAutoOn, .Applies = Trades},
         {.Name = "ratio-max", .Title = "Buy-max keeps the ratio", .On = &MM::EgeFBRatioBuyMaxOn, .Applies = Trades},
     }},

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 
 #include "ui/options/OptionTable.h"
 
@@ -25,6 +26,9 @@ struct OptionEntry {
 
     Test Offered = nullptr;  // or else it is hidden
     Test Applies = nullptr;  // or else it is greyed out
+
+    std::string (*Titled)(const MM&) = nullptr;  // a title that says how things stand
+    bool Worded = false;                         // a switch that says "ON" or "OFF"
 };
 
 // Shown while any of its entries is.

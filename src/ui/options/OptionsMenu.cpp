@@ -109,6 +109,7 @@ void OptionsMenu::Show(const OptionsWidgets::Card& card) {
     card.Box->SetActive(!entry.Offered || entry.Offered(mm));
     card.Box->SetInteractable(!entry.Applies || entry.Applies(mm));
     if (card.Switch) card.Switch->SetOn(entry.On ? mm.*entry.On : !(mm.*entry.Off));
+    if (entry.Titled) dynamic_cast<Label&>(*card.Box->Find("title")).SetText(entry.Titled(mm));
     if (!card.Values) return;
 
     card.Box->SetAlpha(card.Box->IsInteractable() ? 1 : theme::GreyedAlpha);

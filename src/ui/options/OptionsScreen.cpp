@@ -66,7 +66,7 @@ View EntryCard(OptionsWidgets::Card& card, OptionsWidgets& widgets) {
                          widgets.HoldBuyDelaySlider, widgets.HoldBuyDelayValueText);
     }
     if (entry.Group) return ValuesCard(entry, card.Values, widgets);
-    return SwitchRow(std::string(entry.Name), entry.Title, entry.Note).Bind(card.Switch);
+    return SwitchRow(std::string(entry.Name), entry.Title, entry.Note, entry.Worded).Bind(card.Switch);
 }
 
 View SectionView(const OptionSection& content, OptionsWidgets& widgets) {
