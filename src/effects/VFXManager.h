@@ -65,6 +65,7 @@ public:
     void SetEventProperty(Particle particle, std::string_view name, float value);
 
     Effect& EffectOf(Particle particle) const { return *widgets.Particles[particle]; }
+    Effect& GCorpEffect() const { return widgets.GCorpVFX.As<Effect>(); }
     bool LowVFX_Device() const { return mm.DeviceIsS23 || mm.DeviceIsPixel6orMotoG; }
 
 private:

@@ -192,8 +192,8 @@ View Summary(GCorpWidgets& widgets) {
 
 }  // namespace
 
-View GCorpScreen(GCorpWidgets& widgets, BulkBuyWidgets& bulk) {
-    Views rows{Conversion(widgets),
+View GCorpScreen(GCorpWidgets& widgets, BulkBuyWidgets& bulk, const View& effect) {
+    Views rows{effect.Height(200).Named("effect"), Conversion(widgets),
                Row({Icon("bolt", theme::Good, theme::SmallIcon),
                     Small("One-time boost: +50% G-Points, and every interval a fifth shorter").Wrapping().Grow()})
                    .Gap(theme::Gap)

@@ -122,7 +122,8 @@ struct GCorpWidgets {
 
 // "gcorp": its lines "gcorp/base", "gcorp/multiplier" and "gcorp/interval" (each with "buy"), "gcorp/booster",
 // "gcorp/shop", "gcorp/summary" and the panels; "gp-shop", with "gp-shop/modules" and "gp-shop/companions".
-View GCorpScreen(GCorpWidgets& widgets, BulkBuyWidgets& bulk);
+// The corporation's own effect plays at the head of its menu.
+View GCorpScreen(GCorpWidgets& widgets, BulkBuyWidgets& bulk, const View& effect);
 View GPointShopScreen(GCorpWidgets& widgets);
 // Over the menus: "gcorp-conversion-bonuses", "gcorp-multiplier-bonuses", "gcorp-interval-bonuses", "gcorp-summary"
 // and "gcorp-booster-confirm".

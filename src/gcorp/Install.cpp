@@ -1,6 +1,7 @@
 #include "gcorp/Install.h"
 
 #include "core/Installer.h"
+#include "effects/VFXManager.h"
 #include "gcorp/CompanionWidgets.h"
 #include "gcorp/Companions.h"
 #include "gcorp/GCorp.h"
@@ -17,7 +18,8 @@ void InstallGCorp(Installer& in, const GCorpTuning& tuning) {
     MM& mm = in.mm;
     GCorpWidgets& widgets = in.Widgets<GCorpWidgets>();
     BulkBuyWidgets& bulk = in.Widgets<BulkBuyWidgets>();
-    in.Screen(Layer::Menus, [&widgets, &bulk] { return GCorpScreen(widgets, bulk); });
+    EffectWidgets& effects = in.Widgets<EffectWidgets>();
+    in.Screen(Layer::Menus, [&widgets, &bulk, &effects] { return GCorpScreen(widgets, bulk, effects.GCorpVFX); });
     in.Screen(Layer::Menus, [&widgets] { return GPointShopScreen(widgets); });
     in.Screen(Layer::MenusOver, [&widgets] { return GCorpPanelsScreen(widgets); });
     in.MakeManager(mm.GC, [&in, &widgets, tuning] {

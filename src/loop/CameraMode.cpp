@@ -4,6 +4,7 @@
 
 #include "core/MaxBuyCircle.h"
 #include "core/TimedRoutines.h"
+#include "effects/BatterySettings.h"
 #include "effects/VFXManager.h"
 #include "loop/MainScreen.h"
 #include "loop/OfflineIncome.h"
@@ -35,9 +36,16 @@ CameraMode::CameraMode(MM& mm, const CameraModeWidgets& widgets)
     widgets.Exit->OnPress += [this] { PressExit(); };
     widgets.Exit->OnRelease += [&mm] { mm.MBC->DESSM.Stop(); };
 
+    // Where the options have Gamma's effect at its least, or the effects off, the secret lets the corporation's
+    // own effect play on, lightly.
     widgets.SecretButton->OnClick += [&mm, message = widgets.SecretMessage] {
         message->Show();
         mm.ACHSecret01 = true;
+        if (mm.BatteryALLCompleteDisable || mm.BatteryCompleteDisable[Particle::Gamma]
+            || mm.Battery[Particle::Gamma][0].Min) {
+            mm.RM->GCorpEffect().SetProperty("SpawnRate", 50);
+            mm.RM->GCorpEffect().SetPlayRate(mm.BS->playRate);
+        }
     };
 }
 

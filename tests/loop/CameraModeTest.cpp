@@ -155,6 +155,20 @@ TEST_F(CameraModeTest, TheHiddenMessageIsAnAchievement) {
     EXPECT_TRUE(mm.ACHSecret01);
 }
 
+// With Gamma's effect at its least, or switched off, the secret sets the corporation's effect to a light spawn.
+TEST_F(CameraModeTest, TheSecretLightensTheCorporationsEffectWhereGammasIsAtItsLeast) {
+    Effect& corporation = mm.RM->GCorpEffect();
+    const float before = corporation.Properties()["SpawnRate"];
+    ASSERT_NE(before, 50);
+    Tap("main/xp/secret");
+    EXPECT_EQ(corporation.Properties()["SpawnRate"], before) << "not with the options as they are";
+
+    mm.Battery[Particle::Gamma][0] = {.Min = true};
+    Tap("main/xp/secret");
+    EXPECT_EQ(corporation.Properties()["SpawnRate"], 50);
+    EXPECT_EQ(corporation.PlayRate(), mm.BS->playRate);
+}
+
 // The card of gestures stays while the particle can be turned, and isn't there when there is nothing to turn.
 TEST_F(CameraModeTest, TheGesturesStayShownUntilCameraModeIsLeft) {
     Tap("main/camera");
