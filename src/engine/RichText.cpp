@@ -11,7 +11,8 @@ namespace {
 constexpr std::size_t LongestTag = 48;
 constexpr float LargestSize = 400;
 
-constexpr std::string_view PairedTags[] = {"b", "i", "size", "color", "wave", "shake"};
+constexpr std::string_view PairedTags[] = {"b", "i", "size", "color", "wave", "shake", "dangle"};
+constexpr float DefaultSwing = 0.2f, WidestSwing = 1;
 
 bool ApplySize(TextRun& style, std::string_view value) {
     const bool percent = value.ends_with('%');
@@ -24,6 +25,17 @@ bool ApplySize(TextRun& style, std::string_view value) {
     return true;
 }
 
+bool ApplyDangle(TextRun& style, std::string_view value) {
+    float swing = DefaultSwing;
+    if (!value.empty()) {
+        const auto [end, error] = std::from_chars(value.begin(), value.end(), swing);
+        if (error != std::errc{} || end != value.end() || !(swing > 0 && swing <= WidestSwing)) return false;
+    }
+    style.Effect = TextEffect::Dangle;
+    style.Swing = swing;
+    return true;
+}
+
 struct Tag {
     std::string_view Name, Value;
 
@@ -31,6 +43,7 @@ struct Tag {
     bool ApplyTo(TextRun& style) const {
         if (Name == "size") return ApplySize(style, Value);
         if (Name == "color") return (style.Ink = Color::Parse(Value)).has_value();
+        if (Name == "dangle") return ApplyDangle(style, Value);
         if (!Value.empty()) return false;
         if (Name == "b") style.Bold = true;
         if (Name == "i") style.Italic = true;
@@ -41,6 +54,9 @@ struct Tag {
 };
 
 Tag SplitTag(std::string_view inside) {
+    // A dangle's one attribute stands in for its value.
+    if (constexpr std::string_view dangle = "dangle a="; inside.starts_with(dangle))
+        return {"dangle", inside.substr(dangle.size())};
     const std::size_t equals = inside.find('=');
     if (equals == inside.npos) return {inside, {}};
     std::string_view value = inside.substr(equals + 1);

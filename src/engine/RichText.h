@@ -9,7 +9,7 @@
 
 namespace orvak {
 
-enum class TextEffect { None, Wave, Shake };
+enum class TextEffect { None, Wave, Shake, Dangle };
 
 // A stretch of text in one style. What is left open comes from the label.
 struct TextRun {
@@ -21,11 +21,13 @@ struct TextRun {
     float Scale = 1;
     std::optional<Color> Ink;
     TextEffect Effect = TextEffect::None;
+    float Swing = 0;  // of a dangle: how far its letters swing, in multiples of the text's size
 
     bool operator==(const TextRun&) const = default;
 };
 
-// Understands <b>, <i>, <size=40>, <size=80%>, <color=#6FCC78>, <color=red>, <wave> and <shake>, each up to its
+// Understands <b>, <i>, <size=40>, <size=80%>, <color=#6FCC78>, <color=red>, <wave>, <shake> and <dangle a=0.2>
+// (letters hanging from the line and swinging, a as far as they swing, 0.2 without it), each up to its
 // closing tag or the end, and <icon=name>, <br> and <lt>. Anything else, and a tag with a bad value, is text.
 std::vector<TextRun> ParseRichText(std::string_view markup);
 

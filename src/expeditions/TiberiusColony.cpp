@@ -241,15 +241,11 @@ void TiberiusColony::EM11(int count) {
     PurchaseEMBatcher();
 }
 
-// All that the emblems pay for at once, and one recomputation after.
+// All that the emblems pay for, level by level, each a whole purchase with its notice, and one recomputation after.
+// The notices gather into one box.
 void TiberiusColony::BuyEM11Max() {
     if (mm.Emb_Amt < TIB_UPG_EM11(1)) return;
-    BD left = mm.Emb_Amt;
-    int level = mm.EM11Level;
-    const GeometricCurve curve{BD(tuning.EM11.StartCost), tuning.EM11.CostMulti};
-    const int levels = BuyMax(left, level, curve);
-    if (levels <= 0) return;
-    if (!Pay({.Currency = &mm.Emb_Amt, .Price = TIB_UPG_EM11(levels)}, [&] { mm.EM11Level += levels; })) return;
+    while (mm.Emb_Amt >= TIB_UPG_EM11(1)) EM11(1);
     PurchaseEMBatcher();
 }
 

@@ -128,14 +128,14 @@ void TiberiusColony::SetTiberiusMainTexts() {
     widgets.Emblems->SetText(emblems);
     widgets.DivisionEmblems->SetText(emblems);
     for (const Particle particle : EmblemRaised) {
-        widgets.EachEmblem[particle]->SetText(numbers.NumberToString(EmblemBonus(particle), TwoDecimals) + "% each");
+        widgets.EachEmblem[particle]->SetText(numbers.NumberToString(EmblemBonus(particle), TwoDecimals) + "%");
         widgets.Bonus[particle]->SetText("+" + numbers.NumberToString(OutputBonus(particle), TwoDecimals) + "%");
     }
     if (TCMainIsOpen()) {
         for (const Particle row : OfferedEmblemRows) {
             const UpgradeWidgets& shown = widgets.Rows[row].Row;
-            shown.Level->SetText(fmt::format("{} bought", numbers.NumberToString(mm.TEmbL[row])));
-            shown.Value->SetText(numbers.NumberToString(EmblemsPerPurchase(row), TwoDecimals) + " a purchase");
+            shown.Level->SetText(numbers.NumberToString(mm.TEmbL[row]));
+            shown.Value->SetText(numbers.NumberToString(EmblemsPerPurchase(row), TwoDecimals));
         }
     }
     if (!TUDIsOpen()) return;
@@ -143,13 +143,16 @@ void TiberiusColony::SetTiberiusMainTexts() {
         for (int milestone = 1; milestone <= 10; ++milestone) {
             const MilestoneWidgets& row = widgets.Milestones[milestone];
             row.Row.SetOwned(mm.EM[milestone]);
+            // Two spaces stand before the plus of EM2, EM5 and EM6; EM9's share has two decimals, the others none.
+            const std::string_view before = milestone == 2 || milestone == 5 || milestone == 6 ? "  " : "";
+            const NumberStyle style = milestone == 9 ? TwoDecimals : NumberStyle{};
             std::string now;
             if (milestone == 7)
                 now = "+" + numbers.NumberToString(EM7GpMultiMaxBonus()) + " ML";
             else if (milestone == 8 || milestone == 10)
                 now = "Active";
             else
-                now = "+" + numbers.NumberToString(EMBonus(milestone).ToDouble(), TwoDecimalsIfNeeded) + "%";
+                now = fmt::format("{}+{}%", before, numbers.NumberToString(EMBonus(milestone).ToDouble(), style));
             std::string each;
             if (milestone == 8)
                 each = "The milestones counted add to the researches done";
@@ -158,7 +161,7 @@ void TiberiusColony::SetTiberiusMainTexts() {
             else
                 each = fmt::format("{}{} a milestone counted, {} now",
                                    numbers.NumberToString(tuning.Inspector[milestone], TwoDecimalsIfNeeded),
-                                   milestone == 7 ? " conversion level" : "%", now);
+                                   milestone == 7 ? " conversion level" : "%", now.substr(before.size()));
             row.Bonus->SetText(each);
             row.Row.Now->SetText(now);
         }
@@ -170,7 +173,7 @@ void TiberiusColony::SetTiberiusMainTexts() {
         const int first = tab == Tab::Upgrades1 ? 1 : 6, last = tab == Tab::Upgrades1 ? 5 : 9;
         for (int upgrade = first; upgrade <= last; ++upgrade) {
             const UpgradeWidgets& shown = widgets.Upgrades[upgrade].Row;
-            shown.Level->SetText(fmt::format("Level {}", numbers.NumberToString(mm.EULevel[upgrade])));
+            shown.Level->SetText(numbers.NumberToString(mm.EULevel[upgrade]));
             shown.Value->SetText("x" + numbers.NumberToString(EUBonus(upgrade), TwoDecimals));
         }
     }

@@ -172,7 +172,7 @@ void Research::SetAllCostAndBonusTexts() {
         if (!mm.AUP[research]) continue;
         const BonusLabel& now = ResearchTable()[research].Now;
         parts.Card.Now->SetText(
-            fmt::format("Now {}{}{}", now.Pre, Amount(mm.Numbers, AUBonus(research), now.Decimals), now.Post));
+            fmt::format("{}{}{}", now.Pre, Amount(mm.Numbers, AUBonus(research), now.Decimals), now.Post));
     }
 }
 

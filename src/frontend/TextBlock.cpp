@@ -24,9 +24,16 @@ float CapitalHeight(Typeface face) {
     return face == Typeface::Display ? 0.64f : 0.727f;
 }
 
-QPointF Displacement(TextEffect effect, int letter, Seconds time) {
+QPointF Displacement(const TextRun& run, int letter, Seconds time) {
+    const TextEffect effect = run.Effect;
     if (effect == TextEffect::None) return {};
     if (effect == TextEffect::Wave) return {0, WaveHeight * std::sin(6 * time.count() - 0.6 * letter)};
+    if (effect == TextEffect::Dangle) {
+        // Each letter a pendulum hung from the line, a little behind the one before it: it swings sideways and rises
+        // at the ends of its swing.
+        const double angle = run.Swing * std::sin(3 * time.count() - 0.45 * letter);
+        return {0.5 * std::sin(angle), 0.5 * (1 - std::cos(angle))};
+    }
     const double jolt = std::floor(24 * time.count()) * 7.31 + letter * 3.17;
     return ShakeReach * QPointF(std::sin(jolt * 12.99), std::sin(jolt * 78.23));
 }
@@ -202,7 +209,7 @@ void TextBlock::DrawLetters(QPainter& painter, const Stretch& stretch, Seconds t
         next = effect == TextEffect::None ? at + 1 : layout.nextCursorPosition(at);
         while (effect == TextEffect::None && !isDigit(at) && next < end && !isDigit(next)) ++next;
 
-        const QPointF offset = stretch.Size * Displacement(effect, at, time);
+        const QPointF offset = stretch.Size * Displacement(stretch.Run, at, time);
         for (const QGlyphRun& glyphs : layout.glyphRuns(at, next - at)) {
             painter.drawGlyphRun(offset, isDigit(at) ? AsFigure(glyphs, text[at].digitValue()) : glyphs);
         }

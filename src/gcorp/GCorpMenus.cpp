@@ -65,7 +65,7 @@ void GCorp::OpenGShopButton() {
     widgets.GammaRankText->SetText(mm.Numbers.NumberToString(mm.GammaRank));
     const BD goal = GpntsRankGoal();
     widgets.ProgressText->SetText(
-        fmt::format("{} / {}", mm.Numbers.NumberToString(mm.GPSpentAllTime), mm.Numbers.NumberToString(goal)));
+        fmt::format("{}\n/{}", mm.Numbers.NumberToString(mm.GPSpentAllTime), mm.Numbers.NumberToString(goal)));
     widgets.RankFill->SetFill(FillProgressBar(mm.GPSpentAllTime, goal));
     GCorp_TextUpdater(false);
 }
@@ -169,8 +169,8 @@ void GCorp::AllMainGCorpTextBatchers() {
     const BD base = TotalLevel(mm, GpBase);
     widgets.Lines[GpBase].Row.Value->SetText(numbers.NumberToString(base * bonus));
     widgets.Lines[GpMulti].Row.Value->SetText(
-        "x" + numbers.NumberToString(Pow(BD(1.5), TotalLevel(mm, GpMulti)), TwoDecimals));
-    widgets.Lines[GpInterval].Row.Value->SetText(numbers.NumberToString(interval, ThreeDecimals) + "s");
+        numbers.NumberToString(Pow(BD(1.5), TotalLevel(mm, GpMulti)), TwoDecimals));
+    widgets.Lines[GpInterval].Row.Value->SetText(numbers.NumberToString(interval, ThreeDecimals));
     widgets.Lines[GpBase].Bonus->SetText("x" + numbers.NumberToString(bonus, TwoDecimals));
     widgets.Lines[GpMulti].Bonus->SetText("+0%");  // nothing raises the multiplier's step
     widgets.Lines[GpInterval].Bonus->SetText(fmt::format("-{}%", mm.OTB_GC ? 20 : 0));
@@ -225,10 +225,10 @@ void GCorp::SetAllGCorpBulkBuyTexts() {
         widgets.Lines[GpBase].Next->SetText(numbers.NumberToString(nextBase * bonus));
         widgets.Lines[GpBase].NextTotal->SetText(numbers.NumberToString(nextBase * bonus * Pow(BD(1.5), multi)));
         const BD nextMulti = Pow(BD(1.5), multi + levels[GpMulti]);
-        widgets.Lines[GpMulti].Next->SetText("x" + numbers.NumberToString(nextMulti, TwoDecimals));
+        widgets.Lines[GpMulti].Next->SetText(numbers.NumberToString(nextMulti, TwoDecimals));
         widgets.Lines[GpMulti].NextTotal->SetText(numbers.NumberToString(base * bonus * nextMulti, TwoDecimals));
         const double next = IntervalAt(TotalLevel(mm, GpInterval) + levels[GpInterval]);
-        widgets.Lines[GpInterval].Next->SetText(numbers.NumberToString(next, ThreeDecimals) + "s");
+        widgets.Lines[GpInterval].Next->SetText(numbers.NumberToString(next, ThreeDecimals));
         const auto [rate, unit] = RateOf(TotalGpsOutput(), next);
         widgets.Lines[GpInterval].NextTotal->SetText(rate + std::string(unit));
         mm.Lines->Refresh(Tints::GCorp);

@@ -68,7 +68,7 @@ void EventHandler::V082RefundLPLevels() {
         mm.v082HasntSeenLPPanel = false;
         return;
     }
-    mm.TT->TalentsReset(false);
+    mm.TT->TalentsReset();
     Raise(FixUpPanel::LevelPoints);
 }
 

@@ -71,16 +71,16 @@ BD OuroborosBase::FinalShareCost(int count, int level) const {
 }
 
 BD OuroborosBase::SharesPrice(int count) const {
-    const int left = std::max(tuning.SharesMaxLevel - mm.SharesBought, 0);
-    return FinalShareCost(std::min(count, left), mm.SharesBought);
+    return FinalShareCost(count, mm.SharesBought);
 }
 
+// Only the count before the purchase is weighed against the last share: a bulk from below it is bought whole, and
+// from then on nothing more.
 void OuroborosBase::BuyShares(int count) {
-    const int left = std::max(tuning.SharesMaxLevel - mm.SharesBought, 0);
-    const int bought = std::min(count, left);
-    const bool paid =
-        Pay({.Currency = &mm.Cash_Amt, .Price = SharesPrice(bought), .Allowed = bought > 0 && !mm.MBC->MBCDelay()},
-            [this, bought] { mm.SharesBought += bought; });
+    const bool paid = Pay({.Currency = &mm.Cash_Amt,
+                           .Price = SharesPrice(count),
+                           .Allowed = count > 0 && !AllSharesHeld() && !mm.MBC->MBCDelay()},
+                          [this, count] { mm.SharesBought += count; });
     if (!paid) return;
     SetAllTexts();
     CheckOverlays();

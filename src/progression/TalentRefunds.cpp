@@ -57,12 +57,13 @@ void TalentTrees::ClearTalents() {
     mm.LevelPointsSpent = 0;
 }
 
-// It opens the menu, so that the player sees the points come back.
-void TalentTrees::TalentsReset(bool openMenu) {
-    Choose(mm, Tree::PP, Refund::All);
+// It opens the menu once talents are unlocked, so that the player sees the points come back. All is set for the PP
+// tree beside whatever else was chosen: the widest choice is the one read.
+void TalentTrees::TalentsReset() {
+    mm.LPRefund_PP_All = true;
     ClearTalents();
     CloseSubMenus();
-    if (openMenu) mm.MN->Open(Menu::Talents);
+    if (mm.TalentsP) mm.MN->Open(Menu::Talents);
     if (mm.currentTalentLoadout != NoLoadout) mm.Loadouts->ApplyTalentLoadout();
 }
 

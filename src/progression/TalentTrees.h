@@ -40,7 +40,7 @@ public:
 
     // The respec. It refunds every talent, whichever rows the refund panel has chosen, and opens the trees unless the
     // refund is an older save's repair at start-up.
-    void TalentsReset(bool openMenu = true);
+    void TalentsReset();
     void RespecIfRequested();  // at the end of a reset
     void CheckRespecToggle();
 

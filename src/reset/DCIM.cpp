@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "automation/HoldToBuy.h"
 #include "core/CostFormulas.h"
 #include "core/MaxBuyCircle.h"
 #include "core/Payment.h"
@@ -188,10 +189,12 @@ BD DCIM::BuyAllCost(Particle particle) const {
     return output + cost;
 }
 
+// With the tier's last level bought every hold ends, another finger's on another line too.
 void DCIM::BuyAll(Particle particle) {
     Upgrade(particle, DCIMLine::Output);
     Upgrade(particle, DCIMLine::Cost);
     CheckAccess();
+    if (!LevelsLeft(particle)) mm.holdToBuy->StopAllHolds();
 }
 
 // The tiers' open states.

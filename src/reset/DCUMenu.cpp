@@ -60,8 +60,8 @@ std::string DCU::DescriptionText(int milestone) const {
             case Fixed: return FixedText(ValueOf(milestone), row.Decimals);
             case Converted: break;
         }
-        // Milestone 42 shows the share it grants, owned or not: a player deciding whether to buy it needs to know.
-        if (milestone == 42) return mm.Numbers.NumberToString(BD(ValueOf(milestone)), TwoDecimalsIfNeeded);
+        // Milestone 42 shows the share it grants now, 0 until it is owned; its details panel gives the share it would.
+        if (milestone == 42) return mm.Numbers.NumberToString(DCU42Bonus(), TwoDecimalsIfNeeded);
         if (milestone == 11) return mm.Numbers.NumberToString(tuning.DeltaSpawnRateAndLifetime);
         return mm.Numbers.NumberToString(ValueOf(milestone), {.DecimalPlaces = row.Decimals});
     };

@@ -10,6 +10,7 @@
 #include "effects/VFXManager.h"
 #include "engine/Deadline.h"
 #include "engine/Scene.h"
+#include "infinity/DCUInfinite.h"
 #include "kit/Theme.h"
 #include "loop/OfflineIncome.h"
 #include "loop/StartGameSetter.h"
@@ -43,6 +44,10 @@ namespace {
 
 // A reset pays one Data Cube for this much Energy made in the run, before bonuses.
 constexpr double EnergyPerDataCube = 1'200'000;
+
+// The replicator's box: a clear green with dark text while it adds to the resets, grey with light text while not.
+constexpr Color ReplicatorAdding = Color::Rgba(0x6BD48596), ReplicatorAddingText = Color::Rgb(0x262626);
+constexpr Color ReplicatorIdle = Color::Rgb(0x404040), ReplicatorIdleText = Color::Rgb(0xCBCBCB);
 
 }  // namespace
 
@@ -412,6 +417,11 @@ void ResetSimulation::CheckAccess() {
     const bool hasReplicator = mm.PItem[4];
     widgets.DCReplicatorBox->SetActive(hasReplicator);
     widgets.DCReplicatorOverlay->SetActive(!hasReplicator);
+    if (!hasReplicator) return;
+    const bool adding = DCReplicatorBonus() > 0;
+    widgets.DCReplicatorBox->SetColor(adding ? ReplicatorAdding : ReplicatorIdle);
+    for (Label* text : {widgets.DCReplicatorTitle, widgets.DCReplicatorNote})
+        text->SetInk(adding ? ReplicatorAddingText : ReplicatorIdleText);
 }
 
 void ResetSimulation::ResetSimMenuTextUpdater() {
@@ -431,7 +441,9 @@ void ResetSimulation::ResetSimMenuTextUpdater() {
     UpdateDCPerMinDetailsTexts(mm, widgets.Multiplier, PanelRefresh::Full);
 }
 
+// A quick buy under way shows its own count of the cubes, and the boxes wait for its end.
 void ResetSimulation::DataCubesResourceBoxesUpdater() {
+    if (mm.DCUI->QuickBuyInProgress) return;
     if (!ResetSimMenuIsOpen() && !mm.MN->IsOpen(Menu::DataCubes) && !mm.SR_inProgress) return;
     const std::string onHand = mm.Numbers.NumberToString(mm.DC_Amt, TwoDecimals);
     widgets.RSResourceDataCubes->SetText(onHand);

@@ -34,8 +34,10 @@ struct ResetSimWidgets {
     UnlockCover InfinityCover{Unlock::IUDC};
     UnlockCover SingularityCover{Unlock::Singularity};
 
-    // The replicator's box, and the cover that says what opens it.
-    Node* DCReplicatorBox = nullptr;
+    // The replicator's box, green while it adds to the resets, and the cover that says what opens it.
+    Image* DCReplicatorBox = nullptr;
+    Label* DCReplicatorTitle = nullptr;
+    Label* DCReplicatorNote = nullptr;
     Node* DCReplicatorOverlay = nullptr;
 
     // The reset button, with the cover of the lock after a reset.

@@ -33,9 +33,12 @@ View Locked(View link, std::string_view title, UnlockCover& cover) {
 
 View Links(ResetSimWidgets& widgets) {
     const View replicator = Stack({
-        AsRowCard(Card({Icon(theme::DataCubes), TitleAndNote("Replicator",
-                                                             "Adds to every reset's Data Cubes, more "
-                                                             "the longer since the last Singularity.")}))
+        AsRowCard(Card({Icon(theme::DataCubes),
+                        Column({Strong("Replicator").Named("title").Bind(widgets.DCReplicatorTitle),
+                                Note("Adds to every reset's Data Cubes, more the longer since the last Singularity.")
+                                    .Named("note")
+                                    .Bind(widgets.DCReplicatorNote)})
+                            .Gap(4)}))
             .Named("replicator")
             .Bind(widgets.DCReplicatorBox),
         AsRowCard(Card({Icon("lock", theme::QuietText), TitleAndNote("Replicator", "A Singularity item builds it.")}))

@@ -100,16 +100,13 @@ private:
     bool LoadMainFile();
     bool TryLoadingBackups();
     bool TryLoadingSEBackups();
-    bool LoadFallback(std::string_view file, std::string_view which);
+    bool LoadFallback(std::string_view file, bool told);
     std::optional<SaveFiles::Save> ReadOrKeep(std::string_view name);
     void BackUpTimeStamps();
 
     // DamagedSaveNotice.cpp
     void BindNotice();
-    void ShowCorruptSavePopUp(std::string_view which, bool oneSaveBehind);
-    std::string PlayLostSince(bool oneSaveBehind) const;
-    void ShowNothingLoadedPopUp();
-    void ShowNotice(std::string_view outcome);
+    void ShowCorruptSavePopUp();
 
     Routine BackupEnum();
     Routine OldBackupEnum();
@@ -133,7 +130,6 @@ private:
     bool frameSinceSave = true;
     bool lastSaveFailed = false;
     bool lastBackupFailed = false;
-    bool foundDamagedFile = false;
     bool resumedWhileLoading = false;
 };
 

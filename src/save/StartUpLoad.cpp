@@ -9,18 +9,19 @@
 namespace orvak {
 namespace {
 
-// The copies that stand in for the main file, the newest first.
+// The copies that stand in for the main file, the newest first. The copy of the save before the main file's comes
+// first: it is at most one autosave behind, where the first backup may be twenty.
 constexpr struct {
     std::string_view File;
     int SaveFileState::*TimesLoaded;  // none for the previous file, which the statistics never counted
-    std::string_view Which;           // in the notice
+    bool Told;                        // whether the damaged-save notice may follow
     const char* LogLine;
 } BackupsInTurn[] = {
-    {PreviousFile, nullptr, "the save before it", "Main Save Corrupted, Previous Save Loaded"},
-    {BackupFile, &MM::TimesBkpSaveLoaded, "a backup", "Main Save Corrupted, Backup Loaded"},
-    {Backup2File, &MM::TimesBkp2SaveLoaded, "the second backup", "Main Save & Backup1 File Corrupted, Backup2 Loaded"},
-    {OldBackupFile, &MM::TimesBkpOldSaveLoaded, "the old backup", "Main Save, Backup1&2 Corrupted, BackupOld Loaded"},
-    {OldBackup2File, &MM::TimesBkpOldSaveLoaded, "the second old backup",
+    {PreviousFile, nullptr, true, "Main Save Corrupted, Previous Save Loaded"},
+    {BackupFile, &MM::TimesBkpSaveLoaded, true, "Main Save Corrupted, Backup Loaded"},
+    {Backup2File, &MM::TimesBkp2SaveLoaded, true, "Main Save & Backup1 File Corrupted, Backup2 Loaded"},
+    {OldBackupFile, &MM::TimesBkpOldSaveLoaded, true, "Main Save, Backup1&2 Corrupted, BackupOld Loaded"},
+    {OldBackup2File, &MM::TimesBkpOldSaveLoaded, false,
      "Main Save, Backup1&2, BackupOld1 Corrupted, BackupOld2 Loaded"},
 };
 
@@ -36,12 +37,11 @@ void Push(Numbered<DateTime, 1, 5>& history, DateTime newest) {
 }  // namespace
 
 void SaveSystem::LoadGame() {
-    pastLoadingScreen = foundDamagedFile = false;
+    pastLoadingScreen = false;
     DamagedMainWritten.reset();
     if (!LoadMainFile() && !TryLoadingBackups() && !LoadDataFromSaveDataFileEntry() && !TryLoadingSEBackups()) {
         platform.Log("No valid Main or Backup save file found. Starting new game");
         RaiseUpTo30(mm.TimesNoSaveFound);
-        if (foundDamagedFile) ShowNothingLoadedPopUp();
     }
     BackUpTimeStamps();
 }
@@ -71,7 +71,7 @@ bool SaveSystem::LoadMainFile() {
 
 bool SaveSystem::TryLoadingBackups() {
     for (const auto& backup : BackupsInTurn) {
-        if (!LoadFallback(backup.File, backup.Which)) continue;
+        if (!LoadFallback(backup.File, backup.Told)) continue;
         if (backup.TimesLoaded) RaiseUpTo30(mm.*backup.TimesLoaded);
         platform.Log(backup.LogLine);
         return true;
@@ -84,20 +84,20 @@ bool SaveSystem::TryLoadingSEBackups() {
     for (int event = MostSEBackups; event >= 0; --event) {
         const std::string file = SEBackupFile(event);
         if (!platform.FileExists(file)) continue;
-        if (!LoadFallback(file, fmt::format("the backup made before Singularity Event {}", event))) continue;
+        if (!LoadFallback(file, true)) continue;
         platform.Log("Main Save and every Backup Corrupted, " + file + " Loaded");
         return true;
     }
     return false;
 }
 
-bool SaveSystem::LoadFallback(std::string_view file, std::string_view which) {
+bool SaveSystem::LoadFallback(std::string_view file, bool told) {
     std::optional<SaveFiles::Save> save = ReadOrKeep(file);
     if (!save) return false;
     Commit(save->Document.State);
     // The next save keeps this game as the previous one, should the main file fail again.
     Files.KnowMain(std::move(save->Text));
-    ShowCorruptSavePopUp(which, file == PreviousFile);
+    if (told) ShowCorruptSavePopUp();
     return true;
 }
 
@@ -109,7 +109,6 @@ std::optional<SaveFiles::Save> SaveSystem::ReadOrKeep(std::string_view name) {
     platform.Log("Can't load " + save.Failure().Message);
     if (name == MainFile) DamagedMainWritten = platform.FileWritten(name);
     Files.KeepDamaged(name);
-    foundDamagedFile = true;
     return std::nullopt;
 }
 

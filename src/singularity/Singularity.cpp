@@ -317,6 +317,7 @@ void Singularity::ETAFunction() {
     widgets.CurrentSCText->SetText(mm.Numbers.NumberToString(mm.SC_Amt, TwoDecimals));
     const BD run = mm.RS->DCToGain();
     widgets.CurrentSimDCText->SetText(mm.Numbers.NumberToString(run, TwoDecimals));
+    widgets.totalDCGainedText->SetText(mm.Numbers.NumberToString(mm.DC_Amt, TwoDecimals));
     for (int battery = 1; battery <= 3; ++battery) {
         const SingularityWidgets::Battery& shown = widgets.Batteries[battery - 1];
         const BD goal = DCGoalBattery(battery);

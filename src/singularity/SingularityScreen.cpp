@@ -100,7 +100,8 @@ View MenuScreen(SingularityWidgets& widgets, const View& vortex) {
                   .Gap(theme::Gap)})
             .Named("discharge")
             .Bind(widgets.DischargePanel);
-    const View run = FactList({Fact("run", "Data Cubes this run", widgets.CurrentSimDCText)});
+    const View run = FactList({Fact("run", "Data Cubes this run", widgets.CurrentSimDCText),
+                               Fact("held", "Data Cubes held", widgets.totalDCGainedText)});
     const View head = vortex.Height(360).Named("vortex").Bind(widgets.Vortex);
     return FullMenu("singularity",
                     {.Title = "SINGULARITY",

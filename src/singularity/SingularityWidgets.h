@@ -19,6 +19,7 @@ struct SingularityWidgets {
     Node* Vortex = nullptr;  // at the head of the menu; it rests while the items menu is over it
     Label* CurrentSCText = nullptr;
     Label* CurrentSimDCText = nullptr;
+    Label* totalDCGainedText = nullptr;  // the Data Cubes held
     struct Battery {
         Label* Progress = nullptr;
         Label* Goal = nullptr;

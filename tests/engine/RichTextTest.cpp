@@ -12,6 +12,15 @@ TEST(RichText, TagsNestAndCloseInAnyOrder) {
                                      TextRun{.Text = "paid", .IsIcon = true, .Scale = 0.5f}, TextRun{.Text = "d\n"}));
 }
 
+TEST(RichText, ADangleSwingsAsFarAsItsAttributeSays) {
+    const TextRun hung{.Text = "b", .Effect = TextEffect::Dangle, .Swing = 0.5f};
+    EXPECT_THAT(ParseRichText("a<dangle a=0.5>b</dangle>c<dangle>d"),
+                testing::ElementsAre(TextRun{.Text = "a"}, hung, TextRun{.Text = "c"},
+                                     TextRun{.Text = "d", .Effect = TextEffect::Dangle, .Swing = 0.2f}));
+    for (const std::string text : {"<dangle a=0>", "<dangle a=2>", "<dangle a=x>", "<dangle b=1>"})
+        EXPECT_THAT(ParseRichText(text), testing::ElementsAre(TextRun{.Text = text}));
+}
+
 TEST(RichText, WhatIsNotAKnownTagIsText) {
     for (const std::string text : {"<1m", "a -> b & c", "<", "<>", "<b", "<<<", "<img src=x>", "</html>", "<b=1>",
                                    "<size=1e9>", "<size=nan>", "<size=-4>", "<color=#12>", "<color>", "<icon=../x>"}) {

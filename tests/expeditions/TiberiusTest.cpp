@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "core/GeneralFunctionManager.h"
 #include "expeditions/TiberiusColony.h"
 #include "harness/TestGame.h"
 #include "particles/BulkBuy.h"
@@ -109,6 +111,26 @@ TEST_F(Colony, TheDivisionCountsTheMilestonesLargeAndTheirBreakdownSmall) {
     EXPECT_EQ(count(), "Total Emblem Milestones: <size=55>11.88 </size><size=40>(9 x 1.3200)</size>");
 }
 
+// Five owned and counted: EM1 5 % a milestone, EM2 5 %, EM5 3 %, EM6 2 %, EM9 0.5 %.
+TEST_F(Colony, TheMilestonesSayWhatTheyGiveNowAndTheRowsTheirBareCounts) {
+    mm.TiberiusP = true;
+    mm.TEmbL[Ceti] = 12;
+    mm.EULevel[1] = 3;
+    Own({1, 2, 5, 6, 9});
+    mm.MN->Open(Menu::Tiberius);
+    colony.TiberiusGeneralUpgradeBatcher();
+    EXPECT_EQ(game.Text("tiberius/ceti-emblems/level"), "12");
+    game.Tap("tiberius/division");
+    const std::pair<int, std::string_view> cases[] = {
+        {1, "+25%"}, {2, "  +25%"}, {3, "+0%"}, {5, "  +15%"}, {6, "  +10%"}, {9, "+2.50%"},
+    };
+    for (const auto& [milestone, shown] : cases)
+        EXPECT_EQ(game.Text(fmt::format("tiberius-division/em-{}/owned/now", milestone)), shown) << milestone;
+
+    game.Tap("tiberius-division/tabs/upgrades-1");
+    EXPECT_EQ(game.Text("tiberius-division/eu-1/level"), "3");
+}
+
 TEST_F(Colony, TheUpgradesMultiplyTheBonusOfAnEmblem) {
     // EU7 at 1.1 for three levels and EU9 at 1.05 for two: 1.331 × 1.1025.
     mm.EULevel[7] = 3;
@@ -195,14 +217,19 @@ TEST_F(Colony, EM11GoesOnPastLevel1023) {
 }
 
 TEST_F(Colony, AHoldWithItem15BuysEveryEM11LevelTheEmblemsPayForAtOnce) {
-    mm.TiberiusP = true;
+    mm.TiberiusP = mm.LUBm_Enabled = true;
+    mm.GFM->SetLUB_Condition();
     mm.PItem[15] = true;
     mm.MN->Open(Menu::TiberiusUpgrades);
     // 2,000,000 × (1 + 1.35 + 1.35²) = 8,345,000 for three; the fourth, at 4,920,750, is too dear.
     mm.Emb_Amt = 8'345'000 + 1'000;
-    game.Hold("tiberius-division/booster/em-11/buy", 3s);
+    game.Press("tiberius-division/booster/em-11/buy");
+    for (int frame = 0; frame < 300 && mm.EM11Level == 0; ++frame) game.Run(0.01s);
+    game.Release();
+    game.Run(0.1s);
     EXPECT_EQ(mm.EM11Level, 3);
     EXPECT_THAT(mm.Emb_Amt, IsAbout(1'000, 1e-6));
+    EXPECT_EQ(game.Text("menu-level-ups"), "+3 EMBLEM MILESTONE BOOSTER") << "a notice a level, gathered";
 }
 
 TEST_F(Colony, AResetTakesTheEmblemsAndTheMilestonesUnlessPerkT3KeepsThem) {

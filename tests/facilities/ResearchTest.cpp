@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "facilities/Research.h"
@@ -183,6 +184,24 @@ TEST_F(Researches, ARowIsTitledByItsNumberAndWhatItDoesAndMarkedWhenAPerkImprove
     game.Back();
     game.Tap("main/upgrades/research");  // its texts are written as the menu opens
     EXPECT_EQ(game.Text("research/tier-1/research-3/title"), "3  Longer Alpha lifetime +");
+}
+
+// A done research says what it gives now under its tick: its sign, the bonus, and the last of a tier two spaces more.
+TEST_F(Researches, ADoneResearchShowsItsBonusInItsOwnForm) {
+    for (const int research : {1, 5, 15, 28, 29}) mm.AUP[research] = true;
+    mm.NumberOfRschesDone = 5;
+    mm.A_SRLevel() = 3;
+    mm.Rsch->ResearchUpgradeBatcher(Refreshes::NoView);
+    const std::pair<int, std::string_view> cases[] = {
+        {1, "+10%"},     // a flat 10 %
+        {5, "/2  "},     // a divider, the last of its tier
+        {15, "+15%  "},  // the last of tier 3
+        {28, " +15%"},   // 3 % for each of the 5 done, after a space
+        {29, "+1.5%"},   // 0.5 % for each of 3 levels of Alpha spawn rate, with a decimal
+    };
+    for (const auto& [research, shown] : cases)
+        EXPECT_EQ(game.Text(fmt::format("research/tier-{}/research-{}/owned/now", (research + 4) / 5, research)), shown)
+            << research;
 }
 
 TEST(ResearchBonuses, FollowTheirRules) {

@@ -95,6 +95,23 @@ TEST_F(Corporation, FoundedByTapsItConvertsOnceAnIntervalAndItsLinesBuyTheBulkAm
     EXPECT_NEAR(mm.GC->GpIntervalCurrent(), 30 / std::pow(2, 0.7) - 0.002, 1e-9) << "shorter at once";
 }
 
+// The multiplier and the interval are bare figures, their titles say what they are; the rank's goal sits under what was
+// spent.
+TEST_F(Corporation, TheLinesFiguresAndTheRanksProgressAreWrittenBare) {
+    Found();
+    mm.GPSpentAllTime = 120;
+    OpenMenu();
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"gcorp/multiplier/value", "1.50"},         // 1.5^1
+        {"gcorp/multiplier-details/next", "2.25"},  // 1.5^2, the bulk amount of 1 bought
+        {"gcorp/interval/value", "29.999"},         // 30 / 1 - 0.001
+        {"gcorp/interval-details/next", "18.465"},  // 30 / 2^0.7 - 0.002
+    };
+    for (const auto& [path, shown] : cases) EXPECT_EQ(game.Text(path), shown) << path;
+    game.Tap("gcorp/shop");
+    EXPECT_EQ(game.Text("gp-shop/rank-card/progress"), "120\n/200") << "the first rank's goal is 200";
+}
+
 TEST_F(Corporation, AHeldLineWithItem15BuysAllItsGammaPaysForAndTheBoosterAsksFirst) {
     Found();
     mm.PItem[15] = true;

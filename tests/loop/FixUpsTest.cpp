@@ -147,14 +147,19 @@ TEST_F(FixUps, LevelPointsAndAutomationsAreRefundedOnceWhateverTheNoticeSays) {
         mm.AutoLvl[AutoRow::Sales] = 3;
         mm.PPLVL[1] = 2;
         mm.LevelPointsSpent = 2;
+        mm.TalentsP = true;
         Mend(game);
 
         EXPECT_EQ(mm.AutoLvl[AutoRow::Sales], 0) << level;
         EXPECT_EQ(mm.LevelPointsSpent, 0) << level;
         EXPECT_EQ(mm.PPLVL[1], level == 50 ? 0 : 2) << level;
         EXPECT_EQ(mm.v082HasntSeenLPPanel, level == 50);
+        EXPECT_EQ(game.Shows("talents"), level == 50) << "the refund opens the trees, to show the points back";
+        if (level == 50) {  // and its notice follows once they close
+            game.Back();
+            game.Run(1s);
+        }
         EXPECT_EQ(game.Shows("fix-ups/level-point-refund"), level == 50);
-        EXPECT_FALSE(game.Shows("talents")) << "the trees don't open by themselves";
         if (level == 49) continue;
 
         // The notice is still pending at the next start: it comes up again, and nothing more is reset.

@@ -104,10 +104,7 @@ TEST(TimeAway, AStandInForADamagedMainFilePaysOnlyTheTimeSinceTheMainFile) {
 
     TestGame game(machine);
     game.Run(2.05s);
-    EXPECT_THAT(game.Text("damaged-save/text"), testing::HasSubstr("the save before it"));
-    for (const char* line :
-         {"damaged-save/unread", "damaged-save/missing", "damaged-save/kept", "damaged-save/continue"})
-        game.Tap(line);
+    EXPECT_FALSE(game.Shows("damaged-save")) << "an hour old, the copy isn't told of";
     game.Tap("news/continue");
     game.Tap("warning/continue");
     EXPECT_EQ(game.Text("welcome/time"), "1h : 0m : 0s");

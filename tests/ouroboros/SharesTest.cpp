@@ -53,25 +53,22 @@ TEST(SharePrice, EachHundredthShareSteepensThePriceOnceMore) {
     EXPECT_THAT(ratio(1999), IsAbout(std::pow(2, 20))) << "no step past the 1,900th";
 }
 
-TEST_F(Shares, ABulkBuysOnlyTheSharesLeftAndPaysOnlyForThem) {
-    mm.SharesBought = 1'992;
-    const BD eight = shares.FinalShareCost(8, 1'992);
-    EXPECT_EQ(shares.SharesPrice(25), eight);
-    mm.Cash_Amt = eight;
-    shares.BuyShares(25);
-    EXPECT_EQ(mm.SharesBought, 2'000);
+// Only the count before the purchase meets the last share: a bulk from below it is bought whole, shares 1,995 to
+// 2,004, and then nothing more.
+TEST_F(Shares, ABulkFromBelowTheLastShareIsBoughtWholeAndThenNothingMore) {
+    mm.SharesBought = 1'995;
+    const BD ten = shares.FinalShareCost(5, 1'995) + shares.FinalShareCost(5, 2'000);
+    EXPECT_THAT(shares.SharesPrice(10), IsAbout(ten)) << "all ten are priced";
+    mm.Cash_Amt = shares.SharesPrice(10);
+    shares.BuyShares(10);
+    EXPECT_EQ(mm.SharesBought, 2'005);
     EXPECT_EQ(mm.Cash_Amt, 0) << "exactly the price is enough";
 
     mm.Cash_Amt = BD(1, 5000);
     shares.BuyShares(1);
-    EXPECT_EQ(mm.SharesBought, 2'000) << "every share is held";
-    EXPECT_EQ(shares.FinalShareAmount(), 100);
-
-    // A save that went past the cap keeps its count, and buys nothing more.
-    mm.SharesBought = 2'005;
-    shares.BuyShares(10);
-    EXPECT_EQ(mm.SharesBought, 2'005);
+    EXPECT_EQ(mm.SharesBought, 2'005) << "from the last share on every purchase is refused";
     EXPECT_EQ(mm.Cash_Amt, BD(1, 5000));
+    EXPECT_THAT(shares.FinalShareAmount(), IsAbout(100.25));
 }
 
 // Held past the hold delay (half a second, the option unset), the button buys the largest step of 1000, 500, 250, ...

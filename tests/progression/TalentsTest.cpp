@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "harness/TestGame.h"
@@ -167,7 +169,7 @@ TEST_F(Talents, ARespecRefundsEveryTalentWhicheverRowsAreChosen) {
     EXPECT_EQ(mm.TT->CurrentProgress_All(), 0);
     EXPECT_EQ(game.Text("talents/amount"), "169");
     EXPECT_TRUE(game.CanTap("talents/pp1"));
-    EXPECT_TRUE(mm.LPRefund_PP_All && !mm.LPRefund_PP_R6 && !mm.RespecTalents);
+    EXPECT_TRUE(mm.LPRefund_PP_All && mm.LPRefund_PP_R6 && !mm.RespecTalents) << "All is set beside the row chosen";
 }
 
 TEST_F(Talents, EveryChoiceOfRowsEndsInAWholeRespec) {
@@ -188,7 +190,10 @@ TEST_F(Talents, EveryChoiceOfRowsEndsInAWholeRespec) {
             mm.TT->RespecIfRequested();
             EXPECT_EQ(mm.TT->CurrentProgress_All() + mm.LevelPointsSpent, 0);
             EXPECT_EQ(game.Text("talents/amount"), "189") << "171 + 7 + 2 * 11 / 2";
-            EXPECT_TRUE(mm.LPRefund_PP_All && !mm.LPRefund_PP_R4to6 && !mm.LPRefund_PP_R6 && !mm.LPRefund_PP_None);
+            EXPECT_TRUE(mm.LPRefund_PP_All) << "All is set";
+            EXPECT_EQ((std::array{mm.LPRefund_PP_R4to6, mm.LPRefund_PP_R6, mm.LPRefund_PP_None}),
+                      (std::array{pp == "rows-4-6", pp == "row-6", pp == "nothing"}))
+                << "and the choice beside it stays";
             EXPECT_EQ(mm.LPRefund_IC_All, ic == "all-rows") << "the other tree keeps its choice";
         }
     }

@@ -207,6 +207,19 @@ TEST_F(InfinityMultipliers, AHeldBuyAllThatMaxesItsTierEndsEveryHold) {
     EXPECT_EQ(Text("alpha/fold"), "ALPHA | MAXED");
 }
 
+TEST_F(InfinityMultipliers, TheBuyAllThatMaxesItsTierEndsAnotherFingersHoldToo) {
+    mm.UnlockedAllTime[Beta] = true;
+    mm.DCIMOLevel[Alpha] = mm.DCIMCLevel[Alpha] = 19;
+    mm.DC_Amt = 1e40;
+    dcim.GeneralOpenAndUpgradeBatcher();
+    game.Press(Path("beta/output/buy"), 1);
+    game.Press(Path("alpha/both/buy-all"), 0);
+    game.Run(1s);
+    EXPECT_EQ(mm.DCIMOLevel[Alpha] + mm.DCIMCLevel[Alpha], 40);
+    EXPECT_LE(mm.DCIMOLevel[Beta], 1) << "Beta's hold ended with Alpha's tier, where a second of it buys all twenty";
+    EXPECT_FALSE(game.Shows("hold"));
+}
+
 TEST_F(InfinityMultipliers, AHoldBuysALevelAFrameAndBuyMaxAllAtOnce) {
     mm.DC_Amt = 1e4 + 5e4 + 2.5e5;
     dcim.GeneralOpenAndUpgradeBatcher();

@@ -321,18 +321,21 @@ TEST(DCMilestones, TheBonusesAreRebuiltFromTheFlagsAtStart) {
     EXPECT_THAT(game.mm.DCU->DCUBonus(29), IsAbout(game.mm.MarketMan->Buyers * I[29]));
 }
 
-TEST(DCMilestones, Milestone42ShowsItsShareBeforeItIsBought) {
+TEST(DCMilestones, Milestone42GrantsNothingUntilBoughtAndItsDetailsSayWhatItWould) {
     TestGame game = TestGame::AtLevel(6);
     OpenWith(game, 0);
     MM& mm = game.mm;
-    const std::string share = mm.Numbers.NumberToString(I[42]);
-    EXPECT_EQ(game.Text(Row(42) + "/description"),
-              "When performing a Simulation Reset, you are granted " + share
-                  + "% of the total Artifacts and Solutions purchased & G-Points generated during the current "
-                    "Simulation at the start of the next Simulation");
+    const auto description = [&] {
+        const std::string text = game.Text(Row(42) + "/description");
+        const std::string_view before = "When performing a Simulation Reset, you are granted ";
+        EXPECT_TRUE(text.starts_with(before)) << text;
+        return text.substr(before.size(), text.find('%') - before.size());
+    };
+    EXPECT_EQ(description(), "0") << "not owned, it grants nothing yet";
 
     mm.Art_Gained.ThisSR = 500;
     game.Tap(Row(42) + "/details");
+    EXPECT_TRUE(game.Text("carry-over/header").starts_with(mm.Numbers.NumberToString(I[42]) + "% of the Artifacts"));
     EXPECT_EQ(game.Text("carry-over/artifacts"), "500");
     EXPECT_EQ(game.Text("carry-over/artifacts-kept"), "0") << "not owned, it carries nothing";
     game.Back();
@@ -341,6 +344,8 @@ TEST(DCMilestones, Milestone42ShowsItsShareBeforeItIsBought) {
 
     mm.DC_Amt = mm.DCU->CostFinal(42);
     game.Tap(Row(42) + "/buy");
+    mm.DCU->OpenMenu();
+    EXPECT_EQ(description(), mm.Numbers.NumberToString(I[42]));
     game.Tap(Row(42) + "/details");
     EXPECT_EQ(game.Text("carry-over/artifacts-kept"), mm.Numbers.NumberToString(500 * I[42] / 100));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/TestGame.h"
+#include "infinity/DCUInfinite.h"
 #include "loop/StartGameSetter.h"
 #include "particles/Producer.h"
 #include "reset/DCU.h"
@@ -79,6 +80,31 @@ TEST_F(SimulationReset, TheDataCubeChipsFollowAPurchaseAtOnce) {
     ASSERT_NE(mm.Numbers.NumberToString(mm.DC_Amt, TwoDecimals), gained);
     game.Back();
     EXPECT_EQ(game.Text("post-reset/amount"), mm.Numbers.NumberToString(mm.DC_Amt, TwoDecimals));
+}
+
+// The replicator's box is green with dark text while it adds to the resets, grey with light text while not; a quick buy
+// under way keeps the cube boxes as they were until it ends.
+TEST_F(SimulationReset, TheReplicatorsBoxSaysWhetherItAddsAndAQuickBuyHoldsTheCubeBoxes) {
+    mm.PItem[4] = true;
+    mm.RS->Replicator.DCReplicatorBonus = 0;
+    game.Tap("main/bar/reset/open");
+    EXPECT_EQ(game.Find<Image>("reset-simulation/replicator").ShownColor(), Color::Rgb(0x404040));
+    EXPECT_EQ(game.Find<Label>("reset-simulation/replicator/title").Style().Ink, Color::Rgb(0xCBCBCB));
+    game.Back();
+    mm.RS->Replicator.DCReplicatorBonus = 5;
+    game.Tap("main/bar/reset/open");
+    EXPECT_EQ(game.Find<Image>("reset-simulation/replicator").ShownColor(), Color::Rgba(0x6BD48596));
+    EXPECT_EQ(game.Find<Label>("reset-simulation/replicator/note").Style().Ink, Color::Rgb(0x262626));
+
+    mm.DC_Amt = 1000;
+    mm.RS->DataCubesResourceBoxesUpdater();
+    mm.DCUI->QuickBuyInProgress = true;
+    mm.DC_Amt = 400;
+    mm.RS->DataCubesResourceBoxesUpdater();
+    EXPECT_EQ(game.Text("reset-simulation/amount"), "1,000.00");
+    mm.DCUI->QuickBuyInProgress = false;
+    mm.RS->DataCubesResourceBoxesUpdater();
+    EXPECT_EQ(game.Text("reset-simulation/amount"), "400.00");
 }
 
 // What a reset pays and what is held go through the one converter, so that a player compares them in one notation: with

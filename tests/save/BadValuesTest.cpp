@@ -236,7 +236,7 @@ const BadValue Cases[] = {
          SetSlot(j, "U7", 'e', "0");
          AddOlderKey(j, "M18", "\"Infinity\"");
      },
-     [](const GameState& s) { return Whole(s.SharesBought); }, 2000},
+     [](const GameState& s) { return Whole(s.SharesBought); }, 2999},
     // The whole of a record, for whatever feature reads one of them.
     {"every level and count at the top of its integer", [](std::string& j) { SetEveryLevel(j, "2147483647"); },
      [](const GameState& s) { return Whole(s.ZATLevel[3]) + Whole(s.ModL[21]); }, 5 + MostLevel},

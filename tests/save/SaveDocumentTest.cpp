@@ -293,6 +293,14 @@ TEST(SaveDocument, EM11KeepsLevelsPastTenBitsAndReadsItsOldPlace) {
     EXPECT_EQ(Loaded(R"({"E4": {"h": 50000}})").EM11Level, 20'000) << "no game's level reads as the reader's bound";
 }
 
+// A bulk of 1,000 bought from share 1,999 is the most a count reaches.
+TEST(SaveDocument, SharesBoughtPastTheLastBySomeBulkAreKept) {
+    GameState s;
+    s.SharesBought = 2'999;
+    EXPECT_EQ(Reloaded(s).SharesBought, 2'999);
+    EXPECT_EQ(Loaded(R"({"U7": {"e": 3000}})").SharesBought, 2'999);
+}
+
 TEST(SaveDocument, OlderFlagsAreOredAndOlderWordsStandInForEmptySlots) {
     const GameState s = Loaded(R"({
         "B0": {"a": 4}, "AC1": 3, "Ach3_03": 2, "ACHUnlockArchiveLevelAmount": -2, "Ach3_05": 1,

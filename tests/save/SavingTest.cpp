@@ -211,7 +211,7 @@ TEST(Recovery, TheNewestGoodFileLoadsAndTheBadOnesAreKept) {
             damage(FileOf(machine, Chain[bad - 1]));
             TestGame game(machine);
             EXPECT_EQ(game.mm.PlayerLevel, bad < 5 ? 15 - bad : 0);
-            EXPECT_TRUE(game.Shows("damaged-save"));
+            EXPECT_EQ(game.Shows("damaged-save"), bad <= 3) << "told for the first three backups, three hours old";
             EXPECT_THAT(
                 (std::array{game.mm.TimesBkpSaveLoaded, game.mm.TimesBkp2SaveLoaded, game.mm.TimesBkpOldSaveLoaded}),
                 ElementsAre(bad == 1, bad == 2, bad == 3 || bad == 4));
@@ -228,7 +228,8 @@ TEST(Recovery, AnEarlierDamagedCopyIsNeitherReplacedNorRepeated) {
     FakePlatform machine;
     machine.Files = {{"ORVAKDATA.text", "second"}, {"ORVAKDATA.text.damaged", "first"}};
     TestGame game(machine);
-    EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("this is a new game"));
+    EXPECT_EQ(game.mm.PlayerLevel, 0);
+    EXPECT_FALSE(game.Shows("damaged-save")) << "a new game starts as a new player's does";
 
     machine.Files["ORVAKDATA.text.damaged2"] = "second";
     EXPECT_EQ(game.Restart().platform.Files, machine.Files);
@@ -247,14 +248,15 @@ TEST(Recovery, AFileThatCantBeCopiedIsMovedOrElseNotWrittenOver) {
     EXPECT_EQ(game.platform.Files["ORVAKDATA.text.damaged"], precious);
 }
 
-TEST(Recovery, TheNoticeSaysWhichCopyLoadedAndHowMuchPlayItLostAndNeedsThreeTicks) {
+TEST(Recovery, TheNoticeGivesTheBackupsTimeOfSaveAndNeedsThreeTicks) {
     FakePlatform machine;
     FileOf(machine, BackupFile) = SaveAtLevel(9, machine.Clock - 2h - 10min);
     TestGame game(machine);
     game.Run(3s);
-    EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("so a backup has been loaded"));
-    EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("Saturday, 14 March 2026 09:50"));
-    EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("up to 2 hours"));
+    EXPECT_EQ(game.Find<Label>("damaged-save/text").Text(),
+              "<size=60>It seems <size=80><color=#FF4A4A><b><dangle a=0.2>something went wrong</dangle></b></color>"
+              "</size> while loading your save.</size><size=36>\n\nA backup has been loaded from:\n\n</size>"
+              "<size=60><color=#81FBFF><b>Saturday, 14 March 2026 09:50 UTC</b></color></size>");
     for (const char* line : {"damaged-save/unread", "damaged-save/missing", "damaged-save/kept"}) {
         EXPECT_FALSE(game.CanTap("damaged-save/continue") || game.CanTap("news/continue"));
         EXPECT_EQ(game.Find<Image>("damaged-save/continue").Tint(), theme::Unaffordable);
@@ -265,22 +267,23 @@ TEST(Recovery, TheNoticeSaysWhichCopyLoadedAndHowMuchPlayItLostAndNeedsThreeTick
     EXPECT_TRUE(game.CanTap("news/continue"));
 }
 
-// A copy saved later than the device's clock reads: how much play is lost can't be told, only since when.
-TEST(Recovery, TheNoticeSaysSinceWhenPlayIsLostWhenTheClockStandsBehindTheCopy) {
-    FakePlatform machine;
-    FileOf(machine, BackupFile) = SaveAtLevel(9, machine.Clock + 2h + 33min);
-    TestGame game(machine);
-    game.Run(3s);
-    const std::string notice = game.Text("damaged-save/text");
-    EXPECT_THAT(notice, HasSubstr("so a backup has been loaded"));
-    EXPECT_THAT(notice, testing::Not(HasSubstr("up to")));
-    EXPECT_THAT(notice, HasSubstr("Some play since Saturday, 14 March 2026 14:33 UTC is lost"));
-    for (const char* line : {"damaged-save/unread", "damaged-save/missing", "damaged-save/kept"}) {
-        EXPECT_FALSE(game.CanTap("damaged-save/continue"));
-        game.Tap(line);
+// The notice is for a copy saved more than two hours before the device's clock, and never for the second old backup.
+TEST(Recovery, TheNoticeIsForACopyMoreThanTwoHoursOld) {
+    const struct {
+        std::string_view File;
+        std::chrono::seconds Age;
+        bool Told;
+    } cases[] = {
+        {BackupFile, 2h + 1s, true}, {BackupFile, 2h, false},     {BackupFile, -3h, false},    {Backup2File, 5h, true},
+        {OldBackupFile, 5h, true},   {OldBackup2File, 5h, false}, {PreviousFile, 1min, false}, {PreviousFile, 3h, true},
+    };
+    for (const auto& [file, age, told] : cases) {
+        FakePlatform machine;
+        FileOf(machine, file) = SaveAtLevel(9, machine.Clock - age);
+        TestGame game(machine);
+        EXPECT_EQ(game.mm.PlayerLevel, 9) << file;
+        EXPECT_EQ(game.Shows("damaged-save"), told) << file << " saved " << age.count() << " s before";
     }
-    game.Tap("damaged-save/continue");
-    EXPECT_TRUE(game.CanTap("news/continue"));
 }
 
 // Each save keeps the main file's game beside it, so that a main file damaged after its write costs that one save,
@@ -309,8 +312,7 @@ TEST(Recovery, ADamagedMainFileCostsOneSave) {
         damage(machine);
         TestGame game(machine);
         EXPECT_EQ(game.mm.PlayerLevel, 20);
-        EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("the save before it"));
-        EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("at most half a minute"));
+        EXPECT_FALSE(game.Shows("damaged-save")) << "saved moments ago";
         EXPECT_EQ(game.platform.Files.count("ORVAKDATA.text.damaged"), 1u);
     }
 }
@@ -319,12 +321,14 @@ TEST(Recovery, WithEveryFileDamagedTheNewestEventBackupLoads) {
     FakePlatform machine = WithEveryFile();
     for (const std::string_view file : Chain) FileOf(machine, file) = "rubbish";
     FileOf(machine, SEBackupFile(3)) = SaveAtLevel(7, machine.Clock - 3h);
-    FileOf(machine, SEBackupFile(12)) = SaveAtLevel(9, machine.Clock - 1h);
+    FileOf(machine, SEBackupFile(12)) = SaveAtLevel(9, machine.Clock - 4h);
     FileOf(machine, SEBackupFile(13)) = "rubbish";
     TestGame game(machine);
     EXPECT_EQ(game.mm.PlayerLevel, 9);
-    EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("the backup made before Singularity Event 12"));
-    EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("up to 60 minutes"));
+    EXPECT_THAT(
+        game.Find<Label>("damaged-save/text").Text(),
+        HasSubstr(
+            "A backup has been loaded from:\n\n</size><size=60><color=#81FBFF><b>Saturday, 14 March 2026 08:00 UTC"));
 }
 
 }  // namespace

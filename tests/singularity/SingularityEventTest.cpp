@@ -91,6 +91,16 @@ TEST_F(SingularityEvent, ByTapsItPaysPrismsAndCubesAndStartsANewUniverseAfterIts
     EXPECT_GT(mm.A_Amt(), 0);
 }
 
+TEST_F(SingularityEvent, TheMenuShowsTheRunsDataCubesAndThoseHeld) {
+    mm.DC_Amt = 5'000;
+    OpenMenu();
+    EXPECT_EQ(game.Text("singularity/held"), "5,000.00");
+    mm.DC_Amt = 1'234.5;
+    game.Run(1s);
+    EXPECT_EQ(game.Text("singularity/held"), "1,234.50") << "at the next text tick";
+    EXPECT_EQ(game.Text("singularity/run"), mm.Numbers.NumberToString(mm.RS->DCToGain(), TwoDecimals));
+}
+
 TEST_F(SingularityEvent, WithEffectsOffTheScreenWaitsOneSecond) {
     ChargeBattery1();
     mm.BatteryEtcCompleteDisable = true;

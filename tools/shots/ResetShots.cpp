@@ -16,8 +16,23 @@ void Menu(TestGame& game) {
     game.Tap("main/bar/reset/open");
 }
 
+// The replicator's box at the foot of the menu, adding or not.
+void Replicator(TestGame& game, double bonus) {
+    game.mm.PItem[4] = true;
+    Menu(game);
+    game.mm.RS->Replicator.DCReplicatorBonus = bonus;
+    game.Back();
+    game.Tap("main/bar/reset/open");
+    Node* list = &game.Find("reset-simulation/replicator");
+    while (!dynamic_cast<ScrollList*>(list)) list = list->Parent();
+    static_cast<ScrollList*>(list)->ScrollTo(game.Find("reset-simulation/replicator"));
+    game.Run(0.5s);
+}
+
 const Shots shots{
     {"reset-menu", Menu},
+    {"reset-menu-replicator", [](TestGame& game) { Replicator(game, 35); }},
+    {"reset-menu-replicator-idle", [](TestGame& game) { Replicator(game, 0); }},
     {"reset-menu-boosted", [](TestGame& game) { Menu(game), game.Tap("reset-simulation/data-cube-boost/take"); }},
     {"reset-menu-early",
      [](TestGame& game) {

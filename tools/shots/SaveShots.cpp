@@ -45,16 +45,16 @@ void PasteTooLong(TestGame& game) {
     game.Tap("paste-save/paste");
 }
 
-enum class Left { Previous, Backup, Nothing };
+enum class Left { Previous, Backup };
 
-// Thirty hours on, or with the device's clock put back behind the copy's save.
-void Damaged(TestGame& game, Left left, std::chrono::hours later = 30h) {
+// Thirty hours on, long enough for the notice.
+void Damaged(TestGame& game, Left left) {
     game.PassStartUp();
     game.mm.SS->SaveGame(true);
     if (left == Left::Backup) game.platform.Files[std::string(BackupFile)] = game.platform.Files[std::string(MainFile)];
     if (left != Left::Previous) game.platform.Files.erase(std::string(PreviousFile));
     game.platform.Files[std::string(MainFile)] = "rubbish";
-    game.platform.Clock += later;
+    game.platform.Clock += 30h;
     game.mm.SS->LoadGame();
 }
 
@@ -101,8 +101,6 @@ const Shots shots{
     {"save-import-too-long-load", [](TestGame& game) { PasteTooLong(game), game.Tap("paste-save/load"); }},
     {"save-damaged", [](TestGame& game) { Damaged(game, Left::Backup); }, WithSupport()},
     {"save-damaged-previous", [](TestGame& game) { Damaged(game, Left::Previous); }},
-    {"save-damaged-all", [](TestGame& game) { Damaged(game, Left::Nothing); }},
-    {"save-damaged-clock-behind", [](TestGame& game) { Damaged(game, Left::Backup, -3h); }, WithSupport()},
     {"save-failed", FullDisk},
     {"save-welcome", Welcome},
     {"save-welcome-undated", Undated},

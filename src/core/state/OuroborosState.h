@@ -7,6 +7,9 @@ namespace orvak {
 // The last levels there are, which the tuning's tables end at: all 2,000 shares; OG0, the first loop tech, at 100 and
 // the others at 1,000; the Zagreus tree's centre at 5, its other nodes at 3.
 inline constexpr int LastShare = 2'000;
+// A purchase is refused only from the last share on, so that a bulk from below it is bought whole: the most a count can
+// reach is the largest bulk amount, 1,000, bought from the share before the last.
+inline constexpr int MostShares = LastShare - 1 + 1'000;
 inline constexpr int LastOG0Level = 100;
 inline constexpr int LastLoopTechLevel = 1'000;
 inline constexpr int LastZagreusNodeLevel = 5;

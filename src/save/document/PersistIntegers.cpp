@@ -1,8 +1,11 @@
+#include "particles/BulkBuy.h"
 #include "save/document/Bindings.h"
 
 namespace orvak::document {
 
 using enum Particle;
+
+static_assert(MostShares == LastShare - 1 + BulkBuy::LargestPreset);
 
 // A countdown is -1 before its first start.
 constexpr Range Countdown = {-1, MostCount};
@@ -128,7 +131,7 @@ void PersistIntegers(Bindings& doc, GameState& s) {
                   "C_SolL CetiInvestmentLevelAmount M12", "D_SolL DSLAmount M13",
                   "E_SolL EpsilonInvestmentLevelAmount M14", "F_SolL FenixInvestmentLevelAmount M15"});
 
-    doc.Integers("U7.e", s.SharesBought, "M18", {0, LastShare});
+    doc.Integers("U7.e", s.SharesBought, "M18", {0, MostShares});
     doc.Integers("U7.f", s.OuroCycles, "M19", Counted);
     doc.Integers("U7.h", s.ArtL,
                  {"A_ArtL AlphaArtifactLevelAmount S71", "B_ArtL BetaArtifactLevelAmount S72",
