@@ -66,11 +66,12 @@ TEST_P(Objects, AValueOfTwoMebibytesIsStoredAndOneByteMoreIsRefused) {
     json read = served.Call(wire::ReadObjects, {{"objects", {Id("saves", "save_now", player.id)}}}, player.token);
     EXPECT_EQ(read["objects"][0]["value"].get<std::string>().size(), largest.size());
     // PostgreSQL keeps it compressed with lz4, which this one has.
-    if (GetParam() == Backend::Postgres)
+    if (GetParam() == Backend::Postgres) {
         EXPECT_EQ(served.store.Db().Read([](Connection& connection) {
             return *connection.Exec("SELECT pg_column_compression(value) FROM objects WHERE key = 'save_now'")[0][0];
         }),
                   "lz4");
+    }
 }
 
 // Two copies of one game: each writes only over the version it last saw, so the one that is behind is refused, whole,
