@@ -144,6 +144,26 @@ TEST(LegacySave, AWriteThatFailsKeepsTheFileAndTheNextStartComparesAgain) {
     EXPECT_FALSE(game.platform.FileExists(LegacyFile));
 }
 
+// A legacy file that can't be moved is copied; if even the copy fails, the load log says so in its own words, and
+// the reason follows on a line of its own.
+TEST(LegacySave, AFileThatCantBeMovedIsCopiedOrTheLogSaysItWasnt) {
+    for (const bool copyFails : {false, true}) {
+        SCOPED_TRACE(copyFails ? "the copy fails" : "the copy is written");
+        TestGame game(WithLegacyFile(40));
+        game.platform.FailsToRename = [](std::string_view name) { return name == LegacyFile; };
+        if (copyFails) game.platform.FailsToWrite = [](std::string_view name) { return name == RetiredLegacyFile; };
+        LoadWith(game, std::make_shared<FakeLegacyReader>(40));
+
+        EXPECT_EQ(FileOf(game.platform, LegacyFile), LegacyBytes);
+        EXPECT_EQ(game.platform.FileExists(RetiredLegacyFile), !copyFails);
+        const std::string_view said = copyFails
+                                          ? " === rename SaveDataFileEntry to SaveDataFileEntry_pre_v082 failed: |"
+                                          : " === Cannot Delete SaveDataFileEntry.text |";
+        EXPECT_THAT(game.platform.LogLines, Contains(said));
+        if (copyFails) EXPECT_THAT(game.platform.LogLines, Contains(HasSubstr("no space left on device")));
+    }
+}
+
 // A legacy file that can't be moved stays behind. Once the main save has been compared, or reset, it is passed by.
 TEST(LegacySave, AFileThatStaysBehindIsPassedByOnceComparedOrReset) {
     TestGame game(WithLegacyFile(40));
@@ -152,7 +172,6 @@ TEST(LegacySave, AFileThatStaysBehindIsPassedByOnceComparedOrReset) {
     LoadWith(game, reader);
     EXPECT_EQ(FileOf(game.platform, LegacyFile), LegacyBytes);
     EXPECT_EQ(FileOf(game.platform, RetiredLegacyFile), LegacyBytes);
-    EXPECT_THAT(game.platform.LogLines, Contains(" === Cannot Delete SaveDataFileEntry.text |"));
 
     const std::function<void(GameState&)> marks[] = {
         [](GameState& s) { s.v08208OldNewSaveCheck = true; },

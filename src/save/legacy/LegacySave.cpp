@@ -99,8 +99,10 @@ void SaveSystem::RenameOldSaveFile() {
     if (copied) {
         platform.Log(LoadLogLine("Cannot Delete SaveDataFileEntry.text"));
     } else {
+        // The load log's line stands as it always has; why the copy failed follows on a line of its own.
+        platform.Log(LoadLogLine("rename SaveDataFileEntry to SaveDataFileEntry_pre_v082 failed:"));
         platform.Log(
-            LoadLogLine("rename SaveDataFileEntry to SaveDataFileEntry_pre_v082 failed: " + copied.Failure().Message));
+            fmt::format("{} could not be copied to {}: {}", LegacyFile, RetiredLegacyFile, copied.Failure().Message));
     }
 }
 
