@@ -160,7 +160,9 @@ TEST(LegacySave, AFileThatCantBeMovedIsCopiedOrTheLogSaysItWasnt) {
                                           ? " === rename SaveDataFileEntry to SaveDataFileEntry_pre_v082 failed: |"
                                           : " === Cannot Delete SaveDataFileEntry.text |";
         EXPECT_THAT(game.platform.LogLines, Contains(said));
-        if (copyFails) EXPECT_THAT(game.platform.LogLines, Contains(HasSubstr("no space left on device")));
+        if (copyFails) {
+            EXPECT_THAT(game.platform.LogLines, Contains(HasSubstr("no space left on device")));
+        }
     }
 }
 
