@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "JsonReader.h"
 #include "Secrets.h"
 #include "wire/Wire.h"
 
@@ -97,10 +98,10 @@ void CheckText(const json& value, bool jsonText = false) {
 }
 
 json Parse(const std::string& body) {
-    json value = json::parse(body, nullptr, false);
-    if (value.is_discarded()) throw Refusal{400, "The body isn't JSON"};
-    CheckText(value);
-    return value;
+    std::optional<json> value = ReadJson(body);
+    if (!value) throw Refusal{400, "The body isn't JSON"};
+    CheckText(*value);
+    return std::move(*value);
 }
 
 // Collections and keys: 1 to 64 letters, digits, '_' and '-'.

@@ -186,16 +186,17 @@ int Play(const Options& options) {
         http.set_tcp_nodelay(true);
         http.set_read_timeout(30);
         std::string token;
-        auto call = [&](const char* operation, std::string_view path, const json& body) -> json {
+        // The body as text: a client writes a save's once, not at every try.
+        auto call = [&](const char* operation, std::string_view path, const std::string& body) -> json {
             httplib::Headers headers = {{std::string(orvak::wire::KeyHeader), key}};
             if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
             auto start = Clock::now();
-            auto result = http.Post(std::string(path).c_str(), headers, body.dump(), "application/json");
+            auto result = http.Post(std::string(path).c_str(), headers, body, "application/json");
             // Hashing is bounded: a sign-in told to come back does, as the game would, a minute at most.
             for (int again = 0; result && result->status == 429 && again < 60; ++again) {
                 std::this_thread::sleep_for(
                     std::chrono::seconds(std::atoi(result->get_header_value("Retry-After").c_str())));
-                result = http.Post(std::string(path).c_str(), headers, body.dump(), "application/json");
+                result = http.Post(std::string(path).c_str(), headers, body, "application/json");
             }
             timings.Add(operation, std::chrono::duration<double, std::micro>(Clock::now() - start).count());
             ++done;
@@ -210,17 +211,19 @@ int Play(const Options& options) {
         };
         std::string email = "player" + std::to_string(index) + "@example.org", password = "a long password here";
         call("create", orvak::wire::CreateAccount,
-             {{"email", email}, {"password", password}, {"displayName", "Player " + std::to_string(index)}});
-        json session = call("sign in", orvak::wire::SignInEmail, {{"email", email}, {"password", password}});
+             json{{"email", email}, {"password", password}, {"displayName", "Player " + std::to_string(index)}}.dump());
+        json session = call("sign in", orvak::wire::SignInEmail, json{{"email", email}, {"password", password}}.dump());
         token = session.value("token", "");
         std::string owner = session.value("userId", "");
         json slots = json::array();
         for (int slot = 1; slot <= 6; ++slot)
             for (const char* part : {"save_all", "save_display"})
                 slots.push_back({{"collection", "slot" + std::to_string(slot)}, {"key", part}, {"owner", owner}});
-        json pair = {{"objects",
-                      {{{"collection", "saves"}, {"key", "save_now"}, {"value", save}},
-                       {{"collection", "saves"}, {"key", "save_info"}, {"value", R"({"PlayerLevel":"250"})"}}}}};
+        const std::string pair =
+            json{{"objects",
+                  {{{"collection", "saves"}, {"key", "save_now"}, {"value", save}},
+                   {{"collection", "saves"}, {"key", "save_info"}, {"value", R"({"PlayerLevel":"250"})"}}}}}
+                .dump();
         signedIn.arrive_and_wait();
         std::call_once(started, [&] {
             playing = Clock::now();
@@ -233,10 +236,11 @@ int Play(const Options& options) {
         std::call_once(mixing, [&] { mixed = Clock::now(); });
         for (int request = 2 + savesEach; request < perClient; request += 4) {
             call("save pair", orvak::wire::WriteObjects, pair);
-            call("read slots", orvak::wire::ReadObjects, {{"objects", slots}});
+            call("read slots", orvak::wire::ReadObjects, json{{"objects", slots}}.dump());
             call("post", orvak::wire::WriteRecord,
-                 {{"board", "cash"}, {"score", 15000 + index * 7 + request}, {"metadata", R"({"Cash":"1.50e15"})"}});
-            call("rank", orvak::wire::ListAround, {{"board", "cash"}, {"owner", owner}, {"limit", 1}});
+                 json{{"board", "cash"}, {"score", 15000 + index * 7 + request}, {"metadata", R"({"Cash":"1.50e15"})"}}
+                     .dump());
+            call("rank", orvak::wire::ListAround, json{{"board", "cash"}, {"owner", owner}, {"limit", 1}}.dump());
         }
     };
 

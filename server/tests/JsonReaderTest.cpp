@@ -1,0 +1,94 @@
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "JsonReader.h"
+
+namespace orvak::server {
+namespace {
+
+using nlohmann::json;
+
+// The same value of the same types throughout: 5 unsigned isn't 5 signed, which `==` would let pass.
+bool Same(const json& a, const json& b) {
+    if (a.type() != b.type()) return false;
+    if (a.is_object()) {
+        if (a.size() != b.size()) return false;
+        for (auto [x, y] = std::pair{a.begin(), b.begin()}; x != a.end(); ++x, ++y)
+            if (x.key() != y.key() || !Same(*x, *y)) return false;
+        return true;
+    }
+    if (a.is_array()) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!Same(a[i], b[i])) return false;
+        return true;
+    }
+    return a == b;
+}
+
+// Both read the text alike: both refuse it, or both read the same value.
+void ReadsAsNlohmannDoes(const std::string& text) {
+    json theirs = json::parse(text, nullptr, false);
+    std::optional<json> ours = ReadJson(text);
+    ASSERT_EQ(ours.has_value(), !theirs.is_discarded()) << testing::PrintToString(text);
+    if (ours) {
+        EXPECT_TRUE(Same(*ours, theirs)) << testing::PrintToString(text) << " read as " << ours->dump();
+    }
+}
+
+TEST(JsonReader, ReadsWhatNlohmannReadsAndRefusesWhatItRefuses) {
+    const char* cases[] = {
+        // Values, white space, a byte order mark, and names given twice.
+        "{}", "[]", " \t\r\n[ 1 , 2 ]\n", "\xEF\xBB\xBF{\"a\":1}", "\xEF\xBB{}", "{\"a\":1,\"a\":2}", "true", "false",
+        "null", "nul", "truex", "{\"a\" 1}", "{\"a\":1,}", "[1,]", "[1 2]", "{1:2}", "", " ", "[", "]", "{\"a\":[{}]}",
+        // Numbers at their edges: leading zeros, signs, exponents, and integers past 64 bits.
+        "0", "-0", "-0.0", "01", "-", "+1", "1.", ".5", "1e", "1e+", "1E-2", "2.5e3", "1e400", "-1e400", "1e-400",
+        "9223372036854775807", "9223372036854775808", "-9223372036854775808", "-9223372036854775809",
+        "18446744073709551615", "18446744073709551616", "123456789012345678901234567890", "0.1", "-12.75e-1",
+        // Strings: escapes, surrogates, control characters, and UTF-8 well and ill formed.
+        R"("a\"b\\c\/d\b\f\n\r\t")", R"("\u0041\u00e9\u20AC\uD83D\uDE00")", R"("\u0000")", R"("\uD83D")", R"("\uDE00")",
+        R"("\uD83D\u0041")", R"("\u12G4")", R"("\u12")", R"("\x")", "\"a\tb\"", "\"a\nb\"", "\"\x7f\"",
+        "\"caf\xC3\xA9\"", "\"\xE2\x82\xAC\"", "\"\xF0\x9F\x98\x80\"", "\"\xC3\"", "\"\xC0\xAF\"", "\"\xE0\x80\xAF\"",
+        "\"\xED\xA0\x80\"", "\"\xF4\x90\x80\x80\"", "\"\xF5\x80\x80\x80\"", "\"\x80\"", "\"\xFF\"", "\"unended",
+        "\"a\" \"b\""};
+    for (const char* text : cases) ReadsAsNlohmannDoes(text);
+}
+
+// Small changes to a request of each shape find the corners a table misses; the seed makes each run the same.
+TEST(JsonReader, ReadsChangedRequestsAsNlohmannDoes) {
+    const std::string seeds[] = {
+        R"({"objects":[{"collection":"saves","key":"save_now","value":"{\"Cash\":\"1.5e15\",\"note\":\"caf\u00e9 \u20ac\"}"},)"
+        R"({"collection":"saves","key":"save_info","value":"{\"PlayerLevel\":\"250\"}","version":"12"}]})",
+        R"({"board":"cash","score":-9223372036854775808,"metadata":"{\"Cash\":\"1.50e15\"}","limit":[1,2.5e-3,true,null]})",
+        "{\"email\":\"p\xC3\xA9@example.org\",\"password\":\"a long \\\"password\\\" here\"}"};
+    const std::string alphabet = "{}[]\",:\\/u0123456789abefnrtlsE+-. \t\n\x7f\xC3\xA9\xED\xA0\xF0\x9F\x80";
+    std::mt19937 random(65);
+    for (const std::string& seed : seeds) {
+        ReadsAsNlohmannDoes(seed);
+        for (int round = 0; round < 4000; ++round) {
+            std::string text = seed;
+            for (int change = 1 + static_cast<int>(random() % 3); change > 0; --change) {
+                std::size_t at = random() % text.size();
+                char c = alphabet[random() % alphabet.size()];
+                switch (random() % 3) {
+                    case 0: text[at] = c; break;
+                    case 1: text.insert(at, 1, c); break;
+                    default: text.erase(at, 1);
+                }
+            }
+            ReadsAsNlohmannDoes(text);
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
+TEST(JsonReader, RefusesWhatNestsTooDeep) {
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(ReadJson(nested(deepest)));
+    EXPECT_FALSE(ReadJson(nested(deepest + 1)));
+    EXPECT_FALSE(ReadJson(std::string(1 << 20, '[')));  // and doesn't run out of stack on the way
+}
+
+}  // namespace
+}  // namespace orvak::server
