@@ -28,12 +28,6 @@
 
 namespace orvak::server {
 
-void Log(const std::string& line) {
-    static std::mutex mutex;
-    std::lock_guard lock(mutex);
-    std::fprintf(stderr, "%s\n", line.c_str());
-}
-
 Response Answer(Api& api, const Api::Kind& kind, const Request& request) {
     try {
         return api.Handle(kind, request);
@@ -374,7 +368,8 @@ int Front::Impl::Bind() {
 void Front::Impl::Serve() {
     if (stopping) return;
     Accept();
-    int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 4, 1, 4);
+    // TLS and the reading of a save's body are theirs: half the cores, up to 8, and the workers' share the rest.
+    int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 8);
     std::vector<std::thread> more;
     for (int i = 1; i < threads; ++i) more.emplace_back([this] { io.run(); });
     io.run();

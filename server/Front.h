@@ -11,6 +11,7 @@
 
 #include "Api.h"
 #include "Config.h"
+#include "Log.h"
 
 namespace orvak::server {
 
@@ -46,8 +47,5 @@ private:
 Response Answer(Api& api, const Api::Kind& kind, const Request& request);
 // GET /health: 200 while the database answers.
 Response Health(Store& store);
-
-// One line to the log (stderr), whole even when threads write at once.
-void Log(const std::string& line);
 
 }  // namespace orvak::server

@@ -220,6 +220,31 @@ TEST(Front, TheAccessLogHasALineARequestAndNeverASecret) {
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
 }
 
+// Lines logged by many threads at once come out whole, one a request, none lost.
+TEST(Front, TheLogKeepsEveryLineWholeWhenThreadsWriteAtOnce) {
+    Running server(Backend::Sqlite);
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    constexpr int threads = 8, each = 60;
+    std::vector<std::thread> clients;
+    for (int i = 0; i < threads; ++i)
+        clients.emplace_back([&] {
+            Client client = server.Connect();
+            for (int request = 0; request < each; ++request) client.http.Get("/health");
+        });
+    for (std::thread& client : clients) client.join();
+    server.server->Kill(SIGTERM);
+
+    std::istringstream log(server.Log());
+    int lines = 0;
+    const std::regex whole(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z 127\.0\.0\.1 GET /health 200 \d+\.\d ms 3 bytes)");
+    for (std::string line; std::getline(log, line);)
+        if (line.find("/health") != std::string::npos) {
+            EXPECT_TRUE(std::regex_match(line, whole)) << line;
+            ++lines;
+        }
+    EXPECT_EQ(lines, threads * each);
+}
+
 // TLS as servers are told to speak it today: 1.2 and 1.3 alone, only AEAD ciphers with forward secrecy, the server
 // choosing.
 TEST(Front, SpeaksTlsTwelveAndThirteenWithAeadCiphersOnlyInItsOwnOrder) {
