@@ -368,7 +368,7 @@ int Front::Impl::Bind() {
 void Front::Impl::Serve() {
     if (stopping) return;
     Accept();
-    // TLS and the reading of a save's body are theirs: half the cores, up to 8, and the workers' share the rest.
+    // They speak TLS and read every request's bytes: half the cores, up to 8, the rest left to the workers.
     int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 8);
     std::vector<std::thread> more;
     for (int i = 1; i < threads; ++i) more.emplace_back([this] { io.run(); });
