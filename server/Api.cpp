@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <limits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "JsonReader.h"
+#include "Log.h"
 #include "Secrets.h"
 #include "wire/Wire.h"
 
@@ -161,6 +164,25 @@ Passwords::Turn QueueForHashing(Passwords& passwords) {
     return std::move(*turn);
 }
 
+// The answer to a write of objects: each one's new version, or which one refused, and why.
+Response Acknowledge(const std::vector<StoredObject>& objects, const Store::Written& written) {
+    if (written.outcome != Store::Written::Outcome::Written) {
+        const StoredObject& refused = objects[written.which];
+        std::string name = refused.collection + "/" + refused.key;
+        if (written.outcome == Store::Written::Outcome::ReadOnly)
+            return {403, "The object " + name + " can't be written"};
+        return {409, "The object " + name + " is at version " + std::to_string(written.stored) + ", not "
+                         + std::to_string(refused.expected.value_or(0))};
+    }
+    json acks = json::array();
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        acks.push_back({{"collection", objects[i].collection},
+                        {"key", objects[i].key},
+                        {"owner", objects[i].owner},
+                        {"version", std::to_string(written.versions[i])}});
+    return {200, json{{"acks", acks}}.dump()};
+}
+
 }  // namespace
 
 const Api::Kind Api::kinds[] = {
@@ -171,7 +193,7 @@ const Api::Kind Api::kinds[] = {
     {wire::Users, Access::Player, &Api::Users},
     // Shared objects need only the server key; the caller's own need the session, which the read checks.
     {wire::ReadObjects, Access::Anyone, &Api::ReadObjects},
-    {wire::WriteObjects, Access::Player, &Api::WriteObjects},
+    {.path = wire::WriteObjects, .access = Access::Player, .serveLater = &Api::WriteObjects},
     {wire::WriteRecord, Access::Player, &Api::WriteRecord},
     {wire::ListAround, Access::Player, &Api::ListAround},
     {wire::DeleteRecord, Access::Player, &Api::DeleteRecord},
@@ -198,30 +220,61 @@ Response Api::Handle(const Request& request) {
 }
 
 Response Api::Handle(const Kind& kind, const Request& request) {
+    // Shared with the reply, so that a reply dropped unanswered breaks the promise rather than waiting for ever.
+    auto answer = std::make_shared<std::promise<Response>>();
+    std::future<Response> answered = answer->get_future();
+    Handle(kind, request, [answer](Response response) { answer->set_value(std::move(response)); });
+    return answered.get();
+}
+
+bool Api::Waits(const Kind& kind) const {
+    return !(kind.serveLater && store.QueuesWrites());
+}
+
+void Api::Handle(const Kind& kind, const Request& request, Reply reply) {
     const std::int64_t at = now();
     if (!request.serverKey || !SameSecret(*request.serverKey, config.serverKey))
-        return {401, "The server key is missing or wrong"};
+        return reply({401, "The server key is missing or wrong"});
     std::optional<TokenClaims> caller;
     if (request.authorization) {
         const std::string bearer = "Bearer ";
         if (request.authorization->rfind(bearer, 0) == 0)
             caller = sessions.Verify(request.authorization->substr(bearer.size()), TokenKind::Session, at / 1000000);
-        if (!caller) return {401, "The session is invalid or has expired"};
+        if (!caller) return reply({401, "The session is invalid or has expired"});
     }
-    if (kind.access != Access::Anyone && !caller) return {401, "Sign in first"};
+    if (kind.access != Access::Anyone && !caller) return reply({401, "Sign in first"});
     if (kind.access == Access::Administrator
         && std::find(config.administrators.begin(), config.administrators.end(), caller->userId)
                == config.administrators.end())
-        return {403, "Only administrators call procedures"};
-    if (request.body.size() > config.limits.bodyBytes) return {413, "The request is too large"};
+        return reply({403, "Only administrators call procedures"});
+    if (request.body.size() > config.limits.bodyBytes) return reply({413, "The request is too large"});
+    Response response;
     try {
         json body = Parse(request.body);
-        return (this->*kind.serve)({.body = body, .caller = caller, .address = ClientAddress(request), .now = at});
+        Call call{.body = body, .caller = caller, .address = ClientAddress(request), .now = at};
+        if (kind.serveLater) return (this->*kind.serveLater)(call, reply);
+        response = (this->*kind.serve)(call);
+    } catch (...) {
+        response = Failed(kind.path, std::current_exception());
+    }
+    if (reply) reply(std::move(response));
+}
+
+// What a failed operation answers: a refusal as it says, a body that doesn't fit as 400, and anything else, the
+// database's failure most likely, as 503, not acknowledged, so the client may try again. The log names no value.
+Response Api::Failed(std::string_view path, std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
     } catch (const Refusal& refusal) {
         return {refusal.status, refusal.message, refusal.retryAfter};
     } catch (const json::exception&) {
         return {400, "The request doesn't fit the operation"};
+    } catch (const std::exception& error) {
+        Log(std::string(path) + ": " + error.what());
+    } catch (...) {
+        Log(std::string(path) + ": an unknown failure");
     }
+    return {503, "The server can't store that now: try again"};
 }
 
 // The client's address: the peer's own, or the one that a proxy we trust says it saw.
@@ -358,7 +411,7 @@ Response Api::ReadObjects(const Call& call) {
     return {200, json{{"objects", objects}}.dump()};
 }
 
-Response Api::WriteObjects(const Call& call) {
+void Api::WriteObjects(const Call& call, Reply& reply) {
     const std::string& owner = call.caller->userId;
     Expect(call.body, {{"objects", Type::Array}});
     const json& given = call.body["objects"];
@@ -392,22 +445,13 @@ Response Api::WriteObjects(const Call& call) {
         CheckValueSize(stored.value, config.limits.valueBytes);
         if (object.contains("version")) stored.expected = VersionOf(object["version"]);
     }
-    Store::Written written = store.WriteObjects(objects, false, call.now);
-    if (written.outcome != Store::Written::Outcome::Written) {
-        const StoredObject& refused = objects[written.which];
-        std::string name = refused.collection + "/" + refused.key;
-        if (written.outcome == Store::Written::Outcome::ReadOnly)
-            return {403, "The object " + name + " can't be written"};
-        return {409, "The object " + name + " is at version " + std::to_string(written.stored) + ", not "
-                         + std::to_string(refused.expected.value_or(0))};
-    }
-    json acks = json::array();
-    for (std::size_t i = 0; i < objects.size(); ++i)
-        acks.push_back({{"collection", objects[i].collection},
-                        {"key", objects[i].key},
-                        {"owner", objects[i].owner},
-                        {"version", std::to_string(written.versions[i])}});
-    return {200, json{{"acks", acks}}.dump()};
+    auto writing = std::make_shared<const std::vector<StoredObject>>(std::move(objects));
+    store.WriteObjects(
+        writing, false, call.now,
+        [writing, reply = std::exchange(reply, nullptr)](Store::Written written, std::exception_ptr failure) {
+            if (failure) return reply(Failed(wire::WriteObjects, failure));
+            reply(Acknowledge(*writing, written));
+        });
 }
 
 Response Api::WriteRecord(const Call& call) {

@@ -4,6 +4,7 @@
 // body. Each kind of request is a row of one table (its path, who may call it, the function that serves it), so the
 // front knows every path before it reads a body, and a new kind is one row and one function.
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -55,10 +56,16 @@ public:
         std::int64_t now;                   // Unix microseconds
     };
 
+    // Where an answer goes, called once. An operation that waits on nothing but its own work answers as it returns;
+    // a write of objects answers when its batch has committed, from the thread that committed it.
+    using Reply = std::function<void(Response)>;
+
     struct Kind {
         std::string_view path;
         Access access;
-        Response (Api::*serve)(const Call& call);
+        Response (Api::*serve)(const Call& call) = nullptr;
+        // Or, for an operation that answers later: it takes `reply`, to call once, or throws before it has.
+        void (Api::*serveLater)(const Call& call, Reply& reply) = nullptr;
     };
 
     // Without a verifier, the games-service sign-in answers that it isn't available, and makes no account.
@@ -66,7 +73,12 @@ public:
 
     // The kind of request served at a path, or nothing: the front answers 404 to that before it reads the body.
     static const Kind* Find(std::string_view path);
+    // Serves a request, answering through `reply`; a failure of the database's is a 503, and logged.
+    void Handle(const Kind& kind, const Request& request, Reply reply);
+    // The same, waiting for the answer.
     Response Handle(const Kind& kind, const Request& request);
+    // Whether serving a kind waits, on the database or on hashing, or only works and hands its request on.
+    bool Waits(const Kind& kind) const;
     // The same, finding the kind by the request's path.
     Response Handle(const Request& request);
 
@@ -81,7 +93,7 @@ private:
     Response Refresh(const Call& call);
     Response Users(const Call& call);
     Response ReadObjects(const Call& call);
-    Response WriteObjects(const Call& call);
+    void WriteObjects(const Call& call, Reply& reply);
     Response WriteRecord(const Call& call);
     Response ListAround(const Call& call);
     Response DeleteRecord(const Call& call);
@@ -93,6 +105,7 @@ private:
     nlohmann::json BanUser(const Call& call, const nlohmann::json& payload);
     nlohmann::json DeleteLeaderboard(const Call& call, const nlohmann::json& payload);
 
+    static Response Failed(std::string_view path, std::exception_ptr failure);
     Response AnswerSession(const Account& account, std::int64_t now) const;
     std::string Board(const nlohmann::json& body) const;
     std::string ClientAddress(const Request& request) const;

@@ -28,16 +28,6 @@
 
 namespace orvak::server {
 
-Response Answer(Api& api, const Api::Kind& kind, const Request& request) {
-    try {
-        return api.Handle(kind, request);
-    } catch (const std::exception& error) {
-        // Not acknowledged: the client may try again. The message names no value of the request.
-        Log(std::string(kind.path) + ": " + error.what());
-        return {503, "The server can't store that now: try again"};
-    }
-}
-
 Response Health(Store& store) {
     try {
         store.Db().Read([](Connection& connection) { connection.Exec("SELECT 1"); });
@@ -231,13 +221,18 @@ private:
                         .forwardedFor = header("X-Forwarded-For"),
                         .peer = peer};
         bool keepAlive = in.keep_alive();
-        // The guard keeps the connections' threads running until the answer is back on the strand.
-        asio::post(front.workers, [self = Self(), request = std::move(request), keepAlive,
-                                   guard = asio::make_work_guard(front.io)]() mutable {
-            Response response = self->kind ? Answer(self->front.api, *self->kind, request) : Health(self->front.store);
+        // The answer comes back to the strand from the worker, or from the thread that committed a write; the guard
+        // keeps the connections' threads running until it has.
+        Api::Reply reply = [self = Self(), keepAlive, guard = asio::make_work_guard(front.io)](Response response) {
             asio::post(self->stream.get_executor(), [self, response = std::move(response), keepAlive]() mutable {
                 self->Write(std::move(response), keepAlive, false);
             });
+        };
+        // What doesn't wait is served here: a hand-over to a worker would cost more than it.
+        if (kind && !front.api.Waits(*kind)) return front.api.Handle(*kind, request, std::move(reply));
+        asio::post(front.workers, [self = Self(), request = std::move(request), reply = std::move(reply)]() mutable {
+            if (!self->kind) return reply(Health(self->front.store));
+            self->front.api.Handle(*self->kind, request, std::move(reply));
         });
     }
 

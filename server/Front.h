@@ -42,9 +42,6 @@ private:
     std::unique_ptr<Impl> impl;
 };
 
-// The operations' answer to a request of a known kind; a store that fails is a 503, logged without the request's
-// values.
-Response Answer(Api& api, const Api::Kind& kind, const Request& request);
 // GET /health: 200 while the database answers.
 Response Health(Store& store);
 

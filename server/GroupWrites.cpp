@@ -1,47 +1,82 @@
 #include "GroupWrites.h"
 
 #include <algorithm>
+#include <future>
 
 #include <nlohmann/json.hpp>
 
+#include "Log.h"
+
 namespace orvak::server {
 
-Store::Written GroupWrites::Write(const std::vector<StoredObject>& objects, bool asServer, std::int64_t now) {
-    Lane& lane = lanes[next++ % lanes.size()];
-    Pending mine{.objects = &objects, .asServer = asServer, .now = now};
-    std::unique_lock lock(lane.mutex);
-    lane.queue.push_back(&mine);
-    while (!mine.done) {
-        if (lane.running) {
-            mine.wake.wait(lock);
-            continue;
+GroupWrites::GroupWrites(Database& database) : database(database), lanes(laneCount) {
+    for (Lane& lane : lanes) lane.thread = std::thread([this, &lane] { Serve(lane); });
+}
+
+GroupWrites::~GroupWrites() {
+    for (Lane& lane : lanes) {
+        {
+            std::lock_guard lock(lane.mutex);
+            lane.ending = true;
         }
-        // The oldest first: a write waits for at most the batches ahead of it.
-        lane.running = true;
+        lane.wake.notify_one();
+        lane.thread.join();
+    }
+}
+
+Store::Written GroupWrites::Write(const std::vector<StoredObject>& objects, bool asServer, std::int64_t now) {
+    auto promise = std::make_shared<std::promise<Store::Written>>();
+    auto future = promise->get_future();
+    Write(std::make_shared<const std::vector<StoredObject>>(objects), asServer, now,
+          [promise](Store::Written written, std::exception_ptr failure) {
+              if (failure)
+                  promise->set_exception(failure);
+              else
+                  promise->set_value(std::move(written));
+          });
+    return future.get();
+}
+
+void GroupWrites::Write(std::shared_ptr<const std::vector<StoredObject>> objects, bool asServer, std::int64_t now,
+                        Store::WrittenLater done) {
+    Lane& lane = lanes[next++ % lanes.size()];
+    auto pending = std::make_unique<Pending>(
+        Pending{.objects = std::move(objects), .asServer = asServer, .now = now, .done = std::move(done)});
+    std::lock_guard lock(lane.mutex);
+    bool idle = lane.queue.empty();
+    lane.queue.push_back(std::move(pending));
+    if (idle) lane.wake.notify_one();
+}
+
+void GroupWrites::Serve(Lane& lane) {
+    std::unique_lock lock(lane.mutex);
+    for (;;) {
+        lane.wake.wait(lock, [&] { return lane.ending || !lane.queue.empty(); });
+        if (lane.queue.empty()) return;
         std::size_t taken = 0, objects = 0;
         while (taken < lane.queue.size() && taken < batchMost
                && (taken == 0 || objects + lane.queue[taken]->objects->size() <= objectsMost))
             objects += lane.queue[taken++]->objects->size();
-        std::vector<Pending*> batch(lane.queue.begin(), lane.queue.begin() + static_cast<std::ptrdiff_t>(taken));
+        std::vector<std::unique_ptr<Pending>> batch;
+        for (std::size_t i = 0; i < taken; ++i) batch.push_back(std::move(lane.queue[i]));
         lane.queue.erase(lane.queue.begin(), lane.queue.begin() + static_cast<std::ptrdiff_t>(taken));
         lock.unlock();
         Run(batch);
-        lock.lock();
-        lane.running = false;
-        // Only the writers carried, and the oldest one waiting, which runs the next batch.
-        for (Pending* pending : batch) {
-            pending->done = true;
-            pending->wake.notify_one();
+        for (auto& pending : batch) {
+            // The lane outlives an answer that couldn't be given; the connection that waited for it is closed.
+            try {
+                pending->done(std::move(pending->result), pending->failure);
+            } catch (const std::exception& error) {
+                Log(std::string("an object write's answer was lost: ") + error.what());
+            }
         }
-        if (!lane.queue.empty()) lane.queue.front()->wake.notify_one();
+        lock.lock();
     }
-    if (mine.failure) std::rethrow_exception(mine.failure);
-    return std::move(mine.result);
 }
 
-void GroupWrites::Run(const std::vector<Pending*>& batch) {
+void GroupWrites::Run(const std::vector<std::unique_ptr<Pending>>& batch) {
     nlohmann::json writes = nlohmann::json::array();
-    for (const Pending* pending : batch) {
+    for (const auto& pending : batch) {
         nlohmann::json objects = nlohmann::json::array();
         for (const StoredObject& object : *pending->objects)
             objects.push_back({{"collection", object.collection},
@@ -55,7 +90,7 @@ void GroupWrites::Run(const std::vector<Pending*>& batch) {
     // The values go as parameters of their own, as they are: the largest part of a write, never parsed again.
     std::vector<Value> parameters = {writes.dump()};
     std::string call = "SELECT request, item, refusal, version FROM write_objects($1::jsonb, VARIADIC ARRAY[";
-    for (const Pending* pending : batch)
+    for (const auto& pending : batch)
         for (const StoredObject& object : *pending->objects) {
             parameters.push_back(object.value);
             call += (parameters.size() > 2 ? ", $" : "$") + std::to_string(parameters.size());
@@ -63,7 +98,7 @@ void GroupWrites::Run(const std::vector<Pending*>& batch) {
     call += "]::TEXT[])";
     try {
         Rows rows = database.Transaction([&](Connection& connection) { return connection.Exec(call, parameters); });
-        for (Pending* pending : batch) pending->result = {};
+        for (const auto& pending : batch) pending->result = {};
         for (const Row& row : rows) {
             Pending& pending = *batch.at(std::stoul(*row[0]));
             std::int64_t version = std::stoll(*row[3]);
@@ -79,7 +114,7 @@ void GroupWrites::Run(const std::vector<Pending*>& batch) {
             }
         }
     } catch (...) {
-        for (Pending* pending : batch) pending->failure = std::current_exception();
+        for (const auto& pending : batch) pending->failure = std::current_exception();
     }
 }
 

@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "Database.h"
@@ -14,15 +17,20 @@
 namespace orvak::server {
 
 // Object writes on PostgreSQL, many players' at once: a group commit. Each write joins the queue of one of a few
-// lanes; whoever finds its lane idle takes what is queued there and runs it as one call of the database's
-// write_objects function in one transaction, then wakes the writers it carried. A write's objects are still all or
-// none: each request runs in a block of its own within the call, and a refusal undoes that block alone. A batch that
-// fails (the database gone, a commit that broke) fails every write in it, unacknowledged; what a client sends is
-// checked before it comes here, so no request's content can fail the others'.
+// lanes; a lane's thread takes what is queued there and runs it as one call of the database's write_objects function
+// in one transaction, then answers each write it carried, on that thread. A writer needn't wait: the answer is its. A
+// write's objects are still all or none: each request runs in a block of its own within the call, and a refusal undoes
+// that block alone. A batch that fails (the database gone, a commit that broke) fails every write in it,
+// unacknowledged; what a client sends is checked before it comes here, so no request's content can fail the others'.
 class GroupWrites {
 public:
-    explicit GroupWrites(Database& database) : database(database), lanes(laneCount) {}
+    explicit GroupWrites(Database& database);
+    ~GroupWrites();
 
+    // Queues the write; `done` is called once, from the lane's thread, with its outcome or why it failed.
+    void Write(std::shared_ptr<const std::vector<StoredObject>> objects, bool asServer, std::int64_t now,
+               Store::WrittenLater done);
+    // The same, waiting for the outcome; a failure is thrown.
     Store::Written Write(const std::vector<StoredObject>& objects, bool asServer, std::int64_t now);
 
     // Lanes run side by side, each on a connection of its own. A batch carries at most this many writes, which keeps
@@ -32,21 +40,23 @@ public:
 
 private:
     struct Pending {
-        const std::vector<StoredObject>* objects;
+        std::shared_ptr<const std::vector<StoredObject>> objects;
         bool asServer;
         std::int64_t now;
+        Store::WrittenLater done;
         Store::Written result;
         std::exception_ptr failure;
-        bool done = false;
-        std::condition_variable wake;  // when done, or when it is to run the next batch
     };
     struct Lane {
-        std::mutex mutex;  // of what follows, and of its writes' `done`
-        std::deque<Pending*> queue;
-        bool running = false;
+        std::mutex mutex;              // of what follows
+        std::condition_variable wake;  // of the thread, when the queue was empty or at the end
+        std::deque<std::unique_ptr<Pending>> queue;
+        bool ending = false;  // the thread runs what is queued, then ends
+        std::thread thread;
     };
 
-    void Run(const std::vector<Pending*>& batch);
+    void Serve(Lane& lane);
+    void Run(const std::vector<std::unique_ptr<Pending>>& batch);
 
     Database& database;
     std::vector<Lane> lanes;

@@ -1,6 +1,7 @@
 #include "Log.h"
 
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string_view>
@@ -32,7 +33,7 @@ public:
         drained.wait(lock, [&] { return pending.size() < mostPending; });
         bool idle = pending.empty();
         pending.append(line).push_back('\n');
-        if (idle) wake.notify_one();
+        if (idle || pending.size() >= mostPending / 2) wake.notify_one();
     }
 
 private:
@@ -48,6 +49,9 @@ private:
             WriteAll(writing);
             writing.clear();
             lock.lock();
+            // A busy server's lines gather for a moment, to go in one write, and its loggers wake nobody meanwhile:
+            // the first line after a quiet spell still goes at once.
+            wake.wait_for(lock, gathering, [&] { return ending || pending.size() >= mostPending / 2; });
         }
     }
 
@@ -61,6 +65,7 @@ private:
     }
 
     static constexpr std::size_t mostPending = 1 << 20;
+    static constexpr std::chrono::milliseconds gathering{10};
     std::mutex mutex;  // of what follows
     std::condition_variable wake, drained;
     std::string pending;

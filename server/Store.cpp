@@ -444,6 +444,18 @@ std::vector<StoredObject> Store::ReadObjects(const std::vector<ObjectId>& ids) {
     });
 }
 
+void Store::WriteObjects(std::shared_ptr<const std::vector<StoredObject>> objects, bool asServer, std::int64_t now,
+                         WrittenLater done) {
+    if (groupWrites) return groupWrites->Write(std::move(objects), asServer, now, std::move(done));
+    Written written;
+    try {
+        written = WriteObjects(*objects, asServer, now);
+    } catch (...) {
+        return done({}, std::current_exception());
+    }
+    done(std::move(written), nullptr);
+}
+
 Store::Written Store::WriteObjects(const std::vector<StoredObject>& objects, bool asServer, std::int64_t now) {
     // PostgreSQL runs the same rules in its write_objects function, for many requests in one statement and commit.
     if (groupWrites) return groupWrites->Write(objects, asServer, now);

@@ -5,6 +5,8 @@
 // it returns. It answers outcomes, which the operations turn into answers, and takes the time from its caller.
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -98,6 +100,13 @@ public:
         std::int64_t stored = 0;
     };
     Written WriteObjects(const std::vector<StoredObject>& objects, bool asServer, std::int64_t now);
+    // The same, answered through `done` with the outcome or the failure: on PostgreSQL later, from the thread that
+    // committed it, so that the caller needn't wait; on SQLite before it returns.
+    using WrittenLater = std::function<void(Written written, std::exception_ptr failure)>;
+    void WriteObjects(std::shared_ptr<const std::vector<StoredObject>> objects, bool asServer, std::int64_t now,
+                      WrittenLater done);
+    // Whether that form queues the write and returns, rather than writing before it returns.
+    bool QueuesWrites() const { return groupWrites != nullptr; }
 
     // Community goals: adds each amount to its goal's progress in the stored object, all or none.
     struct Progress {

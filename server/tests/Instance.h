@@ -65,11 +65,13 @@ public:
         return -1;
     }
 
+    // Sends the signal and waits for the end; a program still running 20 s on is killed.
     void Kill(int signal = SIGKILL) {
         if (pid <= 0) return;
         ::kill(pid, signal);
-        int status = 0;
-        waitpid(pid, &status, 0);
+        if (Wait() != -1 || pid <= 0) return;
+        ::kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
         pid = -1;
     }
 

@@ -189,6 +189,7 @@ TEST(Program, AClientTrustingTheCertificateConnectsAndOneTrustingTheSystemFails)
 class Killed : public OnBoth {};
 
 // Killed at random moments of a stream of pair writes, a restarted server reads back every acknowledged pair whole.
+// Every fourth time it is asked to stop instead, and ends at once, with the writes in flight answered or not at all.
 TEST_P(Killed, EveryAcknowledgedWriteReadsBackAfterARestart) {
     fs::path folder = TemporaryFolder();
     std::ofstream(folder / "config.json") << json{{"port", 0}};
@@ -241,6 +242,12 @@ TEST_P(Killed, EveryAcknowledgedWriteReadsBackAfterARestart) {
             }
         });
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 30000)(random)));
+        if (round % 4 == 3) {
+            const auto asked = std::chrono::steady_clock::now();
+            ::kill(server.Pid(), SIGTERM);
+            EXPECT_EQ(server.Wait(), 0) << "round " << round;
+            EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(5)) << "round " << round;
+        }
         server.Kill(SIGKILL);
         writer.join();
     }
