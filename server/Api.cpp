@@ -101,9 +101,10 @@ void CheckText(const json& value, bool jsonText = false) {
 }
 
 json Parse(const std::string& body) {
-    std::optional<json> value = ReadJson(body);
+    bool controls = false;
+    std::optional<json> value = ReadJson(body, &controls);
     if (!value) throw Refusal{400, "The body isn't JSON"};
-    CheckText(*value);
+    if (controls) CheckText(*value);
     return std::move(*value);
 }
 

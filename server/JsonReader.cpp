@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace orvak::server {
@@ -12,7 +13,7 @@ namespace {
 using nlohmann::json;
 
 // What a string's byte asks of the reader: nothing, for the long runs of plain text it copies at once.
-enum Byte : unsigned char { Plain, End, Escape, Control, Multibyte };
+enum Byte : unsigned char { Plain, End, Escape, Control, Delete, Multibyte };
 
 constexpr auto byteKinds = [] {
     std::array<Byte, 256> kinds{};
@@ -20,6 +21,7 @@ constexpr auto byteKinds = [] {
     for (int c = 128; c < 256; ++c) kinds[c] = Multibyte;
     kinds['"'] = End;
     kinds['\\'] = Escape;
+    kinds[127] = Delete;
     return kinds;
 }();
 
@@ -100,6 +102,8 @@ private:
     // From the opening quote past the closing one.
     bool String(std::string& text) {
         ++at;
+        // Decoded, a string is no longer than it is quoted: a long one gets its room at once, rather than growing.
+        if (std::size_t quoted = Quoted(); quoted > 64) text.reserve(text.size() + quoted);
         for (;;) {
             const char* run = at;
             while (at != end && byteKinds[static_cast<unsigned char>(*at)] == Plain) ++at;
@@ -110,11 +114,26 @@ private:
                 case Escape:
                     if (!Escaped(text)) return false;
                     break;
+                case Delete:
+                    controls = true;
+                    text += *at++;
+                    break;
                 case Multibyte:
                     if (!Utf8(text)) return false;
                     break;
                 default: return false;  // a control character, which must be escaped
             }
+        }
+    }
+
+    // The length of the string that begins here, to its closing quote: the first one that no backslash escapes.
+    std::size_t Quoted() const {
+        for (const char* quote = at;; ++quote) {
+            quote = static_cast<const char*>(std::memchr(quote, '"', static_cast<std::size_t>(end - quote)));
+            if (!quote) return static_cast<std::size_t>(end - at);
+            const char* escapes = quote;
+            while (escapes != at && escapes[-1] == '\\') --escapes;
+            if ((quote - escapes) % 2 == 0) return static_cast<std::size_t>(quote - at);
         }
     }
 
@@ -125,13 +144,17 @@ private:
             case '"':
             case '\\':
             case '/': text += c; return true;
-            case 'b': text += '\b'; return true;
-            case 'f': text += '\f'; return true;
-            case 'n': text += '\n'; return true;
-            case 'r': text += '\r'; return true;
-            case 't': text += '\t'; return true;
+            case 'b': text += '\b'; break;
+            case 'f': text += '\f'; break;
+            case 'n': text += '\n'; break;
+            case 'r': text += '\r'; break;
+            case 't': text += '\t'; break;
             case 'u': break;
             default: return false;
+        }
+        if (c != 'u') {  // \b, \f, \n, \r and \t: control characters all
+            controls = true;
+            return true;
         }
         std::uint32_t code = 0;
         if (!Hex4(code) || (code >= 0xDC00 && code <= 0xDFFF)) return false;
@@ -142,6 +165,7 @@ private:
             code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
         }
         if (code < 0x80) {
+            controls = controls || code < 32 || code == 127;
             text += static_cast<char>(code);
         } else if (code < 0x800) {
             text += static_cast<char>(0xC0 | (code >> 6));
@@ -227,12 +251,18 @@ private:
 
     const char* at;
     const char* const end;
+
+public:
+    bool controls = false;  // whether a string or a name holds a control character or DEL, once read
 };
 
 }  // namespace
 
-std::optional<json> ReadJson(std::string_view text) {
-    return Reader(text).Document();
+std::optional<json> ReadJson(std::string_view text, bool* controls) {
+    Reader reader(text);
+    std::optional<json> value = reader.Document();
+    if (controls) *controls = reader.controls;
+    return value;
 }
 
 }  // namespace orvak::server

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -27,13 +28,27 @@ bool Same(const json& a, const json& b) {
     return a == b;
 }
 
-// Both read the text alike: both refuse it, or both read the same value.
+// Whether a string or a name in the value holds a control character or DEL.
+bool HoldsControls(const json& value) {
+    auto odd = [](const std::string& text) {
+        return std::any_of(text.begin(), text.end(), [](unsigned char c) { return c < 32 || c == 127; });
+    };
+    if (value.is_string()) return odd(value.get_ref<const std::string&>());
+    if (!value.is_structured()) return false;
+    for (auto item = value.begin(); item != value.end(); ++item)
+        if ((value.is_object() && odd(item.key())) || HoldsControls(*item)) return true;
+    return false;
+}
+
+// Both read the text alike: both refuse it, or both read the same value; and ours tells of its control characters.
 void ReadsAsNlohmannDoes(const std::string& text) {
     json theirs = json::parse(text, nullptr, false);
-    std::optional<json> ours = ReadJson(text);
+    bool controls = false;
+    std::optional<json> ours = ReadJson(text, &controls);
     ASSERT_EQ(ours.has_value(), !theirs.is_discarded()) << testing::PrintToString(text);
     if (ours) {
         EXPECT_TRUE(Same(*ours, theirs)) << testing::PrintToString(text) << " read as " << ours->dump();
+        EXPECT_EQ(controls, HoldsControls(*ours)) << testing::PrintToString(text);
     }
 }
 
@@ -51,7 +66,9 @@ TEST(JsonReader, ReadsWhatNlohmannReadsAndRefusesWhatItRefuses) {
         R"("\uD83D\u0041")", R"("\u12G4")", R"("\u12")", R"("\x")", "\"a\tb\"", "\"a\nb\"", "\"\x7f\"",
         "\"caf\xC3\xA9\"", "\"\xE2\x82\xAC\"", "\"\xF0\x9F\x98\x80\"", "\"\xC3\"", "\"\xC0\xAF\"", "\"\xE0\x80\xAF\"",
         "\"\xED\xA0\x80\"", "\"\xF4\x90\x80\x80\"", "\"\xF5\x80\x80\x80\"", "\"\x80\"", "\"\xFF\"", "\"unended",
-        "\"a\" \"b\""};
+        "\"a\" \"b\"",
+        // Control characters and DEL, read from escapes, in a name as in a value.
+        R"({"a\nb":1})", R"("\u007f")", R"(["a", "\u001F"])", R"({"a":"\u0020"})"};
     for (const char* text : cases) ReadsAsNlohmannDoes(text);
 }
 
