@@ -18,7 +18,7 @@ namespace orvak::server {
 
 // Object writes on PostgreSQL, many players' at once: a group commit. Each write joins the queue of one of a few
 // lanes; a lane's thread takes what is queued there and runs it as one call of the database's write_objects function
-// in one transaction, then answers each write it carried, on that thread. A writer needn't wait: the answer is its. A
+// in one transaction, then answers each write it carried, on that thread, so that no writer waits for it. A
 // write's objects are still all or none: each request runs in a block of its own within the call, and a refusal undoes
 // that block alone. A batch that fails (the database gone, a commit that broke) fails every write in it,
 // unacknowledged; what a client sends is checked before it comes here, so no request's content can fail the others'.
