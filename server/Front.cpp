@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -106,19 +107,23 @@ struct Front::Impl {
     const Limits& limits;
     Api& api;
     Store& store;
-    asio::io_context io;
-    tcp::acceptor acceptor{io};
-    asio::steady_timer pause{io};  // after an accept failed for want of file descriptors
-    std::unique_ptr<asio::ssl::context> tls;
-    asio::thread_pool workers;
-    std::atomic<bool> stopping{false};
-    std::int64_t capacity;
 
+    // Before the connections' threads: a connection that a stop left in their queues ends as they go, and tells this.
     mutable std::mutex mutex;  // of what follows
     std::map<Open*, std::weak_ptr<Open>> connections;
     std::map<std::string, int> openFrom;  // by address
     Counts counts;
     Clock::time_point refusalLogged;
+
+    asio::io_context io;
+    // The acceptor's work, and the stop's closing of it, take turns on a strand of their own.
+    asio::strand<asio::io_context::executor_type> accepting = asio::make_strand(io);
+    tcp::acceptor acceptor{accepting};
+    asio::steady_timer pause{accepting};  // after an accept failed for want of file descriptors
+    std::unique_ptr<asio::ssl::context> tls;
+    asio::thread_pool workers;
+    std::atomic<bool> stopping{false};
+    std::int64_t capacity;
 };
 
 template <typename Stream>
@@ -132,7 +137,21 @@ public:
           stream(std::forward<StreamArguments>(arguments)...) {}
     ~Connection() override { front.Closed(this, peer); }
 
+    // Begins on the connection's strand, as all that follows does, since a stop may close it at once.
     void Start() {
+        asio::dispatch(stream.get_executor(), [self = Self()] { self->Begin(); });
+    }
+
+    // A request being answered keeps its connection until the answer has gone, and then, the server stopping, the
+    // connection ends: a write that committed isn't left unacknowledged by the stop.
+    void Close() override {
+        asio::post(stream.get_executor(), [self = Self()] {
+            if (!self->answering) self->Lowest().close();
+        });
+    }
+
+private:
+    void Begin() {
         // One deadline from the accept to the first request's whole header, the TLS handshake within it.
         Lowest().expires_after(seconds(limits.headerSeconds));
         if constexpr (isTls)
@@ -143,11 +162,6 @@ public:
             Wait();
     }
 
-    void Close() override {
-        asio::post(stream.get_executor(), [self = Self()] { self->Lowest().close(); });
-    }
-
-private:
     static constexpr bool isTls = !std::is_same_v<Stream, beast::tcp_stream>;
 
     std::shared_ptr<Connection> Self() { return this->shared_from_this(); }
@@ -205,9 +219,12 @@ private:
 
     void OnBody(beast::error_code error) {
         if (error == http::error::body_limit) return Refuse({413, "The request is too large"});
-        if (error) return;
+        // A body read whole from the buffer can still come after a stop closed the socket: it goes unserved, since
+        // its answer could go nowhere.
+        if (error || !Lowest().socket().is_open()) return;
         // The deadline stops while the operation runs: its time is the worker's, not the client's.
         Lowest().expires_never();
+        answering = true;
         const auto& in = parser->get();
         auto header = [&in](std::string_view name) -> std::optional<std::string> {
             auto found = in.find(beast::string_view(name.data(), name.size()));
@@ -251,9 +268,11 @@ private:
         // An answer can be as large as a body, and takes as long.
         Lowest().expires_after(seconds(limits.bodySeconds));
         http::async_write(stream, *out, [self = Self(), out, keepAlive, unread](beast::error_code error, std::size_t) {
+            self->answering = false;
             self->LogAccess(out->result_int(), out->body().size());
             if (error) return;
-            if (keepAlive) return self->Wait();
+            // A stop that came while it was written ends the connection here.
+            if (keepAlive && !self->front.stopping) return self->Wait();
             if (unread) return self->Linger();
             self->Shutdown();
         });
@@ -298,6 +317,7 @@ private:
     beast::flat_buffer buffer{64 << 10};
     std::optional<http::request_parser<http::string_body>> parser;
     bool first = true;
+    bool answering = false;           // from a request's whole body until its answer is written
     const Api::Kind* kind = nullptr;  // none for /health
     std::string method, path;
     Clock::time_point started = Clock::now();
@@ -362,7 +382,7 @@ int Front::Impl::Bind() {
 
 void Front::Impl::Serve() {
     if (stopping) return;
-    Accept();
+    asio::post(accepting, [this] { Accept(); });
     // They speak TLS and read every request's bytes: half the cores, up to 8, the rest left to the workers.
     int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 8);
     std::vector<std::thread> more;
@@ -374,7 +394,7 @@ void Front::Impl::Serve() {
 
 void Front::Impl::Stop() {
     if (stopping.exchange(true)) return;
-    asio::post(io, [this] {
+    asio::post(accepting, [this] {
         boost::system::error_code ignored;
         acceptor.close(ignored);
         pause.cancel();

@@ -189,7 +189,8 @@ TEST(Program, AClientTrustingTheCertificateConnectsAndOneTrustingTheSystemFails)
 class Killed : public OnBoth {};
 
 // Killed at random moments of a stream of pair writes, a restarted server reads back every acknowledged pair whole.
-// Every fourth time it is asked to stop instead, and ends at once, with the writes in flight answered or not at all.
+// Every fourth time it is asked to stop instead: it ends at once, and answers the write it has read before it does, so
+// that what it stored is exactly what it acknowledged.
 TEST_P(Killed, EveryAcknowledgedWriteReadsBackAfterARestart) {
     fs::path folder = TemporaryFolder();
     std::ofstream(folder / "config.json") << json{{"port", 0}};
@@ -202,6 +203,7 @@ TEST_P(Killed, EveryAcknowledgedWriteReadsBackAfterARestart) {
     std::mt19937 random(48);
     std::string token, owner;
     std::int64_t acknowledged = 0, next = 1;
+    bool stopped = false;  // asked to, the round before
     constexpr int kills = 100;
     for (int round = 0; round <= kills; ++round) {
         Instance server(arguments, folder / "log");
@@ -229,6 +231,7 @@ TEST_P(Killed, EveryAcknowledgedWriteReadsBackAfterARestart) {
             }
             EXPECT_EQ(now, info) << "a pair is one transaction";
             ASSERT_GE(now, acknowledged) << "round " << round << " lost an acknowledged write";
+            if (stopped) EXPECT_EQ(now, acknowledged) << "round " << round << ": a write stored, unanswered at a stop";
             ASSERT_LT(now, next) << "a write that was never sent";
         }
         if (round == kills) break;
@@ -242,7 +245,8 @@ TEST_P(Killed, EveryAcknowledgedWriteReadsBackAfterARestart) {
             }
         });
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 30000)(random)));
-        if (round % 4 == 3) {
+        stopped = round % 4 == 3;
+        if (stopped) {
             const auto asked = std::chrono::steady_clock::now();
             ::kill(server.Pid(), SIGTERM);
             EXPECT_EQ(server.Wait(), 0) << "round " << round;
