@@ -108,7 +108,8 @@ struct Front::Impl {
     Api& api;
     Store& store;
 
-    // Before the connections' threads: a connection that a stop left in their queues ends as they go, and tells this.
+    // Declared before the context, to outlast it: a connection whose last hold is a handler still queued at the end
+    // goes with the context, and takes itself off these as it goes.
     mutable std::mutex mutex;  // of what follows
     std::map<Open*, std::weak_ptr<Open>> connections;
     std::map<std::string, int> openFrom;  // by address
