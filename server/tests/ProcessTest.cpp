@@ -231,7 +231,9 @@ TEST_P(Killed, EveryAcknowledgedWriteReadsBackAfterARestart) {
             }
             EXPECT_EQ(now, info) << "a pair is one transaction";
             ASSERT_GE(now, acknowledged) << "round " << round << " lost an acknowledged write";
-            if (stopped) EXPECT_EQ(now, acknowledged) << "round " << round << ": a write stored, unanswered at a stop";
+            if (stopped) {
+                EXPECT_EQ(now, acknowledged) << "round " << round << ": a write stored, unanswered at a stop";
+            }
             ASSERT_LT(now, next) << "a write that was never sent";
         }
         if (round == kills) break;
