@@ -54,6 +54,8 @@ constexpr const char* tls12Ciphers =
     "ECDHE-RSA-AES256-GCM-SHA384:ECDHE-ECDSA-CHACHA20-POLY1305:ECDHE-RSA-CHACHA20-POLY1305";
 
 constexpr std::size_t headerBytes = 16 << 10;
+// The largest body served on a connection's thread: a save's is 10 to 40 KB.
+constexpr std::size_t servedHereMost = 256 << 10;
 // What a client still sends after a refusal is read and dropped for this long before the close: closed on unread
 // bytes, the socket would reset, and the client could lose the answer.
 constexpr seconds lingering{1};
@@ -246,8 +248,10 @@ private:
                 self->Write(std::move(response), keepAlive, false);
             });
         };
-        // What doesn't wait is served here: a hand-over to a worker would cost more than it.
-        if (kind && !front.api.Waits(*kind)) return front.api.Handle(*kind, request, std::move(reply));
+        // What doesn't wait is served here, a hand-over to a worker costing more than it; but not a large body, whose
+        // reading would hold up this thread's other connections.
+        if (kind && !front.api.Waits(*kind) && request.body.size() <= servedHereMost)
+            return front.api.Handle(*kind, request, std::move(reply));
         asio::post(front.workers, [self = Self(), request = std::move(request), reply = std::move(reply)]() mutable {
             if (!self->kind) return reply(Health(self->front.store));
             self->front.api.Handle(*self->kind, request, std::move(reply));
