@@ -17,7 +17,9 @@ inline constexpr std::string_view SignInService = "/v1/account/sign-in/service";
 inline constexpr std::string_view SignInEmail = "/v1/account/sign-in/email";      // {email, password}
 inline constexpr std::string_view CreateAccount = "/v1/account/create";           // {email, password, displayName}
 inline constexpr std::string_view Refresh = "/v1/account/refresh";                // {refreshToken}
-inline constexpr std::string_view Users = "/v1/users";                            // {ids}
+// Ends the session that the refresh token belongs to: the token and every one renewed from it are refused after.
+inline constexpr std::string_view SignOut = "/v1/account/sign-out";  // {refreshToken}
+inline constexpr std::string_view Users = "/v1/users";               // {ids}
 
 // Storage objects, addressed by (collection, key, owner).
 // Each has a version ("1" after its first write); a write naming the version it expects is refused with 409 once the
