@@ -184,21 +184,48 @@ Response Acknowledge(const std::vector<StoredObject>& objects, const Store::Writ
     return {200, json{{"acks", acks}}.dump()};
 }
 
+// The bodies of the request kinds, as the wire format has them.
+using enum Shape::Type;
+const Shape signInService{"The request", {{"code", Text}, {"username", Text}}};
+const Shape signInEmail{"The request", {{"email", Text}, {"password", Secret}}};
+const Shape createAccount{"The request", {{"email", Text}, {"password", Secret}, {"displayName", Text}}};
+const Shape refresh{"The request", {{"refreshToken", Text}}};
+const Shape users{"The request", {{.name = "ids", .type = Texts, .most = &Limits::readIds}}};
+const Shape objectId{"An id", {{"collection", Text}, {"key", Text}, {"owner", Text}}};
+const Shape readObjects{"The request",
+                        {{.name = "objects", .type = Objects, .items = &objectId, .most = &Limits::readIds}}};
+const Shape objectWritten{"An object",
+                          {{"collection", Text},
+                           {"key", Text},
+                           {"value", JsonText},
+                           {"owner", Text, false},
+                           {"readPermission", Integer, false},
+                           {"writePermission", Integer, false},
+                           {"version", Text, false}}};
+const Shape writeObjects{
+    "The request", {{.name = "objects", .type = Objects, .items = &objectWritten, .most = &Limits::writeObjects}}};
+const Shape writeRecord{
+    "The request", {{"board", Text}, {"score", Integer}, {"subscore", Integer, false}, {"metadata", JsonText, false}}};
+const Shape listAround{"The request", {{"board", Text}, {"owner", Text}, {"limit", Integer, false}}};
+const Shape deleteRecord{"The request", {{"board", Text}}};
+// A procedure's payload is JSON of its own, of the procedure's shape: only administrators call them.
+const Shape procedure{"The request", {{"id", Text}, {"payload", JsonText}}};
+
 }  // namespace
 
 const Api::Kind Api::kinds[] = {
-    {wire::SignInService, Access::Anyone, &Api::SignInService},
-    {wire::SignInEmail, Access::Anyone, &Api::SignInEmail},
-    {wire::CreateAccount, Access::Anyone, &Api::CreateAccount},
-    {wire::Refresh, Access::Anyone, &Api::Refresh},
-    {wire::Users, Access::Player, &Api::Users},
+    {wire::SignInService, Access::Anyone, &signInService, &Api::SignInService},
+    {wire::SignInEmail, Access::Anyone, &signInEmail, &Api::SignInEmail},
+    {wire::CreateAccount, Access::Anyone, &createAccount, &Api::CreateAccount},
+    {wire::Refresh, Access::Anyone, &refresh, &Api::Refresh},
+    {wire::Users, Access::Player, &users, &Api::Users},
     // Shared objects need only the server key; the caller's own need the session, which the read checks.
-    {wire::ReadObjects, Access::Anyone, &Api::ReadObjects},
-    {.path = wire::WriteObjects, .access = Access::Player, .serveLater = &Api::WriteObjects},
-    {wire::WriteRecord, Access::Player, &Api::WriteRecord},
-    {wire::ListAround, Access::Player, &Api::ListAround},
-    {wire::DeleteRecord, Access::Player, &Api::DeleteRecord},
-    {wire::Procedure, Access::Administrator, &Api::Procedure},
+    {wire::ReadObjects, Access::Anyone, &readObjects, &Api::ReadObjects},
+    {.path = wire::WriteObjects, .access = Access::Player, .body = &writeObjects, .serveLater = &Api::WriteObjects},
+    {wire::WriteRecord, Access::Player, &writeRecord, &Api::WriteRecord},
+    {wire::ListAround, Access::Player, &listAround, &Api::ListAround},
+    {wire::DeleteRecord, Access::Player, &deleteRecord, &Api::DeleteRecord},
+    {wire::Procedure, Access::Administrator, &procedure, &Api::Procedure},
 };
 
 Api::Api(const Config& config, Store& store, Passwords& passwords, ServiceVerifier* verifier)
@@ -251,7 +278,7 @@ void Api::Handle(const Kind& kind, const Request& request, Reply reply) {
     if (request.body.size() > config.limits.bodyBytes) return reply({413, "The request is too large"});
     Response response;
     try {
-        json body = Parse(request.body);
+        json body = ReadBody(request.body, *kind.body, config.limits);
         Call call{.body = body, .caller = caller, .address = ClientAddress(request), .now = at};
         if (kind.serveLater) return (this->*kind.serveLater)(call, reply);
         response = (this->*kind.serve)(call);
@@ -268,6 +295,8 @@ Response Api::Failed(std::string_view path, std::exception_ptr failure) {
         std::rethrow_exception(failure);
     } catch (const Refusal& refusal) {
         return {refusal.status, refusal.message, refusal.retryAfter};
+    } catch (const Misfit& misfit) {
+        return {400, misfit.message};
     } catch (const json::exception&) {
         return {400, "The request doesn't fit the operation"};
     } catch (const std::exception& error) {
@@ -310,7 +339,6 @@ std::string Api::Board(const json& body) const {
 }
 
 Response Api::SignInService(const Call& call) {
-    Expect(call.body, {{"code", Type::String}, {"username", Type::String}});
     if (!verifier) return {403, "Games-service sign-in isn't available on this server"};
     std::string username = call.body["username"];
     CheckDisplayName(username);
@@ -320,7 +348,6 @@ Response Api::SignInService(const Call& call) {
 }
 
 Response Api::SignInEmail(const Call& call) {
-    Expect(call.body, {{"email", Type::String}, {"password", Type::String}});
     std::string email = Email(call.body), password = call.body["password"];
     // No account has a longer one; it isn't worth a hash.
     if (password.size() > MostPasswordBytes) return {401, "The e-mail or the password is wrong"};
@@ -341,7 +368,6 @@ Response Api::SignInEmail(const Call& call) {
 }
 
 Response Api::CreateAccount(const Call& call) {
-    Expect(call.body, {{"email", Type::String}, {"password", Type::String}, {"displayName", Type::String}});
     std::string email = Email(call.body), password = call.body["password"], name = call.body["displayName"];
     if (!AcceptablePassword(password)) throw Refusal{400, "A password is 10 characters to 128 bytes"};
     CheckDisplayName(name);
@@ -357,7 +383,6 @@ Response Api::CreateAccount(const Call& call) {
 }
 
 Response Api::Refresh(const Call& call) {
-    Expect(call.body, {{"refreshToken", Type::String}});
     std::optional<TokenClaims> claims =
         sessions.Verify(call.body["refreshToken"], TokenKind::Refresh, call.now / 1000000);
     std::optional<Account> account = claims ? store.AccountById(claims->userId) : std::nullopt;
@@ -366,14 +391,10 @@ Response Api::Refresh(const Call& call) {
 }
 
 Response Api::Users(const Call& call) {
-    Expect(call.body, {{"ids", Type::Array}});
     const std::size_t most = config.limits.readIds;
     if (call.body["ids"].size() > most) throw Refusal{400, "At most " + std::to_string(most) + " ids a request"};
     std::vector<std::string> ids;
-    for (const json& id : call.body["ids"]) {
-        if (!id.is_string()) throw Refusal{400, "A user id is a string"};
-        ids.push_back(id);
-    }
+    for (const json& id : call.body["ids"]) ids.push_back(id);
     json users = json::array();
     for (const Account& account : store.Accounts(ids))
         users.push_back({{"id", account.id}, {"displayName", account.displayName}});
@@ -381,14 +402,12 @@ Response Api::Users(const Call& call) {
 }
 
 Response Api::ReadObjects(const Call& call) {
-    Expect(call.body, {{"objects", Type::Array}});
     const json& wanted = call.body["objects"];
     const std::size_t most = config.limits.readIds;
     if (wanted.empty() || wanted.size() > most)
         throw Refusal{400, "A read names 1 to " + std::to_string(most) + " objects"};
     std::vector<ObjectId> ids;
     for (const json& id : wanted) {
-        Expect(id, {{"collection", Type::String}, {"key", Type::String}, {"owner", Type::String}}, "An id");
         ObjectId& object = ids.emplace_back(ObjectId{id["collection"], id["key"], id["owner"]});
         CheckName(object.collection, "collection");
         CheckName(object.key, "key");
@@ -414,22 +433,12 @@ Response Api::ReadObjects(const Call& call) {
 
 void Api::WriteObjects(const Call& call, Reply& reply) {
     const std::string& owner = call.caller->userId;
-    Expect(call.body, {{"objects", Type::Array}});
     const json& given = call.body["objects"];
     const std::size_t most = config.limits.writeObjects;
     if (given.empty() || given.size() > most)
         throw Refusal{400, "A write holds 1 to " + std::to_string(most) + " objects"};
     std::vector<StoredObject> objects;
     for (const json& object : given) {
-        Expect(object,
-               {{"collection", Type::String},
-                {"key", Type::String},
-                {"value", Type::String},
-                {"owner", Type::String, false},
-                {"readPermission", Type::Integer, false},
-                {"writePermission", Type::Integer, false},
-                {"version", Type::String, false}},
-               "An object");
         StoredObject& stored = objects.emplace_back(
             StoredObject{.collection = object["collection"],
                          .key = object["key"],
@@ -456,10 +465,6 @@ void Api::WriteObjects(const Call& call, Reply& reply) {
 }
 
 Response Api::WriteRecord(const Call& call) {
-    Expect(call.body, {{"board", Type::String},
-                       {"score", Type::Integer},
-                       {"subscore", Type::Integer, false},
-                       {"metadata", Type::String, false}});
     std::string name = Board(call.body);
     BoardRecord record{.owner = call.caller->userId,
                        .score = call.body["score"].get<std::int64_t>(),
@@ -477,7 +482,6 @@ Response Api::WriteRecord(const Call& call) {
 }
 
 Response Api::ListAround(const Call& call) {
-    Expect(call.body, {{"board", Type::String}, {"owner", Type::String}, {"limit", Type::Integer, false}});
     std::string name = Board(call.body);
     std::int64_t limit = Get<std::int64_t>(call.body, "limit", 1);
     if (limit < 1 || limit > 100) throw Refusal{400, "A limit is 1 to 100"};
@@ -493,12 +497,10 @@ Response Api::ListAround(const Call& call) {
 }
 
 Response Api::DeleteRecord(const Call& call) {
-    Expect(call.body, {{"board", Type::String}});
     return {200, json{{"deleted", store.DeleteRecord(Board(call.body), call.caller->userId)}}.dump()};
 }
 
 Response Api::Procedure(const Call& call) {
-    Expect(call.body, {{"id", Type::String}, {"payload", Type::String}});
     using Serve = json (Api::*)(const Call&, const json&);
     static const std::pair<std::string_view, Serve> procedures[] = {
         {"setGlobalVariable", &Api::SetGlobalVariable},

@@ -1,8 +1,9 @@
 #pragma once
 
 // The operations, apart from HTTP: a request comes in as its path, headers and body, and goes out as a status and a
-// body. Each kind of request is a row of one table (its path, who may call it, the function that serves it), so the
-// front knows every path before it reads a body, and a new kind is one row and one function.
+// body. Each kind of request is a row of one table (its path, who may call it, the shape of its body, the function
+// that serves it), so the front knows every path before it reads a body, and a new kind is one row, one shape and one
+// function.
 
 #include <exception>
 #include <functional>
@@ -19,6 +20,8 @@
 
 namespace orvak::server {
 
+struct Shape;
+
 struct Request {
     std::string path, body;
     std::optional<std::string> serverKey, authorization, forwardedFor;
@@ -28,7 +31,7 @@ struct Request {
 struct Response {
     int status = 200;
     std::string body;
-    int retryAfter = 0;  // seconds, for a 429
+    int retryAfter = 0;  // seconds, for a 429 or a 503
     bool IsJson() const { return status == 200; }
 };
 
@@ -48,7 +51,7 @@ public:
         Administrator,  // a session of an account that the configuration names
     };
 
-    // What one request is: its body parsed, who sent it and when.
+    // What one request is: its body as its shape reads it, who sent it and when.
     struct Call {
         const nlohmann::json& body;
         std::optional<TokenClaims> caller;  // none without a session
@@ -63,6 +66,7 @@ public:
     struct Kind {
         std::string_view path;
         Access access;
+        const Shape* body;  // what its body holds, read only so far as it fits
         Response (Api::*serve)(const Call& call) = nullptr;
         // Or, for an operation that answers later: it takes `reply`, to call once, or throws before it has.
         void (Api::*serveLater)(const Call& call, Reply& reply) = nullptr;
