@@ -148,6 +148,14 @@ std::int64_t VersionOf(const json& text) {
     return std::stoll(digits);
 }
 
+// A permission as the wire's enum has it, from 0 to `highest`: checked as the 64-bit integer it was sent as, before it
+// is narrowed, so that 4294967297 is refused rather than kept as 1.
+int Permission(const json& object, const char* name, int otherwise, int highest, const char* refusal) {
+    std::int64_t given = Get<std::int64_t>(object, name, otherwise);
+    if (given < 0 || given > highest) throw Refusal{400, refusal};
+    return static_cast<int>(given);
+}
+
 void CheckValueSize(const std::string& value, std::size_t most) {
     if (value.size() > most) throw Refusal{413, "A stored value is at most " + std::to_string(most) + " bytes"};
 }
@@ -432,6 +440,8 @@ Response Api::ReadObjects(const Call& call) {
 }
 
 void Api::WriteObjects(const Call& call, Reply& reply) {
+    static constexpr const char* clientPermissions =
+        "A client writes read permission 0 or 1, and write permission 0 or 1";
     const std::string& owner = call.caller->userId;
     const json& given = call.body["objects"];
     const std::size_t most = config.limits.writeObjects;
@@ -444,14 +454,14 @@ void Api::WriteObjects(const Call& call, Reply& reply) {
                          .key = object["key"],
                          .owner = owner,
                          .value = object["value"],
-                         .read = Get(object, "readPermission", int(wire::ReadPermission::OwnerRead)),
-                         .write = Get(object, "writePermission", int(wire::WritePermission::OwnerWrite))});
+                         .read = Permission(object, "readPermission", int(wire::ReadPermission::OwnerRead),
+                                            int(wire::ReadPermission::OwnerRead), clientPermissions),
+                         .write = Permission(object, "writePermission", int(wire::WritePermission::OwnerWrite),
+                                             int(wire::WritePermission::OwnerWrite), clientPermissions)});
         CheckName(stored.collection, "collection");
         CheckName(stored.key, "key");
         if (Get<std::string>(object, "owner", owner) != owner)
             throw Refusal{403, "A write stores the caller's own objects only"};
-        if (stored.read < 0 || stored.read > 1 || stored.write < 0 || stored.write > 1)
-            throw Refusal{400, "A client writes read permission 0 or 1, and write permission 0 or 1"};
         CheckValueSize(stored.value, config.limits.valueBytes);
         if (object.contains("version")) stored.expected = VersionOf(object["version"]);
     }
@@ -517,17 +527,18 @@ Response Api::Procedure(const Call& call) {
 }
 
 json Api::SetGlobalVariable(const Call& call, const json& payload) {
+    static constexpr const char* variablePermissions = "Read permission is 0 to 2, write permission 0 or 1";
     ExpectVariable(payload);
-    StoredObject object{.collection = payload["collection"],
-                        .key = payload["key"],
-                        .owner = "",
-                        .value = payload["value"],
-                        .read = payload["readPermission"],
-                        .write = payload["writePermission"]};
+    StoredObject object{
+        .collection = payload["collection"],
+        .key = payload["key"],
+        .owner = "",
+        .value = payload["value"],
+        .read = Permission(payload, "readPermission", 0, int(wire::ReadPermission::PublicRead), variablePermissions),
+        .write =
+            Permission(payload, "writePermission", 0, int(wire::WritePermission::OwnerWrite), variablePermissions)};
     if (object.collection != "global") throw Refusal{400, "Global variables live in the collection \"global\""};
     CheckName(object.key, "key");
-    if (object.read < 0 || object.read > 2 || object.write < 0 || object.write > 1)
-        throw Refusal{400, "Read permission is 0 to 2, write permission 0 or 1"};
     CheckValueSize(object.value, config.limits.valueBytes);
     store.WriteObjects({object}, true, call.now);
     return {{"collection", object.collection}, {"key", object.key}};
