@@ -40,6 +40,8 @@ Config ReadConfig(const std::string& path) {
             const nlohmann::json& limits = json["limits"];
             Limits& l = config.limits;
             Take(limits, "bodyBytes", l.bodyBytes);
+            Take(limits, "bodiesBytes", l.bodiesBytes);
+            Take(limits, "bodiesBytesPerAddress", l.bodiesBytesPerAddress);
             Take(limits, "valueBytes", l.valueBytes);
             Take(limits, "workers", l.workers);
             Take(limits, "hashing", l.hashing);

@@ -12,6 +12,10 @@ namespace orvak::server {
 
 struct Limits {
     std::size_t bodyBytes = 4 << 20;
+    // The bytes of request bodies held at once, in all and from one address (but a proxy named in `proxies`): a body
+    // that would pass either is refused with 503 and a time to try again.
+    std::size_t bodiesBytes = 128 << 20;
+    std::size_t bodiesBytesPerAddress = 16 << 20;
     std::size_t valueBytes = 2 << 20;  // twice the game's largest document
     std::size_t metadataBytes = 4096;
     std::size_t readIds = 16;
