@@ -17,9 +17,21 @@ std::size_t Memory(pid_t pid, const std::string& figure) {
     return at == std::string::npos ? 0 : std::stoull(status.substr(at + figure.size() + 1)) * 1024;
 }
 
+// Begins the peak again from what the server holds now, and answers that.
+std::size_t ResetPeak(pid_t pid) {
+    std::ofstream("/proc/" + std::to_string(pid) + "/clear_refs") << "5";
+    return Memory(pid, "VmRSS");
+}
+
 std::string Head(std::string_view path, std::size_t length, const std::string& key) {
     return "POST " + std::string(path) + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
            + std::string(wire::KeyHeader) + ": " + key + "\r\nContent-Length: " + std::to_string(length) + "\r\n\r\n";
+}
+
+std::string SignUp(Client& client, const std::string& email) {
+    auto [status, answer] =
+        client.Post(wire::CreateAccount, {{"email", email}, {"password", "the right password"}, {"displayName", "P"}});
+    return status == 200 ? answer["token"].get<std::string>() : "";
 }
 
 // The status of an answer, or 0 for none.
@@ -27,26 +39,51 @@ int StatusOf(const std::string& answer) {
     return answer.rfind("HTTP/1.1 ", 0) == 0 ? std::atoi(answer.c_str() + 9) : 0;
 }
 
-// A read of a million empty ids is refused at the first one past the limit: it costs the server a few times its size,
-// not the hundreds of megabytes of a tree of every id.
-TEST(BodiesCost, FourMebibytesOfEmptyIdsCostTheServerLessThanSixtyFourMebibytes) {
-    Running server(Backend::Sqlite);
-    ASSERT_NE(server.Port(), 0);
-    std::string body = R"({"objects":[)";
-    while (body.size() < 4 * mebibyte - 8) body += "{},";
-    body += "{}]}";
-    Client client = server.Connect();
-    ASSERT_EQ(
-        client.Post(wire::ReadObjects, {{"objects", {{{"collection", "global"}, {"key", "k"}, {"owner", ""}}}}}).first,
-        200);
-    const std::size_t before = Memory(server.server->Pid(), "VmHWM");
-    auto started = std::chrono::steady_clock::now();
-    auto answer = client.Send(wire::ReadObjects, body);
-    ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->status, 400);
-    const std::size_t grown = Memory(server.server->Pid(), "VmHWM") - before;
-    EXPECT_LT(grown, 64 * mebibyte * LargerUnderCheck) << "the peak grew by " << grown / mebibyte << " MiB";
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2 * SlowerUnderCheck));
+// Bodies of 4 MiB, each sent to a server of its own: each costs it less than 64 MiB at its peak, and is answered
+// within a second or two. A million empty ids is refused at the first one past the limit, rather than read into a
+// tree of every id (which took hundreds of megabytes), and a write as large as the limits let it be is stored.
+TEST(BodiesCost, NoBodyOfFourMebibytesCostsTheServerMoreThanSixtyFourMebibytes) {
+    auto repeated = [](std::string head, std::string_view item, std::string_view tail) {
+        while (head.size() + item.size() + tail.size() < 4 * mebibyte) head += item;
+        return head.substr(0, head.size() - (item.ends_with(',') ? 1 : 0)) + std::string(tail);
+    };
+    const std::string value(2 * mebibyte - 64, 'v');
+    const json largest = {{"objects",
+                           {{{"collection", "saves"}, {"key", "a"}, {"value", value}},
+                            {{"collection", "saves"}, {"key", "b"}, {"value", value}}}}};
+    struct Case {
+        const char* what;
+        std::string_view path;
+        std::string body;
+        int status;
+    };
+    const Case cases[] = {
+        {"empty ids", wire::ReadObjects, repeated(R"({"objects":[)", "{},", "]}"), 400},
+        {"ids that fit", wire::ReadObjects,
+         repeated(R"({"objects":[)", R"({"collection":"c","key":"k","owner":""},)", "]}"), 400},
+        {"user ids", wire::Users, repeated(R"({"ids":[)", R"("a",)", "]}"), 400},
+        {"nested arrays", wire::ReadObjects, std::string(4 * mebibyte, '['), 400},
+        {"a value of escapes", wire::WriteObjects,
+         repeated(R"({"objects":[{"collection":"c","key":"k","value":")", R"(\u0041)", R"("}]})"), 200},
+        {"the largest write", wire::WriteObjects, largest.dump(), 200},
+    };
+    for (const Case& c : cases) {
+        Running server(Backend::Sqlite);
+        ASSERT_NE(server.Port(), 0);
+        Client client = server.Connect();
+        std::string token = c.path == wire::ReadObjects ? "" : SignUp(client, "player@example.org");
+        // The peak begins again from here, once the sign-up's hash has let go of its memory.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const std::size_t before = ResetPeak(server.server->Pid());
+        auto started = std::chrono::steady_clock::now();
+        auto answer = client.Send(c.path, c.body, token);
+        ASSERT_TRUE(answer) << c.what;
+        EXPECT_EQ(answer->status, c.status) << c.what << ": " << answer->body;
+        const std::size_t grown = std::max(Memory(server.server->Pid(), "VmHWM"), before) - before;
+        EXPECT_LT(grown, 64 * mebibyte * LargerUnderCheck)
+            << c.what << ": the peak grew by " << grown / mebibyte << " MiB";
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2 * SlowerUnderCheck)) << c.what;
+    }
 }
 
 // A request with the wrong key is answered from its header: the server doesn't wait for a body it won't read.
