@@ -287,15 +287,23 @@ Response Api::Failed(std::string_view path, std::exception_ptr failure) {
     return {503, "The server can't store that now: try again"};
 }
 
-// The client's address: the peer's own, or the one that a proxy we trust says it saw.
+// The client's address: the peer's own, or the one that the proxies we trust say they saw. Each proxy appends the
+// address it took the request from to X-Forwarded-For, so the list is read from the right: past the proxies of ours,
+// the first address is the client's, and anything to its left is what the client itself wrote.
 std::string Api::ClientAddress(const Request& request) const {
-    if (!request.forwardedFor
-        || std::find(config.proxies.begin(), config.proxies.end(), request.peer) == config.proxies.end())
-        return request.peer;
-    const std::string& forwarded = *request.forwardedFor;
-    std::size_t comma = forwarded.rfind(',');
-    std::string address = forwarded.substr(comma == std::string::npos ? 0 : comma + 1);
-    address.erase(0, address.find_first_not_of(' '));
+    auto trusted = [&](const std::string& address) {
+        return std::find(config.proxies.begin(), config.proxies.end(), address) != config.proxies.end();
+    };
+    std::string address = request.peer;
+    if (!request.forwardedFor) return address;
+    std::string_view rest = *request.forwardedFor;
+    while (trusted(address) && !rest.empty()) {
+        std::size_t comma = rest.rfind(',');
+        std::string_view item = rest.substr(comma == std::string_view::npos ? 0 : comma + 1);
+        rest = rest.substr(0, comma == std::string_view::npos ? 0 : comma);
+        std::size_t first = item.find_first_not_of(" \t"), last = item.find_last_not_of(" \t");
+        if (first != std::string_view::npos) address = std::string(item.substr(first, last - first + 1));
+    }
     return address;
 }
 
