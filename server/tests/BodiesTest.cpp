@@ -160,8 +160,8 @@ TEST(BodiesCost, FourHundredConnectionsHoldingFourMebibytesEachKeepTheServerUnde
     const std::size_t peak = Memory(server.server->Pid(), "VmHWM");
     std::size_t sent = 0;
     for (const Held& connection : held) sent += connection.sent;
-    EXPECT_LT(peak, 1024 * mebibyte) << "the server's peak is " << peak / mebibyte << " MiB, of " << sent / mebibyte
-                                     << " MiB sent";
+    EXPECT_LT(peak, 1024 * mebibyte * LargerUnderCheck)
+        << "the server's peak is " << peak / mebibyte << " MiB, of " << sent / mebibyte << " MiB sent";
 
     Client player = server.Connect("127.0.0.3");
     EXPECT_EQ(
