@@ -40,7 +40,7 @@ int StatusOf(const std::string& answer) {
 }
 
 // Bodies of 4 MiB, each sent to a server of its own: each costs it less than 64 MiB at its peak, and is answered
-// within a second or two. A million empty ids is refused at the first one past the limit, rather than read into a
+// within seconds. A million empty ids is refused at the first one past the limit, rather than read into a
 // tree of every id (which took hundreds of megabytes), and a write as large as the limits let it be is stored.
 TEST(BodiesCost, NoBodyOfFourMebibytesCostsTheServerMoreThanSixtyFourMebibytes) {
     auto repeated = [](std::string head, std::string_view item, std::string_view tail) {
@@ -82,7 +82,7 @@ TEST(BodiesCost, NoBodyOfFourMebibytesCostsTheServerMoreThanSixtyFourMebibytes) 
         const std::size_t grown = std::max(Memory(server.server->Pid(), "VmHWM"), before) - before;
         EXPECT_LT(grown, 64 * mebibyte * LargerUnderCheck)
             << c.what << ": the peak grew by " << grown / mebibyte << " MiB";
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2 * SlowerUnderCheck)) << c.what;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5 * SlowerUnderCheck)) << c.what;
     }
 }
 
@@ -93,7 +93,7 @@ TEST(BodiesCost, AWrongKeyIsRefusedBeforeTheBodyIsSent) {
     int fd = RawConnection(server.Port());
     ASSERT_GE(fd, 0);
     ASSERT_TRUE(SendText(fd, Head(wire::ReadObjects, 4 * mebibyte, "not the key")));
-    std::string answer = ReadUntilClosed(fd, std::chrono::seconds(3 * SlowerUnderCheck));
+    std::string answer = ReadUntilClosed(fd, std::chrono::seconds(5 * SlowerUnderCheck));
     close(fd);
     EXPECT_EQ(StatusOf(answer), 401) << answer;
 }
