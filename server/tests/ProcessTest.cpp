@@ -190,7 +190,8 @@ class Killed : public OnBoth {};
 
 // Killed at random moments of a stream of pair writes, a restarted server reads back every acknowledged pair whole.
 // Every fourth time it is asked to stop instead: it ends at once, and answers the write it has read before it does, so
-// that what it stored is exactly what it acknowledged.
+// that what it stored in that run is exactly what it acknowledged. A kill before may have left a write stored and
+// unanswered, which is what a stop that stored nothing leaves too.
 TEST_P(Killed, EveryAcknowledgedWriteReadsBackAfterARestart) {
     fs::path folder = TemporaryFolder();
     std::ofstream(folder / "config.json") << json{{"port", 0}};
@@ -203,7 +204,8 @@ TEST_P(Killed, EveryAcknowledgedWriteReadsBackAfterARestart) {
     std::mt19937 random(48);
     std::string token, owner;
     std::int64_t acknowledged = 0, next = 1;
-    bool stopped = false;  // asked to, the round before
+    bool stopped = false;      // asked to, the round before
+    std::int64_t atStart = 0;  // what the round before found stored at its start
     constexpr int kills = 100;
     for (int round = 0; round <= kills; ++round) {
         Instance server(arguments, folder / "log");
@@ -232,9 +234,12 @@ TEST_P(Killed, EveryAcknowledgedWriteReadsBackAfterARestart) {
             EXPECT_EQ(now, info) << "a pair is one transaction";
             ASSERT_GE(now, acknowledged) << "round " << round << " lost an acknowledged write";
             if (stopped) {
-                EXPECT_EQ(now, acknowledged) << "round " << round << ": a write stored, unanswered at a stop";
+                EXPECT_EQ(now, std::max(acknowledged, atStart))
+                    << "round " << round << ": a write stored, unanswered at a stop (" << atStart
+                    << " was stored before it)";
             }
             ASSERT_LT(now, next) << "a write that was never sent";
+            atStart = now;
         }
         if (round == kills) break;
         std::thread writer([&] {
