@@ -75,8 +75,7 @@ int Run(int argc, char** argv) {
     Store store(database.empty() ? OpenSqlite((home.folder / "orvak.db").string()) : OpenPostgres(database));
     Passwords passwords(config.limits.hashing);
     Api api(config, store, passwords);
-    Front front(config, api, store, config.plainHttp ? "" : config.certificate,
-                config.plainHttp ? "" : config.privateKey);
+    Front front(config, api, config.plainHttp ? "" : config.certificate, config.plainHttp ? "" : config.privateKey);
     int port = front.Bind();
 
     std::printf("Serving %s on %s:%d, with the schema at %d. For the game's settings.ini:\n\n",
