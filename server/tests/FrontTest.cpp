@@ -255,6 +255,10 @@ const std::string probe = "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 const std::string stamp = R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z 127\.0\.0\.1 )";
 const std::string figures = R"( \d+\.\d ms \d+ bytes\n)";
 
+// A row of the request table names the function that serves it, or it doesn't compile.
+static_assert(!std::is_constructible_v<Api::Kind, std::string_view, Api::Access>);
+static_assert(!std::is_constructible_v<Api::Kind, std::string_view, Api::Access, std::nullptr_t>);
+
 class KeptConnection : public OnBoth {};
 
 // A load balancer keeps its probe's connection open between probes, and a client its own between requests: each
