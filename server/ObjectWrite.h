@@ -1,7 +1,7 @@
 #pragma once
 
-// A write of storage objects, as the store and its group commit on PostgreSQL both see it: the objects, and what the
-// write came to.
+// A write of storage objects, as the store and its group commit on PostgreSQL both see it: the objects, what the
+// write came to, and the exclusion record that refuses it.
 
 #include <cstdint>
 #include <exception>
@@ -22,9 +22,10 @@ struct StoredObject {
 };
 
 // A write stores all of its objects or none: it answers each object's new version, unless an object there refuses its
-// owner (write permission 0) or has moved on from the version the writer expected.
+// owner (write permission 0) or has moved on from the version the writer expected, or the writer's session has ended
+// or its account is excluded.
 struct Written {
-    enum class Outcome { Written, ReadOnly, Moved } outcome = Outcome::Written;
+    enum class Outcome { Written, ReadOnly, Moved, Ended, Excluded } outcome = Outcome::Written;
     std::vector<std::int64_t> versions;  // when written, one an object
     std::size_t which = 0;               // else the object that refused, and its version stored (0: none)
     std::int64_t stored = 0;
@@ -32,5 +33,13 @@ struct Written {
 
 // Where a write that is answered later goes: its outcome, or the failure that kept it from committing.
 using WrittenLater = std::function<void(Written written, std::exception_ptr failure)>;
+
+// The collection and key of the exclusion record that each account gets, and that only the server writes: a write of
+// an excluded account's is refused.
+inline constexpr const char* ExclusionCollection = "ban";
+inline constexpr const char* ExclusionKey = "exclusion";
+
+// Whether an exclusion record's value says "True", in any letter case and with blanks around it.
+bool SaysExcluded(const std::string& record);
 
 }  // namespace orvak::server

@@ -39,10 +39,6 @@ struct Around {
     std::vector<BoardRecord> records;
 };
 
-// The collection and key of the exclusion record that each account gets, and that only the server writes.
-inline constexpr const char* ExclusionCollection = "ban";
-inline constexpr const char* ExclusionKey = "exclusion";
-
 // The limits on sign-in failures: how many in the window, by account and by address.
 struct SignInLimits {
     std::int64_t window = 0;  // microseconds
@@ -69,6 +65,21 @@ public:
     Account ServiceAccount(const std::string& serviceId, const std::string& displayName, std::int64_t now);
     std::vector<Account> Accounts(const std::vector<std::string>& ids);
 
+    // Sessions. A sign-in starts one, for an account that isn't excluded, and answers its id (nothing when excluded).
+    std::optional<std::string> StartSession(const std::string& owner, std::int64_t now);
+    // A refresh: the session moves on to the next generation if the token's is its latest. An older generation's
+    // token, used again, ends the session, as does an excluded account's refresh.
+    struct Renewal {
+        enum class Outcome { Renewed, Ended, Reused, Excluded } outcome = Outcome::Ended;
+        std::int64_t generation = 0;  // when renewed, the new one, with the account
+        Account account;
+    };
+    Renewal RenewSession(const std::string& session, const std::string& owner, std::int64_t generation,
+                         std::int64_t now);
+    // Ends a session; answers whether it lasted until now.
+    bool EndSession(const std::string& session, std::int64_t now);
+    bool SessionLasts(const std::string& session);
+
     // Sign-in limits. An attempt is recorded as a failure before its password is checked, in the one transaction
     // that counts the earlier ones, so that attempts made at once can't pass a limit together. It is refused while
     // its address has failed `perAddress` times in the window, or while the account has failed `perAccount` times
@@ -82,15 +93,16 @@ public:
     // answers as RecordSignIn.
     std::int64_t RecordCreation(const std::string& address, std::int64_t now, std::int64_t window, int most);
 
-    // Objects, read and written as ObjectWrite.h says.
+    // Objects, read and written as ObjectWrite.h says. The writer is a session, or "" for the server itself, which
+    // writes over read-only objects too.
     std::vector<StoredObject> ReadObjects(const std::vector<ObjectId>& ids);
     using Written = server::Written;
-    Written WriteObjects(const std::vector<StoredObject>& objects, bool asServer, std::int64_t now);
+    Written WriteObjects(const std::vector<StoredObject>& objects, const std::string& session, std::int64_t now);
     // The same, answered through `done` with the outcome or the failure: on PostgreSQL later, from the thread that
     // committed it, so that the caller needn't wait; on SQLite before it returns.
     using WrittenLater = server::WrittenLater;
-    void WriteObjects(std::shared_ptr<const std::vector<StoredObject>> objects, bool asServer, std::int64_t now,
-                      WrittenLater done);
+    void WriteObjects(std::shared_ptr<const std::vector<StoredObject>> objects, const std::string& session,
+                      std::int64_t now, WrittenLater done);
     // Whether that form queues the write and returns, rather than writing before it returns.
     bool QueuesWrites() const { return groupWrites != nullptr; }
 
@@ -108,7 +120,8 @@ public:
     Around ListAround(const std::string& board, const std::string& owner, int limit);
     bool DeleteRecord(const std::string& board, const std::string& owner);
 
-    // Exclusion: sets the owner's record to excluded and notes why, by whom and when.
+    // Exclusion: sets the owner's record to excluded and notes why, by whom and when. Its sessions go on reading, the
+    // exclusion record above all, but none renews, writes objects or posts to a board.
     bool Exclude(const std::string& owner, const std::string& reason, const std::string& administrator,
                  std::int64_t now);
     bool IsExcluded(const std::string& owner);
