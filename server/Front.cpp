@@ -165,10 +165,11 @@ private:
     // The whole header is read into the buffer before it is parsed, to be seen as it was sent.
     void ReadHeader() {
         first = false;
-        // Each request starts afresh: nothing of the one before serves it, or names it in the log.
+        // Each request starts afresh: nothing of the one before serves it, names it in the log or times it.
         kind = nullptr;
         method = path = unread;
         parser.reset();
+        started = Clock::now();
         std::string_view read(static_cast<const char*>(buffer.data().data()), buffer.size());
         std::size_t end = read.find("\r\n\r\n");
         if (end == std::string_view::npos) {
