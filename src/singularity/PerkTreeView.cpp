@@ -88,10 +88,15 @@ void PerksSingularity::OpenSingularityTreeBatcher() {
     CloseAllTooltips();
 }
 
+// A hold on a perk ends with the tree, and the Singularity menu under it shows at once what was bought: its texts, the
+// dot and the doors' locks.
 void PerksSingularity::ClosedTree() {
     PerkTreeIsOpen = false;
+    mm.MBC->StopMaxBuy();
+    mm.Sing->ETAFunction();
     CloseAllTooltips();
     SetPerkTreeNotification();
+    mm.Sing->CheckNavigationButtonAccess();
 }
 
 void PerksSingularity::RefreshTree() {

@@ -73,6 +73,17 @@ void MenuNavigator::OpenOverPlayerMenu(Menu menu) {
     Open(menu);
 }
 
+void MenuNavigator::OpenAlone(Menu menu) {
+    assert(RowOf(menu).Opening == Inside);
+    if (IsOpen(menu)) return;
+    open[menu] = true;
+    if (const auto owner = owners.find(menu); owner != owners.end()) {
+        owner->second.Opened();
+        owner->second.Widgets.Panel->Show();
+    }
+    ShowNotBuilt();
+}
+
 void MenuNavigator::Close(Menu menu) {
     if (!IsOpen(menu)) return;
     Dismiss(menu);

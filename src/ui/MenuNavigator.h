@@ -61,6 +61,9 @@ public:
     // One of the player menu's own menus, with the player menu brought up under it. Opened alone, such a menu
     // covers whatever was open, and Back leads out of it; over the player menu, Back leads there.
     void OpenOverPlayerMenu(Menu menu);
+    // A menu that lies inside another, brought up on its own over whatever is on screen, with only its owner's own
+    // opening: the screen after a Singularity Event shows the perk tree so, and closing the tree leads back to it.
+    void OpenAlone(Menu menu);
     void Close(Menu menu);  // as by its close button
     void CloseAllUpgradesMenus(bool toMainScreen, bool skipPlayerMenu);
     void CheckEverything();
