@@ -278,8 +278,9 @@ void PerksSingularity::SpendYourChargeBeforeRefunding() {
     widgets.SpendFirst->SetActive(mm.ChargedPrisms >= 1);
 }
 
+// The Singularity's help comes up over the tree, which stays as it is beneath.
 void PerksSingularity::OpenPerkFAQs() {
-    mm.MN->Open(Menu::SingularityFAQ);
+    mm.MN->OpenAlone(Menu::SingularityFAQ);
 }
 
 void PerksSingularity::SetPerkTreeNotification() {

@@ -348,6 +348,20 @@ TEST_F(SingularityEvent, ClosingTheTreeRefreshesTheDoorsUnderIt) {
     EXPECT_TRUE(game.CanTap("singularity/vortex-vault"));
 }
 
+// The tree's help comes up over it, and Back leads back into the tree, the menu still under it.
+TEST_F(SingularityEvent, TheTreesHelpOpensOverItAlone) {
+    mm.SENumber = 1;
+    OpenMenu();
+    game.Tap("singularity/perk-tree");
+    game.Tap("perks/help");
+    EXPECT_TRUE(game.Shows("singularity-faq"));
+    EXPECT_FALSE(mm.MN->IsOpen(Menu::Settings));
+    EXPECT_TRUE(mm.MN->IsOpen(Menu::PerkTree) && mm.MN->IsOpen(Menu::Singularity));
+    game.Back();
+    EXPECT_FALSE(game.Shows("singularity-faq"));
+    EXPECT_TRUE(game.CanTap("perks/help"));
+}
+
 TEST_F(SingularityEvent, TheDoorsOpenAsTheLayerIsReached) {
     OpenMenu();
     for (const std::string_view door : {"perk-tree", "items", "active-bonuses", "vortex-vault"}) {
