@@ -175,12 +175,13 @@ Passwords::Turn QueueForHashing(Passwords& passwords) {
     return std::move(*turn);
 }
 
-// The answer to a write of objects: each one's new version, or which one refused, and why.
+// The answer to a write of objects: each one's new version, or which one refused, and why. The store has checked
+// what the database answered against the write before its commit, so that it fits.
 Response Acknowledge(const std::vector<StoredObject>& objects, const Store::Written& written) {
     if (written.outcome == Store::Written::Outcome::Ended) return {401, ended};
     if (written.outcome == Store::Written::Outcome::Excluded) return {403, excluded};
     if (written.outcome != Store::Written::Outcome::Written) {
-        const StoredObject& refused = objects[written.which];
+        const StoredObject& refused = objects.at(written.which);
         std::string name = refused.collection + "/" + refused.key;
         if (written.outcome == Store::Written::Outcome::ReadOnly)
             return {403, "The object " + name + " can't be written"};
@@ -192,7 +193,7 @@ Response Acknowledge(const std::vector<StoredObject>& objects, const Store::Writ
         acks.push_back({{"collection", objects[i].collection},
                         {"key", objects[i].key},
                         {"owner", objects[i].owner},
-                        {"version", std::to_string(written.versions[i])}});
+                        {"version", std::to_string(written.versions.at(i))}});
     return {200, json{{"acks", acks}}.dump()};
 }
 
@@ -226,20 +227,35 @@ const Shape procedure{"The request", {{"id", Text}, {"payload", JsonText}}};
 }  // namespace
 
 const Api::Kind Api::kinds[] = {
-    {wire::SignInService, Access::Anyone, &signInService, &Api::SignInService},
-    {wire::SignInEmail, Access::Anyone, &signInEmail, &Api::SignInEmail},
-    {wire::CreateAccount, Access::Anyone, &createAccount, &Api::CreateAccount},
-    {wire::Refresh, Access::RefreshToken, &refreshToken, &Api::Refresh},
-    {wire::SignOut, Access::RefreshToken, &refreshToken, &Api::SignOut},
-    {wire::Users, Access::Player, &users, &Api::Users},
+    {"/health", &Api::Health},
+    {wire::SignInService, Access::Anyone, signInService, &Api::SignInService},
+    {wire::SignInEmail, Access::Anyone, signInEmail, &Api::SignInEmail},
+    {wire::CreateAccount, Access::Anyone, createAccount, &Api::CreateAccount},
+    {wire::Refresh, Access::RefreshToken, refreshToken, &Api::Refresh},
+    {wire::SignOut, Access::RefreshToken, refreshToken, &Api::SignOut},
+    {wire::Users, Access::Player, users, &Api::Users},
     // Shared objects need only the server key; the caller's own need the session, which the read checks.
-    {wire::ReadObjects, Access::Anyone, &readObjects, &Api::ReadObjects},
-    {.path = wire::WriteObjects, .access = Access::Player, .body = &writeObjects, .serveLater = &Api::WriteObjects},
-    {wire::WriteRecord, Access::Player, &writeRecord, &Api::WriteRecord},
-    {wire::ListAround, Access::Player, &listAround, &Api::ListAround},
-    {wire::DeleteRecord, Access::Player, &deleteRecord, &Api::DeleteRecord},
-    {wire::Procedure, Access::Administrator, &procedure, &Api::Procedure},
+    {wire::ReadObjects, Access::Anyone, readObjects, &Api::ReadObjects},
+    {wire::WriteObjects, Access::Player, writeObjects, &Api::WriteObjects},
+    {wire::WriteRecord, Access::Player, writeRecord, &Api::WriteRecord},
+    {wire::ListAround, Access::Player, listAround, &Api::ListAround},
+    {wire::DeleteRecord, Access::Player, deleteRecord, &Api::DeleteRecord},
+    {wire::Procedure, Access::Administrator, procedure, &Api::Procedure},
 };
+
+Api::Reply::~Reply() {
+    if (!to) return;
+    LogFailure("a request's answer was lost on its way, and answered 503");
+    try {
+        to({503, "The server can't answer that now: try again"});
+    } catch (const std::exception&) {
+        // Nowhere left to answer: the connection closes.
+    }
+}
+
+void Api::Reply::operator()(Response response) {
+    if (std::function<void(Response)> answer = std::exchange(to, nullptr)) answer(std::move(response));
+}
 
 Api::Api(const Config& config, Store& store, Passwords& passwords, ServiceVerifier* verifier)
     : now(NowMicros),
@@ -261,7 +277,6 @@ Response Api::Handle(const Request& request) {
 }
 
 Response Api::Handle(const Kind& kind, const Request& request) {
-    // Shared with the reply, so that a reply dropped unanswered breaks the promise rather than waiting for ever.
     auto answer = std::make_shared<std::promise<Response>>();
     std::future<Response> answered = answer->get_future();
     Handle(kind, request, [answer](Response response) { answer->set_value(std::move(response)); });
@@ -274,6 +289,10 @@ bool Api::Waits(const Kind& kind) const {
 
 void Api::Handle(const Kind& kind, const Request& request, Reply reply) {
     const std::int64_t at = now();
+    if (kind.access == Access::Probe) {
+        const json none;
+        return reply((this->*kind.serve)({.body = none, .caller = std::nullopt, .address = request.peer, .now = at}));
+    }
     if (!request.serverKey || !SameSecret(*request.serverKey, config.serverKey))
         return reply({401, "The server key is missing or wrong"});
     std::optional<TokenClaims> caller;
@@ -316,10 +335,12 @@ Response Api::Failed(std::string_view path, std::exception_ptr failure) {
         return {400, misfit.message};
     } catch (const json::exception&) {
         return {400, "The request doesn't fit the operation"};
+    } catch (const Overloaded&) {
+        return {503, "The server is busy: try again in 1 s", 1};
     } catch (const std::exception& error) {
-        Log(std::string(path) + ": " + error.what());
+        LogFailure(std::string(path) + ": " + error.what());
     } catch (...) {
-        Log(std::string(path) + ": an unknown failure");
+        LogFailure(std::string(path) + ": an unknown failure");
     }
     return {503, "The server can't store that now: try again"};
 }
@@ -370,6 +391,16 @@ std::string Api::Board(const json& body) const {
     if (std::find(config.boards.begin(), config.boards.end(), name) == config.boards.end())
         throw Refusal{404, "There is no board " + json(name).dump()};
     return name;
+}
+
+// GET /health: 200 while the database answers.
+Response Api::Health(const Call&) {
+    try {
+        store.Db().Read([](Connection& connection) { connection.Exec("SELECT 1"); });
+        return {200, "ok\n"};
+    } catch (const std::exception&) {
+        return {503, "the database doesn't answer\n"};
+    }
 }
 
 Response Api::SignInService(const Call& call) {
@@ -510,12 +541,14 @@ void Api::WriteObjects(const Call& call, Reply& reply) {
         if (object.contains("version")) stored.expected = VersionOf(object["version"]);
     }
     auto writing = std::make_shared<const std::vector<StoredObject>>(std::move(objects));
-    store.WriteObjects(
-        writing, call.caller->session, call.now,
-        [writing, reply = std::exchange(reply, nullptr)](Store::Written written, std::exception_ptr failure) {
-            if (failure) return reply(Failed(wire::WriteObjects, failure));
-            reply(Acknowledge(*writing, written));
-        });
+    // Held by the store's callback alone: should the store throw, or drop the callback uncalled, the reply goes with
+    // it and answers.
+    auto answer = std::make_shared<Reply>(std::move(reply));
+    store.WriteObjects(writing, call.caller->session, call.now,
+                       [writing, answer](Store::Written written, std::exception_ptr failure) {
+                           if (failure) return (*answer)(Failed(wire::WriteObjects, failure));
+                           (*answer)(Acknowledge(*writing, written));
+                       });
 }
 
 Response Api::WriteRecord(const Call& call) {
