@@ -150,14 +150,16 @@ LoopFigures PlainLoop(const Options& options, const fs::path& folder, int rows) 
 int Play(const Options& options) {
     fs::path folder = fs::temp_directory_path() / ("orvak-load-" + Hex(RandomBytes(4)));
     fs::create_directories(folder);
-    // One address makes every account: the limits for addresses are lifted for the run.
+    // One address makes every account and sends every body: the limits for addresses are lifted for the run, to the
+    // most the configuration takes.
     std::ofstream(folder / "config.json") << json{
         {"port", 0},
         {"limits",
-         {{"creationsPerAddress", 1 << 30},
-          {"failuresPerAddress", 1 << 30},
+         {{"creationsPerAddress", 1000000},
+          {"failuresPerAddress", 1000000},
           {"workers", 256},
-          {"connectionsPerAddress", 1 << 20},
+          {"connectionsPerAddress", 1000000},
+          {"bodiesBytesPerAddress", 1 << 30},
           {"bodySeconds", 60}}}}.dump();
     std::vector<std::string> arguments = {"--config", (folder / "config.json").string(), "--data",
                                           (folder / "data").string()};
