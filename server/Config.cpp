@@ -50,6 +50,7 @@ Config ReadConfig(const std::string& path) {
             Take(limits, "connectionsPerAddress", l.connectionsPerAddress);
             Take(limits, "failuresPerAccount", l.failuresPerAccount);
             Take(limits, "failuresPerAddress", l.failuresPerAddress);
+            Take(limits, "failuresPerAccountAnHour", l.failuresPerAccountAnHour);
             Take(limits, "creationsPerAddress", l.creationsPerAddress);
         }
     } catch (const nlohmann::json::exception& error) {
