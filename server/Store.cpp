@@ -444,9 +444,7 @@ bool Store::EndSession(const std::string& session, std::int64_t now) {
 }
 
 bool Store::SessionLasts(const std::string& session) {
-    return database->Read([&](Connection& connection) {
-        return !connection.Exec("SELECT 1 FROM sessions WHERE id = $1 AND ended = 0", {session}).empty();
-    });
+    return !database->Statement("SELECT 1 FROM sessions WHERE id = $1 AND ended = 0", {session}).empty();
 }
 
 std::vector<Account> Store::Accounts(const std::vector<std::string>& ids) {
