@@ -105,7 +105,7 @@ TEST_P(OverHttp, AFloodOfAccountCreationsLeavesSignInsTheirShareOfHashing) {
         });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     int signedIn = 0;
-    const int tries = 20;
+    const int tries = SlowerUnderCheck > 1 ? 5 : 20;  // a hash under the checkers takes seconds
     for (int i = 0; i < tries; ++i)
         signedIn += server.Connect("127.0.0.30").Post(wire::SignInEmail, right).first == 200;
     flooding = false;
