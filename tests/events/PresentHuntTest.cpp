@@ -308,6 +308,38 @@ TEST(PresentHunt, ALaterDecemberStartsAfresh) {
     EXPECT_EQ(mm.todaysCrystalPresents.size(), 8u) << "and its first day is drawn";
 }
 
+// A clock set years ahead or back shows no later December: the hunt stays as it was, by a launch as well, and is there
+// when the clock is put right. Only the next year's December starts afresh.
+TEST(PresentHunt, AClockSetWrongKeepsTheHunt) {
+    TestGame game = TestGame::AtLevel(16, true);
+    TurnOnTheHunt(game);
+    MM& mm = game.mm;
+    mm.totalPresentsClaimed = 48;
+    mm.atnasRewardLaneProgress = 49;
+    game.Tap("main/starmas");  // the lanes are laid out as the menu opens
+    ASSERT_GE(mm.atnasLaneRewardClaimed.size(), 4u);
+    std::fill_n(mm.atnasLaneRewardClaimed.begin(), 4, true);
+    const int year = mm.atnasHuntYear;
+    const PresentHuntState hunt = mm;
+    const DateTime today = game.platform.Clock;
+
+    constexpr hours Year = 365 * 24h;
+    for (const hours shift : {2 * Year, -Year, 0 * Year}) {
+        game.platform.Clock = today + shift;
+        game.Run(6s);
+        EXPECT_EQ(mm.atnasHuntYear, year) << shift.count();
+        EXPECT_EQ(mm.totalPresentsClaimed, 48);
+        EXPECT_EQ(mm.atnasRewardLaneProgress, 49);
+        EXPECT_EQ(std::count(mm.atnasLaneRewardClaimed.begin(), mm.atnasLaneRewardClaimed.end(), true), 4);
+    }
+
+    TestGame ahead = game.Restart(duration_cast<seconds>(3 * Year));
+    ahead.PassStartUp();
+    ahead.Run(6s);
+    EXPECT_EQ(static_cast<const PresentHuntState&>(ahead.mm).totalPresentsClaimed, hunt.totalPresentsClaimed);
+    EXPECT_EQ(ahead.mm.atnasHuntYear, year);
+}
+
 // A player finds each present where it hides: whenever it can be drawn, the taps of a route lead to it.
 TEST(PresentHunt, EveryPresentCanBeReachedByTapsWheneverItCanBeDrawn) {
     TestGame game = TestGame::AtLevel(16, true);

@@ -154,7 +154,10 @@ void AtnasLogisticConsultancy::CheckYear() {
     if (!year) return;
     const int number = static_cast<int>(*year);
     if (mm.atnasHuntYear == number) return;
-    // A game that played no hunt before keeps what it has; one that played an earlier December's starts afresh.
+    // A year that went back, or leapt more than one ahead, is a clock set wrong: the hunt waits as it stands for the
+    // clock to be put right.
+    if (mm.atnasHuntYear != 0 && (number < mm.atnasHuntYear || number > mm.atnasHuntYear + 1)) return;
+    // A game that played no hunt before keeps what it has; one that played last December's starts afresh.
     if (mm.atnasHuntYear != 0) static_cast<PresentHuntState&>(mm) = PresentHuntState{};
     mm.atnasHuntYear = number;
 }

@@ -23,6 +23,10 @@ void PersistNamed(Bindings& doc, GameState& s) {
     doc.Key("atnasDrawnForReset", &s.atnasDrawnForReset);
     doc.Key("atnasHuntYear", &s.atnasHuntYear);
 
+    doc.Key("keptGiftReset", &s.KeptGiftReset);
+    doc.Key("keptGiftCycleCount", &s.KeptGiftCycleCount);
+    doc.Key("keptGiftClaims", &s.KeptGiftClaims);
+
     doc.Key("haulerMineLanesUnlocked", &s.haulerMineLanesUnlocked);
     doc.Key("haulerMineLaneProgress", &s.haulerMineLaneProgress);
     doc.Key("currentLaneRewardsClaimed", &s.currentLaneRewardsClaimed);
