@@ -355,6 +355,26 @@ TEST(PresentHunt, AClockSetWrongKeepsTheHunt) {
     EXPECT_EQ(back.mm.KeptHunt, PresentHunt{}) << "the next December's, played by a clock set wrong, is forgotten";
 }
 
+// Back after a December missed, the player finds the old hunt at the first start, and a fresh one from the next.
+TEST(PresentHunt, APlayerBackAfterADecemberMissedHuntsAfreshFromTheSecondStart) {
+    TestGame game = TestGame::AtLevel(16, true);
+    TurnOnTheHunt(game);
+    game.mm.totalPresentsClaimed = 48;
+    const int year = game.mm.atnasHuntYear;
+
+    TestGame first = game.Restart(duration_cast<seconds>(2 * 365 * 24h));
+    first.PassStartUp();
+    first.Run(6s);
+    EXPECT_EQ(first.mm.atnasHuntYear, year);
+    EXPECT_EQ(first.mm.totalPresentsClaimed, 48);
+
+    TestGame second = first.Restart(1h);
+    second.PassStartUp();
+    second.Run(6s);
+    EXPECT_EQ(second.mm.atnasHuntYear, year + 2);
+    EXPECT_EQ(second.mm.totalPresentsClaimed, 0);
+}
+
 // A player finds each present where it hides: whenever it can be drawn, the taps of a route lead to it.
 TEST(PresentHunt, EveryPresentCanBeReachedByTapsWheneverItCanBeDrawn) {
     TestGame game = TestGame::AtLevel(16, true);

@@ -167,9 +167,12 @@ void AtnasLogisticConsultancy::CheckYear() {
         return;
     }
     // A year that went back, or leapt more than one ahead, is a clock set wrong: the hunt waits as it stands for the
-    // clock to be put right.
-    if (number < mm.atnasHuntYear || number > mm.atnasHuntYear + 1) return;
-    // The next December starts afresh, and this one's is kept aside should the clock have been set a year ahead.
+    // clock to be put right. A clock that already stood in that year at the end of the last start is a player back
+    // after a December missed.
+    const bool leapt = number > mm.atnasHuntYear + 1
+                       && static_cast<int>(mm.EventMan->HuntYearAt(mm.TimeFromDevicePrevSess[1])) < number;
+    if (number < mm.atnasHuntYear || leapt) return;
+    // A later December starts afresh, and this one's is kept aside should the clock have been set ahead.
     mm.KeptHunt = std::exchange(hunt, {});
     mm.atnasHuntYear = number;
 }
