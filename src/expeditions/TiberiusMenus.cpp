@@ -153,21 +153,21 @@ void TiberiusColony::SetTiberiusMainTexts() {
                 now = "Active";
             else
                 now = fmt::format("{}+{}%", before, numbers.NumberToString(EMBonus(milestone).ToDouble(), style));
+            // What it gives for each milestone counted; what it gives now is the owned mark's figure.
             std::string each;
             if (milestone == 8)
                 each = "The milestones counted add to the researches done";
             else if (milestone == 10)
                 each = "The milestones counted add to the Data Cube milestones";
             else
-                each = fmt::format("{}{} a milestone counted, {} now",
+                each = fmt::format("{}{} a milestone counted",
                                    numbers.NumberToString(tuning.Inspector[milestone], TwoDecimalsIfNeeded),
-                                   milestone == 7 ? " conversion level" : "%", now.substr(before.size()));
+                                   milestone == 7 ? " conversion level" : "%");
             row.Bonus->SetText(each);
             row.Row.Now->SetText(now);
         }
         widgets.EM11.Level->SetText(
             fmt::format("LV. {}", numbers.NumberToString(mm.EM11Level + (mm.Perk_T[1] ? 1 : 0))));
-        widgets.EM11.Value->SetText(fmt::format("{} counted", numbers.NumberToString(CountedMilestones())));
         widgets.Count->SetText(MilestoneCountText());
     } else {
         const int first = tab == Tab::Upgrades1 ? 1 : 6, last = tab == Tab::Upgrades1 ? 5 : 9;

@@ -123,6 +123,8 @@ View TiberiusDivisionScreen(TiberiusWidgets& widgets, BulkBuyWidgets& bulk) {
             .Gap(theme::SmallGap)
             .Named("booster")
             .Bind(widgets.EM11Box);
+    // The count is the line below the card: the card's own figure would be a second one.
+    widgets.EM11.Value->SetActive(false);
     milestones.insert(milestones.begin() + 5, em11);
     const View milestonePage = List(milestones).Gap(theme::SmallGap).Grow().Bind(widgets.MilestoneList);
 

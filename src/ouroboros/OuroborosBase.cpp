@@ -120,14 +120,14 @@ void OuroborosBase::CheckOverlays() {
 void OuroborosBase::CheckResourceObjects() {
     widgets.Cash->SetText(mm.Numbers.NumberToString(mm.Cash_Amt, TwoDecimals));
     widgets.Juno->SetText(mm.Numbers.NumberToString(mm.J_Amt(), TwoDecimals));
+    // The points mean nothing before the shares that open the Zagreus project, so their tile waits for those.
     const bool zagreus = mm.SharesBought >= tuning.ZagreusSharesReq;
-    UseInPlace(*widgets.PenroseTile, zagreus);
-    SetPenroseTexts();
+    widgets.PenroseTile->SetActive(zagreus);
+    if (zagreus) SetPenroseTexts();
 }
 
 void OuroborosBase::SetPenroseTexts() {
-    const bool zagreus = mm.SharesBought >= tuning.ZagreusSharesReq;
-    widgets.Penrose->SetText(zagreus ? mm.Numbers.NumberToString(mm.Penrose_Amt) : "-");
+    widgets.Penrose->SetText(mm.Numbers.NumberToString(mm.Penrose_Amt));
 }
 
 void OuroborosBase::SetAllTexts() {

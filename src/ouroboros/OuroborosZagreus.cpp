@@ -298,12 +298,9 @@ void OuroborosZagreus::SetTooltipTexts() {
     const int level = mm.ZATLevel[node];
     tip.Title->SetText(Code(node));
     tip.Boosts->SetText(fmt::format("Multiplies: {}", row.Boosts));
-    const std::string techs = mm.Numbers.NumberToString(mm.OLT->TotalLevel());
-    tip.Grows->SetText(row.Formula == ZagreusFormula::Centre
-                           ? fmt::format("Grows with the loop techs' {} levels and your {} shares", techs,
-                                         mm.Numbers.NumberToString(mm.SharesBought))
-                           : fmt::format("Grows with the loop techs' {} levels", techs));
-    tip.Level->SetText(fmt::format("Level {} / {}", level, MaxLevel(node)));
+    tip.Grows->SetText(row.Formula == ZagreusFormula::Centre ? "Grows with the loop techs' levels and the shares held"
+                                                             : "Grows with the loop techs' levels");
+    tip.Level->SetText(fmt::format("{} / {}", level, MaxLevel(node)));
     tip.Description->SetActive(CheckZATPurchased(node));
     tip.Bonus->SetText(widgets.Nodes[node].Bonus->Text());
     const bool maxed = level >= MaxLevel(node);

@@ -170,13 +170,14 @@ View TooltipOf(ZagreusTooltipWidgets& widgets) {
                            .Named("maxed")
                            .Hidden()
                            .Bind(widgets.MaxedCover);
-    const View dialog =
-        Dialog("zagreus-node", {.Accent = theme::Ouroboros.Accent,
-                                .Body = {Paragraph().Named("boosts").Bind(widgets.Boosts),
-                                         Note().Named("grows").Ink(theme::QuietText).Bind(widgets.Grows),
-                                         Strong().Named("level").Bind(widgets.Level), description,
-                                         Note().Named("next").Bind(widgets.Next), Stack({buy, needs, maxed})},
-                                .Buttons = {CancelButton("Close").Bind(widgets.Close)}});
+    const View level =
+        Row({Small("LEVEL").Ink(theme::QuietText), Strong().Bind(widgets.Level)}).Gap(theme::SmallGap).Named("level");
+    const View dialog = Dialog(
+        "zagreus-node", {.Accent = theme::Ouroboros.Accent,
+                         .Body = {Paragraph().Named("boosts").Bind(widgets.Boosts),
+                                  Note().Named("grows").Ink(theme::QuietText).Bind(widgets.Grows), level, description,
+                                  Note().Named("next").Bind(widgets.Next), Stack({buy, needs, maxed})},
+                         .Buttons = {CancelButton("Close").Bind(widgets.Close)}});
     widgets.Title = static_cast<Label*>(dialog.As().Find("title"));
     return dialog.Bind(widgets.Panel);
 }

@@ -131,6 +131,26 @@ TEST_F(Colony, TheMilestonesSayWhatTheyGiveNowAndTheRowsTheirBareCounts) {
     EXPECT_EQ(game.Text("tiberius-division/eu-1/level"), "3");
 }
 
+// A row says once what a milestone gives for each one counted; the figure it gives now is the owned mark's alone,
+// and the count is the division's count line, not a second figure on the booster's card.
+TEST_F(Colony, TheMilestonesSayTheirShareOnceAndTheBoosterCardCarriesNoCountOfItsOwn) {
+    mm.TiberiusP = true;
+    Own({1, 2, 5, 6, 9});
+    mm.MN->Open(Menu::TiberiusUpgrades);
+    colony.TiberiusGeneralUpgradeBatcher();
+    const std::pair<int, std::string_view> cases[] = {
+        {1, "5% a milestone counted"},
+        {3, "3% a milestone counted"},
+        {7, "1 conversion level a milestone counted"},
+        {8, "The milestones counted add to the researches done"},
+        {9, "0.50% a milestone counted"},
+    };
+    for (const auto& [milestone, shown] : cases)
+        EXPECT_EQ(game.Text(fmt::format("tiberius-division/em-{}/description", milestone)), shown) << milestone;
+    EXPECT_FALSE(game.Shows("tiberius-division/booster/em-11/value"));
+    EXPECT_EQ(game.Text("tiberius-division/booster/count"), "Total Emblem Milestones: 5 ");
+}
+
 TEST_F(Colony, TheUpgradesMultiplyTheBonusOfAnEmblem) {
     // EU7 at 1.1 for three levels and EU9 at 1.05 for two: 1.331 × 1.1025.
     mm.EULevel[7] = 3;

@@ -184,7 +184,21 @@ TEST_F(Shares, AJunoResetTakesTheSharesAndLocksTheMenu) {
     mm.MN->Open(Menu::Ouroboros);
     EXPECT_FALSE(game.CanTap("ouroboros/loop-techs"));
     EXPECT_FALSE(game.CanTap("ouroboros/zagreus"));
-    EXPECT_EQ(game.Text("ouroboros/penrose/amount"), "-");
+    EXPECT_FALSE(game.Shows("ouroboros/penrose"));
+}
+
+// The Penrose points mean nothing before the shares that open the Zagreus project: until then they aren't shown.
+TEST_F(Shares, ThePenrosePointsShowFromTheSharesThatOpenTheZagreusProject) {
+    mm.Penrose_Amt = 1234;
+    mm.SharesBought = 99;
+    OpenMenu();
+    EXPECT_FALSE(game.Shows("ouroboros/penrose"));
+    EXPECT_TRUE(game.Shows("ouroboros/cash"));
+    mm.MN->CloseAllUpgradesMenus(true, false);
+    mm.SharesBought = 100;
+    OpenMenu();
+    EXPECT_TRUE(game.Shows("ouroboros/penrose"));
+    EXPECT_EQ(game.Text("ouroboros/penrose/amount"), "1,234");
 }
 
 }  // namespace

@@ -142,6 +142,20 @@ TEST_F(Zagreus, ByTapsTheProjectUnlocksAndPointsBuyTheTreeInItsOrder) {
     EXPECT_TRUE(mm.MN->IsOpen(Menu::Ouroboros));
 }
 
+// A node's card gives its level bare, as on the tree; what it grows with is said in words, its figures being the loop
+// techs' and the shares' own.
+TEST_F(Zagreus, ANodesCardGivesItsLevelBareAndWhatItGrowsWithInWords) {
+    mm.ZagreusUnlocked = true;
+    mm.ZATLevel[0] = mm.ZATLevel[6] = 2;
+    OpenTree();
+    game.Tap("zagreus-tree/tree/ZAT6");
+    EXPECT_EQ(game.Text("zagreus-node/level"), "LEVEL | 2 / 3");
+    EXPECT_EQ(game.Text("zagreus-node/grows"), "Grows with the loop techs' levels");
+    game.Back();
+    game.Tap("zagreus-tree/tree/ZAT0");
+    EXPECT_EQ(game.Text("zagreus-node/grows"), "Grows with the loop techs' levels and the shares held");
+}
+
 // The dots want more than a hub's price, though exactly its price buys it; no level goes past the last.
 TEST_F(Zagreus, AHubBuysAtItsPriceAndNoNodePassesItsLastLevel) {
     for (int node : {0, 1, 2, 3, 5, 6, 7, 9, 10, 11, 13, 14, 15}) mm.ZATLevel[node] = 1;
