@@ -31,6 +31,14 @@ constexpr int ShopGift = 100;
 
 TutorialHandler::TutorialHandler(MM& mm, const TutorialWidgets& widgets) : Manager(mm), widgets(widgets) {
     widgets.Continue->OnClick += [this] { NextPage(); };
+    // The cruise's rule: the first tap on the box shows the text whole, the next goes on. A page that waits for
+    // something else, as the sale, offers no Continue, and the box goes on no more than it would.
+    widgets.Box->OnClick += [this] {
+        if (this->widgets.Continue->IsActive())
+            NextPage();
+        else if (this->widgets.Skip->IsActive())
+            typewriter.stopText = true;
+    };
     widgets.Skip->OnClick += [this] { typewriter.skipText = true; };
     widgets.Stop->OnClick += [this] { typewriter.stopText = true; };
     widgets.SellEnergy->OnClick += [this, &mm] {

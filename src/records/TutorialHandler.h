@@ -13,6 +13,7 @@ struct TutorialWidgets {
     Node* TutorialCanvas = nullptr;
     Node* Scrim = nullptr;  // sets the panel off from a menu
     Node* Panel = nullptr;
+    Button* Box = nullptr;  // the panel: a tap on it goes on, as its Continue does, or shows the text being typed
     Image* Portrait = nullptr;
     Label* Speaker = nullptr;
     Label* PageNumber = nullptr;
