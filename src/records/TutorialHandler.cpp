@@ -20,6 +20,7 @@
 #include "singularity/PerksSingularity.h"
 #include "ui/Customization.h"
 #include "ui/MenuNavigator.h"
+#include "ui/PanelQueue.h"
 
 namespace orvak {
 namespace {
@@ -53,7 +54,13 @@ void TutorialHandler::Start() {
     CheckEverything();
 }
 
+// A tutorial that waited comes once the panel before it has closed, unless a load or a reset has shut it meanwhile.
+void TutorialHandler::Frame(Seconds) {
+    if (waiting && !mm.Panels->AnyStands()) Step1(*std::exchange(waiting, std::nullopt));
+}
+
 void TutorialHandler::CheckEverything() {
+    waiting.reset();
     if (mm.HardResetsDone > 0) ActivateStopButtons();
     if (TutorialIsOpen()) Restore();
     Close();
@@ -62,6 +69,10 @@ void TutorialHandler::CheckEverything() {
 void TutorialHandler::Step1(Tutorial sequence) {
     const TutorialRow& row = Tutorials()[sequence];
     if (TutorialIsOpen()) return;
+    if (mm.Panels->AnyStands()) {
+        waiting = sequence;
+        return;
+    }
     // A game imported into one that never saw the shop is shown it once more.
     const bool again = sequence == Tutorial::Shop && mm.SS->FreshImport;
     if ((mm.*row.Flag && !again) || (row.Ready && !row.Ready(mm))) {
