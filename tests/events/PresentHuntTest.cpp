@@ -118,6 +118,32 @@ TEST(PresentHunt, APresentTappedOnItsHostPaysWhatItHoldsAndShowsTheDaysCount) {
     EXPECT_EQ(mm.atnasRewardLaneProgress, 4) << "1 at the first refresh, and one a present";
 }
 
+// A panel of the bar rises over the stage that the main screen's presents lie on: while it is open they are away, so
+// that no present lies over its rows and takes the taps meant for its prices, and they come back as it closes.
+TEST(PresentHunt, AnOpenPanelTakesTheMainScreensPresentsAwayUntilItCloses) {
+    TestGame game = TestGame::AtLevel(16, true);
+    TurnOnTheHunt(game);
+    OnlyTheMainScreensPresents(game.mm);
+    const std::string presents[] = {"main/guests/present-crystal-1", "main/guests/present-token-1",
+                                    "main/guests/present-timeskip-1"};
+    const auto tappable = [&] {
+        return std::ranges::count_if(presents, [&](const std::string& present) { return game.CanTap(present); });
+    };
+    ASSERT_EQ(tappable(), 3);
+    for (const std::string tab : {"alpha", "market", "upgrades"}) {
+        game.Tap("main/bar/" + tab + "/open");
+        EXPECT_EQ(tappable(), 0) << "under the " << tab << " panel";
+        game.Tap("main/bar/" + tab + "/close");
+        EXPECT_EQ(tappable(), 3) << "after the " << tab << " panel";
+    }
+    // From one panel straight to another, and closed by Back.
+    game.Tap("main/bar/alpha/open");
+    game.Tap("main/bar/market/open");
+    EXPECT_EQ(tappable(), 0) << "from the particle's panel to the market's";
+    game.Back();
+    EXPECT_EQ(tappable(), 3);
+}
+
 // The dialog says what the amount is of, and lists only the lengths of time skip that the present holds: with no
 // 12-minute skips in any size, the large present of the main screen holds two 3-minute and one 5-minute skip.
 TEST(PresentHunt, APresentsDialogSaysWhatWasFound) {
