@@ -178,8 +178,8 @@ TEST_F(Daily, GiftsClaimedWhileTheClockStoodAheadAreNotPaidAgainWhenTheCycleCome
     back.Run(6s);
     ASSERT_EQ(back.mm.DailyGiftCycleCount, 2);
     back.Tap("main/daily");
-    back.Tap("daily-rewards/claim");
-    back.Tap("daily-rewards/gifts/day-1");
+    EXPECT_FALSE(back.CanTap("daily-rewards/claim")) << "the day's bonus was claimed";
+    if (back.CanTap("daily-rewards/gifts/day-1")) back.Tap("daily-rewards/gifts/day-1");
     back.Tap("daily-rewards/gifts/day-2");
     EXPECT_EQ(back.mm.Tokens, tokens + 10) << "the first gift once, the second pays crystals";
     EXPECT_EQ(back.mm.Premium, crystals + 25);
