@@ -20,7 +20,7 @@ using nlohmann::json;
 using namespace std::string_literals;
 
 constexpr std::int64_t minute = 60LL * 1000000;
-constexpr std::int64_t failureWindow = 15 * minute, creationWindow = 60 * minute;
+constexpr std::int64_t failureWindow = 15 * minute, slowFailureWindow = 60 * minute, creationWindow = 60 * minute;
 constexpr std::size_t longestEmail = 254;
 constexpr const char* ended = "The session has ended: sign in again";
 constexpr const char* excluded = "This account is excluded from the online features";
@@ -161,8 +161,8 @@ Refusal TooMany(std::int64_t waitMicros) {
 }
 
 // Hashing is bounded: past its queue the request is refused at once, to be tried again in a second.
-Passwords::Turn QueueForHashing(Passwords& passwords) {
-    std::optional<Passwords::Turn> turn = passwords.Queue();
+Passwords::Turn QueueForHashing(Passwords& passwords, Passwords::Purpose purpose) {
+    std::optional<Passwords::Turn> turn = passwords.Queue(purpose);
     if (!turn) throw Refusal{429, "The server is busy: try again in 1 s", 1};
     return std::move(*turn);
 }
@@ -381,19 +381,21 @@ Response Api::SignInEmail(const Call& call) {
     std::string email = Email(call.body), password = call.body["password"];
     // No account has a longer one; it isn't worth a hash.
     if (password.size() > MostPasswordBytes) return {401, "The e-mail or the password is wrong"};
-    Passwords::Turn turn = QueueForHashing(passwords);
+    Passwords::Turn turn = QueueForHashing(passwords, Passwords::Purpose::SignIn);
     // The attempt counts as a failure from before its hash, in the transaction that checks the limits, so parallel
     // attempts can't pass a limit together; a right password takes it back.
     const std::string subject = AccountSubject(email);
     const SignInLimits limits{.window = failureWindow,
                               .perAccount = config.limits.failuresPerAccount,
-                              .perAddress = config.limits.failuresPerAddress};
+                              .perAddress = config.limits.failuresPerAddress,
+                              .slowWindow = slowFailureWindow,
+                              .perAccountInAll = config.limits.failuresPerAccountAnHour};
     if (std::int64_t wait = store.RecordSignIn(subject, call.address, call.now, limits)) throw TooMany(wait);
     std::optional<Account> account = store.AccountByEmail(email);
     // An unknown e-mail is checked against a decoy hash, so that it answers as a wrong password does, as late.
     if (!passwords.Verify(turn, account ? account->password : "", password))
         return {401, "The e-mail or the password is wrong"};
-    store.ForgetSignIn(subject, call.address, call.now);
+    store.SignedIn(subject, call.address, call.now);
     return AnswerSession(*account, call.now);
 }
 
@@ -402,7 +404,7 @@ Response Api::CreateAccount(const Call& call) {
     std::string email = Email(call.body), password = call.body["password"], name = call.body["displayName"];
     if (!AcceptablePassword(password)) throw Refusal{400, "A password is 10 characters to 128 bytes"};
     CheckDisplayName(name);
-    Passwords::Turn turn = QueueForHashing(passwords);
+    Passwords::Turn turn = QueueForHashing(passwords, Passwords::Purpose::Creation);
     // Counted whatever the answer, so that the e-mails taken can't be listed faster than accounts made.
     if (std::int64_t wait =
             store.RecordCreation(call.address, call.now, creationWindow, config.limits.creationsPerAddress))
@@ -410,6 +412,8 @@ Response Api::CreateAccount(const Call& call) {
     if (store.AccountByEmail(email)) return {409, "That e-mail has an account already"};
     std::optional<Account> account = store.CreateEmailAccount(email, passwords.Hash(turn, password), name, call.now);
     if (!account) return {409, "That e-mail has an account already"};
+    // The address it was made from is the owner's, as one it signs in from is.
+    store.SignedIn(AccountSubject(email), call.address, call.now);
     return AnswerSession(*account, call.now);
 }
 

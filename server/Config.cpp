@@ -34,6 +34,7 @@ const Bound bounds[] = {
     {"connectionsPerAddress", &Limits::connectionsPerAddress, 1, million},
     {"failuresPerAccount", &Limits::failuresPerAccount, 1, million},
     {"failuresPerAddress", &Limits::failuresPerAddress, 1, million},
+    {"failuresPerAccountAnHour", &Limits::failuresPerAccountAnHour, 1, million},
     {"creationsPerAddress", &Limits::creationsPerAddress, 1, million},
 };
 
