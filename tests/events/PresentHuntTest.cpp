@@ -381,6 +381,46 @@ TEST(PresentHunt, AClockSetWrongKeepsTheHunt) {
     EXPECT_EQ(back.mm.KeptHunt, PresentHunt{}) << "the next December's, played by a clock set wrong, is forgotten";
 }
 
+// What the player found while the clock stood a December ahead counts in the hunt that comes back: the present in the
+// day's count, the total and the lane, and the lane reward taken there is not paid again.
+TEST(PresentHunt, PlayWhileTheClockStoodAYearAheadCountsInTheHuntThatComesBack) {
+    TestGame game = TestGame::AtLevel(16, true);
+    TurnOnTheHunt(game);
+    game.mm.totalPresentsClaimed = 24;
+    game.mm.atnasRewardLaneProgress = 25;  // the first free reward opens, not yet claimed
+    const int year = game.mm.atnasHuntYear;
+    const std::string firstReward = "starmas-lanes/content/day1/reward1/claim";
+
+    constexpr seconds Year = duration_cast<seconds>(365 * 24h);
+    TestGame ahead = game.Restart(Year);
+    ahead.PassStartUp();
+    ahead.Run(6s);
+    ASSERT_EQ(ahead.mm.atnasHuntYear, year + 1);
+    OnlyTheMainScreensPresents(ahead.mm);
+    ahead.Tap("main/guests/present-crystal-1");
+    ahead.Tap("gift/cancel");
+    ahead.mm.atnasRewardLaneProgress = 25;
+    ahead.Tap("main/starmas");
+    ahead.Tap("starmas/lanes");
+    const int crystals = ahead.mm.Premium;
+    ahead.Tap(firstReward);
+    const int paid = ahead.mm.Premium;
+    ASSERT_GT(paid, crystals);
+
+    TestGame back = ahead.Restart(-Year);
+    back.PassStartUp();
+    back.Run(6s);
+    const MM& mm = back.mm;
+    ASSERT_EQ(mm.atnasHuntYear, year);
+    EXPECT_EQ(mm.presentsClaimedToday, 1);
+    EXPECT_EQ(mm.totalPresentsClaimed, 25);
+    EXPECT_EQ(mm.atnasRewardLaneProgress, 26);
+    back.Tap("main/starmas");
+    back.Tap("starmas/lanes");
+    EXPECT_FALSE(back.Shows(firstReward)) << "paid while the clock stood ahead";
+    EXPECT_EQ(mm.Premium, paid);
+}
+
 // Back after a December missed, the player finds the old hunt at the first start, and a fresh one from the next.
 TEST(PresentHunt, APlayerBackAfterADecemberMissedHuntsAfreshFromTheSecondStart) {
     TestGame game = TestGame::AtLevel(16, true);
