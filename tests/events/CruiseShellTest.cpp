@@ -5,6 +5,7 @@
 #include "CruiseAboard.h"
 #include "events/summer/Navigation_SummerEvent.h"
 #include "events/summer/OfflinePanel_SummerEvent.h"
+#include "events/summer/RewardLane_SummerEvent.h"
 #include "events/summer/SummerEventManager.h"
 #include "events/summer/UnlockHandler_SummerEvent.h"
 #include "save/SaveFiles.h"
@@ -325,6 +326,43 @@ TEST(CruiseReset, StartsAfreshButKeepsWhatWasPaidIntoTheStation) {
     expected.dayStarted_SummerEvent = DateTime(std::chrono::days(20000));
     expected.timePlayedDEV = state.timePlayedDEV;
     EXPECT_TRUE(state == expected);
+}
+
+// What the dialog promises: the lane's claimed rows read as claimed when the cruise starts again, and pay no more.
+TEST(CruiseReset, TheLanesClaimedRowsReadClaimedAfterwardsAndPayNoMore) {
+    TestGame game = TestGame::AtLevel(1, true);
+    const auto sail = [&game] {
+        FinishTutorials(game.mm, {introTutorial, guestsTutorial, reviewsTutorial, particleTutorial, replyTutorial,
+                                  upgradesTutorial});
+        game.mm.mainUpgradeLevel_SummerEvent = 5;
+        return &Board(game);
+    };
+    const auto row = [](int index) { return fmt::format("lane-menu/rows/row-{}/free/claim", index); };
+    Cruise* cruise = sail();
+    cruise->state.stars_SummerEvent_AllTime = 6000;
+    game.Tap("bar/lane/open");
+    for (const int index : {0, 1}) game.Tap(row(index));
+    const int crystals = game.mm.Premium;
+    game.Tap("lane-menu/close");
+    game.Tap("stats");
+    game.Tap("statistics/reset");
+    game.Tap("start-afresh/confirm");
+    game.Run(1.5s);
+
+    cruise = sail();
+    game.Tap("bar/lane/open");
+    for (const int index : {0, 1}) {
+        EXPECT_EQ(game.Text(row(index)), "CLAIMED") << "row #" << index + 1 << ", with no stars yet";
+        EXPECT_FALSE(game.CanTap(row(index)));
+    }
+    EXPECT_EQ(game.Text(row(2)), "CLAIM");
+    cruise->state.stars_SummerEvent_AllTime = 6000;
+    cruise->hooks.StarsChanged();
+    for (const int index : {0, 1}) {
+        EXPECT_FALSE(game.CanTap(row(index))) << "row #" << index + 1 << ", its stars gained again";
+        EXPECT_FALSE(cruise->Lane->ClaimReward(index, false));
+    }
+    EXPECT_EQ(game.mm.Premium, crystals) << "nothing paid twice";
 }
 
 }  // namespace
