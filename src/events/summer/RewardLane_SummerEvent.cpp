@@ -121,6 +121,8 @@ void RewardLane_SummerEvent::SetButtonsState(int index) {
         const bool claimable = ClaimQuote(index, isPaidReward).Affordable();
         claim.SetInteractable(claimable);
         TintReached(claim, claimable);
+        // A claim kept through a fresh start is claimed before its stars are gained again, when no cover shows.
+        claim.SetCaption(Claimed(index, isPaidReward) ? "CLAIMED" : "CLAIM");
     }
 }
 
