@@ -260,7 +260,8 @@ TEST(PresentHunt, TheButtonFollowsTheLevelAndTheCalendar) {
         EXPECT_FALSE(game.Shows("main/starmas"));
         game.Tap("main/player");
         EXPECT_TRUE(game.Shows("player/starmas/overlay"));
-        EXPECT_EQ(game.Text("player/starmas/overlay"), "REACH LEVEL 6 | (TO ACCESS STARMAS EVENT)");
+        // The level the hunt opens at, as the main screen's lock names it, not the one that takes the cover away.
+        EXPECT_EQ(game.Text("player/starmas/overlay"), "REACH LEVEL 16 | (TO ACCESS STARMAS EVENT)");
         EXPECT_TRUE(game.CanTap("player/logbook")) << "the cover lies over the hunt's door alone";
     }
     {
