@@ -222,7 +222,8 @@ void AtnasLogisticConsultancy::CheckEventButton() {
     widgets.PlayerMenuEventButton->Show();
     widgets.PlayerMenuEventLock->SetActive(!open);
     overlay.SetActive(!seen);
-    widgets.StarmasAchievementOverlayText1->SetText(fmt::format("REACH LEVEL {}", OpensAt.PresentHuntShown));
+    // The level that opens the hunt, as its lock on the main screen says, not the one that takes this cover away.
+    widgets.StarmasAchievementOverlayText1->SetText(fmt::format("REACH LEVEL {}", OpensAt.PresentHunt));
     widgets.StarmasAchievementOverlayText2->SetText("(TO ACCESS STARMAS EVENT)");
 }
 
