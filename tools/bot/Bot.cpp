@@ -203,10 +203,12 @@ void Bot::Play(Seconds length) {
         if (firstUse) before = mm().State();
         const int crystalsBefore = mm().Premium;
         const double tokensBefore = mm().Tokens;
+        const int presentsBefore = mm().totalPresentsClaimed;
         *tap == BackKey ? session.GetInput().Back() : session.Tap(*tap);
         if (Paid* paid = PaidByTheHunt(*tap)) {
             paid->Crystals += mm().Premium - crystalsBefore;
             paid->Tokens += mm().Tokens - tokensBefore;
+            paid->Presents += mm().totalPresentsClaimed - presentsBefore;
         }
         if (!tappedStep.empty()) session.Ways().CheckArrived(std::exchange(tappedStep, {}));
         Notice();

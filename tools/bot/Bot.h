@@ -51,6 +51,7 @@ public:
     // The crystals and tokens that the December hunt's presents and its lanes' rewards paid since the last call.
     struct Paid {
         double Crystals = 0, Tokens = 0;
+        int Presents = 0;  // found by the bot's own taps, whatever the hunt's total does as a December comes or goes
     };
     struct HuntPay {
         Paid Presents, Lanes;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -42,7 +43,6 @@ std::string Short(BD amount) {
 
 void Visits::Play(int days) {
     for (int day = 1; day <= days; ++day) {
-        const int presentsBefore = session.mm().totalPresentsClaimed;
         const double crystalsBefore = session.mm().AllTimePremiumGained;
         const double tokensBefore = session.mm().AllTimeTokensGained;
         for (std::size_t visit = 0; visit < std::size(VisitsStart); ++visit) {
@@ -71,10 +71,10 @@ void Visits::Play(int days) {
             const auto [presents, lanes] = bot.TakeHuntPay();
             fmt::print(
                 out,
-                "{:.0f}\tday {}: {} presents found, {} in all; crystals {:.0f} from the presents, {:.0f} from the "
-                "lanes, {:.0f} from the station; tokens {:.0f}, {:.0f} and {:.0f}\n",
-                session.Clock().count(), day, mm.totalPresentsClaimed - presentsBefore, mm.totalPresentsClaimed,
-                presents.Crystals, lanes.Crystals,
+                "{:.0f}\tday {}: {} presents found on {} of the hunt, {} in all; crystals {:.0f} from the presents, "
+                "{:.0f} from the lanes, {:.0f} from the station; tokens {:.0f}, {:.0f} and {:.0f}\n",
+                session.Clock().count(), day, presents.Presents, Counted(std::exchange(huntDays, 0), "day"),
+                mm.totalPresentsClaimed, presents.Crystals, lanes.Crystals,
                 mm.AllTimePremiumGained - crystalsBefore - presents.Crystals - lanes.Crystals, presents.Tokens,
                 lanes.Tokens, mm.AllTimeTokensGained - tokensBefore - presents.Tokens - lanes.Tokens);
         }
@@ -95,6 +95,10 @@ void Visits::Visit() {
         const MM& mm = session.mm();
         samples.push_back({session.Clock(), mm.PlayerLevel, bot.Income()});
         while (static_cast<int>(events.size()) < mm.TotalSEsDone) events.push_back(session.Clock());
+        if (mm.atnasDrawnForReset != lastDraw) {
+            lastDraw = mm.atnasDrawnForReset;
+            ++huntDays;
+        }
     }
     EventAims();
 }

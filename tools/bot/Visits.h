@@ -48,6 +48,9 @@ private:
     Bot& bot;
     std::FILE* out;
     Seconds awayInAll{};
+    // The hunt's days are the game's daily periods, which a day of visits may straddle: the draws seen in it.
+    DateTime lastDraw{};
+    int huntDays = 0;
     std::vector<IncomeSample> samples;
     std::vector<Seconds> events;     // when each Singularity Event was first seen
     std::set<std::string> runaways;  // what has broken its limits
