@@ -245,6 +245,27 @@ TEST(PresentHunt, ANewDayIsDrawnOnceFromTheResetMomentWhicheverRunsFirst) {
     EXPECT_TRUE(drawsAt(midnight + 24h));
 }
 
+// A day or a hunt whose presents are all found says so, where its counter alone would read as a day not begun.
+TEST(PresentHunt, AFinishedDayOrHuntSaysSo) {
+    TestGame game = TestGame::AtLevel(125, true);
+    TurnOnTheHunt(game);
+    game.Tap("main/starmas");
+    EXPECT_FALSE(game.Shows("starmas/hunt-state")) << "presents are out";
+    game.Tap("starmas/close");
+
+    game.mm.presentsClaimedToday = 24;
+    game.Tap("main/starmas");
+    EXPECT_EQ(game.Text("starmas/hunt-state"), "Today's presents are all found. More come with the daily reset.");
+    game.Tap("starmas/close");
+
+    game.mm.totalPresentsClaimed = ByHand().MaxPresentClaims;
+    game.mm.presentsClaimedToday = 0;  // a new day, with nothing left to draw
+    game.Tap("main/starmas");
+    EXPECT_EQ(game.Text("starmas/found-today"), "0 / 24");
+    EXPECT_EQ(game.Text("starmas/hunt-state"),
+              fmt::format("All {} presents of this Starmas are found. The hunt is over.", ByHand().MaxPresentClaims));
+}
+
 TEST(PresentHunt, TheButtonFollowsTheLevelAndTheCalendar) {
     {
         TestGame game = TestGame::AtLevel(15, true);
