@@ -463,6 +463,15 @@ void AtnasLogisticConsultancy::SetSpotAmounts() {
 void AtnasLogisticConsultancy::ShowTotal() {
     widgets.totalPresentsFoundText->SetText("Total Presents Claimed: "
                                             + mm.Numbers.NumberToString(mm.totalPresentsClaimed));
+    // With no present out, the day's counter alone would read as a day not yet begun.
+    Label& state = *widgets.huntStateText;
+    if (mm.totalPresentsClaimed >= tuning.MaxPresentClaims) {
+        state.SetText(fmt::format("All {} presents of this Starmas are found. The hunt is over.",
+                                  mm.Numbers.NumberToString(tuning.MaxPresentClaims)));
+    } else if (mm.presentsClaimedToday >= DayCap) {
+        state.SetText("Today's presents are all found. More come with the daily reset.");
+    }
+    state.SetActive(!Open());
 }
 
 void AtnasLogisticConsultancy::ShowDayCount(Label& label) const {

@@ -77,7 +77,8 @@ View StarmasMainMenu(StarmasWidgets& widgets) {
     const View today = Card({Row({Heading("TODAY", Look.Accent).Grow(),
                                   Strong("0 / 24").Named("found-today").Bind(widgets.PresentsFoundTodayText)}),
                              ProgressBar(Look.Accent, widgets.PresentsFoundTodayFill),
-                             Quiet("Total Presents Claimed: 0").Named("total").Bind(widgets.totalPresentsFoundText)})
+                             Quiet("Total Presents Claimed: 0").Named("total").Bind(widgets.totalPresentsFoundText),
+                             Note().Named("hunt-state").Hidden().Bind(widgets.huntStateText)})
                            .Gap(theme::SmallGap);
     const View doors =
         Column({Door("lanes", Menu::StarmasMilestones, "Free and premium rewards for the presents found.",

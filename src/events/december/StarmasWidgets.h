@@ -20,6 +20,7 @@ struct StarmasWidgets {
     PanelWidgets StarmasMainMenu, StarmasMilestoneMenu, StarmasInfoPanel;
     Label* totalPresentsFoundText = nullptr;
     Label* PresentsFoundTodayText = nullptr;
+    Label* huntStateText = nullptr;  // a day or a hunt with no present left to find says so
     Image* PresentsFoundTodayFill = nullptr;
     Button* LanesDoor = nullptr;
     Button* InfoDoor = nullptr;
