@@ -22,6 +22,13 @@ std::string RefusalText(int status, const std::string& body) {
     return line.empty() ? "The server answered " + std::to_string(status) : line;
 }
 
+// The server refuses a request with a status of 400 to 499, having done nothing. Any other, as a proxy's 502 or a
+// server that failed after its commit, leaves it open whether the request was carried out.
+Failing KindOf(int status) {
+    if (status == Conflict) return Failing::Outdated;
+    return status >= 400 && status < 500 ? Failing::Plainly : Failing::Unanswered;
+}
+
 ServerSession SessionOf(const json& answer, DateTime now) {
     return ServerSession{.Token = answer.at("token").get<std::string>(),
                          .RefreshToken = answer.at("refreshToken").get<std::string>(),
@@ -82,8 +89,7 @@ void BackendClient::Post(std::string_view path, std::string body, const ServerSe
         if (reply->Status == 200) return done(std::move(reply->Body));
         if (reply->Status == Unauthorized && ofAccount)
             if (const auto alive = weak.lock(); alive && alive->Refused) alive->Refused();
-        done(Error{RefusalText(reply->Status, reply->Body),
-                   reply->Status == Conflict ? Failing::Outdated : Failing::Plainly});
+        done(Error{RefusalText(reply->Status, reply->Body), KindOf(reply->Status)});
     });
 }
 
@@ -92,12 +98,14 @@ Reply<T> BackendClient::Call(std::string_view path, std::string body, const Serv
     Reply<T> reply;
     Post(path, std::move(body), session, [answer = reply.Answerer(), parse](Result<std::string> text) {
         if (!text) return answer(text.Failure());
+        // An answer of 200 that can't be read came from where the request was carried out, or a proxy spoiled it.
+        const Error spoiled{"The server's answer isn't what the game expects", Failing::Unanswered};
         const json parsed = json::parse(*text, nullptr, false);
-        if (!parsed.is_object()) return answer(Error{"The server's answer isn't what the game expects"});
+        if (!parsed.is_object()) return answer(spoiled);
         try {
             answer(parse(parsed));
         } catch (const json::exception&) {
-            answer(Error{"The server's answer isn't what the game expects"});
+            answer(spoiled);
         }
     });
     return reply;
