@@ -22,6 +22,8 @@ using namespace std::string_literals;
 constexpr std::int64_t minute = 60LL * 1000000;
 constexpr std::int64_t failureWindow = 15 * minute, creationWindow = 60 * minute;
 constexpr std::size_t longestEmail = 254;
+constexpr const char* ended = "The session has ended: sign in again";
+constexpr const char* excluded = "This account is excluded from the online features";
 
 // A refusal of what a client asked, with the status and the plain message it gets.
 struct Refusal {
@@ -167,6 +169,8 @@ Passwords::Turn QueueForHashing(Passwords& passwords) {
 
 // The answer to a write of objects: each one's new version, or which one refused, and why.
 Response Acknowledge(const std::vector<StoredObject>& objects, const Store::Written& written) {
+    if (written.outcome == Store::Written::Outcome::Ended) return {401, ended};
+    if (written.outcome == Store::Written::Outcome::Excluded) return {403, excluded};
     if (written.outcome != Store::Written::Outcome::Written) {
         const StoredObject& refused = objects[written.which];
         std::string name = refused.collection + "/" + refused.key;
@@ -190,7 +194,8 @@ const Api::Kind Api::kinds[] = {
     {wire::SignInService, Access::Anyone, &Api::SignInService},
     {wire::SignInEmail, Access::Anyone, &Api::SignInEmail},
     {wire::CreateAccount, Access::Anyone, &Api::CreateAccount},
-    {wire::Refresh, Access::Anyone, &Api::Refresh},
+    {wire::Refresh, Access::RefreshToken, &Api::Refresh},
+    {wire::SignOut, Access::RefreshToken, &Api::SignOut},
     {wire::Users, Access::Player, &Api::Users},
     // Shared objects need only the server key; the caller's own need the session, which the read checks.
     {wire::ReadObjects, Access::Anyone, &Api::ReadObjects},
@@ -237,13 +242,14 @@ void Api::Handle(const Kind& kind, const Request& request, Reply reply) {
     if (!request.serverKey || !SameSecret(*request.serverKey, config.serverKey))
         return reply({401, "The server key is missing or wrong"});
     std::optional<TokenClaims> caller;
-    if (request.authorization) {
+    if (request.authorization && kind.access != Access::RefreshToken) {
         const std::string bearer = "Bearer ";
         if (request.authorization->rfind(bearer, 0) == 0)
             caller = sessions.Verify(request.authorization->substr(bearer.size()), TokenKind::Session, at / 1000000);
         if (!caller) return reply({401, "The session is invalid or has expired"});
     }
-    if (kind.access != Access::Anyone && !caller) return reply({401, "Sign in first"});
+    if ((kind.access == Access::Player || kind.access == Access::Administrator) && !caller)
+        return reply({401, "Sign in first"});
     if (kind.access == Access::Administrator
         && std::find(config.administrators.begin(), config.administrators.end(), caller->userId)
                == config.administrators.end())
@@ -253,6 +259,9 @@ void Api::Handle(const Kind& kind, const Request& request, Reply reply) {
     try {
         json body = Parse(request.body);
         Call call{.body = body, .caller = caller, .address = ClientAddress(request), .now = at};
+        // A signature can't say that its session has ended since: the database can. A write checks it in its own
+        // transaction, so that waiting for it here costs a write nothing.
+        if (caller && !kind.serveLater && !store.SessionLasts(caller->session)) throw Refusal{401, ended};
         if (kind.serveLater) return (this->*kind.serveLater)(call, reply);
         response = (this->*kind.serve)(call);
     } catch (...) {
@@ -278,22 +287,39 @@ Response Api::Failed(std::string_view path, std::exception_ptr failure) {
     return {503, "The server can't store that now: try again"};
 }
 
-// The client's address: the peer's own, or the one that a proxy we trust says it saw.
+// The client's address: the peer's own, or the one that the proxies we trust say they saw. Each proxy appends the
+// address it took the request from to X-Forwarded-For, so the list is read from the right: past the proxies of ours,
+// the first address is the client's, and anything to its left is what the client itself wrote.
 std::string Api::ClientAddress(const Request& request) const {
-    if (!request.forwardedFor
-        || std::find(config.proxies.begin(), config.proxies.end(), request.peer) == config.proxies.end())
-        return request.peer;
-    const std::string& forwarded = *request.forwardedFor;
-    std::size_t comma = forwarded.rfind(',');
-    std::string address = forwarded.substr(comma == std::string::npos ? 0 : comma + 1);
-    address.erase(0, address.find_first_not_of(' '));
+    auto trusted = [&](const std::string& address) {
+        return std::find(config.proxies.begin(), config.proxies.end(), address) != config.proxies.end();
+    };
+    std::string address = request.peer;
+    if (!request.forwardedFor) return address;
+    std::string_view rest = *request.forwardedFor;
+    while (trusted(address) && !rest.empty()) {
+        std::size_t comma = rest.rfind(',');
+        std::string_view item = rest.substr(comma == std::string_view::npos ? 0 : comma + 1);
+        rest = rest.substr(0, comma == std::string_view::npos ? 0 : comma);
+        std::size_t first = item.find_first_not_of(" \t"), last = item.find_last_not_of(" \t");
+        if (first != std::string_view::npos) address = std::string(item.substr(first, last - first + 1));
+    }
     return address;
 }
 
-Response Api::AnswerSession(const Account& account, std::int64_t now) const {
+Response Api::AnswerSession(const Account& account, std::int64_t now) {
+    std::optional<std::string> session = store.StartSession(account.id, now);
+    if (!session) return {403, excluded};
+    return AnswerTokens(account, *session, 1, now);
+}
+
+Response Api::AnswerTokens(const Account& account, const std::string& session, std::int64_t generation,
+                           std::int64_t now) const {
     const std::int64_t seconds = now / 1000000;
-    std::string token = sessions.Sign({account.id, TokenKind::Session, seconds + Sessions::SessionSeconds});
-    std::string refresh = sessions.Sign({account.id, TokenKind::Refresh, seconds + Sessions::RefreshSeconds});
+    std::string token =
+        sessions.Sign({account.id, TokenKind::Session, seconds + Sessions::SessionSeconds, session, generation});
+    std::string refresh =
+        sessions.Sign({account.id, TokenKind::Refresh, seconds + Sessions::RefreshSeconds, session, generation});
     return {200, json{{"token", token},
                       {"refreshToken", refresh},
                       {"userId", account.id},
@@ -360,9 +386,28 @@ Response Api::Refresh(const Call& call) {
     Expect(call.body, {{"refreshToken", Type::String}});
     std::optional<TokenClaims> claims =
         sessions.Verify(call.body["refreshToken"], TokenKind::Refresh, call.now / 1000000);
-    std::optional<Account> account = claims ? store.AccountById(claims->userId) : std::nullopt;
-    if (!account) return {401, "The refresh token is invalid or has expired"};
-    return AnswerSession(*account, call.now);
+    if (!claims) return {401, "The refresh token is invalid or has expired"};
+    Store::Renewal renewal = store.RenewSession(claims->session, claims->userId, claims->generation, call.now);
+    switch (renewal.outcome) {
+        case Store::Renewal::Outcome::Renewed: break;
+        case Store::Renewal::Outcome::Ended: return {401, ended};
+        // Refused as an ended session is, so that the game leaves it; a sign-in then says why.
+        case Store::Renewal::Outcome::Excluded: return {401, excluded};
+        case Store::Renewal::Outcome::Reused:
+            return {401, "The refresh token was used already, so its session has ended: sign in again"};
+    }
+    return AnswerTokens(renewal.account, claims->session, renewal.generation, call.now);
+}
+
+// Ends the session of a refresh token of ours, whatever its generation or expiry, and answers the same whether it
+// lasted until now or had ended already: either way it has ended.
+Response Api::SignOut(const Call& call) {
+    Expect(call.body, {{"refreshToken", Type::String}});
+    std::optional<TokenClaims> claims =
+        sessions.Verify(call.body["refreshToken"], TokenKind::Refresh, Sessions::AnyTime);
+    if (!claims) return {401, "The refresh token is invalid"};
+    store.EndSession(claims->session, call.now);
+    return {200, "{}"};
 }
 
 Response Api::Users(const Call& call) {
@@ -448,7 +493,7 @@ void Api::WriteObjects(const Call& call, Reply& reply) {
     }
     auto writing = std::make_shared<const std::vector<StoredObject>>(std::move(objects));
     store.WriteObjects(
-        writing, false, call.now,
+        writing, call.caller->session, call.now,
         [writing, reply = std::exchange(reply, nullptr)](Store::Written written, std::exception_ptr failure) {
             if (failure) return reply(Failed(wire::WriteObjects, failure));
             reply(Acknowledge(*writing, written));
@@ -527,7 +572,7 @@ json Api::SetGlobalVariable(const Call& call, const json& payload) {
     if (object.read < 0 || object.read > 2 || object.write < 0 || object.write > 1)
         throw Refusal{400, "Read permission is 0 to 2, write permission 0 or 1"};
     CheckValueSize(object.value, config.limits.valueBytes);
-    store.WriteObjects({object}, true, call.now);
+    store.WriteObjects({object}, "", call.now);
     return {{"collection", object.collection}, {"key", object.key}};
 }
 

@@ -46,6 +46,7 @@ public:
         Anyone,         // the server key alone; a session, when given, must be valid
         Player,         // a session
         Administrator,  // a session of an account that the configuration names
+        RefreshToken,   // the server key and a refresh token in the body; a session header isn't looked at
     };
 
     // What one request is: its body parsed, who sent it and when.
@@ -91,6 +92,7 @@ private:
     Response SignInEmail(const Call& call);
     Response CreateAccount(const Call& call);
     Response Refresh(const Call& call);
+    Response SignOut(const Call& call);
     Response Users(const Call& call);
     Response ReadObjects(const Call& call);
     void WriteObjects(const Call& call, Reply& reply);
@@ -106,7 +108,10 @@ private:
     nlohmann::json DeleteLeaderboard(const Call& call, const nlohmann::json& payload);
 
     static Response Failed(std::string_view path, std::exception_ptr failure);
-    Response AnswerSession(const Account& account, std::int64_t now) const;
+    // Starts a session for the account and answers its tokens; an excluded account is refused.
+    Response AnswerSession(const Account& account, std::int64_t now);
+    Response AnswerTokens(const Account& account, const std::string& session, std::int64_t generation,
+                          std::int64_t now) const;
     std::string Board(const nlohmann::json& body) const;
     std::string ClientAddress(const Request& request) const;
 

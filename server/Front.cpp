@@ -234,11 +234,18 @@ private:
             if (found == in.end()) return std::nullopt;
             return std::string(found->value());
         };
+        // A list header's lines are one list, in order: each proxy on the way appends to the last, or adds one.
+        auto list = [&in](std::string_view name) -> std::optional<std::string> {
+            std::optional<std::string> joined;
+            for (auto [line, end] = in.equal_range(beast::string_view(name.data(), name.size())); line != end; ++line)
+                joined = (joined ? *joined + "," : "") + std::string(line->value());
+            return joined;
+        };
         Request request{.path = path,
                         .body = std::move(parser->get().body()),
                         .serverKey = header(wire::KeyHeader),
                         .authorization = header("Authorization"),
-                        .forwardedFor = header("X-Forwarded-For"),
+                        .forwardedFor = list("X-Forwarded-For"),
                         .peer = peer};
         bool keepAlive = in.keep_alive();
         // The answer comes back to the strand from the worker, or from the thread that committed a write; the guard

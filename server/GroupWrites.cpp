@@ -24,10 +24,11 @@ GroupWrites::~GroupWrites() {
     }
 }
 
-Store::Written GroupWrites::Write(const std::vector<StoredObject>& objects, bool asServer, std::int64_t now) {
+Store::Written GroupWrites::Write(const std::vector<StoredObject>& objects, const std::string& session,
+                                  std::int64_t now) {
     auto promise = std::make_shared<std::promise<Store::Written>>();
     auto future = promise->get_future();
-    Write(std::make_shared<const std::vector<StoredObject>>(objects), asServer, now,
+    Write(std::make_shared<const std::vector<StoredObject>>(objects), session, now,
           [promise](Store::Written written, std::exception_ptr failure) {
               if (failure)
                   promise->set_exception(failure);
@@ -37,11 +38,11 @@ Store::Written GroupWrites::Write(const std::vector<StoredObject>& objects, bool
     return future.get();
 }
 
-void GroupWrites::Write(std::shared_ptr<const std::vector<StoredObject>> objects, bool asServer, std::int64_t now,
-                        Store::WrittenLater done) {
+void GroupWrites::Write(std::shared_ptr<const std::vector<StoredObject>> objects, const std::string& session,
+                        std::int64_t now, Store::WrittenLater done) {
     Lane& lane = lanes[next++ % lanes.size()];
     auto pending = std::make_unique<Pending>(
-        Pending{.objects = std::move(objects), .asServer = asServer, .now = now, .done = std::move(done)});
+        Pending{.objects = std::move(objects), .session = session, .now = now, .done = std::move(done)});
     std::lock_guard lock(lane.mutex);
     bool idle = lane.queue.empty();
     lane.queue.push_back(std::move(pending));
@@ -75,44 +76,74 @@ void GroupWrites::Serve(Lane& lane) {
 }
 
 void GroupWrites::Run(const std::vector<std::unique_ptr<Pending>>& batch) {
-    nlohmann::json writes = nlohmann::json::array();
-    for (const auto& pending : batch) {
-        nlohmann::json objects = nlohmann::json::array();
-        for (const StoredObject& object : *pending->objects)
-            objects.push_back({{"collection", object.collection},
-                               {"key", object.key},
-                               {"owner", object.owner},
-                               {"read", object.read},
-                               {"write", object.write},
-                               {"expected", object.expected ? nlohmann::json(*object.expected) : nlohmann::json()}});
-        writes.push_back({{"server", pending->asServer}, {"now", pending->now}, {"objects", std::move(objects)}});
-    }
-    // The values go as parameters of their own, as they are: the largest part of a write, never parsed again.
-    std::vector<Value> parameters = {writes.dump()};
-    std::string call = "SELECT request, item, refusal, version FROM write_objects($1::jsonb, VARIADIC ARRAY[";
+    // The sessions of the batch's writers, checked in its transaction: a write after its sign-out's commit, or its
+    // account's exclusion, is refused. Their ids are hexadecimal digits, as signed by this server.
+    std::string sessions;
     for (const auto& pending : batch)
-        for (const StoredObject& object : *pending->objects) {
-            parameters.push_back(object.value);
-            call += (parameters.size() > 2 ? ", $" : "$") + std::to_string(parameters.size());
-        }
-    call += "]::TEXT[])";
+        if (!pending->session.empty()) sessions += (sessions.empty() ? "" : ",") + pending->session;
     try {
-        Rows rows = database.Transaction([&](Connection& connection) { return connection.Exec(call, parameters); });
-        for (const auto& pending : batch) pending->result = {};
-        for (const Row& row : rows) {
-            Pending& pending = *batch.at(std::stoul(*row[0]));
-            std::int64_t version = std::stoll(*row[3]);
-            switch (std::stoi(*row[2])) {
-                case 0: pending.result.versions.push_back(version); break;
-                case 1:
-                    pending.result = {
-                        .outcome = Store::Written::Outcome::ReadOnly, .which = std::stoul(*row[1]), .stored = version};
-                    break;
-                default:
-                    pending.result = {
-                        .outcome = Store::Written::Outcome::Moved, .which = std::stoul(*row[1]), .stored = version};
+        database.Transaction([&](Connection& connection) {
+            // Each lasting session, with whether its account is excluded.
+            std::vector<std::pair<std::string, bool>> lasting;
+            if (!sessions.empty())
+                for (const Row& row : connection.Exec(
+                         "SELECT s.id, o.value FROM sessions AS s LEFT JOIN objects AS o ON o.collection = $2 AND "
+                         "o.key = $3 AND o.owner = s.owner WHERE s.id = ANY($1::text[]) AND s.ended = 0",
+                         {"{" + sessions + "}", ExclusionCollection, ExclusionKey}))
+                    lasting.emplace_back(*row[0], row[1] && SaysExcluded(*row[1]));
+            // The writes that go to the call, by their place in it.
+            std::vector<Pending*> sent;
+            nlohmann::json writes = nlohmann::json::array();
+            for (const auto& pending : batch) {
+                pending->result = {};
+                if (!pending->session.empty()) {
+                    auto found = std::find_if(lasting.begin(), lasting.end(),
+                                              [&](const auto& session) { return session.first == pending->session; });
+                    if (found == lasting.end() || found->second) {
+                        pending->result.outcome =
+                            found == lasting.end() ? Store::Written::Outcome::Ended : Store::Written::Outcome::Excluded;
+                        continue;
+                    }
+                }
+                sent.push_back(pending.get());
+                nlohmann::json objects = nlohmann::json::array();
+                for (const StoredObject& object : *pending->objects)
+                    objects.push_back(
+                        {{"collection", object.collection},
+                         {"key", object.key},
+                         {"owner", object.owner},
+                         {"read", object.read},
+                         {"write", object.write},
+                         {"expected", object.expected ? nlohmann::json(*object.expected) : nlohmann::json()}});
+                writes.push_back(
+                    {{"server", pending->session.empty()}, {"now", pending->now}, {"objects", std::move(objects)}});
             }
-        }
+            if (sent.empty()) return;
+            // The values go as parameters of their own, as they are: the largest part of a write, never parsed again.
+            std::vector<Value> parameters = {writes.dump()};
+            std::string call = "SELECT request, item, refusal, version FROM write_objects($1::jsonb, VARIADIC ARRAY[";
+            for (Pending* pending : sent)
+                for (const StoredObject& object : *pending->objects) {
+                    parameters.push_back(object.value);
+                    call += (parameters.size() > 2 ? ", $" : "$") + std::to_string(parameters.size());
+                }
+            call += "]::TEXT[])";
+            for (const Row& row : connection.Exec(call, parameters)) {
+                Pending& pending = *sent.at(std::stoul(*row[0]));
+                std::int64_t version = std::stoll(*row[3]);
+                switch (std::stoi(*row[2])) {
+                    case 0: pending.result.versions.push_back(version); break;
+                    case 1:
+                        pending.result = {.outcome = Store::Written::Outcome::ReadOnly,
+                                          .which = std::stoul(*row[1]),
+                                          .stored = version};
+                        break;
+                    default:
+                        pending.result = {
+                            .outcome = Store::Written::Outcome::Moved, .which = std::stoul(*row[1]), .stored = version};
+                }
+            }
+        });
     } catch (...) {
         for (const auto& pending : batch) pending->failure = std::current_exception();
     }

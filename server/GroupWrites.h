@@ -27,11 +27,12 @@ public:
     explicit GroupWrites(Database& database);
     ~GroupWrites();
 
-    // Queues the write; `done` is called once, from the lane's thread, with its outcome or why it failed.
-    void Write(std::shared_ptr<const std::vector<StoredObject>> objects, bool asServer, std::int64_t now,
+    // Queues the write of a session ("" for the server's own); `done` is called once, from the lane's thread, with its
+    // outcome or why it failed.
+    void Write(std::shared_ptr<const std::vector<StoredObject>> objects, const std::string& session, std::int64_t now,
                Store::WrittenLater done);
     // The same, waiting for the outcome; a failure is thrown.
-    Store::Written Write(const std::vector<StoredObject>& objects, bool asServer, std::int64_t now);
+    Store::Written Write(const std::vector<StoredObject>& objects, const std::string& session, std::int64_t now);
 
     // Lanes run side by side, each on a connection of its own. A batch carries at most this many writes, which keeps
     // its blocks within what PostgreSQL tracks of a transaction cheaply, and, past its first write, this many objects,
@@ -41,7 +42,7 @@ public:
 private:
     struct Pending {
         std::shared_ptr<const std::vector<StoredObject>> objects;
-        bool asServer;
+        std::string session;
         std::int64_t now;
         Store::WrittenLater done;
         Store::Written result;

@@ -1,19 +1,28 @@
 #include "Sessions.h"
 
 #include <charconv>
+#include <sstream>
+#include <vector>
 
 #include "Secrets.h"
 
 namespace orvak::server {
 namespace {
-// The payload is "<user id> <kind> <expiry>": a user id has no space in it.
+// The payload is "<user id> <kind> <expiry> <session> <generation>": none of them has a space in it.
 char KindLetter(TokenKind kind) {
     return kind == TokenKind::Session ? 's' : 'r';
+}
+
+bool ReadInteger(const std::string& text, std::int64_t& into) {
+    const char* end = text.data() + text.size();
+    auto [at, error] = std::from_chars(text.data(), end, into);
+    return error == std::errc() && at == end && !text.empty();
 }
 }  // namespace
 
 std::string Sessions::Sign(const TokenClaims& claims) const {
-    std::string payload = claims.userId + " " + KindLetter(claims.kind) + " " + std::to_string(claims.expires);
+    std::string payload = claims.userId + " " + KindLetter(claims.kind) + " " + std::to_string(claims.expires) + " "
+                          + claims.session + " " + std::to_string(claims.generation);
     std::string encoded = Base64Url(payload);
     return encoded + "." + Base64Url(HmacSha256(key, encoded));
 }
@@ -26,14 +35,20 @@ std::optional<TokenClaims> Sessions::Verify(const std::string& token, TokenKind 
         return std::nullopt;
     std::string payload;
     if (!FromBase64Url(encoded, payload)) return std::nullopt;
-    std::size_t first = payload.find(' '), second = payload.rfind(' ');
-    if (first == std::string::npos || second != first + 2 || payload[first + 1] != KindLetter(kind))
+    // A token of before sessions were kept has three fields: it belongs to no session, and is refused.
+    std::vector<std::string> fields;
+    std::istringstream words(payload);
+    for (std::string word; std::getline(words, word, ' ');) fields.push_back(word);
+    if (fields.size() != 5 || fields[1].size() != 1 || fields[1][0] != KindLetter(kind) || fields[3].empty())
         return std::nullopt;
-    TokenClaims claims{.userId = payload.substr(0, first), .kind = kind};
-    const char* end = payload.data() + payload.size();
-    auto [at, error] = std::from_chars(payload.data() + second + 1, end, claims.expires);
-    if (error != std::errc() || at != end || claims.expires <= now) return std::nullopt;
+    TokenClaims claims{.userId = fields[0], .kind = kind, .session = fields[3]};
+    if (!ReadInteger(fields[2], claims.expires) || !ReadInteger(fields[4], claims.generation)) return std::nullopt;
+    if (claims.expires <= now) return std::nullopt;
     return claims;
+}
+
+std::string Sessions::NewSessionId() {
+    return Hex(RandomBytes(16));
 }
 
 }  // namespace orvak::server

@@ -9,6 +9,7 @@
 
 #include "GroupWrites.h"
 #include "Secrets.h"
+#include "Sessions.h"
 
 namespace orvak::server {
 namespace {
@@ -170,10 +171,24 @@ constexpr Migration migrations[] = {
     EXCEPTION WHEN feature_not_supported THEN NULL;
     END $body$
     )"},
+    // 6: sessions that end. A row a session, from its sign-in: the generation of its latest refresh token, and when
+    // it ended (0 while it lasts). Tokens made before it belong to no session, and are refused.
+    {R"(
+    CREATE TABLE sessions (
+        id TEXT PRIMARY KEY,
+        owner TEXT NOT NULL,
+        generation BIGINT NOT NULL,
+        ended BIGINT NOT NULL,
+        renewed BIGINT NOT NULL);
+    CREATE INDEX sessions_by_owner ON sessions (owner);
+    CREATE INDEX sessions_by_renewal ON sessions (renewed)
+    )"},
 };
 
 // Attempts older than this are cleared as new ones come: longer than any limit's window.
 constexpr std::int64_t attemptsKept = 3600LL * 1000000;
+// A session is kept while a token of it could still be presented: its refresh token lasts a week from its renewal.
+constexpr std::int64_t sessionsKept = Sessions::RefreshSeconds * 1000000;
 
 std::int64_t Integer(const std::optional<std::string>& text) {
     return text ? std::stoll(*text) : 0;
@@ -231,19 +246,10 @@ void ChangeCounts(Connection& connection, const std::string& board, const std::m
 constexpr const char* ahead = "(score > $2 OR (score = $2 AND (reached < $3 OR (reached = $3 AND owner < $4))))";
 constexpr const char* behind = "(score < $2 OR (score = $2 AND (reached > $3 OR (reached = $3 AND owner > $4))))";
 
-// Whether the owner's exclusion record says "True", in any letter case and with blanks around it.
 bool ExcludedIn(Connection& connection, const std::string& owner) {
     Rows rows = connection.Exec("SELECT value FROM objects WHERE collection = $1 AND key = $2 AND owner = $3",
                                 {ExclusionCollection, ExclusionKey, owner});
-    if (rows.empty()) return false;
-    nlohmann::json value = nlohmann::json::parse(*rows[0][0], nullptr, false);
-    if (!value.is_object() || !value["IsExcluded"].is_string()) return false;
-    std::string flag = value["IsExcluded"].get<std::string>();
-    auto isBlank = [](unsigned char c) { return std::isspace(c); };
-    flag.erase(flag.begin(), std::find_if_not(flag.begin(), flag.end(), isBlank));
-    flag.erase(std::find_if_not(flag.rbegin(), flag.rend(), isBlank).base(), flag.end());
-    std::transform(flag.begin(), flag.end(), flag.begin(), [](unsigned char c) { return std::tolower(c); });
-    return flag == "true";
+    return !rows.empty() && SaysExcluded(*rows[0][0]);
 }
 
 BoardRecord ToRecord(const Row& row) {
@@ -305,6 +311,17 @@ std::pair<std::int64_t, std::int64_t> BucketScores(std::int64_t bucket) {
                        most = std::numeric_limits<std::int64_t>::max();
     __int128 first = __int128{bucket} * 1000, last = first + 999;
     return {static_cast<std::int64_t>(std::max(first, least)), static_cast<std::int64_t>(std::min(last, most))};
+}
+
+bool SaysExcluded(const std::string& record) {
+    nlohmann::json value = nlohmann::json::parse(record, nullptr, false);
+    if (!value.is_object() || !value["IsExcluded"].is_string()) return false;
+    std::string flag = value["IsExcluded"].get<std::string>();
+    auto isBlank = [](unsigned char c) { return std::isspace(c); };
+    flag.erase(flag.begin(), std::find_if_not(flag.begin(), flag.end(), isBlank));
+    flag.erase(std::find_if_not(flag.rbegin(), flag.rend(), isBlank).base(), flag.end());
+    std::transform(flag.begin(), flag.end(), flag.begin(), [](unsigned char c) { return std::tolower(c); });
+    return flag == "true";
 }
 
 int Store::SchemaVersion() {
@@ -380,6 +397,55 @@ Account Store::ServiceAccount(const std::string& serviceId, const std::string& d
     });
 }
 
+std::optional<std::string> Store::StartSession(const std::string& owner, std::int64_t now) {
+    std::string id = Sessions::NewSessionId();
+    return database->Transaction([&](Connection& connection) -> std::optional<std::string> {
+        if (ExcludedIn(connection, owner)) return std::nullopt;
+        connection.Exec("DELETE FROM sessions WHERE renewed < $1", {now - sessionsKept});
+        connection.Exec("INSERT INTO sessions (id, owner, generation, ended, renewed) VALUES ($1, $2, 1, 0, $3)",
+                        {id, owner, now});
+        return id;
+    });
+}
+
+Store::Renewal Store::RenewSession(const std::string& session, const std::string& owner, std::int64_t generation,
+                                   std::int64_t now) {
+    return database->Transaction([&](Connection& connection) -> Renewal {
+        Rows rows = connection.Exec(
+            std::string("SELECT generation, ended FROM sessions WHERE id = $1 AND owner = $2") + connection.ForUpdate(),
+            {session, owner});
+        if (rows.empty() || Integer(rows[0][1]) != 0) return {.outcome = Renewal::Outcome::Ended};
+        // An older token of the session is one that was renewed already: whoever presents it, the thief or the
+        // player, the other holds the newer one, so the session ends for both.
+        Rows account = connection.Exec("SELECT id, display_name, password FROM accounts WHERE id = $1", {owner});
+        Renewal::Outcome outcome = Integer(rows[0][0]) != generation ? Renewal::Outcome::Reused
+                                   : ExcludedIn(connection, owner)   ? Renewal::Outcome::Excluded
+                                   : account.empty()                 ? Renewal::Outcome::Ended
+                                                                     : Renewal::Outcome::Renewed;
+        if (outcome != Renewal::Outcome::Renewed) {
+            connection.Exec("UPDATE sessions SET ended = $2 WHERE id = $1", {session, now});
+            return {.outcome = outcome};
+        }
+        connection.Exec("UPDATE sessions SET generation = $2, renewed = $3 WHERE id = $1",
+                        {session, generation + 1, now});
+        return {.outcome = Renewal::Outcome::Renewed, .generation = generation + 1, .account = ToAccount(account[0])};
+    });
+}
+
+bool Store::EndSession(const std::string& session, std::int64_t now) {
+    return database->Transaction([&](Connection& connection) {
+        return !connection
+                    .Exec("UPDATE sessions SET ended = $2 WHERE id = $1 AND ended = 0 RETURNING id", {session, now})
+                    .empty();
+    });
+}
+
+bool Store::SessionLasts(const std::string& session) {
+    return database->Read([&](Connection& connection) {
+        return !connection.Exec("SELECT 1 FROM sessions WHERE id = $1 AND ended = 0", {session}).empty();
+    });
+}
+
 std::vector<Account> Store::Accounts(const std::vector<std::string>& ids) {
     return database->Read([&](Connection& connection) {
         std::vector<Account> found;
@@ -444,24 +510,33 @@ std::vector<StoredObject> Store::ReadObjects(const std::vector<ObjectId>& ids) {
     });
 }
 
-void Store::WriteObjects(std::shared_ptr<const std::vector<StoredObject>> objects, bool asServer, std::int64_t now,
-                         WrittenLater done) {
-    if (groupWrites) return groupWrites->Write(std::move(objects), asServer, now, std::move(done));
+void Store::WriteObjects(std::shared_ptr<const std::vector<StoredObject>> objects, const std::string& session,
+                         std::int64_t now, WrittenLater done) {
+    if (groupWrites) return groupWrites->Write(std::move(objects), session, now, std::move(done));
     Written written;
     try {
-        written = WriteObjects(*objects, asServer, now);
+        written = WriteObjects(*objects, session, now);
     } catch (...) {
         return done({}, std::current_exception());
     }
     done(std::move(written), nullptr);
 }
 
-Store::Written Store::WriteObjects(const std::vector<StoredObject>& objects, bool asServer, std::int64_t now) {
+Store::Written Store::WriteObjects(const std::vector<StoredObject>& objects, const std::string& session,
+                                   std::int64_t now) {
     // PostgreSQL runs the same rules in its write_objects function, for many requests in one statement and commit.
-    if (groupWrites) return groupWrites->Write(objects, asServer, now);
+    if (groupWrites) return groupWrites->Write(objects, session, now);
+    const bool asServer = session.empty();
     try {
         return database->Transaction([&](Connection& connection) {
             Written done;
+            // The writer is checked in the write's own transaction: a write after its sign-out's commit, or its
+            // account's exclusion, is refused.
+            if (!asServer) {
+                Rows lasting = connection.Exec("SELECT owner FROM sessions WHERE id = $1 AND ended = 0", {session});
+                if (lasting.empty()) return Written{.outcome = Written::Outcome::Ended};
+                if (ExcludedIn(connection, *lasting[0][0])) return Written{.outcome = Written::Outcome::Excluded};
+            }
             for (std::size_t i = 0; i < objects.size(); ++i) {
                 const StoredObject& object = objects[i];
                 std::vector<Value> values = {object.collection,

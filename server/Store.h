@@ -77,6 +77,21 @@ public:
     Account ServiceAccount(const std::string& serviceId, const std::string& displayName, std::int64_t now);
     std::vector<Account> Accounts(const std::vector<std::string>& ids);
 
+    // Sessions. A sign-in starts one, for an account that isn't excluded, and answers its id (nothing when excluded).
+    std::optional<std::string> StartSession(const std::string& owner, std::int64_t now);
+    // A refresh: the session moves on to the next generation if the token's is its latest. An older generation's
+    // token, used again, ends the session, as does an excluded account's refresh.
+    struct Renewal {
+        enum class Outcome { Renewed, Ended, Reused, Excluded } outcome = Outcome::Ended;
+        std::int64_t generation = 0;  // when renewed, the new one, with the account
+        Account account;
+    };
+    Renewal RenewSession(const std::string& session, const std::string& owner, std::int64_t generation,
+                         std::int64_t now);
+    // Ends a session; answers whether it lasted until now.
+    bool EndSession(const std::string& session, std::int64_t now);
+    bool SessionLasts(const std::string& session);
+
     // Sign-in limits. An attempt is recorded as a failure before its password is checked, in the one transaction
     // that counts the earlier ones, so that attempts made at once can't pass a limit together. It is refused while
     // its address has failed `perAddress` times in the window, or while the account has failed `perAccount` times
@@ -91,20 +106,22 @@ public:
     std::int64_t RecordCreation(const std::string& address, std::int64_t now, std::int64_t window, int most);
 
     // Objects. A write stores all or none, and answers each object's new version, unless an object there refuses
-    // its owner (write permission 0) or has moved on from the version the writer expected.
+    // its owner (write permission 0) or has moved on from the version the writer expected, or the writer's session
+    // has ended or its account is excluded. The writer is a session, or "" for the server itself, which writes over
+    // read-only objects too.
     std::vector<StoredObject> ReadObjects(const std::vector<ObjectId>& ids);
     struct Written {
-        enum class Outcome { Written, ReadOnly, Moved } outcome = Outcome::Written;
+        enum class Outcome { Written, ReadOnly, Moved, Ended, Excluded } outcome = Outcome::Written;
         std::vector<std::int64_t> versions;  // when written
         std::size_t which = 0;               // else the object that refused, and its version stored (0: none)
         std::int64_t stored = 0;
     };
-    Written WriteObjects(const std::vector<StoredObject>& objects, bool asServer, std::int64_t now);
+    Written WriteObjects(const std::vector<StoredObject>& objects, const std::string& session, std::int64_t now);
     // The same, answered through `done` with the outcome or the failure: on PostgreSQL later, from the thread that
     // committed it, so that the caller needn't wait; on SQLite before it returns.
     using WrittenLater = std::function<void(Written written, std::exception_ptr failure)>;
-    void WriteObjects(std::shared_ptr<const std::vector<StoredObject>> objects, bool asServer, std::int64_t now,
-                      WrittenLater done);
+    void WriteObjects(std::shared_ptr<const std::vector<StoredObject>> objects, const std::string& session,
+                      std::int64_t now, WrittenLater done);
     // Whether that form queues the write and returns, rather than writing before it returns.
     bool QueuesWrites() const { return groupWrites != nullptr; }
 
@@ -122,7 +139,8 @@ public:
     Around ListAround(const std::string& board, const std::string& owner, int limit);
     bool DeleteRecord(const std::string& board, const std::string& owner);
 
-    // Exclusion: sets the owner's record to excluded and notes why, by whom and when.
+    // Exclusion: sets the owner's record to excluded and notes why, by whom and when. Its sessions go on reading, the
+    // exclusion record above all, but none renews, writes objects or posts to a board.
     bool Exclude(const std::string& owner, const std::string& reason, const std::string& administrator,
                  std::int64_t now);
     bool IsExcluded(const std::string& owner);
@@ -132,6 +150,9 @@ private:
     std::unique_ptr<Database> database;
     std::unique_ptr<class GroupWrites> groupWrites;  // on PostgreSQL
 };
+
+// Whether an exclusion record's value says "True", in any letter case and with blanks around it.
+bool SaysExcluded(const std::string& record);
 
 // The bucket of a score in the kept counts: one per thousand, rounded down; and its lowest and highest scores.
 std::int64_t Bucket(std::int64_t score);

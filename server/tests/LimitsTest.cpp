@@ -75,6 +75,41 @@ TEST_P(OverHttp, AccountCreationCountsTowardItsAddressWhateverItsAnswer) {
     EXPECT_EQ(server.Connect("127.0.0.9").Post(wire::CreateAccount, other).first, 200);
 }
 
+// Behind proxies, X-Forwarded-For names the client from the right: the nearest address that isn't one of ours, all its
+// lines taken together in order. What a client writes to the left of that, in a line of its own or not, counts for
+// nothing: with one failure allowed an address, each case's wrong password is counted against the client named here.
+TEST_P(OverHttp, BehindProxiesTheClientIsTheNearestAddressThatIsntOneOfThem) {
+    Running server(GetParam(),
+                   {{"proxies", {"127.0.0.1", "10.0.0.2"}}, {"limits", {{"failuresPerAddress", 1}, {"hashing", 64}}}});
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    struct Case {
+        std::vector<std::string> lines;
+        std::string client, from = "127.0.0.1";
+    };
+    const Case cases[] = {
+        {{"203.0.113.1", "192.0.2.1"}, "192.0.2.1"},              // the client's own line before the proxy's
+        {{"203.0.113.2, 192.0.2.2"}, "192.0.2.2"},                //
+        {{"192.0.2.3, 10.0.0.2"}, "192.0.2.3"},                   // through two proxies of ours
+        {{"203.0.113.4", "192.0.2.4 ,\t10.0.0.2"}, "192.0.2.4"},  //
+        {{"192.0.2.5"}, "127.0.0.3", "127.0.0.3"},                // from a peer that isn't a proxy
+    };
+    int n = 0;
+    auto wrongPassword = [&](const std::string& from, const std::vector<std::string>& lines) {
+        Client client = server.Connect(from);
+        httplib::Headers headers = {{std::string(wire::KeyHeader), server.key}};
+        for (const std::string& line : lines) headers.emplace("X-Forwarded-For", line);
+        json body = {{"email", "nobody" + std::to_string(n++) + "@example.org"}, {"password", "wrong guess"}};
+        auto result = client.http.Post(std::string(wire::SignInEmail), headers, body.dump(), "application/json");
+        return result ? result->status : 0;
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(wrongPassword(c.from, c.lines), 401) << c.client;
+        bool direct = c.from != "127.0.0.1";
+        EXPECT_EQ(wrongPassword(c.from, direct ? std::vector<std::string>{} : std::vector{c.client}), 429)
+            << "the first failure was counted against " << c.client;
+    }
+}
+
 TEST(OverHttpHashing, PastItsBoundAHashIsRefusedAtOnceWithRetryAfter) {
     Running server(Backend::Sqlite, {{"limits", {{"hashing", 1}}}});
     ASSERT_NE(server.Port(), 0) << server.Log();

@@ -61,18 +61,13 @@ struct Client {
 struct Running {
     explicit Running(Backend backend, json config = json::object(), std::vector<std::string> arguments = {})
         : backend(backend), folder(TemporaryFolder()) {
-        config["port"] = 0;
-        std::ofstream(folder / "config.json") << config.dump();
-        arguments.insert(arguments.end(), {"--config", (folder / "config.json").string(), "--data",
-                                           (folder / "data").string(), "--plain-http"});
-        if (backend == Backend::Postgres) {
-            place = FreshPlace(backend);
-            arguments.insert(arguments.end(), {"--database", place});
-        } else {
-            place = (folder / "data" / "orvak.db").string();
-        }
-        server = std::make_unique<Instance>(arguments, folder / "log");
-        if (server->Port() != 0) key = ServerKey(folder / "data");
+        place = backend == Backend::Postgres ? FreshPlace(backend) : (folder / "data" / "orvak.db").string();
+        Start(std::move(config), std::move(arguments));
+    }
+    // Stops the instance and starts another on the same data folder and database, with this configuration.
+    void Restart(json config = json::object(), std::vector<std::string> arguments = {}) {
+        server.reset();
+        Start(std::move(config), std::move(arguments));
     }
     int Port() const { return server->Port(); }
     std::string Log() const { return ReadFile(folder / "log"); }
@@ -87,6 +82,17 @@ struct Running {
     std::filesystem::path folder;
     std::string place, key;
     std::unique_ptr<Instance> server;
+
+private:
+    void Start(json config, std::vector<std::string> arguments) {
+        config["port"] = 0;
+        std::ofstream(folder / "config.json") << config.dump();
+        arguments.insert(arguments.end(), {"--config", (folder / "config.json").string(), "--data",
+                                           (folder / "data").string(), "--plain-http"});
+        if (backend == Backend::Postgres) arguments.insert(arguments.end(), {"--database", place});
+        server = std::make_unique<Instance>(arguments, folder / "log");
+        if (server->Port() != 0) key = ServerKey(folder / "data");
+    }
 };
 
 // An instance over HTTPS with a certificate of its own authority, `folder`/ca.pem, made for it in the folder.
