@@ -26,6 +26,7 @@ std::string RefusalText(int status, const std::string& body) {
 // server that failed after its commit, leaves it open whether the request was carried out.
 Failing KindOf(int status) {
     if (status == Conflict) return Failing::Outdated;
+    if (status == Unauthorized) return Failing::SignedOut;
     return status >= 400 && status < 500 ? Failing::Plainly : Failing::Unanswered;
 }
 
@@ -82,13 +83,13 @@ void BackendClient::Post(std::string_view path, std::string body, const ServerSe
     };
     if (session) request.Headers.emplace_back("Authorization", "Bearer " + session->Token);
     // A refresh carries the account in its body.
-    const bool ofAccount = session != nullptr || path == wire::Refresh;
-    platform.Send(std::move(request), [done = std::move(done), weak = std::weak_ptr<Shared>(shared),
-                                       ofAccount](Result<HttpReply> reply) {
+    const bool renewal = path == wire::Refresh, ofAccount = session != nullptr || renewal;
+    platform.Send(std::move(request), [done = std::move(done), weak = std::weak_ptr<Shared>(shared), ofAccount,
+                                       renewal](Result<HttpReply> reply) {
         if (!reply) return done(Error{std::string(UnreachableWords) + reply.Failure().Message, reply.Failure().Kind});
         if (reply->Status == 200) return done(std::move(reply->Body));
         if (reply->Status == Unauthorized && ofAccount)
-            if (const auto alive = weak.lock(); alive && alive->Refused) alive->Refused();
+            if (const auto alive = weak.lock(); alive && alive->Refused) alive->Refused(renewal);
         done(Error{RefusalText(reply->Status, reply->Body), KindOf(reply->Status)});
     });
 }
@@ -133,6 +134,11 @@ Reply<ServerSession> BackendClient::Refresh(const ServerSession& session) {
     return Call<ServerSession>(
         wire::Refresh, json{{"refreshToken", session.RefreshToken}}.dump(), nullptr,
         [&platform = platform](const json& answer) { return SessionOf(answer, platform.DeviceTime()); });
+}
+
+Reply<std::monostate> BackendClient::SignOut(const ServerSession& session) {
+    return Call<std::monostate>(wire::SignOut, json{{"refreshToken", session.RefreshToken}}.dump(), &session,
+                                [](const json&) { return std::monostate(); });
 }
 
 Reply<std::vector<User>> BackendClient::Users(const ServerSession& session, std::vector<std::string> ids) {
