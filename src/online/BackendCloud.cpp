@@ -123,6 +123,9 @@ Routine BackendCloud::CloudSave(SaveBy by) {
         bool& saving;
         ~Done() { saving = false; }
     } done{saving};
+    // Two reads that found the account empty, as the sign-in's and the dialog's at once: the first made this game its
+    // first cloud save, and the second has nothing left to do.
+    if (by == SaveBy::First && !firstMadeFor.empty() && firstMadeFor == SignedInAccount()) co_return;
     if (Unsettled()) {
         // Whether the save before is there decides what this one may write over, so it waits for the cloud to say.
         Result<std::optional<StorageObject>> summary;
@@ -178,6 +181,7 @@ Routine BackendCloud::CloudSave(SaveBy by) {
         stopped = false;
         saveInfoCache = info;
         if (confirmed) Confirm();
+        if (by == SaveBy::First) firstMadeFor = SignedInAccount();
         mm.SS->SaveCloudClaim();
         mm.SaveLoad->setConfirmTexts(info);
         platform.Log("Cloudsave Click");

@@ -84,6 +84,8 @@ private:
     // A save is out: the next waits for it, since both would write over the same version and the second be refused.
     bool saving = false;
     bool madeFirst = false;
+    // The account of which this run made the first cloud save.
+    std::string firstMadeFor;
     // The summary's version as last read for the dialog, "0" when there was none.
     std::optional<std::string> shownVersion;
 };

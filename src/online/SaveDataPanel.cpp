@@ -95,12 +95,12 @@ Routine SaveDataPanel::SaveInto(int slot) {
     co_await mm.CloudSlots->CloudSave(slot, saved);
     ShowBusy(false);
     const DataSlotHandler::CloudData& entry = mm.CloudSlots->SlotDictionary[slot];
-    setSlotData(slot, entry.GUIData, entry.Known);
+    const bool lost = !saved && saved.Failure().Kind == Failing::Unanswered;
+    if (saved || lost) setSlotData(slot, entry.GUIData, entry.Known);
     if (saved) {
         SetNote("");
         co_return;
     }
-    const bool lost = saved.Failure().Kind == Failing::Unanswered;
     if (lost) {
         Tell(widgets.DataLoadFailureOverlay, fmt::format("NO CLEAR ANSWER: cloud slot {} may have saved.", slot));
         SetNote(
