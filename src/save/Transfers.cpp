@@ -107,8 +107,9 @@ Result<> SaveSystem::LoadByCloud(std::string_view data, std::optional<CloudClaim
         document->State.CloudSent = std::move(claim->Sent);
     }
     Commit(document->State);
-    BeginSave();
-    (void)EndSave(Files.WriteGame(MainFile));  // which tells the player of a disk that takes nothing
+    // With the loaded game's own time of save, so that its time away is paid as the start would pay it; a disk that
+    // takes nothing is told to the player.
+    (void)EndSave(Files.WriteGame(MainFile));
     mm.OI->IgnoreResumesFor(5s);
     CheckEverythingOnLoad();
     return {};

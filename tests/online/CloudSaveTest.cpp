@@ -307,6 +307,8 @@ TEST_F(CloudSave, AnOlderCopyOfTheGameStopsItsAutomaticSaveAndAsksWhichGameToKee
     older.Tap("confirm-cloud/load");
     older.AwaitServer();
     ASSERT_EQ(older.mm.PlayerLevel, 30);
+    EXPECT_FALSE(older.Shows("confirm-cloud")) << "the choice closes the dialog";
+    EXPECT_THAT(older.Text("save-success/text"), testing::StartsWith("Loaded the cloud's game"));
     older.mm.PlayerLevel = 31;
     SaveByItself(older);
     EXPECT_EQ(CloudLevel(), "31");
