@@ -167,12 +167,13 @@ Passwords::Turn QueueForHashing(Passwords& passwords) {
     return std::move(*turn);
 }
 
-// The answer to a write of objects: each one's new version, or which one refused, and why.
+// The answer to a write of objects: each one's new version, or which one refused, and why. The store has checked
+// what the database answered against the write before its commit, so that it fits.
 Response Acknowledge(const std::vector<StoredObject>& objects, const Store::Written& written) {
     if (written.outcome == Store::Written::Outcome::Ended) return {401, ended};
     if (written.outcome == Store::Written::Outcome::Excluded) return {403, excluded};
     if (written.outcome != Store::Written::Outcome::Written) {
-        const StoredObject& refused = objects[written.which];
+        const StoredObject& refused = objects.at(written.which);
         std::string name = refused.collection + "/" + refused.key;
         if (written.outcome == Store::Written::Outcome::ReadOnly)
             return {403, "The object " + name + " can't be written"};
@@ -184,13 +185,14 @@ Response Acknowledge(const std::vector<StoredObject>& objects, const Store::Writ
         acks.push_back({{"collection", objects[i].collection},
                         {"key", objects[i].key},
                         {"owner", objects[i].owner},
-                        {"version", std::to_string(written.versions[i])}});
+                        {"version", std::to_string(written.versions.at(i))}});
     return {200, json{{"acks", acks}}.dump()};
 }
 
 }  // namespace
 
 const Api::Kind Api::kinds[] = {
+    {"/health", Access::Probe, &Api::Health},
     {wire::SignInService, Access::Anyone, &Api::SignInService},
     {wire::SignInEmail, Access::Anyone, &Api::SignInEmail},
     {wire::CreateAccount, Access::Anyone, &Api::CreateAccount},
@@ -199,12 +201,26 @@ const Api::Kind Api::kinds[] = {
     {wire::Users, Access::Player, &Api::Users},
     // Shared objects need only the server key; the caller's own need the session, which the read checks.
     {wire::ReadObjects, Access::Anyone, &Api::ReadObjects},
-    {.path = wire::WriteObjects, .access = Access::Player, .serveLater = &Api::WriteObjects},
+    {wire::WriteObjects, Access::Player, &Api::WriteObjects},
     {wire::WriteRecord, Access::Player, &Api::WriteRecord},
     {wire::ListAround, Access::Player, &Api::ListAround},
     {wire::DeleteRecord, Access::Player, &Api::DeleteRecord},
     {wire::Procedure, Access::Administrator, &Api::Procedure},
 };
+
+Api::Reply::~Reply() {
+    if (!to) return;
+    LogFailure("a request's answer was lost on its way, and answered 503");
+    try {
+        to({503, "The server can't answer that now: try again"});
+    } catch (const std::exception&) {
+        // Nowhere left to answer: the connection closes.
+    }
+}
+
+void Api::Reply::operator()(Response response) {
+    if (std::function<void(Response)> answer = std::exchange(to, nullptr)) answer(std::move(response));
+}
 
 Api::Api(const Config& config, Store& store, Passwords& passwords, ServiceVerifier* verifier)
     : now(NowMicros),
@@ -226,7 +242,6 @@ Response Api::Handle(const Request& request) {
 }
 
 Response Api::Handle(const Kind& kind, const Request& request) {
-    // Shared with the reply, so that a reply dropped unanswered breaks the promise rather than waiting for ever.
     auto answer = std::make_shared<std::promise<Response>>();
     std::future<Response> answered = answer->get_future();
     Handle(kind, request, [answer](Response response) { answer->set_value(std::move(response)); });
@@ -239,6 +254,10 @@ bool Api::Waits(const Kind& kind) const {
 
 void Api::Handle(const Kind& kind, const Request& request, Reply reply) {
     const std::int64_t at = now();
+    if (kind.access == Access::Probe) {
+        const json none;
+        return reply((this->*kind.serve)({.body = none, .caller = std::nullopt, .address = request.peer, .now = at}));
+    }
     if (!request.serverKey || !SameSecret(*request.serverKey, config.serverKey))
         return reply({401, "The server key is missing or wrong"});
     std::optional<TokenClaims> caller;
@@ -279,10 +298,12 @@ Response Api::Failed(std::string_view path, std::exception_ptr failure) {
         return {refusal.status, refusal.message, refusal.retryAfter};
     } catch (const json::exception&) {
         return {400, "The request doesn't fit the operation"};
+    } catch (const Overloaded&) {
+        return {503, "The server is busy: try again in 1 s", 1};
     } catch (const std::exception& error) {
-        Log(std::string(path) + ": " + error.what());
+        LogFailure(std::string(path) + ": " + error.what());
     } catch (...) {
-        Log(std::string(path) + ": an unknown failure");
+        LogFailure(std::string(path) + ": an unknown failure");
     }
     return {503, "The server can't store that now: try again"};
 }
@@ -333,6 +354,16 @@ std::string Api::Board(const json& body) const {
     if (std::find(config.boards.begin(), config.boards.end(), name) == config.boards.end())
         throw Refusal{404, "There is no board " + json(name).dump()};
     return name;
+}
+
+// GET /health: 200 while the database answers.
+Response Api::Health(const Call&) {
+    try {
+        store.Db().Read([](Connection& connection) { connection.Exec("SELECT 1"); });
+        return {200, "ok\n"};
+    } catch (const std::exception&) {
+        return {503, "the database doesn't answer\n"};
+    }
 }
 
 Response Api::SignInService(const Call& call) {
@@ -492,12 +523,14 @@ void Api::WriteObjects(const Call& call, Reply& reply) {
         if (object.contains("version")) stored.expected = VersionOf(object["version"]);
     }
     auto writing = std::make_shared<const std::vector<StoredObject>>(std::move(objects));
-    store.WriteObjects(
-        writing, call.caller->session, call.now,
-        [writing, reply = std::exchange(reply, nullptr)](Store::Written written, std::exception_ptr failure) {
-            if (failure) return reply(Failed(wire::WriteObjects, failure));
-            reply(Acknowledge(*writing, written));
-        });
+    // Held by the store's callback alone: should the store throw, or drop the callback uncalled, the reply goes with
+    // it and answers.
+    auto answer = std::make_shared<Reply>(std::move(reply));
+    store.WriteObjects(writing, call.caller->session, call.now,
+                       [writing, answer](Store::Written written, std::exception_ptr failure) {
+                           if (failure) return (*answer)(Failed(wire::WriteObjects, failure));
+                           (*answer)(Acknowledge(*writing, written));
+                       });
 }
 
 Response Api::WriteRecord(const Call& call) {

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -41,12 +43,13 @@ public:
 
 class Api {
 public:
-    // Who may call a kind of request. Every request carries the server key.
+    // Who may call a kind of request. Every request carries the server key, but a load balancer's probe.
     enum class Access {
         Anyone,         // the server key alone; a session, when given, must be valid
         Player,         // a session
         Administrator,  // a session of an account that the configuration names
         RefreshToken,   // the server key and a refresh token in the body; a session header isn't looked at
+        Probe,          // anyone at all: a GET, whose body is never read
     };
 
     // What one request is: its body parsed, who sent it and when.
@@ -58,14 +61,39 @@ public:
     };
 
     // Where an answer goes, called once. An operation that waits on nothing but its own work answers as it returns;
-    // a write of objects answers when its batch has committed, from the thread that committed it.
-    using Reply = std::function<void(Response)>;
+    // a write of objects answers when its batch has committed, from the thread that committed it. A reply that goes
+    // unanswered, dropped by a throw on its way, answers 503 as it goes: no request that was read is left without an
+    // answer.
+    class Reply {
+    public:
+        Reply() = default;
+        template <typename To>
+        requires(!std::is_same_v<std::decay_t<To>, Reply> && std::is_invocable_v<To&, Response>) Reply(To to)
+            : to(std::move(to)) {}
+        Reply(Reply&& other) noexcept : to(std::exchange(other.to, nullptr)) {}
+        Reply& operator=(Reply&&) = delete;
+        ~Reply();
+        void operator()(Response response);
+        explicit operator bool() const { return static_cast<bool>(to); }
 
+    private:
+        std::function<void(Response)> to;
+    };
+
+    // A kind of request: its path, who may call it, and the one function that serves it, which answers as it returns
+    // or, for an operation that answers later, takes the reply to call once (or throws before it has). A row that
+    // names no function doesn't compile.
     struct Kind {
+        constexpr Kind(std::string_view path, Access access, Response (Api::*serve)(const Call&))
+            : path(path), access(access), serve(serve) {}
+        constexpr Kind(std::string_view path, Access access, void (Api::*serveLater)(const Call&, Reply&))
+            : path(path), access(access), serveLater(serveLater) {}
+        // A probe is a GET; every other kind a POST.
+        std::string_view Method() const { return access == Access::Probe ? "GET" : "POST"; }
+
         std::string_view path;
         Access access;
         Response (Api::*serve)(const Call& call) = nullptr;
-        // Or, for an operation that answers later: it takes `reply`, to call once, or throws before it has.
         void (Api::*serveLater)(const Call& call, Reply& reply) = nullptr;
     };
 
@@ -88,6 +116,7 @@ public:
 
 private:
     // The request kinds, one function each.
+    Response Health(const Call& call);
     Response SignInService(const Call& call);
     Response SignInEmail(const Call& call);
     Response CreateAccount(const Call& call);

@@ -1,16 +1,75 @@
 #include "Config.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
 namespace orvak::server {
 namespace {
 
+using nlohmann::json;
+
+// A number of the limits, and the range it may take: outside it a server would refuse every request, or take more
+// than any machine has.
+struct Bound {
+    const char* name;
+    std::variant<std::size_t Limits::*, int Limits::*> field;
+    std::int64_t least, most;
+};
+
+constexpr std::int64_t hour = 3600, million = 1000000;
+
+const Bound bounds[] = {
+    {"bodyBytes", &Limits::bodyBytes, 1 << 10, 1 << 30},
+    {"valueBytes", &Limits::valueBytes, 1, 1 << 30},
+    {"workers", &Limits::workers, 1, 4096},
+    {"hashing", &Limits::hashing, 0, 1024},
+    {"headerSeconds", &Limits::headerSeconds, 1, hour},
+    {"bodySeconds", &Limits::bodySeconds, 1, hour},
+    {"idleSeconds", &Limits::idleSeconds, 1, hour},
+    {"connections", &Limits::connections, 1, million},
+    {"connectionsPerAddress", &Limits::connectionsPerAddress, 1, million},
+    {"failuresPerAccount", &Limits::failuresPerAccount, 1, million},
+    {"failuresPerAddress", &Limits::failuresPerAddress, 1, million},
+    {"creationsPerAddress", &Limits::creationsPerAddress, 1, million},
+};
+
+// The settings outside `limits`, each read as its type.
 template <typename T>
-void Take(const nlohmann::json& from, const char* name, T& into) {
-    if (from.contains(name)) into = from.at(name).get<T>();
+using Setting = std::pair<const char*, T Config::*>;
+const std::variant<Setting<std::string>, Setting<bool>, Setting<std::vector<std::string>>> settings[] = {
+    Setting<std::string>{"address", &Config::address},
+    Setting<std::string>{"certificate", &Config::certificate},
+    Setting<std::string>{"privateKey", &Config::privateKey},
+    Setting<bool>{"plainHttp", &Config::plainHttp},
+    Setting<std::vector<std::string>>{"administrators", &Config::administrators},
+    Setting<std::vector<std::string>>{"boards", &Config::boards},
+    Setting<std::vector<std::string>>{"proxies", &Config::proxies},
+};
+
+// A whole number within its bounds, or a refusal that names it.
+std::int64_t Within(const json& value, const std::string& name, std::int64_t least, std::int64_t most) {
+    bool whole = value.is_number_integer() && !(value.is_number_unsigned() && value.get<std::uint64_t>() > 1ULL << 62);
+    std::int64_t number = whole ? value.get<std::int64_t>() : 0;
+    if (!whole || number < least || number > most)
+        throw std::runtime_error(name + " is " + value.dump() + ", where it is a whole number from "
+                                 + std::to_string(least) + " to " + std::to_string(most));
+    return number;
+}
+
+void ReadLimits(const json& given, Limits& limits) {
+    if (!given.is_object()) throw std::runtime_error("limits is an object of numbers");
+    for (const auto& [name, value] : given.items()) {
+        auto bound = std::find_if(std::begin(bounds), std::end(bounds), [&](const Bound& b) { return b.name == name; });
+        if (bound == std::end(bounds)) throw std::runtime_error("unknown setting limits." + name);
+        std::int64_t number = Within(value, "limits." + name, bound->least, bound->most);
+        std::visit(
+            [&](auto field) { limits.*field = static_cast<std::remove_reference_t<decltype(limits.*field)>>(number); },
+            bound->field);
+    }
 }
 
 }  // namespace
@@ -20,39 +79,34 @@ Config ReadConfig(const std::string& path) {
     if (!file) throw std::runtime_error("can't read " + path);
     Config config;
     try {
-        nlohmann::json json = nlohmann::json::parse(file);
-        for (const auto& [name, value] : json.items()) {
-            static const char* known[] = {"address",        "port",   "certificate", "privateKey", "plainHttp",
-                                          "administrators", "boards", "proxies",     "limits"};
-            if (std::find(std::begin(known), std::end(known), name) == std::end(known))
-                throw std::runtime_error("unknown setting " + name);
-            (void)value;
+        json given = json::parse(file);
+        if (!given.is_object()) throw std::runtime_error("the settings are a JSON object");
+        for (const auto& [name, value] : given.items()) {
+            if (name == "port") {
+                config.port = static_cast<int>(Within(value, "port", 0, 65535));
+                continue;
+            }
+            if (name == "limits") {
+                ReadLimits(value, config.limits);
+                continue;
+            }
+            auto setting = std::find_if(std::begin(settings), std::end(settings), [&](const auto& s) {
+                return std::visit([&](const auto& named) { return named.first == name; }, s);
+            });
+            if (setting == std::end(settings)) throw std::runtime_error("unknown setting " + name);
+            std::visit(
+                [&](const auto& named) {
+                    try {
+                        value.get_to(config.*named.second);
+                    } catch (const json::exception&) {
+                        throw std::runtime_error(name + " has the wrong type");
+                    }
+                },
+                *setting);
         }
-        Take(json, "address", config.address);
-        Take(json, "port", config.port);
-        Take(json, "certificate", config.certificate);
-        Take(json, "privateKey", config.privateKey);
-        Take(json, "plainHttp", config.plainHttp);
-        Take(json, "administrators", config.administrators);
-        Take(json, "boards", config.boards);
-        Take(json, "proxies", config.proxies);
-        if (json.contains("limits")) {
-            const nlohmann::json& limits = json["limits"];
-            Limits& l = config.limits;
-            Take(limits, "bodyBytes", l.bodyBytes);
-            Take(limits, "valueBytes", l.valueBytes);
-            Take(limits, "workers", l.workers);
-            Take(limits, "hashing", l.hashing);
-            Take(limits, "headerSeconds", l.headerSeconds);
-            Take(limits, "bodySeconds", l.bodySeconds);
-            Take(limits, "idleSeconds", l.idleSeconds);
-            Take(limits, "connections", l.connections);
-            Take(limits, "connectionsPerAddress", l.connectionsPerAddress);
-            Take(limits, "failuresPerAccount", l.failuresPerAccount);
-            Take(limits, "failuresPerAddress", l.failuresPerAddress);
-            Take(limits, "creationsPerAddress", l.creationsPerAddress);
-        }
-    } catch (const nlohmann::json::exception& error) {
+    } catch (const json::exception& error) {
+        throw std::runtime_error(path + ": " + error.what());
+    } catch (const std::runtime_error& error) {
         throw std::runtime_error(path + ": " + error.what());
     }
     return config;

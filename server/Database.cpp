@@ -1,6 +1,22 @@
 #include "Database.h"
 
+#include <chrono>
+#include <random>
+#include <thread>
+
 namespace orvak::server {
+namespace {
+
+// Before another try after a conflict: a pause of a random length that doubles each time, so that the writer that won
+// takes its locks before the loser is back. Back at once, the loser can take a row again first while the winner's
+// process waits for the processor (a loaded machine), and lose the same deadlock again, try after try.
+void PauseAfterConflict(int attempt) {
+    thread_local std::minstd_rand random(std::random_device{}());
+    const long most = 5000L << attempt;  // microseconds: 10, 20, 40, 80 ms
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<long>(most / 4, most)(random)));
+}
+
+}  // namespace
 
 std::unique_ptr<Connection> Database::Acquire(bool& opened) {
     {
@@ -47,11 +63,12 @@ void Database::RunOnPool(const std::function<void(Connection&)>& work, bool writ
             Release(std::move(connection));
             return;
         } catch (...) {
-            bool retry = false;
+            bool retry = false, conflict = false;
             try {
                 throw;
             } catch (const std::exception& error) {
-                retry = attempt < attempts && IsConflict(error);
+                conflict = IsConflict(error);
+                retry = attempt < attempts && conflict;
             } catch (...) {
                 // A refusal of the work itself: rolled back and passed on.
             }
@@ -71,6 +88,7 @@ void Database::RunOnPool(const std::function<void(Connection&)>& work, bool writ
                 Release(std::move(connection));
             }
             if (!retry) throw;
+            if (conflict) PauseAfterConflict(attempt);
         }
     }
 }

@@ -24,6 +24,11 @@ struct DatabaseError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// More writes waiting than the server takes: refused at once, to be tried again in a second.
+struct Overloaded : DatabaseError {
+    using DatabaseError::DatabaseError;
+};
+
 // One connection. The SQL is the same on both databases: parameters are written $1, $2, ... and only what both
 // dialects read is used. Where they differ, the connection says how.
 class Connection {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -28,15 +29,6 @@
 #include "wire/Wire.h"
 
 namespace orvak::server {
-
-Response Health(Store& store) {
-    try {
-        store.Db().Read([](Connection& connection) { connection.Exec("SELECT 1"); });
-        return {200, "ok\n"};
-    } catch (const std::exception&) {
-        return {503, "the database doesn't answer\n"};
-    }
-}
 
 namespace {
 
@@ -60,19 +52,6 @@ constexpr std::size_t servedHereMost = 256 << 10;
 // bytes, the socket would reset, and the client could lose the answer.
 constexpr seconds lingering{1};
 
-// UTC to the millisecond, as the access log writes it.
-std::string Timestamp() {
-    auto now = std::chrono::system_clock::now();
-    std::time_t whole = std::chrono::system_clock::to_time_t(now);
-    auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm utc{};
-    gmtime_r(&whole, &utc);
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
-                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
-    return text;
-}
-
 // A path as the log shows it: a known one whole, anything else cut short and with its odd bytes as '?', so that what
 // a client sends can't forge a line.
 std::string Printable(std::string_view text) {
@@ -86,7 +65,7 @@ std::string Printable(std::string_view text) {
 }  // namespace
 
 struct Front::Impl {
-    Impl(const Config& config, Api& api, Store& store, const std::string& certificate, const std::string& privateKey);
+    Impl(const Config& config, Api& api, const std::string& certificate, const std::string& privateKey);
     ~Impl();
 
     int Bind();
@@ -108,7 +87,6 @@ struct Front::Impl {
     const Config& config;
     const Limits& limits;
     Api& api;
-    Store& store;
 
     // Declared before the context, to outlast it: a connection whose last hold is a handler still queued at the end
     // goes with the context, and takes itself off these as it goes.
@@ -184,19 +162,47 @@ private:
         });
     }
 
+    // The whole header is read into the buffer before it is parsed, to be seen as it was sent.
     void ReadHeader() {
         first = false;
+        // Each request starts afresh: nothing of the one before serves it, names it in the log or times it.
+        kind = nullptr;
+        method = path = unread;
+        parser.reset();
+        started = Clock::now();
+        std::string_view read(static_cast<const char*>(buffer.data().data()), buffer.size());
+        std::size_t end = read.find("\r\n\r\n");
+        if (end == std::string_view::npos) {
+            if (read.size() >= headerBytes) return Refuse({431, "The request's header is too large"});
+            stream.async_read_some(buffer.prepare(4096), [self = Self()](beast::error_code error, std::size_t got) {
+                if (error) return;
+                self->buffer.commit(got);
+                self->ReadHeader();
+            });
+            return;
+        }
+        // A line folded onto the one before it could be read otherwise by a proxy in front of us, which would then
+        // disagree with us on what the request is: on where its body ends, above all.
+        std::string_view header = read.substr(0, end + 2);
+        if (header.find("\r\n ") != std::string_view::npos || header.find("\r\n\t") != std::string_view::npos)
+            return Refuse({400, "A line of the request's header is folded"});
         parser.emplace();
         parser->header_limit(headerBytes);
-        parser->body_limit(limits.bodyBytes);
+        // A body's limit is checked once the header is read, so that the refusal knows the request's path.
+        parser->body_limit(std::numeric_limits<std::uint64_t>::max());
         http::async_read_header(stream, buffer, *parser,
                                 [self = Self()](beast::error_code error, std::size_t) { self->OnHeader(error); });
     }
 
     void OnHeader(beast::error_code error) {
         started = Clock::now();
-        // A longer Content-Length than the limit stops the parser here; a chunked body, where it passes the limit.
-        if (error == http::error::body_limit) return Refuse({413, "The request is too large"});
+        // As much of the request as was read names it in the log, a refused one too.
+        if (parser->is_header_done()) {
+            const auto& in = parser->get();
+            method = std::string(in.method_string());
+            std::string_view target(in.target().data(), in.target().size());
+            path = std::string(target.substr(0, target.find('?')));
+        }
         if (error == http::error::header_limit) return Refuse({431, "The request's header is too large"});
         // A request that isn't HTTP is told so; a connection that ended or ran out of time is just closed.
         if (error && error.category() == make_error_code(http::error::bad_target).category()
@@ -204,20 +210,26 @@ private:
             return Refuse({400, "Bad Request"});
         if (error) return;
         const auto& in = parser->get();
-        method = std::string(in.method_string());
-        std::string_view target(in.target().data(), in.target().size());
-        path = std::string(target.substr(0, target.find('?')));
         // An unknown path or method costs no reading of its body, nor any work.
-        if (path == "/health") {
-            if (in.method() != http::verb::get) return Refuse({405, "Method Not Allowed"});
-        } else if (!(kind = front.api.Find(path))) {
-            return Refuse({404, "Not Found"});
-        } else if (in.method() != http::verb::post) {
-            return Refuse({405, "Method Not Allowed"});
-        }
+        if (!(kind = Api::Find(path))) return Refuse({404, "Not Found"});
+        if (method != kind->Method()) return Refuse({405, "Method Not Allowed"});
+        if (!PlainFraming(in)) return Refuse({400, "A body is sent with a Content-Length, or chunked alone"});
+        // A longer Content-Length than the limit is refused here; a chunked body, where it passes the limit.
+        if (parser->content_length().value_or(0) > limits.bodyBytes) return Refuse({413, "The request is too large"});
+        parser->body_limit(limits.bodyBytes);
         Lowest().expires_after(seconds(limits.bodySeconds));
         http::async_read(stream, buffer, *parser,
                          [self = Self()](beast::error_code error, std::size_t) { self->OnBody(error); });
+    }
+
+    // Whether a body's length is told one way alone: by a Content-Length, or by a lone "chunked". Any other coding,
+    // or a list of them, could be read otherwise by a proxy in front of us, and the two would disagree on where the
+    // request ends.
+    static bool PlainFraming(const http::request<http::string_body>& in) {
+        auto codings = in.equal_range(http::field::transfer_encoding);
+        if (codings.first == codings.second) return true;
+        if (std::next(codings.first) != codings.second || in.count(http::field::content_length) > 0) return false;
+        return beast::iequals(codings.first->value(), "chunked");
     }
 
     void OnBody(beast::error_code error) {
@@ -257,12 +269,20 @@ private:
         };
         // What doesn't wait is served here, a hand-over to a worker costing more than it; but not a large body, whose
         // reading would hold up this thread's other connections.
-        if (kind && !front.api.Waits(*kind) && request.body.size() <= servedHereMost)
-            return front.api.Handle(*kind, request, std::move(reply));
+        if (!front.api.Waits(*kind) && request.body.size() <= servedHereMost)
+            return Serve(front.api, *kind, request, std::move(reply));
         asio::post(front.workers, [self = Self(), request = std::move(request), reply = std::move(reply)]() mutable {
-            if (!self->kind) return reply(Health(self->front.store));
-            self->front.api.Handle(*self->kind, request, std::move(reply));
+            Serve(self->front.api, *self->kind, request, std::move(reply));
         });
+    }
+
+    // Whatever throws, the request is answered: the reply, dropped unanswered, answers for itself.
+    static void Serve(Api& api, const Api::Kind& kind, const Request& request, Api::Reply reply) {
+        try {
+            api.Handle(kind, request, std::move(reply));
+        } catch (const std::exception& error) {
+            LogFailure(std::string(kind.path) + ": " + error.what());
+        }
     }
 
     // Answers and closes, dropping the unread rest of the request.
@@ -295,8 +315,7 @@ private:
         auto millis = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
         char figures[64];
         std::snprintf(figures, sizeof figures, "%u %.1f ms %zu bytes", status, millis, bytes);
-        Log(Timestamp() + " " + peer + " " + Printable(method) + " "
-            + (kind || path == "/health" ? path : Printable(path)) + " " + figures);
+        Log(Timestamp() + " " + peer + " " + Printable(method) + " " + (kind ? path : Printable(path)) + " " + figures);
     }
 
     void Linger() {
@@ -329,20 +348,20 @@ private:
     beast::flat_buffer buffer{64 << 10};
     std::optional<http::request_parser<http::string_body>> parser;
     bool first = true;
-    bool answering = false;           // from a request's whole body until its answer is written
-    const Api::Kind* kind = nullptr;  // none for /health
+    bool answering = false;  // from a request's whole body until its answer is written
+    // The request being served: its kind once its path is found, and its method and path as read, or `unread`.
+    static constexpr const char* unread = "-";
+    const Api::Kind* kind = nullptr;
     std::string method, path;
     Clock::time_point started = Clock::now();
     std::array<char, 16384> dropped;
     std::size_t droppedBytes = 0;
 };
 
-Front::Impl::Impl(const Config& config, Api& api, Store& store, const std::string& certificate,
-                  const std::string& privateKey)
+Front::Impl::Impl(const Config& config, Api& api, const std::string& certificate, const std::string& privateKey)
     : config(config),
       limits(config.limits),
       api(api),
-      store(store),
       workers(static_cast<std::size_t>(config.limits.workers)),
       capacity(config.limits.connections) {
     if (certificate.empty()) return;
@@ -487,9 +506,8 @@ void Front::Impl::Closed(Open* connection, const std::string& address) {
     if (--openFrom[address] <= 0) openFrom.erase(address);
 }
 
-Front::Front(const Config& config, Api& api, Store& store, const std::string& certificate,
-             const std::string& privateKey)
-    : impl(std::make_unique<Impl>(config, api, store, certificate, privateKey)) {}
+Front::Front(const Config& config, Api& api, const std::string& certificate, const std::string& privateKey)
+    : impl(std::make_unique<Impl>(config, api, certificate, privateKey)) {}
 
 Front::~Front() = default;
 

@@ -18,7 +18,7 @@ namespace orvak::server {
 class Front {
 public:
     // Without certificate and key paths it speaks plain HTTP.
-    Front(const Config& config, Api& api, Store& store, const std::string& certificate, const std::string& privateKey);
+    Front(const Config& config, Api& api, const std::string& certificate, const std::string& privateKey);
     ~Front();
     Front(const Front&) = delete;
 
@@ -41,8 +41,5 @@ public:
 private:
     std::unique_ptr<Impl> impl;
 };
-
-// GET /health: 200 while the database answers.
-Response Health(Store& store);
 
 }  // namespace orvak::server

@@ -8,6 +8,29 @@
 #include "Log.h"
 
 namespace orvak::server {
+namespace {
+
+// A column of write_objects' answer as a number, or a DatabaseError when it isn't one.
+std::int64_t Number(const Row& row, std::size_t column) {
+    if (column >= row.size() || !row[column]) throw DatabaseError("write_objects answered a row without a number");
+    try {
+        std::size_t used = 0;
+        std::int64_t number = std::stoll(*row[column], &used);
+        if (used == row[column]->size()) return number;
+    } catch (const std::logic_error&) {
+    }
+    throw DatabaseError("write_objects answered a row without a number");
+}
+
+// The same, as an index below `size`.
+std::size_t Index(const Row& row, std::size_t column, std::size_t size) {
+    std::int64_t index = Number(row, column);
+    if (index < 0 || static_cast<std::uint64_t>(index) >= size)
+        throw DatabaseError("write_objects answered a row that names no write of the batch");
+    return static_cast<std::size_t>(index);
+}
+
+}  // namespace
 
 GroupWrites::GroupWrites(Database& database) : database(database), lanes(laneCount) {
     for (Lane& lane : lanes) lane.thread = std::thread([this, &lane] { Serve(lane); });
@@ -24,12 +47,11 @@ GroupWrites::~GroupWrites() {
     }
 }
 
-Store::Written GroupWrites::Write(const std::vector<StoredObject>& objects, const std::string& session,
-                                  std::int64_t now) {
-    auto promise = std::make_shared<std::promise<Store::Written>>();
+Written GroupWrites::Write(const std::vector<StoredObject>& objects, const std::string& session, std::int64_t now) {
+    auto promise = std::make_shared<std::promise<Written>>();
     auto future = promise->get_future();
     Write(std::make_shared<const std::vector<StoredObject>>(objects), session, now,
-          [promise](Store::Written written, std::exception_ptr failure) {
+          [promise](Written written, std::exception_ptr failure) {
               if (failure)
                   promise->set_exception(failure);
               else
@@ -39,14 +61,20 @@ Store::Written GroupWrites::Write(const std::vector<StoredObject>& objects, cons
 }
 
 void GroupWrites::Write(std::shared_ptr<const std::vector<StoredObject>> objects, const std::string& session,
-                        std::int64_t now, Store::WrittenLater done) {
+                        std::int64_t now, WrittenLater done) {
     Lane& lane = lanes[next++ % lanes.size()];
     auto pending = std::make_unique<Pending>(
         Pending{.objects = std::move(objects), .session = session, .now = now, .done = std::move(done)});
-    std::lock_guard lock(lane.mutex);
-    bool idle = lane.queue.empty();
-    lane.queue.push_back(std::move(pending));
-    if (idle) lane.wake.notify_one();
+    {
+        std::lock_guard lock(lane.mutex);
+        if (lane.queue.size() < queueMost) {
+            bool idle = lane.queue.empty();
+            lane.queue.push_back(std::move(pending));
+            if (idle) lane.wake.notify_one();
+            return;
+        }
+    }
+    pending->done({}, std::make_exception_ptr(Overloaded("the object writes' queue is full")));
 }
 
 void GroupWrites::Serve(Lane& lane) {
@@ -64,11 +92,11 @@ void GroupWrites::Serve(Lane& lane) {
         lock.unlock();
         Run(batch);
         for (auto& pending : batch) {
-            // The lane outlives an answer that couldn't be given; the connection that waited for it is closed.
+            // The lane outlives an answer that couldn't be made; the reply that waited for it answers for itself.
             try {
                 pending->done(std::move(pending->result), pending->failure);
             } catch (const std::exception& error) {
-                Log(std::string("an object write's answer was lost: ") + error.what());
+                LogFailure(std::string("an object write's answer couldn't be made: ") + error.what());
             }
         }
         lock.lock();
@@ -82,6 +110,8 @@ void GroupWrites::Run(const std::vector<std::unique_ptr<Pending>>& batch) {
     for (const auto& pending : batch)
         if (!pending->session.empty()) sessions += (sessions.empty() ? "" : ",") + pending->session;
     try {
+        // What the call answers is read within the transaction: an answer that doesn't fit the batch rolls it back,
+        // and fails it whole, rather than failing writes that committed.
         database.Transaction([&](Connection& connection) {
             // Each lasting session, with whether its account is excluded.
             std::vector<std::pair<std::string, bool>> lasting;
@@ -101,7 +131,7 @@ void GroupWrites::Run(const std::vector<std::unique_ptr<Pending>>& batch) {
                                               [&](const auto& session) { return session.first == pending->session; });
                     if (found == lasting.end() || found->second) {
                         pending->result.outcome =
-                            found == lasting.end() ? Store::Written::Outcome::Ended : Store::Written::Outcome::Excluded;
+                            found == lasting.end() ? Written::Outcome::Ended : Written::Outcome::Excluded;
                         continue;
                     }
                 }
@@ -129,20 +159,24 @@ void GroupWrites::Run(const std::vector<std::unique_ptr<Pending>>& batch) {
                 }
             call += "]::TEXT[])";
             for (const Row& row : connection.Exec(call, parameters)) {
-                Pending& pending = *sent.at(std::stoul(*row[0]));
-                std::int64_t version = std::stoll(*row[3]);
-                switch (std::stoi(*row[2])) {
-                    case 0: pending.result.versions.push_back(version); break;
-                    case 1:
-                        pending.result = {.outcome = Store::Written::Outcome::ReadOnly,
-                                          .which = std::stoul(*row[1]),
-                                          .stored = version};
-                        break;
-                    default:
-                        pending.result = {
-                            .outcome = Store::Written::Outcome::Moved, .which = std::stoul(*row[1]), .stored = version};
-                }
+                Pending& pending = *sent.at(Index(row, 0, sent.size()));
+                Written& result = pending.result;
+                const std::size_t item = Index(row, 1, pending.objects->size());
+                const std::int64_t refusal = Number(row, 2), version = Number(row, 3);
+                if (result.outcome != Written::Outcome::Written || (refusal == 0 && item != result.versions.size())
+                    || (refusal != 0 && !result.versions.empty()) || refusal < 0 || refusal > 2)
+                    throw DatabaseError("write_objects answered rows that don't fit the batch");
+                if (refusal == 0)
+                    result.versions.push_back(version);
+                else
+                    result = {.outcome = refusal == 1 ? Written::Outcome::ReadOnly : Written::Outcome::Moved,
+                              .which = item,
+                              .stored = version};
             }
+            for (Pending* pending : sent)
+                if (pending->result.outcome == Written::Outcome::Written
+                    && pending->result.versions.size() != pending->objects->size())
+                    throw DatabaseError("write_objects answered rows that don't fit the batch");
         });
     } catch (...) {
         for (const auto& pending : batch) pending->failure = std::current_exception();

@@ -1,5 +1,6 @@
 #include "Home.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -49,6 +50,15 @@ std::string ReadOrMake(const fs::path& path, std::size_t bytes, bool* made = nul
     if (length < 2 * bytes)
         throw std::runtime_error(path.string() + " holds " + std::to_string(length) + " characters where its key has "
                                  + std::to_string(2 * bytes) + ": restore it, or remove it to make a new key");
+    // Long enough, but no secret: a run of one character, or of a few. A key that this server made has some 16
+    // distinct hex digits; fewer than fewestDistinct by chance is a one in ten million.
+    constexpr std::size_t fewestDistinct = 8;
+    std::string distinct = key.substr(0, length);
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    if (distinct.size() < fewestDistinct)
+        throw std::runtime_error(path.string() + " holds a key of only " + std::to_string(distinct.size())
+                                 + " distinct characters, which anyone could guess: remove it to make a new key");
     return key;
 }
 
@@ -77,6 +87,16 @@ Home OpenHome(const fs::path& folder, bool withCertificate) {
             MakeCertificate(home.certificate, home.privateKey);
     }
     return home;
+}
+
+std::vector<fs::path> OpenToOthers(const std::vector<fs::path>& files) {
+    std::vector<fs::path> open;
+    for (const fs::path& file : files) {
+        std::error_code error;
+        fs::perms perms = fs::status(file, error).permissions();
+        if (!error && (perms & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none) open.push_back(file);
+    }
+    return open;
 }
 
 void MakeCertificate(const fs::path& certificate, const fs::path& privateKey) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace orvak::server {
 
@@ -19,8 +20,13 @@ struct Home {
 std::filesystem::path DefaultFolder();
 
 // Makes the folder and what's missing in it; `withCertificate` makes the certificate and its key too. Throws, naming
-// the file, on a key file shorter than a key: an empty key would sign tokens that anyone can make.
+// the file, on a key file shorter than a key, or of so few distinct characters that it can be guessed: such a key
+// would sign tokens that anyone can make.
 Home OpenHome(const std::filesystem::path& folder, bool withCertificate);
+
+// Those of the files that others than their owner may read or write: a key among them is no longer the server's
+// alone, and the operator is told at start.
+std::vector<std::filesystem::path> OpenToOthers(const std::vector<std::filesystem::path>& files);
 
 // Writes a new self-signed certificate for 127.0.0.1 that is its own authority, and its private key (mode 0600).
 void MakeCertificate(const std::filesystem::path& certificate, const std::filesystem::path& privateKey);

@@ -107,9 +107,12 @@ protected:
 
 private:
     // A group commit. SQLite syncs the disk at each commit, and only one writer at a time: so writers take turns on
-    // one connection, each in a savepoint of the transaction open, and whoever finds nobody waiting behind it commits
-    // for all of them. Each answers only after that commit, and a batch that fails to commit fails all of its writes.
+    // one connection, each in a savepoint of the transaction open, and whoever finds nobody waiting behind it, or the
+    // batch full, commits for all of them. Each answers only after that commit, and a batch that fails to commit fails
+    // all of its writes. Full at this many: however many keep coming, a writer waits for a batch, not for all of them.
+    static constexpr int batchMost = 64;
     struct Batch {
+        int works = 0;
         bool settled = false;
         std::string failure;  // the commit's, when it failed
     };
@@ -124,6 +127,7 @@ private:
             open = std::make_shared<Batch>();
         }
         std::shared_ptr<Batch> batch = open;
+        ++batch->works;
         std::exception_ptr refused;
         try {
             writer->Exec("SAVEPOINT work", {});
@@ -138,7 +142,7 @@ private:
                 Settle(error.what());
             }
         }
-        if (open == batch && waiting == 0) Settle("");
+        if (open == batch && (waiting == 0 || batch->works >= batchMost)) Settle("");
         settled.wait(lock, [&] { return batch->settled; });
         if (refused) std::rethrow_exception(refused);
         if (!batch->failure.empty()) throw DatabaseError(batch->failure);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Database.h"
+#include "ObjectWrite.h"
 
 namespace orvak::server {
 
@@ -26,15 +27,6 @@ struct ObjectId {
     std::string collection, key, owner;
 };
 
-struct StoredObject {
-    std::string collection, key, owner, value;
-    int read = 1, write = 1;
-    // Its version: 1 after its first write, one more at each. A write that names the version it expects happens only
-    // while the object is still at it, 0 meaning that it doesn't exist yet.
-    std::int64_t version = 0;
-    std::optional<std::int64_t> expected;
-};
-
 struct BoardRecord {
     std::string owner;
     std::int64_t score = 0, subscore = 0;
@@ -46,10 +38,6 @@ struct Around {
     std::int64_t count = 0;
     std::vector<BoardRecord> records;
 };
-
-// The collection and key of the exclusion record that each account gets, and that only the server writes.
-inline constexpr const char* ExclusionCollection = "ban";
-inline constexpr const char* ExclusionKey = "exclusion";
 
 // The limits on sign-in failures: how many in the window, by account and by address.
 struct SignInLimits {
@@ -105,21 +93,14 @@ public:
     // answers as RecordSignIn.
     std::int64_t RecordCreation(const std::string& address, std::int64_t now, std::int64_t window, int most);
 
-    // Objects. A write stores all or none, and answers each object's new version, unless an object there refuses
-    // its owner (write permission 0) or has moved on from the version the writer expected, or the writer's session
-    // has ended or its account is excluded. The writer is a session, or "" for the server itself, which writes over
-    // read-only objects too.
+    // Objects, read and written as ObjectWrite.h says. The writer is a session, or "" for the server itself, which
+    // writes over read-only objects too.
     std::vector<StoredObject> ReadObjects(const std::vector<ObjectId>& ids);
-    struct Written {
-        enum class Outcome { Written, ReadOnly, Moved, Ended, Excluded } outcome = Outcome::Written;
-        std::vector<std::int64_t> versions;  // when written
-        std::size_t which = 0;               // else the object that refused, and its version stored (0: none)
-        std::int64_t stored = 0;
-    };
+    using Written = server::Written;
     Written WriteObjects(const std::vector<StoredObject>& objects, const std::string& session, std::int64_t now);
     // The same, answered through `done` with the outcome or the failure: on PostgreSQL later, from the thread that
     // committed it, so that the caller needn't wait; on SQLite before it returns.
-    using WrittenLater = std::function<void(Written written, std::exception_ptr failure)>;
+    using WrittenLater = server::WrittenLater;
     void WriteObjects(std::shared_ptr<const std::vector<StoredObject>> objects, const std::string& session,
                       std::int64_t now, WrittenLater done);
     // Whether that form queues the write and returns, rather than writing before it returns.
@@ -150,9 +131,6 @@ private:
     std::unique_ptr<Database> database;
     std::unique_ptr<class GroupWrites> groupWrites;  // on PostgreSQL
 };
-
-// Whether an exclusion record's value says "True", in any letter case and with blanks around it.
-bool SaysExcluded(const std::string& record);
 
 // The bucket of a score in the kept counts: one per thousand, rounded down; and its lowest and highest scores.
 std::int64_t Bucket(std::int64_t score);

@@ -11,6 +11,7 @@
 #include "Config.h"
 #include "Front.h"
 #include "Home.h"
+#include "Log.h"
 #include "Passwords.h"
 #include "Store.h"
 
@@ -58,6 +59,11 @@ int Run(int argc, char** argv) {
         config.certificate = home.certificate;
         config.privateKey = home.privateKey;
     }
+    std::vector<std::filesystem::path> keys = {home.folder / "server-key", home.folder / "signing-key"};
+    if (!config.plainHttp) keys.push_back(config.privateKey);
+    for (const std::filesystem::path& open : OpenToOthers(keys))
+        Log("orvak-server: warning: " + open.string()
+            + " is open to others than its owner, who can read or change the key: chmod 600 it");
 
     // Blocked here, so that the signal thread alone takes them.
     sigset_t stopping;
@@ -69,8 +75,7 @@ int Run(int argc, char** argv) {
     Store store(database.empty() ? OpenSqlite((home.folder / "orvak.db").string()) : OpenPostgres(database));
     Passwords passwords(config.limits.hashing);
     Api api(config, store, passwords);
-    Front front(config, api, store, config.plainHttp ? "" : config.certificate,
-                config.plainHttp ? "" : config.privateKey);
+    Front front(config, api, config.plainHttp ? "" : config.certificate, config.plainHttp ? "" : config.privateKey);
     int port = front.Bind();
 
     std::printf("Serving %s on %s:%d, with the schema at %d. For the game's settings.ini:\n\n",

@@ -245,6 +245,144 @@ TEST(Front, TheLogKeepsEveryLineWholeWhenThreadsWriteAtOnce) {
     EXPECT_EQ(lines, threads * each);
 }
 
+// A request as a client sends it over a raw connection: a POST of a JSON body with the given header lines.
+std::string Post(std::string_view path, const std::string& lines, const std::string& body) {
+    return "POST " + std::string(path) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + lines
+           + "Content-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+const std::string probe = "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+const std::string stamp = R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z 127\.0\.0\.1 )";
+const std::string figures = R"( \d+\.\d ms \d+ bytes\n)";
+
+// A row of the request table names the function that serves it, or it doesn't compile.
+static_assert(!std::is_constructible_v<Api::Kind, std::string_view, Api::Access>);
+static_assert(!std::is_constructible_v<Api::Kind, std::string_view, Api::Access, std::nullptr_t>);
+
+class KeptConnection : public OnBoth {};
+
+// A load balancer keeps its probe's connection open between probes, and a client its own between requests: each
+// request on it is served, answered and logged as itself, whatever came before it.
+TEST_P(KeptConnection, ServesEachRequestAsItsOwn) {
+    Running server(GetParam());
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    int fd = RawConnection(server.Port());
+    ASSERT_GE(fd, 0);
+    auto exchange = [fd](const std::string& request) {
+        SendText(fd, request);
+        return ReadAnswer(fd, 5s);
+    };
+    const std::string key = std::string(wire::KeyHeader) + ": " + server.key + "\r\n";
+    std::string made = exchange(
+        Post(wire::CreateAccount, key, R"({"email":"p@example.org","password":"long enough now","displayName":"P"})"));
+    ASSERT_TRUE(made.starts_with("HTTP/1.1 200")) << made;
+    const json account = json::parse(BodyOf(made));
+    std::string health = exchange(probe);
+    EXPECT_TRUE(health.starts_with("HTTP/1.1 200")) << "after an account's creation: " << health;
+    EXPECT_EQ(BodyOf(health), "ok\n");
+
+    const std::string session = key + "Authorization: Bearer " + account["token"].get<std::string>() + "\r\n";
+    EXPECT_TRUE(exchange(Post(wire::WriteObjects, session, Pair("first").dump())).starts_with("HTTP/1.1 200"));
+    // A probe that carries a write, its headers and its body, is a probe: the body is never served.
+    std::string carrying =
+        exchange("GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n" + session + "Content-Length: "
+                 + std::to_string(Pair("second").dump().size()) + "\r\n\r\n" + Pair("second").dump());
+    EXPECT_TRUE(carrying.starts_with("HTTP/1.1 200")) << carrying;
+    EXPECT_EQ(BodyOf(carrying), "ok\n");
+    EXPECT_TRUE(exchange(probe).starts_with("HTTP/1.1 200")) << "the connection is still kept";
+    close(fd);
+
+    Client client = server.Connect();
+    auto [read, objects] =
+        client.Post(wire::ReadObjects,
+                    {{"objects", {{{"collection", "saves"}, {"key", "save_now"}, {"owner", account["userId"]}}}}},
+                    account["token"]);
+    ASSERT_EQ(read, 200);
+    ASSERT_EQ(objects["objects"].size(), 1u);
+    EXPECT_EQ(objects["objects"][0]["value"], "first") << "the probe stored its body";
+    std::this_thread::sleep_for(100ms);
+    std::string log = server.Log();
+    std::regex probed(stamp + R"(GET /health 200 \d+\.\d ms 3 bytes\n)");
+    EXPECT_EQ(std::distance(std::sregex_iterator(log.begin(), log.end(), probed), std::sregex_iterator()), 3) << log;
+}
+
+// A request refused before its body is read (too large, a header too large, no HTTP) is logged by its own method and
+// path, as far as they were read, and by "-" where they weren't: never by the request before it on the connection.
+TEST_P(KeptConnection, ARequestRefusedEarlyIsLoggedAsItself) {
+    Running server(GetParam());
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    struct Case {
+        std::string request, logged;
+    };
+    const Case cases[] = {
+        {"POST /v1/objects/write HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 4194305\r\n\r\n",
+         "POST /v1/objects/write 413"},
+        {"POST /v1/users HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Long: " + std::string(20000, 'a') + "\r\n\r\n", "- - 431"},
+        {"\x01\x02 / HTTP/1.1\r\n\r\n", "- - 400"},
+    };
+    for (const Case& c : cases) {
+        int fd = RawConnection(server.Port());
+        ASSERT_GE(fd, 0);
+        SendText(fd, probe);
+        EXPECT_TRUE(ReadAnswer(fd, 5s).starts_with("HTTP/1.1 200"));
+        SendText(fd, c.request);
+        ReadUntilClosed(fd, 3s);
+        close(fd);
+    }
+    std::this_thread::sleep_for(100ms);
+    std::string log = server.Log();
+    for (const Case& c : cases)
+        EXPECT_TRUE(std::regex_search(log, std::regex(stamp + c.logged + figures))) << c.logged << "\n" << log;
+    EXPECT_EQ(log.find("GET /health 4"), std::string::npos) << log;
+}
+
+// A body's end is told by its Content-Length, or by a lone "chunked": a request framed any other way could be read
+// otherwise by a proxy in front of the server, and is refused unread.
+TEST_P(KeptConnection, ABodyFramedAnyOtherWayIsRefused) {
+    Running server(GetParam());
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    Client client = server.Connect();
+    auto [made, account] = client.Post(
+        wire::CreateAccount, {{"email", "p@example.org"}, {"password", "long enough now"}, {"displayName", "P"}});
+    ASSERT_EQ(made, 200);
+    const std::string write = Pair("framed").dump();
+    char size[32];
+    std::snprintf(size, sizeof size, "%zx", write.size());
+    const std::string chunked = std::string(size) + "\r\n" + write + "\r\n0\r\n\r\n";
+    const std::string head = "POST /v1/objects/write HTTP/1.1\r\nHost: 127.0.0.1\r\n" + std::string(wire::KeyHeader)
+                             + ": " + server.key + "\r\nAuthorization: Bearer " + account["token"].get<std::string>()
+                             + "\r\n";
+    struct Case {
+        std::string framing, status;
+    };
+    const Case cases[] = {
+        {"Transfer-Encoding: chunked, identity\r\n", "HTTP/1.1 400"},
+        {"Transfer-Encoding: xchunked\r\n", "HTTP/1.1 400"},
+        {"Transfer-Encoding: identity\r\n", "HTTP/1.1 400"},
+        {"Transfer-Encoding: identity\r\n chunked\r\n", "HTTP/1.1 400"},
+        {"Transfer-Encoding:\r\n chunked\r\n", "HTTP/1.1 400"},
+        {"Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n", "HTTP/1.1 400"},
+        {"Transfer-Encoding: chunked\r\nContent-Length: " + std::to_string(chunked.size()) + "\r\n", "HTTP/1.1 400"},
+        {"Transfer-Encoding: Chunked\r\n", "HTTP/1.1 200"},
+    };
+    for (const Case& c : cases) {
+        int fd = RawConnection(server.Port());
+        ASSERT_GE(fd, 0);
+        SendText(fd, head + c.framing + "\r\n" + chunked);
+        std::string answer = ReadAnswer(fd, 5s);
+        close(fd);
+        EXPECT_TRUE(answer.starts_with(c.status)) << c.framing << answer.substr(0, 60);
+    }
+    auto [read, objects] =
+        client.Post(wire::ReadObjects,
+                    {{"objects", {{{"collection", "saves"}, {"key", "save_now"}, {"owner", account["userId"]}}}}},
+                    account["token"]);
+    ASSERT_EQ(read, 200);
+    EXPECT_EQ(objects["objects"].size(), 1u) << "the lone chunked body was stored";
+}
+
+INSTANTIATE_TEST_SUITE_P(, KeptConnection, testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
+
 // TLS as servers are told to speak it today: 1.2 and 1.3 alone, only AEAD ciphers with forward secrecy, the server
 // choosing.
 TEST(Front, SpeaksTlsTwelveAndThirteenWithAeadCiphersOnlyInItsOwnOrder) {

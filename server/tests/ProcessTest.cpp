@@ -103,13 +103,21 @@ TEST(Program, RefusesAPortThatAnotherProgramHolds) {
                   200);
 }
 
-// A key file cut short (an empty one above all) would sign tokens that anyone can make: the server won't start on it.
-TEST(Program, RefusesAKeyFileShorterThanItsKey) {
+// A key file cut short (an empty one above all), or one of a character or a few over and over, would sign tokens that
+// anyone can make: the server won't start on it.
+TEST(Program, RefusesAKeyFileShortOrGuessable) {
     struct Case {
         const char* file;
         std::string text;
     };
-    const Case cases[] = {{"server-key", ""}, {"signing-key", ""}, {"signing-key", std::string(63, 'a') + "\n"}};
+    std::string pairs;
+    for (int i = 0; i < 16; ++i) pairs += "ab";
+    const Case cases[] = {{"server-key", ""},
+                          {"signing-key", ""},
+                          {"signing-key", std::string(63, 'a') + "\n"},
+                          {"signing-key", std::string(64, ' ')},
+                          {"signing-key", std::string(64, '\0')},
+                          {"server-key", pairs}};
     for (const Case& c : cases) {
         fs::path folder = TemporaryFolder();
         OpenHome(folder / "data", false);
@@ -123,6 +131,56 @@ TEST(Program, RefusesAKeyFileShorterThanItsKey) {
         EXPECT_NE(ReadFile(folder / "log").find((folder / "data" / c.file).string()), std::string::npos)
             << ReadFile(folder / "log");
     }
+}
+
+// A setting that the server doesn't know, or a number out of its range, stops the start and is named: a typo would
+// leave a limit at its default without a word, and a limit of 0 would refuse every request.
+TEST(Program, RefusesAnUnknownSettingOrANumberOutOfItsRangeByName) {
+    struct Case {
+        json config;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{{"limits", {{"bodyByte", 1000}}}}, "unknown setting limits.bodyByte"},
+        {{{"limit", json::object()}}, "unknown setting limit"},
+        {{{"limits", {{"workers", 0}}}}, "limits.workers is 0, where it is a whole number from 1 to 4096"},
+        {{{"limits", {{"connections", -5}}}}, "limits.connections is -5"},
+        {{{"limits", {{"connectionsPerAddress", 1.5}}}}, "limits.connectionsPerAddress is 1.5"},
+        {{{"limits", {{"bodyBytes", "4 MiB"}}}}, "limits.bodyBytes is \"4 MiB\""},
+        {{{"limits", 64}}, "limits is an object of numbers"},
+        {{{"port", 70000}}, "port is 70000"},
+        {{{"boards", "cash"}}, "boards has the wrong type"},
+    };
+    for (const Case& c : cases) {
+        fs::path folder = TemporaryFolder();
+        json config = c.config;
+        if (!config.contains("port")) config["port"] = 0;
+        std::ofstream(folder / "config.json") << config.dump();
+        Instance server(
+            {"--config", (folder / "config.json").string(), "--data", (folder / "data").string(), "--plain-http"},
+            folder / "log");
+        EXPECT_EQ(server.Port(), 0) << c.says;
+        EXPECT_EQ(server.Wait(), 1) << c.says;
+        EXPECT_NE(ReadFile(folder / "log").find((folder / "config.json").string() + ": " + c.says), std::string::npos)
+            << ReadFile(folder / "log");
+    }
+}
+
+// A key file that others may read is no longer the server's secret alone: the start names it in a warning.
+TEST(Program, NamesAKeyFileThatOthersMayReadInAWarningAtStart) {
+    fs::path folder = TemporaryFolder();
+    OpenHome(folder / "data", false);
+    fs::permissions(folder / "data" / "signing-key", fs::perms::group_read | fs::perms::others_read,
+                    fs::perm_options::add);
+    std::ofstream(folder / "config.json") << json{{"port", 0}};
+    Instance server(
+        {"--config", (folder / "config.json").string(), "--data", (folder / "data").string(), "--plain-http"},
+        folder / "log");
+    ASSERT_NE(server.Port(), 0) << ReadFile(folder / "log");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::string log = ReadFile(folder / "log");
+    EXPECT_NE(log.find("warning: " + (folder / "data" / "signing-key").string()), std::string::npos) << log;
+    EXPECT_EQ(log.find((folder / "data" / "server-key").string()), std::string::npos) << log;
 }
 
 // A test run that aborts leaves no server listening: the server goes with the process that started it.
@@ -190,7 +248,8 @@ class Killed : public OnBoth {};
 
 // Killed at random moments of a stream of pair writes, a restarted server reads back every acknowledged pair whole.
 // Every fourth time it is asked to stop instead: it ends at once, and answers the write it has read before it does, so
-// that what it stored is exactly what it acknowledged.
+// that what it stored in that run is exactly what it acknowledged. A kill before may have left a write stored and
+// unanswered, which is what a stop that stored nothing leaves too.
 TEST_P(Killed, EveryAcknowledgedWriteReadsBackAfterARestart) {
     fs::path folder = TemporaryFolder();
     std::ofstream(folder / "config.json") << json{{"port", 0}};
@@ -203,7 +262,8 @@ TEST_P(Killed, EveryAcknowledgedWriteReadsBackAfterARestart) {
     std::mt19937 random(48);
     std::string token, owner;
     std::int64_t acknowledged = 0, next = 1;
-    bool stopped = false;  // asked to, the round before
+    bool stopped = false;      // asked to, the round before
+    std::int64_t atStart = 0;  // what the round before found stored at its start
     constexpr int kills = 100;
     for (int round = 0; round <= kills; ++round) {
         Instance server(arguments, folder / "log");
@@ -232,9 +292,12 @@ TEST_P(Killed, EveryAcknowledgedWriteReadsBackAfterARestart) {
             EXPECT_EQ(now, info) << "a pair is one transaction";
             ASSERT_GE(now, acknowledged) << "round " << round << " lost an acknowledged write";
             if (stopped) {
-                EXPECT_EQ(now, acknowledged) << "round " << round << ": a write stored, unanswered at a stop";
+                EXPECT_EQ(now, std::max(acknowledged, atStart))
+                    << "round " << round << ": a write stored, unanswered at a stop (" << atStart
+                    << " was stored before it)";
             }
             ASSERT_LT(now, next) << "a write that was never sent";
+            atStart = now;
         }
         if (round == kills) break;
         std::thread writer([&] {

@@ -144,6 +144,34 @@ inline std::string ReadUntilClosed(int fd, std::chrono::milliseconds wait, bool*
     }
 }
 
+// One answer on a kept connection: its header and as much body as its Content-Length says, or what came before the
+// connection closed or `wait` passed.
+inline std::string ReadAnswer(int fd, std::chrono::milliseconds wait) {
+    std::string got;
+    auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        std::size_t end = got.find("\r\n\r\n");
+        if (end != std::string::npos) {
+            std::size_t length = got.find("Content-Length: ");
+            std::size_t body = length < end ? std::stoul(got.substr(length + 16)) : 0;
+            if (got.size() >= end + 4 + body) return got;
+        }
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd ready{.fd = fd, .events = POLLIN};
+        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return got;
+        char buffer[4096];
+        ssize_t n = recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0) return got;
+        got.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+// The body of an answer as ReadAnswer gives it.
+inline std::string BodyOf(const std::string& answer) {
+    std::size_t end = answer.find("\r\n\r\n");
+    return end == std::string::npos ? "" : answer.substr(end + 4);
+}
+
 // As many files as the system lets this process have, for tests that hold thousands of connections.
 inline void RaiseFileLimit() {
     rlimit files{};

@@ -57,7 +57,7 @@ std::string Converter::NumberToString(BD value, NumberStyle style) const {
 
 std::string Converter::NumberToString(double value, NumberStyle style) const {
     if (!std::isfinite(value)) return GeneralText(value);
-    if (value >= PastTheSuffixes || WantsScientific(value) || (style.Scientific && value >= SciThreshold)) {
+    if (value >= PastTheSuffixes || WantsScientific(value)) {
         const int exponent = ExponentOf(value);
         return ScientificText(value / PowerOf10(exponent), exponent, style.AlwaysDec ? 3 : 2);
     }

@@ -18,9 +18,6 @@ struct NumberStyle {
     bool NoComma = false;
     // Keeps the decimals from 100,000 up, and gives the scientific form a third.
     bool AlwaysDec = false;
-    // The scientific form from 100,000 up, whatever the player chose: for a list whose last rows run past the
-    // suffixes, so that all its rows read alike.
-    bool Scientific = false;
 };
 
 inline constexpr NumberStyle TwoDecimals{.DecimalPlaces = 2};

@@ -101,13 +101,9 @@ void Corvus::CorvCommonUpgBatcher() {
 void Corvus::CorvusMainTextBatcher() {
     if (!CorvusMainIsOpen()) return;
     const Converter& numbers = mm.Numbers;
-    const auto level = [&](int value) { return fmt::format("Level {}", numbers.NumberToString(value)); };
-    widgets.Lines[1].Row.Level->SetText(level(static_cast<int>(mm.ExtractionOps)));
-    widgets.Lines[2].Row.Level->SetText(level(mm.RadarLevel));
-    widgets.Lines[3].Row.Level->SetText(level(mm.BeaconLevel));
-    widgets.Lines[1].Row.Value->SetText(numbers.NumberToString(ExtractionsPerOp(), TwoDecimals) + " an operation");
-    widgets.Lines[2].Row.Value->SetText("x" + numbers.NumberToString(RadarBonusBase(), TwoDecimals) + " a level");
-    widgets.Lines[3].Row.Value->SetText("x" + numbers.NumberToString(BeaconBonusBase(), TwoDecimals) + " a level");
+    widgets.Lines[1].Row.Level->SetText(numbers.NumberToString(mm.ExtractionOps, {.DecimalPlaces = 0}));
+    widgets.Lines[2].Row.Level->SetText(numbers.NumberToString(mm.RadarLevel));
+    widgets.Lines[3].Row.Level->SetText(numbers.NumberToString(mm.BeaconLevel));
     for (const int line : {1, 2, 3})
         widgets.Lines[line].Row.Progress->SetFill(FillLevelBar(line == 1   ? static_cast<int>(mm.ExtractionOps)
                                                                : line == 2 ? mm.RadarLevel

@@ -30,7 +30,8 @@ constexpr std::string_view MapNotes[] = {
 View Line(std::string name, std::string_view title, Particle pays, CorvusLineWidgets& widgets) {
     const Motif& currency = theme::Particles[IndexOf(pays)];
     const View row = UpgradeRow(std::move(name), title, theme::Corvus, currency, widgets.Row);
-    widgets.Row.Level->Parent()->Add(Small().Ink(theme::Good).Named("gain").Bind(widgets.Gain));
+    // Its figure is what the bulk amount brings.
+    widgets.Gain = widgets.Row.Value;
     return SharingHeight(row);
 }
 

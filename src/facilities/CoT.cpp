@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "automation/Automation.h"
 #include "core/BuyMax.h"
 #include "core/Factors.h"
@@ -61,7 +59,7 @@ void CoT::Start() {
                        .Price = [this, particle](int count) { return COT_SOL(particle, count); },
                        .Buy = [this, particle](int count) { CoTSolution(particle, count); },
                        .BuyMax = [this, particle] { InvestMax(particle); },
-                       .PriceStyle = {.DecimalPlaces = 2, .Scientific = true},
+                       .PriceStyle = TwoDecimals,
                        .Automated = AutoPress{.Row = AutoRow::CoT,
                                               .When =
                                                   [this, particle] {
@@ -265,16 +263,14 @@ void CoT::CoTMainTextBatcher() {
         widgets.Bonuses[raised].Bonus->SetText("+" + numbers.NumberToString(OutputBonus(particle), TwoDecimalsIfNeeded)
                                                + "%");
         widgets.Bonuses[raised].PerSolution->SetText(
-            numbers.NumberToString(BonusPerLevel(particle), TwoDecimalsIfNeeded) + "% a Solution");
+            numbers.NumberToString(BonusPerLevel(particle), TwoDecimalsIfNeeded) + "%");
     }
     if (mm.ICLVL[4] > 0)
         widgets.GPointBonus->SetText("+" + numbers.NumberToString(mm.TT->ICBonus(2, 2).ToDouble(), TwoDecimals) + "%");
     if (mm.Perk_P[7]) widgets.DataCubeBonus->SetText("+" + numbers.NumberToString(CoTBonusToDC(), TwoDecimals) + "%");
     for (const Particle particle : CityInvestments) {
         if (!Shown(particle) && particle != Particle::Fenix) continue;
-        const UpgradeWidgets& row = widgets.Lines[particle].Row;
-        row.Level->SetText(fmt::format("{} invested", numbers.NumberToString(Line(particle).LevelOf(mm))));
-        row.Value->SetText(numbers.NumberToString(mm.Sol_GainedWith[particle].ThisSR, {.DecimalPlaces = 0}));
+        widgets.Lines[particle].Row.Level->SetText(numbers.NumberToString(Line(particle).LevelOf(mm)));
     }
 }
 

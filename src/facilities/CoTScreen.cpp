@@ -18,9 +18,9 @@ View Investment(Particle particle, InvestmentWidgets& widgets) {
     const Motif& currency = theme::Particles[IndexOf(particle)];
     const std::string name = fmt::format("{}-solutions", NodeName(ParticleName[particle]));
     const std::string title = fmt::format("Invest {}", ParticleName[particle]);
-    // Paid in a particle, it wears that particle's colours.
+    // Paid in a particle, it wears that particle's colours. Its figure is what the bulk amount invested brings.
     const View row = UpgradeRow(name, title, currency, currency, widgets.Row);
-    widgets.Row.Level->Parent()->Add(Small().Ink(theme::Good).Named("gain").Bind(widgets.Gain));
+    widgets.Gain = widgets.Row.Value;
     return SharingHeight(row).Bind(widgets.Box);
 }
 

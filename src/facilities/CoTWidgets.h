@@ -18,8 +18,8 @@ inline constexpr Particle CityInvestments[] = {Particle::Epsilon, Particle::Feni
 
 struct InvestmentWidgets {
     Node* Box = nullptr;    // Alpha to Delta with their perks, Fenix once it is unlocked
-    UpgradeWidgets Row;     // the Solutions it brought, the investments made, the price of the bulk amount
-    Label* Gain = nullptr;  // the Solutions of the bulk amount
+    UpgradeWidgets Row;     // the investments made and the price of the bulk amount
+    Label* Gain = nullptr;  // the Solutions of the bulk amount: the row's figure
     Node* Chip = nullptr;   // the particle held
     Label* Amount = nullptr;
 };

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include <fmt/format.h>
-
 #include "automation/Automation.h"
 #include "automation/HoldToBuy.h"
 #include "core/BuyMax.h"
@@ -114,8 +112,7 @@ void Egetuarium::Start() {
              .Price = [this, particle](int count) { return EGE_ART(particle, count); },
              .Buy = [this, particle](int count) { BuyArtifacts(particle, count); },
              .BuyMax = [this, particle] { BuyMaxArtifacts(particle); },
-             // The four lines' and the trades' prices lie far apart: they read alike in one notation.
-             .PriceStyle = {.DecIfNeeded = 2, .Scientific = true},
+             .PriceStyle = TwoDecimalsIfNeeded,
              .Automated = AutoPress{.Row = AutoRow::Ege,
                                     .When = [this, particle] { return mm.Art_Sit[particle] && Shown(particle); },
                                     .Place = place++},
@@ -426,15 +423,10 @@ void Egetuarium::EgeMainTextBatcher() {
     const Converter& numbers = mm.Numbers;
     for (const Particle particle : ArtifactLineParticles) {
         if (!Shown(particle)) continue;
-        const UpgradeWidgets& row = widgets.Lines[particle].Row;
-        row.Level->SetText(fmt::format("Level {}", numbers.NumberToString(Line(particle).LevelOf(mm))));
-        row.Value->SetText(numbers.NumberToString(mm.Art_GainedWith[particle].ThisSR, {.DecimalPlaces = 0}));
+        widgets.Lines[particle].Row.Level->SetText(numbers.NumberToString(Line(particle).LevelOf(mm)));
     }
-    const auto trades = [&numbers](const BD& level) {
-        return fmt::format("{} trades", numbers.NumberToString(level, {.DecimalPlaces = 0}));
-    };
-    widgets.Trades[0].Row.Level->SetText(trades(mm.EgeAPTradesLevel));
-    widgets.Trades[1].Row.Level->SetText(trades(mm.EgeDCTradesLevel));
+    widgets.Trades[0].Row.Level->SetText(numbers.NumberToString(mm.EgeAPTradesLevel, {.DecimalPlaces = 0}));
+    widgets.Trades[1].Row.Level->SetText(numbers.NumberToString(mm.EgeDCTradesLevel, {.DecimalPlaces = 0}));
     widgets.Trades[0].Row.Value->SetText("+" + numbers.NumberToString(APBonus(), TwoDecimalsIfNeeded) + "%");
     widgets.Trades[1].Row.Value->SetText("+" + numbers.NumberToString(DCBonus(), TwoDecimalsIfNeeded) + "%");
     widgets.Artifacts->SetText(numbers.NumberToString(mm.Art_Amt, TwoDecimals));
@@ -450,8 +442,7 @@ void Egetuarium::SetAllEgeBulkBuyTexts(bool all) {
     for (const Trade trade : {Trade::AP, Trade::DC}) {
         const TradeWidgets& row = widgets.Trades[static_cast<int>(trade)];
         row.Gain->SetText("+" + numbers.NumberToString(PerTrade(trade) * count, TwoDecimalsIfNeeded) + "%");
-        row.Row.Buy->SetCaption(
-            numbers.NumberToString(EGE_TRADE(trade, count), {.DecIfNeeded = 2, .Scientific = true}));
+        row.Row.Buy->SetCaption(numbers.NumberToString(EGE_TRADE(trade, count), TwoDecimalsIfNeeded));
     }
     mm.Lines->Refresh(Tints::Facilities);
     mm.BR->SetColoredButtons(Tints::Facilities);

@@ -24,9 +24,9 @@ View ArtifactLine(Particle particle, ArtifactLineWidgets& widgets) {
     const Motif& currency = theme::Particles[IndexOf(particle)];
     const std::string name = fmt::format("{}-artifacts", NodeName(ParticleName[particle]));
     const std::string title = fmt::format("{} artifacts", ParticleName[particle]);
-    // Paid in a particle, it wears that particle's colours.
+    // Paid in a particle, it wears that particle's colours. Its figure is what the bulk amount of levels brings.
     const View row = UpgradeRow(name, title, currency, currency, widgets.Row);
-    widgets.Row.Level->Parent()->Add(Small().Ink(theme::Good).Named("gain").Bind(widgets.Gain));
+    widgets.Gain = widgets.Row.Value;
     return SharingHeight(row).Bind(widgets.Box);
 }
 

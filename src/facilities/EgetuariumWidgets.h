@@ -18,8 +18,8 @@ inline constexpr Particle ArtifactLineParticles[] = {Particle::Alpha, Particle::
 
 struct ArtifactLineWidgets {
     Node* Box = nullptr;    // Ceti's once Ceti is unlocked, Delta's with perk L1 too
-    UpgradeWidgets Row;     // artifacts a level, the levels bought, and the price of the bulk amount
-    Label* Gain = nullptr;  // what the bulk amount adds
+    UpgradeWidgets Row;     // the levels bought, and the price of the bulk amount
+    Label* Gain = nullptr;  // what the bulk amount adds: the row's figure
     Node* Chip = nullptr;   // the particle held, in the header
     Label* Amount = nullptr;
 };

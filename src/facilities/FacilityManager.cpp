@@ -37,8 +37,7 @@ void FacilityManager::Start() {
                        .BuyMax = kind.BuysMax ? std::function<void()>([this, line] { BuyMax(line); }) : nullptr,
                        .RepeatsBulk = !kind.BuysMax,
                        .BuysOnPress = !kind.BuysMax,
-                       // The three lines' prices lie far apart, and past the suffixes late in a run: they read alike.
-                       .PriceStyle = {.DecimalPlaces = 2, .Scientific = true},
+                       .PriceStyle = TwoDecimals,
                        .Automated = AutoPress{.Row = kind.PressedBy,
                                               .When = [this, when = kind.Switches[line]] { return when(mm); }}});
         if (parts.Cover) mm.UMU->AddCover(*parts.Cover, Tints::Facilities);
@@ -135,7 +134,7 @@ void FacilityManager::SetAllBulkBuyTexts(bool all) {
     for (int line = 1; line <= 3; ++line) {
         const FacilityLineWidgets& row = widgets.Lines[line];
         row.Row.Value->SetText(texts.Values[line]);
-        row.Row.Level->SetText(fmt::format("Level {}", mm.Numbers.NumberToString(mm.*lines[line].Level)));
+        row.Row.Level->SetText(mm.Numbers.NumberToString(mm.*lines[line].Level));
         row.Gain->SetText(texts.Gains[line]);
     }
     mm.Lines->Refresh(Tints::Facilities);

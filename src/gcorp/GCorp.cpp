@@ -249,7 +249,7 @@ void GCorp::Start() {
              .Owned = [this, line] { return IsMaxed(mm, line); },
              .Buy = [this, line](int count) { Upgrade(line, count); },
              .BuyMax = [this, line] { BuyMax(line); },
-             .PriceStyle = {.DecimalPlaces = 2, .Scientific = true},
+             .PriceStyle = TwoDecimals,
              .Automated =
                  AutoPress{.Row = AutoRow::GCorp, .When = [this, line] { return mm.GCorp_Sit[line]; }, .Place = line},
              .Pair = theme::ConversionTints});

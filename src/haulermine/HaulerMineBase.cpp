@@ -194,7 +194,7 @@ void HaulerMineBase::StartHaulerMineTimer() {
 }
 
 void HaulerMineBase::SetHaulerMineResetButton(bool activeState) {
-    widgets.resetHaulerMineButton->SetInteractable(activeState);
+    widgets.resetHaulerMineButton->SetActive(activeState);
     CheckRequirementForAll();
 }
 

@@ -41,7 +41,7 @@ void PlayerManager::OpenPlayerMenuBatcher() {
 void PlayerManager::PMTextUpdater() {
     if (!mm.MN->IsOpen(Menu::Player)) return;
     const PlayerMenuWidgets& menu = widgets.PlayerMenu;
-    menu.PlayerLevelText->SetText("Level " + mm.Numbers.NumberToString(mm.PlayerLevel));
+    menu.PlayerLevelText->SetText(mm.Numbers.NumberToString(mm.PlayerLevel));
     menu.CurrentLPText->SetText(mm.Numbers.NumberToString(LevelPointsUnspent()));
     menu.CurrentCrystalsText->SetText(mm.Numbers.NumberToString(mm.Premium));
     menu.CurrentTokensText->SetText(mm.Numbers.NumberToString(mm.Tokens, TwoDecimalsIfNeeded));

@@ -16,8 +16,9 @@ View Identity(PlayerMenuWidgets& widgets) {
     const View portrait = Badge({Accent, "person"}, theme::HeroIcon);
     widgets.GenderIcon = &IconIn(portrait);
     const View swap = Icon("sync", theme::IconInk, theme::SmallIcon).AlignX(Align::End).AlignY(Align::End);
-    const View words = Column(
-        {Value().Named("text").Plain().Bind(widgets.NameText), Quiet().Named("level").Bind(widgets.PlayerLevelText)});
+    const View words =
+        Column({Value().Named("text").Plain().Bind(widgets.NameText),
+                Row({Quiet("Level"), Quiet().Named("level").Bind(widgets.PlayerLevelText)}).Gap(theme::SmallGap / 2)});
     return Row({Tappable("gender", {.Corner = theme::Round}, {portrait, swap.Floating()}).Bind(widgets.Gender),
                 AsRowCard(Tappable("name", CardSurface(), {words.Grow(), Icon("edit", Accent).Bind(widgets.NameHint)}))
                     .Grow()

@@ -88,10 +88,15 @@ void PerksSingularity::OpenSingularityTreeBatcher() {
     CloseAllTooltips();
 }
 
+// A hold on a perk ends with the tree, and the Singularity menu under it shows at once what was bought: its texts, the
+// dot and the doors' locks.
 void PerksSingularity::ClosedTree() {
     PerkTreeIsOpen = false;
+    mm.MBC->StopMaxBuy();
+    mm.Sing->ETAFunction();
     CloseAllTooltips();
     SetPerkTreeNotification();
+    mm.Sing->CheckNavigationButtonAccess();
 }
 
 void PerksSingularity::RefreshTree() {
@@ -273,8 +278,9 @@ void PerksSingularity::SpendYourChargeBeforeRefunding() {
     widgets.SpendFirst->SetActive(mm.ChargedPrisms >= 1);
 }
 
+// The Singularity's help comes up over the tree, which stays as it is beneath.
 void PerksSingularity::OpenPerkFAQs() {
-    mm.MN->Open(Menu::SingularityFAQ);
+    mm.MN->OpenAlone(Menu::SingularityFAQ);
 }
 
 void PerksSingularity::SetPerkTreeNotification() {

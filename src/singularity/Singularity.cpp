@@ -270,8 +270,10 @@ void Singularity::ShowPostEventScreen(int prisms, BD cubes) {
     widgets.PostSCText->SetText("+" + mm.Numbers.NumberToString(cubes, TwoDecimals));
 }
 
+// The tree comes up over the event's screen alone: the Singularity menu stays shut, so the event is still in progress
+// when the tree closes, and continue begins the new universe.
 void Singularity::OpenPerkTreePost() {
-    mm.MN->Open(Menu::PerkTree);
+    mm.MN->OpenAlone(Menu::PerkTree);
 }
 
 // The menu.

@@ -73,10 +73,22 @@ void MenuNavigator::OpenOverPlayerMenu(Menu menu) {
     Open(menu);
 }
 
+void MenuNavigator::OpenAlone(Menu menu) {
+    assert(RowOf(menu).Opening == Inside);
+    if (IsOpen(menu)) return;
+    open[menu] = openedAlone[menu] = true;
+    if (const auto owner = owners.find(menu); owner != owners.end()) {
+        owner->second.Opened();
+        owner->second.Widgets.Panel->Show();
+    }
+    ShowNotBuilt();
+}
+
 void MenuNavigator::Close(Menu menu) {
     if (!IsOpen(menu)) return;
+    const bool alone = openedAlone[menu];
     Dismiss(menu);
-    if (const std::optional<Menu> next = RowOf(menu).ReturnsTo; next && !mm.SR_inProgress) Open(*next);
+    if (const std::optional<Menu> next = RowOf(menu).ReturnsTo; next && !alone && !mm.SR_inProgress) Open(*next);
 }
 
 void MenuNavigator::Dismiss(Menu menu) {
@@ -84,7 +96,7 @@ void MenuNavigator::Dismiss(Menu menu) {
     for (const MenuRow& row : MenuRows()) {
         if (row.Parent == menu) Dismiss(row.Id);
     }
-    open[menu] = false;
+    open[menu] = openedAlone[menu] = false;
     if (TakesOverScreen(menu)) CloseAnUpgradeMenuCanvasSetter();
     if (RowOf(menu).Renders && !aMiscRendMenuIsOpen()) mm.RM->MainParticleVFX_On();
 

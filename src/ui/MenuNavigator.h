@@ -61,6 +61,10 @@ public:
     // One of the player menu's own menus, with the player menu brought up under it. Opened alone, such a menu
     // covers whatever was open, and Back leads out of it; over the player menu, Back leads there.
     void OpenOverPlayerMenu(Menu menu);
+    // A menu that lies inside another, brought up on its own over whatever is on screen, with only its owner's own
+    // opening, and closing it leads back there: the screen after a Singularity Event shows the perk tree so, and the
+    // tree its help.
+    void OpenAlone(Menu menu);
     void Close(Menu menu);  // as by its close button
     void CloseAllUpgradesMenus(bool toMainScreen, bool skipPlayerMenu);
     void CheckEverything();
@@ -108,6 +112,7 @@ private:
     std::vector<Node*> hiddenOnLoad;
     std::vector<Signpost> signposts;
     Numbered<bool, Menu::ParticleSelection, Menu::Player> open;
+    Numbered<bool, Menu::ParticleSelection, Menu::Player> openedAlone;  // closing it leads back to what it lay over
     std::optional<float> menuWidth;
     bool RendMenuPreOpen = false;  // a menu with effects of its own is about to open
 };

@@ -20,7 +20,8 @@ struct UnlockRow {
     bool GameState::*Flag;
     bool GameState::*AllTimeFlag = nullptr;
     Particle PaysWith = Alpha;
-    int FreeFromLevel = 0;  // with this, it has no price
+    int FreeFromLevel = 0;      // with this, it has no price
+    bool AgainOnceSet = false;  // given again below its level once its flag is set, which sets both flags anew
     void (*Then)(MM&) = nullptr;
 };
 
@@ -57,7 +58,10 @@ constexpr PerUnlock<UnlockRow> Rows{{
     {.Flag = &MM::TiberiusP, .AllTimeFlag = &MM::TiberiusPAT, .PaysWith = Ixion},
     {.Flag = &MM::OuroborosP, .AllTimeFlag = &MM::OuroborosPAT, .PaysWith = Juno},
     {.Flag = &MM::IUDCInfP, .PaysWith = Beta},
-    {.Flag = &MM::SingularityP, .AllTimeFlag = &MM::SingularityPAT, .FreeFromLevel = OpensAt.Singularity},
+    {.Flag = &MM::SingularityP,
+     .AllTimeFlag = &MM::SingularityPAT,
+     .FreeFromLevel = OpensAt.Singularity,
+     .AgainOnceSet = true},
 }};
 
 }  // namespace
@@ -106,7 +110,8 @@ bool UpgradeMenuUnlocker::IsUnlocked(Unlock unlock) const {
 // One that opens at a level is given once the level is reached; the others are paid for in a particle.
 Quote UpgradeMenuUnlocker::QuoteFor(Unlock unlock) const {
     const UnlockRow& row = Rows[unlock];
-    if (row.FreeFromLevel > 0) return {.Allowed = mm.PlayerLevel >= row.FreeFromLevel};
+    if (row.FreeFromLevel > 0)
+        return {.Allowed = mm.PlayerLevel >= row.FreeFromLevel || (row.AgainOnceSet && mm.*row.Flag)};
     return {.Currency = &mm.Amt[row.PaysWith], .Price = Cost(unlock)};
 }
 

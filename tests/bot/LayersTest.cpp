@@ -33,18 +33,18 @@ TEST(Layers, ALayerTakenAwayInItsVisitBeforeItsFirstUseOpensWhenItIsNextOpen) {
     MM& mm = game.mm;
 
     mm.Unlocked[Particle::Gamma] = mm.Unlocked[Particle::Juno] = true;
-    layers.Notice(mm, 1 * Day);
+    layers.Notice(mm, 1 * Day, 1 * Day);
     mm.Unlocked[Particle::Juno] = false;
-    layers.Notice(mm, 1 * Day + 1s);
+    layers.Notice(mm, 1 * Day + 1s, 1 * Day + 1s);
     mm.Unlocked[Particle::Gamma] = false;
-    layers.Notice(mm, 2 * Day);
+    layers.Notice(mm, 2 * Day, 2 * Day);
     mm.Unlocked[Particle::Gamma] = mm.Unlocked[Particle::Juno] = true;
-    layers.Notice(mm, 3 * Day);
+    layers.Notice(mm, 3 * Day, 3 * Day);
     const auto juno = layers.FirstUse("main/juno/spawn-rate/buy");
     ASSERT_TRUE(juno);
     layers.Used(*juno, 3 * Day + 10s, {1}, {2});
     mm.Unlocked[Particle::Juno] = false;
-    layers.Notice(mm, 4 * Day);
+    layers.Notice(mm, 4 * Day, 4 * Day);
     layers.Summary();
 
     const std::string text = Printed(file);
@@ -55,6 +55,25 @@ TEST(Layers, ALayerTakenAwayInItsVisitBeforeItsFirstUseOpensWhenItIsNextOpen) {
     EXPECT_THAT(text, HasSubstr("\nJuno\tJuno\t4.00\t4.00\tStones a second x2\n"));
     EXPECT_THAT(text, Not(HasSubstr("closes Gamma")));
     EXPECT_THAT(text, HasSubstr("\nGamma\tGamma\t2.00\t-\t-\n"));
+}
+
+// Opened a minute before a visit ends and taken by an event a minute into the next, hours later: the player had two
+// minutes of play to use it.
+TEST(Layers, TheTimeAwayBetweenVisitsIsNotTimeToUseALayerIn) {
+    TestGame game = TestGame::AtLevel(12);
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    Layers layers(file);
+    MM& mm = game.mm;
+
+    mm.Unlocked[Particle::Ixion] = true;
+    layers.Notice(mm, 1 * Day, 1h);
+    mm.Unlocked[Particle::Ixion] = false;
+    layers.Notice(mm, 1 * Day + 5h, 1h + 2min);
+
+    const std::string text = Printed(file);
+    std::fclose(file);
+    EXPECT_THAT(text, HasSubstr("86400\topens Ixion\n104400\tcloses Ixion\n"));
 }
 
 // A talent raises outputs of its own: its first level is weighed by whichever figure it moved most, here Gamma's Cores

@@ -191,16 +191,6 @@ TEST_F(ConverterTest, WritingLaterKeepsTheNotationOfTheAsking) {
     ExpectTexts({{plain(), "123,457"}, {lower(), "1.23e3"}, {level(), "lvl. 10.00e3"}, {unit(), "2.50 s"}});
 }
 
-// A list that runs past the suffixes asks for the scientific form whatever the player chose.
-TEST_F(ConverterTest, AListCanAskForTheScientificForm) {
-    ExpectTexts({
-        {Text(3e8, {.Scientific = true}), "3.00e8"},
-        {Text(BD(3, 92), {.Scientific = true}), "3.00e92"},
-        {Text(30'000.0, {.Scientific = true}), "30,000"},
-        {Text(3e8), "300.00m"},
-    });
-}
-
 TEST_F(ConverterTest, IntegersHaveNoDecimalsAndNoCarry) {
     ExpectTexts({
         {Text(12345, TwoDecimals), "12,345"},

@@ -325,7 +325,7 @@ TEST(CorvusSave, OperationsPastWhatAGameBuysOpenAtTheMostALevelHolds) {
         game.Tap("main/bar/upgrades/open");
         game.Tap("main/upgrades/corvus");
         ASSERT_TRUE(game.Shows("corvus"));
-        EXPECT_EQ(game.Text("corvus/extractions/level"), "Level 20,000");
+        EXPECT_EQ(game.Text("corvus/extractions/level"), "20,000");
         game.Back();
         game.Run(4min);
         for (const Particle particle : {Alpha, Helion, Juno})

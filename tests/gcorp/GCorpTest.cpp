@@ -247,7 +247,7 @@ TEST_F(Corporation, AConversionRefreshesTheOpenCompanionsAndWithME15TheCity) {
 
         mm.MN->Open(Menu::CoT);
         ASSERT_TRUE(mm.MN->IsOpen(Menu::CoT));
-        auto& gain = game.Find<Label>("city/epsilon-solutions/gain");
+        auto& gain = game.Find<Label>("city/epsilon-solutions/value");
         gain.SetText("stale");
         game.Run(Seconds(mm.GC->GpConvCounter().count() + 0.05));
         EXPECT_EQ(gain.Text() != "stale", me15 == 1) << me15;

@@ -57,6 +57,7 @@ TEST_F(HaulerMineByTaps, BoughtItFillsPaysItsLaneOpensTheNextWithAMilestoneAndSt
     EXPECT_TRUE(mine.TimerRunning());
     EXPECT_TRUE(game.Shows("hauler-mine/lane-1/lock"));
     EXPECT_FALSE(game.CanTap("hauler-mine/lane-0/claim"));
+    EXPECT_FALSE(game.Shows("hauler-mine/reset")) << "until the cycle is done";
 
     // A second before lane 0 is ready, the fixed steps carry the clock over it and the cycle ends there.
     mm.haulerMineLaneProgress = 4 * 3600 - 1;
@@ -95,7 +96,7 @@ TEST_F(HaulerMineByTaps, BoughtItFillsPaysItsLaneOpensTheNextWithAMilestoneAndSt
     game.Back();
     ASSERT_TRUE(game.Shows("hauler-mine"));
     EXPECT_FALSE(game.Shows("hauler-mine/lane-1/lock"));
-    EXPECT_FALSE(game.CanTap("hauler-mine/reset"));
+    EXPECT_FALSE(game.Shows("hauler-mine/reset"));
     game.Run(1s);
     EXPECT_GT(mm.haulerMineLaneProgress, ended);
     EXPECT_EQ(game.Text("hauler-mine/cycle-done"), "3:59:59");

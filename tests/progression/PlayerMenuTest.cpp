@@ -21,6 +21,7 @@ TEST(LevelRewards, ARewardWaitsForItsLevelIsPaidOnceAndTakesTheDotWithIt) {
         EXPECT_FALSE(game.CanTap("player/" + slot + "/claim"));
     }
     EXPECT_EQ(game.Text("player/crystals/amount"), "45");
+    EXPECT_EQ(game.Text("player/name/level"), "8") << "the bare level, beside its word";
     EXPECT_EQ(game.mm.AllTimePremiumGained, 45);
     EXPECT_EQ(game.mm.Tokens, 10.64);
     EXPECT_EQ(game.mm.AllTimeTokensGained, 10.64);

@@ -76,13 +76,16 @@ TEST_F(SingularityEvent, ByTapsItPaysPrismsAndCubesAndStartsANewUniverseAfterIts
     EXPECT_EQ(mm.Tmp_TimeofLastSEToStr.size(), std::string_view("2024-01-31 13:45:00Z").size());
     EXPECT_EQ(mm.PartMan->ACH_Chief, 0);
 
-    // Its buttons wait three seconds while the effect plays; the perks button then brings up the tree over it.
+    // Its buttons wait three seconds while the effect plays; the perks button then brings up the tree alone over it,
+    // and Back leads back to it with the event still in progress.
     EXPECT_FALSE(game.CanTap("post-singularity/continue"));
     game.Run(3.1s);
     game.Tap("post-singularity/perks");
     EXPECT_TRUE(mm.MN->IsOpen(Menu::PerkTree));
+    EXPECT_FALSE(mm.MN->IsOpen(Menu::Singularity) || game.Shows("singularity"));
     game.Back();
-    game.Back();
+    EXPECT_FALSE(mm.MN->IsOpen(Menu::PerkTree));
+    EXPECT_TRUE(mm.SE_inProgress);
     game.Tap("post-singularity/continue");
     EXPECT_FALSE(mm.SE_inProgress || mm.SR_inProgress);
     EXPECT_TRUE(game.CanTap("main/sell"));
@@ -327,6 +330,36 @@ TEST_F(SingularityEvent, TheCatchUpBoxFillsToItsCap) {
     EXPECT_EQ(game.Text("singularity/catch-up-box/catch-up"), "x3.25000");
     const auto& fill = static_cast<const Image&>(*game.Find<Node>("singularity/catch-up-box/fill").Children().front());
     EXPECT_FLOAT_EQ(fill.Fill(), 0.75f);
+}
+
+// What the tree bought shows in the menu under it as the tree closes: the prism spent opens the vault's door.
+TEST_F(SingularityEvent, ClosingTheTreeRefreshesTheDoorsUnderIt) {
+    mm.SENumber = 1;
+    mm.PItemClaimed[3] = mm.PItem[3] = true;
+    mm.ChargedPrisms = 1;
+    OpenMenu();
+    ASSERT_FALSE(game.CanTap("singularity/vortex-vault"));
+    game.Tap("singularity/perk-tree");
+    game.Tap("perks/pad/tree/R1");
+    game.Tap("perk/buy");
+    ASSERT_EQ(mm.ChargedPrisms, 0);
+    game.Back();
+    ASSERT_TRUE(game.Shows("singularity"));
+    EXPECT_TRUE(game.CanTap("singularity/vortex-vault"));
+}
+
+// The tree's help comes up over it, and Back leads back into the tree, the menu still under it.
+TEST_F(SingularityEvent, TheTreesHelpOpensOverItAlone) {
+    mm.SENumber = 1;
+    OpenMenu();
+    game.Tap("singularity/perk-tree");
+    game.Tap("perks/help");
+    EXPECT_TRUE(game.Shows("singularity-faq"));
+    EXPECT_FALSE(mm.MN->IsOpen(Menu::Settings));
+    EXPECT_TRUE(mm.MN->IsOpen(Menu::PerkTree) && mm.MN->IsOpen(Menu::Singularity));
+    game.Back();
+    EXPECT_FALSE(game.Shows("singularity-faq"));
+    EXPECT_TRUE(game.CanTap("perks/help"));
 }
 
 TEST_F(SingularityEvent, TheDoorsOpenAsTheLayerIsReached) {

@@ -223,6 +223,22 @@ TEST(Unlocks, EachIsPaidInItsOwnResource) {
     EXPECT_EQ(game.mm.GpBaseBoughtLevel, 1);
 }
 
+// Below its level the Singularity is given only to a game that already has it, which gets both its flags again.
+TEST(Unlocks, TheSingularityIsFreeFromLevelTwentyTwoOrAgainOnceItIsOpen) {
+    const struct {
+        int Level;
+        bool AlreadyOpen, Opens;
+    } cases[] = {{21, false, false}, {22, false, true}, {10, true, true}};
+    for (const auto& [level, alreadyOpen, opens] : cases) {
+        TestGame game = TestGame::AtLevel(level);
+        game.mm.SingularityP = alreadyOpen;
+        game.mm.SingularityPAT = false;
+        game.mm.UMU->Buy(Unlock::Singularity);
+        EXPECT_EQ(game.mm.SingularityP, opens) << level;
+        EXPECT_EQ(game.mm.SingularityPAT, opens) << level;
+    }
+}
+
 TEST(Unlocks, TheEgetuariumIsFreeFromLevelEightAndCountsAsThatReward) {
     for (const int level : {7, 8}) {
         TestGame game = TestGame::AtLevel(level);

@@ -50,7 +50,10 @@ TEST(Options, TheResourceListFollowsItsStyleAndItsGains) {
     game.Tap("options/collapsible");
     CloseOptions(game);
     EXPECT_FALSE(game.Shows("main/energy/rate"));
+    // Only the list's button narrows; the rows keep their widths.
     EXPECT_EQ(SizeOf(game, "main/collapse"), (Point{230, 45}));
+    EXPECT_EQ(SizeOf(game, "main/cash"), (Point{455, 60}));
+    EXPECT_EQ(SizeOf(game, "main/energy"), (Point{390, 45}));
 }
 
 TEST(Options, StayAwakeTellsThePlatformAsItIsSwitchedAndLoaded) {

@@ -279,7 +279,7 @@ void Bot::Notice() {
         }
         owned = now;
     }
-    layers.Notice(state, session.Clock());
+    layers.Notice(state, session.Clock(), session.Played());
     for (; level < state.PlayerLevel; ++level) Print(fmt::format("level {}", level + 1));
     level = state.PlayerLevel;
     for (const Particle particle : EveryParticle) {
@@ -732,9 +732,6 @@ std::optional<std::string> Bot::PerkTree() {
     }
     if (!mm().MN->IsOpen(Menu::PerkTree)) {
         if (choice && session.CanTap("post-singularity/perks")) return "post-singularity/perks";
-        // The tree closes to the Singularity menu, which lies over the post-event screen.
-        const Node* post = session.Find("post-singularity/continue");
-        if (post && post->IsVisible() && session.CanTap("singularity/close")) return "singularity/close";
         return {};
     }
     // Here the rule itself goes from node to node.

@@ -178,16 +178,18 @@ double Days(Seconds clock) {
 
 Layers::Layers(std::FILE* out) : out(out), seen(std::size(Table)) {}
 
-void Layers::Notice(const MM& mm, Seconds clock) {
+void Layers::Notice(const MM& mm, Seconds clock, Seconds played) {
     for (std::size_t layer = 0; layer < seen.size(); ++layer) {
         const bool open = Table[layer].Opens(mm);
         if (!seen[layer].Opened && open) {
             seen[layer].Opened = clock;
+            seen[layer].OpenedAtPlay = played;
             fmt::print(out, "{:.0f}\topens {}\n", clock.count(), Table[layer].Name);
         }
-        // An event that takes a layer away in the visit it opened in, before it was used, left the player nothing to
-        // use: it opens when it is next open. One left unused for a visit or more stays open from its first day.
-        if (seen[layer].Opened && !seen[layer].Used && !open && clock - *seen[layer].Opened <= VisitLength) {
+        // An event that takes a layer away before it was used, within a visit's play of its opening (the time away
+        // between two visits not counted), left the player nothing to use: it opens when it is next open. One left
+        // unused for a visit's play or more stays open from its first day.
+        if (seen[layer].Opened && !seen[layer].Used && !open && played - seen[layer].OpenedAtPlay <= VisitLength) {
             seen[layer].Opened.reset();
             fmt::print(out, "{:.0f}\tcloses {}\n", clock.count(), Table[layer].Name);
         }

@@ -23,7 +23,7 @@ public:
 
     // Prints each layer the first time it is open (or, if it closed again within the visit, before it was used, the
     // first time after), and the first use of a layer whose use a tap can't show.
-    void Notice(const MM& mm, Seconds clock);
+    void Notice(const MM& mm, Seconds clock, Seconds played);
     // The layer whose first purchase a tap of this path would be.
     std::optional<std::size_t> FirstUse(std::string_view path) const;
     // The figures that the layer's first purchase is weighed by, in this game: the Cash a second, an output, or for a
@@ -40,8 +40,9 @@ public:
 private:
     struct Seen {
         std::optional<Seconds> Opened, Used;
-        double Gain = 0;    // what the first purchase multiplied the layer's figure by
-        std::string Moved;  // and that figure's name
+        Seconds OpenedAtPlay{};  // the time played when it opened, without the time away
+        double Gain = 0;         // what the first purchase multiplied the layer's figure by
+        std::string Moved;       // and that figure's name
     };
 
     std::FILE* out;

@@ -1,5 +1,6 @@
 #include "particles/ParticleManager.h"
 #include "shots/Shots.h"
+#include "ui/Customization.h"
 
 namespace orvak {
 
@@ -28,6 +29,15 @@ const Shots shots{
     {"main-early", Early},
     {"main-locked-tab", [](TestGame& game) { Early(game), game.Tap("main/bar/reset/lock"); }},
     {"main-late", [](TestGame& game) { EveryResourceListed(game), game.Tap("main/bar/alpha/open"); }},
+    {"main-gains-hidden",
+     [](TestGame& game) {
+         EveryResourceListed(game);
+         game.mm.MainScreenGainsDisabled = true;
+         game.mm.GainsPerSec = game.mm.GainsPerMin = game.mm.GainsPerHr = false;
+         game.mm.ResourceListCollapsible = true;
+         game.mm.CUST->ResourceListSetter();
+         game.Run(1s);
+     }},
     {"main-quick-change", [](TestGame& game) { EveryResourceListed(game), game.Hold("main/quick-change", 1s); }},
     {"upgrades-early", [](TestGame& game) { Early(game), game.Tap("main/bar/upgrades/open"); }},
     {"upgrades-late", [](TestGame& game) { EveryResourceListed(game), game.Tap("main/bar/upgrades/open"); }},

@@ -78,6 +78,11 @@ auto Panel(std::string button, std::string tab = {}) {
 const Shots shots{
     {"perks-first", Tree(1, {})},
     {"perks-first-out", Tree(3, {}, true)},
+    {"perks-help",
+     [](TestGame& game) {
+         Tree(1, {})(game);
+         game.Tap("perks/help");
+     }},
     {"perks-one", Tree(2, {R1}, true)},
     {"perks-seven", Tree(1, {R1, R2, B1, B2, W1, W2, W5}, true)},
     {"perks-thirty", Tree(2, {R1, R2, R3, R4, R5, R6, R7, B1, B2, B3, B4, B5, B6, B7, W1,

@@ -29,9 +29,8 @@ constexpr float LongestLandscapeScreen = 1.9f;
 void Customization::ResourceListSetter() {
     MainScreen::ListStyle style = ListStyles[Repaired(Option::ResourceList)];
     Repaired(Option::Gains);
-    if (mm.MainScreenGainsDisabled) {
-        for (Point* size : {&style.CashSize, &style.ParticleSize, &style.ButtonSize}) size->X -= GainsWidth;
-    }
+    // Without the gains the list's button narrows; the rows keep their room.
+    if (mm.MainScreenGainsDisabled) style.ButtonSize.X -= GainsWidth;
     mm.Main->ResourceListSizeDelta(style);
     mm.Main->MainScreenGainsSetter(!mm.MainScreenGainsDisabled);
     mm.Main->CheckCollapsibleResourceList();

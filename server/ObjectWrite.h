@@ -1,0 +1,45 @@
+#pragma once
+
+// A write of storage objects, as the store and its group commit on PostgreSQL both see it: the objects, what the
+// write came to, and the exclusion record that refuses it.
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvak::server {
+
+struct StoredObject {
+    std::string collection, key, owner, value;
+    int read = 1, write = 1;
+    // Its version: 1 after its first write, one more at each. A write that names the version it expects happens only
+    // while the object is still at it, 0 meaning that it doesn't exist yet.
+    std::int64_t version = 0;
+    std::optional<std::int64_t> expected;
+};
+
+// A write stores all of its objects or none: it answers each object's new version, unless an object there refuses its
+// owner (write permission 0) or has moved on from the version the writer expected, or the writer's session has ended
+// or its account is excluded.
+struct Written {
+    enum class Outcome { Written, ReadOnly, Moved, Ended, Excluded } outcome = Outcome::Written;
+    std::vector<std::int64_t> versions;  // when written, one an object
+    std::size_t which = 0;               // else the object that refused, and its version stored (0: none)
+    std::int64_t stored = 0;
+};
+
+// Where a write that is answered later goes: its outcome, or the failure that kept it from committing.
+using WrittenLater = std::function<void(Written written, std::exception_ptr failure)>;
+
+// The collection and key of the exclusion record that each account gets, and that only the server writes: a write of
+// an excluded account's is refused.
+inline constexpr const char* ExclusionCollection = "ban";
+inline constexpr const char* ExclusionKey = "exclusion";
+
+// Whether an exclusion record's value says "True", in any letter case and with blanks around it.
+bool SaysExcluded(const std::string& record);
+
+}  // namespace orvak::server
