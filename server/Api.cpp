@@ -20,7 +20,7 @@ using nlohmann::json;
 using namespace std::string_literals;
 
 constexpr std::int64_t minute = 60LL * 1000000;
-constexpr std::int64_t failureWindow = 15 * minute, creationWindow = 60 * minute;
+constexpr std::int64_t failureWindow = 15 * minute, slowFailureWindow = 60 * minute, creationWindow = 60 * minute;
 constexpr std::size_t longestEmail = 254;
 constexpr const char* ended = "The session has ended: sign in again";
 constexpr const char* excluded = "This account is excluded from the online features";
@@ -150,6 +150,14 @@ std::int64_t VersionOf(const json& text) {
     return std::stoll(digits);
 }
 
+// A permission as the wire's enum has it, from 0 to `highest`: checked as the 64-bit integer it was sent as, before it
+// is narrowed, so that 4294967297 is refused rather than kept as 1.
+int Permission(const json& object, const char* name, int otherwise, int highest, const char* refusal) {
+    std::int64_t given = Get<std::int64_t>(object, name, otherwise);
+    if (given < 0 || given > highest) throw Refusal{400, refusal};
+    return static_cast<int>(given);
+}
+
 void CheckValueSize(const std::string& value, std::size_t most) {
     if (value.size() > most) throw Refusal{413, "A stored value is at most " + std::to_string(most) + " bytes"};
 }
@@ -161,8 +169,8 @@ Refusal TooMany(std::int64_t waitMicros) {
 }
 
 // Hashing is bounded: past its queue the request is refused at once, to be tried again in a second.
-Passwords::Turn QueueForHashing(Passwords& passwords) {
-    std::optional<Passwords::Turn> turn = passwords.Queue();
+Passwords::Turn QueueForHashing(Passwords& passwords, Passwords::Purpose purpose) {
+    std::optional<Passwords::Turn> turn = passwords.Queue(purpose);
     if (!turn) throw Refusal{429, "The server is busy: try again in 1 s", 1};
     return std::move(*turn);
 }
@@ -189,23 +197,50 @@ Response Acknowledge(const std::vector<StoredObject>& objects, const Store::Writ
     return {200, json{{"acks", acks}}.dump()};
 }
 
+// The bodies of the request kinds, as the wire format has them.
+using enum Shape::Type;
+const Shape signInService{"The request", {{"code", Text}, {"username", Text}}};
+const Shape signInEmail{"The request", {{"email", Text}, {"password", Secret}}};
+const Shape createAccount{"The request", {{"email", Text}, {"password", Secret}, {"displayName", Text}}};
+const Shape refreshToken{"The request", {{"refreshToken", Text}}};  // a renewal's and a sign-out's
+const Shape users{"The request", {{.name = "ids", .type = Texts, .most = &Limits::readIds}}};
+const Shape objectId{"An id", {{"collection", Text}, {"key", Text}, {"owner", Text}}};
+const Shape readObjects{"The request",
+                        {{.name = "objects", .type = Objects, .items = &objectId, .most = &Limits::readIds}}};
+const Shape objectWritten{"An object",
+                          {{"collection", Text},
+                           {"key", Text},
+                           {"value", JsonText},
+                           {"owner", Text, false},
+                           {"readPermission", Integer, false},
+                           {"writePermission", Integer, false},
+                           {"version", Text, false}}};
+const Shape writeObjects{
+    "The request", {{.name = "objects", .type = Objects, .items = &objectWritten, .most = &Limits::writeObjects}}};
+const Shape writeRecord{
+    "The request", {{"board", Text}, {"score", Integer}, {"subscore", Integer, false}, {"metadata", JsonText, false}}};
+const Shape listAround{"The request", {{"board", Text}, {"owner", Text}, {"limit", Integer, false}}};
+const Shape deleteRecord{"The request", {{"board", Text}}};
+// A procedure's payload is JSON of its own, of the procedure's shape: only administrators call them.
+const Shape procedure{"The request", {{"id", Text}, {"payload", JsonText}}};
+
 }  // namespace
 
 const Api::Kind Api::kinds[] = {
-    {"/health", Access::Probe, &Api::Health},
-    {wire::SignInService, Access::Anyone, &Api::SignInService},
-    {wire::SignInEmail, Access::Anyone, &Api::SignInEmail},
-    {wire::CreateAccount, Access::Anyone, &Api::CreateAccount},
-    {wire::Refresh, Access::RefreshToken, &Api::Refresh},
-    {wire::SignOut, Access::RefreshToken, &Api::SignOut},
-    {wire::Users, Access::Player, &Api::Users},
+    {"/health", &Api::Health},
+    {wire::SignInService, Access::Anyone, signInService, &Api::SignInService},
+    {wire::SignInEmail, Access::Anyone, signInEmail, &Api::SignInEmail},
+    {wire::CreateAccount, Access::Anyone, createAccount, &Api::CreateAccount},
+    {wire::Refresh, Access::RefreshToken, refreshToken, &Api::Refresh},
+    {wire::SignOut, Access::RefreshToken, refreshToken, &Api::SignOut},
+    {wire::Users, Access::Player, users, &Api::Users},
     // Shared objects need only the server key; the caller's own need the session, which the read checks.
-    {wire::ReadObjects, Access::Anyone, &Api::ReadObjects},
-    {wire::WriteObjects, Access::Player, &Api::WriteObjects},
-    {wire::WriteRecord, Access::Player, &Api::WriteRecord},
-    {wire::ListAround, Access::Player, &Api::ListAround},
-    {wire::DeleteRecord, Access::Player, &Api::DeleteRecord},
-    {wire::Procedure, Access::Administrator, &Api::Procedure},
+    {wire::ReadObjects, Access::Anyone, readObjects, &Api::ReadObjects},
+    {wire::WriteObjects, Access::Player, writeObjects, &Api::WriteObjects},
+    {wire::WriteRecord, Access::Player, writeRecord, &Api::WriteRecord},
+    {wire::ListAround, Access::Player, listAround, &Api::ListAround},
+    {wire::DeleteRecord, Access::Player, deleteRecord, &Api::DeleteRecord},
+    {wire::Procedure, Access::Administrator, procedure, &Api::Procedure},
 };
 
 Api::Reply::~Reply() {
@@ -276,7 +311,7 @@ void Api::Handle(const Kind& kind, const Request& request, Reply reply) {
     if (request.body.size() > config.limits.bodyBytes) return reply({413, "The request is too large"});
     Response response;
     try {
-        json body = Parse(request.body);
+        json body = ReadBody(request.body, *kind.body, config.limits);
         Call call{.body = body, .caller = caller, .address = ClientAddress(request), .now = at};
         // A signature can't say that its session has ended since: the database can. A write checks it in its own
         // transaction, so that waiting for it here costs a write nothing.
@@ -296,6 +331,8 @@ Response Api::Failed(std::string_view path, std::exception_ptr failure) {
         std::rethrow_exception(failure);
     } catch (const Refusal& refusal) {
         return {refusal.status, refusal.message, refusal.retryAfter};
+    } catch (const Misfit& misfit) {
+        return {400, misfit.message};
     } catch (const json::exception&) {
         return {400, "The request doesn't fit the operation"};
     } catch (const Overloaded&) {
@@ -367,7 +404,6 @@ Response Api::Health(const Call&) {
 }
 
 Response Api::SignInService(const Call& call) {
-    Expect(call.body, {{"code", Type::String}, {"username", Type::String}});
     if (!verifier) return {403, "Games-service sign-in isn't available on this server"};
     std::string username = call.body["username"];
     CheckDisplayName(username);
@@ -377,32 +413,32 @@ Response Api::SignInService(const Call& call) {
 }
 
 Response Api::SignInEmail(const Call& call) {
-    Expect(call.body, {{"email", Type::String}, {"password", Type::String}});
     std::string email = Email(call.body), password = call.body["password"];
     // No account has a longer one; it isn't worth a hash.
     if (password.size() > MostPasswordBytes) return {401, "The e-mail or the password is wrong"};
-    Passwords::Turn turn = QueueForHashing(passwords);
+    Passwords::Turn turn = QueueForHashing(passwords, Passwords::Purpose::SignIn);
     // The attempt counts as a failure from before its hash, in the transaction that checks the limits, so parallel
     // attempts can't pass a limit together; a right password takes it back.
     const std::string subject = AccountSubject(email);
     const SignInLimits limits{.window = failureWindow,
                               .perAccount = config.limits.failuresPerAccount,
-                              .perAddress = config.limits.failuresPerAddress};
+                              .perAddress = config.limits.failuresPerAddress,
+                              .slowWindow = slowFailureWindow,
+                              .perAccountInAll = config.limits.failuresPerAccountAnHour};
     if (std::int64_t wait = store.RecordSignIn(subject, call.address, call.now, limits)) throw TooMany(wait);
     std::optional<Account> account = store.AccountByEmail(email);
     // An unknown e-mail is checked against a decoy hash, so that it answers as a wrong password does, as late.
     if (!passwords.Verify(turn, account ? account->password : "", password))
         return {401, "The e-mail or the password is wrong"};
-    store.ForgetSignIn(subject, call.address, call.now);
+    store.SignedIn(subject, call.address, call.now);
     return AnswerSession(*account, call.now);
 }
 
 Response Api::CreateAccount(const Call& call) {
-    Expect(call.body, {{"email", Type::String}, {"password", Type::String}, {"displayName", Type::String}});
     std::string email = Email(call.body), password = call.body["password"], name = call.body["displayName"];
     if (!AcceptablePassword(password)) throw Refusal{400, "A password is 10 characters to 128 bytes"};
     CheckDisplayName(name);
-    Passwords::Turn turn = QueueForHashing(passwords);
+    Passwords::Turn turn = QueueForHashing(passwords, Passwords::Purpose::Creation);
     // Counted whatever the answer, so that the e-mails taken can't be listed faster than accounts made.
     if (std::int64_t wait =
             store.RecordCreation(call.address, call.now, creationWindow, config.limits.creationsPerAddress))
@@ -410,11 +446,12 @@ Response Api::CreateAccount(const Call& call) {
     if (store.AccountByEmail(email)) return {409, "That e-mail has an account already"};
     std::optional<Account> account = store.CreateEmailAccount(email, passwords.Hash(turn, password), name, call.now);
     if (!account) return {409, "That e-mail has an account already"};
+    // The address it was made from is the owner's, as one it signs in from is.
+    store.SignedIn(AccountSubject(email), call.address, call.now);
     return AnswerSession(*account, call.now);
 }
 
 Response Api::Refresh(const Call& call) {
-    Expect(call.body, {{"refreshToken", Type::String}});
     std::optional<TokenClaims> claims =
         sessions.Verify(call.body["refreshToken"], TokenKind::Refresh, call.now / 1000000);
     if (!claims) return {401, "The refresh token is invalid or has expired"};
@@ -433,7 +470,6 @@ Response Api::Refresh(const Call& call) {
 // Ends the session of a refresh token of ours, whatever its generation or expiry, and answers the same whether it
 // lasted until now or had ended already: either way it has ended.
 Response Api::SignOut(const Call& call) {
-    Expect(call.body, {{"refreshToken", Type::String}});
     std::optional<TokenClaims> claims =
         sessions.Verify(call.body["refreshToken"], TokenKind::Refresh, Sessions::AnyTime);
     if (!claims) return {401, "The refresh token is invalid"};
@@ -442,14 +478,10 @@ Response Api::SignOut(const Call& call) {
 }
 
 Response Api::Users(const Call& call) {
-    Expect(call.body, {{"ids", Type::Array}});
     const std::size_t most = config.limits.readIds;
     if (call.body["ids"].size() > most) throw Refusal{400, "At most " + std::to_string(most) + " ids a request"};
     std::vector<std::string> ids;
-    for (const json& id : call.body["ids"]) {
-        if (!id.is_string()) throw Refusal{400, "A user id is a string"};
-        ids.push_back(id);
-    }
+    for (const json& id : call.body["ids"]) ids.push_back(id);
     json users = json::array();
     for (const Account& account : store.Accounts(ids))
         users.push_back({{"id", account.id}, {"displayName", account.displayName}});
@@ -457,14 +489,12 @@ Response Api::Users(const Call& call) {
 }
 
 Response Api::ReadObjects(const Call& call) {
-    Expect(call.body, {{"objects", Type::Array}});
     const json& wanted = call.body["objects"];
     const std::size_t most = config.limits.readIds;
     if (wanted.empty() || wanted.size() > most)
         throw Refusal{400, "A read names 1 to " + std::to_string(most) + " objects"};
     std::vector<ObjectId> ids;
     for (const json& id : wanted) {
-        Expect(id, {{"collection", Type::String}, {"key", Type::String}, {"owner", Type::String}}, "An id");
         ObjectId& object = ids.emplace_back(ObjectId{id["collection"], id["key"], id["owner"]});
         CheckName(object.collection, "collection");
         CheckName(object.key, "key");
@@ -489,36 +519,28 @@ Response Api::ReadObjects(const Call& call) {
 }
 
 void Api::WriteObjects(const Call& call, Reply& reply) {
+    static constexpr const char* clientPermissions =
+        "A client writes read permission 0 or 1, and write permission 0 or 1";
     const std::string& owner = call.caller->userId;
-    Expect(call.body, {{"objects", Type::Array}});
     const json& given = call.body["objects"];
     const std::size_t most = config.limits.writeObjects;
     if (given.empty() || given.size() > most)
         throw Refusal{400, "A write holds 1 to " + std::to_string(most) + " objects"};
     std::vector<StoredObject> objects;
     for (const json& object : given) {
-        Expect(object,
-               {{"collection", Type::String},
-                {"key", Type::String},
-                {"value", Type::String},
-                {"owner", Type::String, false},
-                {"readPermission", Type::Integer, false},
-                {"writePermission", Type::Integer, false},
-                {"version", Type::String, false}},
-               "An object");
         StoredObject& stored = objects.emplace_back(
             StoredObject{.collection = object["collection"],
                          .key = object["key"],
                          .owner = owner,
                          .value = object["value"],
-                         .read = Get(object, "readPermission", int(wire::ReadPermission::OwnerRead)),
-                         .write = Get(object, "writePermission", int(wire::WritePermission::OwnerWrite))});
+                         .read = Permission(object, "readPermission", int(wire::ReadPermission::OwnerRead),
+                                            int(wire::ReadPermission::OwnerRead), clientPermissions),
+                         .write = Permission(object, "writePermission", int(wire::WritePermission::OwnerWrite),
+                                             int(wire::WritePermission::OwnerWrite), clientPermissions)});
         CheckName(stored.collection, "collection");
         CheckName(stored.key, "key");
         if (Get<std::string>(object, "owner", owner) != owner)
             throw Refusal{403, "A write stores the caller's own objects only"};
-        if (stored.read < 0 || stored.read > 1 || stored.write < 0 || stored.write > 1)
-            throw Refusal{400, "A client writes read permission 0 or 1, and write permission 0 or 1"};
         CheckValueSize(stored.value, config.limits.valueBytes);
         if (object.contains("version")) stored.expected = VersionOf(object["version"]);
     }
@@ -534,10 +556,6 @@ void Api::WriteObjects(const Call& call, Reply& reply) {
 }
 
 Response Api::WriteRecord(const Call& call) {
-    Expect(call.body, {{"board", Type::String},
-                       {"score", Type::Integer},
-                       {"subscore", Type::Integer, false},
-                       {"metadata", Type::String, false}});
     std::string name = Board(call.body);
     BoardRecord record{.owner = call.caller->userId,
                        .score = call.body["score"].get<std::int64_t>(),
@@ -555,7 +573,6 @@ Response Api::WriteRecord(const Call& call) {
 }
 
 Response Api::ListAround(const Call& call) {
-    Expect(call.body, {{"board", Type::String}, {"owner", Type::String}, {"limit", Type::Integer, false}});
     std::string name = Board(call.body);
     std::int64_t limit = Get<std::int64_t>(call.body, "limit", 1);
     if (limit < 1 || limit > 100) throw Refusal{400, "A limit is 1 to 100"};
@@ -571,12 +588,10 @@ Response Api::ListAround(const Call& call) {
 }
 
 Response Api::DeleteRecord(const Call& call) {
-    Expect(call.body, {{"board", Type::String}});
     return {200, json{{"deleted", store.DeleteRecord(Board(call.body), call.caller->userId)}}.dump()};
 }
 
 Response Api::Procedure(const Call& call) {
-    Expect(call.body, {{"id", Type::String}, {"payload", Type::String}});
     using Serve = json (Api::*)(const Call&, const json&);
     static const std::pair<std::string_view, Serve> procedures[] = {
         {"setGlobalVariable", &Api::SetGlobalVariable},
@@ -593,17 +608,18 @@ Response Api::Procedure(const Call& call) {
 }
 
 json Api::SetGlobalVariable(const Call& call, const json& payload) {
+    static constexpr const char* variablePermissions = "Read permission is 0 to 2, write permission 0 or 1";
     ExpectVariable(payload);
-    StoredObject object{.collection = payload["collection"],
-                        .key = payload["key"],
-                        .owner = "",
-                        .value = payload["value"],
-                        .read = payload["readPermission"],
-                        .write = payload["writePermission"]};
+    StoredObject object{
+        .collection = payload["collection"],
+        .key = payload["key"],
+        .owner = "",
+        .value = payload["value"],
+        .read = Permission(payload, "readPermission", 0, int(wire::ReadPermission::PublicRead), variablePermissions),
+        .write =
+            Permission(payload, "writePermission", 0, int(wire::WritePermission::OwnerWrite), variablePermissions)};
     if (object.collection != "global") throw Refusal{400, "Global variables live in the collection \"global\""};
     CheckName(object.key, "key");
-    if (object.read < 0 || object.read > 2 || object.write < 0 || object.write > 1)
-        throw Refusal{400, "Read permission is 0 to 2, write permission 0 or 1"};
     CheckValueSize(object.value, config.limits.valueBytes);
     store.WriteObjects({object}, "", call.now);
     return {{"collection", object.collection}, {"key", object.key}};

@@ -1,8 +1,9 @@
 #pragma once
 
 // The operations, apart from HTTP: a request comes in as its path, headers and body, and goes out as a status and a
-// body. Each kind of request is a row of one table (its path, who may call it, the function that serves it), so the
-// front knows every path before it reads a body, and a new kind is one row and one function.
+// body. Each kind of request is a row of one table (its path, who may call it, the shape of its body, the function
+// that serves it), so the front knows every path before it reads a body, and a new kind is one row, one shape and one
+// function.
 
 #include <exception>
 #include <functional>
@@ -21,6 +22,8 @@
 
 namespace orvak::server {
 
+struct Shape;
+
 struct Request {
     std::string path, body;
     std::optional<std::string> serverKey, authorization, forwardedFor;
@@ -30,7 +33,7 @@ struct Request {
 struct Response {
     int status = 200;
     std::string body;
-    int retryAfter = 0;  // seconds, for a 429
+    int retryAfter = 0;  // seconds, for a 429 or a 503
     bool IsJson() const { return status == 200; }
 };
 
@@ -52,7 +55,7 @@ public:
         Probe,          // anyone at all: a GET, whose body is never read
     };
 
-    // What one request is: its body parsed, who sent it and when.
+    // What one request is: its body as its shape reads it, who sent it and when.
     struct Call {
         const nlohmann::json& body;
         std::optional<TokenClaims> caller;  // none without a session
@@ -80,19 +83,25 @@ public:
         std::function<void(Response)> to;
     };
 
-    // A kind of request: its path, who may call it, and the one function that serves it, which answers as it returns
-    // or, for an operation that answers later, takes the reply to call once (or throws before it has). A row that
-    // names no function doesn't compile.
+    // A kind of request: its path, who may call it, the shape of its body, and the one function that serves it,
+    // which answers as it returns or, for an operation that answers later, takes the reply to call once (or throws
+    // before it has). A row that names no function doesn't compile, nor one that reads a body and names no shape: a
+    // probe alone reads none.
     struct Kind {
-        constexpr Kind(std::string_view path, Access access, Response (Api::*serve)(const Call&))
-            : path(path), access(access), serve(serve) {}
-        constexpr Kind(std::string_view path, Access access, void (Api::*serveLater)(const Call&, Reply&))
-            : path(path), access(access), serveLater(serveLater) {}
+        constexpr Kind(std::string_view path, Access access, const Shape& body, Response (Api::*serve)(const Call&))
+            : path(path), access(access), body(&body), serve(serve) {}
+        constexpr Kind(std::string_view path, Access access, const Shape& body,
+                       void (Api::*serveLater)(const Call&, Reply&))
+            : path(path), access(access), body(&body), serveLater(serveLater) {}
+        // A probe, a GET whose body is never read.
+        constexpr Kind(std::string_view path, Response (Api::*probe)(const Call&))
+            : path(path), access(Access::Probe), serve(probe) {}
         // A probe is a GET; every other kind a POST.
         std::string_view Method() const { return access == Access::Probe ? "GET" : "POST"; }
 
         std::string_view path;
         Access access;
+        const Shape* body = nullptr;  // what its body holds, read only so far as it fits; none for a probe
         Response (Api::*serve)(const Call& call) = nullptr;
         void (Api::*serveLater)(const Call& call, Reply& reply) = nullptr;
     };

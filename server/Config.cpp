@@ -24,6 +24,8 @@ constexpr std::int64_t hour = 3600, million = 1000000;
 
 const Bound bounds[] = {
     {"bodyBytes", &Limits::bodyBytes, 1 << 10, 1 << 30},
+    {"bodiesBytes", &Limits::bodiesBytes, 1 << 10, std::int64_t{1} << 36},
+    {"bodiesBytesPerAddress", &Limits::bodiesBytesPerAddress, 1 << 10, std::int64_t{1} << 36},
     {"valueBytes", &Limits::valueBytes, 1, 1 << 30},
     {"workers", &Limits::workers, 1, 4096},
     {"hashing", &Limits::hashing, 0, 1024},
@@ -34,6 +36,7 @@ const Bound bounds[] = {
     {"connectionsPerAddress", &Limits::connectionsPerAddress, 1, million},
     {"failuresPerAccount", &Limits::failuresPerAccount, 1, million},
     {"failuresPerAddress", &Limits::failuresPerAddress, 1, million},
+    {"failuresPerAccountAnHour", &Limits::failuresPerAccountAnHour, 1, million},
     {"creationsPerAddress", &Limits::creationsPerAddress, 1, million},
 };
 

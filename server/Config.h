@@ -12,20 +12,25 @@ namespace orvak::server {
 
 struct Limits {
     std::size_t bodyBytes = 4 << 20;
+    // The bytes of request bodies held at once, in all and from one address (but a proxy named in `proxies`): a body
+    // that would pass either is refused with 503 and a time to try again.
+    std::size_t bodiesBytes = 128 << 20;
+    std::size_t bodiesBytesPerAddress = 16 << 20;
     std::size_t valueBytes = 2 << 20;  // twice the game's largest document
     std::size_t metadataBytes = 4096;
     std::size_t readIds = 16;
     std::size_t writeObjects = 4;
-    int workers = 64;                 // threads that run the operations; more requests wait for one
-    int hashing = 0;                  // password hashes at once, as many again waiting (0: half the cores)
-    int headerSeconds = 10;           // from a connection's start, or a request's first byte, to its whole header
-    int bodySeconds = 30;             // to read a request's body, and to write an answer
-    int idleSeconds = 30;             // a kept connection's wait for its next request
-    int connections = 10000;          // open at once, in all (fewer where the system gives fewer files)
-    int connectionsPerAddress = 256;  // open at once from one address, but a proxy named in `proxies`
-    int failuresPerAccount = 10;      // wrong passwords in 15 minutes, by e-mail
-    int failuresPerAddress = 50;      // the same by address
-    int creationsPerAddress = 20;     // accounts made in an hour
+    int workers = 64;                   // threads that run the operations; more requests wait for one
+    int hashing = 0;                    // password hashes at once, as many again waiting (0: half the cores)
+    int headerSeconds = 10;             // from a connection's start, or a request's first byte, to its whole header
+    int bodySeconds = 30;               // to read a request's body, and to write an answer
+    int idleSeconds = 30;               // a kept connection's wait for its next request
+    int connections = 10000;            // open at once, in all (fewer where the system gives fewer files)
+    int connectionsPerAddress = 256;    // open at once from one address, but a proxy named in `proxies`
+    int failuresPerAccount = 10;        // wrong passwords for one e-mail from one address in 15 minutes
+    int failuresPerAddress = 50;        // wrong passwords from one address in 15 minutes
+    int failuresPerAccountAnHour = 30;  // wrong passwords for one e-mail from all addresses in an hour
+    int creationsPerAddress = 20;       // accounts made in an hour
 };
 
 struct Config {

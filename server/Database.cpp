@@ -47,7 +47,7 @@ void Database::DropIdle() {
     // Closed here, outside the lock, so that no other worker waits on their sockets.
 }
 
-void Database::RunOnPool(const std::function<void(Connection&)>& work, bool writes) {
+void Database::RunOnPool(const std::function<void(Connection&)>& work, bool writes, bool begins) {
     constexpr int attempts = 5;
     for (int attempt = 1;; ++attempt) {
         // A database that doesn't answer fails here, at once, with the reason it can't be reached.
@@ -55,11 +55,11 @@ void Database::RunOnPool(const std::function<void(Connection&)>& work, bool writ
         std::unique_ptr<Connection> connection = Acquire(opened);
         enum class Step { Begin, Work, Commit } step = Step::Begin;
         try {
-            connection->Begin(writes);
+            if (begins) connection->Begin(writes);
             step = Step::Work;
             work(*connection);
             step = Step::Commit;
-            connection->Commit();
+            if (begins) connection->Commit();
             Release(std::move(connection));
             return;
         } catch (...) {
@@ -74,7 +74,7 @@ void Database::RunOnPool(const std::function<void(Connection&)>& work, bool writ
             }
             bool usable = !connection->Broken();
             try {
-                if (usable && step != Step::Begin) connection->Rollback();
+                if (usable && begins && step != Step::Begin) connection->Rollback();
             } catch (const std::exception&) {
                 usable = false;  // its state is unknown: it is dropped
             }

@@ -65,14 +65,21 @@ public:
     auto Read(Work&& work) -> decltype(work(std::declval<Connection&>())) {
         return Transaction(std::forward<Work>(work), false);
     }
+    // Runs one statement that needs no transaction around it, a read of one row above all: in one round trip where a
+    // transaction takes three.
+    Rows Statement(const std::string& sql, const std::vector<Value>& params) {
+        Rows rows;
+        RunOnPool([&](Connection& connection) { rows = connection.Exec(sql, params); }, false, false);
+        return rows;
+    }
     virtual std::string Name() const = 0;
     virtual Dialect SqlDialect() const = 0;
 
 protected:
     virtual void Run(const std::function<void(Connection&)>& work, bool writes) = 0;
-    // Runs the work on a connection of the pool, retrying a conflict with another writer a few times, and work that
-    // an idle connection lost before its commit once more on a new one.
-    void RunOnPool(const std::function<void(Connection&)>& work, bool writes);
+    // Runs the work on a connection of the pool, in a transaction unless `begins` is false, retrying a conflict with
+    // another writer a few times, and work that an idle connection lost before its commit once more on a new one.
+    void RunOnPool(const std::function<void(Connection&)>& work, bool writes, bool begins = true);
     // An idle connection of the pool, or a new one (and then `opened` is set); and back into the pool, unless broken.
     std::unique_ptr<Connection> Acquire(bool& opened);
     void Release(std::unique_ptr<Connection> connection);

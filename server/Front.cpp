@@ -26,6 +26,8 @@
 #include <openssl/ssl.h>
 #include <sys/resource.h>
 
+#include "JsonReader.h"
+#include "Secrets.h"
 #include "wire/Wire.h"
 
 namespace orvak::server {
@@ -80,6 +82,9 @@ struct Front::Impl {
         virtual void Close() = 0;
     };
     void Register(const std::shared_ptr<Open>& connection);
+    // Takes `bytes` more of the bodies' caps for a body from `address`; false, taking nothing, past either cap.
+    bool Hold(const std::string& address, std::size_t bytes);
+    void Release(const std::string& address, std::size_t bytes);
     void Closed(Open* connection, const std::string& address);
     template <typename Stream>
     class Connection;
@@ -92,7 +97,9 @@ struct Front::Impl {
     // goes with the context, and takes itself off these as it goes.
     mutable std::mutex mutex;  // of what follows
     std::map<Open*, std::weak_ptr<Open>> connections;
-    std::map<std::string, int> openFrom;  // by address
+    std::map<std::string, int> openFrom;          // by address
+    std::size_t held = 0;                         // bytes of request bodies
+    std::map<std::string, std::size_t> heldFrom;  // the same by address
     Counts counts;
     Clock::time_point refusalLogged;
 
@@ -116,7 +123,10 @@ public:
           limits(front.limits),
           peer(std::move(peer)),
           stream(std::forward<StreamArguments>(arguments)...) {}
-    ~Connection() override { front.Closed(this, peer); }
+    ~Connection() override {
+        front.Release(peer, held);
+        front.Closed(this, peer);
+    }
 
     // Begins on the connection's strand, as all that follows does, since a stop may close it at once.
     void Start() {
@@ -217,10 +227,39 @@ private:
         // A longer Content-Length than the limit is refused here; a chunked body, where it passes the limit.
         if (parser->content_length().value_or(0) > limits.bodyBytes) return Refuse({413, "The request is too large"});
         parser->body_limit(limits.bodyBytes);
+        // The key, from the header: a body that would be refused isn't read. (A probe carries none.)
+        if (kind->access != Api::Access::Probe) {
+            auto key = in.find(beast::string_view(wire::KeyHeader.data(), wire::KeyHeader.size()));
+            if (key == in.end() || !SameSecret(std::string(key->value()), front.config.serverKey))
+                return Refuse({401, "The server key is missing or wrong"});
+        }
+        // A body of a known length gets its room at once, with the reader's padding, and holds it from the start.
+        if (auto length = parser->content_length(); length && *length > 0)
+            parser->get().body().reserve(*length + bodyPadding);
+        if (!HoldBody()) return Refuse(Busy());
         Lowest().expires_after(seconds(limits.bodySeconds));
-        http::async_read(stream, buffer, *parser,
-                         [self = Self()](beast::error_code error, std::size_t) { self->OnBody(error); });
+        ReadSome();
     }
+
+    // A body is read a part at a time, so that one whose length wasn't told holds its room as it grows.
+    void ReadSome() {
+        if (parser->is_done()) return OnBody({});
+        http::async_read_some(stream, buffer, *parser, [self = Self()](beast::error_code error, std::size_t) {
+            if (error) return self->OnBody(error);
+            if (!self->HoldBody()) return self->Refuse(Busy());
+            self->ReadSome();
+        });
+    }
+
+    // Holds the room of the body as it stands, of the caps on bodies held at once.
+    bool HoldBody() {
+        std::size_t room = parser->get().body().capacity();
+        if (room <= held) return true;
+        if (!front.Hold(peer, room - held)) return false;
+        held = room;
+        return true;
+    }
+    static Response Busy() { return {503, "The server is busy: try again in 1 s", 1}; }
 
     // Whether a body's length is told one way alone: by a Content-Length, or by a lone "chunked". Any other coding,
     // or a list of them, could be read otherwise by a proxy in front of us, and the two would disagree on where the
@@ -301,6 +340,8 @@ private:
         Lowest().expires_after(seconds(limits.bodySeconds));
         http::async_write(stream, *out, [self = Self(), out, keepAlive, unread](beast::error_code error, std::size_t) {
             self->answering = false;
+            // The body has been served and let go of by now.
+            self->front.Release(self->peer, std::exchange(self->held, 0));
             self->LogAccess(out->result_int(), out->body().size());
             if (error) return;
             // A stop that came while it was written ends the connection here.
@@ -353,6 +394,7 @@ private:
     static constexpr const char* unread = "-";
     const Api::Kind* kind = nullptr;
     std::string method, path;
+    std::size_t held = 0;  // of the bodies' caps, for the body being read or served
     Clock::time_point started = Clock::now();
     std::array<char, 16384> dropped;
     std::size_t droppedBytes = 0;
@@ -497,6 +539,26 @@ void Front::Impl::Register(const std::shared_ptr<Open>& connection) {
     connections[connection.get()] = connection;
     // Admitted while Stop ran: it goes the way of the others.
     if (stopping) connection->Close();
+}
+
+bool Front::Impl::Hold(const std::string& address, std::size_t bytes) {
+    std::lock_guard lock(mutex);
+    bool proxy = std::find(config.proxies.begin(), config.proxies.end(), address) != config.proxies.end();
+    std::size_t& from = heldFrom[address];
+    if (held + bytes > limits.bodiesBytes || (!proxy && from + bytes > limits.bodiesBytesPerAddress)) {
+        if (from == 0) heldFrom.erase(address);
+        return false;
+    }
+    held += bytes;
+    from += bytes;
+    return true;
+}
+
+void Front::Impl::Release(const std::string& address, std::size_t bytes) {
+    if (bytes == 0) return;
+    std::lock_guard lock(mutex);
+    held -= bytes;
+    if ((heldFrom[address] -= bytes) == 0) heldFrom.erase(address);
 }
 
 void Front::Impl::Closed(Open* connection, const std::string& address) {

@@ -1,266 +1,321 @@
 #include "JsonReader.h"
 
-#include <array>
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <string>
+#include <memory>
+
+#include <simdjson.h>
 
 namespace orvak::server {
 namespace {
 
+namespace od = simdjson::ondemand;
 using nlohmann::json;
 
-// What a string's byte asks of the reader: nothing, for the long runs of plain text it copies at once.
-enum Byte : unsigned char { Plain, End, Escape, Control, Delete, Multibyte };
+static_assert(bodyPadding == simdjson::SIMDJSON_PADDING);
 
-constexpr auto byteKinds = [] {
-    std::array<Byte, 256> kinds{};
-    for (int c = 0; c < 32; ++c) kinds[c] = Control;
-    for (int c = 128; c < 256; ++c) kinds[c] = Multibyte;
-    kinds['"'] = End;
-    kinds['\\'] = Escape;
-    kinds[127] = Delete;
-    return kinds;
-}();
+// A save's body is 10 to 40 KB: a thread keeps a parser for bodies up to this, and any larger one gets a parser of its
+// own that goes with it, so that no thread holds the room of the largest body it ever read.
+constexpr std::size_t keptCapacity = 64 << 10;
 
-class Reader {
+std::string_view Trimmed(std::string_view text) {
+    std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") + 1 - first);
+}
+
+// The text as simdjson reads it, with its padding: where it lies when its string has the room, copied otherwise. A
+// byte order mark, which nlohmann's reading allows and simdjson's doesn't, is left out.
+class Padded {
 public:
-    explicit Reader(std::string_view text) : at(text.data()), end(text.data() + text.size()) {}
+    explicit Padded(const std::string& text) {
+        std::size_t mark = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+        if (text.capacity() - text.size() >= bodyPadding)
+            view = simdjson::padded_string_view(text.data() + mark, text.size() - mark, text.capacity() - mark);
+        else {
+            copy = simdjson::padded_string(text.data() + mark, text.size() - mark);
+            view = copy;
+        }
+    }
+    simdjson::padded_string_view view;
 
-    std::optional<json> Document() {
-        if (end - at >= 3 && std::string_view(at, 3) == "\xEF\xBB\xBF") at += 3;  // a byte order mark, as it allows
-        json value;
-        if (!Value(value, 0)) return std::nullopt;
-        Space();
-        if (at != end) return std::nullopt;
-        return value;
+private:
+    simdjson::padded_string copy;
+};
+
+// A parser with room for the text, and the document it reads.
+class Parsed {
+public:
+    explicit Parsed(const std::string& text) : padded(text) {
+        if (padded.view.size() > keptCapacity) own = std::make_unique<od::parser>();
+        failed = (own ? *own : Kept()).iterate(padded.view).get(document) != simdjson::SUCCESS;
+    }
+    bool failed;
+    od::document document;
+
+    // Whether the document's value was read to its end, nothing after it. (A lone number, string or literal can
+    // leave the document's place where it began; its token must then be all there is.)
+    bool Ended() {
+        const char* at = nullptr;
+        if (document.current_location().get(at) == simdjson::OUT_OF_BOUNDS) return true;
+        std::string_view token;
+        bool scalar = false;
+        if (document.is_scalar().get(scalar) || !scalar || document.raw_json_token().get(token)) return false;
+        return Trimmed(token) == Trimmed(std::string_view(padded.view.data(), padded.view.size()));
     }
 
 private:
-    void Space() {
-        while (at != end && (*at == ' ' || *at == '\n' || *at == '\r' || *at == '\t')) ++at;
+    static od::parser& Kept() {
+        thread_local od::parser parser;
+        return parser;
     }
 
-    bool Take(char c) {
-        Space();
-        if (at == end || *at != c) return false;
-        ++at;
-        return true;
+    Padded padded;
+    std::unique_ptr<od::parser> own;
+};
+
+bool HoldsControls(std::string_view text, bool jsonText) {
+    return std::any_of(text.begin(), text.end(), [jsonText](char c) {
+        auto byte = static_cast<unsigned char>(c);
+        return (byte < 32 && !(jsonText && (c == '\t' || c == '\n' || c == '\r'))) || byte == 127;
+    });
+}
+
+// Strings unescaped may still be ill-formed: a lone surrogate escaped as \uD800.
+bool WellFormed(std::string_view text) {
+    return simdjson::validate_utf8(text.data(), text.size());
+}
+
+// A name or a string as a message shows it, whatever its bytes.
+std::string Quoted(std::string_view text) {
+    return json(std::string(text)).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+// Reads a body against a shape.
+class ShapeReader {
+public:
+    explicit ShapeReader(const Limits& limits) : limits(limits) {}
+
+    template <typename Source>
+    json Object(Source& source, const Shape& shape) {
+        od::json_type type;
+        if (source.type().get(type)) throw NotJson();
+        if (type != od::json_type::object) throw Misfit{std::string(shape.what) + " must be a JSON object"};
+        od::object object;
+        if (source.get_object().get(object)) throw NotJson();
+        json read = json::object();
+        for (auto found : object) {
+            od::field field;
+            std::string_view name;
+            if (std::move(found).get(field) || field.unescaped_key().get(name)) throw NotJson();
+            auto member = std::find_if(shape.members.begin(), shape.members.end(),
+                                       [&](const Shape::Member& m) { return m.name == name; });
+            if (member == shape.members.end())
+                throw Misfit{std::string(shape.what) + " has an unknown member " + Quoted(name)};
+            // A name given twice keeps its last value, as nlohmann's reading does.
+            read[std::string(name)] = Member(field.value(), shape, *member);
+        }
+        for (const Shape::Member& member : shape.members)
+            if (member.required && !read.contains(member.name))
+                throw Misfit{std::string(shape.what) + " lacks the member " + std::string(member.name)};
+        return read;
     }
 
-    bool Word(std::string_view word) {
-        if (static_cast<std::size_t>(end - at) < word.size() || std::string_view(at, word.size()) != word) return false;
-        at += word.size();
-        return true;
+private:
+    static Misfit NotJson() { return {"The body isn't JSON"}; }
+    static Misfit WrongType(const Shape& shape, const Shape::Member& member) {
+        return {std::string(shape.what) + "'s member " + std::string(member.name) + " has the wrong type"};
     }
 
-    bool Value(json& value, int depth) {
-        Space();
-        if (at == end || depth >= deepest) return false;
-        switch (*at) {
-            case '{': return Object(value, depth + 1);
-            case '[': return Array(value, depth + 1);
-            case '"': {
-                std::string text;
-                if (!String(text)) return false;
-                value = std::move(text);
+    json Member(od::value value, const Shape& shape, const Shape::Member& member) {
+        od::json_type type;
+        if (value.type().get(type)) throw NotJson();
+        switch (member.type) {
+            case Shape::Type::Text:
+            case Shape::Type::JsonText:
+            case Shape::Type::Secret:
+                if (type != od::json_type::string) throw WrongType(shape, member);
+                return String(value, member.type);
+            case Shape::Type::Integer: {
+                if (type != od::json_type::number) throw WrongType(shape, member);
+                std::int64_t integer = 0;
+                auto error = value.get_int64().get(integer);
+                // A fraction, an exponent or a number past 64 bits is no integer of ours, however it is written.
+                if (error == simdjson::INCORRECT_TYPE || error == simdjson::NUMBER_OUT_OF_RANGE)
+                    throw WrongType(shape, member);
+                if (error) throw NotJson();
+                return integer;
+            }
+            case Shape::Type::Texts:
+            case Shape::Type::Objects: {
+                if (type != od::json_type::array) throw WrongType(shape, member);
+                od::array array;
+                if (value.get_array().get(array)) throw NotJson();
+                json items = json::array();
+                const std::size_t most = member.most ? limits.*member.most : SIZE_MAX;
+                for (auto found : array) {
+                    od::value item;
+                    if (found.get(item)) throw NotJson();
+                    if (member.type == Shape::Type::Objects)
+                        items.push_back(Object(item, *member.items));
+                    else {
+                        if (item.type().get(type)) throw NotJson();
+                        if (type != od::json_type::string) throw WrongType(shape, member);
+                        items.push_back(String(item, Shape::Type::Text));
+                    }
+                    if (items.size() > most) return items;  // too many: the kind says so, and nothing more is read
+                }
+                return items;
+            }
+        }
+        throw NotJson();
+    }
+
+    static std::string String(od::value& value, Shape::Type type) {
+        std::string_view text;
+        if (value.get_string().get(text) || !WellFormed(text)) throw NotJson();
+        if (type != Shape::Type::Secret && HoldsControls(text, type == Shape::Type::JsonText))
+            throw Misfit{"A text of the request holds a control character"};
+        return std::string(text);
+    }
+
+    const Limits& limits;
+};
+
+// Reads any value whole, to nlohmann's.
+class WholeReader {
+public:
+    bool controls = false;
+
+    template <typename Source>
+    bool Value(Source& source, json& value, int depth) {
+        od::json_type type;
+        if (source.type().get(type)) return false;
+        switch (type) {
+            case od::json_type::object: {
+                od::object object;
+                if (depth >= deepest || source.get_object().get(object)) return false;
+                value = json::object();
+                for (auto found : object) {
+                    od::field field;
+                    std::string_view name;
+                    if (std::move(found).get(field) || field.unescaped_key().get(name) || !WellFormed(name))
+                        return false;
+                    controls = controls || HoldsControls(name, false);
+                    od::value member = field.value();
+                    if (!Value(member, value[std::string(name)], depth + 1)) return false;
+                }
                 return true;
             }
-            case 't': value = true; return Word("true");
-            case 'f': value = false; return Word("false");
-            case 'n': value = nullptr; return Word("null");
-            default: return Number(value);
-        }
-    }
-
-    bool Object(json& value, int depth) {
-        ++at;
-        value = json::object();
-        if (Take('}')) return true;
-        do {
-            std::string key;
-            Space();
-            if (at == end || *at != '"' || !String(key) || !Take(':')) return false;
-            // A name given twice keeps its last value.
-            if (!Value(value[std::move(key)], depth)) return false;
-        } while (Take(','));
-        return Take('}');
-    }
-
-    bool Array(json& value, int depth) {
-        ++at;
-        value = json::array();
-        if (Take(']')) return true;
-        do {
-            if (!Value(value.emplace_back(), depth)) return false;
-        } while (Take(','));
-        return Take(']');
-    }
-
-    // From the opening quote past the closing one.
-    bool String(std::string& text) {
-        ++at;
-        // Decoded, a string is no longer than it is quoted: a long one gets its room at once, rather than growing.
-        if (std::size_t quoted = Quoted(); quoted > 64) text.reserve(text.size() + quoted);
-        for (;;) {
-            const char* run = at;
-            while (at != end && byteKinds[static_cast<unsigned char>(*at)] == Plain) ++at;
-            text.append(run, at);
-            if (at == end) return false;
-            switch (byteKinds[static_cast<unsigned char>(*at)]) {
-                case End: ++at; return true;
-                case Escape:
-                    if (!Escaped(text)) return false;
-                    break;
-                case Delete:
-                    controls = true;
-                    text += *at++;
-                    break;
-                case Multibyte:
-                    if (!Utf8(text)) return false;
-                    break;
-                default: return false;  // a control character, which must be escaped
+            case od::json_type::array: {
+                od::array array;
+                if (depth >= deepest || source.get_array().get(array)) return false;
+                value = json::array();
+                for (auto found : array) {
+                    od::value item;
+                    if (found.get(item) || !Value(item, value.emplace_back(), depth + 1)) return false;
+                }
+                return true;
+            }
+            case od::json_type::string: {
+                std::string_view text;
+                if (source.get_string().get(text) || !WellFormed(text)) return false;
+                controls = controls || HoldsControls(text, false);
+                value = std::string(text);
+                return true;
+            }
+            case od::json_type::number: return Number(source, value);
+            case od::json_type::boolean: {
+                bool truth = false;
+                if (source.get_bool().get(truth)) return false;
+                value = truth;
+                return true;
+            }
+            case od::json_type::null: {
+                bool null = false;
+                if (source.is_null().get(null) || !null) return false;
+                value = nullptr;
+                return true;
             }
         }
+        return false;
     }
 
-    // The length of the string that begins here, to its closing quote: the first one that no backslash escapes.
-    std::size_t Quoted() const {
-        for (const char* quote = at;; ++quote) {
-            quote = static_cast<const char*>(std::memchr(quote, '"', static_cast<std::size_t>(end - quote)));
-            if (!quote) return static_cast<std::size_t>(end - at);
-            const char* escapes = quote;
-            while (escapes != at && escapes[-1] == '\\') --escapes;
-            if ((quote - escapes) % 2 == 0) return static_cast<std::size_t>(quote - at);
-        }
-    }
-
-    bool Escaped(std::string& text) {
-        if (++at == end) return false;
-        char c = *at++;
-        switch (c) {
-            case '"':
-            case '\\':
-            case '/': text += c; return true;
-            case 'b': text += '\b'; break;
-            case 'f': text += '\f'; break;
-            case 'n': text += '\n'; break;
-            case 'r': text += '\r'; break;
-            case 't': text += '\t'; break;
-            case 'u': break;
-            default: return false;
-        }
-        if (c != 'u') {  // \b, \f, \n, \r and \t: control characters all
-            controls = true;
-            return true;
-        }
-        std::uint32_t code = 0;
-        if (!Hex4(code) || (code >= 0xDC00 && code <= 0xDFFF)) return false;
-        if (code >= 0xD800 && code <= 0xDBFF) {
-            // A high surrogate: only with the low one after it.
-            std::uint32_t low = 0;
-            if (!Word("\\u") || !Hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
-            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-        }
-        if (code < 0x80) {
-            controls = controls || code < 32 || code == 127;
-            text += static_cast<char>(code);
-        } else if (code < 0x800) {
-            text += static_cast<char>(0xC0 | (code >> 6));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            text += static_cast<char>(0xE0 | (code >> 12));
-            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            text += static_cast<char>(0xF0 | (code >> 18));
-            text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        }
-        return true;
-    }
-
-    bool Hex4(std::uint32_t& code) {
-        if (end - at < 4) return false;
-        auto [past, error] = std::from_chars(at, at + 4, code, 16);
-        if (error != std::errc() || past != at + 4) return false;
-        at += 4;
-        return true;
-    }
-
-    // One character of two to four bytes, well formed: no overlong form, no surrogate, nothing past U+10FFFF.
-    bool Utf8(std::string& text) {
-        auto lead = static_cast<unsigned char>(*at);
-        int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-        if (lead < 0xC2 || lead > 0xF4) return false;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-        if (end - at < length) return false;
-        for (int i = 1; i < length; ++i) {
-            auto c = static_cast<unsigned char>(at[i]);
-            if (c < (i == 1 ? low : 0x80) || c > (i == 1 ? high : 0xBF)) return false;
-        }
-        text.append(at, at + length);
-        at += length;
-        return true;
-    }
-
-    bool Number(json& value) {
-        const char* start = at;
-        auto digits = [&] {
-            const char* first = at;
-            while (at != end && *at >= '0' && *at <= '9') ++at;
-            return at != first;
-        };
-        if (at != end && *at == '-') ++at;
-        const char* whole = at;
-        if (!digits() || (*whole == '0' && at - whole > 1)) return false;
-        bool integer = true;
-        if (at != end && *at == '.') {
-            ++at;
-            if (!digits()) return false;
-            integer = false;
-        }
-        if (at != end && (*at == 'e' || *at == 'E')) {
-            ++at;
-            if (at != end && (*at == '+' || *at == '-')) ++at;
-            if (!digits()) return false;
-            integer = false;
-        }
-        if (integer) {
-            // Within 64 bits an integer stays one; past them it becomes a double, as nlohmann's does.
-            if (*start == '-') {
-                std::int64_t signedValue = 0;
-                if (std::from_chars(start, at, signedValue).ec == std::errc()) return (value = signedValue), true;
-            } else {
-                std::uint64_t unsignedValue = 0;
-                if (std::from_chars(start, at, unsignedValue).ec == std::errc()) return (value = unsignedValue), true;
+private:
+    template <typename Source>
+    static bool Number(Source& source, json& value) {
+        std::string_view token = Token(source);
+        // Each by its own getter: simdjson's get_number() loses a double of many digits.
+        od::number_type type;
+        auto error = source.get_number_type().get(type);
+        if (!error) {
+            std::int64_t signedValue = 0;
+            std::uint64_t unsignedValue = 0;
+            double doubleValue = 0;
+            switch (type) {
+                // To nlohmann a positive integer is unsigned, and "-0" a signed one.
+                case od::number_type::signed_integer:
+                    if ((error = source.get_int64().get(signedValue))) break;
+                    if (token.starts_with('-'))
+                        value = signedValue;
+                    else
+                        value = static_cast<std::uint64_t>(signedValue);
+                    return true;
+                case od::number_type::unsigned_integer:
+                    if ((error = source.get_uint64().get(unsignedValue))) break;
+                    value = unsignedValue;
+                    return true;
+                case od::number_type::floating_point_number:
+                    if ((error = source.get_double().get(doubleValue))) break;
+                    if (Integral(token))
+                        value = std::int64_t{0};
+                    else
+                        value = doubleValue;
+                    return std::isfinite(doubleValue);
             }
         }
-        double number = std::strtod(std::string(start, at).c_str(), nullptr);
-        if (!std::isfinite(number)) return false;
-        value = number;
+        // An integer past 64 bits becomes a double, as nlohmann's does.
+        if (!Integral(token)) return false;
+        double approximately = std::strtod(std::string(token).c_str(), nullptr);
+        if (!std::isfinite(approximately)) return false;
+        value = approximately;
         return true;
     }
 
-    const char* at;
-    const char* const end;
+    static std::string_view Token(od::value& value) { return value.raw_json_token(); }
+    static std::string_view Token(od::document& document) {
+        std::string_view token;
+        return document.raw_json_token().get(token) ? std::string_view() : token;
+    }
 
-public:
-    bool controls = false;  // whether a string or a name holds a control character or DEL, once read
+    // Whether a number's token, up to the white space after it, is an integer as JSON writes one: no fraction, no
+    // exponent, no leading zero.
+    static bool Integral(std::string_view token) {
+        token = token.substr(0, token.find_last_not_of(" \t\r\n") + 1);
+        if (token.starts_with('-')) token.remove_prefix(1);
+        return !token.empty() && token.find_first_not_of("0123456789") == std::string_view::npos
+               && (token[0] != '0' || token.size() == 1);
+    }
 };
 
 }  // namespace
 
-std::optional<json> ReadJson(std::string_view text, bool* controls) {
-    Reader reader(text);
-    std::optional<json> value = reader.Document();
+json ReadBody(const std::string& text, const Shape& shape, const Limits& limits) {
+    Parsed parsed(text);
+    if (parsed.failed) throw Misfit{"The body isn't JSON"};
+    ShapeReader reader(limits);
+    json body = reader.Object(parsed.document, shape);
+    if (!parsed.Ended()) throw Misfit{"The body isn't JSON"};
+    return body;
+}
+
+std::optional<json> ReadJson(const std::string& text, bool* controls) {
+    Parsed parsed(text);
+    if (parsed.failed) return std::nullopt;
+    WholeReader reader;
+    json value;
+    if (!reader.Value(parsed.document, value, 0) || !parsed.Ended()) return std::nullopt;
     if (controls) *controls = reader.controls;
     return value;
 }

@@ -13,43 +13,72 @@ namespace {
 
 constexpr std::size_t saltBytes = 16, hashBytes = 32;
 
-class Slot {
-public:
-    explicit Slot(std::counting_semaphore<1024>& slots) : slots(slots) { slots.acquire(); }
-    ~Slot() { slots.release(); }
-
-private:
-    std::counting_semaphore<1024>& slots;
-};
-
-}  // namespace
-
-namespace {
 // Half the cores by default, so that a flood of sign-ins leaves the rest to the players already in.
 int HalfTheCores() {
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 512u));
 }
+
 }  // namespace
 
-Passwords::Passwords(int running)
-    : most(2 * (running > 0 ? std::min(running, 512) : HalfTheCores())), slots(static_cast<std::ptrdiff_t>(most / 2)) {}
-
-std::optional<Passwords::Turn> Passwords::Queue() {
-    if (queued.fetch_add(1) >= most) {
-        queued.fetch_sub(1);
-        return std::nullopt;
+class Passwords::Slot {
+public:
+    Slot(Passwords& passwords, Purpose purpose) : passwords(passwords), purpose(purpose) {
+        std::unique_lock lock(passwords.mutex);
+        if (purpose == Purpose::SignIn) {
+            ++passwords.signInsWaiting;
+            passwords.freed.wait(lock, [&] { return passwords.running < passwords.slots; });
+            --passwords.signInsWaiting;
+        } else {
+            passwords.freed.wait(lock, [&] {
+                return passwords.running < passwords.slots && passwords.creationsRunning < passwords.creationSlots
+                       && passwords.signInsWaiting == 0;
+            });
+            ++passwords.creationsRunning;
+        }
+        ++passwords.running;
     }
-    return Turn(queued);
+    ~Slot() {
+        {
+            std::lock_guard lock(passwords.mutex);
+            --passwords.running;
+            if (purpose == Purpose::Creation) --passwords.creationsRunning;
+        }
+        passwords.freed.notify_all();
+    }
+
+private:
+    Passwords& passwords;
+    Purpose purpose;
+};
+
+Passwords::Passwords(int running)
+    : slots(running > 0 ? std::min(running, 512) : HalfTheCores()),
+      creationSlots(std::max(1, slots / 2)),
+      most(2 * slots),
+      creationsMost(std::max(1, slots)) {}
+
+std::optional<Passwords::Turn> Passwords::Queue(Purpose purpose) {
+    std::lock_guard lock(mutex);
+    if (queued >= most || (purpose == Purpose::Creation && creationsQueued >= creationsMost)) return std::nullopt;
+    ++queued;
+    if (purpose == Purpose::Creation) ++creationsQueued;
+    return Turn(*this, purpose);
 }
 
-std::string Passwords::Hash(Turn&, const std::string& password) {
-    return HashNow(password);
+void Passwords::Leave(Purpose purpose) {
+    std::lock_guard lock(mutex);
+    --queued;
+    if (purpose == Purpose::Creation) --creationsQueued;
 }
 
-std::string Passwords::HashNow(const std::string& password) {
+std::string Passwords::Hash(Turn& turn, const std::string& password) {
+    return HashNow(password, turn.purpose);
+}
+
+std::string Passwords::HashNow(const std::string& password, Purpose purpose) {
     std::string salt = RandomBytes(saltBytes);
     std::string encoded(argon2_encodedlen(Passes, MemoryKiB, Lanes, saltBytes, hashBytes, Argon2_id), '\0');
-    Slot slot(slots);
+    Slot slot(*this, purpose);
     if (argon2id_hash_encoded(Passes, MemoryKiB, Lanes, password.data(), password.size(), salt.data(), salt.size(),
                               hashBytes, encoded.data(), encoded.size())
         != ARGON2_OK)
@@ -58,16 +87,16 @@ std::string Passwords::HashNow(const std::string& password) {
     return encoded;
 }
 
-bool Passwords::Verify(Turn&, const std::string& encoded, const std::string& password) {
+bool Passwords::Verify(Turn& turn, const std::string& encoded, const std::string& password) {
     if (encoded.empty()) MakeDecoy();
-    Slot slot(slots);
+    Slot slot(*this, turn.purpose);
     bool right =
         argon2id_verify((encoded.empty() ? decoy : encoded).c_str(), password.data(), password.size()) == ARGON2_OK;
     return right && !encoded.empty();
 }
 
 void Passwords::MakeDecoy() {
-    std::call_once(decoyMade, [&] { decoy = HashNow(Hex(RandomBytes(16))); });
+    std::call_once(decoyMade, [&] { decoy = HashNow(Hex(RandomBytes(16)), Purpose::SignIn); });
 }
 
 bool AcceptablePassword(const std::string& password) {

@@ -3,12 +3,12 @@
 // Passwords as argon2id hashes, encoded with their parameters. Hashing takes 19 MiB and a few milliseconds, so no more
 // run at once than half the cores, and no more wait for their turn than that again: past it a request is refused at
 // once (429), so that a flood of sign-ins costs neither the memory, the cores nor the worker threads that other
-// players need.
+// players need. New accounts may take only half of either, and a sign-in waiting goes before them: a flood of
+// creations, which anyone can send from many addresses, leaves the players who sign in room of their own.
 
-#include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
-#include <semaphore>
 #include <string>
 #include <utility>
 
@@ -20,37 +20,47 @@ class Passwords {
 public:
     static constexpr unsigned MemoryKiB = 19 * 1024, Passes = 2, Lanes = 1;
 
+    enum class Purpose { SignIn, Creation };
+
     // `running` hashes at once (0: half the cores), and as many again waiting.
     explicit Passwords(int running = 0);
 
     // A place in the queue of hashes, held for one request's hashing.
     class Turn {
     public:
-        explicit Turn(std::atomic<int>& queued) : queued(&queued) {}
-        Turn(Turn&& other) noexcept : queued(std::exchange(other.queued, nullptr)) {}
+        Turn(Passwords& passwords, Purpose purpose) : passwords(&passwords), purpose(purpose) {}
+        Turn(Turn&& other) noexcept : passwords(std::exchange(other.passwords, nullptr)), purpose(other.purpose) {}
         Turn& operator=(Turn&&) = delete;
         ~Turn() {
-            if (queued) queued->fetch_sub(1);
+            if (passwords) passwords->Leave(purpose);
         }
 
     private:
-        std::atomic<int>* queued;
+        friend class Passwords;
+        Passwords* passwords;
+        Purpose purpose;
     };
-    // A turn, or nothing while the queue is full.
-    std::optional<Turn> Queue();
+    // A turn, or nothing while the queue is full for that purpose.
+    std::optional<Turn> Queue(Purpose purpose);
 
+    // A new account's hash.
     std::string Hash(Turn& turn, const std::string& password);
-    // Checks against an encoded hash; "" checks against a hash of nothing anyone knows, in the same time.
+    // A sign-in's check against an encoded hash; "" checks against a hash of nothing anyone knows, in the same time.
     bool Verify(Turn& turn, const std::string& encoded, const std::string& password);
     // Makes that decoy hash now, rather than at the first unknown e-mail, which would then take twice as long.
     void MakeDecoy();
 
 private:
-    std::string HashNow(const std::string& password);
+    std::string HashNow(const std::string& password, Purpose purpose);
+    void Leave(Purpose purpose);
+    // A place among those hashing, held while it hashes.
+    class Slot;
 
-    const int most;  // running and waiting
-    std::atomic<int> queued{0};
-    std::counting_semaphore<1024> slots;
+    const int slots, creationSlots;  // hashing at once: in all, and for new accounts
+    const int most, creationsMost;   // hashing and waiting
+    std::mutex mutex;                // of what follows
+    std::condition_variable freed;   // a slot, for those waiting
+    int queued = 0, creationsQueued = 0, running = 0, creationsRunning = 0, signInsWaiting = 0;
     // Made once, by MakeDecoy or at the first unknown e-mail, so that a start needn't wait for it.
     std::once_flag decoyMade;
     std::string decoy;

@@ -185,8 +185,9 @@ constexpr Migration migrations[] = {
     )"},
 };
 
-// Attempts older than this are cleared as new ones come: longer than any limit's window.
-constexpr std::int64_t attemptsKept = 3600LL * 1000000;
+// Attempts older than this are cleared as new ones come: longer than any limit's window. The addresses that an account
+// was made or signed in from are kept for 30 days.
+constexpr std::int64_t attemptsKept = 3600LL * 1000000, ownAddressesKept = 30 * 24 * attemptsKept;
 // A session is kept while a token of it could still be presented: its refresh token lasts a week from its renewal.
 constexpr std::int64_t sessionsKept = Sessions::RefreshSeconds * 1000000;
 
@@ -278,8 +279,10 @@ void InsertAttempt(Connection& connection, const std::string& kind, const std::s
     connection.Exec("INSERT INTO attempts (kind, subject, at) VALUES ($1, $2, $3)", {kind, subject, at});
 }
 
+// An account's own addresses are kept longer, for as long as the limits look for them.
 void ForgetOldAttempts(Connection& connection, std::int64_t now) {
-    connection.Exec("DELETE FROM attempts WHERE at < $1", {now - attemptsKept});
+    connection.Exec("DELETE FROM attempts WHERE at < $1 AND (kind <> 'own-address' OR at < $2)",
+                    {now - attemptsKept, now - ownAddressesKept});
 }
 
 // Takes the locks of the subjects whose attempts a transaction counts and adds to, always in one order, so that two
@@ -430,9 +433,7 @@ bool Store::EndSession(const std::string& session, std::int64_t now) {
 }
 
 bool Store::SessionLasts(const std::string& session) {
-    return database->Read([&](Connection& connection) {
-        return !connection.Exec("SELECT 1 FROM sessions WHERE id = $1 AND ended = 0", {session}).empty();
-    });
+    return !database->Statement("SELECT 1 FROM sessions WHERE id = $1 AND ended = 0", {session}).empty();
 }
 
 std::vector<Account> Store::Accounts(const std::vector<std::string>& ids) {
@@ -451,22 +452,28 @@ std::int64_t Store::RecordSignIn(const std::string& account, const std::string& 
     return database->Transaction([&](Connection& connection) -> std::int64_t {
         LockSubjects(connection, {"failure-address " + address, "failure-account " + account});
         ForgetOldAttempts(connection, now);
+        const std::string pair = Pair(account, address);
         const std::int64_t since = now - limits.window;
         Attempts byAddress = CountAttempts(connection, "failure-address", address, since);
         if (byAddress.count >= limits.perAddress) return byAddress.earliest + limits.window - now;
-        Attempts byAccount = CountAttempts(connection, "failure-account", account, since);
-        if (byAccount.count >= limits.perAccount
-            && CountAttempts(connection, "failure-pair", Pair(account, address), since).count > 0)
-            return byAccount.earliest + limits.window - now;
+        Attempts byPair = CountAttempts(connection, "failure-pair", pair, since);
+        if (byPair.count >= limits.perAccount) return byPair.earliest + limits.window - now;
+        Attempts inAll = CountAttempts(connection, "failure-account", account, now - limits.slowWindow);
+        if (inAll.count >= limits.perAccountInAll
+            && CountAttempts(connection, "own-address", pair, now - ownAddressesKept).count == 0)
+            return inAll.earliest + limits.slowWindow - now;
         for (auto [kind, subject] : SignInSubjects(account, address)) InsertAttempt(connection, kind, subject, now);
         return 0;
     });
 }
 
-void Store::ForgetSignIn(const std::string& account, const std::string& address, std::int64_t now) {
+void Store::SignedIn(const std::string& account, const std::string& address, std::int64_t now) {
     database->Transaction([&](Connection& connection) {
         for (auto [kind, subject] : SignInSubjects(account, address))
             connection.Exec("DELETE FROM attempts WHERE kind = $1 AND subject = $2 AND at = $3", {kind, subject, now});
+        const std::string pair = Pair(account, address);
+        connection.Exec("DELETE FROM attempts WHERE kind = 'own-address' AND subject = $1", {pair});
+        InsertAttempt(connection, "own-address", pair, now);
     });
 }
 

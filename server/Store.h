@@ -39,10 +39,13 @@ struct Around {
     std::vector<BoardRecord> records;
 };
 
-// The limits on sign-in failures: how many in the window, by account and by address.
+// The limits on sign-in failures (times in microseconds): how many in the window from one address, for one account
+// and in all; and how many for one account from all addresses together in the slow window.
 struct SignInLimits {
-    std::int64_t window = 0;  // microseconds
+    std::int64_t window = 0;
     int perAccount = 0, perAddress = 0;
+    std::int64_t slowWindow = 0;
+    int perAccountInAll = 0;
 };
 
 class Store {
@@ -81,14 +84,17 @@ public:
     bool SessionLasts(const std::string& session);
 
     // Sign-in limits. An attempt is recorded as a failure before its password is checked, in the one transaction
-    // that counts the earlier ones, so that attempts made at once can't pass a limit together. It is refused while
-    // its address has failed `perAddress` times in the window, or while the account has failed `perAccount` times
-    // and this address among them: an address that hasn't failed still gets in with the right password, so nobody
-    // locks a player out. Answers 0 when recorded, or the microseconds until it would be let through.
+    // that counts the earlier ones, so that attempts made at once can't pass a limit together. It is refused while its
+    // address has failed `perAddress` times in the window, or `perAccount` times on this account: only the address's
+    // own failures count against it, so that nobody locks a player out from an address of the player's. Past
+    // `perAccountInAll` failures on the account from everywhere in the slow window, guesses from many addresses, only
+    // the addresses that the account was made or signed in from in the last 30 days are let through. Answers 0 when
+    // recorded, or the microseconds until it would be let through.
     std::int64_t RecordSignIn(const std::string& account, const std::string& address, std::int64_t now,
                               const SignInLimits& limits);
-    // Takes back the failure recorded for an attempt whose password was right.
-    void ForgetSignIn(const std::string& account, const std::string& address, std::int64_t now);
+    // Takes back the failure recorded for an attempt whose password was right, and keeps the address as the
+    // account's own.
+    void SignedIn(const std::string& account, const std::string& address, std::int64_t now);
     // Records an account's creation from an address, whatever its answer, unless `most` were made in the window;
     // answers as RecordSignIn.
     std::int64_t RecordCreation(const std::string& address, std::int64_t now, std::int64_t window, int most);

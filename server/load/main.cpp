@@ -1,7 +1,8 @@
 // orvak-load: clients sign in, save the veteran's game as a pair, then save, read the six slots at once, post their
 // score and read their rank, against an orvak-server of its own on loopback; then prints requests a second and
 // latencies per operation, and beside them, in the same run, a plain INSERT loop of rows of a save's size straight to
-// the same kind of database at the same concurrency. Any failed request fails the run. With --rank-records N it times
+// the same kind of database, kept as the server keeps them (PostgreSQL at the same concurrency, SQLite on one
+// connection). Any failed request fails the run. With --rank-records N it times
 // the rank read on a board of N records instead.
 #include <algorithm>
 #include <atomic>
@@ -69,30 +70,40 @@ std::string FreshSchema(const std::string& server) {
     return server + " options=-csearch_path=" + name;
 }
 
+int LoopConnections(const Options& options) {
+    return options.database.empty() ? 1 : options.clients;
+}
+
 struct LoopFigures {
     int rows = 0;
     double seconds = 0, p50 = 0, p99 = 0;  // ms for the percentiles
 };
 
-// The database's own limit: rows of a save's size, one INSERT and one commit each, from as many connections as the
-// run has clients, straight to the database: PostgreSQL through libpqxx, or a SQLite file of its own in WAL mode with
-// every commit synced, as the server keeps its own.
+// The database's own limit: rows of a save's size, one INSERT and one commit each, straight to the database, kept as
+// the server keeps its values: PostgreSQL through libpqxx from as many connections as the run has clients, compressed
+// by lz4 where it has it; or a SQLite file of its own in WAL mode with every commit synced, from one connection, since
+// SQLite has one writer at a time and connections that take turns at it only wait on one another.
 LoopFigures PlainLoop(const Options& options, const fs::path& folder, int rows) {
     const bool postgres = !options.database.empty();
     const std::string place = postgres ? FreshSchema(options.database) : (folder / "loop.db").string();
     const std::string create = std::string("CREATE TABLE rows (id ") + (postgres ? "BIGSERIAL" : "INTEGER")
                                + " PRIMARY KEY, value TEXT NOT NULL)";
     if (postgres)
-        pqxx::nontransaction(*std::make_unique<pqxx::connection>(place)).exec(create);
+        pqxx::nontransaction(*std::make_unique<pqxx::connection>(place)).exec(create + R"(;
+                DO $body$ BEGIN
+                    ALTER TABLE rows ALTER COLUMN value SET COMPRESSION lz4;
+                EXCEPTION WHEN feature_not_supported THEN NULL;
+                END $body$)");
     else
         OpenSqlite(place)->Transaction([&](Connection& connection) { connection.Exec(create); });
     const std::string save = VeteranSave();
-    const int perClient = std::max(rows / options.clients, 1);
+    const int connections = LoopConnections(options);
+    const int perClient = std::max(rows / connections, 1);
     std::vector<double> latencies;
     std::mutex mutex;
     auto start = Clock::now();
     std::vector<std::thread> clients;
-    for (int i = 0; i < options.clients; ++i)
+    for (int i = 0; i < connections; ++i)
         clients.emplace_back([&] {
             std::vector<double> mine;
             auto timed = [&](auto insert) {
@@ -139,14 +150,16 @@ LoopFigures PlainLoop(const Options& options, const fs::path& folder, int rows) 
 int Play(const Options& options) {
     fs::path folder = fs::temp_directory_path() / ("orvak-load-" + Hex(RandomBytes(4)));
     fs::create_directories(folder);
-    // One address makes every account: the limits for addresses are lifted for the run.
+    // One address makes every account and sends every body: the limits for addresses are lifted for the run, to the
+    // most the configuration takes.
     std::ofstream(folder / "config.json") << json{
         {"port", 0},
         {"limits",
-         {{"creationsPerAddress", 1 << 30},
-          {"failuresPerAddress", 1 << 30},
+         {{"creationsPerAddress", 1000000},
+          {"failuresPerAddress", 1000000},
           {"workers", 256},
-          {"connectionsPerAddress", 1 << 20},
+          {"connectionsPerAddress", 1000000},
+          {"bodiesBytesPerAddress", 1 << 30},
           {"bodySeconds", 60}}}}.dump();
     std::vector<std::string> arguments = {"--config", (folder / "config.json").string(), "--data",
                                           (folder / "data").string()};
@@ -283,7 +296,7 @@ int Play(const Options& options) {
     std::printf(
         "plain INSERT loop, %d connections: %d rows of %zu bytes in %.2f s, %.0f a second, p50 %.2f ms, p99 "
         "%.2f ms\n",
-        options.clients, loop.rows, save.size(), loop.seconds, loop.rows / loop.seconds, loop.p50, loop.p99);
+        LoopConnections(options), loop.rows, save.size(), loop.seconds, loop.rows / loop.seconds, loop.p50, loop.p99);
     std::printf("saved pairs a second against the loop's rows: %.2f\n",
                 (pairs / savesOnly) / (loop.rows / loop.seconds));
     std::error_code ignored;

@@ -34,8 +34,9 @@ TEST(Front, AnEndlessChunkedBodyIsRefusedAtTheLimitAndCostsNoMemory) {
     long before = ResidentKiB(server.server->Pid());
     int fd = RawConnection(server.Port());
     ASSERT_GE(fd, 0);
-    ASSERT_TRUE(
-        SendText(fd, "POST /v1/objects/write HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n"));
+    // With the key, which is checked before a body is read.
+    ASSERT_TRUE(SendText(fd, "POST /v1/objects/write HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n"
+                                 + std::string(wire::KeyHeader) + ": " + server.key + "\r\n\r\n"));
     const std::string chunk = "10000\r\n" + std::string(0x10000, 'a') + "\r\n";
     // Sixteen times the limit at most: the server stops reading long before.
     std::size_t sent = 0;
@@ -258,6 +259,10 @@ const std::string figures = R"( \d+\.\d ms \d+ bytes\n)";
 // A row of the request table names the function that serves it, or it doesn't compile.
 static_assert(!std::is_constructible_v<Api::Kind, std::string_view, Api::Access>);
 static_assert(!std::is_constructible_v<Api::Kind, std::string_view, Api::Access, std::nullptr_t>);
+// And one that reads a body, the shape of its body.
+static_assert(!std::is_constructible_v<Api::Kind, std::string_view, Api::Access, Response (Api::*)(const Api::Call&)>);
+static_assert(!std::is_constructible_v<Api::Kind, std::string_view, Api::Access, std::nullptr_t,
+                                       Response (Api::*)(const Api::Call&)>);
 
 class KeptConnection : public OnBoth {};
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -97,6 +98,118 @@ TEST(JsonReader, ReadsChangedRequestsAsNlohmannDoes) {
             ReadsAsNlohmannDoes(text);
             if (HasFatalFailure()) return;
         }
+    }
+}
+
+// Whether a value read by nlohmann fits a shape, by the shape's rules: an object of its members alone, each of its
+// type, the required ones present, and no control character in a text the wire format keeps plain.
+bool Fits(const json& value, const Shape& shape, const Limits& limits) {
+    auto plain = [](const json& text, Shape::Type type) {
+        if (!text.is_string()) return false;
+        if (type == Shape::Type::Secret) return true;
+        return std::none_of(text.get_ref<const std::string&>().begin(), text.get_ref<const std::string&>().end(),
+                            [type](char c) {
+                                auto byte = static_cast<unsigned char>(c);
+                                bool allowed = type == Shape::Type::JsonText && (c == '\t' || c == '\n' || c == '\r');
+                                return (byte < 32 && !allowed) || byte == 127;
+                            });
+    };
+    if (!value.is_object()) return false;
+    for (const auto& [name, member] : value.items()) {
+        auto found = std::find_if(shape.members.begin(), shape.members.end(),
+                                  [&](const Shape::Member& m) { return m.name == name; });
+        if (found == shape.members.end()) return false;
+        switch (found->type) {
+            case Shape::Type::Text:
+            case Shape::Type::JsonText:
+            case Shape::Type::Secret:
+                if (!plain(member, found->type)) return false;
+                break;
+            case Shape::Type::Integer:
+                if (!member.is_number_integer()
+                    || (member.is_number_unsigned()
+                        && member.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max())))
+                    return false;
+                break;
+            case Shape::Type::Texts:
+            case Shape::Type::Objects:
+                if (!member.is_array() || member.size() > limits.*found->most) return false;
+                for (const json& item : member)
+                    if (found->type == Shape::Type::Texts ? !plain(item, Shape::Type::Text)
+                                                          : !Fits(item, *found->items, limits))
+                        return false;
+        }
+    }
+    return std::all_of(shape.members.begin(), shape.members.end(),
+                       [&](const Shape::Member& m) { return !m.required || value.contains(m.name); });
+}
+
+// A shape's reading and nlohmann's agree: ours reads a body just when nlohmann reads it and it fits, and to the same
+// value; else it refuses with a message.
+void ReadsAsNlohmannFits(const std::string& text, const Shape& shape) {
+    const Limits limits;
+    json theirs = json::parse(text, nullptr, false);
+    bool fits = !theirs.is_discarded() && Fits(theirs, shape, limits);
+    try {
+        json ours = ReadBody(text, shape, limits);
+        EXPECT_TRUE(fits) << testing::PrintToString(text) << " read as " << ours.dump();
+        // A number's signedness aside, which nlohmann's == forgives.
+        EXPECT_EQ(ours, theirs) << testing::PrintToString(text);
+    } catch (const Misfit& misfit) {
+        EXPECT_FALSE(fits) << testing::PrintToString(text) << " refused: " << misfit.message;
+        EXPECT_FALSE(misfit.message.empty());
+    }
+}
+
+// A write of objects and a record, as their kinds read them.
+const Shape written{"An object",
+                    {{"collection", Shape::Type::Text},
+                     {"key", Shape::Type::Text},
+                     {"value", Shape::Type::JsonText},
+                     {"version", Shape::Type::Text, false},
+                     {"readPermission", Shape::Type::Integer, false}}};
+const Shape writing{
+    "The request",
+    {{.name = "objects", .type = Shape::Type::Objects, .items = &written, .most = &Limits::writeObjects}}};
+const Shape record{"The request",
+                   {{"board", Shape::Type::Text},
+                    {"score", Shape::Type::Integer},
+                    {"metadata", Shape::Type::JsonText, false},
+                    {"password", Shape::Type::Secret, false},
+                    {.name = "ids", .type = Shape::Type::Texts, .required = false, .most = &Limits::readIds}}};
+
+TEST(JsonReader, ReadsChangedBodiesOfAShapeAsNlohmannDoesAndRefusesWhatDoesntFit) {
+    const std::pair<std::string, const Shape*> seeds[] = {
+        {R"({"objects":[{"collection":"saves","key":"save_now","value":"{\"Cash\":\"1.5e15\",\n\"note\":\"caf\u00e9\"}"},)"
+         R"({"collection":"saves","key":"save_info","value":"{}","version":"12","readPermission":1}]})",
+         &writing},
+        {"{\"board\":\"cash\",\"score\":-9223372036854775808,\"metadata\":\"{\\\"Cash\\\":1}\",\"password\":"
+         "\"a\\u0001\xC3\xA9\","
+         "\"ids\":[\"a\",\"b\"]}",
+         &record}};
+    const std::string alphabet = "{}[]\",:\\/u0123456789abefnrtlsE+-. \t\n\x01\x7f\xC3\xA9\xED\xA0";
+    std::mt19937 random(74);
+    for (const auto& [seed, shape] : seeds) {
+        EXPECT_NO_THROW(ReadBody(seed, *shape, Limits())) << seed;
+        int read = 0;
+        for (int round = 0; round < 4000; ++round) {
+            std::string text = seed;
+            for (int change = 1 + static_cast<int>(random() % 3); change > 0; --change) {
+                std::size_t at = random() % text.size();
+                char c = alphabet[random() % alphabet.size()];
+                switch (random() % 3) {
+                    case 0: text[at] = c; break;
+                    case 1: text.insert(at, 1, c); break;
+                    default: text.erase(at, 1);
+                }
+            }
+            ReadsAsNlohmannFits(text, *shape);
+            if (HasFailure()) return;
+            read += !json::parse(text, nullptr, false).is_discarded() && Fits(json::parse(text), *shape, Limits());
+        }
+        // Both ways are tried often.
+        EXPECT_GT(read, 200) << seed;
+        EXPECT_LT(read, 3600) << seed;
     }
 }
 

@@ -1,5 +1,7 @@
 // The limits and the refusals as an attacker meets them: many requests at once over the real socket, on each
 // database, and texts and numbers that a database could not keep whole.
+#include <atomic>
+#include <cstdio>
 #include <latch>
 #include <limits>
 #include <thread>
@@ -49,6 +51,69 @@ TEST_P(OverHttp, WrongPasswordsAtOnceStopAtTheAccountsLimitAndTheOwnerStillSigns
     // Limited, the address that failed is refused even the right password; one that hasn't failed signs in.
     EXPECT_EQ(server.Connect("127.0.0.5").Post(wire::SignInEmail, right).first, 429);
     EXPECT_EQ(server.Connect("127.0.0.6").Post(wire::SignInEmail, right).first, 200);
+}
+
+// Nobody else's failures count against the owner's own address: neither the owner's typo with another's tries, nor
+// guesses from many addresses.
+TEST_P(OverHttp, NoFailuresOfOthersLockTheOwnerOutOfItsOwnAddress) {
+    Running server(GetParam(), {{"limits", {{"hashing", 64}, {"failuresPerAccountAnHour", 20}}}});
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    const std::string owner = "127.0.0.20";
+    ASSERT_EQ(server.Connect(owner).Post(wire::CreateAccount, account).first, 200);
+    auto guess = [](int i) {
+        return json{{"email", "player@example.org"}, {"password", "wrong guess " + std::to_string(i)}};
+    };
+    // A typo of the owner's, then tries from another address at once, up to their own limit.
+    EXPECT_EQ(server.Connect(owner).Post(wire::SignInEmail, guess(0)).first, 401);
+    auto statuses = AtOnce(server, 16, "127.0.0.21", guess);
+    EXPECT_EQ(statuses[401], 10);
+    EXPECT_EQ(statuses[429], 6);
+    EXPECT_EQ(server.Connect(owner).Post(wire::SignInEmail, right).first, 200);
+
+    // One guess each from many addresses: 20 in the hour are checked, 11 of them already; the rest are refused before
+    // their hash, but for the owner's address, made or signed in from.
+    std::map<int, int> many;
+    for (int i = 1; i <= 40; ++i)
+        ++many[server.Connect("127.0.1." + std::to_string(i)).Post(wire::SignInEmail, guess(i)).first];
+    EXPECT_EQ(many[401], 9);
+    EXPECT_EQ(many[429], 31);
+    EXPECT_EQ(server.Connect(owner).Post(wire::SignInEmail, right).first, 200);
+    EXPECT_EQ(server.Connect("127.0.1.99").Post(wire::SignInEmail, right).first, 429)
+        << "past that limit, an address that has never signed in to the account can't be told from a guesser's";
+}
+
+// Account creations from ever new addresses, as many as the server takes: the real player's sign-ins all get through,
+// on hashing of their own.
+TEST_P(OverHttp, AFloodOfAccountCreationsLeavesSignInsTheirShareOfHashing) {
+    Running server(GetParam());
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    ASSERT_EQ(server.Connect("127.0.0.30").Post(wire::CreateAccount, account).first, 200);
+    std::atomic<bool> flooding = true;
+    std::atomic<int> made = 0, busy = 0;
+    std::vector<std::thread> flood;
+    for (int t = 0; t < 32; ++t)
+        flood.emplace_back([&, t] {
+            for (int k = 0; flooding; ++k) {
+                json creation = {{"email", "f" + std::to_string(t) + "-" + std::to_string(k) + "@example.org"},
+                                 {"password", "a flood of them"},
+                                 {"displayName", "F"}};
+                int status = server.Connect("127.2." + std::to_string(t) + "." + std::to_string(k % 250 + 1))
+                                 .Post(wire::CreateAccount, creation)
+                                 .first;
+                (status == 200 ? made : busy) += status == 200 || status == 429;
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    int signedIn = 0;
+    const int tries = SlowerUnderCheck > 1 ? 5 : 20;  // a hash under the checkers takes seconds
+    for (int i = 0; i < tries; ++i)
+        signedIn += server.Connect("127.0.0.30").Post(wire::SignInEmail, right).first == 200;
+    flooding = false;
+    for (std::thread& thread : flood) thread.join();
+    EXPECT_EQ(signedIn, tries);
+    EXPECT_GT(busy, 0) << "the flood was more than the hashing takes";
+    std::printf("a player's sign-ins under the flood: %d of %d; accounts made %d, refused as busy %d\n", signedIn,
+                tries, made.load(), busy.load());
 }
 
 TEST_P(OverHttp, WrongPasswordsAtOnceFromOneAddressStopAtItsLimit) {

@@ -57,11 +57,16 @@ bool EventManager::Within(std::chrono::month_day from, std::chrono::month_day to
 }
 
 std::optional<std::chrono::year> EventManager::HuntYear() const {
-    const auto today = LocalDate();
-    if (!today) return std::nullopt;
+    if (mm.OI->CurrentTimeUnknown()) return std::nullopt;
+    return HuntYearAt(mm.OI->CurrentTime);
+}
+
+std::chrono::year EventManager::HuntYearAt(DateTime moment) const {
+    const DateTime local = moment + mm.MainScene.GetPlatform().Device().ZoneOffset;
+    const std::chrono::year_month_day today(std::chrono::floor<std::chrono::days>(local));
     // Its days in the new year belong to the December before.
-    const bool autumn = today->month() / today->day() >= tuning.HuntAnnounced;
-    return autumn ? today->year() : today->year() - std::chrono::years(1);
+    const bool autumn = today.month() / today.day() >= tuning.HuntAnnounced;
+    return autumn ? today.year() : today.year() - std::chrono::years(1);
 }
 
 }  // namespace orvak

@@ -32,6 +32,7 @@ public:
 
     // The year of the December whose hunt is on or announced, which starts in that year's late autumn.
     std::optional<std::chrono::year> HuntYear() const;
+    std::chrono::year HuntYearAt(DateTime moment) const;
 
     // Chooses the event on. Runs at start, on each new local day and when the server's record comes.
     void CheckEvents();

@@ -26,7 +26,16 @@ namespace {
 using std::chrono::hours, std::chrono::seconds;
 
 constexpr seconds ShortestPaidAbsence = 60s;
+// A moment seen before that lies this far past the save's time, or a save this far past the clock, shows that the
+// clock was set back: the readings in between may differ by a second.
+constexpr seconds ClockSlack = 60s;
 constexpr std::string_view AwayFor = "YOU HAVE BEEN AWAY FOR";
+constexpr std::string_view AwayAsShown = "AWAY, AS FAR AS I CAN SHOW";
+constexpr std::string_view ClockBehind =
+    "The clock reads earlier than a moment I have already seen, so I can't show that any time has passed. Nothing is "
+    "paid until it catches up.";
+constexpr std::string_view ClockSetBack =
+    "The clock was set back since a moment I had seen. I pay from that moment on, not from the save's own time.";
 
 }  // namespace
 
@@ -77,7 +86,8 @@ void OfflineIncome::HideWelcome() {
 
 void OfflineIncome::BeginPass(Return kind) {
     pass.Stop();
-    if (mm.PlayerLevel > 0 && platform.FileExists(MainFile)) {
+    // A copy that stood in for a missing main file is a game to come back to too.
+    if (mm.PlayerLevel > 0 && (mm.SS->LoadedAGame || platform.FileExists(MainFile))) {
         pass = Run(OfflineIncomeCheckerEnum(kind));
     } else {
         HideWelcome();
@@ -98,9 +108,22 @@ int OfflineIncome::MaxOfflineHrs() const {
     return OfflineHrsCap + mm.PS->LIME4_1();
 }
 
+// The player left when the game was saved, unless the clock had shown a later moment before, in this start or the
+// five before it: then it was set back since, and only the time after that moment can be shown to have passed.
+DateTime OfflineIncome::LeftAt() const {
+    DateTime seen = mm.TimeOfSave;
+    for (const DateTime reading : mm.TimeFromDevicePrevSess) seen = std::max(seen, reading);
+    for (const DateTime reading : mm.TimeFromAPIPrevSess) seen = std::max(seen, reading);
+    return seen > mm.TimeOfSave + ClockSlack ? seen : mm.TimeOfSave;
+}
+
+bool OfflineIncome::ClockWasSetBack() const {
+    return LeftAt() > mm.TimeOfSave || mm.TimeOfSave > CurrentTime + ClockSlack;
+}
+
 void OfflineIncome::AwayTimeRecalc() {
     if (mm.SS->pastLoadingScreen) return;
-    seconds away = std::chrono::round<seconds>(CurrentTime - mm.TimeOfSave);
+    seconds away = std::chrono::round<seconds>(CurrentTime - LeftAt());
     // A copy that stood in for a damaged main file says when it was saved, not when the player left.
     if (const auto left = mm.SS->DamagedMainWritten)
         away = std::min(away, std::chrono::round<seconds>(platform.DeviceTime() - *left));
@@ -118,12 +141,17 @@ void OfflineIncome::CalculateTimeAway(Return kind) {
         const int cap = MaxOfflineHrs();
         const bool capped = AwayTimeInSec >= hours(cap);
         const std::string limit = fmt::format("<size=40>{}H</size>", cap);
+        const bool setBack = ClockWasSetBack();
         ShowWelcome(
-            AwayFor, capped ? fmt::format("{}H", cap) : AwayTimeTextCrafter(AwayTimeInSec, false),
+            setBack ? AwayAsShown : AwayFor,
+            capped ? fmt::format("{}H", cap) : AwayTimeTextCrafter(AwayTimeInSec, false),
             capped ? "While you were gone, your simulation reached it's " + limit + " offline limit!"
                    : "While you were gone, your simulation kept going! It will continue to operate for up to " + limit,
-            "CALCULATE OFFLINE INCOME");
+            "CALCULATE OFFLINE INCOME", setBack ? ClockSetBack : "");
         return;
+    } else if (ClockWasSetBack()) {
+        // Told at a resume as well: the player may be waiting for pay that won't come.
+        ShowWelcome(AwayAsShown, "< 1 minute", ClockBehind, "CONTINUE");
     } else if (kind == Return::Launch || mm.Panels->IsDue(OwnPanel::Welcome)) {
         ShowWelcome(AwayFor, "< 1 minute",
                     "Unfortunately, your simulation didn't have enough time to switch into Offline mode!", "CONTINUE");
@@ -132,8 +160,10 @@ void OfflineIncome::CalculateTimeAway(Return kind) {
 }
 
 void OfflineIncome::ShowWelcome(std::string_view lead, std::string_view time, std::string_view message,
-                                std::string_view button) {
+                                std::string_view button, std::string_view clockNote) {
     widgets.TimeAwayText->SetText(lead);
+    widgets.ClockNote->SetText(clockNote);
+    widgets.ClockNote->SetActive(!clockNote.empty());
     widgets.OfflineTimeText->SetText(time);
     widgets.WelcomeBackMsg->SetText(message);
     widgets.WelcomeBackButton->SetCaption(button);

@@ -11,6 +11,7 @@ struct OfflineWidgets {
     Label* TimeAwayText = nullptr;
     Label* OfflineTimeText = nullptr;
     Label* WelcomeBackMsg = nullptr;
+    Label* ClockNote = nullptr;  // why less is paid than the save's time says, when the clock was set back
     class SolidButton* WelcomeBackButton = nullptr;
 
     struct Gain {
@@ -50,10 +51,13 @@ private:
     void BeginPass(Return kind);
     Routine OfflineIncomeCheckerEnum(Return kind);
     void CalculateTimeAway(Return kind);
+    DateTime LeftAt() const;
+    bool ClockWasSetBack() const;
     void AwayTimeRecalc();
     int MaxOfflineHrs() const;
 
-    void ShowWelcome(std::string_view lead, std::string_view time, std::string_view message, std::string_view button);
+    void ShowWelcome(std::string_view lead, std::string_view time, std::string_view message, std::string_view button,
+                     std::string_view clockNote = {});
     void WelcomeBackPanelContinueButton();
     void ShowGains();
     void SetAndApplyParticleGains();

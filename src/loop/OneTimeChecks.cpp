@@ -45,7 +45,9 @@ void StartGameSetter::OneTimeChecks() {
         mm.FBRatio1_2Bool = mm.FBRatio2_3Bool = mm.FBRatio3_4Bool = false;
     }
     if (FirstTime(mm.oneTimeSetModule0)) {
-        for (int level = 0; level < MostFreeModuleLevels; ++level) {
+        // Never past the module's last level: the save would keep the level and read it back lower.
+        const int most = mm.Mods->ModuleMaxLevel(0);
+        for (int level = 0; level < MostFreeModuleLevels && mm.ModL[0] < most; ++level) {
             if (mm.GPnts_Gained.AllTime >= mm.Mods->Module00CurrentCost(0)) ++mm.ModL[0];
         }
         platform.Log(fmt::format("Module 0 level: {}", mm.ModL[0]));

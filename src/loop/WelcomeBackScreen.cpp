@@ -10,6 +10,13 @@ View WelcomeBackPanel(OfflineWidgets& widgets) {
         Small().TextAlign(Align::Center).Padding({0, theme::Gap, 0, 0}).Bind(widgets.TimeAwayText),
         Hero().Named("time").Bind(widgets.OfflineTimeText),
         Paragraph().Named("message").TextAlign(Align::Center).Bind(widgets.WelcomeBackMsg),
+        Paragraph()
+            .Named("clock")
+            .Plain()
+            .Ink(theme::QuietText)
+            .TextAlign(Align::Center)
+            .Hidden()
+            .Bind(widgets.ClockNote),
     };
     const View button = ActionButton("continue", "CONTINUE").Bind(widgets.WelcomeBackButton);
     return Dialog("welcome", {.Title = "WELCOME BACK", .Body = body, .Buttons = {button}})

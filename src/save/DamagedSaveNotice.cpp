@@ -22,25 +22,62 @@ void SaveSystem::BindNotice() {
 
 namespace {
 
+using std::chrono::floor, std::chrono::minutes;
+
 constexpr Seconds NoticeAfter = 2h;
+
+constexpr std::string_view WentWrong =
+    "<size=60>It seems <size=80><color=#FF4A4A><b><dangle a=0.2>something went wrong</dangle></b></color></size> "
+    "while loading your save.</size>";
+
+// "11 hours 54 minutes", "30 hours" or "3 days 4 hours": how much older the copy is than the device's clock.
+std::string AgeText(Seconds age) {
+    using std::chrono::days;
+    const auto unit = [](long count, std::string_view one) {
+        return fmt::format("{} {}{}", count, one, count == 1 ? "" : "s");
+    };
+    const auto both = [&](long large, std::string_view largeUnit, long small, std::string_view smallUnit) {
+        return small == 0 ? unit(large, largeUnit) : unit(large, largeUnit) + " " + unit(small, smallUnit);
+    };
+    const minutes m = floor<minutes>(age);
+    if (age >= 48h) return both(floor<days>(m).count(), "day", (m % days(1) / 1h), "hour");
+    if (age >= 1h) return both(m / 1h, "hour", (m % 1h / 1min), "minute");
+    return unit(m.count(), "minute");
+}
 
 }  // namespace
 
 // Shown only for a copy saved more than two hours before the device's clock: a younger one lost too little play to
 // trouble the player with.
 void SaveSystem::ShowCorruptSavePopUp() {
-    if (platform.DeviceTime() - mm.TimeOfSave <= NoticeAfter) return;
+    const Seconds age = platform.DeviceTime() - mm.TimeOfSave;
+    if (age <= NoticeAfter) return;
     std::string text = fmt::format(
-        "<size=60>It seems <size=80><color=#FF4A4A><b><dangle a=0.2>something went wrong</dangle></b></color></size> "
-        "while loading your save.</size><size=36>\n\nA backup has been loaded from:\n\n</size><size=60>"
-        "<color=#81FBFF><b>{}</b></color></size>",
-        FormatLongDateTime(mm.TimeOfSave));
+        "{}<size=36>\n\nA backup has been loaded from:\n\n</size><size=60><color=#81FBFF><b>{}</b></color></size>"
+        "<size=36>\n\nIt was saved {} before this start.</size>",
+        WentWrong, FormatLongDateTime(mm.TimeOfSave), AgeText(age));
     // Without a handle to name, the paragraph that sends the player to it would send them nowhere.
     if (const std::string handle = platform.Setting("support/handle"); !handle.empty()) {
         text += fmt::format(
             "<size=36>\n\nIf your backup is older than 3 days and you want to restore your save, please reach out to "
             "us on Discord ({}), or send an email to customer support, using the email icon (button) below.\n\n"
             "Discord is by far the fastest way to get into contact with us.</size>",
+            Escaped(handle));
+    }
+    widgets.corruptSavePopUpDescription->SetText(text);
+    widgets.corruptSavePopUpObject->Show();
+}
+
+// The same notice when not one copy of a game that was there could be read: the new game is no first start.
+void SaveSystem::ShowLostGameNotice() {
+    std::string text = fmt::format(
+        "{}<size=36>\n\nNo copy of it could be read, so a new game has begun. The files that failed are kept beside "
+        "it.</size>",
+        WentWrong);
+    if (const std::string handle = platform.Setting("support/handle"); !handle.empty()) {
+        text += fmt::format(
+            "<size=36>\n\nIf you want your save restored, please reach out to us on Discord ({}), or send an email "
+            "to customer support, using the email icon (button) below.</size>",
             Escaped(handle));
     }
     widgets.corruptSavePopUpDescription->SetText(text);

@@ -43,6 +43,9 @@ public:
     // When a main file that could not be read was last written, on the device's clock, until the game is saved again.
     // A copy that stood in for it is older: the play between the two was lost, and the player was not away for it.
     std::optional<DateTime> DamagedMainWritten;
+    // Whether the launch found a game in one of the files, the main one or another. Until the first save, the main file
+    // may not be there at all.
+    bool LoadedAGame = false;
 
     SaveFiles Files;
 
@@ -116,14 +119,13 @@ private:
 
     bool LoadMainFile();
     bool TryLoadingBackups();
-    bool TryLoadingSEBackups();
-    bool LoadFallback(std::string_view file, bool told);
     std::optional<SaveFiles::Save> ReadOrKeep(std::string_view name);
     void BackUpTimeStamps();
 
     // DamagedSaveNotice.cpp
     void BindNotice();
     void ShowCorruptSavePopUp();
+    void ShowLostGameNotice();
 
     Routine BackupEnum();
     Routine OldBackupEnum();
@@ -148,6 +150,7 @@ private:
     bool lastSaveFailed = false;
     bool lastBackupFailed = false;
     bool resumedWhileLoading = false;
+    bool aFileFailed = false;  // at launch, a file that was there didn't load
 };
 
 }  // namespace orvak

@@ -1,4 +1,4 @@
-// The load at launch: the main file, or else the newest backup that works, or else a new game.
+// The load at launch: the main file, or else the newest copy that works, or else a new game.
 
 #include <algorithm>
 
@@ -9,20 +9,20 @@
 namespace orvak {
 namespace {
 
-// The copies that stand in for the main file, the newest first. The copy of the save before the main file's comes
-// first: it is at most one autosave behind, where the first backup may be twenty.
-constexpr struct {
+// The copies that stand in for the main file. The newest of them that reads is taken, whatever its kind: an event's
+// backup may be hours younger than the old backups. On a tie the one listed first wins, and the previous file, at most
+// one autosave behind the main file, comes first.
+struct CopyKind {
     std::string_view File;
     int SaveFileState::*TimesLoaded;  // none for the previous file, which the statistics never counted
-    bool Told;                        // whether the damaged-save notice may follow
     const char* LogLine;
-} BackupsInTurn[] = {
-    {PreviousFile, nullptr, true, "Main Save Corrupted, Previous Save Loaded"},
-    {BackupFile, &MM::TimesBkpSaveLoaded, true, "Main Save Corrupted, Backup Loaded"},
-    {Backup2File, &MM::TimesBkp2SaveLoaded, true, "Main Save & Backup1 File Corrupted, Backup2 Loaded"},
-    {OldBackupFile, &MM::TimesBkpOldSaveLoaded, true, "Main Save, Backup1&2 Corrupted, BackupOld Loaded"},
-    {OldBackup2File, &MM::TimesBkpOldSaveLoaded, false,
-     "Main Save, Backup1&2, BackupOld1 Corrupted, BackupOld2 Loaded"},
+};
+constexpr CopyKind BackupsInTurn[] = {
+    {PreviousFile, nullptr, "Main Save Corrupted, Previous Save Loaded"},
+    {BackupFile, &MM::TimesBkpSaveLoaded, "Main Save Corrupted, Backup Loaded"},
+    {Backup2File, &MM::TimesBkp2SaveLoaded, "Main Save & Backup1 File Corrupted, Backup2 Loaded"},
+    {OldBackupFile, &MM::TimesBkpOldSaveLoaded, "Main Save, Backup1&2 Corrupted, BackupOld Loaded"},
+    {OldBackup2File, &MM::TimesBkpOldSaveLoaded, "Main Save, Backup1&2, BackupOld1 Corrupted, BackupOld2 Loaded"},
 };
 
 void RaiseUpTo30(int& counter) {
@@ -39,9 +39,13 @@ void Push(Numbered<DateTime, 1, 5>& history, DateTime newest) {
 void SaveSystem::LoadGame() {
     pastLoadingScreen = false;
     DamagedMainWritten.reset();
-    if (!LoadMainFile() && !TryLoadingBackups() && !LoadDataFromSaveDataFileEntry() && !TryLoadingSEBackups()) {
+    aFileFailed = false;
+    LoadedAGame = LoadMainFile() || TryLoadingBackups() || LoadDataFromSaveDataFileEntry();
+    if (!LoadedAGame) {
         platform.Log("No valid Main or Backup save file found. Starting new game");
         RaiseUpTo30(mm.TimesNoSaveFound);
+        // A first start finds no file at all; a game that was there and is gone is told.
+        if (aFileFailed) ShowLostGameNotice();
     }
     BackUpTimeStamps();
 }
@@ -70,34 +74,33 @@ bool SaveSystem::LoadMainFile() {
 }
 
 bool SaveSystem::TryLoadingBackups() {
-    for (const auto& backup : BackupsInTurn) {
-        if (!LoadFallback(backup.File, backup.Told)) continue;
-        if (backup.TimesLoaded) RaiseUpTo30(mm.*backup.TimesLoaded);
-        platform.Log(backup.LogLine);
-        return true;
-    }
-    return false;
-}
-
-// What a Singularity Event left behind is older than any backup, but better than a new game.
-bool SaveSystem::TryLoadingSEBackups() {
+    struct Found {
+        SaveFiles::Save Save;
+        std::string File;
+        const CopyKind* Kind;  // none for an event's backup
+    };
+    std::optional<Found> newest;
+    const auto consider = [&](std::string_view file, const CopyKind* kind) {
+        std::optional<SaveFiles::Save> save = ReadOrKeep(file);
+        if (save && (!newest || save->Document.State.TimeOfSave > newest->Save.Document.State.TimeOfSave))
+            newest = Found{std::move(*save), std::string(file), kind};
+    };
+    for (const CopyKind& backup : BackupsInTurn) consider(backup.File, &backup);
     for (int event = MostSEBackups; event >= 0; --event) {
-        const std::string file = SEBackupFile(event);
-        if (!platform.FileExists(file)) continue;
-        if (!LoadFallback(file, true)) continue;
-        platform.Log("Main Save and every Backup Corrupted, " + file + " Loaded");
-        return true;
+        if (const std::string file = SEBackupFile(event); platform.FileExists(file)) consider(file, nullptr);
     }
-    return false;
-}
+    if (!newest) return false;
 
-bool SaveSystem::LoadFallback(std::string_view file, bool told) {
-    std::optional<SaveFiles::Save> save = ReadOrKeep(file);
-    if (!save) return false;
-    Commit(save->Document.State);
+    Commit(newest->Save.Document.State);
     // The next save keeps this game as the previous one, should the main file fail again.
-    Files.KnowMain(std::move(save->Text));
-    if (told) ShowCorruptSavePopUp();
+    Files.KnowMain(std::move(newest->Save.Text));
+    if (const CopyKind* kind = newest->Kind) {
+        if (kind->TimesLoaded) RaiseUpTo30(mm.*kind->TimesLoaded);
+        platform.Log(kind->LogLine);
+    } else {
+        platform.Log("Main Save Corrupted, " + newest->File + " Loaded");
+    }
+    ShowCorruptSavePopUp();
     return true;
 }
 
@@ -107,6 +110,7 @@ std::optional<SaveFiles::Save> SaveSystem::ReadOrKeep(std::string_view name) {
     if (save) return std::move(*save);
 
     platform.Log("Can't load " + save.Failure().Message);
+    aFileFailed = true;
     if (name == MainFile) DamagedMainWritten = platform.FileWritten(name);
     Files.KeepDamaged(name);
     return std::nullopt;

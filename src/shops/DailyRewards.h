@@ -56,6 +56,8 @@ private:
     void OpenDailyRewardsMenuBatcher();
     Routine DailyAndAdsCheckerEnum(bool force);
     void Rollover();
+    void KeepCycle();
+    bool TakeBackKeptCycle(DateTime now);
     Routine DailyCheckDelayer();
     Routine DelayDailyRewardsMenuOpen();
     void ClaimRewardsBatcher();

@@ -2,6 +2,7 @@
 // trusted time, does what is due, and puts the moment right when the clock has jumped.
 
 #include <chrono>
+#include <utility>
 
 #include "loop/OfflineIncome.h"
 #include "loop/StartGameSetter.h"
@@ -66,10 +67,13 @@ void DailyRewards::Rollover() {
     }
     const auto span = mm.DailyResetTime - now;
     if (span > ClockWentBack) {
+        // The leap ahead that ended the cycle was the clock's, not the player's: the cycle goes on where it stood.
+        if (TakeBackKeptCycle(now)) return Rollover();
         mm.DailyResetTime = Midnight(now) + days(1);
         ResetDailyChestEtcCount();
         ResetDailyRewardToDay1(false);
     } else if (span < DayMissed) {
+        KeepCycle();
         mm.DailyResetTime = Midnight(now) + days(1);
         ResetDailyChestEtcCount();
         ResetDailyRewardToDay1(true);
@@ -83,6 +87,25 @@ void DailyRewards::Rollover() {
     }
     if (mm.DailyGiftCycleCount > 16 || mm.DailyGiftCycleCount < 1) ResetDailyRewardToDay1(true);
     AllRewardChecks(false, false);
+}
+
+void DailyRewards::KeepCycle() {
+    mm.KeptGiftReset = mm.DailyResetTime;
+    mm.KeptGiftCycleCount = mm.DailyGiftCycleCount;
+    mm.KeptGiftClaims = mm.DailyPermanentRewardsReady ? 1 : 0;
+    for (int day = 1; day <= mm.DailyGiftClaimed.Count; ++day) mm.KeptGiftClaims |= mm.DailyGiftClaimed[day] << day;
+}
+
+// Only while the kept midnight is at most a day gone: a cycle that the player would have missed by now stays ended.
+bool DailyRewards::TakeBackKeptCycle(DateTime now) {
+    if (UnixSeconds(mm.KeptGiftReset) < 1 || mm.KeptGiftReset - now < DayMissed) return false;
+    mm.DailyResetTime = std::exchange(mm.KeptGiftReset, {});
+    mm.DailyGiftCycleCount = std::exchange(mm.KeptGiftCycleCount, 0);
+    mm.DailyPermanentRewardsReady = (mm.KeptGiftClaims & 1) != 0;
+    for (int day = 1; day <= mm.DailyGiftClaimed.Count; ++day)
+        mm.DailyGiftClaimed[day] = (mm.KeptGiftClaims >> day & 1) != 0;
+    mm.KeptGiftClaims = 0;
+    return true;
 }
 
 // After day 16 the count goes to 17, which the rollover's range check starts again at day 1.

@@ -308,6 +308,73 @@ TEST(PresentHunt, ALaterDecemberStartsAfresh) {
     EXPECT_EQ(mm.todaysCrystalPresents.size(), 8u) << "and its first day is drawn";
 }
 
+void ExpectTheHunt(const PresentHuntState& hunt, int year) {
+    EXPECT_EQ(hunt.atnasHuntYear, year);
+    EXPECT_EQ(hunt.totalPresentsClaimed, 48);
+    EXPECT_EQ(hunt.atnasRewardLaneProgress, 49);
+    EXPECT_EQ(std::count(hunt.atnasLaneRewardClaimed.begin(), hunt.atnasLaneRewardClaimed.end(), true), 4);
+}
+
+// A clock set years ahead or back shows no later December: the hunt stays as it was, by a launch as well. A year ahead
+// is the next December, which starts afresh; but set back, by a launch as well, the clock brings the hunt back.
+TEST(PresentHunt, AClockSetWrongKeepsTheHunt) {
+    TestGame game = TestGame::AtLevel(16, true);
+    TurnOnTheHunt(game);
+    MM& mm = game.mm;
+    mm.totalPresentsClaimed = 48;
+    mm.atnasRewardLaneProgress = 49;
+    game.Tap("main/starmas");  // the lanes are laid out as the menu opens
+    ASSERT_GE(mm.atnasLaneRewardClaimed.size(), 4u);
+    std::fill_n(mm.atnasLaneRewardClaimed.begin(), 4, true);
+    const int year = mm.atnasHuntYear;
+    const DateTime today = game.platform.Clock;
+
+    constexpr hours Year = 365 * 24h;
+    for (const hours shift : {2 * Year, -Year, 0 * Year}) {
+        SCOPED_TRACE(shift.count());
+        game.platform.Clock = today + shift;
+        game.Run(6s);
+        ExpectTheHunt(mm, year);
+    }
+    TestGame ahead = game.Restart(duration_cast<seconds>(3 * Year));
+    ahead.PassStartUp();
+    ahead.Run(6s);
+    ExpectTheHunt(ahead.mm, year);
+
+    TestGame next = ahead.Restart(-duration_cast<seconds>(2 * Year));
+    next.PassStartUp();
+    next.Run(6s);
+    EXPECT_EQ(next.mm.atnasHuntYear, year + 1);
+    EXPECT_EQ(next.mm.totalPresentsClaimed, 0);
+    EXPECT_EQ(next.mm.todaysCrystalPresents.size(), 8u) << "and its first day is drawn";
+
+    TestGame back = next.Restart(-duration_cast<seconds>(Year));
+    back.PassStartUp();
+    back.Run(6s);
+    ExpectTheHunt(back.mm, year);
+    EXPECT_EQ(back.mm.KeptHunt, PresentHunt{}) << "the next December's, played by a clock set wrong, is forgotten";
+}
+
+// Back after a December missed, the player finds the old hunt at the first start, and a fresh one from the next.
+TEST(PresentHunt, APlayerBackAfterADecemberMissedHuntsAfreshFromTheSecondStart) {
+    TestGame game = TestGame::AtLevel(16, true);
+    TurnOnTheHunt(game);
+    game.mm.totalPresentsClaimed = 48;
+    const int year = game.mm.atnasHuntYear;
+
+    TestGame first = game.Restart(duration_cast<seconds>(2 * 365 * 24h));
+    first.PassStartUp();
+    first.Run(6s);
+    EXPECT_EQ(first.mm.atnasHuntYear, year);
+    EXPECT_EQ(first.mm.totalPresentsClaimed, 48);
+
+    TestGame second = first.Restart(1h);
+    second.PassStartUp();
+    second.Run(6s);
+    EXPECT_EQ(second.mm.atnasHuntYear, year + 2);
+    EXPECT_EQ(second.mm.totalPresentsClaimed, 0);
+}
+
 // A player finds each present where it hides: whenever it can be drawn, the taps of a route lead to it.
 TEST(PresentHunt, EveryPresentCanBeReachedByTapsWheneverItCanBeDrawn) {
     TestGame game = TestGame::AtLevel(16, true);

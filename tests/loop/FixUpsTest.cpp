@@ -18,6 +18,7 @@
 #include "shops/CrystalShop.h"
 #include "shops/TokenShop.h"
 #include "singularity/PerksSingularity.h"
+#include "support/Saves.h"
 
 namespace orvak {
 namespace {
@@ -387,6 +388,25 @@ TEST_F(FixUps, CompanionsStayAtAHigherGammaRank) {
     mm.CL[1] = 200;
     Mend(game);
     EXPECT_EQ(mm.CL[1], 200);
+}
+
+// Module 0 is given a level for each that its G-Points earned ever paid for, up to twenty, once: never past its last
+// level, which the save would keep and read back lower.
+TEST(OneTimeChecks, ModuleZeroIsGivenItsLevelsOnlyUpToItsLast) {
+    for (const auto& [from, to] : {std::pair{0, 20}, {11, 20}, {20, 20}}) {
+        SCOPED_TRACE(from);
+        GameState stored = BegunGame(60, FakePlatform().Clock, true);
+        stored.GCorpP = true;
+        stored.ModL[0] = from;
+        stored.GPnts_Gained.AllTime = BD(1, 300);
+        FakePlatform machine;
+        FileOf(machine, MainFile) = SaveOf(stored);
+        TestGame game(machine);
+        game.PassStartUp();
+        EXPECT_EQ(game.mm.ModL[0], to);
+        EXPECT_TRUE(game.mm.oneTimeSetModule0);
+        EXPECT_EQ(game.Restart().mm.ModL[0], to) << "as it was saved";
+    }
 }
 
 TEST(StatisticsRounding, CoversEveryStatisticOnce) {

@@ -21,7 +21,7 @@ FakePlatform BackAfter(DateTime::duration away) {
 void GoToWelcome(TestGame& game) {
     game.Run(2.05s);
     game.Tap("news/continue");
-    game.Tap("warning/continue");
+    if (game.Shows("warning")) game.Tap("warning/continue");
 }
 
 double SecondsOfEnergy(const TestGame& game) {
@@ -118,7 +118,10 @@ TEST(TimeAway, AClockSetBackInPlayPaysNothingAndBreaksNothing) {
     game.Run(10s);
     game.platform.Clock -= 5h;
     game.Frame(2h);
-    EXPECT_FALSE(game.Shows("welcome"));
+    game.Run(0.1s);
+    EXPECT_EQ(game.Text("welcome/time"), "< 1 minute");
+    EXPECT_THAT(game.Text("welcome/message"), testing::HasSubstr("Nothing is paid until it catches up"));
+    game.Tap("welcome/continue");
 
     game.mm.A_Amt() = 0;
     game.mm.PlayerLevel = 6;
@@ -205,6 +208,57 @@ TEST(TimeAway, WithoutTheSalesSwitchTheGainsHaveNoCashRow) {
     game.mm.Cash_Amt += 1'000;
     game.Run(1s);
     EXPECT_FALSE(game.Shows("gains/cash-from-sales"));
+}
+
+// The main file gone, the previous one stands in, and the time away counts from it.
+TEST(TimeAway, IsPaidFromThePreviousFileWhenTheMainFileIsGone) {
+    FakePlatform machine = BackAfter(0s);
+    machine.Files[std::string(PreviousFile)] = std::exchange(FileOf(machine, MainFile), {});
+    machine.Files.erase(std::string(MainFile));
+    machine.Clock += 1h - 2s;
+    TestGame game(machine);
+    GoToWelcome(game);
+    EXPECT_EQ(game.Text("welcome/time"), "1h : 0m : 0s");
+    game.Tap("welcome/continue");
+    game.Run(1s);
+    EXPECT_NEAR(SecondsOfEnergy(game), 3600 + 1, 1e-3);
+}
+
+// Played once with the clock a day behind, then with the clock put right, a minute later: the save says a day, but the
+// game saw a later moment before the clock went back, and pays only from there, saying why.
+TEST(TimeAway, AClockSetADayBackAndPutRightPaysOnlyTheTimeTheGameCanShow) {
+    TestGame first(BackAfter(10min - 2s));
+    GoToWelcome(first);
+    first.Tap("welcome/continue");
+    first.Run(31s);  // an autosave, as the clock stands
+
+    TestGame behind = first.Restart(-24h);
+    GoToWelcome(behind);
+    EXPECT_EQ(behind.Text("welcome/time"), "< 1 minute");
+    EXPECT_EQ(behind.Text("welcome/message"),
+              "The clock reads earlier than a moment I have already seen, so I can't show that any time has passed. "
+              "Nothing is paid until it catches up.");
+    behind.Tap("welcome/continue");
+    behind.Run(60s);
+    const double paidBefore = behind.mm.OfflineTimeClaimed_Secs;
+    EXPECT_EQ(paidBefore, 600);
+
+    TestGame again = behind.Restart(24h + 1min);
+    GoToWelcome(again);
+    EXPECT_THAT(again.Text("welcome/time"), testing::MatchesRegex("[0-9]m : [0-9]+s"));
+    again.Tap("welcome/continue");
+    // From the last autosave before the clock went back, within the five minutes that the readings are kept to.
+    EXPECT_GT(again.mm.OfflineTimeClaimed_Secs - paidBefore, 60);
+    EXPECT_LT(again.mm.OfflineTimeClaimed_Secs - paidBefore, 7 * 60);
+    EXPECT_EQ(again.Text("welcome/clock"),
+              "The clock was set back since a moment I had seen. I pay from that moment on, not from the save's own "
+              "time.");
+
+    // Once the clock has passed every moment seen, a plain absence is paid whole and without a word.
+    TestGame later = again.Restart(3h);
+    GoToWelcome(later);
+    EXPECT_EQ(later.Text("welcome/time").substr(0, 2), "3h");
+    EXPECT_FALSE(later.Shows("welcome/clock"));
 }
 
 TEST(TimeSkips, ANegativeOrEndlessSpanGrantsNothing) {

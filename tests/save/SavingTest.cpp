@@ -211,7 +211,7 @@ TEST(Recovery, TheNewestGoodFileLoadsAndTheBadOnesAreKept) {
             damage(FileOf(machine, Chain[bad - 1]));
             TestGame game(machine);
             EXPECT_EQ(game.mm.PlayerLevel, bad < 5 ? 15 - bad : 0);
-            EXPECT_EQ(game.Shows("damaged-save"), bad <= 3) << "told for the first three backups, three hours old";
+            EXPECT_TRUE(game.Shows("damaged-save")) << "told for every copy three hours old, and for the new game";
             EXPECT_THAT(
                 (std::array{game.mm.TimesBkpSaveLoaded, game.mm.TimesBkp2SaveLoaded, game.mm.TimesBkpOldSaveLoaded}),
                 ElementsAre(bad == 1, bad == 2, bad == 3 || bad == 4));
@@ -229,7 +229,7 @@ TEST(Recovery, AnEarlierDamagedCopyIsNeitherReplacedNorRepeated) {
     machine.Files = {{"ORVAKDATA.text", "second"}, {"ORVAKDATA.text.damaged", "first"}};
     TestGame game(machine);
     EXPECT_EQ(game.mm.PlayerLevel, 0);
-    EXPECT_FALSE(game.Shows("damaged-save")) << "a new game starts as a new player's does";
+    EXPECT_TRUE(game.Shows("damaged-save")) << "the new game is no first start";
 
     machine.Files["ORVAKDATA.text.damaged2"] = "second";
     EXPECT_EQ(game.Restart().platform.Files, machine.Files);
@@ -256,7 +256,8 @@ TEST(Recovery, TheNoticeGivesTheBackupsTimeOfSaveAndNeedsThreeTicks) {
     EXPECT_EQ(game.Find<Label>("damaged-save/text").Text(),
               "<size=60>It seems <size=80><color=#FF4A4A><b><dangle a=0.2>something went wrong</dangle></b></color>"
               "</size> while loading your save.</size><size=36>\n\nA backup has been loaded from:\n\n</size>"
-              "<size=60><color=#81FBFF><b>Saturday, 14 March 2026 09:50 UTC</b></color></size>");
+              "<size=60><color=#81FBFF><b>Saturday, 14 March 2026 09:50 UTC</b></color></size>"
+              "<size=36>\n\nIt was saved 2 hours 10 minutes before this start.</size>");
     for (const char* line : {"damaged-save/unread", "damaged-save/missing", "damaged-save/kept"}) {
         EXPECT_FALSE(game.CanTap("damaged-save/continue") || game.CanTap("news/continue"));
         EXPECT_EQ(game.Find<Image>("damaged-save/continue").Tint(), theme::Unaffordable);
@@ -267,15 +268,15 @@ TEST(Recovery, TheNoticeGivesTheBackupsTimeOfSaveAndNeedsThreeTicks) {
     EXPECT_TRUE(game.CanTap("news/continue"));
 }
 
-// The notice is for a copy saved more than two hours before the device's clock, and never for the second old backup.
+// The notice is for a copy saved more than two hours before the device's clock, whichever it is.
 TEST(Recovery, TheNoticeIsForACopyMoreThanTwoHoursOld) {
     const struct {
         std::string_view File;
         std::chrono::seconds Age;
         bool Told;
     } cases[] = {
-        {BackupFile, 2h + 1s, true}, {BackupFile, 2h, false},     {BackupFile, -3h, false},    {Backup2File, 5h, true},
-        {OldBackupFile, 5h, true},   {OldBackup2File, 5h, false}, {PreviousFile, 1min, false}, {PreviousFile, 3h, true},
+        {BackupFile, 2h + 1s, true}, {BackupFile, 2h, false},    {BackupFile, -3h, false},    {Backup2File, 5h, true},
+        {OldBackupFile, 5h, true},   {OldBackup2File, 5h, true}, {PreviousFile, 1min, false}, {PreviousFile, 3h, true},
     };
     for (const auto& [file, age, told] : cases) {
         FakePlatform machine;
@@ -320,7 +321,7 @@ TEST(Recovery, ADamagedMainFileCostsOneSave) {
 TEST(Recovery, WithEveryFileDamagedTheNewestEventBackupLoads) {
     FakePlatform machine = WithEveryFile();
     for (const std::string_view file : Chain) FileOf(machine, file) = "rubbish";
-    FileOf(machine, SEBackupFile(3)) = SaveAtLevel(7, machine.Clock - 3h);
+    FileOf(machine, SEBackupFile(3)) = SaveAtLevel(7, machine.Clock - 5h);
     FileOf(machine, SEBackupFile(12)) = SaveAtLevel(9, machine.Clock - 4h);
     FileOf(machine, SEBackupFile(13)) = "rubbish";
     TestGame game(machine);
@@ -329,6 +330,66 @@ TEST(Recovery, WithEveryFileDamagedTheNewestEventBackupLoads) {
         game.Find<Label>("damaged-save/text").Text(),
         HasSubstr(
             "A backup has been loaded from:\n\n</size><size=60><color=#81FBFF><b>Saturday, 14 March 2026 08:00 UTC"));
+}
+
+// Cut short, as by a crash while it was written.
+void CutShort(FakePlatform& machine, std::string_view file) {
+    FileOf(machine, file).resize(FileOf(machine, file).size() / 3);
+}
+
+// With the main file, the previous one and both backups damaged, the youngest of what is left loads, an event's
+// backup as well as an old backup: the old backup saved 5.6 hours ago, the second 12, and the event's as given.
+TEST(Recovery, TheNewestCopyThatReadsLoadsWhateverItsKind) {
+    const struct {
+        std::chrono::minutes EventBackupAge;
+        int Level;
+    } cases[] = {{84min, 39}, {7h, 11}};
+    for (const auto& [eventAge, level] : cases) {
+        SCOPED_TRACE(eventAge.count());
+        FakePlatform machine = WithEveryFile();
+        FileOf(machine, PreviousFile) = SaveAtLevel(16, machine.Clock - 10min);
+        FileOf(machine, OldBackupFile) = SaveAtLevel(11, machine.Clock - 336min);
+        FileOf(machine, OldBackup2File) = SaveAtLevel(10, machine.Clock - 12h);
+        FileOf(machine, SEBackupFile(39)) = SaveAtLevel(39, machine.Clock - eventAge);
+        FileOf(machine, SEBackupFile(38)) = SaveAtLevel(38, machine.Clock - 30h);
+        CutShort(machine, MainFile);
+        CutShort(machine, PreviousFile);
+        FileOf(machine, BackupFile)[40] ^= 0x20;     // a bit gone wrong
+        FileOf(machine, Backup2File).erase(100, 1);  // a byte lost
+
+        TestGame game(machine);
+        EXPECT_EQ(game.mm.PlayerLevel, level);
+        EXPECT_EQ(game.mm.TimesBkpOldSaveLoaded, level == 11);
+        for (const std::string_view file : {MainFile, PreviousFile, BackupFile, Backup2File})
+            EXPECT_TRUE(game.platform.Files.contains(std::string(file) + ".damaged")) << file;
+        // At the next save it becomes the previous file, which the next damage falls back on.
+        game.mm.PlayerLevel = 50;
+        ASSERT_EQ(game.mm.SS->SaveGame(true), SaveSystem::Outcome::Saved);
+        EXPECT_EQ(LevelIn(game.platform, PreviousFile), level);
+    }
+}
+
+// Whatever copy stands in, however old, the player learns from when; and a game that no copy of could be read is told
+// as lost, not begun as a first start.
+TEST(Recovery, ThePlayerIsToldOfAnOldCopyAndOfAGameLost) {
+    FakePlatform machine = WithEveryFile();
+    for (const std::string_view file : Chain) machine.Files.erase(std::string(file));
+    FileOf(machine, OldBackup2File) = SaveAtLevel(10, machine.Clock - (11h + 54min));
+    {
+        TestGame game(machine);
+        EXPECT_EQ(game.mm.PlayerLevel, 10);
+        ASSERT_TRUE(game.Shows("damaged-save"));
+        EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("It was saved 11 hours 54 minutes before this start."));
+    }
+
+    CutShort(machine, OldBackup2File);
+    FileOf(machine, MainFile) = "rubbish";
+    TestGame game(machine);
+    EXPECT_EQ(game.mm.PlayerLevel, 0);
+    ASSERT_TRUE(game.Shows("damaged-save"));
+    EXPECT_THAT(game.Text("damaged-save/text"), HasSubstr("No copy of it could be read, so a new game has begun."));
+
+    EXPECT_FALSE(TestGame().Shows("damaged-save")) << "a machine that never had a game has nothing to be told";
 }
 
 }  // namespace

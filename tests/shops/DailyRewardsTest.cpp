@@ -133,6 +133,31 @@ TEST_F(Daily, TheRolloverGoesByHowFarTheStoredMidnightIsFromNow) {
     }
 }
 
+// The clock set a year ahead ends the cycle, as a year away would. Put right again, at the next launch, the cycle goes
+// on where it stood before the leap.
+TEST_F(Daily, ACycleEndedByAClockSetAheadComesBackWhenTheClockIsPutRight) {
+    mm.DailyGiftCycleCount = 3;
+    mm.DailyGiftClaimed[1] = mm.DailyGiftClaimed[2] = true;
+    mm.DailyPermanentRewardsReady = false;  // claimed today
+    const DateTime midnight = mm.DailyResetTime;
+    game.platform.Clock += 365 * 24h;
+    game.Run(6s);
+    ASSERT_EQ(mm.DailyGiftCycleCount, 1);
+    ASSERT_FALSE(mm.DailyGiftClaimed[1]);
+
+    TestGame back = game.Restart(-365 * 24h + 1min);
+    back.PassStartUp();
+    back.Run(6s);
+    EXPECT_EQ(back.mm.DailyGiftCycleCount, 3);
+    EXPECT_TRUE(back.mm.DailyGiftClaimed[1] && back.mm.DailyGiftClaimed[2] && !back.mm.DailyGiftClaimed[3]);
+    EXPECT_EQ(back.mm.DailyResetTime, midnight);
+
+    // And the next midnight goes on with the cycle.
+    back.platform.Clock = midnight + 1s;
+    back.Run(6s);
+    EXPECT_EQ(back.mm.DailyGiftCycleCount, 4);
+}
+
 // A gift that can be claimed now is in its kind's colour with a white icon; a claimed one and one still to come are
 // grey, icon and all.
 TEST_F(Daily, TheTilesShowWhatCanBeClaimedAndTheTextTheHoursAndMinutesToMidnight) {

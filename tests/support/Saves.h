@@ -10,16 +10,24 @@
 
 namespace orvak {
 
-// The text of a game that was saved at that moment.
+// A begun game that was saved at that moment, and its text as the game writes it.
 // With `heldBots`, the bots and chests pay nothing (HoldBots).
-inline std::string SaveAtLevel(int level, DateTime saved = FakePlatform().Clock, bool heldBots = false) {
+inline GameState BegunGame(int level, DateTime saved = FakePlatform().Clock, bool heldBots = false) {
     GameState state;
     if (heldBots) HoldBots(state);
     state.IsNotNewPlayer = state.popUpMainSeen = state.popUpMain2Seen = state.popUpSingularitySeen = true;
     for (const TutorialRow& tutorial : Tutorials()) state.*tutorial.Flag = true;
     state.PlayerLevel = level;
     state.TimeOfSave = saved;
+    return state;
+}
+
+inline std::string SaveOf(const GameState& state) {
     return *Encipher(EncodeDocument(state).Json, DefaultPassPhrase);
+}
+
+inline std::string SaveAtLevel(int level, DateTime saved = FakePlatform().Clock, bool heldBots = false) {
+    return SaveOf(BegunGame(level, saved, heldBots));
 }
 
 // -1 if the file is missing or doesn't load.

@@ -65,6 +65,13 @@ FakePlatform WithSupport() {
     return machine;
 }
 
+// A launch on a machine whose only save was cut short: a new game, told as one.
+FakePlatform WithTheGameLost() {
+    FakePlatform machine = WithSupport();
+    machine.Files[std::string(MainFile)] = "cut sh";
+    return machine;
+}
+
 void FullDisk(TestGame& game) {
     game.SkipToLevel(3);
     game.platform.FailsToWrite = [](std::string_view) { return true; };
@@ -78,6 +85,21 @@ void Welcome(TestGame& game) {
     game.mm.ModL[1] = 1;
     game.SkipToLevel(30);
     game.Frame(3h + 14min + 15s);
+}
+
+// The clock was set back an hour past the save before the player left, and it is three hours on: two are paid.
+void ClockSetBack(TestGame& game) {
+    game.SkipToLevel(30);
+    game.mm.TimeFromDevicePrevSess[1] = game.platform.Clock + 1h;
+    game.Frame(3h + 14min + 15s);
+}
+
+// The clock reads five hours before the save: nothing can be paid.
+void ClockBehind(TestGame& game) {
+    game.SkipToLevel(30);
+    game.platform.Clock -= 5h;
+    game.Frame(2h);
+    game.Run(0.2s);
 }
 
 // A save that doesn't say when it was made pays no time away.
@@ -101,9 +123,12 @@ const Shots shots{
     {"save-import-too-long-load", [](TestGame& game) { PasteTooLong(game), game.Tap("paste-save/load"); }},
     {"save-damaged", [](TestGame& game) { Damaged(game, Left::Backup); }, WithSupport()},
     {"save-damaged-previous", [](TestGame& game) { Damaged(game, Left::Previous); }},
+    {"save-lost", [](TestGame& game) { game.Run(1s); }, WithTheGameLost()},
     {"save-failed", FullDisk},
     {"save-welcome", Welcome},
     {"save-welcome-undated", Undated},
+    {"save-welcome-clock-set-back", ClockSetBack},
+    {"save-welcome-clock-behind", ClockBehind},
     {"save-welcome-gains", [](TestGame& game) { Welcome(game), game.Tap("welcome/continue"); }},
     // The automation sells: its row stands from the start, before the first sale.
     {"save-welcome-gains-selling",

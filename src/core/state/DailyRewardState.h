@@ -16,6 +16,13 @@ struct DailyRewardState {
     int DailyRewardsClaimed = 0;  // Gifts, over all cycles.
     int DRHotStreak = 0;
 
+    // The cycle as it stood before the clock leapt more than a day ahead and sent it back to its first gift: the next
+    // midnight then, its count, and the gifts claimed (bit n for day n) with bit 0 for the day's bonus still to claim.
+    // Should the clock be put back, the cycle goes on from there. No midnight when nothing is kept.
+    DateTime KeptGiftReset;
+    int KeptGiftCycleCount = 0;
+    int KeptGiftClaims = 0;
+
     bool DailyPermanentRewardsReady = false;
     int DaysClaimed = 0;  // Days of the permanent bonus; a hard reset clears this count but not the next.
     int DaysClaimedAllTime = 0;

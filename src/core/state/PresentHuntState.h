@@ -6,8 +6,8 @@
 
 namespace orvak {
 
-// The December present hunt. Its lists start empty, and may have any length after a load.
-struct PresentHuntState {
+// One December's present hunt. Its lists start empty, and may have any length after a load.
+struct PresentHunt {
     bool firstTimeChristmas = false;  // The first day's presents have been drawn.
 
     // The hiding places drawn for today, and which presents have been claimed.
@@ -23,6 +23,14 @@ struct PresentHuntState {
 
     int atnasRewardLaneProgress = 0;
     std::vector<bool> atnasLaneRewardClaimed;
+
+    bool operator==(const PresentHunt&) const = default;
+};
+
+// The hunt of the December that the clock shows; and the one it replaced when the next December began, kept aside in
+// case the clock was only set a year ahead: it comes back if the clock goes back to its year.
+struct PresentHuntState : PresentHunt {
+    PresentHunt KeptHunt;  // its year 0 when none is kept
 
     bool operator==(const PresentHuntState&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "events/december/AtnasLogisticConsultancy.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -154,8 +155,25 @@ void AtnasLogisticConsultancy::CheckYear() {
     if (!year) return;
     const int number = static_cast<int>(*year);
     if (mm.atnasHuntYear == number) return;
-    // A game that played no hunt before keeps what it has; one that played an earlier December's starts afresh.
-    if (mm.atnasHuntYear != 0) static_cast<PresentHuntState&>(mm) = PresentHuntState{};
+    PresentHunt& hunt = mm;
+    // The clock went back to the December of the hunt kept aside: that is the hunt, and the other was the clock's.
+    if (mm.KeptHunt.atnasHuntYear == number) {
+        hunt = std::exchange(mm.KeptHunt, {});
+        return;
+    }
+    // A game that played no hunt before keeps what it has.
+    if (mm.atnasHuntYear == 0) {
+        mm.atnasHuntYear = number;
+        return;
+    }
+    // A year that went back, or leapt more than one ahead, is a clock set wrong: the hunt waits as it stands for the
+    // clock to be put right. A clock that already stood in that year at the end of the last start is a player back
+    // after a December missed.
+    const bool leapt = number > mm.atnasHuntYear + 1
+                       && static_cast<int>(mm.EventMan->HuntYearAt(mm.TimeFromDevicePrevSess[1])) < number;
+    if (number < mm.atnasHuntYear || leapt) return;
+    // A later December starts afresh, and this one's is kept aside should the clock have been set ahead.
+    mm.KeptHunt = std::exchange(hunt, {});
     mm.atnasHuntYear = number;
 }
 

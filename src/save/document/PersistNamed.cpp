@@ -2,6 +2,30 @@
 
 namespace orvak::document {
 
+namespace {
+
+// A present hunt, the one under way or the one kept aside, whose keys begin with "kept".
+void PersistHunt(Bindings& doc, PresentHunt& h, bool kept) {
+    const auto key = [&](std::string_view current, std::string_view keptKey, NamedField field) {
+        doc.Key(kept ? keptKey : current, field);
+    };
+    key("atnasLaneRewardClaimed", "keptAtnasLaneRewardClaimed", &h.atnasLaneRewardClaimed);
+    key("crystalPresentsClaims", "keptCrystalPresentsClaims", &h.crystalPresentsClaims);
+    key("tokenPresentsClaims", "keptTokenPresentsClaims", &h.tokenPresentsClaims);
+    key("timeskipPresentsClaims", "keptTimeskipPresentsClaims", &h.timeskipPresentsClaims);
+    key("firstTimeChristmas", "keptFirstTimeChristmas", &h.firstTimeChristmas);
+    key("totalPresentsClaimed", "keptTotalPresentsClaimed", &h.totalPresentsClaimed);
+    key("atnasRewardLaneProgress", "keptAtnasRewardLaneProgress", &h.atnasRewardLaneProgress);
+    key("presentsClaimedToday", "keptPresentsClaimedToday", &h.presentsClaimedToday);
+    key("todaysCrystalPresents", "keptTodaysCrystalPresents", &h.todaysCrystalPresents);
+    key("todaysTokenPresents", "keptTodaysTokenPresents", &h.todaysTokenPresents);
+    key("todaysTimeskipPresents", "keptTodaysTimeskipPresents", &h.todaysTimeskipPresents);
+    key("atnasDrawnForReset", "keptAtnasDrawnForReset", &h.atnasDrawnForReset);
+    key("atnasHuntYear", "keptAtnasHuntYear", &h.atnasHuntYear);
+}
+
+}  // namespace
+
 // The fields with a key of their own, in the order in which they are written.
 void PersistNamed(Bindings& doc, GameState& s) {
     doc.Key("ONSC", &s.v08208OldNewSaveCheck, "v08208OldNewSaveCheck");
@@ -9,19 +33,12 @@ void PersistNamed(Bindings& doc, GameState& s) {
     // The records stand here.
     doc.Key("name", &s.Username);
 
-    doc.Key("atnasLaneRewardClaimed", &s.atnasLaneRewardClaimed);
-    doc.Key("crystalPresentsClaims", &s.crystalPresentsClaims);
-    doc.Key("tokenPresentsClaims", &s.tokenPresentsClaims);
-    doc.Key("timeskipPresentsClaims", &s.timeskipPresentsClaims);
-    doc.Key("firstTimeChristmas", &s.firstTimeChristmas);
-    doc.Key("totalPresentsClaimed", &s.totalPresentsClaimed);
-    doc.Key("atnasRewardLaneProgress", &s.atnasRewardLaneProgress);
-    doc.Key("presentsClaimedToday", &s.presentsClaimedToday);
-    doc.Key("todaysCrystalPresents", &s.todaysCrystalPresents);
-    doc.Key("todaysTokenPresents", &s.todaysTokenPresents);
-    doc.Key("todaysTimeskipPresents", &s.todaysTimeskipPresents);
-    doc.Key("atnasDrawnForReset", &s.atnasDrawnForReset);
-    doc.Key("atnasHuntYear", &s.atnasHuntYear);
+    PersistHunt(doc, s, false);
+    PersistHunt(doc, s.KeptHunt, true);
+
+    doc.Key("keptGiftReset", &s.KeptGiftReset);
+    doc.Key("keptGiftCycleCount", &s.KeptGiftCycleCount);
+    doc.Key("keptGiftClaims", &s.KeptGiftClaims);
 
     doc.Key("haulerMineLanesUnlocked", &s.haulerMineLanesUnlocked);
     doc.Key("haulerMineLaneProgress", &s.haulerMineLaneProgress);

@@ -408,7 +408,8 @@ void CheckIndices(GameState& state, RepairLog& repairs) {
         note("the selected loadout", *slot, NoLoadout);
         *slot = NoLoadout;
     }
-    for (int* index : {&state.haulerMineLanesUnlocked, &state.atnasRewardLaneProgress}) {
+    for (int* index :
+         {&state.haulerMineLanesUnlocked, &state.atnasRewardLaneProgress, &state.KeptHunt.atnasRewardLaneProgress}) {
         const int bounded = std::clamp<int>(*index, 0, MaxListLength);
         if (bounded != *index) note("a lane", *index, bounded);
         *index = bounded;

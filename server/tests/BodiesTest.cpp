@@ -1,0 +1,206 @@
+// What request bodies cost the server, as an attacker sends them over the real socket: its memory read from /proc
+// while it answers, the key checked before a body is read, and the bytes of bodies held at once capped.
+#include <fcntl.h>
+
+#include "Running.h"
+
+namespace orvak::server {
+namespace {
+
+using Bodies = OnBoth;
+constexpr std::size_t mebibyte = 1 << 20;
+
+// A figure of the server's memory from /proc, in bytes: "VmHWM" is its peak so far, "VmRSS" what it holds now.
+std::size_t Memory(pid_t pid, const std::string& figure) {
+    std::string status = ReadFile("/proc/" + std::to_string(pid) + "/status");
+    std::size_t at = status.find(figure + ":");
+    return at == std::string::npos ? 0 : std::stoull(status.substr(at + figure.size() + 1)) * 1024;
+}
+
+// Begins the peak again from what the server holds now, and answers that.
+std::size_t ResetPeak(pid_t pid) {
+    std::ofstream("/proc/" + std::to_string(pid) + "/clear_refs") << "5";
+    return Memory(pid, "VmRSS");
+}
+
+std::string Head(std::string_view path, std::size_t length, const std::string& key) {
+    return "POST " + std::string(path) + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+           + std::string(wire::KeyHeader) + ": " + key + "\r\nContent-Length: " + std::to_string(length) + "\r\n\r\n";
+}
+
+std::string SignUp(Client& client, const std::string& email) {
+    auto [status, answer] =
+        client.Post(wire::CreateAccount, {{"email", email}, {"password", "the right password"}, {"displayName", "P"}});
+    return status == 200 ? answer["token"].get<std::string>() : "";
+}
+
+// The status of an answer, or 0 for none.
+int StatusOf(const std::string& answer) {
+    return answer.rfind("HTTP/1.1 ", 0) == 0 ? std::atoi(answer.c_str() + 9) : 0;
+}
+
+// Bodies of 4 MiB, each sent to a server of its own: each costs it less than 64 MiB at its peak, and is answered
+// within seconds. A million empty ids is refused at the first one past the limit, rather than read into a
+// tree of every id (which took hundreds of megabytes), and a write as large as the limits let it be is stored.
+TEST(BodiesCost, NoBodyOfFourMebibytesCostsTheServerMoreThanSixtyFourMebibytes) {
+    auto repeated = [](std::string head, std::string_view item, std::string_view tail) {
+        while (head.size() + item.size() + tail.size() < 4 * mebibyte) head += item;
+        return head.substr(0, head.size() - (item.ends_with(',') ? 1 : 0)) + std::string(tail);
+    };
+    const std::string value(2 * mebibyte - 64, 'v');
+    const json largest = {{"objects",
+                           {{{"collection", "saves"}, {"key", "a"}, {"value", value}},
+                            {{"collection", "saves"}, {"key", "b"}, {"value", value}}}}};
+    struct Case {
+        const char* what;
+        std::string_view path;
+        std::string body;
+        int status;
+    };
+    const Case cases[] = {
+        {"empty ids", wire::ReadObjects, repeated(R"({"objects":[)", "{},", "]}"), 400},
+        {"ids that fit", wire::ReadObjects,
+         repeated(R"({"objects":[)", R"({"collection":"c","key":"k","owner":""},)", "]}"), 400},
+        {"user ids", wire::Users, repeated(R"({"ids":[)", R"("a",)", "]}"), 400},
+        {"nested arrays", wire::ReadObjects, std::string(4 * mebibyte, '['), 400},
+        {"a value of escapes", wire::WriteObjects,
+         repeated(R"({"objects":[{"collection":"c","key":"k","value":")", R"(\u0041)", R"("}]})"), 200},
+        {"the largest write", wire::WriteObjects, largest.dump(), 200},
+    };
+    for (const Case& c : cases) {
+        Running server(Backend::Sqlite);
+        ASSERT_NE(server.Port(), 0);
+        Client client = server.Connect();
+        std::string token = c.path == wire::ReadObjects ? "" : SignUp(client, "player@example.org");
+        // The peak begins again from here, once the sign-up's hash has let go of its memory.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const std::size_t before = ResetPeak(server.server->Pid());
+        auto started = std::chrono::steady_clock::now();
+        auto answer = client.Send(c.path, c.body, token);
+        ASSERT_TRUE(answer) << c.what;
+        EXPECT_EQ(answer->status, c.status) << c.what << ": " << answer->body;
+        const std::size_t grown = std::max(Memory(server.server->Pid(), "VmHWM"), before) - before;
+        EXPECT_LT(grown, 64 * mebibyte * LargerUnderCheck)
+            << c.what << ": the peak grew by " << grown / mebibyte << " MiB";
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5 * SlowerUnderCheck)) << c.what;
+    }
+}
+
+// A request with the wrong key is answered from its header: the server doesn't wait for a body it won't read.
+TEST(BodiesCost, AWrongKeyIsRefusedBeforeTheBodyIsSent) {
+    Running server(Backend::Sqlite);
+    ASSERT_NE(server.Port(), 0);
+    int fd = RawConnection(server.Port());
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(SendText(fd, Head(wire::ReadObjects, 4 * mebibyte, "not the key")));
+    std::string answer = ReadUntilClosed(fd, std::chrono::seconds(5 * SlowerUnderCheck));
+    close(fd);
+    EXPECT_EQ(StatusOf(answer), 401) << answer;
+}
+
+// 400 connections from two addresses each send all but the last byte of a 4 MiB body. The server holds only its cap
+// of them, answers the rest 503 with a time to try again, stays under a gibibyte, and a third address still saves.
+TEST(BodiesCost, FourHundredConnectionsHoldingFourMebibytesEachKeepTheServerUnderAGibibyte) {
+    RaiseFileLimit();
+    Running server(Backend::Sqlite);
+    ASSERT_NE(server.Port(), 0);
+    const std::size_t length = 4 * mebibyte;
+    const std::string head = Head(wire::ReadObjects, length, server.key), filler(length - 1, ' ');
+
+    struct Held {
+        int fd;
+        std::size_t sent = 0;  // of the head and the body together
+        bool done = false;     // all but the last byte sent, or the server stopped reading
+        bool closed = false;
+        std::string answer;
+    };
+    std::vector<Held> held;
+    for (int i = 0; i < 400; ++i) {
+        int fd = RawConnection(server.Port(), i % 2 ? "127.0.0.2" : "127.0.0.1");
+        ASSERT_GE(fd, 0) << "connection " << i;
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+        held.push_back({fd});
+    }
+    // Sends until every connection has sent its all or stopped, reading what the server answers as it comes (a
+    // connection closed on unread bytes resets, and the answer with it), and then reads a second more.
+    const std::size_t whole = head.size() + filler.size();
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::optional<std::chrono::steady_clock::time_point> allSent;
+    while (std::chrono::steady_clock::now() < std::min(deadline, allSent.value_or(deadline))) {
+        std::vector<pollfd> ready;
+        std::vector<Held*> which;
+        for (Held& connection : held)
+            if (!connection.closed) {
+                ready.push_back({.fd = connection.fd, .events = short(POLLIN | (connection.done ? 0 : POLLOUT))});
+                which.push_back(&connection);
+            }
+        if (ready.empty()) break;
+        if (poll(ready.data(), ready.size(), 100) <= 0) continue;
+        for (std::size_t i = 0; i < ready.size(); ++i) {
+            Held& connection = *which[i];
+            if (ready[i].revents & POLLIN) {
+                char buffer[4096];
+                ssize_t n = recv(connection.fd, buffer, sizeof buffer, 0);
+                if (n > 0) connection.answer.append(buffer, static_cast<std::size_t>(n));
+                connection.closed = n == 0 || (n < 0 && errno != EAGAIN);
+                connection.done = connection.done || connection.closed;
+            }
+            if (!connection.done && (ready[i].revents & POLLOUT)) {
+                const std::string& part = connection.sent < head.size() ? head : filler;
+                std::size_t from = connection.sent < head.size() ? connection.sent : connection.sent - head.size();
+                ssize_t n = send(connection.fd, part.data() + from, part.size() - from, MSG_NOSIGNAL);
+                if (n > 0) connection.sent += static_cast<std::size_t>(n);
+                connection.done = (n < 0 && errno != EAGAIN) || connection.sent == whole;
+            }
+            if (ready[i].revents & (POLLERR | POLLHUP)) connection.done = connection.closed = true;
+        }
+        if (!allSent && std::all_of(held.begin(), held.end(), [](const Held& c) { return c.done; }))
+            allSent = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    }
+    const std::size_t peak = Memory(server.server->Pid(), "VmHWM");
+    std::size_t sent = 0;
+    for (const Held& connection : held) sent += connection.sent;
+    EXPECT_LT(peak, 1024 * mebibyte * LargerUnderCheck)
+        << "the server's peak is " << peak / mebibyte << " MiB, of " << sent / mebibyte << " MiB sent";
+
+    Client player = server.Connect("127.0.0.3");
+    EXPECT_EQ(
+        player.Post(wire::ReadObjects, {{"objects", {{{"collection", "global"}, {"key", "k"}, {"owner", ""}}}}}).first,
+        200);
+
+    int busy = 0, retry = 0;
+    for (Held& connection : held) {
+        busy += StatusOf(connection.answer) == 503;
+        retry += connection.answer.find("Retry-After: 1\r\n") != std::string::npos;
+        close(connection.fd);
+    }
+    EXPECT_GT(busy, 300) << "of 400";
+    EXPECT_EQ(retry, busy);
+}
+
+// A permission is one of the wire's values: a number past them is refused, not narrowed to one that fits, after
+// which the player's own object would refuse its writes.
+TEST_P(Bodies, PermissionsPastTheWiresValuesAreRefusedAndNothingIsKept) {
+    Running server(GetParam());
+    ASSERT_NE(server.Port(), 0);
+    Client client = server.Connect();
+    auto [status, signedUp] = client.Post(
+        wire::CreateAccount, {{"email", "p@example.org"}, {"password", "the right password"}, {"displayName", "P"}});
+    ASSERT_EQ(status, 200);
+    const std::string token = signedUp["token"];
+    for (const char* member : {"readPermission", "writePermission"})
+        for (std::int64_t wide : {4294967297LL, 4294967296LL, -4294967295LL, 2LL, -1LL}) {
+            json object = {{"collection", "saves"}, {"key", "save_now"}, {"value", "{}"}, {member, wide}};
+            EXPECT_EQ(client.Post(wire::WriteObjects, {{"objects", {object}}}, token).first, 400)
+                << member << " " << wide;
+        }
+    EXPECT_EQ(server.Query("SELECT * FROM objects WHERE collection = 'saves'").size(), 0u);
+    json object = {{"collection", "saves"}, {"key", "save_now"}, {"value", "{}"}};
+    EXPECT_EQ(client.Post(wire::WriteObjects, {{"objects", {object}}}, token).first, 200);
+    EXPECT_EQ(client.Post(wire::WriteObjects, {{"objects", {object}}}, token).first, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Bodies, testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
+
+}  // namespace
+}  // namespace orvak::server
