@@ -36,7 +36,7 @@ void Answer(TestGame& game, int status, std::string body) {
 // Signed in to an account whose save has been posted before, so that the sign-in leaves auto-cloud as it was.
 void SignedIn(TestGame& game) {
     game.mm.InitialScorePost = true;
-    Send(game, "ada.lovelace@example.org", "correct horse");
+    Send(game, "mira.castell@example.org", "correct horse");
     Answer(game, 200,
            R"({"token":"t","refreshToken":"r","userId":"5f0c2a9e-3d41-4b8e-9a6f-1c2d3e4f5a6b",)"
            R"("displayName":"Mira Castell","expiresIn":3600})");
@@ -149,7 +149,7 @@ const Shots shots{
      [](TestGame& game) {
          Open(game);
          game.Tap("cloud-account/form/switch");
-         game.Type("cloud-account/form/email", "ada.lovelace@example.org");
+         game.Type("cloud-account/form/email", "mira.castell@example.org");
          game.Type("cloud-account/form/password", "abc123");
          game.Type("cloud-account/form/again", "abc123");
          game.Tap("cloud-account/form/submit");
@@ -157,11 +157,11 @@ const Shots shots{
      WithServer()},
     {"cloud-error",
      [](TestGame& game) {
-         Send(game, "ada.lovelace@example.org", "not the password");
+         Send(game, "mira.castell@example.org", "not the password");
          Answer(game, 401, "The e-mail or the password is wrong");
      },
      WithServer()},
-    {"cloud-busy", [](TestGame& game) { Send(game, "ada.lovelace@example.org", "correct horse"); }, WithServer()},
+    {"cloud-busy", [](TestGame& game) { Send(game, "mira.castell@example.org", "correct horse"); }, WithServer()},
     {"cloud-signed-in", SignedIn, WithServer()},
     {"cloud-signed-in-auto",
      [](TestGame& game) {
