@@ -36,7 +36,7 @@ void Answer(TestGame& game, int status, std::string body) {
 // Signed in to an account whose save has been posted before, so that the sign-in leaves auto-cloud as it was.
 void SignedIn(TestGame& game) {
     game.mm.InitialScorePost = true;
-    Send(game, "ada.lovelace@example.org", "correct horse");
+    Send(game, "mira.castell@example.org", "correct horse");
     Answer(game, 200,
            R"({"token":"t","refreshToken":"r","userId":"5f0c2a9e-3d41-4b8e-9a6f-1c2d3e4f5a6b",)"
            R"("displayName":"Mira Castell","expiresIn":3600})");
@@ -53,7 +53,7 @@ std::string SummaryAnswer() {
     std::string value = ToJson(SaveInfo{.Timestamp = "2026-03-14 - 21:40",
                                         .PlayerLevel = "63",
                                         .SECount = "14",
-                                        .SETimer = "1d : 4h : 12m",
+                                        .SETimer = "123d : 23h : 59m",
                                         .CurrentAlpha = "4.12e1,873",
                                         .CurrentDC = "7.31e57"});
     std::string quoted;
@@ -73,6 +73,11 @@ void FoundNewer(TestGame& game) {
     Answer(game, 409, "An object has moved on from the version the write expected");
     Answer(game, 200, SummaryAnswer());
 }
+
+// What a write of the cloud save answers once it is stored.
+constexpr std::string_view SavedAnswer =
+    R"({"acks":[{"collection":"saves","key":"save_now","owner":"5f0c2a9e-3d41-4b8e-9a6f-1c2d3e4f5a6b","version":"8"},)"
+    R"({"collection":"saves","key":"save_info","owner":"5f0c2a9e-3d41-4b8e-9a6f-1c2d3e4f5a6b","version":"8"}]})";
 
 // The slots opened while the server can't be reached, by a game that has read none of them yet.
 void SlotsUnreachable(TestGame& game) {
@@ -105,6 +110,33 @@ const Shots shots{
          Fail(game, Error{"no answer came in time", Failing::Unanswered});
      },
      WithServer()},
+    // The player kept this game: the question goes, and a line says what was done.
+    {"cloud-kept-this-one",
+     [](TestGame& game) {
+         FoundNewer(game);
+         game.Tap("confirm-cloud/confirm");
+         game.Tap("confirm-cloud/save");
+         Answer(game, 200, std::string(SavedAnswer));
+     },
+     WithServer()},
+    // An account with no cloud save: nothing is overwritten, and the dialog says this game is its first.
+    {"cloud-first-save",
+     [](TestGame& game) {
+         SignedIn(game);
+         game.Tap("cloud-account/cloud/cloud-save");
+         Answer(game, 200, R"({"objects":[]})");
+         Answer(game, 200, std::string(SavedAnswer));
+         game.Run(3.1s);
+     },
+     WithServer()},
+    // The server ended the kept sign-in.
+    {"cloud-signed-out-by-server",
+     [](TestGame& game) {
+         SignedIn(game);
+         game.mm.Auth->DropSession();
+         game.Run(0.5s);
+     },
+     WithServer()},
     {"cloud-no-server", [](TestGame& game) { Open(game); }},
     {"cloud-bad-port", [](TestGame& game) { Open(game); },
      [] {
@@ -117,7 +149,7 @@ const Shots shots{
      [](TestGame& game) {
          Open(game);
          game.Tap("cloud-account/form/switch");
-         game.Type("cloud-account/form/email", "ada.lovelace@example.org");
+         game.Type("cloud-account/form/email", "mira.castell@example.org");
          game.Type("cloud-account/form/password", "abc123");
          game.Type("cloud-account/form/again", "abc123");
          game.Tap("cloud-account/form/submit");
@@ -125,11 +157,11 @@ const Shots shots{
      WithServer()},
     {"cloud-error",
      [](TestGame& game) {
-         Send(game, "ada.lovelace@example.org", "not the password");
+         Send(game, "mira.castell@example.org", "not the password");
          Answer(game, 401, "The e-mail or the password is wrong");
      },
      WithServer()},
-    {"cloud-busy", [](TestGame& game) { Send(game, "ada.lovelace@example.org", "correct horse"); }, WithServer()},
+    {"cloud-busy", [](TestGame& game) { Send(game, "mira.castell@example.org", "correct horse"); }, WithServer()},
     {"cloud-signed-in", SignedIn, WithServer()},
     {"cloud-signed-in-auto",
      [](TestGame& game) {
