@@ -36,8 +36,14 @@ void LaneUnderWay(TestGame& game) {
     LaneAt(game, 24650, {true, true, true}, {true, true});
 }
 
+// Started afresh with the first two rows claimed before: no stars yet, and the two still read as claimed.
+void LaneAfresh(TestGame& game) {
+    LaneAt(game, 0, {true, true}, {true});
+}
+
 const Shots shots{
     {"cruise-lane-start", LaneAtTheStart, WithTheCruise()},
+    {"cruise-lane-afresh", LaneAfresh, WithTheCruise()},
     {"cruise-lane-claims", LaneUnderWay, WithTheCruise()},
 };
 

@@ -46,6 +46,15 @@ void Menu(TestGame& game) {
     game.Run(1s);
 }
 
+// Every present of the hunt found, on a day after the last.
+void MenuHuntOver(TestGame& game) {
+    AtLevel(16)(game);
+    game.mm.totalPresentsClaimed = tuning::PresentHunt().MaxPresentClaims;
+    game.mm.presentsClaimedToday = 0;
+    game.Tap("main/starmas");
+    game.Run(1s);
+}
+
 // Today the settings hide one present of each kind.
 void Host(TestGame& game) {
     AtLevel(16)(game);
@@ -118,6 +127,7 @@ const Shots shots{
     {"starmas-4-player-below-6", PlayerMenuAt(5), WithTheHunt()},
     {"starmas-5-player-open", PlayerMenuAt(16), WithTheHunt()},
     {"starmas-6-menu", Menu, WithTheHunt()},
+    {"starmas-6-menu-hunt-over", MenuHuntOver, WithTheHunt()},
     {"starmas-7-host", Host, WithTheHunt()},
     {"starmas-8-gift", Gift, WithTheHunt()},
     {"starmas-9-timeskip-gift", TimeskipGift, WithTheHunt()},
