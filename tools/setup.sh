@@ -4,7 +4,7 @@ game_packages=(
     g++ cmake ninja-build pkg-config ccache mold
     qt6-base-dev qt6-declarative-dev qt6-shadertools-dev qt6-svg-dev libqt6opengl6-dev qt6-qpa-plugins libgl1-mesa-dri
     qml6-module-qtquick qml6-module-qtquick-window
-    qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
+    qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qtkeychain-qt6-dev
     nlohmann-json3-dev libssl-dev libfmt-dev libspdlog-dev libutf8proc-dev libglm-dev ca-certificates
     fonts-inter fonts-jura fonts-material-design-icons-iconfont
 )

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <limits>
 #include <random>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,20 @@ bool HoldsControls(const json& value) {
 }
 
 // Both read the text alike: both refuse it, or both read the same value; and ours tells of its control characters.
+// A text with one to three of its characters replaced, inserted or taken out, the new ones drawn from `alphabet`.
+std::string Changed(std::string text, std::mt19937& random, std::string_view alphabet) {
+    for (int change = 1 + static_cast<int>(random() % 3); change > 0 && !text.empty(); --change) {
+        std::size_t at = random() % text.size();
+        char c = alphabet[random() % alphabet.size()];
+        switch (random() % 3) {
+            case 0: text[at] = c; break;
+            case 1: text.insert(at, 1, c); break;
+            default: text.erase(at, 1);
+        }
+    }
+    return text;
+}
+
 void ReadsAsNlohmannDoes(const std::string& text) {
     json theirs = json::parse(text, nullptr, false);
     bool controls = false;
@@ -85,16 +100,7 @@ TEST(JsonReader, ReadsChangedRequestsAsNlohmannDoes) {
     for (const std::string& seed : seeds) {
         ReadsAsNlohmannDoes(seed);
         for (int round = 0; round < 4000; ++round) {
-            std::string text = seed;
-            for (int change = 1 + static_cast<int>(random() % 3); change > 0; --change) {
-                std::size_t at = random() % text.size();
-                char c = alphabet[random() % alphabet.size()];
-                switch (random() % 3) {
-                    case 0: text[at] = c; break;
-                    case 1: text.insert(at, 1, c); break;
-                    default: text.erase(at, 1);
-                }
-            }
+            const std::string text = Changed(seed, random, alphabet);
             ReadsAsNlohmannDoes(text);
             if (HasFatalFailure()) return;
         }
@@ -193,16 +199,7 @@ TEST(JsonReader, ReadsChangedBodiesOfAShapeAsNlohmannDoesAndRefusesWhatDoesntFit
         EXPECT_NO_THROW(ReadBody(seed, *shape, Limits())) << seed;
         int read = 0;
         for (int round = 0; round < 4000; ++round) {
-            std::string text = seed;
-            for (int change = 1 + static_cast<int>(random() % 3); change > 0; --change) {
-                std::size_t at = random() % text.size();
-                char c = alphabet[random() % alphabet.size()];
-                switch (random() % 3) {
-                    case 0: text[at] = c; break;
-                    case 1: text.insert(at, 1, c); break;
-                    default: text.erase(at, 1);
-                }
-            }
+            const std::string text = Changed(seed, random, alphabet);
             ReadsAsNlohmannFits(text, *shape);
             if (HasFailure()) return;
             read += !json::parse(text, nullptr, false).is_discarded() && Fits(json::parse(text), *shape, Limits());

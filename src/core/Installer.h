@@ -20,8 +20,11 @@ class Component;
 enum class Layer {
     Backdrop,
     Particles,  // the effects on the stage
+    // Over the effects and under the main screen: the particle area's level-up boxes, which pass behind what stands on
+    // the stage, its counters, buttons and presents, rather than over them.
+    OverParticles,
     MainScreen,
-    OverMainScreen,  // over the main screen and under every menu: the particle area's level-up boxes
+    OverMainScreen,  // over the main screen and under every menu
     CameraMode,
     Menus,      // the full-screen menus
     MenusOver,  // the pages that open over whatever menu is open

@@ -107,6 +107,13 @@ public:
     // never after the scene has quit.
     virtual void Send(HttpRequest request, std::function<void(Result<HttpReply>)> done) = 0;
 
+    // The player's secrets by name, such as a sign-in that lasts across launches: where the desktop keeps its own,
+    // else in a file beside the save that only the player can read. `done` gets the answer between frames or at once.
+    // A secret that isn't there reads as none.
+    virtual void StoreSecret(std::string_view name, std::string value, std::function<void(Result<>)> done) = 0;
+    virtual void ReadSecret(std::string_view name, std::function<void(Result<std::optional<std::string>>)> done) = 0;
+    virtual void ForgetSecret(std::string_view name, std::function<void(Result<>)> done) = 0;
+
     virtual void CopyToClipboard(std::string_view text) = 0;
     virtual std::string Clipboard() = 0;
     virtual void OpenLink(std::string_view address) = 0;

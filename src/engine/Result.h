@@ -11,6 +11,7 @@ enum class Failing {
     Plainly,
     Unanswered,  // a request went out and no answer came in time: it may have been carried out all the same
     Outdated,    // refused because what it would change has changed since it was read
+    SignedOut,   // refused because the server no longer takes the session: it has expired or been ended
 };
 
 // Why something failed, in words fit for the log.

@@ -34,7 +34,7 @@ DesktopPlatform::Folders DesktopPlatform::Folders::OfUser() {
 }
 
 DesktopPlatform::DesktopPlatform(const Folders& folders)
-    : folders(folders), files(folders.Data), lock(folders.Data + "/orvak.lock") {
+    : folders(folders), files(folders.Data), secrets(folders.Data), lock(folders.Data + "/orvak.lock") {
     lock.setStaleLockTime(OwnerlessLockAge);
     frameTimer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&frameTimer, &QTimer::timeout, &frameTimer,

@@ -14,6 +14,7 @@
 #include "frontend/FramePace.h"
 #include "frontend/Http.h"
 #include "frontend/ScreenSaverInhibitor.h"
+#include "frontend/SecretStore.h"
 
 namespace spdlog {
 class logger;
@@ -67,6 +68,15 @@ public:
     std::optional<DateTime> FileWritten(std::string_view name) override { return files.Written(name); }
     std::string Setting(std::string_view key, std::string_view fallback = {}) override;
     void Send(HttpRequest request, std::function<void(Result<HttpReply>)> done) override;
+    void StoreSecret(std::string_view name, std::string value, std::function<void(Result<>)> done) override {
+        secrets.Store(name, std::move(value), std::move(done));
+    }
+    void ReadSecret(std::string_view name, std::function<void(Result<std::optional<std::string>>)> done) override {
+        secrets.Read(name, std::move(done));
+    }
+    void ForgetSecret(std::string_view name, std::function<void(Result<>)> done) override {
+        secrets.Forget(name, std::move(done));
+    }
     void CopyToClipboard(std::string_view text) override;
     std::string Clipboard() override;
     void OpenLink(std::string_view address) override;
@@ -86,6 +96,7 @@ public:
 private:
     const Folders folders;
     FileStore files;
+    SecretStore secrets;
     QLockFile lock;
     std::shared_ptr<spdlog::logger> log;
     std::optional<Http> http;

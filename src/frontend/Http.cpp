@@ -13,6 +13,25 @@ constexpr qint64 LargestReply = 4 << 20;
 // Marks a reply cut off for its size, as against one that took too long.
 constexpr const char* TooLarge = "orvakTooLarge";
 
+// Only a failure before the request is out shows that it wasn't carried out. One after, such as a connection closed
+// or reset while the answer was awaited, may belong to a request that the server did.
+Failing KindOf(QNetworkReply::NetworkError error) {
+    switch (error) {
+        case QNetworkReply::ConnectionRefusedError:
+        case QNetworkReply::HostNotFoundError:
+        case QNetworkReply::SslHandshakeFailedError:
+        case QNetworkReply::NetworkSessionFailedError:
+        case QNetworkReply::TemporaryNetworkFailureError:
+        case QNetworkReply::ProxyConnectionRefusedError:
+        case QNetworkReply::ProxyNotFoundError:
+        case QNetworkReply::ProxyAuthenticationRequiredError:
+        case QNetworkReply::ProtocolUnknownError:
+        case QNetworkReply::InsecureRedirectError:
+        case QNetworkReply::TooManyRedirectsError: return Failing::Plainly;
+        default: return Failing::Unanswered;
+    }
+}
+
 Result<HttpReply> Outcome(QNetworkReply& reply) {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply.error() == QNetworkReply::OperationCanceledError) {
@@ -22,7 +41,7 @@ Result<HttpReply> Outcome(QNetworkReply& reply) {
     }
     // An answer of any status is an answer; Qt's words for the others hold the address, which may have a key in it.
     if (status != 0) return HttpReply{status, reply.readAll().toStdString()};
-    if (reply.error() != QNetworkReply::NoError) return Error{reply.errorString().toStdString()};
+    if (reply.error() != QNetworkReply::NoError) return Error{reply.errorString().toStdString(), KindOf(reply.error())};
     return Error{"the server said nothing"};
 }
 

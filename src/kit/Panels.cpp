@@ -125,7 +125,7 @@ View CancelButton(std::string_view text) {
 }
 
 View TimedMessage(std::string name, const Motif& motif, Label*& text) {
-    const View card = Box(OutlinedSurface(theme::Raised), {Icon(motif), Paragraph().Bind(text)})
+    const View card = Box(OutlinedSurface(theme::Raised), {Icon(motif), Paragraph().Named("text").Bind(text)})
                           .Arranged(Flow::Row)
                           .Padding(theme::Inset, theme::Margin)
                           .Gap(theme::Gap)

@@ -1,5 +1,8 @@
 // The main screen is the one that many features share: each fills its part of it.
 
+#include <algorithm>
+#include <vector>
+
 #include "core/Installer.h"
 #include "effects/CameraOrbit.h"
 #include "effects/VFXManager.h"
@@ -255,6 +258,21 @@ View TickBar(Widgets& widgets) {
         .Bind(widgets.Custom.TickBar);
 }
 
+// What lies free over the main screen, as the December hunt's presents, gives way while a panel of the dock is open:
+// the panel rises over the stage it lies on, and what lay on the panel's rows would take their taps. It comes back as
+// the last panel closes.
+void GiveWayToPanels(Node& over, const BottomMenuWidgets& bar) {
+    std::vector<Node*> panels{bar.MarketSheet, bar.UpgradeSelection};
+    for (const Particle particle : EveryParticle) panels.push_back(bar.ParticleSheets[particle]);
+    const auto follow = [&over, panels] {
+        over.SetActive(std::ranges::none_of(panels, [](const Node* panel) { return panel->IsActive(); }));
+    };
+    for (Node* panel : panels) {
+        panel->OnShown() += follow;
+        panel->OnHidden() += follow;
+    }
+}
+
 }  // namespace
 
 View MainScreenView(Installer& in) {
@@ -268,7 +286,8 @@ View MainScreenView(Installer& in) {
 
     // What other features put on the main screen and on the particles' sheets.
     const HostPlaces& places = in.Widgets<HostPlaces>();
-    places.Furnish(TheMainScreen{}, HostPlaces::Room::Over, *widgets.Navigator.Canvas1Group);
+    if (Node* over = places.Furnish(TheMainScreen{}, HostPlaces::Room::Over, *widgets.Navigator.Canvas1Group))
+        GiveWayToPanels(*over, widgets.Bar);
     for (const Particle particle : EveryParticle) {
         places.Furnish(particle, HostPlaces::Room::Over, *widgets.Bar.ParticleSheets[particle]);
         places.Furnish(particle, HostPlaces::Room::Shelf, *widgets.Bar.ParticleSheets[particle]);

@@ -5,6 +5,7 @@
 #include "online/BackendCloud.h"
 #include "online/Bans.h"
 #include "online/CloudServiceAccountPanel.h"
+#include "online/KeptSession.h"
 #include "online/Leaderboards.h"
 #include "progression/PlayerManager.h"
 
@@ -21,7 +22,14 @@ Authenticate::Authenticate(MM& mm) : Manager(mm), config(BackendConfig::FromSett
     // Built before anything starts, so that every online feature finds it there at its own start.
     if (Result<ServerAddress> address = AddressOf(config)) {
         client.emplace(platform, std::move(*address));
-        client->OnSessionRefused([this] { DropSession(); });
+        client->OnSessionRefused([this](bool renewing) {
+            // An access token that expired while the server couldn't be reached is renewed rather than dropped.
+            if (!renewing && session && platform.DeviceTime() >= session->Expiry) {
+                if (!renewal.IsRunning()) renewal = Run(RenewSession());
+                return;
+            }
+            DropSession();
+        });
     } else {
         NoClientReason = address.Failure().Message;
     }
@@ -31,8 +39,7 @@ void Authenticate::Start() {
     if (!client) {
         platform.Log("Not signing in: " + NoClientReason);
     } else {
-        ChooseDeviceAuthentication();
-        if (session) Run(UpdateUserNameInfo());
+        renewal = Run(TakeUpKeptSession());
     }
     mm.CloudPanel->CheckLogInOverlay();
     mm.Cloud->CheckAutoCloudCondition();
@@ -77,6 +84,61 @@ Routine Authenticate::SignInWithGamesService() {
     co_await AuthenicateGoogleWithBackend();
 }
 
+Routine Authenticate::TakeUpKeptSession() {
+    Reply<std::optional<std::string>> reading;
+    platform.ReadSecret(KeptSessionName, reading.Answerer());
+    const Result<std::optional<std::string>> text = co_await std::move(reading);
+    std::optional<ServerSession> kept;
+    if (!text) {
+        platform.Log("The kept sign-in could not be read Message: " + text.Failure().Message);
+    } else if (*text) {
+        kept = ReadKeptSession(**text);
+        if (!kept) platform.Log("The kept sign-in is no session");
+    }
+    if (!kept) {
+        ChooseDeviceAuthentication();
+        co_return;
+    }
+    // Its access token may have expired since, and only the server can say whether it still holds the session.
+    Result<ServerSession> renewed = co_await client->Refresh(*kept);
+    if (session) co_return;  // the player signed in meanwhile
+    if (renewed) {
+        renewed->Email = kept->Email;
+        Adopt(std::move(*renewed));
+        platform.Log("Signed in as at the last launch");
+    } else if (renewed.Failure().Kind == Failing::SignedOut) {
+        Forget();
+        platform.Log("The kept sign-in has ended Message: " + renewed.Failure().Message);
+        mm.CloudPanel->SignedOut(kept->Email, "Your sign-in has ended on the server. Sign in again to use the cloud.");
+        co_return;
+    } else {
+        // The server can't be reached: signed in all the same, and renewed at the next check.
+        session = std::move(*kept);
+        platform.Log("Could not renew the kept sign-in Message: " + renewed.Failure().Message);
+    }
+    Run(UpdateUserNameInfo());
+    mm.CloudPanel->CheckLogInOverlay();
+    mm.Cloud->CheckAutoCloudCondition();
+    Run(InitialLeaderboardPost());
+}
+
+void Authenticate::Adopt(ServerSession made) {
+    session = std::move(made);
+    Keep();
+}
+
+void Authenticate::Keep() {
+    platform.StoreSecret(KeptSessionName, KeptSessionText(*session), [&platform = platform](Result<> kept) {
+        if (!kept) platform.Log("The sign-in could not be kept for the next launch Message: " + kept.Failure().Message);
+    });
+}
+
+void Authenticate::Forget() {
+    platform.ForgetSecret(KeptSessionName, [&platform = platform](Result<> forgotten) {
+        if (!forgotten) platform.Log("The kept sign-in could not be forgotten Message: " + forgotten.Failure().Message);
+    });
+}
+
 Routine Authenticate::AuthenicateGoogleWithBackend() {
     const std::string name = DeviceUsername;
     Result<ServerSession> made = co_await client->SignInWithCode(Token, name);
@@ -84,7 +146,7 @@ Routine Authenticate::AuthenicateGoogleWithBackend() {
         platform.Log("Could not authenticate " + name + " with the server Message: " + made.Failure().Message);
         co_return;
     }
-    session = std::move(*made);
+    Adopt(std::move(*made));
     platform.Log("A session was created");
     platform.Log("Authenticated " + name + " with the server");
     co_await InitialLeaderboardPost();
@@ -95,7 +157,7 @@ Routine Authenticate::OnEmailLoginClick(std::string email, std::string password,
         outcome = Error{NoClientReason};
         co_return;
     }
-    Result<ServerSession> made = co_await client->SignInWithEmail(std::move(email), std::move(password));
+    Result<ServerSession> made = co_await client->SignInWithEmail(email, std::move(password));
     if (!made) {
         platform.Log("Could not authenticate as Email  Message: " + made.Failure().Message);
         outcome = Error{made.Failure().Message};
@@ -103,7 +165,8 @@ Routine Authenticate::OnEmailLoginClick(std::string email, std::string password,
         co_return;
     }
     outcome = {};
-    session = std::move(*made);
+    made->Email = std::move(email);
+    Adopt(std::move(*made));
     isGoogle = true;
     Run(UpdateUserNameInfo());
     mm.CloudPanel->CheckLogInOverlay();
@@ -164,10 +227,27 @@ Routine Authenticate::FetchUserDetails(std::optional<User>& user) {
 
 void Authenticate::DropSession() {
     if (!session) return;
+    const std::string email = session->Email;
     session.reset();
     renewal.Stop();
+    Forget();
     platform.Log("The server refused the session: signed out");
+    mm.CloudPanel->SignedOut(email, "The server ended your sign-in. Sign in again to use the cloud.");
     mm.CloudPanel->CheckLogInOverlay();
+}
+
+// The device lets go first, whatever the server answers: the player asked to be signed out here.
+Routine Authenticate::SignOut(Result<>& outcome) {
+    if (!session) co_return;
+    const ServerSession ending = *std::exchange(session, std::nullopt);
+    renewal.Stop();
+    Forget();
+    platform.Log("Signed out");
+    mm.CloudPanel->CheckLogInOverlay();
+    mm.Cloud->CheckAutoCloudCondition();
+    const Result<std::monostate> ended = co_await client->SignOut(ending);
+    outcome = ended ? Result<>() : Result<>(ended.Failure());
+    if (!ended) platform.Log("The server could not be told of the sign-out Message: " + ended.Failure().Message);
 }
 
 void Authenticate::Frame(Seconds) {
@@ -186,10 +266,12 @@ Routine Authenticate::RenewSession() {
     // A refusal has dropped the session already; a sign-in to another account may have come in meanwhile, and a line
     // that failed keeps the session for the next check.
     if (!session || session->UserId != user) co_return;
-    if (renewed)
-        session = std::move(*renewed);
-    else
+    if (renewed) {
+        renewed->Email = session->Email;
+        Adopt(std::move(*renewed));
+    } else {
         platform.Log("Could not renew the session Message: " + renewed.Failure().Message);
+    }
 }
 
 }  // namespace orvak

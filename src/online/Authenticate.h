@@ -11,9 +11,9 @@
 namespace orvak {
 
 // Signs the player in to the game's server, and owns the run's one client and one session, which every online
-// feature uses: `mm.Auth->client` and `mm.Auth->session`. Nothing of a sign-in is kept across launches: each start
-// signs in again. The session is renewed before it expires, so that it lasts as long as the app, and is dropped when
-// the server refuses it.
+// feature uses: `mm.Auth->client` and `mm.Auth->session`. A sign-in lasts until the player signs out: the session is
+// kept in the player's keyring, renewed at the next start and before it expires (each renewal spends the refresh
+// token, and the new one is kept at once), and dropped, and forgotten, when the server refuses it.
 //
 // On a phone the player signs in through the games service, whose code the server checks; elsewhere with an e-mail
 // and a password, from the account panel of the settings. Every outcome is a line of the log: a title, " Message: "
@@ -49,8 +49,10 @@ public:
     Routine UpdateUserNameInfo();
     Routine FetchUserDetails(std::optional<User>& user);
 
-    // Drops the session, as when the server refuses it.
+    // Drops the session and forgets the kept one, as when the server refuses it, and says so on the account panel.
     void DropSession();
+    // Ends the session here and on the server, and forgets it; `outcome` says whether the server could be told.
+    Routine SignOut(Result<>& outcome);
 
 protected:
     void Start() override;
@@ -61,6 +63,12 @@ private:
     Routine SignInWithGamesService();
     Routine AuthenicateGoogleWithBackend();
     Routine RenewSession();
+    // The sign-in kept from the last launch, renewed; without one, the platform's own sign-in.
+    Routine TakeUpKeptSession();
+    // The session becomes the run's, and the kept one.
+    void Adopt(ServerSession made);
+    void Keep();
+    void Forget();
 
     Deadline nextRenewalCheck;
     RoutineHandle renewal;

@@ -22,6 +22,14 @@ std::string RefusalText(int status, const std::string& body) {
     return line.empty() ? "The server answered " + std::to_string(status) : line;
 }
 
+// The server refuses a request with a status of 400 to 499, having done nothing. Any other, as a proxy's 502 or a
+// server that failed after its commit, leaves it open whether the request was carried out.
+Failing KindOf(int status) {
+    if (status == Conflict) return Failing::Outdated;
+    if (status == Unauthorized) return Failing::SignedOut;
+    return status >= 400 && status < 500 ? Failing::Plainly : Failing::Unanswered;
+}
+
 ServerSession SessionOf(const json& answer, DateTime now) {
     return ServerSession{.Token = answer.at("token").get<std::string>(),
                          .RefreshToken = answer.at("refreshToken").get<std::string>(),
@@ -75,15 +83,14 @@ void BackendClient::Post(std::string_view path, std::string body, const ServerSe
     };
     if (session) request.Headers.emplace_back("Authorization", "Bearer " + session->Token);
     // A refresh carries the account in its body.
-    const bool ofAccount = session != nullptr || path == wire::Refresh;
-    platform.Send(std::move(request), [done = std::move(done), weak = std::weak_ptr<Shared>(shared),
-                                       ofAccount](Result<HttpReply> reply) {
+    const bool renewal = path == wire::Refresh, ofAccount = session != nullptr || renewal;
+    platform.Send(std::move(request), [done = std::move(done), weak = std::weak_ptr<Shared>(shared), ofAccount,
+                                       renewal](Result<HttpReply> reply) {
         if (!reply) return done(Error{std::string(UnreachableWords) + reply.Failure().Message, reply.Failure().Kind});
         if (reply->Status == 200) return done(std::move(reply->Body));
         if (reply->Status == Unauthorized && ofAccount)
-            if (const auto alive = weak.lock(); alive && alive->Refused) alive->Refused();
-        done(Error{RefusalText(reply->Status, reply->Body),
-                   reply->Status == Conflict ? Failing::Outdated : Failing::Plainly});
+            if (const auto alive = weak.lock(); alive && alive->Refused) alive->Refused(renewal);
+        done(Error{RefusalText(reply->Status, reply->Body), KindOf(reply->Status)});
     });
 }
 
@@ -92,12 +99,14 @@ Reply<T> BackendClient::Call(std::string_view path, std::string body, const Serv
     Reply<T> reply;
     Post(path, std::move(body), session, [answer = reply.Answerer(), parse](Result<std::string> text) {
         if (!text) return answer(text.Failure());
+        // An answer of 200 that can't be read came from where the request was carried out, or a proxy spoiled it.
+        const Error spoiled{"The server's answer isn't what the game expects", Failing::Unanswered};
         const json parsed = json::parse(*text, nullptr, false);
-        if (!parsed.is_object()) return answer(Error{"The server's answer isn't what the game expects"});
+        if (!parsed.is_object()) return answer(spoiled);
         try {
             answer(parse(parsed));
         } catch (const json::exception&) {
-            answer(Error{"The server's answer isn't what the game expects"});
+            answer(spoiled);
         }
     });
     return reply;
@@ -125,6 +134,11 @@ Reply<ServerSession> BackendClient::Refresh(const ServerSession& session) {
     return Call<ServerSession>(
         wire::Refresh, json{{"refreshToken", session.RefreshToken}}.dump(), nullptr,
         [&platform = platform](const json& answer) { return SessionOf(answer, platform.DeviceTime()); });
+}
+
+Reply<std::monostate> BackendClient::SignOut(const ServerSession& session) {
+    return Call<std::monostate>(wire::SignOut, json{{"refreshToken", session.RefreshToken}}.dump(), &session,
+                                [](const json&) { return std::monostate(); });
 }
 
 Reply<std::vector<User>> BackendClient::Users(const ServerSession& session, std::vector<std::string> ids) {

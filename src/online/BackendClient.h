@@ -16,13 +16,15 @@ namespace orvak {
 
 class Platform;
 
-// A signed-in account on the game's server. It lives in memory alone: no log, save or file ever holds its tokens.
+// A signed-in account on the game's server. No log or save holds its tokens: only the player's keyring does (see
+// KeptSession.h), so that a sign-in lasts across launches.
 struct ServerSession {
     std::string Token;         // sent with every request of the account
-    std::string RefreshToken;  // renews the session, for longer than the session lasts
+    std::string RefreshToken;  // renews the session once, for longer than the session lasts
     std::string UserId;
     std::string DisplayName;
-    DateTime Expiry;  // on the device's clock
+    DateTime Expiry;    // on the device's clock
+    std::string Email;  // that the player signed in with; "" through the games service
 };
 
 struct User {
@@ -81,15 +83,18 @@ class BackendClient {
 public:
     BackendClient(Platform& platform, ServerAddress address);
 
-    // Called when the server refused a session, or the renewal of one, as invalid or expired.
-    void OnSessionRefused(std::function<void()> refused) { shared->Refused = std::move(refused); }
+    // Called when the server refused a session, or the renewal of one (`renewal`), as invalid or expired.
+    void OnSessionRefused(std::function<void(bool renewal)> refused) { shared->Refused = std::move(refused); }
 
     // Accounts.
     Reply<ServerSession> SignInWithCode(std::string code,
                                         std::string username);  // a games service's code; creates when new
     Reply<ServerSession> SignInWithEmail(std::string email, std::string password);  // never creates
     Reply<ServerSession> CreateAccount(std::string email, std::string password, std::string displayName);
+    // A new session for the old one, whose refresh token is spent: a second use of it ends the session on the server.
     Reply<ServerSession> Refresh(const ServerSession& session);
+    // Ends the session on the server, for this device alone.
+    Reply<std::monostate> SignOut(const ServerSession& session);
     Reply<std::vector<User>> Users(const ServerSession& session, std::vector<std::string> ids);
 
     // Stored objects: the account's own, or with no session the shared ones that anyone may read. Objects that aren't
@@ -115,7 +120,7 @@ public:
 private:
     // What the replies may still reach once the client has gone.
     struct Shared {
-        std::function<void()> Refused;
+        std::function<void(bool renewal)> Refused;
     };
 
     // The body of an answer of 200, or why there is none.

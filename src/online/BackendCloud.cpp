@@ -15,7 +15,7 @@ namespace orvak {
 namespace {
 
 // What the status line says of a save that had no answer, and of what the next read of the summary found.
-constexpr std::string_view UnansweredText = "NO ANSWER IN TIME: IT MAY HAVE SAVED",
+constexpr std::string_view UnansweredText = "NO CLEAR ANSWER: IT MAY HAVE SAVED",
                            ReachedText = "THE LAST SAVE REACHED THE CLOUD",
                            MissedText = "THE LAST SAVE ISN'T IN THE CLOUD";
 
@@ -53,10 +53,12 @@ Routine BackendCloud::FetchSaveInfo(Result<>& outcome) {
     const Result<std::vector<StorageObject>> read = co_await CloudStorage(mm).Read(std::move(ids));
     outcome = read ? Result<>() : read.Failure();
     if (read) Settle(SummaryIn(*read), true);
+    madeFirst = false;
     if (read && read->empty()) {
         // The account has no cloud save: this game becomes its first, and so its own.
         co_await CloudSave(SaveBy::First);
-        if (!MayWriteUnasked()) outcome = Error{"the first cloud save could not be written"};
+        madeFirst = MayWriteUnasked();
+        if (!madeFirst) outcome = Error{"the first cloud save could not be written"};
     } else if (read) {
         Result<SaveInfo> info = ReadSaveInfo(read->front().Value);
         if (info) saveInfoCache = std::move(*info);
@@ -94,6 +96,7 @@ bool BackendCloud::Settle(const std::optional<StorageObject>& summary, bool tell
         mm.CloudVersion = summary->Version;
         mm.CloudSent.clear();
         Confirm();
+        mm.SS->SaveCloudClaim();
     }
     platform.Log(arrived ? "The cloud save that had no answer is in the cloud"
                          : "The cloud save that had no answer isn't in the cloud");
@@ -120,6 +123,9 @@ Routine BackendCloud::CloudSave(SaveBy by) {
         bool& saving;
         ~Done() { saving = false; }
     } done{saving};
+    // Two reads that found the account empty, as the sign-in's and the dialog's at once: the first made this game its
+    // first cloud save, and the second has nothing left to do.
+    if (by == SaveBy::First && !firstMadeFor.empty() && firstMadeFor == SignedInAccount()) co_return;
     if (Unsettled()) {
         // Whether the save before is there decides what this one may write over, so it waits for the cloud to say.
         Result<std::optional<StorageObject>> summary;
@@ -149,6 +155,7 @@ Routine BackendCloud::CloudSave(SaveBy by) {
             const Error& why = written.Failure();
             platform.Log("Cloudsave failed! Message: " + why.Message);
             if (why.Kind == Failing::Unanswered) {
+                mm.SS->SaveCloudClaim();
                 mm.SaveLoad->setTimedNotice(UnansweredText);
                 co_return;
             }
@@ -174,10 +181,17 @@ Routine BackendCloud::CloudSave(SaveBy by) {
         stopped = false;
         saveInfoCache = info;
         if (confirmed) Confirm();
+        if (by == SaveBy::First) firstMadeFor = SignedInAccount();
+        mm.SS->SaveCloudClaim();
         mm.SaveLoad->setConfirmTexts(info);
         platform.Log("Cloudsave Click");
         setSuccessTimedMessage();
         ShowNextSaveText();
+        // The question is answered: the dialog goes, and the line that stays says how.
+        if (by == SaveBy::Choice) {
+            mm.SaveLoad->Close();
+            mm.SS->Announce(true, "Kept the game you are playing: the cloud holds it now, and saves go on.");
+        }
         co_return;
     }
 }
@@ -194,21 +208,24 @@ Routine BackendCloud::CloudLoad() {
             if (object.Key == saveAll) game = &object;
         }
     }
-    if (game) loaded = mm.SS->LoadByCloud(game->Value);
+    // The game loaded is the cloud's, at the summary's version, from the moment it lands on the device.
+    const std::optional<StorageObject> summary = read ? SummaryIn(*read) : std::nullopt;
+    const std::string version = summary ? summary->Version : "0";
+    if (game) loaded = mm.SS->LoadByCloud(game->Value, SaveSystem::CloudClaim{SignedInAccount(), version, ""});
     if (!loaded) {
         platform.Log("Unable to load from cloud! Message: " + loaded.Failure().Message);
         setFailLoadTimedMessage();
         co_return;
     }
-    const std::optional<StorageObject> summary = SummaryIn(*read);
     Confirm();
-    mm.CloudVersion = summary ? summary->Version : "0";
+    mm.CloudVersion = version;
     shownVersion = mm.CloudVersion;
     stopped = false;
     mm.CloudSent.clear();
     platform.Log("Loaded from cloud!");
     setSuccessTimedMessage();
     mm.SaveLoad->closeMenuOnLoadSuccess();
+    mm.SS->Announce(true, "Loaded the cloud's game, and saved it on this device.");
     ShowNextSaveText();
 }
 

@@ -35,6 +35,8 @@ public:
     // Reads the cloud's summary into the dialog; an account with no cloud save gets this game as its first. The
     // outcome says whether the summary is there. A save that had no answer is settled by what it finds.
     Routine FetchSaveInfo(Result<>& outcome);
+    // Whether the last read found the account without a cloud save, and made this game its first.
+    bool MadeFirst() const { return madeFirst; }
     // The summary and the game are written together, and only while the summary is still at the version that `by`
     // allows. Found at another, the automatic save stops and the player is asked which game to keep.
     Routine CloudSave(SaveBy by);
@@ -81,6 +83,9 @@ private:
     bool stopped = false;
     // A save is out: the next waits for it, since both would write over the same version and the second be refused.
     bool saving = false;
+    bool madeFirst = false;
+    // The account of which this run made the first cloud save.
+    std::string firstMadeFor;
     // The summary's version as last read for the dialog, "0" when there was none.
     std::optional<std::string> shownVersion;
 };

@@ -17,13 +17,15 @@ View Field(std::string name, std::string_view placeholder, bool secret, std::siz
                    field);
 }
 
-// Signed in: who as, and the account's id for support.
+// Signed in: who as, by name and e-mail, and the way out.
 View Account(CloudAccountWidgets& widgets) {
     return Card({Row({Badge({theme::Good, "cloud_done"}),
                       Column({Small("SIGNED IN AS"), Strong().Named("name").Plain().Bind(widgets.AccountName),
                               Quiet().Named("id").Plain().Wrapping().Bind(widgets.AccountId)})
                           .Grow()})
-                     .Gap(theme::Margin)})
+                     .Gap(theme::Margin),
+                 TextButton("sign-out", "Sign out", "logout").Bind(widgets.SignOut)})
+        .Gap(theme::Gap)
         .Named("signed-in")
         .Hidden()
         .Bind(widgets.LoggedInSuccessfullyOverlay);

@@ -9,6 +9,7 @@
 #include "online/BackendCloud.h"
 #include "online/ConfirmSaveLoadPanel.h"
 #include "online/PlayerProfilePanel.h"
+#include "online/TroubleText.h"
 #include "ui/MenuNavigator.h"
 
 namespace orvak {
@@ -31,6 +32,7 @@ void CloudServiceAccountPanel::Start() {
     widgets.PasswordAgain->OnSubmitted += [this] { OnSubmitClick(); };
     widgets.SwitchForm->OnClick += [this] { ShowForm(!makingAccount); };
     widgets.GamesSignIn->OnClick += [this] { OnSignInClick(); };
+    widgets.SignOut->OnClick += [this] { OnSignOutClick(); };
     widgets.AutoCloudButton->OnToggled += [this](bool) { OnAutoCloudClick(); };
     widgets.CloudSaveButton->OnClick += [this] { OnOpenCloudPanel(true); };
     widgets.CloudLoadButton->OnClick += [this] { OnOpenCloudPanel(false); };
@@ -52,7 +54,8 @@ void CloudServiceAccountPanel::CheckLogInOverlay() {
         name = auth.DeviceUsername;
         // The name may only follow from the server: until then the session's own is shown.
         widgets.AccountName->SetText(name.empty() ? auth.session->DisplayName : name);
-        widgets.AccountId->SetText("Account " + auth.session->UserId);
+        widgets.AccountId->SetText(auth.session->Email.empty() ? "Account " + auth.session->UserId
+                                                               : auth.session->Email);
     }
 
     // With no server, each control says why.
@@ -74,6 +77,26 @@ void CloudServiceAccountPanel::CheckLogInOverlay() {
 void CloudServiceAccountPanel::OnSignInClick() {
     if (mm.Auth->isGoogle) mm.Auth->InitGPG();
     CheckLogInOverlay();
+}
+
+void CloudServiceAccountPanel::OnSignOutClick() {
+    if (!mm.Auth->session || signingOut.IsRunning()) return;
+    signingOut = Run(SignOutAndTell(mm.Auth->session->Email));
+}
+
+Routine CloudServiceAccountPanel::SignOutAndTell(std::string email) {
+    Result<> told;
+    co_await mm.Auth->SignOut(told);
+    ShowForm(false);
+    widgets.Email->SetText(email);
+    widgets.FormError->SetText(told ? "Signed out, here and on the server."
+                                    : "Signed out on this device. " + CloudTroubleText(told.Failure()));
+}
+
+void CloudServiceAccountPanel::SignedOut(const std::string& email, std::string_view why) {
+    ShowForm(false);
+    if (!email.empty()) widgets.Email->SetText(email);
+    widgets.FormError->SetText(std::string(why));
 }
 
 void CloudServiceAccountPanel::OnAutoCloudClick() {

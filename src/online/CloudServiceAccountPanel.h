@@ -12,7 +12,8 @@ struct CloudAccountWidgets {
 
     Node* LoggedInSuccessfullyOverlay = nullptr;  // shown while signed in
     Label* AccountName = nullptr;
-    Label* AccountId = nullptr;
+    Label* AccountId = nullptr;  // the e-mail signed in with, else the account's id
+    Button* SignOut = nullptr;
 
     // Where the player signs in: the games service's button on a phone, the e-mail form elsewhere.
     Node* SignInButton = nullptr;
@@ -54,6 +55,9 @@ public:
     void CheckLogInOverlay();
 
     void OnSignInClick();
+    void OnSignOutClick();
+    // Signed out by the server, not by the player: the form says why, with the e-mail filled in again.
+    void SignedOut(const std::string& email, std::string_view why);
     void OnAutoCloudClick();
     void OnOpenCloudPanel(bool isSaveButton);
 
@@ -78,10 +82,11 @@ private:
     void ShowForm(bool newAccount);
     void OnSubmitClick();
     Routine SignIn(std::string email, std::string password, bool newAccount);
+    Routine SignOutAndTell(std::string email);
 
     const CloudAccountWidgets widgets;
     bool makingAccount = false;
-    RoutineHandle attempt;
+    RoutineHandle attempt, signingOut;
 };
 
 }  // namespace orvak

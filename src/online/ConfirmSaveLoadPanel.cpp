@@ -53,6 +53,11 @@ Routine ConfirmSaveLoadPanel::OpenFor(Asking asked) {
     Result<> fetched;
     co_await mm.Cloud->FetchSaveInfo(fetched);
     if (!fetched) ShowUnread(fetched.Failure());
+    // There was nothing to overwrite or load: the read made this game the account's first.
+    if (fetched && mm.Cloud->MadeFirst()) {
+        widgets.OverwriteDescText->SetText(
+            "This account had no cloud save, so the game you are playing is now its first, shown below.");
+    }
     ShowBusy(false);
 }
 
@@ -97,6 +102,10 @@ void ConfirmSaveLoadPanel::OnCloudLoadClick() {
 void ConfirmSaveLoadPanel::closeMenuOnLoadSuccess() {
     widgets.SaveLoadPanel->Hide();
     mm.MN->Close(Menu::Settings);
+}
+
+void ConfirmSaveLoadPanel::Close() {
+    widgets.SaveLoadPanel->Hide();
 }
 
 void ConfirmSaveLoadPanel::setTimedMessage(bool isSuccess, std::string newText) {

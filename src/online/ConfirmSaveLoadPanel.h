@@ -54,6 +54,7 @@ public:
     void OnCloudLoadClick();
     // After a good load: the dialog, the account panel and the settings go.
     void closeMenuOnLoadSuccess();
+    void Close();
 
     // The status line: green or red for three seconds, then the default again. Hides the busy cover, and a success
     // clears the tick.

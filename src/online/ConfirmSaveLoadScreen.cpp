@@ -24,12 +24,19 @@ constexpr std::array<std::string_view, 16> Captions = {
     "G-Points",
 };
 
+// A figure under its name. Beside a long figure, as the time since the last event can be, a name would be squeezed at
+// a phone's width until it broke inside its words; under it, the name has the column's whole width. The figures are
+// the cloud's texts, shown as they stand.
+View Figure(std::string name, std::string_view caption, Label*& value) {
+    return Column({Quiet(caption).Wrapping(), Strong().Named(std::move(name)).Plain().Bind(value)}).Gap(0);
+}
+
 // The summary and the box to tick: while the cloud is being read, neither can be used, so that a tick can't be undone
 // by what the reading does; when it couldn't be read, a cover over the empty figures says why.
 View Summary(ConfirmSaveLoadWidgets& widgets) {
     Views facts;
     for (std::size_t i = 0; i < Captions.size(); ++i) {
-        facts.push_back(Fact(std::string(SaveInfoFields[i + 1].Key), Captions[i], widgets.Summary[i + 1]));
+        facts.push_back(Figure(std::string(SaveInfoFields[i + 1].Key), Captions[i], widgets.Summary[i + 1]));
     }
     const View unread =
         Box({.Base = theme::Card, .Corner = theme::Corner},

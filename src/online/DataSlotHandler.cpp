@@ -58,7 +58,7 @@ Routine DataSlotHandler::CloudLoad(int slot, std::shared_ptr<Reads> reads) {
     --reads->Running;
 }
 
-Routine DataSlotHandler::CloudSave(int slot) {
+Routine DataSlotHandler::CloudSave(int slot, Result<>& outcome) {
     const std::string name = SlotName(slot);
     std::string game = mm.SS->CreateSimpleSaveString();
     const std::string summary = CreateSlotInfo();
@@ -66,10 +66,13 @@ Routine DataSlotHandler::CloudSave(int slot) {
     const auto written = co_await CloudStorage(mm).Write(std::move(writes));
     if (!written) {
         platform.Log(name + " Cloudsave failed! Message: " + written.Failure().Message);
+        if (written.Failure().Kind == Failing::Unanswered) SlotDictionary[slot].Known = false;
+        outcome = written.Failure();
         co_return;
     }
     platform.Log(name + " Save Click");
     SlotDictionary[slot] = {std::move(game), *slotsCache, true};
+    outcome = {};
 }
 
 Result<> DataSlotHandler::CloudLoadInGame(int slot) {
@@ -78,7 +81,12 @@ Result<> DataSlotHandler::CloudLoadInGame(int slot) {
         platform.Log(name + " unable to load from cloud! Message: there is no such slot");
         return Error{"there is no such slot"};
     }
-    (void)mm.SS->LoadByCloud(SlotDictionary[slot].GameData);
+    Result<> loaded = mm.SS->LoadByCloud(SlotDictionary[slot].GameData,
+                                         SaveSystem::CloudClaim{mm.CloudAccount, mm.CloudVersion, mm.CloudSent});
+    if (!loaded) {
+        platform.Log(name + " unable to load from cloud! Message: " + loaded.Failure().Message);
+        return loaded;
+    }
     platform.Log(name + " loaded from cloud!");
     return {};
 }

@@ -41,10 +41,11 @@ public:
     // Six reads at once, each a request of its own, joined here; then the rows are filled.
     Routine InitializeSlotData();
     // Makes the slot's summary (`slotsCache`) and writes it with the game. Once the slot holds them, its entry does
-    // too; a write that fails is logged, and the entry keeps what was last read.
-    Routine CloudSave(int slot);
-    // Hands the slot's game as last read to the save system, which logs a text that is no game (the empty one of an
-    // empty slot too) and leaves the game as it was. Fails only for a slot that isn't one of the six.
+    // too; a write that fails is logged and keeps the entry as last read, and one whose answer was lost may have
+    // landed, so that the slot is then not known until it is read again.
+    Routine CloudSave(int slot, Result<>& outcome);
+    // Hands the slot's game as last read to the save system. A text that is no game (the empty one of an empty slot
+    // too) fails, and leaves the game as it was. The game loaded keeps the cloud copy's claim of the one it replaces.
     Result<> CloudLoadInGame(int slot);
     std::string CreateSlotInfo();
     void SetSlotData();

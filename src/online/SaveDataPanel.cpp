@@ -7,6 +7,7 @@
 #include "online/Authenticate.h"
 #include "online/CloudStorage.h"
 #include "online/DataSlotHandler.h"
+#include "online/TroubleText.h"
 #include "ui/MenuNavigator.h"
 
 namespace orvak {
@@ -20,15 +21,19 @@ const std::string Unknown = "\u2013";
 
 SaveDataPanel::SaveDataPanel(MM& mm, const SaveDataPanelWidgets& widgets) : Manager(mm), widgets(widgets) {
     for (int slot = 1; slot <= CloudSlotCount; ++slot) {
-        // A slot that was empty when the rows were read has nothing to overwrite: the question says so.
+        // A slot that was empty when the rows were read has nothing to overwrite: the question says so. One that
+        // couldn't be read may hold a game, and is asked about as such.
         widgets.Slots[slot].Save->OnClick += [this, slot] {
-            const bool empty = this->mm.CloudSlots->SlotDictionary[slot].GUIData.Empty();
+            const DataSlotHandler::CloudData& entry = this->mm.CloudSlots->SlotDictionary[slot];
+            const bool empty = entry.Known && entry.GUIData.Empty();
             const SlotConfirmationWidgets& confirmation = this->widgets.ConfirmSave;
             confirmation.Title->SetText(empty ? "SAVE?" : "OVERWRITE?");
             static_cast<SolidButton*>(confirmation.Yes)->SetCaption(empty ? "SAVE" : "OVERWRITE");
             Ask(confirmation, slot,
-                empty ? "The game you are playing will be saved in cloud slot {}, which is empty."
-                      : "Cloud slot {} will be replaced by the game you are playing.");
+                empty          ? "The game you are playing will be saved in cloud slot {}, which is empty."
+                : !entry.Known ? "Cloud slot {} couldn't be read, so what it holds isn't known: a game there will be "
+                                 "replaced by the one you are playing."
+                               : "Cloud slot {} will be replaced by the game you are playing.");
         };
         widgets.Slots[slot].Load->OnClick += [this, slot] {
             Ask(this->widgets.ConfirmLoad, slot,
@@ -82,12 +87,31 @@ void SaveDataPanel::OnSlotConfirmSaveClick(int slot) {
     Run(SaveInto(slot));
 }
 
-// The row shows the summary just made, whether the slot took it or not: a save that fails is only logged.
+// The row shows the summary just made once the slot holds it. A save that failed leaves the row as it was and says
+// so, as one whose answer was lost says that it may have landed, which the next reading of the slots shows.
 Routine SaveDataPanel::SaveInto(int slot) {
     ShowBusy(true);
-    co_await mm.CloudSlots->CloudSave(slot);
+    Result<> saved;
+    co_await mm.CloudSlots->CloudSave(slot, saved);
     ShowBusy(false);
-    if (mm.CloudSlots->slotsCache) setSlotData(slot, *mm.CloudSlots->slotsCache);
+    const DataSlotHandler::CloudData& entry = mm.CloudSlots->SlotDictionary[slot];
+    const bool lost = !saved && saved.Failure().Kind == Failing::Unanswered;
+    if (saved || lost) setSlotData(slot, entry.GUIData, entry.Known);
+    if (saved) {
+        SetNote("");
+        co_return;
+    }
+    if (lost) {
+        Tell(widgets.DataLoadFailureOverlay, fmt::format("NO CLEAR ANSWER: cloud slot {} may have saved.", slot));
+        SetNote(
+            fmt::format("Cloud slot {} may or may not hold this game, as its answer was lost. Open the slots "
+                        "again to read it.",
+                        slot));
+    } else {
+        Tell(widgets.DataLoadFailureOverlay, fmt::format("UNABLE TO SAVE to cloud slot {}.", slot));
+        SetNote(fmt::format("Cloud slot {} wasn't saved, and keeps what it had. {}", slot,
+                            CloudTroubleText(saved.Failure())));
+    }
 }
 
 void SaveDataPanel::OnSlotConfirmLoadClick(int slot) {
@@ -95,7 +119,8 @@ void SaveDataPanel::OnSlotConfirmLoadClick(int slot) {
     if (mm.CloudSlots->CloudLoadInGame(slot)) {
         setLoadSuccess();
     } else {
-        setLoadFailure();
+        setLoadFailure(
+            fmt::format("UNABLE TO LOAD: cloud slot {} holds no game that can be read. Your game is as it was.", slot));
     }
     ShowBusy(false);
 }

@@ -25,10 +25,13 @@ View LevelUpScreen(LevelUpPanelWidgets& widgets) {
                                        gains.Justify(Align::Center).Gap(theme::Inset),
                                        ActionButton("continue", {}, accent).Bind(widgets.Continue),
                                    });
+    // In the middle of the screen, below the buttons down its right side, and as clear of its left side as of them.
+    constexpr float clear = theme::Touch + theme::Margin + theme::Gap;
     return Column({card.Padding(theme::Inset).Gap(theme::Gap).MaxWidth(theme::DialogWidth).Playing(theme::PopIn)})
         .Named("level-up")
-        .Padding({theme::Margin, 2 * theme::HeroIcon, theme::Touch + theme::Margin + theme::Gap,
-                  0})  // clear of the side buttons
+        .Padding(clear, theme::Margin)
+        .Justify(Align::Center)
+        .AlignX(Align::Center)
         .Hidden()
         .Bind(widgets.LevelUpPanel);
 }

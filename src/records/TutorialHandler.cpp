@@ -20,6 +20,7 @@
 #include "singularity/PerksSingularity.h"
 #include "ui/Customization.h"
 #include "ui/MenuNavigator.h"
+#include "ui/PanelQueue.h"
 
 namespace orvak {
 namespace {
@@ -31,6 +32,14 @@ constexpr int ShopGift = 100;
 
 TutorialHandler::TutorialHandler(MM& mm, const TutorialWidgets& widgets) : Manager(mm), widgets(widgets) {
     widgets.Continue->OnClick += [this] { NextPage(); };
+    // The cruise's rule: the first tap on the box shows the text whole, the next goes on. A page that waits for
+    // something else, as the sale, offers no Continue, and the box goes on no more than it would.
+    widgets.Box->OnClick += [this] {
+        if (this->widgets.Continue->IsActive())
+            NextPage();
+        else if (this->widgets.Skip->IsActive())
+            typewriter.stopText = true;
+    };
     widgets.Skip->OnClick += [this] { typewriter.skipText = true; };
     widgets.Stop->OnClick += [this] { typewriter.stopText = true; };
     widgets.SellEnergy->OnClick += [this, &mm] {
@@ -45,7 +54,13 @@ void TutorialHandler::Start() {
     CheckEverything();
 }
 
+// A tutorial that waited comes once the panel before it has closed, unless a load or a reset has shut it meanwhile.
+void TutorialHandler::Frame(Seconds) {
+    if (waiting && !mm.Panels->AnyStands()) Step1(*std::exchange(waiting, std::nullopt));
+}
+
 void TutorialHandler::CheckEverything() {
+    waiting.reset();
     if (mm.HardResetsDone > 0) ActivateStopButtons();
     if (TutorialIsOpen()) Restore();
     Close();
@@ -54,6 +69,10 @@ void TutorialHandler::CheckEverything() {
 void TutorialHandler::Step1(Tutorial sequence) {
     const TutorialRow& row = Tutorials()[sequence];
     if (TutorialIsOpen()) return;
+    if (mm.Panels->AnyStands()) {
+        waiting = sequence;
+        return;
+    }
     // A game imported into one that never saw the shop is shown it once more.
     const bool again = sequence == Tutorial::Shop && mm.SS->FreshImport;
     if ((mm.*row.Flag && !again) || (row.Ready && !row.Ready(mm))) {

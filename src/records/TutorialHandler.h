@@ -13,6 +13,7 @@ struct TutorialWidgets {
     Node* TutorialCanvas = nullptr;
     Node* Scrim = nullptr;  // sets the panel off from a menu
     Node* Panel = nullptr;
+    Button* Box = nullptr;  // the panel: a tap on it goes on, as its Continue does, or shows the text being typed
     Image* Portrait = nullptr;
     Label* Speaker = nullptr;
     Label* PageNumber = nullptr;
@@ -38,7 +39,8 @@ public:
     void CheckEverything();
     bool TutorialIsOpen() const { return current.has_value(); }
 
-    // Starts the sequence, unless it has been seen, isn't due yet, or another is open.
+    // Starts the sequence, unless it has been seen, isn't due yet, or another is open. While a panel that the game put
+    // up stands, as a level-up panel, it waits for it to close.
     void Step1(Tutorial sequence);
 
     // A built menu has opened: its sequence starts, if it has one.
@@ -52,6 +54,7 @@ public:
 
 private:
     void Start() override;
+    void Frame(Seconds elapsed) override;
 
     void Open(Tutorial sequence);
     void NextPage();
@@ -71,6 +74,7 @@ private:
     std::size_t page = 0;
     bool hurried = false;
     bool pausedRendering = false;
+    std::optional<Tutorial> waiting;  // came while a panel of the game's own stood
 };
 
 }  // namespace orvak

@@ -23,12 +23,15 @@ View Panel(TutorialWidgets& widgets) {
 
     Surface surface = OutlinedSurface(theme::Raised, theme::PanelCorner);
     surface.Line = theme::Accent.WithAlpha(0.5f);
-    return Box(surface, {header.Gap(theme::Margin), text, clockWaits, buttons.Gap(theme::Gap).Height(theme::Touch)})
+    // A button itself, as the cruise's chat box is: a tap on it does what its Continue would, or shows the text whole.
+    return View::Of<Button>(surface)
+        .With({header.Gap(theme::Margin), text, clockWaits, buttons.Gap(theme::Gap).Height(theme::Touch)})
         .Padding(theme::Inset)
         .Gap(theme::Gap)
         .MaxWidth(theme::DialogWidth)
         .Playing(theme::PopIn)
-        .Bind(widgets.Panel);
+        .Bind(widgets.Panel)
+        .Bind(widgets.Box);
 }
 
 Surface RingSurface(float corner) {

@@ -32,13 +32,13 @@ View SlotCard(std::string name, std::string_view title, SlotCardWidgets& slot) {
 
 View SlotConfirmation(std::string name, std::string_view title, std::string_view action,
                       SlotConfirmationWidgets& widgets) {
-    const View dialog =
-        Dialog(std::move(name), {.Title = title,
-                                 .Accent = theme::Notice,
-                                 .Body = {Paragraph().TextAlign(Align::Center).Bind(widgets.Question)},
-                                 .Buttons = {CancelButton().Bind(widgets.Cancel),
-                                             ActionButton("yes", action, theme::Notice).Bind(widgets.Yes)}})
-            .Bind(widgets.Dialog);
+    const View dialog = Dialog(std::move(name),
+                               {.Title = title,
+                                .Accent = theme::Notice,
+                                .Body = {Paragraph().Named("question").TextAlign(Align::Center).Bind(widgets.Question)},
+                                .Buttons = {CancelButton().Bind(widgets.Cancel),
+                                            ActionButton("yes", action, theme::Notice).Bind(widgets.Yes)}})
+                            .Bind(widgets.Dialog);
     widgets.Title = static_cast<Label*>(dialog.As().Find("title"));
     return dialog;
 }

@@ -77,8 +77,25 @@ public:
     // game loaded says. The tutorial's last step clears it, and so does a failed import. Not saved.
     bool FreshImport = false;
 
-    // Takes a document without the cipher, and leaves the files alone.
-    Result<> LoadByCloud(std::string_view data);
+    // Which cloud copy a game loaded from the cloud is: the account and version of the summary that came with it, and
+    // the summary of a save still out. A game from a slot keeps the claim of the game it replaces, since its own is of
+    // the moment it went into the slot, long overtaken.
+    struct CloudClaim {
+        std::string Account, Version, Sent;
+    };
+    // Takes a document without the cipher, with the claim given or else the document's own, and writes it to the
+    // device as it lands: a player who quits at once keeps the game loaded.
+    Result<> LoadByCloud(std::string_view data, std::optional<CloudClaim> claim = std::nullopt);
+
+    // Writes the game to the device at once, running or not, for news that a quit straight after mustn't lose: which
+    // version of the cloud copy it holds. Not over a main file that couldn't be read, which its notice still shows.
+    void SaveCloudClaim();
+
+    // A line over whatever is shown, for news of the game's copies that the player may not be looking at, as a cloud
+    // save's or load's once its dialog has gone.
+    void Announce(bool good, std::string message) {
+        Tell(good ? widgets.Success : widgets.Failure, std::move(message), 3s);
+    }
 
     // Brings every manager in line with a state that was replaced under it, and goes back to the title screen.
     void CheckEverythingOnLoad();

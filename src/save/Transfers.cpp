@@ -93,18 +93,36 @@ bool SaveSystem::LoadFromDataImport(const std::string& text, Seconds bannerTime)
     return true;
 }
 
-Result<> SaveSystem::LoadByCloud(std::string_view data) {
+Result<> SaveSystem::LoadByCloud(std::string_view data, std::optional<CloudClaim> claim) {
     if (LoadingImport) return Error{"another load is under way"};
-    const Result<DecodedDocument> document = DecodeDocument(data, mm);
+    Result<DecodedDocument> document = DecodeDocument(data, mm);
     if (!document) {
         platform.Log("Error loading cloud save data: " + document.Failure().Message);
         return document.Failure();
     }
     LogRepairs(platform, document->Repairs);
+    if (claim) {
+        document->State.CloudAccount = std::move(claim->Account);
+        document->State.CloudVersion = std::move(claim->Version);
+        document->State.CloudSent = std::move(claim->Sent);
+    }
     Commit(document->State);
+    // With the loaded game's own time of save, so that its time away is paid as the start would pay it; a disk that
+    // takes nothing is told to the player.
+    (void)EndSave(Files.WriteGame(MainFile));
     mm.OI->IgnoreResumesFor(5s);
     CheckEverythingOnLoad();
     return {};
+}
+
+void SaveSystem::SaveCloudClaim() {
+    if (IsRunning()) {
+        (void)SaveGame(true);
+    } else if (!DamagedMainWritten) {
+        // Not yet running, the game's time of save stays, so that time away is still paid when it starts.
+        if (const Result<> written = Files.WriteGame(MainFile); !written)
+            platform.Log("The game could not be saved: " + written.Failure().Message);
+    }
 }
 
 }  // namespace orvak

@@ -76,6 +76,7 @@ double DailyRewards::DailyDCBonus() const {
 void DailyRewards::ClaimDailyReward(int day) {
     if (mm.DailyGiftCycleCount < day || mm.DailyGiftClaimed[day]) return;
     mm.DailyGiftClaimed[day] = true;
+    ClaimInKeptCycle(day);
     const auto [kind, tier] = Days[day];
     if (kind == Tokens) AddFinalTokens(mm, GiftTokens(tier));
     if (kind == Crystals) AddCrystals(mm, tuning.Crystals[tier]);
@@ -94,6 +95,7 @@ void DailyRewards::ClaimRewardsBatcher() {
 void DailyRewards::ClaimPermanentDailyRewards() {
     if (!mm.DailyPermanentRewardsReady) return;
     mm.DailyPermanentRewardsReady = false;
+    ClaimInKeptCycle(0);
     widgets.MainNotificationDot->Hide();
     ++mm.DaysClaimed;
     ++mm.DaysClaimedAllTime;

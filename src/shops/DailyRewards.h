@@ -58,6 +58,7 @@ private:
     void Rollover();
     void KeepCycle();
     bool TakeBackKeptCycle(DateTime now);
+    void ClaimInKeptCycle(int day);
     Routine DailyCheckDelayer();
     Routine DelayDailyRewardsMenuOpen();
     void ClaimRewardsBatcher();

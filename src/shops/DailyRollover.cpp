@@ -108,6 +108,16 @@ bool DailyRewards::TakeBackKeptCycle(DateTime now) {
     return true;
 }
 
+// A claim while a cycle is kept aside is made in it too, should it come back: what the player took while the clock
+// stood ahead is not paid a second time, on the same day or when the cycle reaches that gift. Day 0 is the day's bonus.
+void DailyRewards::ClaimInKeptCycle(int day) {
+    if (UnixSeconds(mm.KeptGiftReset) < 1) return;
+    if (day == 0)
+        mm.KeptGiftClaims &= ~1;
+    else
+        mm.KeptGiftClaims |= 1 << day;
+}
+
 // After day 16 the count goes to 17, which the rollover's range check starts again at day 1.
 void DailyRewards::DailyGiftCycleCheck() {
     if (mm.DailyPermanentRewardsReady) return ResetDailyRewardToDay1(true);

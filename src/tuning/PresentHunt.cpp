@@ -55,7 +55,7 @@ PresentHuntTuning PresentHunt() {
         {.Kind = PresentKind::Token, .Index = 13, .Host = Particle::Helion, .Size = PresentSize::Large},
         {.Kind = PresentKind::Token, .Index = 14, .Host = Particle::Ixion, .Size = PresentSize::Small},
         {.Kind = PresentKind::Token, .Index = 15, .Host = Particle::Juno, .Size = PresentSize::Medium},
-        {.Kind = PresentKind::Timeskip, .Index = 0, .Host = TheMainScreen{}, .At = {0.80f, 0.50f}, .Size = PresentSize::Large},
+        {.Kind = PresentKind::Timeskip, .Index = 0, .Host = TheMainScreen{}, .At = {0.50f, 0.47f}, .Size = PresentSize::Large},
         {.Kind = PresentKind::Timeskip, .Index = 1, .Host = Menu::Player, .Size = PresentSize::Small},
         {.Kind = PresentKind::Timeskip, .Index = 2, .Host = Particle::Gamma, .Size = PresentSize::Medium},
         {.Kind = PresentKind::Timeskip, .Index = 3, .Host = Menu::Settings, .Size = PresentSize::Large},

@@ -8,9 +8,9 @@
 
 namespace orvak {
 
-void HostPlaces::Furnish(HostPage page, Room room, Node& panel) const {
+Node* HostPlaces::Furnish(HostPage page, Room room, Node& panel) const {
     const auto found = fills.find({page, room});
-    if (found == fills.end()) return;
+    if (found == fills.end()) return nullptr;
     Node* place = &panel;
     // A menu's page is a backdrop round one column: the column is lent, so that what lies on the menu keeps to its
     // width in a wide window.
@@ -22,6 +22,7 @@ void HostPlaces::Furnish(HostPage page, Room room, Node& panel) const {
         place = &Shelf(panel);
     }
     for (const Fill& fill : found->second) fill(*place);
+    return place;
 }
 
 // A sheet, a card with its heading over a list, takes the shelf after its rows, which scroll; a menu, a backdrop whose

@@ -35,8 +35,9 @@ public:
 
     // For a host, as it builds the page: `Over` lays a free layer over `panel` and fills that; `Doors` fills `panel`
     // itself, which is where the doors are; `Shelf` puts a row into the menu's column under its title, or at the end
-    // of a sheet's rows, and fills that. An empty shelf takes no room.
-    void Furnish(HostPage page, Room room, Node& panel) const;
+    // of a sheet's rows, and fills that. An empty shelf takes no room. Returns the room filled, or null where nobody
+    // asked for room.
+    Node* Furnish(HostPage page, Room room, Node& panel) const;
 
 private:
     static Node& Shelf(Node& panel);

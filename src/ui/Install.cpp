@@ -24,7 +24,7 @@ namespace orvak {
 void InstallLevelUpBoxes(Installer& in) {
     MM& mm = in.mm;
     LevelUpWidgets& widgets = in.Widgets<LevelUpWidgets>();
-    in.Screen(Layer::OverMainScreen, [&widgets] { return ParticleAreaLevelUpBoxes(widgets); });
+    in.Screen(Layer::OverParticles, [&widgets] { return ParticleAreaLevelUpBoxes(widgets); });
     in.Screen(Layer::OverMenus, [&widgets] { return MenuLevelUpBoxes(widgets); });
     in.Manager(mm.GFM, std::cref(widgets), std::function<bool()>([&mm] { return mm.MN->isOnMainScreenCalc(); }));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Scene.h"
+#include "records/TutorialHandler.h"
 #include "ui/MenuNavigator.h"
 
 namespace orvak {
@@ -24,6 +25,10 @@ bool PanelQueue::IsDue(OwnPanel which) const {
     return waiting[Index(which)] || (panel && panel->IsActive());
 }
 
+bool PanelQueue::AnyStands() const {
+    return std::ranges::any_of(panels, [](const Node* panel) { return panel && panel->IsActive(); });
+}
+
 // What waits comes up in the frame after the hands are free and the last panel closed: not at once, so that a panel's
 // button can put up the one it leads to (the welcome's, its gains) before any other.
 void PanelQueue::Frame(Seconds) {
@@ -32,7 +37,7 @@ void PanelQueue::Frame(Seconds) {
 
 void PanelQueue::ShowNext() {
     if (!scene.GetInput().HandsFree()) return;
-    if (std::ranges::any_of(panels, [](const Node* panel) { return panel && panel->IsActive(); })) return;
+    if (AnyStands() || (mm.TUT && mm.TUT->TutorialIsOpen())) return;
     for (std::size_t i = 0; i < OwnPanelCount; ++i) {
         if (!waiting[i]) continue;
         // The first in the order comes first: one that may not come yet holds up those after it.

@@ -14,11 +14,12 @@ namespace orvak {
 enum class OwnPanel { Welcome, OfflineGains, Notices, FixUps, LevelUp };
 inline constexpr std::size_t OwnPanelCount = 5;
 
-// Puts up those panels one at a time, and only while the player's hands are free and no menu is open: a panel due
+// Puts up those panels one at a time, and only while the player's hands are free, no menu and no tutorial is open: a
+// panel due
 // during a press or a drag waits for the release, so that it neither lands under the finger nor swallows the drag, one
-// due while the player reads or buys in a menu waits for the menus to close, and one due while another stands waits
-// for that one to close. The welcome back and its gains alone come over a menu: they answer the player's return, when
-// nothing was being done in it.
+// due while the player reads or buys in a menu waits for the menus to close, and one due while another stands, or a
+// tutorial's box, waits for that one to close: a prompt waits for the one before it. The welcome back and its gains
+// alone come over a menu: they answer the player's return, when nothing was being done in it.
 class PanelQueue : public Manager {
 public:
     explicit PanelQueue(MM& mm) : Manager(mm) {}
@@ -34,6 +35,8 @@ public:
     bool IsDue(OwnPanel which) const;
     // It waits to stand.
     bool Waits(OwnPanel which) const { return waiting[Index(which)]; }
+    // One of them stands: a tutorial that comes meanwhile waits for it.
+    bool AnyStands() const;
 
     void Frame(Seconds elapsed) override;
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -154,6 +155,56 @@ TEST(CruiseMenus, OneTabIsLitTheOneOfTheMenuOnTop) {
     EXPECT_EQ(lit(), "missions");
     game.Tap("bar/missions/close");
     EXPECT_EQ(lit(), "deck");
+}
+
+// Every tab tapped brings its own menu up where the player works it, whatever was open before, however often the
+// player goes back and forth: the menu's close answers, and its tab is the one lit.
+TEST(CruiseMenus, EveryTabTappedBringsItsMenuToTheTop) {
+    TestGame game = TestGame::AtLevel(1, true);
+    FinishTutorials(
+        game.mm, {introTutorial, guestsTutorial, reviewsTutorial, particleTutorial, upgradesTutorial, replyTutorial});
+    Board(game);
+    const struct {
+        const char* Tab;
+        const char* Menu;
+    } menus[] = {{"sun", "sun-menu"},
+                 {"shop", "shop-menu"},
+                 {"reviews", "reviews-menu"},
+                 {"lane", "lane-menu"},
+                 {"missions", "missions-menu"}};
+    const auto menuOf = [&](std::string_view tab) {
+        return std::ranges::find(menus, tab, [](const auto& menu) { return std::string_view(menu.Tab); })->Menu;
+    };
+    const char* taps[] = {"reviews", "missions", "reviews", "missions", "lane", "reviews",  "lane", "missions",
+                          "sun",     "reviews",  "sun",     "shop",     "lane", "missions", "shop", "reviews"};
+    for (std::size_t i = 0; i < std::size(taps); ++i) {
+        const char* tab = taps[i];
+        const std::string at = fmt::format("tap {} on {}", i + 1, tab);
+        game.Tap(fmt::format("bar/{}/open", tab));
+        EXPECT_TRUE(game.CanTap(fmt::format("{}/close", menuOf(tab)))) << at;
+        for (const auto& other : menus) {
+            if (other.Tab == std::string_view(tab)) continue;
+            EXPECT_FALSE(game.CanTap(fmt::format("{}/close", other.Menu))) << at << ": " << other.Menu;
+        }
+        EXPECT_TRUE(game.Shows(fmt::format("bar/{}/close", tab))) << at << ": its tab is lit";
+    }
+}
+
+// With a menu open, the header's way home and the statistics work as they do over the deck.
+TEST(CruiseMenus, TheHeaderAnswersWithAMenuOpen) {
+    for (const char* tab : {"sun", "shop", "reviews", "lane", "missions"}) {
+        TestGame game = TestGame::AtLevel(1, true);
+        FinishTutorials(game.mm, {introTutorial, guestsTutorial, reviewsTutorial, particleTutorial, upgradesTutorial,
+                                  replyTutorial});
+        Board(game);
+        game.Tap(fmt::format("bar/{}/open", tab));
+        game.Tap("stats");
+        EXPECT_TRUE(game.Shows("statistics")) << tab;
+        game.Tap("statistics/close");
+        EXPECT_TRUE(game.Shows(fmt::format("bar/{}/close", tab))) << tab << ": the statistics close back to the menu";
+        GoAshore(game);
+        EXPECT_FALSE(Aboard(game)) << tab;
+    }
 }
 
 TEST(CruiseUnlocks, TheShipsMilestonesOpenGroupsTheRatingAndCrits) {

@@ -118,6 +118,32 @@ TEST(PresentHunt, APresentTappedOnItsHostPaysWhatItHoldsAndShowsTheDaysCount) {
     EXPECT_EQ(mm.atnasRewardLaneProgress, 4) << "1 at the first refresh, and one a present";
 }
 
+// A panel of the bar rises over the stage that the main screen's presents lie on: while it is open they are away, so
+// that no present lies over its rows and takes the taps meant for its prices, and they come back as it closes.
+TEST(PresentHunt, AnOpenPanelTakesTheMainScreensPresentsAwayUntilItCloses) {
+    TestGame game = TestGame::AtLevel(16, true);
+    TurnOnTheHunt(game);
+    OnlyTheMainScreensPresents(game.mm);
+    const std::string presents[] = {"main/guests/present-crystal-1", "main/guests/present-token-1",
+                                    "main/guests/present-timeskip-1"};
+    const auto tappable = [&] {
+        return std::ranges::count_if(presents, [&](const std::string& present) { return game.CanTap(present); });
+    };
+    ASSERT_EQ(tappable(), 3);
+    for (const std::string tab : {"alpha", "market", "upgrades"}) {
+        game.Tap("main/bar/" + tab + "/open");
+        EXPECT_EQ(tappable(), 0) << "under the " << tab << " panel";
+        game.Tap("main/bar/" + tab + "/close");
+        EXPECT_EQ(tappable(), 3) << "after the " << tab << " panel";
+    }
+    // From one panel straight to another, and closed by Back.
+    game.Tap("main/bar/alpha/open");
+    game.Tap("main/bar/market/open");
+    EXPECT_EQ(tappable(), 0) << "from the particle's panel to the market's";
+    game.Back();
+    EXPECT_EQ(tappable(), 3);
+}
+
 // The dialog says what the amount is of, and lists only the lengths of time skip that the present holds: with no
 // 12-minute skips in any size, the large present of the main screen holds two 3-minute and one 5-minute skip.
 TEST(PresentHunt, APresentsDialogSaysWhatWasFound) {
@@ -353,6 +379,46 @@ TEST(PresentHunt, AClockSetWrongKeepsTheHunt) {
     back.Run(6s);
     ExpectTheHunt(back.mm, year);
     EXPECT_EQ(back.mm.KeptHunt, PresentHunt{}) << "the next December's, played by a clock set wrong, is forgotten";
+}
+
+// What the player found while the clock stood a December ahead counts in the hunt that comes back: the present in the
+// day's count, the total and the lane, and the lane reward taken there is not paid again.
+TEST(PresentHunt, PlayWhileTheClockStoodAYearAheadCountsInTheHuntThatComesBack) {
+    TestGame game = TestGame::AtLevel(16, true);
+    TurnOnTheHunt(game);
+    game.mm.totalPresentsClaimed = 24;
+    game.mm.atnasRewardLaneProgress = 25;  // the first free reward opens, not yet claimed
+    const int year = game.mm.atnasHuntYear;
+    const std::string firstReward = "starmas-lanes/content/day1/reward1/claim";
+
+    constexpr seconds Year = duration_cast<seconds>(365 * 24h);
+    TestGame ahead = game.Restart(Year);
+    ahead.PassStartUp();
+    ahead.Run(6s);
+    ASSERT_EQ(ahead.mm.atnasHuntYear, year + 1);
+    OnlyTheMainScreensPresents(ahead.mm);
+    ahead.Tap("main/guests/present-crystal-1");
+    ahead.Tap("gift/cancel");
+    ahead.mm.atnasRewardLaneProgress = 25;
+    ahead.Tap("main/starmas");
+    ahead.Tap("starmas/lanes");
+    const int crystals = ahead.mm.Premium;
+    ahead.Tap(firstReward);
+    const int paid = ahead.mm.Premium;
+    ASSERT_GT(paid, crystals);
+
+    TestGame back = ahead.Restart(-Year);
+    back.PassStartUp();
+    back.Run(6s);
+    const MM& mm = back.mm;
+    ASSERT_EQ(mm.atnasHuntYear, year);
+    EXPECT_EQ(mm.presentsClaimedToday, 1);
+    EXPECT_EQ(mm.totalPresentsClaimed, 25);
+    EXPECT_EQ(mm.atnasRewardLaneProgress, 26);
+    back.Tap("main/starmas");
+    back.Tap("starmas/lanes");
+    EXPECT_FALSE(back.Shows(firstReward)) << "paid while the clock stood ahead";
+    EXPECT_EQ(mm.Premium, paid);
 }
 
 // Back after a December missed, the player finds the old hunt at the first start, and a fresh one from the next.

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -377,8 +378,7 @@ TEST(ReviewsAboard, ThePanelSaysWhatMovedTheRatingAndTheRepliesLeft) {
     Cruise& cruise = Board(game);
     game.Tap("bar/reviews/open");
     EXPECT_EQ(game.Text("reviews-menu/rating/average"), "3.2");
-    EXPECT_EQ(game.Text("reviews-menu/rating/why"),
-              "The average stars of the latest 5 reviews. Replies don't change it.");
+    EXPECT_EQ(game.Text("reviews-menu/rating/why"), "The average stars of the latest 5 reviews.");
     EXPECT_EQ(game.Text("reviews-menu/rating/replies-left"), "Replies left today: 25 of 25.");
 
     game.Tap("reviews-menu/reviews/rows/review-5/reply");
@@ -391,7 +391,7 @@ TEST(ReviewsAboard, ThePanelSaysWhatMovedTheRatingAndTheRepliesLeft) {
     game.Tap("reviews-menu/reviews/rows/review-4/reply");
     EXPECT_EQ(game.Text("reviews-menu/rating/average"), "2.6");
     EXPECT_EQ(game.Text("reviews-menu/rating/why"),
-              "The average stars of the latest 7 reviews. Replies don't change it. Down from 3.2 with 2 new reviews.");
+              "The average stars of the latest 7 reviews. Down from 3.2 with 2 new reviews.");
     EXPECT_EQ(game.Text("reviews-menu/rating/replies-left"), "Replies left today: 23 of 25.");
 
     cruise.state.currentRepliesThisDay = 25;
@@ -402,6 +402,56 @@ TEST(ReviewsAboard, ThePanelSaysWhatMovedTheRatingAndTheRepliesLeft) {
     game.Run(1s);
     EXPECT_TRUE(game.CanTap("reviews-menu/rating/refresh"));
     EXPECT_EQ(game.Text("reviews-menu/rating/replies-left"), "No replies left today: more come with the next day.");
+}
+
+// What a reply does is said once, in the same words by the tutorial and by the panel, and it is what a reply does: at
+// ship level 60 with a rating of 3.0 a reply pays a star, leaves the rating and lifts the multiplier from X3.0 to X3.3.
+TEST(ReviewsAboard, TheTutorialAndThePanelSayTheSameOfAReplyAndItHolds) {
+    TestGame game = TestGame::AtLevel(1, true);
+    FinishTutorials(game.mm, {TutorialName_SummerEvent::reviewsTutorial});
+    game.mm.mainUpgradeLevel_SummerEvent = 60;
+    game.mm.reviews_SummerEvent.assign(6, {.nameIndex = 5, .commentIndex = 2, .date = "POSTED", .starAmount = 3});
+    game.mm.last50ReviewsStarAmount = {3, 3, 3, 3, 3, 3};
+    Cruise& cruise = Board(game);
+    cruise.Tutorial->CheckTutorial(TutorialName_SummerEvent::replyTutorial, true,
+                                   TutorialName_SummerEvent::reviewsTutorial);
+    for (int tap = 0; tap < 3; ++tap) game.Tap("tutorial/continue");  // the second message, typed out
+    const std::string told = game.Text("tutorial/chat-box/message");
+    EXPECT_THAT(told, testing::StartsWith("A reply pays 1 star. From the ship's level 50,"));
+    game.Tap("tutorial/continue");
+    game.Tap("bar/reviews/open");
+    game.Run(1s);
+    EXPECT_EQ(game.Text("reviews-menu/rating/reply-rule"), told);
+
+    const double stars = game.mm.stars_SummerEvent;
+    EXPECT_EQ(game.Text("reviews-menu/rating/multiplier/value"), "X3.0");
+    game.Tap("reviews-menu/reviews/rows/review-5/reply");
+    EXPECT_EQ(game.mm.stars_SummerEvent, stars + 1);
+    EXPECT_EQ(game.Text("reviews-menu/rating/average"), "3.0");
+    EXPECT_EQ(game.Text("reviews-menu/rating/multiplier/value"), "X3.3");
+}
+
+// A card without a Reply button says why: the day's replies go to the newest reviews, as many as are left, and once
+// they are spent none is left for any.
+TEST(ReviewsAboard, ACardWithoutAReplySaysWhy) {
+    TestGame game = TestGame::AtLevel(1, true);
+    FinishTutorials(game.mm, {TutorialName_SummerEvent::replyTutorial});
+    game.mm.reviews_SummerEvent.assign(25, {.nameIndex = 5, .commentIndex = 2, .date = "POSTED", .starAmount = 3});
+    Board(game);
+    game.mm.currentRepliesThisDay = 5;  // 20 left, for the newest 20
+    game.Tap("bar/reviews/open");
+    for (const int row : {0, 4}) {
+        const std::string card = fmt::format("reviews-menu/reviews/rows/review-{}", row);
+        EXPECT_FALSE(game.Shows(card + "/reply")) << row;
+        EXPECT_EQ(game.Text(card + "/no-reply"), "Only the newest 20 can be answered today.") << row;
+    }
+    EXPECT_TRUE(game.CanTap("reviews-menu/reviews/rows/review-5/reply"));
+    EXPECT_FALSE(game.Shows("reviews-menu/reviews/rows/review-5/no-reply"));
+
+    game.mm.currentRepliesThisDay = 25;
+    game.Tap("reviews-menu/close");
+    game.Tap("bar/reviews/open");
+    EXPECT_EQ(game.Text("reviews-menu/reviews/rows/review-24/no-reply"), "No replies left today.");
 }
 
 // With the panel open at the daily reset, the day's replies are offered again at once, and its multiplier drops to

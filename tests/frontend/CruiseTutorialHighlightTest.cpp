@@ -8,6 +8,7 @@
 #include "events/summer/SummerScene.h"
 #include "events/summer/Tutorial_SummerEvent.h"
 #include "harness/TestGame.h"
+#include "kit/Theme.h"
 #include "viewer/Viewer.h"
 
 namespace orvak {
@@ -68,6 +69,65 @@ TEST(CruiseTutorialHighlight, AClickOnTheChatBoxGoesOn) {
         EXPECT_FALSE(game.Find("deck/guests/guest-deck").IsLifted()) << at;
         click();
         EXPECT_TRUE(game.Find("deck/guests/guest-deck").IsLifted()) << at;
+    }
+}
+
+// A new passenger's intro, turned by clicks on the chat box to its third message, which waits for the ship's price;
+// each message typed out in full before the next click.
+struct AtTheIntrosPrice {
+    explicit AtTheIntrosPrice(QSize size) : viewer(game, size) {
+        game.mm.tutorialsCompleted_SummerEvent[guestsTutorial] = true;
+        Board(game, Boarding::FirstTime);
+        for (int message = 0; message < 2; ++message) {
+            viewer.Run(3s);
+            Click("tutorial/chat-box/message");
+        }
+        viewer.Run(3s);
+    }
+    void Click(std::string_view path) {
+        QTest::mouseClick(&viewer.window, Qt::LeftButton, {}, viewer.Locate(path).center().toPoint());
+        viewer.Frame();
+    }
+    TestGame game = TestGame::AtLevel(1, true);
+    Viewer viewer;
+};
+
+// While the box waits for a real button, it stays as solid as at any other message: the deck's words don't show
+// through its own.
+TEST(CruiseTutorialHighlight, TheChatBoxIsSolidWhileItWaitsForAButton) {
+    for (const QSize size : {QSize{360, 640}, QSize{450, 736}, QSize{450, 950}, QSize{1280, 800}}) {
+        AtTheIntrosPrice intro(size);
+        const std::string at = fmt::format("at {}x{}", size.width(), size.height());
+        ASSERT_EQ(intro.game.Text("tutorial/chat-box/tap-to-continue"), "TAP THE PRICE") << at;
+        // In the box's padding, clear of its edge and of its words.
+        const QRectF box = intro.viewer.Locate("tutorial/chat-box");
+        const float inset = theme::Inset / 2 * intro.viewer.window.GetCanvas().PixelsPerUnit();
+        const QPoint inside(static_cast<int>(box.left() + inset), static_cast<int>(box.center().y()));
+        const QImage picture = [&] {
+            intro.viewer.Frame();
+            return intro.viewer.window.grabWindow();
+        }();
+        const QColor seen = picture.pixelColor(inside * intro.viewer.window.devicePixelRatio());
+        const Color hull = theme::cruise::Hull;
+        EXPECT_NEAR(seen.redF(), hull.R, 2 / 255.) << at;
+        EXPECT_NEAR(seen.greenF(), hull.G, 2 / 255.) << at;
+        EXPECT_NEAR(seen.blueF(), hull.B, 2 / 255.) << at;
+    }
+}
+
+// A click on what a message lights, off its buttons, goes on as one on the veil does. The intro's last message lights
+// the ship's box.
+TEST(CruiseTutorialHighlight, AClickOnWhatAMessageLightsGoesOn) {
+    for (const QSize size : {QSize{360, 640}, QSize{450, 736}, QSize{450, 950}, QSize{1280, 800}}) {
+        AtTheIntrosPrice intro(size);
+        const std::string at = fmt::format("at {}x{}", size.width(), size.height());
+        TestGame& game = intro.game;
+        intro.Click("deck/ship/ship-box/buy");
+        ASSERT_EQ(game.mm.mainUpgradeLevel_SummerEvent, 1) << at << ": the price waited for buys";
+        intro.viewer.Run(3s);
+        ASSERT_TRUE(game.Find("deck/ship/ship-box").IsLifted()) << at;
+        intro.Click("deck/ship/ship-box/bonus-box/level");
+        EXPECT_FALSE(game.Shows("tutorial")) << at << ": the click went on past the last message";
     }
 }
 

@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -264,6 +265,38 @@ TEST_F(RealMachine, TheTimeComesFromTheServiceUnlessItTalksRubbish) {
     game.Player.Run(22s);
     ASSERT_TRUE(comesTo([&] { return time.IsOffline; }));
     EXPECT_LE(time.CurrentTime, platform.DeviceTime());
+}
+
+// With no keyring running, as under the tests' own display, a secret is kept in a file of the data folder that only
+// the player may read, and forgetting it takes the file away.
+TEST_F(RealMachine, WithoutAKeyringASecretIsKeptInAFileOnlyThePlayerCanRead) {
+    ASSERT_TRUE(QDir().mkpath(data));
+    const auto wait = [](auto& answer) { ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, Patience)); };
+    std::optional<Result<>> stored, forgotten;
+    platform.StoreSecret("session", "s3cret-token", [&](Result<> done) { stored = std::move(done); });
+    wait(stored);
+    ASSERT_TRUE(*stored) << stored->Failure().Message;
+    const QString file = data + "/session.secret";
+    ASSERT_TRUE(QFile::exists(file)) << "no keyring here";
+    struct stat facts {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &facts), 0);
+    EXPECT_EQ(facts.st_mode & 0777, 0600u);
+
+    std::optional<Result<std::optional<std::string>>> read;
+    platform.ReadSecret("session", [&](Result<std::optional<std::string>> done) { read = std::move(done); });
+    wait(read);
+    ASSERT_TRUE(*read);
+    EXPECT_EQ(**read, "s3cret-token");
+
+    platform.ForgetSecret("session", [&](Result<> done) { forgotten = std::move(done); });
+    wait(forgotten);
+    EXPECT_TRUE(*forgotten);
+    EXPECT_FALSE(QFile::exists(file));
+    read.reset();
+    platform.ReadSecret("session", [&](Result<std::optional<std::string>> done) { read = std::move(done); });
+    wait(read);
+    ASSERT_TRUE(*read);
+    EXPECT_EQ(**read, std::nullopt);
 }
 
 }  // namespace

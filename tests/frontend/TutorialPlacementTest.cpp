@@ -1,3 +1,4 @@
+#include <QTest>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -59,6 +60,39 @@ TEST(TutorialPlacement, ThePanelNeverCoversWhatItsRingMarks) {
             EXPECT_FALSE(Overlap(geometry.OnCanvas(panel), geometry.OnCanvas(game.Find("tutorial/ring"))))
                 << name << " at " << size.width() << "x" << size.height();
         }
+    }
+}
+
+// A click on the tutorial's box, on its words, does what one on the cruise's chat box does: the first shows the page
+// whole, the next turns it. The page that waits for the sale doesn't turn at a click on the box.
+TEST(TutorialBox, AClickOnItsWordsShowsThePageWholeAndTheNextTurnsIt) {
+    for (const QSize size : {QSize{360, 640}, QSize{450, 736}, QSize{450, 950}, QSize{1280, 800}}) {
+        TestGame game;
+        Viewer viewer(game, size);
+        game.StartFirstTutorial();
+        viewer.Run(0.1s);  // some of the first page typed
+        const std::string at = fmt::format("at {}x{}", size.width(), size.height());
+        const auto click = [&] {
+            QTest::mouseClick(&viewer.window, Qt::LeftButton, {}, viewer.Locate("tutorial/text").center().toPoint());
+            viewer.Frame();
+            viewer.Frame();
+        };
+        ASSERT_TRUE(game.Shows("tutorial/skip")) << at << ": the first page is being typed";
+        click();
+        EXPECT_TRUE(game.Shows("tutorial/continue")) << at << ": the page shows whole";
+        EXPECT_EQ(game.Text("tutorial/page").substr(0, 2), "1 ") << at;
+        click();
+        EXPECT_EQ(game.Text("tutorial/page").substr(0, 2), "2 ") << at << ": and turns";
+
+        for (;;) {
+            while (game.CanTap("tutorial/skip")) game.Frame();
+            if (game.Shows("tutorial/sell")) break;
+            game.Tap("tutorial/continue");
+        }
+        viewer.Frame();
+        const std::string page = game.Text("tutorial/page");
+        click();
+        EXPECT_EQ(game.Text("tutorial/page"), page) << at << ": the sale is waited for";
     }
 }
 

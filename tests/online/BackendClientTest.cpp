@@ -63,7 +63,7 @@ TEST(BackendClient, ARefusalGivesTheServersLineAndOneOfTheSessionSaysSo) {
     TestScene ui;
     BackendClient client(ui.platform, Example);
     int refused = 0;
-    client.OnSessionRefused([&] { ++refused; });
+    client.OnSessionRefused([&](bool) { ++refused; });
     const ServerSession session{.Token = "t0", .UserId = "u1"};
     Component owner(ui.scene);
     std::optional<Result<std::vector<User>>> users;
@@ -86,7 +86,7 @@ TEST(BackendClient, ItsRepliesGoNowhereOnceItIsGone) {
     TestScene ui;
     std::optional<BackendClient> client(std::in_place, ui.platform, Example);
     int refused = 0;
-    client->OnSessionRefused([&] { ++refused; });
+    client->OnSessionRefused([&](bool) { ++refused; });
     Reply<std::vector<User>> reply = client->Users({.Token = "t"}, {"u"});
     client.reset();
     ui.platform.Requests.front().Answer(401, "expired");

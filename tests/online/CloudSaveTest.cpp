@@ -64,9 +64,10 @@ struct CloudSave : AgainstServer {
 };
 
 TEST_F(CloudSave, OnlyATickedSaveIsSentAndItSaysSoInGreenForThreeSeconds) {
-    // The account has no cloud save: opening the dialog puts this game there.
+    // The account has no cloud save: opening the dialog puts this game there, and asks about nothing to overwrite.
     Open(true);
     EXPECT_EQ(CloudLevel(), "21");
+    EXPECT_THAT(game.Text("confirm-cloud/question"), testing::StartsWith("This account had no cloud save"));
     EXPECT_EQ(game.Text("confirm-cloud/PlayerLevel"), "21");
     game.Run(3.1s);
     mm.PlayerLevel = 22;
@@ -107,6 +108,8 @@ TEST_F(CloudSave, ATickedLoadGivesTheCloudsGameAndClosesTheDialogAndTheSettings)
 
     Confirmed("confirm-cloud/load");
     EXPECT_EQ(mm.PlayerLevel, 33);
+    EXPECT_EQ(LevelIn(game.platform, MainFile), 33) << "on the device as it lands, before any Continue";
+    EXPECT_TRUE(game.Shows("save-success"));
     EXPECT_FALSE(game.Shows("confirm-cloud"));
     EXPECT_FALSE(game.Shows("cloud-account"));
     EXPECT_FALSE(game.Shows("settings"));
@@ -304,6 +307,8 @@ TEST_F(CloudSave, AnOlderCopyOfTheGameStopsItsAutomaticSaveAndAsksWhichGameToKee
     older.Tap("confirm-cloud/load");
     older.AwaitServer();
     ASSERT_EQ(older.mm.PlayerLevel, 30);
+    EXPECT_FALSE(older.Shows("confirm-cloud")) << "the choice closes the dialog";
+    EXPECT_THAT(older.Text("save-success/text"), testing::StartsWith("Loaded the cloud's game"));
     older.mm.PlayerLevel = 31;
     SaveByItself(older);
     EXPECT_EQ(CloudLevel(), "31");
@@ -331,7 +336,9 @@ TEST_F(CloudSave, ASaveByHandOverANewerCloudGameAsksWhichToKeepAndKeepsTheOneCho
     older.Tap("confirm-cloud/save");
     older.AwaitServer();
     EXPECT_EQ(CloudLevel(), "22");
-    EXPECT_EQ(older.Text("confirm-cloud/status"), "SUCCESS!");
+    EXPECT_FALSE(older.Shows("confirm-cloud")) << "the choice closes the dialog";
+    EXPECT_TRUE(older.Shows("save-success"));
+    EXPECT_THAT(older.Text("save-success/text"), testing::StartsWith("Kept the game you are playing"));
     // Now the first game is the one behind, and its automatic save asks in its turn.
     SaveByItself(game);
     EXPECT_EQ(CloudLevel(), "22");
@@ -346,7 +353,7 @@ TEST_F(CloudSave, ASaveWhoseAnswerCameTooLateMayHaveSavedAndTheNextReadSettlesIt
     mm.PlayerLevel = 23;
     link.AnswerLate(1);
     Confirmed("confirm-cloud/save");
-    EXPECT_EQ(Status().Text(), "NO ANSWER IN TIME: IT MAY HAVE SAVED");
+    EXPECT_EQ(Status().Text(), "NO CLEAR ANSWER: IT MAY HAVE SAVED");
     EXPECT_EQ(Status().Style().Ink, theme::Notice);
     EXPECT_EQ(CloudLevel(), "23") << "the server has it";
 
@@ -368,6 +375,65 @@ TEST_F(CloudSave, ASaveWhoseAnswerCameTooLateMayHaveSavedAndTheNextReadSettlesIt
     EXPECT_EQ(Status().Text(), "THE LAST SAVE REACHED THE CLOUD");
     EXPECT_EQ(Status().Style().Ink, Green);
     EXPECT_EQ(game.Text("confirm-cloud/PlayerLevel"), "25");
+}
+
+// The server stores the save, and the answer is spoiled on its way back. Each is told as a save that may be in the
+// cloud, and the next save finds it there, this game's own, and goes over it without asking.
+TEST_F(CloudSave, ASaveWhoseAnswerWasSpoiledMayHaveSavedAndTheNextSaveTakesItAsItsOwn) {
+    using Spoil = ServerLink::Spoil;
+    Open(true);
+    auto& link = static_cast<ServerLink&>(*game.platform.Online);
+    int level = 21;
+    for (const Spoil how : {Spoil::CutShort, Spoil::Garbage, Spoil::ProxyError, Spoil::ResetAfterSending}) {
+        const int spoiled = static_cast<int>(how);
+        mm.PlayerLevel = ++level;
+        link.SpoilAnswers(how, 1);
+        Confirmed("confirm-cloud/save");
+        EXPECT_EQ(Status().Text(), "NO CLEAR ANSWER: IT MAY HAVE SAVED") << spoiled;
+        EXPECT_FALSE(game.Shows("cloud-account/cloud/save-failed")) << spoiled;
+        EXPECT_EQ(CloudLevel(), std::to_string(level)) << spoiled << ": the server has it";
+
+        mm.PlayerLevel = ++level;
+        SaveByItself(game);
+        EXPECT_EQ(CloudLevel(), std::to_string(level)) << spoiled;
+        EXPECT_EQ(game.Text("confirm-cloud/title"), "CONFIRM SAVE") << spoiled << ": no question";
+        EXPECT_THAT(game.Text("cloud-account/cloud/next-save"), testing::StartsWith("Next save in")) << spoiled;
+    }
+}
+
+// A game loaded from a slot is no other game: the cloud save's claim stays the one this game had, also across a
+// restart, and the automatic save goes on without asking which game to keep.
+TEST_F(CloudSave, AGameLoadedFromASlotKeepsTheCloudSaveAsItsOwn) {
+    Open(true);
+    game.Tap("confirm-cloud/cancel");
+    game.Tap("cloud-account/close");
+    game.Tap("settings/slots");
+    game.AwaitServer();
+    game.Run(0.1s);
+    game.Tap("save-slots/cloud/cloud-1/save");
+    game.Tap("overwrite-cloud-slot/yes");
+    game.AwaitServer();
+    game.Run(0.1s);
+    mm.PlayerLevel = 25;
+    mm.Cloud->Run(mm.Cloud->CloudSave(BackendCloud::SaveBy::Hand));
+    game.AwaitServer();
+    ASSERT_EQ(CloudLevel(), "25");
+
+    game.Tap("save-slots/cloud/cloud-1/load");
+    game.Tap("load-cloud-slot/yes");
+    ASSERT_EQ(mm.PlayerLevel, 21);
+    game.Run(2s);
+    SaveByItself(game);
+    EXPECT_EQ(CloudLevel(), "21");
+    EXPECT_FALSE(game.Shows("confirm-cloud"));
+
+    TestGame again = game.Restart();
+    again.PassStartUp();
+    SignIn(again, "ada@example.org");
+    again.mm.PlayerLevel = 26;
+    SaveByItself(again);
+    EXPECT_EQ(ReadSaveInfo(*Stored(again, "saves", "save_info"))->PlayerLevel, "26");
+    EXPECT_FALSE(again.Shows("confirm-cloud"));
 }
 
 }  // namespace

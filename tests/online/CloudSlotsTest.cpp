@@ -1,5 +1,8 @@
+#include "harness/ServerLink.h"
 #include "online/CloudRecords.h"
+#include "save/SaveSystem.h"
 #include "support/AgainstServer.h"
+#include "support/Saves.h"
 
 namespace orvak {
 namespace {
@@ -58,12 +61,13 @@ TEST_F(CloudSlots, SixSlotsAreReadAtOnceAndOneThatFailsKeepsItsRow) {
 
     Confirm(5, "load");
     EXPECT_EQ(mm.PlayerLevel, 15);
+    EXPECT_EQ(LevelIn(game.platform, MainFile), 15) << "on the device as it lands";
     EXPECT_TRUE(game.Shows("cloud-slot-success"));
     game.Run(1.6s);
     EXPECT_FALSE(game.Shows("save-slots") || game.Shows("settings"));
 }
 
-TEST_F(CloudSlots, ASaveRefillsItsRowEvenWhenItFailsAndALoadTakesTheGameLastRead) {
+TEST_F(CloudSlots, ASaveRefillsItsRowOnceTheSlotHoldsItAndOneThatFailsSaysSoAndKeepsTheRow) {
     OpenSlots();
     Settle();
     for (int slot = 1; slot <= 6; ++slot) EXPECT_EQ(Row(slot, "date"), "EMPTY");
@@ -76,26 +80,71 @@ TEST_F(CloudSlots, ASaveRefillsItsRowEvenWhenItFailsAndALoadTakesTheGameLastRead
     EXPECT_TRUE(game.CanTap("save-slots/cloud/cloud-2/load"));
     EXPECT_EQ(ReadDataSlots(*Stored(game, "slot2", "save_display"))->Lvl, 21);
 
-    // A save that fails shows the summary just made all the same, and only the log says that it failed.
+    // A save that fails leaves the row as the slot is, and says that nothing reached the cloud.
     server.Kill();
     mm.PlayerLevel = 22;
     Confirm(3, "save");
-    EXPECT_EQ(Row(3, "date"), "11-14-2023");
-    EXPECT_EQ(Row(3, "level"), "22");
-    EXPECT_FALSE(game.Shows("cloud-slot-failure"));
+    EXPECT_EQ(Row(3, "date"), "EMPTY");
+    EXPECT_FALSE(game.CanTap("save-slots/cloud/cloud-3/load"));
+    EXPECT_TRUE(game.Shows("cloud-slot-failure"));
+    EXPECT_EQ(game.Text("cloud-slot-failure/text"), "UNABLE TO SAVE to cloud slot 3.");
+    EXPECT_EQ(game.Text("save-slots/cloud/cloud-note"),
+              "Cloud slot 3 wasn't saved, and keeps what it had. The server can't be reached.");
     EXPECT_THAT(game.platform.LogLines, testing::Contains(testing::StartsWith("slot3 Cloudsave failed!")));
+    Confirm(2, "save");
+    EXPECT_EQ(Row(2, "level"), "21") << "a failed save over a slot with a game keeps its row too";
 
-    // Its game is still the empty one read at the opening: the save system turns that down and the game plays on, but
-    // the slot's load has run, and says so.
-    ASSERT_TRUE(game.CanTap("save-slots/cloud/cloud-3/load"));
-    Confirm(3, "load");
-    EXPECT_EQ(mm.PlayerLevel, 22);
-    EXPECT_TRUE(game.Shows("cloud-slot-success"));
-    EXPECT_FALSE(game.Shows("cloud-slot-failure"));
-
-    // The slot's game is the one just saved, read no more from the server.
+    // The slot's game is the one just saved, read no more from the server, and it is on the device as it lands.
     Confirm(2, "load");
     EXPECT_EQ(mm.PlayerLevel, 21);
+    EXPECT_EQ(LevelIn(game.platform, MainFile), 21);
+    EXPECT_TRUE(game.Shows("cloud-slot-success"));
+}
+
+// A slot whose game the save system can't read says that the load failed, and the game plays on untouched.
+TEST_F(CloudSlots, ASlotWhoseGameCantBeReadFailsToLoadAndLeavesTheGame) {
+    Store(game, "slot5", "save_display", ToJson(DataSlots{.Date = 1'700'000'000, .Lvl = 15}));
+    Store(game, "slot5", "save_all", R"({"K0":{"a":)");
+    OpenSlots();
+    Settle();
+    mm.SS->pastLoadingScreen = false;  // production waits, and the game is compared as a save would keep it
+    const std::string before = EncodeDocument(mm.State()).Json;
+    Confirm(5, "load");
+    EXPECT_EQ(EncodeDocument(mm.State()).Json, before);
+    EXPECT_FALSE(game.Shows("cloud-slot-success"));
+    EXPECT_TRUE(game.Shows("cloud-slot-failure"));
+    EXPECT_THAT(game.Text("cloud-slot-failure/text"), testing::StartsWith("UNABLE TO LOAD"));
+    game.Run(1.6s);
+    EXPECT_TRUE(game.Shows("save-slots")) << "the panel stays open";
+}
+
+// Rows that couldn't be read aren't known to be empty: a save into one asks as over a game that may be there.
+TEST_F(CloudSlots, ASaveIntoASlotThatCouldntBeReadAsksAboutItAsUnknownNeverAsEmpty) {
+    Store(game, "slot1", "save_display", ToJson(DataSlots{.Date = 1'700'000'000, .Lvl = 12}));
+    Store(game, "slot1", "save_all", GameAtLevel(12));
+    server.Kill();
+    OpenSlots();
+    Settle();
+    ASSERT_EQ(Row(1, "date"), "NOT READ YET");
+    server.Restart();
+    ASSERT_TRUE(server.Running()) << server.Trouble();
+    game.Tap("save-slots/cloud/cloud-1/save");
+    EXPECT_EQ(game.Text("overwrite-cloud-slot/title"), "OVERWRITE?");
+    EXPECT_THAT(game.Text("overwrite-cloud-slot/question"), testing::Not(testing::HasSubstr("empty")));
+    EXPECT_THAT(game.Text("overwrite-cloud-slot/question"), testing::HasSubstr("isn't known"));
+    game.Tap("overwrite-cloud-slot/cancel");
+    EXPECT_EQ(ReadDataSlots(*Stored(game, "slot1", "save_display"))->Lvl, 12);
+}
+
+// The server stores a slot's save, but the answer is spoiled on the way: the slot may hold it, and says so.
+TEST_F(CloudSlots, ASlotSaveWhoseAnswerWasSpoiledMayHaveSaved) {
+    OpenSlots();
+    Settle();
+    static_cast<ServerLink&>(*game.platform.Online).SpoilAnswers(ServerLink::Spoil::ProxyError, 1);
+    Confirm(4, "save");
+    EXPECT_EQ(game.Text("cloud-slot-failure/text"), "NO CLEAR ANSWER: cloud slot 4 may have saved.");
+    EXPECT_EQ(Row(4, "date"), "NOT READ YET");
+    EXPECT_EQ(ReadDataSlots(*Stored(game, "slot4", "save_display"))->Lvl, 21) << "the server has it";
 }
 
 TEST_F(CloudSlots, AServerThatDiesDuringTheReadsLeavesTheRowsAndThePlay) {

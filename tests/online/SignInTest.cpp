@@ -4,7 +4,9 @@
 #include "harness/LocalServer.h"
 #include "harness/TestGame.h"
 #include "online/Authenticate.h"
+#include "online/BackendCloud.h"
 #include "online/CloudServiceAccountPanel.h"
+#include "support/Outcome.h"
 
 namespace orvak {
 namespace {
@@ -121,11 +123,12 @@ TEST_F(SignInAgainstServer, ByTapsAShortPasswordIsRefusedATakenEmailGetsTheServe
     ASSERT_TRUE(g.mm.Auth->session) << g.Text("cloud-account/form/error");
     EXPECT_EQ(g.mm.Auth->session->DisplayName, "SS-09") << "the player's name in the game";
 
-    // Another game makes the same account again.
+    // Another game, whose machine keeps no sign-in, makes the same account again.
+    g.platform.Secrets.clear();
     TestGame other = g.Restart();
     other.PassStartUp();
     OpenAccountPanel(other);
-    EXPECT_FALSE(other.mm.Auth->session) << "nothing of a sign-in outlives the app";
+    EXPECT_FALSE(other.mm.Auth->session) << "no sign-in was kept";
     other.Tap("cloud-account/form/switch");
     Submit(other, "ADA@example.org", "another horse", "another horse");
     other.AwaitServer();
@@ -296,6 +299,93 @@ TEST(SignIn, ARequestRefusedForItsSessionSignsOut) {
     EXPECT_FALSE(game.mm.Auth->session);
     EXPECT_TRUE(game.Shows("cloud-account/form"));
     EXPECT_FALSE(game.CanTap("cloud-account/cloud/cloud-save"));
+}
+
+// Signed in by the form, the player is signed in at the next launch as well: the kept session is renewed there, which
+// spends its refresh token, and the new one is kept in its place. No token is ever in the log or the files.
+TEST_F(SignInAgainstServer, ASignInLastsAcrossARestartAndShowsTheEmail) {
+    OpenAccountPanel(game);
+    game.Tap("cloud-account/form/switch");
+    Submit(game, "ada@example.org", "correct horse", "correct horse");
+    for (int answered = 0; answered < 6; ++answered) game.AwaitServer();
+    ASSERT_TRUE(game.mm.Auth->session) << game.Text("cloud-account/form/error");
+    EXPECT_EQ(game.Text("cloud-account/signed-in/id"), "ada@example.org");
+    ASSERT_TRUE(game.platform.Secrets.contains("session"));
+    const ServerSession first = *game.mm.Auth->session;
+    ASSERT_EQ(game.mm.CloudAccount, first.UserId) << "the account's first cloud save";
+
+    TestGame again = game.Restart();
+    for (int answered = 0; answered < 6; ++answered) again.AwaitServer();
+    again.PassStartUp();
+    ASSERT_TRUE(again.mm.Auth->session);
+    const ServerSession& renewed = *again.mm.Auth->session;
+    EXPECT_EQ(renewed.UserId, first.UserId);
+    EXPECT_NE(renewed.RefreshToken, first.RefreshToken);
+    EXPECT_THAT(again.platform.Secrets.at("session"), HasSubstr(renewed.RefreshToken)) << "the new token is kept";
+    OpenAccountPanel(again);
+    EXPECT_TRUE(again.Shows("cloud-account/signed-in"));
+    EXPECT_EQ(again.Text("cloud-account/signed-in/id"), "ada@example.org");
+    EXPECT_TRUE(again.CanTap("cloud-account/cloud/cloud-save"));
+    again.mm.AutoCloud = true;
+    again.mm.Cloud->CheckAutoCloudCondition();
+    EXPECT_THAT(again.Text("cloud-account/cloud/next-save"), testing::StartsWith("Next save in"))
+        << "no save by hand is waited for";
+
+    for (const TestGame* played : {&game, &again}) {
+        for (const std::string& secret : {first.Token, first.RefreshToken, renewed.Token, renewed.RefreshToken}) {
+            EXPECT_THAT(played->platform.LogLines, Not(Contains(HasSubstr(secret))));
+            for (const auto& [name, content] : played->platform.Files) EXPECT_THAT(content, Not(HasSubstr(secret)));
+        }
+    }
+}
+
+// The kept session was ended on the server since (by a sign-out elsewhere with its token): the next launch is signed
+// out, says so, and has the e-mail ready in the form.
+TEST_F(SignInAgainstServer, ASignInEndedOnTheServerIsSignedOutAtTheNextLaunchAndSaysSo) {
+    OpenAccountPanel(game);
+    game.Tap("cloud-account/form/switch");
+    Submit(game, "ada@example.org", "correct horse", "correct horse");
+    for (int answered = 0; answered < 6; ++answered) game.AwaitServer();
+    ASSERT_TRUE(game.mm.Auth->session);
+    ASSERT_TRUE(Outcome(game, game.mm.Auth->client->SignOut(*game.mm.Auth->session)));
+
+    TestGame again = game.Restart();
+    for (int answered = 0; answered < 4; ++answered) again.AwaitServer();
+    again.PassStartUp();
+    EXPECT_FALSE(again.mm.Auth->session);
+    EXPECT_FALSE(again.platform.Secrets.contains("session")) << "forgotten";
+    OpenAccountPanel(again);
+    EXPECT_TRUE(again.Shows("cloud-account/form"));
+    EXPECT_THAT(again.Text("cloud-account/form/error"), testing::StartsWith("Your sign-in has ended on the server"));
+    EXPECT_EQ(again.Find<TextField>("cloud-account/form/email").Text(), "ada@example.org");
+}
+
+// Sign out ends the session on the server too: its refresh token renews no more, and nothing is kept for the next
+// launch.
+TEST_F(SignInAgainstServer, SignOutEndsTheSessionHereAndOnTheServer) {
+    OpenAccountPanel(game);
+    game.Tap("cloud-account/form/switch");
+    Submit(game, "ada@example.org", "correct horse", "correct horse");
+    for (int answered = 0; answered < 6; ++answered) game.AwaitServer();
+    ASSERT_TRUE(game.mm.Auth->session);
+    const ServerSession ending = *game.mm.Auth->session;
+
+    game.Tap("cloud-account/signed-in/sign-out");
+    EXPECT_FALSE(game.mm.Auth->session);
+    EXPECT_FALSE(game.platform.Secrets.contains("session"));
+    game.AwaitServer();
+    game.Frame();
+    EXPECT_TRUE(game.Shows("cloud-account/form"));
+    EXPECT_FALSE(game.CanTap("cloud-account/cloud/cloud-save"));
+    EXPECT_EQ(game.Text("cloud-account/form/error"), "Signed out, here and on the server.");
+    EXPECT_EQ(game.Find<TextField>("cloud-account/form/email").Text(), "ada@example.org");
+
+    const Result<ServerSession> renewed = Outcome(game, game.mm.Auth->client->Refresh(ending));
+    EXPECT_FALSE(renewed) << "the server ended it";
+
+    TestGame again = game.Restart();
+    for (int answered = 0; answered < 3; ++answered) again.AwaitServer();
+    EXPECT_FALSE(again.mm.Auth->session);
 }
 
 }  // namespace

@@ -158,6 +158,34 @@ TEST_F(Daily, ACycleEndedByAClockSetAheadComesBackWhenTheClockIsPutRight) {
     EXPECT_EQ(back.mm.DailyGiftCycleCount, 4);
 }
 
+// What the player claims while the clock stands a year ahead is claimed in the cycle that comes back: the first gift
+// and the day's bonus are paid once for the day, and the second gift still waits.
+TEST_F(Daily, GiftsClaimedWhileTheClockStoodAheadAreNotPaidAgainWhenTheCycleComesBack) {
+    ASSERT_EQ(mm.DailyGiftCycleCount, 2);
+    ASSERT_TRUE(mm.DailyPermanentRewardsReady && !mm.DailyGiftClaimed[1]);
+    const double tokens = mm.Tokens;
+    game.platform.Clock += 365 * 24h;
+    game.Run(6s);
+    game.Tap("main/daily");
+    game.Tap("daily-rewards/claim");
+    game.Tap("daily-rewards/gifts/day-1");
+    ASSERT_EQ(mm.Tokens, tokens + 10);
+    ASSERT_EQ(mm.DaysClaimed, 1);
+    const int crystals = mm.Premium;
+
+    TestGame back = game.Restart(-365 * 24h + 1min);
+    back.PassStartUp();
+    back.Run(6s);
+    ASSERT_EQ(back.mm.DailyGiftCycleCount, 2);
+    back.Tap("main/daily");
+    EXPECT_FALSE(back.CanTap("daily-rewards/claim")) << "the day's bonus was claimed";
+    if (back.CanTap("daily-rewards/gifts/day-1")) back.Tap("daily-rewards/gifts/day-1");
+    back.Tap("daily-rewards/gifts/day-2");
+    EXPECT_EQ(back.mm.Tokens, tokens + 10) << "the first gift once, the second pays crystals";
+    EXPECT_EQ(back.mm.Premium, crystals + 25);
+    EXPECT_EQ(back.mm.DaysClaimed, 1);
+}
+
 // A gift that can be claimed now is in its kind's colour with a white icon; a claimed one and one still to come are
 // grey, icon and all.
 TEST_F(Daily, TheTilesShowWhatCanBeClaimedAndTheTextTheHoursAndMinutesToMidnight) {

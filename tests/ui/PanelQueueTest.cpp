@@ -2,6 +2,7 @@
 
 #include "harness/TestGame.h"
 #include "progression/PlayerManager.h"
+#include "records/TutorialHandler.h"
 #include "ui/FirstRunPopUps.h"
 #include "ui/Menu.h"
 #include "ui/MenuNavigator.h"
@@ -56,6 +57,33 @@ TEST(PanelQueue, ALevelReachedWhileAButtonIsHeldWaitsForItsRelease) {
     game.Release();
     game.Frame();
     EXPECT_TRUE(game.Shows("level-up"));
+}
+
+// A prompt waits for the one before it: a level reached while a tutorial is open is announced once it closes, and a
+// tutorial that a tap brings while a level-up panel stands comes once that is closed.
+TEST(PanelQueue, ATutorialAndALevelUpPanelNeverStandTogether) {
+    TestGame game;
+    game.StartTutorial("main/bar/upgrades/open", Tutorial::Upgrades, 2);
+    ASSERT_TRUE(game.Shows("tutorial"));
+    ReachNextLevel(game);
+    game.Run(1s);
+    EXPECT_FALSE(game.Shows("level-up")) << "over the tutorial";
+    while (game.Shows("tutorial")) game.TurnTutorialPage();
+    game.Frame();
+    EXPECT_TRUE(game.Shows("level-up")) << "after it";
+    EXPECT_EQ(game.Text("level-up/level"), "LEVEL 3");
+
+    game.Tap("level-up/close");
+
+    ReachNextLevel(game);
+    game.Frame();
+    ASSERT_TRUE(game.Shows("level-up"));
+    game.mm.*Tutorials()[Tutorial::Camera].Flag = false;
+    game.Tap("main/camera");  // the camera's first tap brings its tutorial
+    EXPECT_FALSE(game.Shows("tutorial")) << "over the level-up panel";
+    game.Tap("level-up/close");
+    game.Frame();
+    EXPECT_TRUE(game.Shows("tutorial")) << "after it";
 }
 
 // Back after three hours, the welcome and its gains come first and the level reached meanwhile after them; a level-up

@@ -579,10 +579,13 @@ std::optional<std::string> Bot::Toward(const Goal& toward) {
         return target;
     }
     // In sight and out of reach: it is locked. But a present lies on its host's page whatever lies over that, such
-    // as the daily rewards over the main screen, and Back closes what covers it.
+    // as the daily rewards over the main screen, and Back closes what covers it; a panel of the bar, open over the
+    // main screen, takes that screen's presents out of sight until Back closes it.
     const Node* node = session.Find(target);
     const bool inSight = node && node->IsVisible();
-    if (inSight && PaidByTheHunt(target) && !session.CanTap("main/sell") && attempts < Patience) {
+    const bool onTheMainScreen = std::ranges::all_of(toward.Ways, &Routes::Route::empty);
+    const bool givenWay = node && node->IsActive() && !inSight && onTheMainScreen;
+    if (PaidByTheHunt(target) && ((inSight && !session.CanTap("main/sell")) || givenWay) && attempts < Patience) {
         ++attempts;
         return std::string(BackKey);
     }

@@ -132,7 +132,8 @@ std::optional<std::string> Bot::AboardTap(Cruise& cruise) {
 }
 
 // While a tutorial's message shows, its panel lies over the cruise: the panel's continue is tapped, or, where the
-// message waits for a real button of the cruise, that button, the one other thing in reach.
+// message waits for a real button of the cruise, that button, the one thing in reach besides the panel's own (whose
+// chat box and lifted layer go on only when the continue does).
 std::optional<std::string> Bot::CruiseTutorial() {
     const Cruise* cruise = session.Aboard();
     if (!cruise || !cruise->Tutorial || !cruise->Tutorial->tutorialOnGoing) return {};
@@ -143,7 +144,7 @@ std::optional<std::string> Bot::CruiseTutorial() {
     }
     for (const Node* control : controls) {
         const std::string path = control->Path();
-        if (path != Home && path != "stats") return path;
+        if (path != Home && path != "stats" && !path.starts_with("tutorial/")) return path;
     }
     return std::string();
 }

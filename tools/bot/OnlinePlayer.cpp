@@ -142,10 +142,24 @@ std::optional<bool> OnlinePlayer::SignIn() {
     BackToMainScreen();
     if (!session.Tap("main/settings") || !session.Tap("settings/cloud")) return std::nullopt;
     Driver& player = session.Player();
-    if (!hasAccount) player.Tap("cloud-account/form/switch");
+    player.AwaitServer();
+    session.Pass(Session::Step);
+    // A sign-in lasts: the one of an earlier visit is still there, renewed by the server.
+    if (session.mm().Auth->session) {
+        fmt::print(out, "{:.0f}\tstill signed in as {}\n", session.Clock().count(),
+                   player.Text("cloud-account/signed-in/id"));
+        ++signIns;
+        return true;
+    }
+    if (hasAccount) {
+        fmt::print(out, "{:.0f}\tthe sign-in of an earlier visit didn't last: {}\n", session.Clock().count(),
+                   player.Text("cloud-account/form/error"));
+        return false;
+    }
+    player.Tap("cloud-account/form/switch");
     player.Type("cloud-account/form/email", Email);
     player.Type("cloud-account/form/password", Password);
-    if (!hasAccount) player.Type("cloud-account/form/again", Password);
+    player.Type("cloud-account/form/again", Password);
     player.Tap("cloud-account/form/submit");
     player.AwaitServer();
     session.Pass(Session::Step);
@@ -155,7 +169,7 @@ std::optional<bool> OnlinePlayer::SignIn() {
                    player.Text("cloud-account/form/error"));
         return false;
     }
-    fmt::print(out, "{:.0f}\t{} as {}\n", session.Clock().count(), hasAccount ? "signed in" : "made an account",
+    fmt::print(out, "{:.0f}\tmade an account as {}\n", session.Clock().count(),
                player.Text("cloud-account/signed-in/name"));
     hasAccount = true;
     ++signIns;

@@ -109,6 +109,9 @@ public:
     std::shared_ptr<Link> Online;
     std::vector<std::string> SentUrls;  // every request's address, in the order they went
     std::string ClipboardText;
+    // The machine's keyring, which a test may look into, and whose every operation fails while it is locked.
+    std::map<std::string, std::string, std::less<>> Secrets;
+    bool SecretsLocked = false;
     std::vector<std::string> OpenedLinks;
     // The latest lines, oldest first. The real machine writes its log to a file that rotates; this one keeps its log in
     // memory, and forgets the older half of it whenever it holds more than a mebibyte, so a long run stays flat. A line
@@ -162,6 +165,22 @@ public:
         SentUrls.push_back(request.Url);
         if (Online) return Online->Send(std::move(request), std::move(done));
         Requests.push_back({std::move(request), std::move(done)});
+    }
+
+    void StoreSecret(std::string_view name, std::string value, std::function<void(Result<>)> done) override {
+        if (SecretsLocked) return done(Error{"the keyring is locked"});
+        Secrets.insert_or_assign(std::string(name), std::move(value));
+        done({});
+    }
+    void ReadSecret(std::string_view name, std::function<void(Result<std::optional<std::string>>)> done) override {
+        if (SecretsLocked) return done(Error{"the keyring is locked"});
+        const auto secret = Secrets.find(name);
+        done(secret == Secrets.end() ? std::nullopt : std::optional(secret->second));
+    }
+    void ForgetSecret(std::string_view name, std::function<void(Result<>)> done) override {
+        if (SecretsLocked) return done(Error{"the keyring is locked"});
+        if (const auto secret = Secrets.find(name); secret != Secrets.end()) Secrets.erase(secret);
+        done({});
     }
 
     void CopyToClipboard(std::string_view text) override { ClipboardText = text; }

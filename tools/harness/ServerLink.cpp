@@ -15,6 +15,34 @@ void IgnoreBrokenPipes() {
     (void)ignored;
 }
 
+// Only the failures that come before the request is out show that it wasn't carried out: after that, an answer that
+// broke off may belong to a request that the server did, as the game's own network layer reports it too.
+Failing KindOf(httplib::Error error) {
+    switch (error) {
+        case httplib::Error::Connection:
+        case httplib::Error::BindIPAddress:
+        case httplib::Error::SSLConnection:
+        case httplib::Error::SSLServerVerification:
+        case httplib::Error::SSLLoadingCerts:
+        case httplib::Error::ConnectionTimeout:
+        case httplib::Error::Write: return Failing::Plainly;
+        default: return Failing::Unanswered;
+    }
+}
+
+Result<HttpReply> Spoiled(ServerLink::Spoil how, const Result<HttpReply>& answer) {
+    using Spoil = ServerLink::Spoil;
+    const std::string body = answer ? answer->Body : "";
+    switch (how) {
+        case Spoil::CutShort: return HttpReply{200, body.substr(0, body.size() / 2)};
+        case Spoil::Garbage: return HttpReply{200, "\x16\x03\x01 not an answer"};
+        case Spoil::ProxyError: return HttpReply{500, "<html><body><h1>500 Internal Server Error</h1></body></html>"};
+        case Spoil::ResetAfterSending:
+            return Error{httplib::to_string(httplib::Error::Read), KindOf(httplib::Error::Read)};
+    }
+    return answer;
+}
+
 // Only "https://host:port/path" is sent: the fake machine talks to no server over plain HTTP either.
 Result<HttpReply> Exchange(const HttpRequest& request, const std::string& caFile) {
     IgnoreBrokenPipes();
@@ -53,7 +81,8 @@ Result<HttpReply> Exchange(const HttpRequest& request, const std::string& caFile
         request.Method == "GET" ? client.Get(path, headers) : client.Post(path, headers, request.Body, contentType);
     // A read that ran out of time had its request out: the server may have carried it out, as a phone would see it.
     const bool late = answer.error() == httplib::Error::Read && std::chrono::steady_clock::now() - sent >= timeout;
-    if (!answer) return Error{httplib::to_string(answer.error()), late ? Failing::Unanswered : Failing::Plainly};
+    if (!answer)
+        return Error{late ? "no answer came in time" : httplib::to_string(answer.error()), KindOf(answer.error())};
     return HttpReply{answer->status, answer->body};
 }
 
@@ -68,14 +97,23 @@ void ServerLink::AnswerLate(int requests) {
     lateAnswers = requests;
 }
 
+void ServerLink::SpoilAnswers(Spoil how, int requests) {
+    const std::scoped_lock held(lock);
+    spoil = how;
+    spoiledAnswers = requests;
+}
+
 void ServerLink::Send(HttpRequest request, std::function<void(Result<HttpReply>)> done) {
     const std::scoped_lock held(lock);
     Exchange& exchange = exchanges.emplace_back(Exchange{.Done = std::move(done)});
     const bool late = lateAnswers > 0;
     if (late) --lateAnswers;
-    exchange.Worker = std::thread([this, &exchange, late, request = std::move(request)] {
+    const std::optional<Spoil> spoiled = spoiledAnswers > 0 ? std::optional(spoil) : std::nullopt;
+    if (spoiled) --spoiledAnswers;
+    exchange.Worker = std::thread([this, &exchange, late, spoiled, request = std::move(request)] {
         Result<HttpReply> answer = orvak::Exchange(request, caFile);
         if (late && answer) answer = Error{"no answer came in time", Failing::Unanswered};
+        if (spoiled) answer = Spoiled(*spoiled, answer);
         const std::scoped_lock held(lock);
         exchange.Answer = std::move(answer);
         answered.notify_all();

@@ -23,6 +23,15 @@ public:
     // The next `requests` requests reach the server and are carried out there, but their answers come after the
     // request's time-out: the game is told that none came, as a phone on a slow network is.
     void AnswerLate(int requests);
+    // How an answer can be spoiled on its way back, by a proxy or a network between: the request reached the server
+    // and was carried out there all the same.
+    enum class Spoil {
+        CutShort,           // the body stops half-way
+        Garbage,            // a body that isn't the server's
+        ProxyError,         // a proxy's own page of 500
+        ResetAfterSending,  // the connection is reset once the request has gone
+    };
+    void SpoilAnswers(Spoil how, int requests);
 
     void Send(HttpRequest request, std::function<void(Result<HttpReply>)> done) override;
     void Deliver() override;
@@ -41,6 +50,8 @@ private:
     std::condition_variable answered;
     std::list<Exchange> exchanges;  // in the order they were sent
     int lateAnswers = 0;
+    Spoil spoil = Spoil::CutShort;
+    int spoiledAnswers = 0;
 };
 
 }  // namespace orvak

@@ -98,6 +98,9 @@ const Shots shots{
      }},
     {"cloud-slots-filled", Filled},
     {"cloud-slots-save-empty", [](TestGame& game) { Slots(game), game.Tap("save-slots/cloud/cloud-4/save"); }},
+    // A slot's save that didn't reach the cloud: its row as it was, and why.
+    {"cloud-slots-save-failed",
+     [](TestGame& game) { Filled(game), game.mm.SaveData->OnSlotConfirmSaveClick(2), game.Run(0.3s); }},
     {"cloud-slots-busy", [](TestGame& game) { Filled(game), game.mm.SaveData->ShowBusy(true); }},
     {"cloud-slots-success", [](TestGame& game) { Filled(game), game.mm.SaveData->setLoadSuccess(), game.Run(0.3s); }},
     {"cloud-slots-failure", [](TestGame& game) { Filled(game), game.mm.SaveData->setLoadFailure(), game.Run(0.3s); }},

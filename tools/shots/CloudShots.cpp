@@ -53,7 +53,7 @@ std::string SummaryAnswer() {
     std::string value = ToJson(SaveInfo{.Timestamp = "2026-03-14 - 21:40",
                                         .PlayerLevel = "63",
                                         .SECount = "14",
-                                        .SETimer = "1d : 4h : 12m",
+                                        .SETimer = "123d : 23h : 59m",
                                         .CurrentAlpha = "4.12e1,873",
                                         .CurrentDC = "7.31e57"});
     std::string quoted;
@@ -73,6 +73,11 @@ void FoundNewer(TestGame& game) {
     Answer(game, 409, "An object has moved on from the version the write expected");
     Answer(game, 200, SummaryAnswer());
 }
+
+// What a write of the cloud save answers once it is stored.
+constexpr std::string_view SavedAnswer =
+    R"({"acks":[{"collection":"saves","key":"save_now","owner":"5f0c2a9e-3d41-4b8e-9a6f-1c2d3e4f5a6b","version":"8"},)"
+    R"({"collection":"saves","key":"save_info","owner":"5f0c2a9e-3d41-4b8e-9a6f-1c2d3e4f5a6b","version":"8"}]})";
 
 // The slots opened while the server can't be reached, by a game that has read none of them yet.
 void SlotsUnreachable(TestGame& game) {
@@ -103,6 +108,33 @@ const Shots shots{
          game.Tap("confirm-cloud/confirm");
          game.Tap("confirm-cloud/save");
          Fail(game, Error{"no answer came in time", Failing::Unanswered});
+     },
+     WithServer()},
+    // The player kept this game: the question goes, and a line says what was done.
+    {"cloud-kept-this-one",
+     [](TestGame& game) {
+         FoundNewer(game);
+         game.Tap("confirm-cloud/confirm");
+         game.Tap("confirm-cloud/save");
+         Answer(game, 200, std::string(SavedAnswer));
+     },
+     WithServer()},
+    // An account with no cloud save: nothing is overwritten, and the dialog says this game is its first.
+    {"cloud-first-save",
+     [](TestGame& game) {
+         SignedIn(game);
+         game.Tap("cloud-account/cloud/cloud-save");
+         Answer(game, 200, R"({"objects":[]})");
+         Answer(game, 200, std::string(SavedAnswer));
+         game.Run(3.1s);
+     },
+     WithServer()},
+    // The server ended the kept sign-in.
+    {"cloud-signed-out-by-server",
+     [](TestGame& game) {
+         SignedIn(game);
+         game.mm.Auth->DropSession();
+         game.Run(0.5s);
      },
      WithServer()},
     {"cloud-no-server", [](TestGame& game) { Open(game); }},

@@ -52,6 +52,14 @@ void ReviewsPanel(TestGame& game) {
     game.Run(0.5s);
 }
 
+// Five of the day's replies given, so that the oldest five cards say why they offer none.
+void ReviewsPanelWithRepliesGiven(TestGame& game) {
+    Reviewed(game);
+    game.mm.currentRepliesThisDay = 5;
+    game.Tap("bar/reviews/open");
+    game.Run(0.5s);
+}
+
 // Down the statistics to the reviews' group.
 void ReviewStatistics(TestGame& game) {
     Reviewed(game);
@@ -65,6 +73,7 @@ void ReviewStatistics(TestGame& game) {
 const Shots shots{
     {"cruise-review-box", ReviewBox, WithTheCruise()},
     {"cruise-reviews", ReviewsPanel, WithTheCruise()},
+    {"cruise-reviews-replies-given", ReviewsPanelWithRepliesGiven, WithTheCruise()},
     {"cruise-review-statistics", ReviewStatistics, WithTheCruise()},
 };
 

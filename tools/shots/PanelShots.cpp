@@ -2,6 +2,7 @@
 
 #include "core/GeneralFunctionManager.h"
 #include "core/LevelUpLines.h"
+#include "events/EventManager.h"
 #include "progression/PlayerManager.h"
 #include "shots/Shots.h"
 #include "ui/BottomMenuHandler.h"
@@ -36,6 +37,18 @@ void ManyLinesLate(TestGame& game) {
         for (const Particle particle :
              {Particle::Alpha, Particle::Beta, Particle::Ceti, Particle::Delta, Particle::Juno})
             for (int stat = 0; stat < StatCount[particle]; ++stat) game.mm.GFM->LevelFX(StatLevelFX[particle][stat], 1);
+    game.Run(0.15s);
+}
+
+// The automations buy Beta's and Ceti's stats while the December hunt's button and the chests' counters stand down the
+// right of the stage.
+void BoxesBesideTheHunt(TestGame& game) {
+    game.SkipToLevel(20, true);
+    game.platform.Settings["event"] = "december";
+    game.mm.EventMan->CheckEvents();
+    game.Run(6s);
+    for (const Particle particle : {Particle::Beta, Particle::Ceti})
+        for (int stat = 0; stat < StatCount[particle]; ++stat) game.mm.GFM->LevelFX(StatLevelFX[particle][stat], 1);
     game.Run(0.15s);
 }
 
@@ -95,6 +108,7 @@ void NoticeThenWelcome(TestGame& game) {
 const Shots shots{
     {"panels-boxes-main", OnMainScreen},
     {"panels-boxes-late", ManyLinesLate},
+    {"panels-boxes-beside-the-hunt", BoxesBesideTheHunt},
     {"panels-boxes-player-menu", UnderPlayerMenu},
     {"panels-boxes-particle-picker", UnderParticlePicker},
     {"panels-level-up-after-automations", LevelUpAfterAutomations},

@@ -102,6 +102,15 @@ auto HostWithAllItsPresents(HostPage host) {
     return [host](TestGame& game) { HostWithAllItsPresents(game, host); };
 }
 
+// The main screen with all its presents out and one of its panels open over them, as a player opens it to buy.
+auto MainScreenWithPanelOpen(std::string tab) {
+    return [tab](TestGame& game) {
+        HostWithAllItsPresents(game, TheMainScreen{});
+        game.Tap("main/bar/" + tab + "/open");
+        game.Run(1s);
+    };
+}
+
 const Shots shots{
     {"starmas-1-button-locked", AtLevel(15), WithTheHunt()},
     {"starmas-2-button", AtLevel(16), WithTheHunt()},
@@ -114,6 +123,9 @@ const Shots shots{
     {"starmas-9-timeskip-gift", TimeskipGift, WithTheHunt()},
     // Each page that presents hide on, with all of its presents out.
     {"starmas-host-main", HostWithAllItsPresents(TheMainScreen{}), WithTheHunt()},
+    {"starmas-host-main-particle-panel", MainScreenWithPanelOpen("alpha"), WithTheHunt()},
+    {"starmas-host-main-market", MainScreenWithPanelOpen("market"), WithTheHunt()},
+    {"starmas-host-main-upgrades", MainScreenWithPanelOpen("upgrades"), WithTheHunt()},
     {"starmas-host-player", HostWithAllItsPresents(orvak::Menu::Player), WithTheHunt()},
     {"starmas-host-settings", HostWithAllItsPresents(orvak::Menu::Settings), WithTheHunt()},
     {"starmas-host-achievements", HostWithAllItsPresents(orvak::Menu::Achievements), WithTheHunt()},

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/Platform.h"
+#include "engine/Saturate.h"
 #include "engine/Scene.h"
 #include "events/EventManager.h"
 #include "events/EventsGeneralFunctions.h"
@@ -30,6 +31,22 @@ constexpr Reserved ReservedPlaces[] = {
     {15, Particle::Juno},  {14, Particle::Ixion}, {13, Particle::Helion},
     {11, Particle::Gamma}, {2, Particle::Gamma},  {10, Particle::Epsilon},
 };
+
+// The presents found while the clock stood a December ahead were found on the player's own days: they count in the
+// hunt that comes back, towards its day's cap, its total and its lane, and a lane reward taken there is not paid again.
+void CountThePlayAhead(PresentHunt& hunt, const PresentHunt& ahead, int mostPresents) {
+    using Count = std::int64_t;  // a stored count may be anything
+    hunt.presentsClaimedToday =
+        static_cast<int>(std::min(Count{hunt.presentsClaimedToday} + ahead.presentsClaimedToday, Count{DayCap}));
+    const auto found = static_cast<int>(std::max(
+        Count{0}, std::min(Count{ahead.totalPresentsClaimed}, Count{mostPresents} - hunt.totalPresentsClaimed)));
+    hunt.totalPresentsClaimed += found;
+    hunt.atnasRewardLaneProgress = Saturate<int>(std::int64_t{hunt.atnasRewardLaneProgress} + found);
+    if (hunt.atnasLaneRewardClaimed.size() < ahead.atnasLaneRewardClaimed.size())
+        hunt.atnasLaneRewardClaimed.resize(ahead.atnasLaneRewardClaimed.size(), false);
+    for (std::size_t reward = 0; reward < ahead.atnasLaneRewardClaimed.size(); ++reward)
+        if (ahead.atnasLaneRewardClaimed[reward]) hunt.atnasLaneRewardClaimed[reward] = true;
+}
 
 template <class State>
 auto& ClaimsOf(State& state, PresentKind kind) {
@@ -158,7 +175,8 @@ void AtnasLogisticConsultancy::CheckYear() {
     PresentHunt& hunt = mm;
     // The clock went back to the December of the hunt kept aside: that is the hunt, and the other was the clock's.
     if (mm.KeptHunt.atnasHuntYear == number) {
-        hunt = std::exchange(mm.KeptHunt, {});
+        const PresentHunt ahead = std::exchange(hunt, std::exchange(mm.KeptHunt, {}));
+        CountThePlayAhead(hunt, ahead, tuning.MaxPresentClaims);
         return;
     }
     // A game that played no hunt before keeps what it has.

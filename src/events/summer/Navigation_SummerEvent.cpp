@@ -130,8 +130,11 @@ void Navigation_SummerEvent::CloseRewardLaneMenu() {
     ShowBar();
 }
 
+// The reviews and the missions lie in one place: either opens in the other's stead, so that its tab is never tapped
+// for a menu that stays under the other.
 void Navigation_SummerEvent::OpenReviewsLargePanel() {
     if (!cruise.Unlocks->repliesUnlocked()) return;
+    CloseMissionsPanel();
     Opened(*widgets.reviewsLargePanel.Panel, CruisePlace::Reviews);
     ShowBar();
 }
@@ -151,6 +154,7 @@ void Navigation_SummerEvent::CloseStatistics() {
 
 void Navigation_SummerEvent::OpenMissionPanel() {
     if (!cruise.Unlocks->missionsUnlocked()) return;
+    CloseReviewsLargePanel();
     Opened(*widgets.missionsPanel.Panel, CruisePlace::Missions);
     ShowBar();
 }

@@ -15,6 +15,7 @@
 #include "engine/Widgets.h"
 #include "events/summer/Missions_SummerEvent.h"
 #include "events/summer/Navigation_SummerEvent.h"
+#include "events/summer/ReplyRule.h"
 #include "events/summer/ReviewTexts.h"
 #include "events/summer/RewardLane_SummerEvent.h"
 #include "events/summer/Tutorial_SummerEvent.h"
@@ -267,7 +268,10 @@ void ReviewHandler_SummerEvent::InitializeLargeReviewPanel() {
         row.widgets.date->SetText(row.review.date);
         ShowStars(row.widgets.stars, row.review.starAmount);
         row.widgets.reply->OnClick += [this, i] { ReplyToReview(i); };
-        row.widgets.reply->SetActive(static_cast<int>(i) >= firstToReply);
+        const bool answerable = static_cast<int>(i) >= firstToReply;
+        row.widgets.reply->SetActive(answerable);
+        row.widgets.noReply->SetActive(!answerable);
+        row.widgets.noReply->SetText(NoReplyReason(allowance - mm.currentRepliesThisDay));
         rows.push_back(std::move(row));
     }
     widgets.emptyNote->SetActive(kept.empty());
@@ -310,7 +314,8 @@ void ReviewHandler_SummerEvent::SetOverallRatingTexts() {
 }
 
 // The rating is the mean of the latest ratings, which only the reviews that guests write move: a reply pays a star and
-// raises the multiplier, and leaves the rating as it was. Where it has moved since the panel opened, it says by what.
+// raises the multiplier, and leaves the rating as it was, as the reply's rule under it says. Where the rating has moved
+// since the panel opened, it says by what.
 void ReviewHandler_SummerEvent::SetRatingWhy() {
     const double now = cruise.Calc.OverallReviewRatingAverage();
     if (!ratingAtOpening) {
@@ -318,9 +323,9 @@ void ReviewHandler_SummerEvent::SetRatingWhy() {
         ratedSinceOpening = 0;
     }
     const std::size_t rated = mm.last50ReviewsStarAmount.size();
-    std::string why = rated == 0 ? std::string("The average stars of the guests' reviews, once they come.")
-                                 : fmt::format("The average stars of the latest {} review{}. Replies don't change it.",
-                                               rated, rated == 1 ? "" : "s");
+    std::string why = rated == 0
+                          ? std::string("The average stars of the guests' reviews, once they come.")
+                          : fmt::format("The average stars of the latest {} review{}.", rated, rated == 1 ? "" : "s");
     const std::string was = OneDecimal(*ratingAtOpening);
     if (was != OneDecimal(now) && ratedSinceOpening > 0)
         why += fmt::format(" {} from {} with {} new review{}.", now < *ratingAtOpening ? "Down" : "Up", was,

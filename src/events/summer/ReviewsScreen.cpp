@@ -8,6 +8,7 @@
 #include "engine/Widgets.h"
 #include "events/summer/CruiseInstaller.h"
 #include "events/summer/CruiseParts.h"
+#include "events/summer/ReplyRule.h"
 #include "events/summer/ReviewHandler_SummerEvent.h"
 #include "events/summer/ReviewTexts.h"
 #include "events/summer/SummerDeck.h"
@@ -101,6 +102,7 @@ View RatingCard(ReviewWidgets& widgets) {
     widgets.refreshImage = IconOf(*widgets.refreshButton);
     return DeckCard({Row({rating, Spacer(), multiplier, refresh}).Gap(theme::Gap).AlignY(Align::Center),
                      Note().Named("why").Bind(widgets.ratingWhyText),
+                     Note(ReplyRule()).Named("reply-rule").Wrapping().Bind(widgets.replyRuleText),
                      Note().Named("info").Wrapping().Bind(widgets.overallRatingInfoText),
                      Note().Named("replies-left").Ink(theme::Text).Bind(widgets.repliesLeftText)})
         .Named("rating");
@@ -117,6 +119,7 @@ View ReviewRow(std::string name, ReviewRowWidgets& widgets) {
     const View heading =
         Row({Strong().Named("name").Plain().Grow().Bind(widgets.name), StarRow(widgets.stars)}).Gap(theme::Gap);
     const View reply = SmallButton("reply", "Reply", theme::Stars.Accent).Bind(widgets.reply);
+    const View noReply = Small().Named("no-reply").Ink(theme::QuietText).Wrapping().Hidden().Bind(widgets.noReply);
     // A shade of the sky, as the shop's entries, so that the rows stand out from the menu's card.
     return Box({.Base = theme::cruise::Sky.WithAlpha(0.6f),
                 .Line = theme::cruise::Rail,
@@ -125,7 +128,8 @@ View ReviewRow(std::string name, ReviewRowWidgets& widgets) {
                {heading, Small().Named("date").Plain().Ink(theme::QuietText).Bind(widgets.date),
                 Row({Body().Named("comment").Wrapping().Grow().Bind(widgets.comment), reply})
                     .Gap(theme::Gap)
-                    .AlignY(Align::Center)})
+                    .AlignY(Align::Center),
+                noReply})
         .Named(std::move(name))
         .Padding(theme::Inset, theme::Gap)
         .Gap(4);

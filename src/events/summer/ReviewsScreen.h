@@ -34,6 +34,7 @@ struct ReviewWidgets {
     Node* overallRatingMultBox = nullptr;
     Label* multiplierText = nullptr;   // in the box
     Label* ratingWhyText = nullptr;    // what the rating is of, and what moved it since the panel opened
+    Label* replyRuleText = nullptr;    // what a reply does
     Label* repliesLeftText = nullptr;  // the day's replies left, and what the refresh is doing
 };
 
@@ -44,6 +45,7 @@ struct ReviewRowWidgets {
     std::array<Node*, ReviewStars> stars{};
     Label* comment = nullptr;
     Button* reply = nullptr;
+    Label* noReply = nullptr;  // in the reply's place, why there is none
 };
 
 // The stars' count squishes at each step it counts up.

@@ -63,7 +63,8 @@ View CruiseMenu(std::string name, std::string_view title, const Motif& motif, Pa
         .Named(std::move(name))
         .Padding(theme::Margin)
         .Gap(theme::Gap)
-        .Blocking(Blocks::Everything)
+        // It covers the deck and the menus under it, and leaves the header and the bar, which lie beside it, working.
+        .Blocking(Blocks::Siblings)
         .Playing(theme::SlideUp)
         .Hidden()
         .Bind(widgets.Panel);

@@ -1,3 +1,4 @@
+#include "events/summer/ReplyRule.h"
 #include "events/summer/Tutorial_SummerEvent.h"
 
 // What the cruise's tutorials say, who says it, and what each message points at. A tutorial's first message only
@@ -100,7 +101,7 @@ Constructors_SummerEvent::MessageTable Build() {
         {replyTutorial,
          {
              says(randomStranger, "Six reviews and not one answer? I expected better."),
-             says(assistant, "Replies raise the rating, and the rating multiplies the stars."),
+             says(assistant, ReplyRule()),
              Waiting(Pointing(Calling(says(assistant, "You have a few replies a day. The missions open with them."),
                                       &Tutorial_SummerEvent::UnlockReviewOverview),
                               {"bar/reviews", "bar/missions"}),

@@ -45,7 +45,7 @@ View TutorialPanel(CruiseTutorialWidgets& widgets) {
     return Stack({
                      Tappable("continue", {.Base = theme::Scrim.WithAlpha(0.7f)}).Bind(widgets.continueButton),
                      Stack({ChatBox(widgets)}).Padding(clear),
-                     Stack().Named("highlights").Bind(widgets.highlightedUIParent),
+                     Tappable("highlights", {}, {}).Arranged(Flow::Stack).Bind(widgets.highlightedUIParent),
                  })
         .Named("tutorial")
         .Blocking(Blocks::Everything)

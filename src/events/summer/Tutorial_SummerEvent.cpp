@@ -46,7 +46,8 @@ Tutorial_SummerEvent::Tutorial_SummerEvent(Cruise& cruise, const CruiseTutorialW
     : CruiseComponent(cruise), widgets(widgets), tutorialsSerialized(CruiseTutorialMessages()) {
     cruise.Tutorial = this;
     cruise.hooks.Start.Add(CruiseStart::Tutorial, [this] { Initialize(); });
-    // A tap on the veil or on the chat box goes on. Bound to the message shown; nothing is shown between tutorials.
+    // A tap on the veil, on the chat box or on what a message has lifted goes on; a lifted button works as ever. Bound
+    // to the message shown; nothing is shown between tutorials.
     const auto tapped = [this] {
         if (!tutorialOnGoing || !this->widgets.continueButton->IsInteractable() || !continueTutorial) return;
         const auto goOn = continueTutorial;  // showing the next message binds the tap anew
@@ -54,11 +55,13 @@ Tutorial_SummerEvent::Tutorial_SummerEvent(Cruise& cruise, const CruiseTutorialW
     };
     widgets.continueButton->OnClick += tapped;
     widgets.chatBox->OnClick += tapped;
+    widgets.highlightedUIParent->OnClick += tapped;
 }
 
+// The chat box keeps its look, as a box greyed out would let the deck's words show through its own: its tap, and one on
+// what a message has lifted, ask the veil whether they go on.
 void Tutorial_SummerEvent::SetTappable(bool tappable) {
     widgets.continueButton->SetInteractable(tappable);
-    widgets.chatBox->SetInteractable(tappable);
 }
 
 // A tutorial that comes while a finger is down, on a price that the player is tapping, waits for it to lift: the panel

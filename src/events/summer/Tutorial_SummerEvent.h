@@ -26,7 +26,8 @@ struct CruiseTutorialWidgets {
     Label* characterNameText = nullptr;
     Label* messageText = nullptr;
     Label* tapToContinueText = nullptr;
-    Node* highlightedUIParent = nullptr;
+    // Lifted parts lie over the chat box: a tap on one, off its buttons, goes on.
+    Button* highlightedUIParent = nullptr;
 };
 
 // The cruise's six tutorials, each a few chat messages by one of three speakers. A tutorial starts at its occasion,
