@@ -288,7 +288,8 @@ void GCorp::OpenGCorpSummaryPanel() {
     for (const GpLine line : {GpBase, GpMulti, GpInterval})
         summary.Lines[line]->SetText(fmt::format("{} / {}", numbers.NumberToString(TotalLevel(mm, line)),
                                                  mm.Numbers.NumberToString(MaxLevel(line))));
-    summary.GPntPerSec->SetText(numbers.NumberToString(TotalGpsOutput() / interval, TwoDecimals) + "/s");
+    // Always a second's, whatever unit the main screen shows; the label beside it names the unit.
+    summary.GPntPerSec->SetText(numbers.NumberToString(TotalGpsOutput() / interval, TwoDecimals));
     summary.GPntThisSr->SetText(numbers.NumberToString(mm.GPnts_Gained.ThisSR));
     summary.ConvThisSr->SetText(numbers.NumberToString(mm.GpConversionsThisSR));
     summary.Booster->SetText("x" + numbers.NumberToString(GpBoosterMultiplier(), NoDecimals) + " / 1024");

@@ -24,8 +24,9 @@ void UpdateDCPerMinDetailsTexts(const MM& mm, const DCMultiplierWidgets& widgets
         if (refresh == PanelRefresh::Full) row.Line->SetActive(!source.IsShown || source.IsShown(mm));
         row.Value->SetText(DCFactorText(mm, source));
     }
+    // Written as the reset menu writes the same total, "x 7.22", where each factor reads "x1.40".
     if (refresh == PanelRefresh::Full)
-        widgets.Total->SetText("x" + mm.Numbers.NumberToString(mm.RS->TotalDCMultiplier, TwoDecimals));
+        widgets.Total->SetText("x " + mm.Numbers.NumberToString(mm.RS->TotalDCMultiplier, TwoDecimals));
 }
 
 }  // namespace orvak

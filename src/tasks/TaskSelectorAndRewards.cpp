@@ -210,6 +210,7 @@ void TaskSelectorAndRewards::CloseAllTaskPanels() {
 
 // The draw runs from 0 to the total, both included, so memory cards take one chance more.
 void TaskSelectorAndRewards::OpenTask(bool simon) {
+    skipCovered = false;
     widgets.StartTaskButton->Hide();
     widgets.TaskButton_ITT->Hide();
     SetSkipTaskButtonColor();
@@ -275,6 +276,7 @@ void TaskSelectorAndRewards::ShowEffect(TaskEffect effect) {
 }
 
 void TaskSelectorAndRewards::CoverSkip() {
+    skipCovered = true;
     widgets.SkipTaskButton->Hide();
 }
 
@@ -442,7 +444,7 @@ void TaskSelectorAndRewards::CloseTaskTicketShop() {
         widgets.ProcessingOverlay[pack]->Hide();
         widgets.PackButton[pack]->Show();
     }
-    if (taskCenterIsOpen && !widgets.StartTaskButton->IsActive()) widgets.SkipTaskButton->Show();
+    if (taskCenterIsOpen && !skipCovered && !widgets.StartTaskButton->IsActive()) widgets.SkipTaskButton->Show();
     SetSkipTaskButtonColor();
     widgets.TaskTicketShop->Hide();
 }

@@ -128,6 +128,7 @@ private:
     std::unique_ptr<RPGTask> rpg;
     bool taskCenterIsOpen = false;
     bool closingQuietly = false;  // the center closes by a reward or a failure, not by its close button
+    bool skipCovered = false;     // a lost quiz keeps the skip away until the next task is drawn
 };
 
 }  // namespace orvak

@@ -365,6 +365,18 @@ TEST_F(Corporation, AtTheBoostersMaximumItSaysMaxedAndTheSummaryCoversTheModules
     EXPECT_FALSE(game.Shows("gcorp-summary/module-05/cover"));
 }
 
+// The summary's rate is always a second's, whatever unit the main screen was set to, and its label names the unit.
+TEST_F(Corporation, TheSummaryGivesTheRateASecondAsABareFigure) {
+    Found();
+    OpenMenu();
+    const std::string perSecond = game.Text("gcorp/conversion/total-rate/rate");
+    ASSERT_EQ(game.Text("gcorp/conversion/total-rate/unit"), "/s");
+    mm.GC_GPpM = true;
+    game.Tap("gcorp/summary");
+    ASSERT_TRUE(game.Shows("gcorp-summary"));
+    EXPECT_EQ(game.Text("gcorp-summary/rate"), perSecond);
+}
+
 TEST_F(Corporation, ADamagedSavesLevelsComeBackWithinTheirBounds) {
     GameState state = mm;
     state.GCorpP = true;

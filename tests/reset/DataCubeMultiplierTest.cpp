@@ -46,7 +46,8 @@ TEST_F(Multiplier, ThePanelShowsWhatIsOwnedInTheFormOfEachFactor) {
     EXPECT_EQ(game.Text("dc-multiplier/green-perk-5"), "10%");
     EXPECT_EQ(game.Text("dc-multiplier/green-perk-7"), "25%");
     EXPECT_EQ(game.Text("dc-multiplier/data-bonus"), "100%");
-    EXPECT_EQ(game.Text("dc-multiplier/total"), "x7.22");
+    // The total is written as the reset menu writes it, with a space after the "x", unlike the factors.
+    EXPECT_EQ(game.Text("dc-multiplier/total"), "x 7.22");
     EXPECT_FALSE(game.Shows("dc-multiplier/green-perk-6"));
     EXPECT_FALSE(game.Shows("dc-multiplier/companions"));
 }
@@ -57,7 +58,7 @@ TEST_F(Multiplier, APartialRefreshLeavesTheRowsThatDontMoveDuringPlay) {
     UpdateDCPerMinDetailsTexts(mm, panel, PanelRefresh::Partial);
     EXPECT_EQ(game.Text("dc-multiplier/replicator"), "0.00%");
     EXPECT_FALSE(game.Shows("dc-multiplier/replicator"));
-    EXPECT_EQ(game.Text("dc-multiplier/total"), "x2.00");
+    EXPECT_EQ(game.Text("dc-multiplier/total"), "x 2.00");
 }
 
 TEST(Replicator, GrowsFromTheTwelfthHourOnAndStopsAtItsCap) {

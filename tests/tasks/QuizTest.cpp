@@ -92,5 +92,19 @@ TEST_F(Quiz, TheThirdStrikeLosesAndNoLaterAnswerCanWinIt) {
     EXPECT_EQ(mm.TimeSkip03 + mm.TimeSkip05 + mm.TimeSkip12, 0);
 }
 
+// Going through the ticket shop and back doesn't bring the skip back to a lost quiz.
+TEST_F(Quiz, ALostQuizStaysLostAfterAVisitToTheTicketShop) {
+    for (int strike = 1; strike <= 3; ++strike) {
+        Answer(false);
+        game.Run(1.2s);
+    }
+    ASSERT_TRUE(game.Shows("quiz/failed"));
+    game.Tap("task-tickets/shop");
+    game.Tap("ticket-shop/cancel");
+    EXPECT_FALSE(game.Shows("task-tickets/skip"));
+    EXPECT_EQ(mm.TaskTickets, 1);
+    EXPECT_EQ(mm.BaseTasksDone, 0);
+}
+
 }  // namespace
 }  // namespace orvak
