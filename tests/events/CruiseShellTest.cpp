@@ -101,8 +101,11 @@ TEST(CruiseMenus, ALockedTabSaysItsNameAndWhatOpensIt) {
         const char* Tab;
         const char* Reads;
     } cases[] = {
-        {"sun", "Sun | Level 10"},     {"shop", "Shop | Level 20"},          {"reviews", "Reviews | 6 reviews"},
-        {"lane", "Lane | 1st review"}, {"missions", "Missions | 6 reviews"},
+        {"sun", "Sun | Level 10"},
+        {"shop", "Shop | Level 20"},
+        {"reviews", "Reviews | 6 reviews"},
+        {"lane", "Lane | 1st review"},
+        {"missions", "Missions | Level 10\n6 reviews"},
     };
     for (const auto& [tab, reads] : cases) {
         const std::string lock = std::string("bar/") + tab + "/lock";
@@ -128,6 +131,43 @@ TEST(CruiseMenus, ALockedTabSaysItsNameAndWhatOpensIt) {
     EXPECT_FALSE(game.Shows("bar/missions/waiting"));
     game.Tap("bar/missions/open");
     EXPECT_TRUE(game.Shows("missions-menu"));
+}
+
+// The missions open with the sun's tutorial and the replies both done, so their lock names whichever of the two is
+// still to come, and both while both are: a player who does what it says finds the tab open, whichever comes first.
+TEST(CruiseMenus, TheMissionsLockNamesAllThatStillKeepsThemShut) {
+    const struct {
+        int shipLevel;
+        std::initializer_list<TutorialName_SummerEvent> done;
+        const char* lock;  // the one of the missions' two locks that shows
+        const char* reads;
+    } cases[] = {
+        {4, {}, "lock", "Missions | Level 10\n6 reviews"},
+        {12, {}, "lock", "Missions | Next level\n6 reviews"},  // past the sun's level, with its tutorial left unread
+        {12, {particleTutorial}, "lock", "Missions | 6 reviews"},
+        {4, {reviewsTutorial, replyTutorial}, "waiting", "Missions | Level 10"},
+        {12, {reviewsTutorial, particleTutorial, replyTutorial}, nullptr, ""},
+    };
+    for (const auto& step : cases) {
+        const auto at = "case " + std::to_string(&step - cases);
+        TestGame game = TestGame::AtLevel(1, true);
+        game.mm.mainUpgradeLevel_SummerEvent = step.shipLevel;
+        FinishTutorials(game.mm, step.done);
+        Board(game);
+        for (const char* lock : {"lock", "waiting"}) {
+            const std::string path = std::string("bar/missions/") + lock;
+            const bool shows = step.lock && std::string_view(step.lock) == lock;
+            EXPECT_EQ(game.Shows(path), shows) << at << ": " << lock;
+            if (shows) {
+                EXPECT_EQ(game.Text(path), step.reads) << at;
+            }
+        }
+        EXPECT_EQ(game.CanTap("bar/missions/open"), !step.lock) << at;
+        if (!step.lock) {
+            game.Tap("bar/missions/open");
+            EXPECT_TRUE(game.Shows("missions-menu")) << at;
+        }
+    }
 }
 
 // One tab is lit, the one of the menu on top, which is the one seen: the reviews over the deck, the lane over the

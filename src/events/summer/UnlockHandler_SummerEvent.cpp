@@ -1,6 +1,10 @@
 #include "events/summer/UnlockHandler_SummerEvent.h"
 
+#include <string>
+#include <vector>
+
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/Widgets.h"
 #include "events/summer/ShipMilestones.h"
@@ -87,11 +91,20 @@ void UnlockHandler_SummerEvent::SetButtonLockedOverlays() {
     widgets.reviewsButtonLock->SetActive(!repliesUnlocked());
     const bool waiting = repliesUnlocked() && !missionsUnlocked();
     widgets.missionsWaitLock->SetActive(waiting);
+    // Whichever of the missions' two locks shows, it names all that still keeps them shut.
+    if (auto* requirement = dynamic_cast<Label*>(widgets.missionsButtonLock->Find("requirement"));
+        requirement && widgets.missionsButtonLock->IsActive())
+        requirement->SetText(MissionsWaitFor());
     if (waiting) widgets.missionsWaitText->SetText(MissionsWaitFor());
 }
 
+// The missions open only once the sun's tutorial and the replies are both done, so naming one of them while the other
+// is still to come would send the player after something that doesn't open them.
 std::string UnlockHandler_SummerEvent::MissionsWaitFor() const {
-    return Finished(particleTutorial) ? "Tutorial" : LevelToBuy(unlockTheArtificalSun);
+    std::vector<std::string> waits;
+    if (!Finished(particleTutorial)) waits.push_back(LevelToBuy(unlockTheArtificalSun));
+    if (!repliesUnlocked()) waits.push_back(fmt::format("{} reviews", ReviewsForReplies));
+    return waits.empty() ? "Tutorial" : fmt::format("{}", fmt::join(waits, "\n"));
 }
 
 }  // namespace orvak

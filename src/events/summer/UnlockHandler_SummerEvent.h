@@ -44,8 +44,9 @@ public:
 
     // Shows each lock while what it waits for isn't done.
     void SetButtonLockedOverlays();
-    // What the missions still wait for once the replies are open: the ship's level that brings the sun's tutorial,
-    // the next level where she has it and the tutorial was left, or a tutorial that was left unread.
+    // All that the missions still wait for, a line each: the ship's level that brings the sun's tutorial (the next
+    // level where she has it and the tutorial was left) and the reviews that bring the replies; or, with both done, a
+    // tutorial that was left unread.
     std::string MissionsWaitFor() const;
     void CheckMenuUnlocks() { SetButtonLockedOverlays(); }
 
