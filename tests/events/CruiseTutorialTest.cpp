@@ -232,7 +232,15 @@ TEST_F(CruiseTutorial, TheFirstReviewBringsTheReviewsTutorialAndTheSixthTheReply
     untilATutorial();
     ASSERT_TRUE(game.Shows("tutorial")) << "no review in a quarter of an hour";
     EXPECT_EQ(mm.reviews_SummerEvent.size(), 1u);
-    TapThrough(game);
+    // The guest who speaks over the first review names no stars but its own, in the message typed out whole.
+    if (!game.Shows("tutorial/chat-box/tap-to-continue")) game.Tap("tutorial/continue");
+    const std::string counts[] = {"One star", "Two stars", "Three stars", "Four stars", "Five stars"};
+    for (int stars = 1; stars <= 5; ++stars) {
+        if (Message(game).find(counts[stars - 1]) != std::string::npos) {
+            EXPECT_EQ(mm.reviews_SummerEvent.front().starAmount, stars) << Message(game);
+        }
+    }
+    game.Tap("tutorial/continue");
     TapThrough(game);
     game.Tap("bar/lane/open");
     EXPECT_TRUE(Finished(mm, reviewsTutorial));

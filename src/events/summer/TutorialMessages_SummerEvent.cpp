@@ -74,7 +74,7 @@ Constructors_SummerEvent::MessageTable Build() {
          }},
         {reviewsTutorial,
          {
-             says(randomStranger, "Lovely trip. The buffet could be bigger. Four stars."),
+             says(randomStranger, "Lovely trip. The buffet could be bigger."),
              says(assistant, "Guests who leave write reviews, and every review pays stars."),
              Waiting(Pointing(Calling(says(captainCruise, "Stars open the reward lane: prizes for the station."),
                                       &Tutorial_SummerEvent::UnlockRewardLane),
