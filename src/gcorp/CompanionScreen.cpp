@@ -72,7 +72,9 @@ View CardRow(int number, CompanionRowWidgets& row) {
     });
     const View cover = PriceCover({
                                       Icon("lock", theme::QuietText, theme::SmallIcon).Bind(row.LockIcon),
-                                      Column({Small().Named("rank").Bind(row.GRankReqText),
+                                      Column({Row({Small("Gamma Rank"), Small().Named("rank").Bind(row.GRankReqText)})
+                                                  .Gap(theme::SmallGap / 2)
+                                                  .Bind(row.GRankReq),
                                               Row({Icon(theme::GPoints, theme::SmallIcon * 0.7f),
                                                    Strong().Named("cost").Bind(row.UnlockCostText)})
                                                   .Gap(theme::SmallGap / 2)})

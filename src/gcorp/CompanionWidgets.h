@@ -26,6 +26,7 @@ struct CompanionRowWidgets {
     Node* LevelAndPrice = nullptr;
     Node* LockedOverlay = nullptr;  // while the card isn't enlisted
     Node* LockIcon = nullptr;       // with the rank, only while the rank isn't reached
+    Node* GRankReq = nullptr;       // the word and the rank asked, as a pair
     Label* GRankReqText = nullptr;
     Label* UnlockCostText = nullptr;
     SolidButton* UnlockButton = nullptr;

@@ -88,7 +88,9 @@ TEST_F(CompanionMenu, ARankShowsItsUnlocksAtTheNextRefresh) {
     Open();
     game.Tap("companions/tabs/tier-2");
     EXPECT_TRUE(game.Shows(Card(21, "lock")));
-    EXPECT_EQ(game.Text(Card(21, "lock/rank")), "Gamma Rank 16");
+    // The rank asked is the bare figure, its word beside it.
+    EXPECT_EQ(game.Text(Card(21, "lock/rank")), "16");
+    EXPECT_THAT(game.Text(Card(21, "lock")), testing::HasSubstr("Gamma Rank | 16"));
     EXPECT_FALSE(game.Shows(Card(21, "lock/unlock")));
     EXPECT_FALSE(game.Shows(Card(1, "lock"))) << "tier 1 is hidden";
 
