@@ -123,10 +123,7 @@ View CompanionScreen(CompanionWidgets& widgets, BulkBuyWidgets& bulk) {
                      .Hidden()
                      .Bind(widgets.TierMaxed[tier]));
 
-    const View wallet = Wallet({
-        {"G-Points", theme::GPoints, widgets.CompMenuGPntsText},
-        {"Gamma Rank", theme::GCorp, widgets.Rank},
-    });
+    const View wallet = Wallet({{"G-Points", theme::GPoints, widgets.CompMenuGPntsText}});
     Views body{wallet, tiers};
     body.insert(body.end(), pages.begin(), pages.end());
     return FullMenu("companions", {.Title = "COMPANIONS", .Actions = {BulkAmountPill(bulk)}, .Body = body},

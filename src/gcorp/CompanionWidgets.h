@@ -35,7 +35,6 @@ struct CompanionRowWidgets {
 struct CompanionWidgets {
     PanelWidgets Panel;
     Label* CompMenuGPntsText = nullptr;
-    Label* Rank = nullptr;
     Segments* Tiers = nullptr;
     Numbered<Node*, 1, CompanionTiers> TierPages{};
     Numbered<Node*, 1, CompanionTiers> TierMaxed{};  // on the tab, once every card of the tier is at its maximum

@@ -302,7 +302,6 @@ void Companions::TextUpdateTick() {
 
 void Companions::UpdateCurrentGPText() {
     widgets.CompMenuGPntsText->SetText(mm.Numbers.NumberToString(mm.GPnts, TwoDecimals));
-    widgets.Rank->SetText(mm.Numbers.NumberToString(mm.GammaRank));
 }
 
 void Companions::SetAllCostTexts() {

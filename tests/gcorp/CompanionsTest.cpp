@@ -154,6 +154,16 @@ TEST_F(CompanionMenu, LorePanelsToggleOneByOneAndCloseAsTheMenuOpens) {
     EXPECT_FALSE(game.Shows(Card(1, "info-panel")));
 }
 
+// The wallet holds the G-Points on hand alone: the rank is the G-Point shop's to show, and the cover of each locked
+// card says what it asks.
+TEST_F(CompanionMenu, TheWalletHoldsTheGPointsOnHandAndNoRank) {
+    mm.GPnts = 1234.5;
+    mm.GammaRank = 7;
+    Open();
+    EXPECT_EQ(game.Text("companions/g-points/amount"), "1,234.50");
+    EXPECT_EQ(game.Find("companions").Find("gamma-rank"), nullptr);
+}
+
 TEST_F(CompanionMenu, RowsShowTheirStateAndTexts) {
     mm.CL[2] = 200;
     mm.CL[4] = 3;  // its next level costs 120 / 5 × 2.4 × 3.4
