@@ -98,7 +98,6 @@ void Achievements::ShowRow(const AchievementRow& row) {
     TintReached(*row.Card.Buy, met);
     row.Checkmark->SetActive(met);
 
-    // What isn't met yet says so on its button, rather than a dim "Claim".
     if (achievement.IsOneTime()) {
         row.Card.Title->SetText(achievement.Goal);
         row.Card.Description->SetText(maxed ? "MAXED" : met ? "COLLECT ACHIEVEMENT" : "Not unlocked yet");
@@ -116,10 +115,9 @@ void Achievements::ShowRow(const AchievementRow& row) {
     row.Card.Description->SetText(maxed ? "MAXED"
                                         : text(quantity, achievement.QuantityDecimals) + " / "
                                               + text(goal, achievement.RequirementDecimals));
-    const float progress = maxed ? 1 : FillProgressBar(quantity, goal);
-    row.Progress->SetFill(progress);
-    // Whole percents, rounded down, so that 100% is only ever met; a hair over for the fill's single precision.
-    row.Card.Buy->SetCaption(met ? "Claim" : fmt::format("{}%", static_cast<int>(progress * 100 + 0.001f)));
+    row.Progress->SetFill(maxed ? 1 : FillProgressBar(quantity, goal));
+    // How far the goal is, the row says in its figures; the button only whether it can be claimed, by its tint.
+    row.Card.Buy->SetCaption("Claim");
 }
 
 }  // namespace orvak
