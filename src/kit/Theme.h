@@ -82,6 +82,9 @@ inline constexpr std::array<TintPair, 10> ParticleTints{{
     BuyTints,
 }};
 
+// An achievement of a facility once claimed.
+inline constexpr Color AchievementClaimed = Color::Rgb(0xB496BE);
+
 // The daily gifts: one that can be claimed now in its kind's colour, any other grey.
 inline constexpr Color GiftTokenDay = Color::Rgba(0xFFE38196);
 inline constexpr Color GiftCrystalDay = Color::Rgb(0xE68AD7);

@@ -100,6 +100,10 @@ TEST(Achievements, AFacilityThatWasEverUnlockedPaysOnce) {
     EXPECT_EQ(game.Text("achievements/laboratory/description"), "COLLECT ACHIEVEMENT");
     game.Tap("achievements/laboratory/claim");
     EXPECT_EQ(game.Text("achievements/laboratory/description"), "MAXED");
+    // Claimed, its button stays in the claimed colour under the checkmark, and a press pays nothing more.
+    ASSERT_TRUE(game.Shows("achievements/laboratory/claim"));
+    EXPECT_EQ(game.Find<Image>("achievements/laboratory/claim").Tint(), Color::Rgb(0xB496BE));
+    EXPECT_TRUE(game.Shows("achievements/laboratory/met"));
     EXPECT_FALSE(game.CanTap("achievements/laboratory/claim"));
     EXPECT_EQ(game.mm.Premium, 50);
 }
