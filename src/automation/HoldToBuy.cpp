@@ -98,7 +98,7 @@ Routine HoldToBuy::HoldBuyAPDC(bool apButton, int hold) {
 }
 
 Routine HoldToBuy::DynamicHoldToBuy(const BuyLine& line) {
-    widgets.HoldToBuyAnimation->Show();
+    if (!line.ShowsHoldAtRepeat) widgets.HoldToBuyAnimation->Show();
     if (line.BuysOnPress) {
         endingClicks.insert(&line);
         line.Buy(mm.BB->BBval);
@@ -106,6 +106,7 @@ Routine HoldToBuy::DynamicHoldToBuy(const BuyLine& line) {
     if (line.RepeatsBulk) {
         co_await Wait(RepeatDelay);
         endingClicks.insert(&line);
+        widgets.HoldToBuyAnimation->Show();
         while (line.CanAfford(mm.BB->BBval)) {
             line.Buy(mm.BB->BBval);
             co_await NextFrame();

@@ -37,6 +37,7 @@ void FacilityManager::Start() {
                        .BuyMax = kind.BuysMax ? std::function<void()>([this, line] { BuyMax(line); }) : nullptr,
                        .RepeatsBulk = !kind.BuysMax,
                        .BuysOnPress = !kind.BuysMax,
+                       .ShowsHoldAtRepeat = !kind.BuysMax,
                        .PriceStyle = TwoDecimals,
                        .Automated = AutoPress{.Row = kind.PressedBy,
                                               .When = [this, when = kind.Switches[line]] { return when(mm); }}});

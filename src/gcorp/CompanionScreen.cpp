@@ -72,7 +72,9 @@ View CardRow(int number, CompanionRowWidgets& row) {
     });
     const View cover = PriceCover({
                                       Icon("lock", theme::QuietText, theme::SmallIcon).Bind(row.LockIcon),
-                                      Column({Small().Named("rank").Bind(row.GRankReqText),
+                                      Column({Row({Small("Gamma Rank"), Small().Named("rank").Bind(row.GRankReqText)})
+                                                  .Gap(theme::SmallGap / 2)
+                                                  .Bind(row.GRankReq),
                                               Row({Icon(theme::GPoints, theme::SmallIcon * 0.7f),
                                                    Strong().Named("cost").Bind(row.UnlockCostText)})
                                                   .Gap(theme::SmallGap / 2)})
@@ -121,10 +123,7 @@ View CompanionScreen(CompanionWidgets& widgets, BulkBuyWidgets& bulk) {
                      .Hidden()
                      .Bind(widgets.TierMaxed[tier]));
 
-    const View wallet = Wallet({
-        {"G-Points", theme::GPoints, widgets.CompMenuGPntsText},
-        {"Gamma Rank", theme::GCorp, widgets.Rank},
-    });
+    const View wallet = Wallet({{"G-Points", theme::GPoints, widgets.CompMenuGPntsText}});
     Views body{wallet, tiers};
     body.insert(body.end(), pages.begin(), pages.end());
     return FullMenu("companions", {.Title = "COMPANIONS", .Actions = {BulkAmountPill(bulk)}, .Body = body},

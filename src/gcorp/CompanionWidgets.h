@@ -26,6 +26,7 @@ struct CompanionRowWidgets {
     Node* LevelAndPrice = nullptr;
     Node* LockedOverlay = nullptr;  // while the card isn't enlisted
     Node* LockIcon = nullptr;       // with the rank, only while the rank isn't reached
+    Node* GRankReq = nullptr;       // the word and the rank asked, as a pair
     Label* GRankReqText = nullptr;
     Label* UnlockCostText = nullptr;
     SolidButton* UnlockButton = nullptr;
@@ -34,7 +35,6 @@ struct CompanionRowWidgets {
 struct CompanionWidgets {
     PanelWidgets Panel;
     Label* CompMenuGPntsText = nullptr;
-    Label* Rank = nullptr;
     Segments* Tiers = nullptr;
     Numbered<Node*, 1, CompanionTiers> TierPages{};
     Numbered<Node*, 1, CompanionTiers> TierMaxed{};  // on the tab, once every card of the tier is at its maximum

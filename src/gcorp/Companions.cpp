@@ -71,7 +71,7 @@ void Companions::Start() {
 void Companions::SetAllInitialTexts() {
     for (int card = 1; card <= CompanionCount; ++card) {
         const CompanionRowWidgets& row = widgets.Cards[card];
-        row.GRankReqText->SetText("Gamma Rank " + mm.Numbers.NumberToString(tuning.Cards[card].GPRankReq));
+        row.GRankReqText->SetText(mm.Numbers.NumberToString(tuning.Cards[card].GPRankReq));
         row.InfoText->SetText(CompanionLore(card));
     }
 }
@@ -302,7 +302,6 @@ void Companions::TextUpdateTick() {
 
 void Companions::UpdateCurrentGPText() {
     widgets.CompMenuGPntsText->SetText(mm.Numbers.NumberToString(mm.GPnts, TwoDecimals));
-    widgets.Rank->SetText(mm.Numbers.NumberToString(mm.GammaRank));
 }
 
 void Companions::SetAllCostTexts() {
@@ -345,7 +344,7 @@ void Companions::RefreshRow(int card) {
     const bool offered = mm.GammaRank >= tuning.Cards[card].GPRankReq;
     if (offered != row.UnlockButton->IsVisible()) row.UnlockButton->SetActive(offered);
     row.LockIcon->SetActive(!offered);
-    row.GRankReqText->SetActive(!offered);
+    row.GRankReq->SetActive(!offered);
 }
 
 void Companions::WriteBonusTexts(int card) {

@@ -1,6 +1,7 @@
 #include "ouroboros/OuroborosLoopTech.h"
 
 #include <algorithm>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -146,8 +147,8 @@ BD OuroborosLoopTech::PerBulk(int tech, std::size_t bonus, int bulk) const {
 void OuroborosLoopTech::SetLTTexts(int tech) {
     const Converter& numbers = mm.Numbers;
     const LoopTechRow& row = LoopTechRows()[tech];
-    const std::string level =
-        fmt::format("{} / {}", numbers.NumberToString(mm.LTLevel[tech]), numbers.NumberToString(LTMaxLevel(tech)));
+    // Levels are counted in plain whole numbers, not in the player's notation.
+    const std::string level = fmt::format("{} / {}", mm.LTLevel[tech], LTMaxLevel(tech));
     widgets.Nodes[tech].Level->SetText(level);
     const LoopTechTooltipWidgets& tip = widgets.Tooltips[tech];
     tip.Level->SetText(level);
@@ -164,7 +165,7 @@ void OuroborosLoopTech::SetLTTexts(int tech) {
         tip.PerBulk[bonus]->SetText(std::string(adds)
                                     + numbers.NumberToString(PerBulk(tech, bonus, mm.BB->BBval), TwoDecimals));
     }
-    widgets.TotalLevels->SetText(numbers.NumberToString(TotalLevel()));
+    widgets.TotalLevels->SetText(std::to_string(TotalLevel()));
 }
 
 void OuroborosLoopTech::CheckLTOverlay(int tech) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "engine/Platform.h"
 #include "engine/Widgets.h"
 #include "tasks/TaskSelectorAndRewards.h"
 
@@ -64,6 +67,8 @@ void EnterPasswordTask::ButtonOrder(int tile) {
     } else if (currentStage > MaxStage) {
         mm.PasswordTaskSuccessStreak = 0;
         CloseMinigame();
+    } else {
+        platform.Log(fmt::format("STAGE COMPLETED IN SEC: {}", stageCompleteTime - startTime));
     }
 }
 

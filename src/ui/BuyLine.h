@@ -48,6 +48,8 @@ struct BuyLine {
     bool RepeatsBulk = false;
     // The press itself buys the bulk amount once, before a hold repeats it, and the click after buys nothing.
     bool BuysOnPress = false;
+    // The hold's pill waits for the repeat to begin: before, the press has bought once and the hold nothing yet.
+    bool ShowsHoldAtRepeat = false;
     // Whether a press held down buys more at all; without, only taps buy.
     bool Holds = true;
     NumberStyle PriceStyle = TwoDecimals;  // on the button

@@ -82,9 +82,11 @@ TEST_F(Lab, AHeldLineRepeatsItsBulkAmountAndLeavesTheOthersFree) {
     EXPECT_EQ(mm.SciL, 2) << "the press buys at once";
     game.Run(900ms);
     EXPECT_EQ(mm.SciL, 2) << "and then nothing before a second";
+    EXPECT_FALSE(game.Shows("hold")) << "nor says that the hold buys";
     game.Run(600ms);
     const int held = mm.SciL;
     EXPECT_GT(held, 6);
+    EXPECT_TRUE(game.Shows("hold"));
     game.Release();
     EXPECT_EQ(mm.SciL, held);
 

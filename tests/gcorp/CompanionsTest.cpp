@@ -88,7 +88,9 @@ TEST_F(CompanionMenu, ARankShowsItsUnlocksAtTheNextRefresh) {
     Open();
     game.Tap("companions/tabs/tier-2");
     EXPECT_TRUE(game.Shows(Card(21, "lock")));
-    EXPECT_EQ(game.Text(Card(21, "lock/rank")), "Gamma Rank 16");
+    // The rank asked is the bare figure, its word beside it.
+    EXPECT_EQ(game.Text(Card(21, "lock/rank")), "16");
+    EXPECT_THAT(game.Text(Card(21, "lock")), testing::HasSubstr("Gamma Rank | 16"));
     EXPECT_FALSE(game.Shows(Card(21, "lock/unlock")));
     EXPECT_FALSE(game.Shows(Card(1, "lock"))) << "tier 1 is hidden";
 
@@ -150,6 +152,16 @@ TEST_F(CompanionMenu, LorePanelsToggleOneByOneAndCloseAsTheMenuOpens) {
     mm.MN->Close(Menu::Companions);
     Open();
     EXPECT_FALSE(game.Shows(Card(1, "info-panel")));
+}
+
+// The wallet holds the G-Points on hand alone: the rank is the G-Point shop's to show, and the cover of each locked
+// card says what it asks.
+TEST_F(CompanionMenu, TheWalletHoldsTheGPointsOnHandAndNoRank) {
+    mm.GPnts = 1234.5;
+    mm.GammaRank = 7;
+    Open();
+    EXPECT_EQ(game.Text("companions/g-points/amount"), "1,234.50");
+    EXPECT_EQ(game.Find("companions").Find("gamma-rank"), nullptr);
 }
 
 TEST_F(CompanionMenu, RowsShowTheirStateAndTexts) {

@@ -135,8 +135,7 @@ TEST_F(LoopTechs, ByTapsABulkOfTenBuysTheThreeLevelsLeftAtTheirPrice) {
     EXPECT_EQ(mm.LTLevel[3], max);
     EXPECT_EQ(mm.Amt[Juno], 0);
     EXPECT_TRUE(game.Shows("og-3-tip/maxed"));
-    EXPECT_EQ(game.Text("og-3-tip/level"),
-              fmt::format("{} / {}", mm.Numbers.NumberToString(max), mm.Numbers.NumberToString(max)));
+    EXPECT_EQ(game.Text("og-3-tip/level"), fmt::format("{} / {}", max, max));
     // Its per-level label still shows the factor of the whole bulk amount.
     EXPECT_EQ(game.Text("og-3-tip/bonus-1/adds"), "x" + mm.Numbers.NumberToString(std::pow(1.05, 10), TwoDecimals));
 
@@ -145,6 +144,18 @@ TEST_F(LoopTechs, ByTapsABulkOfTenBuysTheThreeLevelsLeftAtTheirPrice) {
     mm.BR->SetColoredButtons(Tints::LoopTechCostIndicators);
     EXPECT_EQ(game.Find<Image>("loop-techs/og-3/marker").Tint(), theme::Unaffordable);
     EXPECT_EQ(game.Find<Image>("loop-techs/og-4/marker").Tint(), theme::Affordable);
+}
+
+// A level, its last and the total are plain whole numbers, with no separator of thousands, whatever the notation.
+TEST_F(LoopTechs, LevelsAndTheirTotalArePlainWholeNumbers) {
+    mm.LTLevel[2] = 12;
+    mm.LTLevel[5] = 999;
+    mm.LTLevel[9] = 400;
+    OpenTech(2);
+    EXPECT_EQ(game.Text("og-2-tip/level"), "12 / 1000");
+    EXPECT_EQ(game.Text("loop-techs/og-2/level"), "12 / 1000");
+    EXPECT_EQ(game.Text("loop-techs/og-0/level"), "0 / 100");
+    EXPECT_EQ(game.Text("loop-techs/total"), "1411");
 }
 
 TEST_F(LoopTechs, TooLittleJunoBuysNoneOfTheBulk) {

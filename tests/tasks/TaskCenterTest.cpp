@@ -96,6 +96,12 @@ TEST_F(TaskCenter, TileOrderPaysTheBetterOfTwoRollsForAFlawlessRun) {
     EXPECT_EQ(mm.BaseTasksDone, 1);
     EXPECT_EQ(mm.PasswordTaskSuccessStreak, 0);
     EXPECT_FALSE(game.Shows("task-reward/tokens"));
+    // Each board but the last is timed in the log from the task's start; the last board times the whole task.
+    std::vector<std::string> timings;
+    for (const std::string& line : game.platform.LogLines)
+        if (line.find("COMPLETED IN SEC") != std::string::npos) timings.push_back(line);
+    EXPECT_THAT(timings, testing::ElementsAre("STAGE COMPLETED IN SEC: 0", "STAGE COMPLETED IN SEC: 0",
+                                              "STAGE COMPLETED IN SEC: 20", "TASK COMPLETED IN SEC: 20"));
 
     game.Tap("task-reward/collect-2");
     EXPECT_FALSE(game.Shows("task-reward"));
