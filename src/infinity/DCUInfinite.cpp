@@ -136,7 +136,8 @@ void DCUInfinite::AddLines() {
                        .Owned = [this, unlock] { return QuickBuyUnlocked(unlock); },
                        .Buy = [this, unlock](int) { UnlockQuickBuy(unlock); },
                        .PriceStyle = {},
-                       .TintedWhile = [this] { return !QuickBuyInProgress; }});
+                       .TintedWhile = [this] { return !QuickBuyInProgress; },
+                       .Pair = theme::QuickBuyUnlockTints});
     }
 }
 
