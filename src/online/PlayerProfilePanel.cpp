@@ -30,10 +30,9 @@ void PlayerProfilePanel::SetNameTexts(std::string_view luma, std::string_view go
     const std::map<std::string, std::string> names = namesTextDictionary();
     widgets.LumacornName->SetText(names.at("LUMAID"));
     widgets.GoogleName->SetText(names.at("GOOGLE"));
-    // Only a games service that has signed the player in has a name to show, as only a device with adverts shows
-    // their marks.
-    const GamesService* games = platform.Games();
-    widgets.GoogleName->SetActive(games && games->IsSignedIn());
+    // A device with a games service names its player here, "NA" while none is signed in. A desktop has no such service:
+    // its line could only ever say "NA", or give the e-mail account's name as a games-service user name.
+    widgets.GoogleName->SetActive(platform.Games() != nullptr);
 }
 
 void PlayerProfilePanel::SetPercentileText(PercentText percentTextType, std::string_view percentValue) {

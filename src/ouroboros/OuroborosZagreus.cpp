@@ -59,12 +59,13 @@ void OuroborosZagreus::Start() {
     mm.MN->Leads(*widgets.OpenTree, *widgets.Tree.Panel);
     mm.MN->HideOnLoad(*widgets.Tree.Panel);
     mm.MN->HideOnLoad(*widgets.Tooltip.Panel);
+    // A face weighs the points on hand alone, also on a node bought to its last level: it greys and lights with the
+    // others, and the node's own marks say that it is maxed or waits for the one before it.
     for (int node = 0; node < ZagreusNodes; ++node) {
         mm.MN->Leads(*widgets.Nodes[node].Face, *widgets.Tooltip.Panel);
         mm.BR->Add(Tints::Zagreus, TintRow{.Target = widgets.Nodes[node].Face,
                                            .Affordable = [this, node] { return Affordable(node); },
-                                           .Gate = [this] { return widgets.Tree.Panel->IsActive(); },
-                                           .Skip = [this, node] { return mm.ZATLevel[node] >= MaxLevel(node); }});
+                                           .Gate = [this] { return widgets.Tree.Panel->IsActive(); }});
     }
     Initialize();
 }

@@ -47,7 +47,8 @@ void SaveSlots::Start() {
 void SaveSlots::UpdateSaveSlotText(int slot) {
     const SaveSlotWidgets::Slot& row = widgets.Slots[slot];
     const Result<SaveFiles::Save> save = mm.SS->Files.ReadValid(SlotFile(slot));
-    row.Load->SetActive(static_cast<bool>(save));
+    // Covered rather than taken away, so that every card keeps its two buttons in their places.
+    row.Load->SetInteractable(static_cast<bool>(save));
 
     const GameState& game = save ? save->Document.State : mm;
     const auto number = [&](int value, const char* ifEmpty) {

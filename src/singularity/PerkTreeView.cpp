@@ -131,21 +131,34 @@ bool PerksSingularity::LineShown(const PerkLineWidgets& line) const {
 
 namespace {
 
-// The lines that buying the first perk lights whether or not the second is owned: B7's from B6, both of Y6's, and
-// L7's from L6.
-constexpr std::pair<Perk, Perk> LitWhenBought[] = {{B7, B6}, {Y6, Y4}, {Y6, Y5}, {L7, L6}};
+// The links a purchase sets besides the one into the perk from the perk before it: lit always, or only while the
+// perk at the other end is owned. Any other link of the perk bought is left as it is, for that other perk's purchase.
+struct LitLink {
+    Perk Bought, Other;
+    bool Always = false;
+};
+constexpr LitLink LitLinks[] = {
+    {B5, B7}, {B7, B5}, {B7, B6, true}, {Y6, Y4, true}, {Y6, Y5, true}, {L5, L7}, {L7, L6, true}, {L7, L5},
+    {G5, G7}, {G7, G5}, {G7, G6},       {T2, T5},       {T3, T6},       {T3, T5}, {T4, T6},       {T5, T2},
+    {T5, T3}, {T5, T7}, {T6, T3},       {T6, T4},       {T7, T5},       {T7, T6},
+};
 
 }  // namespace
 
-// A purchase lights the lines into the perk bought; the static ones catch up at the next opening.
+// A purchase lights the lines into the perk bought; the static ones catch up at the next opening. Of a perk that can
+// also be reached from beyond (Y4 from Y6, G5 from G7), the line from the perk before it lights, whichever way it came.
 void PerksSingularity::LightLines(Perk bought) {
-    if (RowOf(bought).Kind == PerkKind::Infinity) return;
+    const PerkRow& row = RowOf(bought);
+    if (row.Kind == PerkKind::Infinity) return;
     for (const PerkLineWidgets& line : widgets.Lines) {
         if (line.To != bought && line.From != bought) continue;
         const Perk other = line.To == bought ? line.From : line.To;
-        const bool onlyWay = line.To == bought && RowOf(bought).AnyOfCount <= 1;
-        const bool always = std::ranges::find(LitWhenBought, std::pair{bought, other}) != std::end(LitWhenBought);
-        line.Lit->SetActive(onlyWay || always || Owns(mm, other));
+        const auto link = std::ranges::find_if(
+            LitLinks, [&](const LitLink& lit) { return lit.Bought == bought && lit.Other == other; });
+        if (link != std::end(LitLinks))
+            line.Lit->SetActive(link->Always || Owns(mm, other));
+        else if (line.To == bought && (row.AnyOfCount == 0 || line.From == row.AnyOf[0]))
+            line.Lit->Show();
     }
 }
 

@@ -41,7 +41,6 @@ TEST_F(Sun, TheFirstSpawnRatePurchaseIsFreeForTheWholeBulkAndTheOtherStatsWaitFo
     EXPECT_EQ(mm.artSun(SunStat::SR), 10) << "the whole bulk amount";
     EXPECT_EQ(mm.plinkies_SummerEvent, BD(30)) << "for nothing";
     EXPECT_EQ(deck.Text("spawn-rate/level"), "lvl. 10");
-    EXPECT_EQ(deck.Text("spawn-rate/value"), "11") << "1 and 1 a level";
     EXPECT_EQ(spent, 1) << "the plinkies' label and the ship hear of it";
 
     EXPECT_TRUE(deck.CanTap("life-time/buy")) << "open now, and covered";
@@ -86,6 +85,20 @@ TEST_F(Sun, TheSunBanksItsOutputEverySecondAndTheStepThatPaysAddsNoTime) {
     EXPECT_THAT(mm.sunOutput_SummerEvent_Current, IsAbout(3.3));
     EXPECT_THAT(mm.sunOutput_SummerEvent_AllTime, IsAbout(3.3));
     EXPECT_EQ(deck.Text("banked"), "3");
+}
+
+// A row tells its level, its progress to the next hundred and its price; the effect shows what the stat has become.
+TEST_F(Sun, ARowShowsItsLevelAndPriceButNoFigureForTheStat) {
+    mm.artSun(SunStat::SR) = 10;  // a spawn rate of 11
+    sun->SetTextsAndFill();
+    for (const std::string_view row : {"spawn-rate", "life-time", "attraction", "sphere-size"}) {
+        const std::string at(row);
+        EXPECT_TRUE(deck.Shows(at + "/level")) << row;
+        EXPECT_TRUE(deck.Shows(at + "/buy")) << row;
+        EXPECT_FALSE(deck.Shows(at + "/value")) << row;
+    }
+    // Ten levels on from a price of 10, at 1.15 a level: 10 x 1.15^10, about 40.
+    EXPECT_EQ(deck.Text("spawn-rate"), "Spawn rate | lvl. 10 | 40") << "the title, the level and the price alone";
 }
 
 TEST_F(Sun, TheRateFollowsThePlayersGainsOption) {

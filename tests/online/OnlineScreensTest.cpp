@@ -148,11 +148,14 @@ TEST_F(OnlineScreens, ACloudSlotThatIsEmptyIsOfferedASaveAndAFilledOneAnOverwrit
     EXPECT_EQ(game.Text("overwrite-cloud-slot/title"), "SAVE?");
 }
 
-TEST(ProfileCard, TheGamesServiceNameShowsOnlyWhereOneHasSignedIn) {
+// A device with a games service names its player on the card, "NA" while none is signed in; a desktop has no such
+// service, and no line for it.
+TEST(ProfileCard, TheGamesServicesLineIsThereWhereTheDeviceHasOneSignedInOrNot) {
     const struct {
         bool HasGames, SignedIn, Shown;
-    } cases[] = {{false, false, false}, {true, false, false}, {true, true, true}};
-    for (const auto& [hasGames, signedIn, shown] : cases) {
+        std::string Line;
+    } cases[] = {{false, false, false, ""}, {true, false, true, "GOOGLE USERNAME: NA"}, {true, true, true, ""}};
+    for (const auto& [hasGames, signedIn, shown, line] : cases) {
         FakePlatform machine;
         machine.HasGames = hasGames;
         machine.Gaming.SignedIn = signedIn;
@@ -160,6 +163,9 @@ TEST(ProfileCard, TheGamesServiceNameShowsOnlyWhereOneHasSignedIn) {
         game.SkipToLevel(21);
         game.Tap("main/player");
         EXPECT_EQ(game.Shows("player/profile/name"), shown) << hasGames << signedIn;
+        if (!line.empty()) {
+            EXPECT_EQ(game.Text("player/profile/name"), line);
+        }
     }
 }
 

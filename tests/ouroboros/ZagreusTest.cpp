@@ -195,6 +195,29 @@ TEST_F(Zagreus, AHubBuysAtItsPriceAndNoNodePassesItsLastLevel) {
     EXPECT_FALSE(game.Shows("zagreus-tree/tree/maxed-3"));
 }
 
+// The faces say only whether the points on hand pay for a node, bought, maxed or not: the marks say the rest.
+TEST_F(Zagreus, EveryFaceFollowsThePointsOnHandAloneWhetherBoughtOrNot) {
+    mm.ZagreusUnlocked = true;
+    mm.ZATLevel[0] = mm.ZATLevel[1] = 1;
+    mm.ZATLevel[2] = 3;  // its last level
+    mm.Penrose_Amt = 1;
+    OpenTree();
+    const auto face = [this](int node) {
+        return game.Find<Image>(fmt::format("zagreus-tree/tree/ZAT{}", node)).Tint();
+    };
+    Buy(3);
+    ASSERT_EQ(mm.Penrose_Amt, 0);
+    for (const int node : {1, 2, 3, 5})
+        EXPECT_EQ(face(node), theme::Unaffordable) << "ZAT" << node << " with no point on hand";
+
+    // A loop brings a point, and every face that one point pays for lights with it.
+    mm.Gained[Juno].AllTime = mm.OZ->FinalLoopRequirement();
+    game.Run(1s);
+    ASSERT_EQ(mm.Penrose_Amt, 1);
+    for (const int node : {1, 2, 3, 5}) EXPECT_EQ(face(node), theme::Affordable) << "ZAT" << node;
+    EXPECT_TRUE(game.Shows("zagreus-tree/tree/maxed-2"));
+}
+
 // 1 + 3 + 1 + 2 + 5: every level back at today's prices.
 TEST_F(Zagreus, ARespecGivesBackEveryPointOnlyWhenAsked) {
     mm.ZATLevel[0] = 1, mm.ZATLevel[13] = 3, mm.ZATLevel[14] = 1, mm.ZATLevel[15] = 2, mm.ZATLevel[16] = 1;

@@ -181,7 +181,9 @@ TEST_F(Transfers, ASlotShowsWhatItHoldsAndAsksBeforeItReplacesAnything) {
     EXPECT_EQ(game.Text("save-slots/3/data-cubes"), "e123");
     EXPECT_EQ(game.Text("save-slots/3/tasks"), "1,200");
 
+    // An empty slot's Load stays in its place, covered.
     EXPECT_EQ(game.Text("save-slots/5/date"), "EMPTY");
+    EXPECT_TRUE(game.Shows("save-slots/5/load"));
     EXPECT_FALSE(game.CanTap("save-slots/5/load"));
     game.Tap("save-slots/5/save");
     game.Back();

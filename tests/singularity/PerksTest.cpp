@@ -356,7 +356,8 @@ TEST_F(PerkTree, ARespecCoversThePathsAndDropsTheLinesAtOnce) {
     EXPECT_FALSE(standing("line-R1-R2").IsActive());
 }
 
-// A line lights with its other end owned, but a few light whichever way the player came to the perk bought.
+// A purchase lights the line into the perk from the perk before it, and the links it closes with perks beyond; a few
+// light whichever way the player came to the perk bought.
 TEST_F(PerkTree, APurchaseLightsSomeLinesWhetherOrNotTheirOtherEndIsOwned) {
     struct Case {
         std::vector<Perk> Owned;
@@ -375,6 +376,12 @@ TEST_F(PerkTree, APurchaseLightsSomeLinesWhetherOrNotTheirOtherEndIsOwned) {
         {with({L1, L2, L3, L6}), L7, {{"L5-L7", false}, {"L6-L7", true}}},
         {with({L1, L2, L3, L5}), L7, {{"L5-L7", true}, {"L6-L7", true}}},
         {with({G1, G2, G3, G5}), G7, {{"G7-G5", true}, {"G7-G6", false}}},
+        // A perk with a way in from before and one from after lights the first, whichever way it came, and
+        // leaves the links after it to the perk beyond: B6's to B7, Y4's to Y6, G6's to G7.
+        {with({B1, B2, B4, B5, B7}), B6, {{"B4-B6", true}, {"B6-B7", false}}},
+        {with({Y1, Y3, Y5, Y6}), Y4, {{"Y2-Y4", true}, {"Y6-Y4", false}}},
+        {with({G1, G2, G4, G6, G7}), G5, {{"G3-G5", true}, {"G7-G5", true}}},
+        {with({G1, G2, G3, G5, G7}), G6, {{"G4-G6", true}, {"G7-G6", false}}},
     };
     for (const Case& test : cases) {
         TestGame fresh = TestGame::AtLevel(22);

@@ -43,6 +43,12 @@ const Shots shots{
          game.mm.Profile->SetStandingNote(
              "The server can't be reached. Your standing is read again when this menu opens.");
      }},
+    {"profile-games-signed-out", OpenPlayerMenu,
+     [] {
+         FakePlatform machine;
+         machine.HasGames = true;  // as a phone has, with nobody signed in
+         return machine;
+     }()},
     {"patch-required",
      [](TestGame& game) {
          game.SkipToLevel(120);

@@ -1,5 +1,5 @@
-// The perk tree: at the first event, with 1, 7 and 30 perks owned so that the paths uncover, zoomed in and out, and
-// the tooltips of a coloured perk, an infinity perk and an attachment.
+// The perk tree: at the first event, with 1, 7 and 30 perks owned so that the paths uncover, zoomed in and out, a
+// purchase's lit line, and the tooltips of a coloured perk, an infinity perk and an attachment.
 
 #include <vector>
 
@@ -89,6 +89,12 @@ const Shots shots{
                               W2, W3, W4, W5, W6, W7, Y1, Y2, Y3, L1, L2, L3, P1, P3, O1},
                           true)},
     {"perks-tooltip", Tree(2, {R1}, false, "R2")},
+    // Y4 bought by way of Y6: its line from Y2 lights, the one from Y6 waits for the next opening.
+    {"perks-lit",
+     [](TestGame& game) {
+         Tree(1, {R1, R2, R3, R4, R5, R6, R7, Y1, Y3, Y5, Y6}, false, "Y4")(game);
+         game.Tap("perk/buy");
+     }},
     {"perks-tooltip-infinity", Tree(2, SevenPaths(), false, "INF1", 3)},
     {"perks-tooltip-attachment", Tree(0, SevenPaths(), false, "WIA1", 5)},
     {"perks-loadouts", LoadoutPanel(false)},

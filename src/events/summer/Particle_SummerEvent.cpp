@@ -119,11 +119,8 @@ void Particle_SummerEvent::SetBankedTexts() {
 }
 
 void Particle_SummerEvent::SetLevelTexts() {
-    for (const SunStat stat : AllStats) {
+    for (const SunStat stat : AllStats)
         Write(widgets.LevelText[static_cast<int>(stat)], "lvl. " + mm.Numbers.NumberToString(mm.artSun(stat)));
-        Write(widgets.StatText[static_cast<int>(stat)],
-              mm.Numbers.NumberToString(calc.Stat(stat), TwoDecimalsIfNeeded));
-    }
 }
 
 void Particle_SummerEvent::SetCostTexts() {

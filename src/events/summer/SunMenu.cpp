@@ -62,7 +62,8 @@ View SunMenu(SunMenuWidgets& widgets) {
         widgets.FillMask[i] = row.Progress;
         widgets.BuyButton[i] = row.Buy;
         widgets.CostText[i] = CaptionOf(*row.Buy);
-        widgets.StatText[i] = row.Value;
+        // A row tells its level and its price; what the stat has come to shows in the sun itself.
+        row.Value->Hide();
     }
     // As wide as a sheet, so that the menu keeps its width however short its texts are.
     return Column({sun, Column(rows).Gap(theme::SmallGap)}).Gap(theme::Gap).MinWidth(theme::NarrowSheetWidth).Grow();

@@ -22,7 +22,6 @@ struct SunMenuWidgets {
     std::array<Label*, SunStatCount> CostText{};
     std::array<SolidButton*, SunStatCount> BuyButton{};
     std::array<Image*, SunStatCount> FillMask{};
-    std::array<Label*, SunStatCount> StatText{};  // the stat's value
     Effect* eventParticleVFX = nullptr;
 };
 
