@@ -258,6 +258,8 @@ void Automation::Start() {
                        .Price = [this, row](int) { return NextPrice(row); },
                        .Owned = [this, row] { return mm.AutoLvl[row] >= MaxLevel(row); },
                        .Buy = [this, row](int) { mm.AutoLvl[row] == 0 ? Purchase(row) : Upgrade(row); },
+                       // A level a tap: a row is bought with thought, not run up to its cap by a held finger.
+                       .Holds = false,
                        .PriceStyle = ListPrices});
     });
     for (std::size_t line = 0; line < widgets.Lines.size(); ++line) {

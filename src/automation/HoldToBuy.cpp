@@ -116,8 +116,8 @@ Routine HoldToBuy::DynamicHoldToBuy(const BuyLine& line) {
         const Seconds pressed = scene.Now();
         while (scene.Now() - pressed + Slack < holdToBuyDelay()) co_await NextFrame();
         for (const int amount : BuyAmounts) {
-            while (line.CanAfford(amount)) {
-                line.Buy(amount);
+            while (line.CanAffordHeld(amount)) {
+                line.BuyHeld(amount);
                 co_await NextFrame();
             }
         }

@@ -346,6 +346,9 @@ void TiberiusColony::AddLines() {
                    .Price = [this](int count) { return TIB_UPG_EM11(mm.EM11_IBB ? 1 : count); },
                    .Buy = [this](int count) { PurchaseEM11(count); },
                    .BuyMax = [this] { BuyEM11Max(); },
+                   // The one-level option is the taps': a hold buys as many as the emblems pay for.
+                   .HeldBuy = [this](int count) { EM11(count); },
+                   .HeldPrice = [this](int count) { return TIB_UPG_EM11(count); },
                    .Pair = theme::EmblemMilestoneTints});
 }
 

@@ -85,14 +85,15 @@ TradeShares SharesOf(const MM& mm) {
     return {};
 }
 
-void SplitTradesMax(BD& artifacts, BD& apLevel, BD& dcLevel, const BD& base, const BD& step, TradeShares shares) {
+void SplitTradesMax(BD& artifacts, BD& apLevel, BD& dcLevel, const BD& base, const BD& apStep, const BD& dcStep,
+                    TradeShares shares) {
     BD apBudget = artifacts * shares.AP, dcBudget = artifacts * shares.DC;
     const BD apBefore = apBudget, dcBefore = dcBudget;
-    BuyTradesMax(apBudget, apLevel, base, step);
-    BuyTradesMax(dcBudget, dcLevel, base, step);
+    BuyTradesMax(apBudget, apLevel, base, apStep);
+    BuyTradesMax(dcBudget, dcLevel, base, dcStep);
     artifacts -= (apBefore - apBudget) + (dcBefore - dcBudget);
-    BuyTradesMax(artifacts, apLevel, base, step);
-    BuyTradesMax(artifacts, dcLevel, base, step);
+    BuyTradesMax(artifacts, apLevel, base, apStep);
+    BuyTradesMax(artifacts, dcLevel, base, dcStep);
 }
 
 Egetuarium::Egetuarium(MM& mm, const EgetuariumWidgets& widgets, const EgetuariumTuning& tuning)
@@ -318,8 +319,9 @@ void Egetuarium::BuyMaxTrades(Trade trade) {
 }
 
 void Egetuarium::BuyMaxBothTrades() {
+    const BD step = SiEgeTradesCostMulti();
     SplitTradesMax(mm.Art_Amt, mm.EgeAPTradesLevel, mm.EgeDCTradesLevel, SiEgeBaseTradesCost(),
-                   BD(SiEgeTradesCostMulti()) * CostReduxMulti(Trade::AP), SharesOf(mm));
+                   step * CostReduxMulti(Trade::AP), step * CostReduxMulti(Trade::DC), SharesOf(mm));
     EgeGeneralUpgBatcher(false, false);
 }
 

@@ -43,8 +43,9 @@ struct TradeShares {
 };
 TradeShares SharesOf(const MM& mm);
 
-// Both trades, each from its share of `artifacts`; then what is left on more of each, AP first.
-void SplitTradesMax(BD& artifacts, BD& apLevel, BD& dcLevel, const BD& base, const BD& step, TradeShares shares);
+// Both trades, each from its share of `artifacts` and at its own step; then what is left on more of each, AP first.
+void SplitTradesMax(BD& artifacts, BD& apLevel, BD& dcLevel, const BD& base, const BD& apStep, const BD& dcStep,
+                    TradeShares shares);
 
 // The artifact market. Alpha, Beta, Ceti and Delta buy levels of artifacts; artifacts buy trades, each a bonus in
 // percent. Its state is all in `mm`: the levels, the artifacts and the two trade levels.

@@ -100,21 +100,24 @@ void DCUInfinite::Start() {
 }
 
 // Every button buys through the shared buy lines, so that the price, the tint and the hold follow. A row has no
-// buy-max: held, it buys again and again.
+// buy-max: held, it buys again and again, and that even while another finger's long press keeps taps back.
 void DCUInfinite::AddLines() {
     for (int row = 1; row <= InfinityRowCount; ++row) {
         const int group = InfinityRows[row].Group;
+        const auto levelUp = [this, row](int count) {
+            if (!(mm.DC_Amt >= Price(row, count))) return;
+            LevelUp(row, count);
+            UpdateAllDCUI_Batcher(false);
+        };
         mm.Lines->Add({.Group = Tints::Infinity,
                        .Button = widgets.Rows[row].Buy,
                        .Currency = &mm.DC_Amt,
                        .Price = [this, row](int count) { return Price(row, count); },
                        .Buy =
-                           [this, row](int count) {
-                               if (mm.MBC->MBCDelay()) return;
-                               if (!(mm.DC_Amt >= Price(row, count))) return;
-                               LevelUp(row, count);
-                               UpdateAllDCUI_Batcher(false);
+                           [this, levelUp](int count) {
+                               if (!mm.MBC->MBCDelay()) levelUp(count);
                            },
+                       .HeldBuy = levelUp,
                        .TintedWhile = [this, group] { return Tinted(group); }});
     }
     // A family's buy-all doesn't wait for the end of a long press.
@@ -136,7 +139,8 @@ void DCUInfinite::AddLines() {
                        .Owned = [this, unlock] { return QuickBuyUnlocked(unlock); },
                        .Buy = [this, unlock](int) { UnlockQuickBuy(unlock); },
                        .PriceStyle = {},
-                       .TintedWhile = [this] { return !QuickBuyInProgress; }});
+                       .TintedWhile = [this] { return !QuickBuyInProgress; },
+                       .Pair = theme::QuickBuyUnlockTints});
     }
 }
 

@@ -126,7 +126,8 @@ View InfinityTab(InfinityWidgets& widgets, BulkBuyWidgets& bulk) {
     const View count = Row({Strong().Named("total").Bind(widgets.TotalInfinityUpgradesText),
                             Small().Named("breakdown").Bind(widgets.InfUpgsBreakdownText)})
                            .Gap(theme::SmallGap);
-    const View quickBuy = SmallButton("quick-buy", "QUICK BUY", theme::Good).Hidden().Bind(widgets.QuickBuyButton);
+    // A white face, so that the button wears the quick buy's pair as it is: green while a run is left, grey once used.
+    const View quickBuy = SmallButton("quick-buy", "QUICK BUY", White).Hidden().Bind(widgets.QuickBuyButton);
     widgets.InfQBButtonImage = widgets.QuickBuyButton;
     const View header = Row({Column({Quiet("Infinity upgrades"), count}).Grow(), quickBuy, BulkAmountPill(bulk)})
                             .Gap(theme::Gap)

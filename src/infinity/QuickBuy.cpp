@@ -254,7 +254,7 @@ void DCUInfinite::ShowQuickBuyOptions() {
 void DCUInfinite::CheckInfQuickBuyStatus() {
     if (quickBuyResultDue) return;
     widgets.QB.InfQBFinishedOverlay->SetActive(mm.InfQBPerformed);
-    TintReached(*widgets.InfQBButtonImage, !mm.InfQBPerformed);
+    TintReached(*widgets.InfQBButtonImage, !mm.InfQBPerformed, theme::QuickBuyTints);
     if (!quickBuyRunning) widgets.QB.InfQBFinishedAnimOverlay->Hide();
 }
 

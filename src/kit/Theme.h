@@ -58,6 +58,10 @@ inline constexpr TintPair BuyTints{Affordable, Unaffordable};
 inline constexpr TintPair ConversionTints{Affordable, Color::Rgb(0x999999)};
 inline constexpr TintPair CompanionTints{Affordable, Color::Rgb(0xA4A4A4)};
 inline constexpr TintPair BuyAllTints{Color::Rgb(0x6F6F6F), Color::Rgb(0x4F4F4F), true};
+// The infinity quick buy: its button green while this simulation's run is left and grey once it is used, and its
+// unlocks a lighter grey than a buy button while the Data Cubes don't cover them.
+inline constexpr TintPair QuickBuyTints{Color::Rgba(0x00990680), Color::Rgb(0x9A9A9A), true};
+inline constexpr TintPair QuickBuyUnlockTints{Affordable, Color::Rgb(0x808080)};
 
 // Groups that wear a colour: Corvus's funding projects, the researches and the Data Cube milestones, the colony's
 // emblem milestones, and a line paid in a particle (the City's investments, the Egetuarium's artifacts, the colony's
@@ -77,6 +81,9 @@ inline constexpr std::array<TintPair, 10> ParticleTints{{
     {Color::Rgb(0x3DB4CC), Color::Rgb(0x426066), true},
     BuyTints,
 }};
+
+// An achievement of a facility once claimed.
+inline constexpr Color AchievementClaimed = Color::Rgb(0xB496BE);
 
 // The daily gifts: one that can be claimed now in its kind's colour, any other grey.
 inline constexpr Color GiftTokenDay = Color::Rgba(0xFFE38196);

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "core/MaxBuyCircle.h"
 #include "core/Payment.h"
 #include "gcorp/Companions.h"
 #include "kit/Buttons.h"
@@ -77,10 +76,9 @@ BD OuroborosBase::SharesPrice(int count) const {
 // Only the count before the purchase is weighed against the last share: a bulk from below it is bought whole, and
 // from then on nothing more.
 void OuroborosBase::BuyShares(int count) {
-    const bool paid = Pay({.Currency = &mm.Cash_Amt,
-                           .Price = SharesPrice(count),
-                           .Allowed = count > 0 && !AllSharesHeld() && !mm.MBC->MBCDelay()},
-                          [this, count] { mm.SharesBought += count; });
+    const bool paid =
+        Pay({.Currency = &mm.Cash_Amt, .Price = SharesPrice(count), .Allowed = count > 0 && !AllSharesHeld()},
+            [this, count] { mm.SharesBought += count; });
     if (!paid) return;
     SetAllTexts();
     CheckOverlays();

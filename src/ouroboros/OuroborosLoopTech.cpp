@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "core/MaxBuyCircle.h"
 #include "core/Payment.h"
 #include "engine/Scene.h"
 #include "facilities/Research.h"
@@ -107,10 +106,9 @@ void OuroborosLoopTech::BuyLT(int tech, int count) {
     // A save from a game whose techs went further keeps its levels until the next purchase.
     const bool overMax = level > maxLevel;
     const int levels = overMax ? 0 : std::min(count, maxLevel - level);
-    const bool paid = Pay({.Currency = &mm.J_Amt(),
-                           .Price = LTCurrentCost(tech, levels),
-                           .Allowed = (overMax || levels > 0) && !mm.MBC->MBCDelay()},
-                          [&level, levels, maxLevel] { level = std::min(level + levels, maxLevel); });
+    const bool paid =
+        Pay({.Currency = &mm.J_Amt(), .Price = LTCurrentCost(tech, levels), .Allowed = overMax || levels > 0},
+            [&level, levels, maxLevel] { level = std::min(level + levels, maxLevel); });
     if (!paid) return;
     CheckLTOverlay(tech);
     SetLTTexts(tech);

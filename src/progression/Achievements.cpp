@@ -94,17 +94,22 @@ void Achievements::ShowRow(const AchievementRow& row) {
     const bool maxed = achievement.IsMaxed(mm);
     const bool met = achievement.Available(mm) && achievement.IsMet(mm);
     row.Box->SetActive(achievement.Listed(mm));
-    row.Card.SetOwned(maxed);
     TintReached(*row.Card.Buy, met);
-    row.Checkmark->SetActive(met);
 
-    // What isn't met yet says so on its button, rather than a dim "Claim".
+    // A facility's row, once claimed, keeps its button in the claimed colour under its checkmark; a press does nothing.
     if (achievement.IsOneTime()) {
+        row.Card.SetOwned(false);
+        row.Checkmark->SetActive(met || maxed);
+        row.Card.Buy->SetColor(maxed ? White : theme::Trophies.Accent);
+        if (maxed) row.Card.Buy->SetTint(theme::AchievementClaimed);
+        row.Card.Buy->SetInteractable(!maxed);
         row.Card.Title->SetText(achievement.Goal);
         row.Card.Description->SetText(maxed ? "MAXED" : met ? "COLLECT ACHIEVEMENT" : "Not unlocked yet");
-        row.Card.Buy->SetCaption(met ? "Claim" : "Not yet");
+        row.Card.Buy->SetCaption(maxed ? "Claimed" : met ? "Claim" : "Not yet");
         return;
     }
+    row.Card.SetOwned(maxed);
+    row.Checkmark->SetActive(met);
 
     // A maxed row goes on showing its last goal.
     const BD goal = achievement.Requirement(std::min(achievement.Claims(mm), achievement.MaxClaims - 1));
@@ -116,10 +121,9 @@ void Achievements::ShowRow(const AchievementRow& row) {
     row.Card.Description->SetText(maxed ? "MAXED"
                                         : text(quantity, achievement.QuantityDecimals) + " / "
                                               + text(goal, achievement.RequirementDecimals));
-    const float progress = maxed ? 1 : FillProgressBar(quantity, goal);
-    row.Progress->SetFill(progress);
-    // Whole percents, rounded down, so that 100% is only ever met; a hair over for the fill's single precision.
-    row.Card.Buy->SetCaption(met ? "Claim" : fmt::format("{}%", static_cast<int>(progress * 100 + 0.001f)));
+    row.Progress->SetFill(maxed ? 1 : FillProgressBar(quantity, goal));
+    // How far the goal is, the row says in its figures; the button only whether it can be claimed, by its tint.
+    row.Card.Buy->SetCaption("Claim");
 }
 
 }  // namespace orvak

@@ -43,6 +43,10 @@ struct BuyLine {
     // wouldn't offer.
     std::function<void(int count)> Buy;
     std::function<void()> BuyMax;  // empty if the line has none
+    // What a hold buys and prices its ever smaller amounts with, where a tap differs from it: a tap may heed an option
+    // that buys one level at a time, which a hold, choosing its own amounts, doesn't. Buy and Price if empty.
+    std::function<void(int count)> HeldBuy;
+    std::function<BD(int count)> HeldPrice;
     // Held for a second, it buys the bulk amount once a frame while that is affordable, rather than ever smaller
     // amounts; the click that ends such a hold buys nothing.
     bool RepeatsBulk = false;
@@ -60,6 +64,8 @@ struct BuyLine {
     TintPair Pair = theme::BuyTints;  // of the button's tint, bright and dim
 
     bool CanAfford(int count) const { return !Owned() && *Currency >= Price(count); }
+    bool CanAffordHeld(int count) const { return !Owned() && *Currency >= (HeldPrice ? HeldPrice : Price)(count); }
+    void BuyHeld(int count) const { (HeldBuy ? HeldBuy : Buy)(count); }
 };
 
 }  // namespace orvak

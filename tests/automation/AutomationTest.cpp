@@ -348,6 +348,21 @@ TEST(Automation, TheMenusTabSellsTheResearchRowAndItsGroupsOnceTheFirstItemIsCla
     EXPECT_TRUE(mm.HasSeenMenuAutoHelp2);
 }
 
+// A row's button buys a level a tap: held, it waits for its release like any tap.
+TEST(Automation, AHeldRowButtonBuysOneLevelOnItsRelease) {
+    TestGame game = TestGame::AtLevel(10);
+    OpenMenu(game);
+    MM& mm = game.mm;
+    mm.PItem[1] = true;
+    mm.DC_Amt = 1e9;
+    mm.Auto->SelectMenusRows();
+    game.Press("automation/menus/research/buy");
+    game.Run(2s);
+    EXPECT_EQ(mm.AutoLvl[AutoRow::Research], 0) << "nothing while held";
+    game.Release();
+    EXPECT_EQ(mm.AutoLvl[AutoRow::Research], 1);
+}
+
 TEST(Automation, TheResearchRowBuysResearchesInOrderWithTheCashOnHand) {
     TestGame game = TestGame::AtLevel(10);
     OpenMenu(game);

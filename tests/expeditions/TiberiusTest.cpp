@@ -252,6 +252,19 @@ TEST_F(Colony, AHoldWithItem15BuysEveryEM11LevelTheEmblemsPayForAtOnce) {
     EXPECT_EQ(game.Text("menu-level-ups"), "+3 EMBLEM MILESTONE BOOSTER") << "a notice a level, gathered";
 }
 
+// The one-level option is for taps: a hold buys the largest step the emblems cover, as on every line.
+TEST_F(Colony, AHeldEM11BuysTheLargestStepTheEmblemsCoverEvenWithTheOneLevelOption) {
+    mm.TiberiusP = mm.EM11_IBB = true;
+    mm.MN->Open(Menu::TiberiusUpgrades);
+    // 8,345,000 for three levels; the fourth, at 4,920,750, is too dear.
+    mm.Emb_Amt = 8'345'000 + 1'000;
+    game.Press("tiberius-division/booster/em-11/buy");
+    for (int frame = 0; frame < 300 && mm.EM11Level == 0; ++frame) game.Run(0.01s);
+    EXPECT_EQ(mm.EM11Level, 3) << "the three in the hold's first step";
+    game.Release();
+    EXPECT_THAT(mm.Emb_Amt, IsAbout(1'000, 1e-6));
+}
+
 TEST_F(Colony, AResetTakesTheEmblemsAndTheMilestonesUnlessPerkT3KeepsThem) {
     mm.Emb_Amt = 50;
     mm.TEmbL[Ceti] = 4;

@@ -174,11 +174,19 @@ TEST(TradeBuyMax, BuysWhatTheArtifactsPayForOfOneKindOrSplitByTheRatio) {
     EXPECT_THAT(artifacts, IsAbout(445, 1e-12)) << "11,900 for 35; the next would cost 520";
 
     artifacts = 12'345, ap = 7;
-    SplitTradesMax(artifacts, ap, dc, 100, 10, {0.8, 0.2});
+    SplitTradesMax(artifacts, ap, dc, 100, 10, 10, {0.8, 0.2});
     // AP: 30 for 9,450 of 9,876; DC: 12 for 2,220 of 2,469; of the 675 left one AP for 470, and 205 stay.
     EXPECT_EQ(ap, 7 + 30 + 1);
     EXPECT_EQ(dc, 3 + 12);
     EXPECT_THAT(artifacts, IsAbout(205, 1e-12));
+
+    // Each kind climbs by its own step: DC by 20, 9 for 2,160 of 2,469; of the 735 left one AP for 470, and the next
+    // DC would cost 340 of the 265 that stay.
+    artifacts = 12'345, ap = 7, dc = 3;
+    SplitTradesMax(artifacts, ap, dc, 100, 10, 20, {0.8, 0.2});
+    EXPECT_EQ(ap, 7 + 30 + 1);
+    EXPECT_EQ(dc, 3 + 9);
+    EXPECT_THAT(artifacts, IsAbout(265, 1e-12));
 
     artifacts = 99, ap = 0;
     BuyTradesMax(artifacts, ap, 100, 10);

@@ -126,6 +126,22 @@ TEST_F(InfinityUpgrades, ARowIgnoresATapThatEndsALongPressButABuyAllDoesNot) {
     EXPECT_EQ(mm.DCUI_PS_Stat[Alpha][2], 1);
 }
 
+// A hold isn't the tap that ends a long press: it buys on while another finger's long press keeps the taps back.
+TEST_F(InfinityUpgrades, AHeldRowBuysWhileAnotherFingersLongPressKeepsTapsBack) {
+    PriceParticles(1, 2);
+    mm.DC_Amt = 100;
+    Open();
+    mm.PItem[15] = true;
+    mm.MBC->StartMaxBuy([] {});
+    game.Run(3s);
+    ASSERT_TRUE(mm.MBC->MBCDelay());
+    game.Press(Path("ps/alpha/a1/buy"), 1);
+    game.Run(1s);
+    EXPECT_GT(mm.DCUI_PS_Out[Alpha], 0);
+    EXPECT_LT(mm.DC_Amt, 100);
+    game.Release(1);
+}
+
 // What the rows give.
 
 TEST_F(InfinityUpgrades, ByTapsAfterAResetTheTabIsBoughtWithGooAndItsAlphaRowsRaiseOutputAndDivideThePrices) {

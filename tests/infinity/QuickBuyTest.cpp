@@ -218,6 +218,20 @@ TEST_F(QuickBuy, ItsButtonShowsWithSingularityItem25) {
     EXPECT_TRUE(game.CanTap("data-cubes/infinity/quick-buy"));
 }
 
+TEST_F(QuickBuy, ItsButtonIsGreenWhileTheRunIsLeftAndGreyOnceItIsUsed) {
+    mm.DCU->OpenMenu(DataCubeTab::Infinity);
+    const Image& button = game.Find<Image>("data-cubes/infinity/quick-buy");
+    EXPECT_EQ(button.Tint(), Color::Rgba(0x00990680));
+    EXPECT_EQ(button.GetSurface().Base, White) << "the pair is worn as it is";
+    game.Tap("data-cubes/infinity/quick-buy");
+    game.Tap(Path("start"));
+    game.Run(2.1s);
+    EXPECT_EQ(button.Tint(), Color::Rgb(0x9A9A9A));
+    mm.RS->ResetSimulationEvent();
+    mm.DCU->OpenMenu(DataCubeTab::Infinity);
+    EXPECT_EQ(button.Tint(), Color::Rgba(0x00990680)) << "a reset makes it ready again";
+}
+
 TEST_F(QuickBuy, TheUnlocksAreBoughtOnceWithDataCubesAndTheStepsFollowThem) {
     mm.InfQBPerc10Unlocked = mm.InfQBPerc25Unlocked = mm.InfQBPerc50Unlocked = false;
     mm.DCU->OpenMenu(DataCubeTab::Infinity);

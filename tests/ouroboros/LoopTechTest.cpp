@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/MaxBuyCircle.h"
 #include "harness/TestGame.h"
 #include "ouroboros/LoopTechTable.h"
 #include "ouroboros/OuroborosLoopTech.h"
@@ -171,6 +172,19 @@ TEST_F(LoopTechs, ALevelAboveTheLastFallsToItAtTheNextBuyForNothing) {
     techs.BuyLT(7, 1);
     EXPECT_EQ(mm.LTLevel[7], techs.LTMaxLevel(7));
     EXPECT_EQ(mm.Amt[Juno], 1'000);
+}
+
+// A loop tech's button is no buy-max's: another finger's long press keeps none of its taps back.
+TEST_F(LoopTechs, ATapBuysWhileAnotherFingersLongPressIsDown) {
+    mm.Amt[Juno] = BD(1, 900);
+    Bulk(1);
+    OpenTech(8);
+    mm.PItem[15] = true;
+    mm.MBC->StartMaxBuy([] {});
+    game.Run(3s);
+    ASSERT_TRUE(mm.MBC->MBCDelay());
+    game.Tap("og-8-tip/buy");
+    EXPECT_EQ(mm.LTLevel[8], 1);
 }
 
 TEST_F(LoopTechs, AHeldButtonStopsAtTheLastLevel) {

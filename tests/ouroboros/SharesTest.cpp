@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/MaxBuyCircle.h"
 #include "harness/TestGame.h"
 #include "ouroboros/OuroborosBase.h"
 #include "particles/BulkBuy.h"
@@ -84,6 +85,20 @@ TEST_F(Shares, AHeldButtonBuysTheLargestStepTheCashCoversOnceTheHoldDelayIsOver)
     EXPECT_EQ(mm.SharesBought, 250);
     EXPECT_EQ(mm.Cash_Amt, 0);
     game.Release();
+}
+
+// The shares' button is no buy-max's: another finger's long press keeps none of its taps back.
+TEST_F(Shares, ATapBuysWhileAnotherFingersLongPressIsDown) {
+    OpenMenu();
+    Bulk(1);
+    mm.PItem[15] = true;
+    mm.MBC->StartMaxBuy([] {});
+    game.Run(3s);
+    ASSERT_TRUE(mm.MBC->MBCDelay());
+    mm.Cash_Amt = shares.SharesPrice(1);
+    game.Tap("ouroboros/buy");
+    EXPECT_EQ(mm.SharesBought, 1);
+    EXPECT_EQ(mm.Cash_Amt, 0);
 }
 
 TEST_F(Shares, TooLittleCashBuysNothing) {

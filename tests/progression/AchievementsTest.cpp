@@ -64,8 +64,8 @@ TEST(Achievements, EachClaimPaysItsTierUntilTheRequirementIsOutOfReach) {
     game.Tap("main/achievements");
     EXPECT_FALSE(game.Shows("achievements/beta-spawn-rate"));
     for (int press = 0; press < 5; ++press) game.Tap("achievements/alpha-spawn-rate/claim");
-    EXPECT_EQ(game.Text("achievements/alpha-spawn-rate"), "Reach Level 500 Spawn Rate | 450 / 500 | 90%")
-        << "the button says how far the goal is, not a dim Claim";
+    EXPECT_EQ(game.Text("achievements/alpha-spawn-rate"), "Reach Level 500 Spawn Rate | 450 / 500 | Claim")
+        << "the row tells how far the goal is, in its figures alone";
 
     EXPECT_TRUE(game.Shows("achievements/tabs/tier-2/dot"));
     game.Tap("achievements/tabs/tier-2");
@@ -100,6 +100,10 @@ TEST(Achievements, AFacilityThatWasEverUnlockedPaysOnce) {
     EXPECT_EQ(game.Text("achievements/laboratory/description"), "COLLECT ACHIEVEMENT");
     game.Tap("achievements/laboratory/claim");
     EXPECT_EQ(game.Text("achievements/laboratory/description"), "MAXED");
+    // Claimed, its button stays in the claimed colour under the checkmark, and a press pays nothing more.
+    ASSERT_TRUE(game.Shows("achievements/laboratory/claim"));
+    EXPECT_EQ(game.Find<Image>("achievements/laboratory/claim").Tint(), Color::Rgb(0xB496BE));
+    EXPECT_TRUE(game.Shows("achievements/laboratory/met"));
     EXPECT_FALSE(game.CanTap("achievements/laboratory/claim"));
     EXPECT_EQ(game.mm.Premium, 50);
 }
@@ -152,7 +156,7 @@ TEST(Achievements, ATaskCountsTwiceAndAnExtractionOperationOneAndAHalfTimes) {
     game.Tap("main/achievements");
     game.Tap("achievements/tabs/tier-2");
     EXPECT_EQ(game.Text("achievements/tasks"), "Complete 10 Tasks | 12.00 / 10.00 | Claim");
-    EXPECT_EQ(game.Text("achievements/extractions"), "Perform 100 Corvus Extractions | 6.00 / 100.00 | 6%");
+    EXPECT_EQ(game.Text("achievements/extractions"), "Perform 100 Corvus Extractions | 6.00 / 100.00 | Claim");
 }
 
 }  // namespace

@@ -59,6 +59,13 @@ TEST_F(TintPairs, EachGroupShowsWhatCanBePaidInItsOwnPair) {
          Tints::Infinity, Color::Rgb(0xFFFFFF), Color::Rgb(0x737373)},
         {[this] { mm.DCU->OpenMenu(DataCubeTab::Infinity); }, "data-cubes/infinity/ps/alpha/fold/buy-all", &mm.DC_Amt,
          Tints::Infinity, Color::Rgb(0x6F6F6F), Color::Rgb(0x4F4F4F)},
+        {[this] {
+             mm.PItem[25] = true;
+             mm.DCU->OpenMenu(DataCubeTab::Infinity);
+             game.Tap("data-cubes/infinity/quick-buy");
+         },
+         "infinity-quick-buy/unlocks/unlock-1/unlock", &mm.DC_Amt, Tints::Infinity, Color::Rgb(0xFFFFFF),
+         Color::Rgb(0x808080)},
         {opens(Menu::Research), "research/tier-1/research-1/buy", &mm.Cash_Amt, Tints::Research, Color::Rgb(0x95DDAB),
          Color::Rgb(0x737373)},
         {[this] { mm.DCU->OpenMenu(DataCubeTab::Milestones); }, "data-cubes/tier-1/milestone-1/buy", &mm.DC_Amt,

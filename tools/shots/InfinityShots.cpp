@@ -92,6 +92,19 @@ const Shots shots{
          game.Tap("infinity-quick-buy/start");
          game.Run(3s);
      }},
+    // The tab's own quick-buy button, green while the run is left and grey once it is used.
+    {"infinity-quick-buy-button-ready",
+     [](TestGame& game) {
+         QuickBuyPanel(game);
+         game.Tap("infinity-quick-buy/cancel");
+     }},
+    {"infinity-quick-buy-button-used",
+     [](TestGame& game) {
+         QuickBuyPanel(game);
+         game.Tap("infinity-quick-buy/start");
+         game.Run(3s);
+         game.Tap("infinity-quick-buy/cancel");
+     }},
 };
 
 }  // namespace
