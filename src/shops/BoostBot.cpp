@@ -107,7 +107,8 @@ void AdManager::BBBOTBonusesTextsUpdate() {
     card.BBBOTTokensText->SetText("+" + numbers.NumberToString(CalculateBBBOTTokens(), TwoDecimalsIfNeeded));
     card.BBBOTDurationText->SetText(fmt::format("{}m", CalculateBBBotTime() / 60));
     for (const Particle particle : EveryParticle) {
-        const bool shown = mm.BBBot_Lvl[particle] > 0 && mm.Unlocked[particle] && CalculateBBBOT(particle) > 0;
+        // A particle the last Singularity Event locked again keeps its row: it has been bought before.
+        const bool shown = mm.BBBot_Lvl[particle] > 0 && mm.UnlockedAllTime[particle] && CalculateBBBOT(particle) > 0;
         card.BBBotBox[particle]->SetActive(shown);
         if (shown) card.BBBOTText[particle]->SetText(factor(CalculateBBBOT(particle)));
     }

@@ -35,9 +35,10 @@ template <bool S::*Flag>
 bool WithBoost(const MM& mm) {
     return mm.*Flag;
 }
+// A particle's rows stay open once it has been bought, through the Singularity Events that lock it again.
 template <Particle P>
 bool ParticleOpen(const MM& mm) {
-    return mm.Unlocked[P];
+    return mm.UnlockedAllTime[P];
 }
 template <Particle P>
 bool AfterFiftyOutputLevels(const MM& mm) {
@@ -655,7 +656,7 @@ PerOneTimer<OneTimerRow> OneTimerRows(const CrystalShopTuning& tuning) {
          .Price = 750,
          .OlderPrice = 750,
          .Tier = 2,
-         .Opens = [](const MM& mm) { return mm.Unlocked[Beta]; },
+         .Opens = ParticleOpen<Beta>,
          .Value = particle,
          .CostDivider = 20,
          .FollowUp = CrystalFollowUp::Bundles},
@@ -664,7 +665,7 @@ PerOneTimer<OneTimerRow> OneTimerRows(const CrystalShopTuning& tuning) {
          .Price = 750,
          .OlderPrice = 750,
          .Tier = 2,
-         .Opens = [](const MM& mm) { return mm.Unlocked[Ceti]; },
+         .Opens = ParticleOpen<Ceti>,
          .Value = particle,
          .CostDivider = 20,
          .FollowUp = CrystalFollowUp::Bundles},
@@ -673,7 +674,7 @@ PerOneTimer<OneTimerRow> OneTimerRows(const CrystalShopTuning& tuning) {
          .Price = 750,
          .OlderPrice = 750,
          .Tier = 2,
-         .Opens = [](const MM& mm) { return mm.Unlocked[Delta]; },
+         .Opens = ParticleOpen<Delta>,
          .Value = particle,
          .CostDivider = 20,
          .FollowUp = CrystalFollowUp::Bundles},
@@ -682,7 +683,7 @@ PerOneTimer<OneTimerRow> OneTimerRows(const CrystalShopTuning& tuning) {
          .Price = 500,
          .OlderPrice = 750,
          .Tier = 2,
-         .Opens = [](const MM& mm) { return mm.Unlocked[Epsilon]; },
+         .Opens = ParticleOpen<Epsilon>,
          .Value = particle,
          .CostDivider = 20,
          .FollowUp = CrystalFollowUp::Bundles},
@@ -691,7 +692,7 @@ PerOneTimer<OneTimerRow> OneTimerRows(const CrystalShopTuning& tuning) {
          .Price = 500,
          .OlderPrice = 750,
          .Tier = 2,
-         .Opens = [](const MM& mm) { return mm.Unlocked[Fenix]; },
+         .Opens = ParticleOpen<Fenix>,
          .Value = particle,
          .CostDivider = 20,
          .FollowUp = CrystalFollowUp::Bundles},
@@ -700,7 +701,7 @@ PerOneTimer<OneTimerRow> OneTimerRows(const CrystalShopTuning& tuning) {
          .Price = 750,
          .OlderPrice = 750,
          .Tier = 2,
-         .Opens = [](const MM& mm) { return mm.Unlocked[Gamma]; },
+         .Opens = ParticleOpen<Gamma>,
          .Value = particle,
          .CostDivider = 20,
          .FollowUp = CrystalFollowUp::Bundles},
@@ -709,7 +710,7 @@ PerOneTimer<OneTimerRow> OneTimerRows(const CrystalShopTuning& tuning) {
          .Price = 1000,
          .OlderPrice = 1000,
          .Tier = 2,
-         .Opens = [](const MM& mm) { return mm.Unlocked[Helion]; },
+         .Opens = ParticleOpen<Helion>,
          .Value = particle,
          .CostDivider = 20,
          .FollowUp = CrystalFollowUp::Bundles},
@@ -718,7 +719,7 @@ PerOneTimer<OneTimerRow> OneTimerRows(const CrystalShopTuning& tuning) {
          .Price = 1000,
          .OlderPrice = 1000,
          .Tier = 2,
-         .Opens = [](const MM& mm) { return mm.Unlocked[Ixion]; },
+         .Opens = ParticleOpen<Ixion>,
          .Value = particle,
          .CostDivider = 20,
          .FollowUp = CrystalFollowUp::Bundles},
@@ -727,7 +728,7 @@ PerOneTimer<OneTimerRow> OneTimerRows(const CrystalShopTuning& tuning) {
          .Price = 1000,
          .OlderPrice = 1000,
          .Tier = 2,
-         .Opens = [](const MM& mm) { return mm.Unlocked[Juno]; },
+         .Opens = ParticleOpen<Juno>,
          .Value = particle,
          .CostDivider = 20,
          .FollowUp = CrystalFollowUp::Bundles},

@@ -118,8 +118,9 @@ void AdManager::SetAllSupplyBotTexts() {
     card.SuppliesCrystalText->SetText("+" + numbers.NumberToString(CalculateSupplyCrystals()));
     card.SuppliesCooldownText->SetText(fmt::format("{}m", tuning.SupplyBotBaseCooldown / 60));
     for (const Particle particle : EveryParticle) {
+        // A particle the last Singularity Event locked again keeps its row: it has been bought before.
         const bool shown =
-            mm.SBot_Lvl[particle] > 0 && mm.Unlocked[particle] && mm.TokenShop->SuppliesBonus(particle) > 0;
+            mm.SBot_Lvl[particle] > 0 && mm.UnlockedAllTime[particle] && mm.TokenShop->SuppliesBonus(particle) > 0;
         card.SuppliesBox[particle]->SetActive(shown);
         if (shown)
             card.SuppliesText[particle]->SetText(

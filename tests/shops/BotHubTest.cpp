@@ -77,7 +77,7 @@ TEST(BotHub, TheOnlineDotFollowsTheConnectionAndTheBotsPayEitherWay) {
 TEST(BotHub, ASupplySummonPaysEachLineWithItsStatistics) {
     TestGame game = TestGame::AtLevel(5, true);
     MM& mm = game.mm;
-    mm.Unlocked[Particle::Beta] = true;
+    mm.Unlocked[Particle::Beta] = mm.UnlockedAllTime[Particle::Beta] = true;  // as its purchase sets them
     mm.B_SRLevel() = 3;
     mm.B_LTLevel() = 1;
     mm.S_TK_Level = 50;
@@ -142,6 +142,30 @@ TEST(BotHub, ABoostBotStartTakesItsDurationTokensAndCashFromItsLevels) {
     EXPECT_EQ(mm.AdMan->CashBonus(), 150);
     game.Run(2s);
     EXPECT_THAT(mm.MarketMan->CashPerSecCalculation(), IsAbout(stopped * 2.5));
+}
+
+// A Singularity Event locks Beta again until it is bought anew, but the bots' levels for it stay, and so do their rows:
+// Beta has been unlocked before. Ceti has levels too, and has never been unlocked.
+TEST(BotHub, ACardsParticleRowsStandForEveryParticleEverUnlocked) {
+    TestGame game = TestGame::AtLevel(5, true);
+    MM& mm = game.mm;
+    mm.Unlocked[Particle::Beta] = mm.UnlockedAllTime[Particle::Beta] = true;
+    for (const Particle particle : {Particle::Beta, Particle::Ceti}) {
+        mm.SBot_Lvl[particle] = 2;
+        mm.BBBot_Lvl[particle] = 3;
+    }
+    mm.RS->SingularityEventResetBatcher();
+    game.Refresh();
+    ASSERT_FALSE(mm.Unlocked[Particle::Beta]);
+    ASSERT_TRUE(mm.UnlockedAllTime[Particle::Beta]);
+
+    game.Tap("main/tokens");
+    for (const std::string_view card : {"supply", "boost"}) {
+        SCOPED_TRACE(card);
+        EXPECT_TRUE(game.Shows(fmt::format("bot-hub/{}/beta", card)));
+        EXPECT_FALSE(game.Shows(fmt::format("bot-hub/{}/ceti", card)));
+    }
+    EXPECT_EQ(game.Text("bot-hub/boost/beta"), "x1.03");
 }
 
 TEST(Chests, ComeEveryFewMinutesAndAreCollectedInTheSameSecond) {

@@ -2,6 +2,7 @@
 
 #include "harness/TestGame.h"
 #include "particles/Producer.h"
+#include "reset/ResetSimulation.h"
 #include "shops/CrystalShop.h"
 #include "support/BDMatchers.h"
 
@@ -51,7 +52,7 @@ TEST_F(CrystalMenus, TheTutorialsCrystalsBuyFiveAlphaOutputLevelsThatRaiseItsOut
 }
 
 TEST_F(CrystalMenus, NinetyNineOutputLevelsKeepTheOtherTabsShutAndTheHundredthOpensThemForGood) {
-    mm.Unlocked[Beta] = true;
+    mm.Unlocked[Beta] = mm.UnlockedAllTime[Beta] = true;  // as its purchase sets them
     mm.Out_Level[Alpha] = 60;
     mm.Out_Level[Beta] = 39;
     mm.Premium = 20;
@@ -138,7 +139,7 @@ TEST_F(CrystalMenus, TheMultiBuyControlComesWithItem18AndStaysOffTheOneTimerTab)
 }
 
 TEST_F(CrystalMenus, ADuoOpensWithBothItsParticlesBoostsAndATrioOnlyWithBothItsDuos) {
-    for (const Particle particle : EveryParticle) mm.Unlocked[particle] = true;
+    for (const Particle particle : EveryParticle) mm.Unlocked[particle] = mm.UnlockedAllTime[particle] = true;
     mm.CrystalSubMenusUnlocked = true;
     mm.TierOpenState_OT = {{false, false, true, true}};
     mm.OTB[Alpha] = mm.OTB[Beta] = true;
@@ -167,11 +168,36 @@ TEST_F(CrystalMenus, ADuoOpensWithBothItsParticlesBoostsAndATrioOnlyWithBothItsD
     EXPECT_EQ(mm.Premium, 0);
 }
 
+// A Singularity Event locks Beta again until it is bought anew; its rows stay open, as they were paid for a particle
+// the player has had. Ceti has never been unlocked.
+TEST_F(CrystalMenus, AParticlesRowsStayOpenThroughTheSingularityThatLocksItAgain) {
+    mm.Unlocked[Beta] = mm.UnlockedAllTime[Beta] = true;
+    mm.CrystalSubMenusUnlocked = true;
+    mm.TierOpenState_OT = {{false, true, false, false}};
+    mm.RS->SingularityEventResetBatcher();
+    game.Refresh();
+    ASSERT_FALSE(mm.Unlocked[Beta]);
+
+    OpenUpgrades();
+    const auto covered = [this](std::string_view row) {
+        return game.Shows(std::string("crystals/") + std::string(row) + "/lock");
+    };
+    EXPECT_FALSE(covered("output/beta"));
+    EXPECT_TRUE(covered("output/ceti"));
+    game.Tap("crystals/tabs/one-timers");
+    EXPECT_FALSE(covered("one-timers/particles/beta"));
+    EXPECT_TRUE(covered("one-timers/particles/ceti"));
+    game.Back();
+    game.Tap("premium/summary");
+    EXPECT_FALSE(game.Shows("crystal-summary/output/beta/lock"));
+    EXPECT_TRUE(game.Shows("crystal-summary/output/ceti/lock"));
+}
+
 // Each row is bright while the crystals on hand pay for the shop's bulk amount; a row at its cap is dim whatever is on
 // hand, and a boost is tinted by its price, bought or not.
 TEST_F(CrystalMenus, TheShownTabsButtonsAreBrightWhileTheCrystalsCoverThem) {
     mm.CrystalSubMenusUnlocked = true;
-    mm.Unlocked[Beta] = true;
+    mm.Unlocked[Beta] = mm.UnlockedAllTime[Beta] = true;  // as its purchase sets them
     mm.Out_Level[Beta] = 350;
     mm.OTB[Alpha] = true;
     mm.Premium = 20;

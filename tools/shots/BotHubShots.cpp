@@ -21,7 +21,7 @@ void AtWork(TestGame& game) {
 void Upgraded(TestGame& game) {
     MM& mm = game.mm;
     game.SkipToLevel(40);
-    for (const Particle particle : EveryParticle) mm.Unlocked[particle] = true;
+    for (const Particle particle : EveryParticle) mm.Unlocked[particle] = mm.UnlockedAllTime[particle] = true;
     mm.Tokens = 1'234.5;
     mm.SBot_TokenLvl = 12;
     mm.SBot_CrystalLvl = 7;

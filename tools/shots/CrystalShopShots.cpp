@@ -21,6 +21,7 @@ void AlmostOpen(TestGame& game) {
     MM& mm = game.mm;
     mm.PlayerLevel = 6;
     mm.Unlocked[Particle::Beta] = mm.Unlocked[Particle::Ceti] = true;
+    mm.UnlockedAllTime[Particle::Beta] = mm.UnlockedAllTime[Particle::Ceti] = true;
     mm.Premium = 140;
     mm.Out_Level[Particle::Alpha] = 60;
     mm.Out_Level[Particle::Beta] = 30;
@@ -42,7 +43,7 @@ void Late(TestGame& game) {
     mm.PlayerLevel = 260;
     mm.Username = "Quartermaster";
     mm.SENumber = mm.ChargedPrisms = 12;
-    for (const Particle particle : EveryParticle) mm.Unlocked[particle] = true;
+    for (const Particle particle : EveryParticle) mm.Unlocked[particle] = mm.UnlockedAllTime[particle] = true;
     mm.LabP = mm.LabPAT = mm.ArchivePAT = mm.InstPAT = mm.CoTPAT = mm.GCorpPAT = mm.CorvusPAT = true;
     mm.Premium = 2'480;
     mm.AllTimePremiumSpent = 96'315;
