@@ -134,7 +134,11 @@ void ResetSimulation::ResetSimulationEvent() {
     mm.SRsThisSE = std::min(mm.SRsThisSE, 255);
 
     SetIncredibleValues();
-    if (!mm.SE_inProgress) AddDC(DCToGain());
+    // The screen gives what was paid: nothing while a Singularity Event is under way, and what the run's figures come
+    // to once the sanitiser has set a damaged one right.
+    const BD paid = mm.SE_inProgress ? BD(0) : DCToGain();
+    AddDC(paid);
+    widgets.PostRSGainText->SetText("+" + mm.Numbers.NumberToString(paid, TwoDecimals));
 
     // What milestone 42 and a perk keep is a share of what this run gained, not of what is on hand.
     const bool keepsShare = mm.DCUP[42];
@@ -296,7 +300,6 @@ void ResetSimulation::ShowPostResetScreen() {
     Run(TempDisableButtons(hold, {widgets.PostSRButtonDCU, widgets.PostSRButtonInf, widgets.PostSRButtonDCIM,
                                   widgets.PostSRButtonContinue}));
     Run(CountDownToContinue(hold));
-    widgets.PostRSGainText->SetText("+" + mm.Numbers.NumberToString(DCToGain(), TwoDecimals));
     widgets.SR_PostResetMenu->Show();
 }
 

@@ -7,6 +7,7 @@
 #include "kit/Buttons.h"
 #include "kit/Theme.h"
 #include "particles/BulkBuy.h"
+#include "particles/ParticleManager.h"
 #include "particles/Producer.h"
 #include "reset/ResetSimulation.h"
 #include "support/BDMatchers.h"
@@ -185,6 +186,33 @@ TEST(Automation, AParticleRowWaitsForItsParticle) {
     mm.Unlocked[Particle::Beta] = true;
     game.Run(10s);
     EXPECT_EQ(StatLevels(mm, Particle::Beta), 4);
+}
+
+// A Singularity Event locks Beta for the new run. Its row keeps no cover, since the player has had Beta, but says
+// what it waits for until Beta is bought again; Ceti, never unlocked, stays covered.
+TEST(Automation, AfterASingularityARowOfAParticleOnceHadIsOpenButWaitsForItsPurchase) {
+    TestGame game = TestGame::AtLevel(10);
+    MM& mm = game.mm;
+    const auto buyBeta = [&] {
+        mm.Cash_Amt = mm.PartMan->UnlockCost(Particle::Beta);
+        game.Tap("main/particles");
+        game.Tap("particles/beta/lock/buy");
+        game.Back();
+    };
+    const auto description = [&] { return game.Text("automation/particles/beta/description"); };
+    buyBeta();
+    mm.RS->SingularityEventResetBatcher();
+    game.Refresh();
+    ASSERT_FALSE(mm.Unlocked[Particle::Beta]);
+
+    OpenMenu(game);
+    EXPECT_FALSE(game.Shows("automation/particles/beta/lock"));
+    EXPECT_TRUE(game.Shows("automation/particles/ceti/lock"));
+    EXPECT_EQ(description(), "< YOU MUST UNLOCK BETA PARTICLE TO ENABLE >");
+    game.Back();
+    buyBeta();
+    OpenMenu(game);
+    EXPECT_EQ(description(), "BETA PARTICLE WILL UPGRADE AUTOMATICALLY WHEN ENABLED");
 }
 
 // Lines that the laboratory's row presses, standing in for a facility that isn't built yet. Each is paid for in Data

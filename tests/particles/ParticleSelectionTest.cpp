@@ -3,6 +3,7 @@
 #include "harness/TestGame.h"
 #include "particles/ParticleManager.h"
 #include "particles/Producer.h"
+#include "reset/ResetSimulation.h"
 #include "support/BDMatchers.h"
 
 namespace orvak {
@@ -70,6 +71,27 @@ TEST(ParticleSelection, ASavedParticleThatIsLockedFallsBackToAlpha) {
     game.mm.ParticleSelected = Particle::Fenix;
     game.mm.PartMan->SetActiveParticle();
     EXPECT_EQ(game.mm.ParticleSelected, Particle::Alpha);
+}
+
+// What a Singularity Event takes is the run's unlock: Beta's lock is offered again, its resource row leaves the main
+// screen and the selection goes back to Alpha, although the player has had Beta.
+TEST(ParticleSelection, ASingularityLocksABoughtParticleAgainForTheNewRun) {
+    TestGame game = TestGame::AtLevel(7);
+    MM& mm = game.mm;
+    mm.Cash_Amt = mm.PartMan->UnlockCost(Particle::Beta);
+    game.Tap("main/particles");
+    game.Tap("particles/beta/lock/buy");
+    game.Tap("particles/beta");
+    ASSERT_EQ(mm.ParticleSelected, Particle::Beta);
+
+    mm.RS->SingularityEventResetBatcher();
+    game.Refresh();
+    EXPECT_TRUE(mm.UnlockedAllTime[Particle::Beta]);
+    EXPECT_EQ(mm.ParticleSelected, Particle::Alpha);
+    EXPECT_FALSE(game.Shows("main/goo"));
+    game.Tap("main/particles");
+    EXPECT_TRUE(game.Shows("particles/beta/lock"));
+    EXPECT_FALSE(game.CanTap("particles/beta"));
 }
 
 TEST(ParticleSelection, AHoldOpensTheQuickChangePanelAndAChoiceClosesIt) {

@@ -57,6 +57,24 @@ TEST_F(SimulationReset, PaysForTheRunsEnergyAndStartsTheNextRunAfterItsScreen) {
     EXPECT_GT(mm.A_Amt(), 0);
 }
 
+// The screen after the reset gives the Data Cubes the reset paid: none for a run whose Energy figure was damaged, which
+// the sanitiser sets to 0 before the payment.
+TEST_F(SimulationReset, ItsScreenGivesWhatTheResetPaid) {
+    for (const BD energy : {BD(3'600'000), BD(-3'600'000)}) {
+        SCOPED_TRACE(energy > 0 ? "a run's Energy" : "a damaged figure");
+        mm.Gained[Alpha].ThisSR = energy;
+        mm.DC_Amt = 10;
+        const BD multiplier = mm.RS->TotalDCMultiplier;
+        Reset();
+        const BD paid = mm.DC_Amt - 10;
+        EXPECT_EQ(paid, energy > 0 ? 3 * multiplier : BD(0));
+        EXPECT_EQ(game.Text("post-reset/gain"), "+" + mm.Numbers.NumberToString(paid, TwoDecimals));
+        game.Run(5.1s);
+        game.Tap("post-reset/continue");
+        game.Run(121s);
+    }
+}
+
 // Both chips show the Data Cubes on hand the moment a milestone is bought, on the way there and back.
 TEST_F(SimulationReset, TheDataCubeChipsFollowAPurchaseAtOnce) {
     mm.DC_Amt = 1000;

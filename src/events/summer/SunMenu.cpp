@@ -56,8 +56,10 @@ View SunMenu(SunMenuWidgets& widgets) {
     Views rows;
     for (int i = 0; i < SunStatCount; ++i) {
         UpgradeWidgets row;
+        // No figure of its own between the title and the bar, so the row is no taller than its button.
         rows.push_back(UpgradeRow(NodeName(Rows[i].Title), Rows[i].Title, {theme::SunOutput.Accent, Rows[i].Icon},
-                                  theme::Plinkies, row));
+                                  theme::Plinkies, row)
+                           .Height(theme::Touch + 2 * theme::SmallGap));
         widgets.LevelText[i] = row.Level;
         widgets.FillMask[i] = row.Progress;
         widgets.BuyButton[i] = row.Buy;
