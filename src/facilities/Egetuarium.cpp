@@ -106,18 +106,19 @@ void Egetuarium::Start() {
     mm.Ring->Attach(widgets.Ring);
     int place = 0;
     for (const Particle particle : ArtifactLineParticles) {
-        mm.Lines->Add(
-            {.Group = Tints::Facilities,
-             .Button = widgets.Lines[particle].Row.Buy,
-             .Currency = &mm.Amt[particle],
-             .Price = [this, particle](int count) { return EGE_ART(particle, count); },
-             .Buy = [this, particle](int count) { BuyArtifacts(particle, count); },
-             .BuyMax = [this, particle] { BuyMaxArtifacts(particle); },
-             .PriceStyle = TwoDecimalsIfNeeded,
-             .Automated = AutoPress{.Row = AutoRow::Ege,
-                                    .When = [this, particle] { return mm.Art_Sit[particle] && Shown(particle); },
-                                    .Place = place++},
-             .Pair = theme::ParticleTints[IndexOf(particle)]});
+        // The automation buys with a particle unlocked in this run only; Beta's line is shown before it is.
+        const auto automated = [this, particle] {
+            return mm.Art_Sit[particle] && Shown(particle) && mm.Unlocked[particle];
+        };
+        mm.Lines->Add({.Group = Tints::Facilities,
+                       .Button = widgets.Lines[particle].Row.Buy,
+                       .Currency = &mm.Amt[particle],
+                       .Price = [this, particle](int count) { return EGE_ART(particle, count); },
+                       .Buy = [this, particle](int count) { BuyArtifacts(particle, count); },
+                       .BuyMax = [this, particle] { BuyMaxArtifacts(particle); },
+                       .PriceStyle = TwoDecimalsIfNeeded,
+                       .Automated = AutoPress{.Row = AutoRow::Ege, .When = automated, .Place = place++},
+                       .Pair = theme::ParticleTints[IndexOf(particle)]});
     }
     for (const Trade trade : {Trade::AP, Trade::DC}) {
         SolidButton& button = *widgets.Trades[static_cast<int>(trade)].Row.Buy;
@@ -163,7 +164,6 @@ BD Egetuarium::EGE_ART(Particle particle, int count) const {
 
 bool Egetuarium::Shown(Particle particle) const {
     switch (particle) {
-        case Particle::Beta: return mm.Unlocked[Particle::Beta];
         case Particle::Ceti: return mm.Unlocked[Particle::Ceti];
         case Particle::Delta: return mm.Unlocked[Particle::Delta] && mm.Perk_L[1];
         default: return true;
@@ -413,9 +413,10 @@ void Egetuarium::EgeGeneralUpgBatcher(bool all, bool fastBuy) {
 void Egetuarium::ResourceTextUpdater() {
     if (!EgeIsOpen()) return;
     for (const Particle particle : ArtifactLineParticles) {
-        const bool shown = particle != Particle::Delta ? Shown(particle) : mm.Perk_L[1];
-        widgets.Lines[particle].Chip->SetActive(shown);
-        if (shown) widgets.Lines[particle].Amount->SetText(mm.Numbers.NumberToString(mm.Amt[particle], TwoDecimals));
+        // Delta's amount is kept written from perk L1 on, so that it is current the moment Delta's chip shows.
+        widgets.Lines[particle].Chip->SetActive(Shown(particle));
+        const bool written = particle != Particle::Delta ? Shown(particle) : mm.Perk_L[1];
+        if (written) widgets.Lines[particle].Amount->SetText(mm.Numbers.NumberToString(mm.Amt[particle], TwoDecimals));
     }
 }
 

@@ -58,7 +58,7 @@ public:
     // An artifact line, by its particle.
     const GeometricLine& Line(Particle particle) const;
     BD EGE_ART(Particle particle, int count) const;  // the price of `count` levels
-    bool Shown(Particle particle) const;             // Ceti once unlocked, Delta with perk L1 too
+    bool Shown(Particle particle) const;  // Alpha and Beta always, Ceti once unlocked, Delta with perk L1 too
     // The bulk amount from the button, or what a hold or the automation asks; nothing while a long press has passed
     // its delay.
     void BuyArtifacts(Particle particle, int count);  // EgeAA .. EgeDA

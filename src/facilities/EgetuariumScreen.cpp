@@ -51,6 +51,7 @@ View EgetuariumScreen(EgetuariumWidgets& widgets, BulkBuyWidgets& bulk) {
     for (const Particle particle : ArtifactLineParticles) {
         ArtifactLineWidgets& line = widgets.Lines[particle];
         amounts.push_back(AmountChip(ParticleName[particle], theme::Particles[IndexOf(particle)], line.Amount)
+                              .Named(NodeName(ParticleName[particle]))
                               .Bind(line.Chip)
                               .Grow());
     }

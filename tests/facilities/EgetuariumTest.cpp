@@ -15,6 +15,7 @@
 #include "particles/Producer.h"
 #include "progression/PlayerManager.h"
 #include "records/LogRules.h"
+#include "reset/ResetSimulation.h"
 #include "singularity/PerksSingularity.h"
 #include "support/BDMatchers.h"
 #include "tuning/Facilities.h"
@@ -114,6 +115,39 @@ TEST_F(ArtifactMarket, ABuyThatTheParticleDoesNotCoverDoesNothingAndAFreeOneOnly
     EXPECT_THAT(mm.Art_Amt, IsAbout(4));
     EXPECT_THAT(mm.Art_GainedWith[Beta].ThisSR, IsAbout(4));
     EXPECT_THAT(mm.Art_Gained.AllTime, IsAbout(4));
+}
+
+// A Singularity Event locks the particles again and the market opens anew from its level. The Alpha and Beta lines
+// are there from the start, at nothing; Ceti's and Delta's wait for their particles; the automation buys Beta
+// artifacts only once Beta is bought again.
+TEST_F(ArtifactMarket, AfterASingularityEventTheBetaLineIsThereAndItsAutomationWaitsForBeta) {
+    for (const Particle particle : {Beta, Ceti, Delta}) mm.UnlockedAllTime[particle] = true;  // as the purchase sets
+    mm.Perk_L[1] = true;
+    mm.RS->SingularityEventResetBatcher();
+    game.Refresh();
+    ASSERT_FALSE(mm.Unlocked[Beta]);
+
+    game.Tap("main/bar/upgrades/open");
+    game.Tap("main/upgrades/egetuarium/lock/buy");
+    ASSERT_TRUE(mm.EgeP) << "free from its level";
+    game.Tap("main/upgrades/egetuarium");
+    for (const auto& [path, shown] : {std::pair{"alpha", true}, {"beta", true}, {"ceti", false}, {"delta", false}}) {
+        EXPECT_EQ(game.Shows(fmt::format("egetuarium/{}-artifacts", path)), shown) << path;
+        EXPECT_EQ(game.Shows(fmt::format("egetuarium/{}", path)), shown) << path;
+    }
+    EXPECT_EQ(game.Text("egetuarium/beta/amount"), "0.00");
+    EXPECT_EQ(game.Text("egetuarium/beta-artifacts/level"), "0");
+
+    mm.B_Amt() = BD(1e30);
+    mm.Art_Sit[Beta] = true;
+    mm.AutoLvl[AutoRow::Ege] = 1;
+    mm.Auto->StartRow(AutoRow::Ege);
+    mm.BB->BBval = 1;
+    Fire();
+    EXPECT_EQ(mm.ArtL[Beta], 0);
+    mm.Unlocked[Beta] = true;
+    Fire();
+    EXPECT_EQ(mm.ArtL[Beta], 1);
 }
 
 TEST_F(ArtifactMarket, TradesAreWorthMoreAndCostLessStepsWithEachItemTier) {

@@ -1,5 +1,6 @@
 // The Egetuarium: just opened at level 8 with a few artifacts, late in a run with every line, its toggle bar and a
-// fast buy running, and the options' fast-buy page that its trade-ratio button opens over it.
+// fast buy running, the options' fast-buy page that its trade-ratio button opens over it, and opened again after a
+// Singularity Event, before Beta is bought anew.
 
 #include "core/state/AutomationState.h"
 #include "shots/Shots.h"
@@ -40,6 +41,19 @@ void Late(TestGame& game) {
     mm.Art_Sit[Particle::Alpha] = mm.Art_Sit[Particle::Beta] = mm.APTradeSit = true;
 }
 
+// Beta's line is there at nothing; Ceti's and Delta's wait for their particles.
+void AfterSingularity(TestGame& game) {
+    MM& mm = game.mm;
+    mm.PlayerLevel = 120;
+    mm.SENumber = 1;
+    for (const Particle particle : {Particle::Beta, Particle::Ceti, Particle::Delta})
+        mm.UnlockedAllTime[particle] = true;
+    mm.EgeP = mm.Perk_L[1] = true;
+    mm.A_Amt() = 2.4e9;
+    mm.ArtL[Particle::Alpha] = 3;
+    mm.Art_Amt = 4;
+}
+
 auto Open(void (*setup)(TestGame&)) {
     return [=](TestGame& game) {
         game.PassStartUp();
@@ -53,6 +67,7 @@ auto Open(void (*setup)(TestGame&)) {
 const Shots shots{
     {"egetuarium-opened", Open(Opened)},
     {"egetuarium-late", Open(Late)},
+    {"egetuarium-after-singularity", Open(AfterSingularity)},
     {"egetuarium-fast-buy",
      [](TestGame& game) {
          Open(Late)(game);
