@@ -1,6 +1,5 @@
 #include "GroupWrites.h"
 
-#include <algorithm>
 #include <future>
 
 #include <nlohmann/json.hpp>
@@ -104,68 +103,53 @@ void GroupWrites::Serve(Lane& lane) {
 }
 
 void GroupWrites::Run(const std::vector<std::unique_ptr<Pending>>& batch) {
-    // The sessions of the batch's writers, checked in its transaction: a write after its sign-out's commit, or its
-    // account's exclusion, is refused. Their ids are hexadecimal digits, as signed by this server.
-    std::string sessions;
-    for (const auto& pending : batch)
-        if (!pending->session.empty()) sessions += (sessions.empty() ? "" : ",") + pending->session;
+    // The writes as the call takes them, in the batch's order; the values go as parameters of their own, as they are:
+    // the largest part of a write, never parsed again. write_objects checks each writer's session itself, in the
+    // batch's transaction: a write after its sign-out's commit, or its account's exclusion, is refused.
+    nlohmann::json writes = nlohmann::json::array();
+    std::vector<Value> parameters(1);
+    std::string call = "SELECT request, item, refusal, version FROM write_objects($1::jsonb, VARIADIC ARRAY[";
+    for (const auto& pending : batch) {
+        nlohmann::json objects = nlohmann::json::array();
+        for (const StoredObject& object : *pending->objects) {
+            objects.push_back({{"collection", object.collection},
+                               {"key", object.key},
+                               {"owner", object.owner},
+                               {"read", object.read},
+                               {"write", object.write},
+                               {"expected", object.expected ? nlohmann::json(*object.expected) : nlohmann::json()}});
+            parameters.push_back(object.value);
+            call += (parameters.size() > 2 ? ", $" : "$") + std::to_string(parameters.size());
+        }
+        nlohmann::json write = {
+            {"server", pending->session.empty()}, {"now", pending->now}, {"objects", std::move(objects)}};
+        if (!pending->session.empty()) write["session"] = pending->session;
+        writes.push_back(std::move(write));
+    }
+    parameters[0] = writes.dump();
+    call += "]::TEXT[])";
     try {
         // What the call answers is read within the transaction: an answer that doesn't fit the batch rolls it back,
         // and fails it whole, rather than failing writes that committed.
         database.Transaction([&](Connection& connection) {
-            // Each lasting session, with whether its account is excluded.
-            std::vector<std::pair<std::string, bool>> lasting;
-            if (!sessions.empty())
-                for (const Row& row : connection.Exec(
-                         "SELECT s.id, o.value FROM sessions AS s LEFT JOIN objects AS o ON o.collection = $2 AND "
-                         "o.key = $3 AND o.owner = s.owner WHERE s.id = ANY($1::text[]) AND s.ended = 0",
-                         {"{" + sessions + "}", ExclusionCollection, ExclusionKey}))
-                    lasting.emplace_back(*row[0], row[1] && SaysExcluded(*row[1]));
-            // The writes that go to the call, by their place in it.
-            std::vector<Pending*> sent;
-            nlohmann::json writes = nlohmann::json::array();
-            for (const auto& pending : batch) {
-                pending->result = {};
-                if (!pending->session.empty()) {
-                    auto found = std::find_if(lasting.begin(), lasting.end(),
-                                              [&](const auto& session) { return session.first == pending->session; });
-                    if (found == lasting.end() || found->second) {
-                        pending->result.outcome =
-                            found == lasting.end() ? Written::Outcome::Ended : Written::Outcome::Excluded;
-                        continue;
-                    }
-                }
-                sent.push_back(pending.get());
-                nlohmann::json objects = nlohmann::json::array();
-                for (const StoredObject& object : *pending->objects)
-                    objects.push_back(
-                        {{"collection", object.collection},
-                         {"key", object.key},
-                         {"owner", object.owner},
-                         {"read", object.read},
-                         {"write", object.write},
-                         {"expected", object.expected ? nlohmann::json(*object.expected) : nlohmann::json()}});
-                writes.push_back(
-                    {{"server", pending->session.empty()}, {"now", pending->now}, {"objects", std::move(objects)}});
-            }
-            if (sent.empty()) return;
-            // The values go as parameters of their own, as they are: the largest part of a write, never parsed again.
-            std::vector<Value> parameters = {writes.dump()};
-            std::string call = "SELECT request, item, refusal, version FROM write_objects($1::jsonb, VARIADIC ARRAY[";
-            for (Pending* pending : sent)
-                for (const StoredObject& object : *pending->objects) {
-                    parameters.push_back(object.value);
-                    call += (parameters.size() > 2 ? ", $" : "$") + std::to_string(parameters.size());
-                }
-            call += "]::TEXT[])";
+            for (const auto& pending : batch) pending->result = {};
+            const DatabaseError misfit("write_objects answered rows that don't fit the batch");
             for (const Row& row : connection.Exec(call, parameters)) {
-                Pending& pending = *sent.at(Index(row, 0, sent.size()));
+                Pending& pending = *batch.at(Index(row, 0, batch.size()));
                 Written& result = pending.result;
-                const std::size_t item = Index(row, 1, pending.objects->size());
                 const std::int64_t refusal = Number(row, 2), version = Number(row, 3);
-                if (result.outcome != Written::Outcome::Written || (refusal == 0 && item != result.versions.size())
-                    || (refusal != 0 && !result.versions.empty()) || refusal < 0 || refusal > 2)
-                    throw DatabaseError("write_objects answered rows that don't fit the batch");
+                // A request's rows: its objects' versions in order, or one refusal.
+                if (result.outcome != Written::Outcome::Written || refusal < 0 || refusal > 4
+                    || (refusal != 0 && !result.versions.empty()))
+                    throw misfit;
+                if (refusal >= 3) {
+                    // A refused session's row names no object.
+                    if (pending.session.empty()) throw misfit;
+                    result.outcome = refusal == 3 ? Written::Outcome::Ended : Written::Outcome::Excluded;
+                    continue;
+                }
+                const std::size_t item = Index(row, 1, pending.objects->size());
+                if (refusal == 0 && item != result.versions.size()) throw misfit;
                 if (refusal == 0)
                     result.versions.push_back(version);
                 else
@@ -173,10 +157,10 @@ void GroupWrites::Run(const std::vector<std::unique_ptr<Pending>>& batch) {
                               .which = item,
                               .stored = version};
             }
-            for (Pending* pending : sent)
+            for (const auto& pending : batch)
                 if (pending->result.outcome == Written::Outcome::Written
                     && pending->result.versions.size() != pending->objects->size())
-                    throw DatabaseError("write_objects answered rows that don't fit the batch");
+                    throw misfit;
         });
     } catch (...) {
         for (const auto& pending : batch) pending->failure = std::current_exception();

@@ -183,6 +183,120 @@ constexpr Migration migrations[] = {
     CREATE INDEX sessions_by_owner ON sessions (owner);
     CREATE INDEX sessions_by_renewal ON sessions (renewed)
     )"},
+    // 7: on PostgreSQL, an exclusion record read as SaysExcluded reads it: "IsExcluded" a string that is "true" in
+    // any case, blanks around it.
+    {"", R"(
+    CREATE FUNCTION says_excluded(record TEXT) RETURNS BOOLEAN
+    LANGUAGE plpgsql IMMUTABLE AS $body$
+    DECLARE
+        flag JSONB;
+    BEGIN
+        flag := record::JSONB -> 'IsExcluded';
+        RETURN coalesce(jsonb_typeof(flag) = 'string' AND lower(btrim(flag #>> '{}', E' \t\n\v\f\r')) = 'true', false);
+    EXCEPTION WHEN others THEN
+        RETURN false;  -- not JSON
+    END
+    $body$
+    )"},
+    // 8: on PostgreSQL, write_objects checks its writers' sessions itself, as a statement before it in the batch's
+    // transaction did: refusal 3 a session that ended, 4 an account excluded.
+    {"", R"(
+    CREATE OR REPLACE FUNCTION write_objects(writes JSONB, VARIADIC objectValues TEXT[])
+    RETURNS TABLE (request INTEGER, item INTEGER, refusal INTEGER, version BIGINT)
+    LANGUAGE plpgsql AS $body$
+    #variable_conflict use_column
+    DECLARE
+        w RECORD;
+        o RECORD;
+        server BOOLEAN;
+        stamp BIGINT;
+        written BIGINT;
+        objectValue TEXT;
+        versions BIGINT[];
+        refusedItem INTEGER;
+        refusedAs INTEGER;
+        storedVersion BIGINT;
+        storedWrite INTEGER;
+        writer TEXT;
+        nextValue INTEGER := 1;  -- where the next request's values begin
+        firstValue INTEGER;
+    BEGIN
+        FOR w IN SELECT ordinality - 1 AS n, value AS body FROM jsonb_array_elements(writes) WITH ORDINALITY LOOP
+            server := (w.body->>'server')::BOOLEAN;
+            stamp := (w.body->>'now')::BIGINT;
+            versions := '{}';
+            firstValue := nextValue;
+            nextValue := nextValue + jsonb_array_length(w.body->'objects');
+            -- The writer's session, in the batch's own transaction: a write after its sign-out's commit (3), or its
+            -- account's exclusion (4), is refused whole. A call without a session checked it before.
+            IF NOT server AND w.body ? 'session' THEN
+                SELECT s.owner INTO writer FROM sessions AS s WHERE s.id = w.body->>'session' AND s.ended = 0;
+                IF NOT FOUND OR says_excluded((SELECT t.value FROM objects AS t WHERE t.collection = 'ban'
+                        AND t.key = 'exclusion' AND t.owner = writer)) THEN
+                    request := w.n;
+                    item := 0;
+                    refusal := CASE WHEN writer IS NULL THEN 3 ELSE 4 END;
+                    version := 0;
+                    RETURN NEXT;
+                    CONTINUE;
+                END IF;
+            END IF;
+            BEGIN
+                FOR o IN SELECT ordinality - 1 AS n, value->>'collection' AS collection, value->>'key' AS key,
+                        value->>'owner' AS owner, (value->>'read')::INTEGER AS read,
+                        (value->>'write')::INTEGER AS write, (value->>'expected')::BIGINT AS expected
+                        FROM jsonb_array_elements(w.body->'objects') WITH ORDINALITY LOOP
+                    written := NULL;
+                    objectValue := objectValues[firstValue + o.n];
+                    IF o.expected IS NULL THEN
+                        INSERT INTO objects AS t (collection, key, owner, value, read_permission, write_permission,
+                            updated) VALUES (o.collection, o.key, o.owner, objectValue, o.read, o.write, stamp)
+                        ON CONFLICT (collection, key, owner) DO UPDATE SET value = EXCLUDED.value,
+                            read_permission = EXCLUDED.read_permission, write_permission = EXCLUDED.write_permission,
+                            updated = EXCLUDED.updated, version = t.version + 1
+                        WHERE t.write_permission <> 0 OR server
+                        RETURNING t.version INTO written;
+                    ELSIF o.expected = 0 THEN
+                        INSERT INTO objects AS t (collection, key, owner, value, read_permission, write_permission,
+                            updated) VALUES (o.collection, o.key, o.owner, objectValue, o.read, o.write, stamp)
+                        ON CONFLICT (collection, key, owner) DO NOTHING
+                        RETURNING t.version INTO written;
+                    ELSE
+                        UPDATE objects AS t SET value = objectValue, read_permission = o.read, write_permission = o.write,
+                            updated = stamp, version = t.version + 1
+                        WHERE t.collection = o.collection AND t.key = o.key AND t.owner = o.owner
+                            AND t.version = o.expected AND (t.write_permission <> 0 OR server)
+                        RETURNING t.version INTO written;
+                    END IF;
+                    IF written IS NULL THEN
+                        storedVersion := NULL;
+                        storedWrite := NULL;
+                        SELECT t.version, t.write_permission INTO storedVersion, storedWrite FROM objects AS t
+                            WHERE t.collection = o.collection AND t.key = o.key AND t.owner = o.owner;
+                        refusedItem := o.n;
+                        refusedAs := CASE WHEN storedWrite = 0 AND NOT server THEN 1 ELSE 2 END;
+                        RAISE EXCEPTION 'refused' USING ERRCODE = 'OV409';
+                    END IF;
+                    versions := versions || written;
+                END LOOP;
+                FOR i IN 1 .. coalesce(array_length(versions, 1), 0) LOOP
+                    request := w.n;
+                    item := i - 1;
+                    refusal := 0;
+                    version := versions[i];
+                    RETURN NEXT;
+                END LOOP;
+            EXCEPTION WHEN SQLSTATE 'OV409' THEN
+                request := w.n;
+                item := refusedItem;
+                refusal := refusedAs;
+                version := coalesce(storedVersion, 0);
+                RETURN NEXT;
+            END;
+        END LOOP;
+    END
+    $body$
+    )"},
 };
 
 // Attempts older than this are cleared as new ones come: longer than any limit's window. The addresses that an account

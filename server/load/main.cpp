@@ -63,12 +63,33 @@ std::string VeteranSave() {
     return plain ? *plain : text;
 }
 
-std::string FreshSchema(const std::string& server) {
-    std::string name = "load" + Hex(RandomBytes(4));
-    pqxx::connection connection(server);
-    pqxx::nontransaction(connection).exec("CREATE SCHEMA " + name);
-    return server + " options=-csearch_path=" + name;
-}
+// The schemas a run makes on the PostgreSQL it is given, each a connection string of its own, dropped with all they
+// hold when the run ends: a run writes gigabytes, and the next would otherwise share the disk and the vacuum with them.
+class Schemas {
+public:
+    explicit Schemas(std::string server) : server(std::move(server)) {}
+    Schemas(const Schemas&) = delete;
+    ~Schemas() {
+        for (const std::string& name : names) try {
+                pqxx::connection connection(server);
+                pqxx::nontransaction(connection).exec("DROP SCHEMA " + name + " CASCADE");
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "orvak-load: the schema %s wasn't dropped: %s\n", name.c_str(), error.what());
+            }
+    }
+
+    std::string Fresh() {
+        std::string name = "load" + Hex(RandomBytes(4));
+        pqxx::connection connection(server);
+        pqxx::nontransaction(connection).exec("CREATE SCHEMA " + name);
+        names.push_back(name);
+        return server + " options=-csearch_path=" + name;
+    }
+
+private:
+    std::string server;
+    std::vector<std::string> names;
+};
 
 int LoopConnections(const Options& options) {
     return options.database.empty() ? 1 : options.clients;
@@ -83,9 +104,9 @@ struct LoopFigures {
 // the server keeps its values: PostgreSQL through libpqxx from as many connections as the run has clients, compressed
 // by lz4 where it has it; or a SQLite file of its own in WAL mode with every commit synced, from one connection, since
 // SQLite has one writer at a time and connections that take turns at it only wait on one another.
-LoopFigures PlainLoop(const Options& options, const fs::path& folder, int rows) {
+LoopFigures PlainLoop(const Options& options, Schemas& schemas, const fs::path& folder, int rows) {
     const bool postgres = !options.database.empty();
-    const std::string place = postgres ? FreshSchema(options.database) : (folder / "loop.db").string();
+    const std::string place = postgres ? schemas.Fresh() : (folder / "loop.db").string();
     const std::string create = std::string("CREATE TABLE rows (id ") + (postgres ? "BIGSERIAL" : "INTEGER")
                                + " PRIMARY KEY, value TEXT NOT NULL)";
     if (postgres)
@@ -148,6 +169,7 @@ LoopFigures PlainLoop(const Options& options, const fs::path& folder, int rows) 
 }
 
 int Play(const Options& options) {
+    Schemas schemas(options.database);
     fs::path folder = fs::temp_directory_path() / ("orvak-load-" + Hex(RandomBytes(4)));
     fs::create_directories(folder);
     // One address makes every account and sends every body: the limits for addresses are lifted for the run, to the
@@ -165,7 +187,7 @@ int Play(const Options& options) {
                                           (folder / "data").string()};
     if (!options.database.empty()) {
         arguments.push_back("--database");
-        arguments.push_back(FreshSchema(options.database));
+        arguments.push_back(schemas.Fresh());
     }
     Instance server(arguments, folder / "log");
     if (server.Port() == 0) {
@@ -292,7 +314,7 @@ int Play(const Options& options) {
                 peakKiB.load(), endKiB);
     // Side by side, in the same run: the database's own limit at the same concurrency.
     const std::size_t pairs = timings.byOperation["save only"].size();
-    LoopFigures loop = PlainLoop(options, folder, static_cast<int>(pairs));
+    LoopFigures loop = PlainLoop(options, schemas, folder, static_cast<int>(pairs));
     std::printf(
         "plain INSERT loop, %d connections: %d rows of %zu bytes in %.2f s, %.0f a second, p50 %.2f ms, p99 "
         "%.2f ms\n",
@@ -309,7 +331,8 @@ int RankScale(const Options& options) {
     fs::path folder = fs::temp_directory_path() / ("orvak-load-" + Hex(RandomBytes(4)));
     fs::create_directories(folder);
     bool postgres = !options.database.empty();
-    Store store(postgres ? OpenPostgres(FreshSchema(options.database)) : OpenSqlite((folder / "orvak.db").string()));
+    Schemas schemas(options.database);
+    Store store(postgres ? OpenPostgres(schemas.Fresh()) : OpenSqlite((folder / "orvak.db").string()));
     auto fill = Clock::now();
     store.Db().Transaction([&](Connection& connection) {
         // Scores of Cash exponents up to 4,000, so some thousands of kept counts.

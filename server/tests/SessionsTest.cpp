@@ -117,6 +117,38 @@ TEST_P(SessionsOverHttp, ABannedAccountCanNeitherRefreshNorWriteNorSignIn) {
         << "a wrong password learns nothing of the ban";
 }
 
+// An exclusion record as an operator may have left it by hand: a write reads it as a sign-in does, on each database.
+TEST_P(SessionsOverHttp, AWriteReadsAnExclusionRecordAsASignInDoes) {
+    Running server(GetParam());
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    Client client = server.Connect();
+    Player player = SignUp(client, "player@example.org");
+    const char* records[] = {R"({"IsExcluded":"True"})",
+                             R"({"IsExcluded":" tRUE\n"})",
+                             R"({"IsExcluded":"False"})",
+                             R"({"IsExcluded":true})",
+                             R"({"IsExcluded":"yes"})",
+                             R"(["True"])",
+                             R"("True")",
+                             "not a record",
+                             R"({"isExcluded":"True"})",
+                             R"({"IsExcluded":"False","IsExcluded":"True"})"};
+    int excluded = 0;
+    for (const char* record : records) {
+        OpenDatabase(GetParam(), server.place)->Transaction([&](Connection& connection) {
+            connection.Exec(
+                "UPDATE objects SET value = $1 WHERE collection = 'ban' AND key = 'exclusion' AND owner = $2",
+                {std::string(record), player.id});
+        });
+        const int signIn =
+            client.Post(wire::SignInEmail, {{"email", "player@example.org"}, {"password", "the right password"}}).first;
+        ASSERT_TRUE(signIn == 200 || signIn == 403) << record << ": " << signIn;
+        EXPECT_EQ(client.Post(wire::WriteObjects, save, player.token).first, signIn == 200 ? 200 : 403) << record;
+        excluded += signIn == 403;
+    }
+    EXPECT_EQ(excluded, 3) << "the records that exclude";
+}
+
 // A database of the release before sessions were kept: its accounts and objects stay, and they sign in.
 TEST_P(SessionsOverHttp, ADatabaseOfTheLastReleaseMigratesWithItsAccountsAndObjects) {
     Running server(GetParam());
