@@ -199,7 +199,8 @@ constexpr Migration migrations[] = {
     $body$
     )"},
     // 8: on PostgreSQL, write_objects checks its writers' sessions itself, as a statement before it in the batch's
-    // transaction did: refusal 3 a session that ended, 4 an account excluded.
+    // transaction did: refusal 3 a session that ended, 4 an account excluded. The function whole, as step 4 wrote it
+    // but for that check: step 4 stays as it shipped, for the databases that run the steps from the first.
     {"", R"(
     CREATE OR REPLACE FUNCTION write_objects(writes JSONB, VARIADIC objectValues TEXT[])
     RETURNS TABLE (request INTEGER, item INTEGER, refusal INTEGER, version BIGINT)
