@@ -102,9 +102,11 @@ void CheckText(const json& value, bool jsonText = false) {
     }
 }
 
+// A payload of a procedure, JSON of its own inside the body, and read as strictly as a body.
 json Parse(const std::string& body) {
-    bool controls = false;
-    std::optional<json> value = ReadJson(body, &controls);
+    bool controls = false, twice = false;
+    std::optional<json> value = ReadJson(body, &controls, &twice);
+    if (twice) throw Refusal{400, "An object of the payload names a member twice"};
     if (!value) throw Refusal{400, "The body isn't JSON"};
     if (controls) CheckText(*value);
     return std::move(*value);
