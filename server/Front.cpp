@@ -182,6 +182,10 @@ private:
         started = Clock::now();
         std::string_view read(static_cast<const char*>(buffer.data().data()), buffer.size());
         std::size_t end = read.find("\r\n\r\n");
+        // A line that ends in a bare LF is no line of HTTP's: told so now, rather than waited on for a CRLF that may
+        // never come.
+        if (BareLineFeed(read.substr(0, end == std::string_view::npos ? read.size() : end + 4)))
+            return Refuse({400, "A line of the request's header ends in a bare LF"});
         if (end == std::string_view::npos) {
             if (read.size() >= headerBytes) return Refuse({431, "The request's header is too large"});
             stream.async_read_some(buffer.prepare(4096), [self = Self()](beast::error_code error, std::size_t got) {
@@ -214,12 +218,12 @@ private:
             path = std::string(target.substr(0, target.find('?')));
         }
         if (error == http::error::header_limit) return Refuse({431, "The request's header is too large"});
-        // A request that isn't HTTP is told so; a connection that ended or ran out of time is just closed.
-        if (error && error.category() == make_error_code(http::error::bad_target).category()
-            && error != http::error::end_of_stream && error != http::error::partial_message)
-            return Refuse({400, "Bad Request"});
+        if (Malformed(error)) return Refuse({400, "Bad Request"});
         if (error) return;
         const auto& in = parser->get();
+        // The parser takes a request without a Host, or with two: HTTP/1.1 has it there once.
+        if (in.version() >= 11 && in.count(http::field::host) != 1)
+            return Refuse({400, "An HTTP/1.1 request names its Host once"});
         // An unknown path or method costs no reading of its body, nor any work.
         if (!(kind = Api::Find(path))) return Refuse({404, "Not Found"});
         if (method != kind->Method()) return Refuse({405, "Method Not Allowed"});
@@ -246,6 +250,11 @@ private:
         if (parser->is_done()) return OnBody({});
         http::async_read_some(stream, buffer, *parser, [self = Self()](beast::error_code error, std::size_t) {
             if (error) return self->OnBody(error);
+            // What the parser leaves unread of a chunked body is a line of its framing, where it waits for a CRLF: a
+            // bare LF there would be waited on to the deadline, unanswered.
+            if (self->parser->chunked()
+                && BareLineFeed({static_cast<const char*>(self->buffer.data().data()), self->buffer.size()}))
+                return self->Refuse({400, "The request's chunked body is malformed"});
             if (!self->HoldBody()) return self->Refuse(Busy());
             self->ReadSome();
         });
@@ -261,6 +270,19 @@ private:
     }
     static Response Busy() { return {503, "The server is busy: try again in 1 s", 1}; }
 
+    // Whether the parser refused what was read: a request that isn't HTTP, or whose framing is wrong, is told so and
+    // closed, since nothing after it on the connection can be read. A connection that ended or ran out of time is just
+    // closed: no answer could reach its client.
+    static bool Malformed(beast::error_code error) {
+        return error && error.category() == make_error_code(http::error::bad_target).category()
+               && error != http::error::end_of_stream && error != http::error::partial_message;
+    }
+    static bool BareLineFeed(std::string_view text) {
+        for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
+            if (at == 0 || text[at - 1] != '\r') return true;
+        return false;
+    }
+
     // Whether a body's length is told one way alone: by a Content-Length, or by a lone "chunked". Any other coding,
     // or a list of them, could be read otherwise by a proxy in front of us, and the two would disagree on where the
     // request ends.
@@ -273,6 +295,7 @@ private:
 
     void OnBody(beast::error_code error) {
         if (error == http::error::body_limit) return Refuse({413, "The request is too large"});
+        if (Malformed(error)) return Refuse({400, "The request's chunked body is malformed"});
         // A body read whole from the buffer can still come after a stop closed the socket: it goes unserved, since
         // its answer could go nowhere.
         if (error || !Lowest().socket().is_open()) return;

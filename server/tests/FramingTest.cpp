@@ -1,0 +1,114 @@
+// A request that the server can't read as HTTP, whatever is wrong with it and wherever (its request line, its header,
+// the lines of a chunked body), is answered 400 and its connection closed: never served, never left to time out
+// unanswered, and never taken as the end of one request and the start of the next.
+#include <openssl/ssl.h>
+
+#include "Home.h"
+#include "Running.h"
+
+namespace orvak::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Malformed requests of every part of the framing. A chunked body's are sent after a header that could be served,
+// the key right, so that the body is read.
+struct Malformed {
+    const char* what;
+    std::string request;
+};
+
+std::vector<Malformed> MalformedRequests(const std::string& key) {
+    const std::string write = "POST /v1/objects/write HTTP/1.1\r\nHost: 127.0.0.1\r\n" + std::string(wire::KeyHeader)
+                              + ": " + key + "\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const std::string body = R"({"objects":[]})";
+    return {
+        {"an HTTP/1.1 request without Host", "GET /health HTTP/1.1\r\n\r\n"},
+        {"a write without Host", "POST /v1/users HTTP/1.1\r\n" + std::string(wire::KeyHeader) + ": " + key
+                                     + "\r\nContent-Length: 10\r\n\r\n{\"ids\":[]}"},
+        {"two Hosts", "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\nHost: 127.0.0.2\r\n\r\n"},
+        {"a request line ending in a bare LF", "GET /health HTTP/1.1\nHost: 127.0.0.1\r\n\r\n"},
+        {"header lines ending in bare LFs", "GET /health HTTP/1.1\r\nHost: 127.0.0.1\n\n"},
+        {"a header line ending in a bare LF among others", "GET /health HTTP/1.1\r\nHost: 127.0.0.1\nX-A: 1\r\n\r\n"},
+        {"a header line without a colon", "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\nNo colon here\r\n\r\n"},
+        {"a Content-Length that isn't a number",
+         "POST /v1/users HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
+         "ten\r\n\r\n"},
+        {"a chunk size past 64 bits", write + "10000000000000000000\r\n" + body + "\r\n0\r\n\r\n"},
+        {"a chunk size that isn't hex", write + "zz\r\n" + body + "\r\n0\r\n\r\n"},
+        {"a chunk size line ending in a bare LF", write + "e\n" + body + "\r\n0\r\n\r\n"},
+        {"a chunk's data ending in a bare LF", write + "e\r\n" + body + "\n0\r\n\r\n"},
+        {"the last chunk ending in a bare LF", write + "e\r\n" + body + "\r\n0\n\r\n"},
+        {"the end of the trailer a bare LF", write + "e\r\n" + body + "\r\n0\r\n\n"},
+        {"a chunk longer than its size", write + "2\r\n" + body + "\r\n0\r\n\r\n"},
+    };
+}
+
+// The server's answer to a request alone on a connection, and whether the server closed it within `wait`.
+std::pair<std::string, bool> Exchange(int port, const std::string& request) {
+    int fd = RawConnection(port);
+    if (fd < 0) return {"", false};
+    SendText(fd, request);
+    bool closed = false;
+    std::string answer = ReadUntilClosed(fd, 5s, &closed);
+    close(fd);
+    return {answer, closed};
+}
+
+class Framing : public OnBoth {};
+
+TEST_P(Framing, AMalformedRequestIsAnswered400AndItsConnectionClosed) {
+    Running server(GetParam());
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    for (const Malformed& bad : MalformedRequests(server.key)) {
+        auto [answer, closed] = Exchange(server.Port(), bad.request);
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 400")) << bad.what << ": " << answer.substr(0, 60);
+        EXPECT_NE(answer.find("Connection: close"), std::string::npos) << bad.what;
+        EXPECT_TRUE(closed) << bad.what;
+    }
+    // A request after a malformed one on the same connection isn't served: the connection has closed.
+    int fd = RawConnection(server.Port());
+    SendText(fd, "GET /health HTTP/1.1\r\n\r\nGET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    std::string answers = ReadUntilClosed(fd, 5s);
+    close(fd);
+    EXPECT_TRUE(answers.starts_with("HTTP/1.1 400")) << answers;
+    EXPECT_EQ(answers.find("200 OK"), std::string::npos) << answers;
+
+    // Well framed, the same requests are served: Host given once, a chunked body of CRLF lines, HTTP/1.0 without Host.
+    EXPECT_TRUE(Exchange(server.Port(), "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n")
+                    .first.starts_with("HTTP/1.1 200"));
+    EXPECT_TRUE(Exchange(server.Port(), "GET /health HTTP/1.0\r\n\r\n").first.starts_with("HTTP/1.0 200"));
+    auto [status, users] = server.Connect().Post(wire::Users, {{"ids", json::array()}});
+    EXPECT_EQ(status, 401) << "signed out, but read: " << users;
+}
+
+INSTANTIATE_TEST_SUITE_P(, Framing, testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
+
+// Over TLS the same: the answer goes through the TLS connection, which then ends.
+TEST(FramingOverTls, AMalformedRequestIsAnswered400AndItsConnectionClosed) {
+    auto folder = TemporaryFolder();
+    std::unique_ptr<Instance> server = StartWithCertificate(folder);
+    ASSERT_NE(server->Port(), 0) << ReadFile(folder / "log");
+    const std::string key = ServerKey(folder / "data");
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    for (const Malformed& bad : MalformedRequests(key)) {
+        std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
+        int fd = RawConnection(server->Port());
+        timeval patience{.tv_sec = 5, .tv_usec = 0};
+        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        SSL_set_fd(tls.get(), fd);
+        ASSERT_EQ(SSL_connect(tls.get()), 1) << bad.what;
+        SSL_write(tls.get(), bad.request.data(), static_cast<int>(bad.request.size()));
+        std::string answer;
+        char buffer[4096];
+        auto start = std::chrono::steady_clock::now();
+        for (int got = 0; (got = SSL_read(tls.get(), buffer, sizeof buffer)) > 0;) answer.append(buffer, got);
+        close(fd);
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 400")) << bad.what << ": " << answer.substr(0, 60);
+        // Ended by the server's close, not by the wait.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 4s) << bad.what;
+    }
+}
+
+}  // namespace
+}  // namespace orvak::server
