@@ -178,6 +178,9 @@ private:
         // Each request starts afresh: nothing of the one before serves it, names it in the log or times it.
         kind = nullptr;
         method = path = unread;
+        // Until its header is read, the client behind a proxy is unknown; any other peer is its own client.
+        const std::vector<std::string>& proxies = front.config.proxies;
+        client = std::find(proxies.begin(), proxies.end(), peer) != proxies.end() ? unread : peer;
         parser.reset();
         started = Clock::now();
         std::string_view read(static_cast<const char*>(buffer.data().data()), buffer.size());
@@ -216,6 +219,7 @@ private:
             method = std::string(in.method_string());
             std::string_view target(in.target().data(), in.target().size());
             path = std::string(target.substr(0, target.find('?')));
+            client = front.api.ClientAddress({.forwardedFor = List(in, "X-Forwarded-For"), .peer = peer});
         }
         if (error == http::error::header_limit) return Refuse({431, "The request's header is too large"});
         if (Malformed(error)) return Refuse({400, "Bad Request"});
@@ -308,18 +312,11 @@ private:
             if (found == in.end()) return std::nullopt;
             return std::string(found->value());
         };
-        // A list header's lines are one list, in order: each proxy on the way appends to the last, or adds one.
-        auto list = [&in](std::string_view name) -> std::optional<std::string> {
-            std::optional<std::string> joined;
-            for (auto [line, end] = in.equal_range(beast::string_view(name.data(), name.size())); line != end; ++line)
-                joined = (joined ? *joined + "," : "") + std::string(line->value());
-            return joined;
-        };
         Request request{.path = path,
                         .body = std::move(parser->get().body()),
                         .serverKey = header(wire::KeyHeader),
                         .authorization = header("Authorization"),
-                        .forwardedFor = list("X-Forwarded-For"),
+                        .forwardedFor = List(in, "X-Forwarded-For"),
                         .peer = peer};
         bool keepAlive = in.keep_alive();
         // The answer comes back to the strand from the worker, or from the thread that committed a write; the guard
@@ -336,6 +333,14 @@ private:
         asio::post(front.workers, [self = Self(), request = std::move(request), reply = std::move(reply)]() mutable {
             Serve(self->front.api, *self->kind, request, std::move(reply));
         });
+    }
+
+    // A list header's lines are one list, in order: each proxy on the way appends to the last, or adds one.
+    static std::optional<std::string> List(const http::request<http::string_body>& in, std::string_view name) {
+        std::optional<std::string> joined;
+        for (auto [line, end] = in.equal_range(beast::string_view(name.data(), name.size())); line != end; ++line)
+            joined = (joined ? *joined + "," : "") + std::string(line->value());
+        return joined;
     }
 
     // Whatever throws, the request is answered: the reply, dropped unanswered, answers for itself.
@@ -379,7 +384,8 @@ private:
         auto millis = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
         char figures[64];
         std::snprintf(figures, sizeof figures, "%u %.1f ms %zu bytes", status, millis, bytes);
-        Log(Timestamp() + " " + peer + " " + Printable(method) + " " + (kind ? path : Printable(path)) + " " + figures);
+        Log(Timestamp() + " " + peer + " " + Printable(client) + " " + Printable(method) + " "
+            + (kind ? path : Printable(path)) + " " + figures);
     }
 
     void Linger() {
@@ -416,7 +422,7 @@ private:
     // The request being served: its kind once its path is found, and its method and path as read, or `unread`.
     static constexpr const char* unread = "-";
     const Api::Kind* kind = nullptr;
-    std::string method, path;
+    std::string method, path, client = unread;
     std::size_t held = 0;  // of the bodies' caps, for the body being read or served
     Clock::time_point started = Clock::now();
     std::array<char, 16384> dropped;
