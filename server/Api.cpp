@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <nlohmann/json.hpp>
+#include <utf8proc.h>
 
 #include "JsonReader.h"
 #include "Log.h"
@@ -132,6 +133,29 @@ std::string Email(const json& body) {
     if (email.size() > longestEmail || atSign == std::string::npos || atSign == 0 || atSign + 1 == email.size())
         throw Refusal{400, "That isn't an e-mail address"};
     return email;
+}
+
+// An e-mail that a new account may take: no white space, control or format character anywhere in it, by Unicode's
+// categories. None of them is seen, so " lead@e.co", "lead@e.co" and "lead\u200B@e.co" would look alike and be three
+// accounts. A sign-in doesn't look: an account that holds such an e-mail already signs in with it as before.
+void CheckNewEmail(const std::string& email) {
+    const auto* at = reinterpret_cast<const utf8proc_uint8_t*>(email.data());
+    for (utf8proc_ssize_t left = static_cast<utf8proc_ssize_t>(email.size()); left > 0;) {
+        utf8proc_int32_t c = 0;
+        utf8proc_ssize_t length = utf8proc_iterate(at, left, &c);
+        if (length <= 0) throw Refusal{400, "That isn't an e-mail address"};
+        switch (utf8proc_category(c)) {
+            case UTF8PROC_CATEGORY_ZS:
+            case UTF8PROC_CATEGORY_ZL:
+            case UTF8PROC_CATEGORY_ZP:
+            case UTF8PROC_CATEGORY_CC:
+            case UTF8PROC_CATEGORY_CF:
+                throw Refusal{400, "An e-mail address holds no blanks, line breaks or other unseen characters"};
+            default: break;
+        }
+        at += length;
+        left -= length;
+    }
 }
 
 // What the limits count an account by: a digest of its e-mail, so that the attempts keep no address.
@@ -438,6 +462,7 @@ Response Api::SignInEmail(const Call& call) {
 
 Response Api::CreateAccount(const Call& call) {
     std::string email = Email(call.body), password = call.body["password"], name = call.body["displayName"];
+    CheckNewEmail(email);
     if (!AcceptablePassword(password)) throw Refusal{400, "A password is 10 characters to 128 bytes"};
     CheckDisplayName(name);
     Passwords::Turn turn = QueueForHashing(passwords, Passwords::Purpose::Creation);
