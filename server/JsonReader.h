@@ -57,7 +57,7 @@ nlohmann::json ReadBody(const std::string& text, const Shape& shape, const Limit
 // signed, either past 64 bits a double), and as strictly; for the few texts inside a body that are JSON of their own
 // and have no one shape. Empty where the text isn't JSON or nests deeper than `deepest`. `controls`, when given,
 // tells whether any string or name holds a control character or DEL. An object that names a member twice is no value
-// of ours, as in a body: empty, and `twice`, when given, says that this was why.
+// of ours, as in a body: empty, and `twice`, when given, says that this was the first misfit met.
 std::optional<nlohmann::json> ReadJson(const std::string& text, bool* controls = nullptr, bool* twice = nullptr);
 
 }  // namespace orvak::server

@@ -98,7 +98,10 @@ void ReadsAsNlohmannDoes(const std::string& text) {
     std::optional<json> ours = ReadJson(text, &controls, &twice);
     const bool namesTwice = !theirs.is_discarded() && NamesTwice(text);
     ASSERT_EQ(ours.has_value(), !theirs.is_discarded() && !namesTwice) << testing::PrintToString(text);
-    EXPECT_EQ(twice, namesTwice) << testing::PrintToString(text);
+    // (A text that isn't JSON past its repeat may be refused for either.)
+    if (!theirs.is_discarded()) {
+        EXPECT_EQ(twice, namesTwice) << testing::PrintToString(text);
+    }
     if (ours) {
         EXPECT_TRUE(Same(*ours, theirs)) << testing::PrintToString(text) << " read as " << ours->dump();
         EXPECT_EQ(controls, HoldsControls(*ours)) << testing::PrintToString(text);
@@ -133,7 +136,9 @@ TEST(JsonReader, ReadsChangedRequestsAsNlohmannDoes) {
         R"({"objects":[{"collection":"saves","key":"save_now","value":"{\"Cash\":\"1.5e15\",\"note\":\"caf\u00e9 \u20ac\"}"},)"
         R"({"collection":"saves","key":"save_info","value":"{\"PlayerLevel\":\"250\"}","version":"12"}]})",
         R"({"board":"cash","score":-9223372036854775808,"metadata":"{\"Cash\":\"1.50e15\"}","limit":[1,2.5e-3,true,null]})",
-        "{\"email\":\"p\xC3\xA9@example.org\",\"password\":\"a long \\\"password\\\" here\"}"};
+        "{\"email\":\"p\xC3\xA9@example.org\",\"password\":\"a long \\\"password\\\" here\"}",
+        // Names given twice, nested, and one of them escaped: changes that keep or lose the repeat are both tried.
+        R"({"id":"banUser","payload":{"userId":"a","reason":"x","us\u0065rId":"b"},"list":[{"k":1},{"k":2,"k":3}]})"};
     const std::string alphabet = "{}[]\",:\\/u0123456789abefnrtlsE+-. \t\n\x7f\xC3\xA9\xED\xA0\xF0\x9F\x80";
     std::mt19937 random(65);
     for (const std::string& seed : seeds) {
@@ -231,22 +236,35 @@ TEST(JsonReader, ReadsChangedBodiesOfAShapeAsNlohmannDoesAndRefusesWhatDoesntFit
         {"{\"board\":\"cash\",\"score\":-9223372036854775808,\"metadata\":\"{\\\"Cash\\\":1}\",\"password\":"
          "\"a\\u0001\xC3\xA9\","
          "\"ids\":[\"a\",\"b\"]}",
-         &record}};
+         &record},
+        // A repeat at the top and one inside an object of an array.
+        {R"({"board":"cash","score":1,"ids":["a"],"score":999999})", &record},
+        {R"({"objects":[{"collection":"saves","key":"save_now","value":"{}"},)"
+         R"({"collection":"saves","key":"save_info","key":"save_now","value":"{}"}]})",
+         &writing}};
     const std::string alphabet = "{}[]\",:\\/u0123456789abefnrtlsE+-. \t\n\x01\x7f\xC3\xA9\xED\xA0";
     std::mt19937 random(74);
     for (const auto& [seed, shape] : seeds) {
-        EXPECT_NO_THROW(ReadBody(seed, *shape, Limits())) << seed;
-        int read = 0;
+        if (NamesTwice(seed))
+            EXPECT_THROW(ReadBody(seed, *shape, Limits()), Misfit) << seed;
+        else
+            EXPECT_NO_THROW(ReadBody(seed, *shape, Limits())) << seed;
+        int read = 0, twiceAlone = 0;
         for (int round = 0; round < 4000; ++round) {
             const std::string text = Changed(seed, random, alphabet);
             ReadsAsNlohmannFits(text, *shape);
             if (HasFailure()) return;
-            read += !json::parse(text, nullptr, false).is_discarded() && !NamesTwice(text)
-                    && Fits(json::parse(text), *shape, Limits());
+            bool fits = !json::parse(text, nullptr, false).is_discarded() && Fits(json::parse(text), *shape, Limits());
+            read += fits && !NamesTwice(text);
+            twiceAlone += fits && NamesTwice(text);
         }
-        // Both ways are tried often.
-        EXPECT_GT(read, 200) << seed;
-        EXPECT_LT(read, 3600) << seed;
+        // Both ways are tried often; from a seed with a repeat, often with nothing else wrong.
+        if (NamesTwice(seed)) {
+            EXPECT_GT(twiceAlone, 200) << seed;
+        } else {
+            EXPECT_GT(read, 200) << seed;
+            EXPECT_LT(read, 3600) << seed;
+        }
     }
 }
 

@@ -90,6 +90,8 @@ TEST_P(NamedTwice, ARequestOfAnyKindThatNamesAMemberTwiceIsRefusedAndStoresNothi
              + R"(,{"collection":"saves","key":"save_info","value":"{}","writePermission":1,"writePermission":0}]})",
          token},
         {"a record's score", wire::WriteRecord, R"({"board":"cash","score":1,"score":999999})", token},
+        {"a record's score, escaped the second time", wire::WriteRecord,
+         R"({"board":"cash","score":1,"sc\u006fre":999999})", token},
         {"a record's metadata", wire::WriteRecord, R"({"board":"cash","score":7,"metadata":"{}","metadata":"{}"})",
          token},
         {"the owner of a listing", wire::ListAround, R"({"board":"cash","owner":")" + p + R"(","owner":")" + o + "\"}",
