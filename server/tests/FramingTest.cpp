@@ -1,6 +1,10 @@
 // A request that the server can't read as HTTP, whatever is wrong with it and wherever (its request line, its header,
 // the lines of a chunked body), is answered 400 and its connection closed: never served, never left to time out
 // unanswered, and never taken as the end of one request and the start of the next.
+#include <map>
+#include <random>
+
+#include <boost/beast/http.hpp>
 #include <openssl/ssl.h>
 
 #include "Home.h"
@@ -80,6 +84,81 @@ TEST_P(Framing, AMalformedRequestIsAnswered400AndItsConnectionClosed) {
     EXPECT_TRUE(Exchange(server.Port(), "GET /health HTTP/1.0\r\n\r\n").first.starts_with("HTTP/1.0 200"));
     auto [status, users] = server.Connect().Post(wire::Users, {{"ids", json::array()}});
     EXPECT_EQ(status, 401) << "signed out, but read: " << users;
+}
+
+// How HTTP's own parser, set as the server's, reads a text: refused, read whole, or waiting for more.
+enum class Parsed { Refused, Whole, Waiting };
+Parsed AsTheParserReads(std::string_view text) {
+    namespace http = boost::beast::http;
+    http::request_parser<http::string_body> parser;
+    parser.header_limit(16 << 10);
+    parser.body_limit(4 << 20);
+    parser.eager(true);
+    while (!parser.is_done()) {
+        boost::beast::error_code error;
+        std::size_t used = parser.put(boost::asio::buffer(text.data(), text.size()), error);
+        text.remove_prefix(used);
+        if (error == http::error::need_more) return Parsed::Waiting;
+        if (error) return Parsed::Refused;
+        if (used == 0 && !parser.is_done()) return Parsed::Waiting;
+    }
+    return Parsed::Whole;
+}
+
+// Requests changed at random in their framing, each sent alone and followed by the client's end of sending: whatever
+// the parser refuses is refused by the server, with an answer, and a header with a bare LF is a 400; whatever it reads
+// whole is answered. None is left unanswered for the server to time out. The seed makes each run the same.
+TEST_P(Framing, AChangedRequestIsAnsweredAsTheParserReadsIt) {
+    Running server(GetParam());
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    const std::string seed = "POST /v1/users HTTP/1.1\r\nHost: 127.0.0.1\r\n" + std::string(wire::KeyHeader) + ": "
+                             + server.key
+                             + "\r\nTransfer-Encoding: chunked\r\n\r\n9\r\n{\"ids\":[]\r\n1;x=y\r\n}\r\n0\r\n\r\n";
+    const std::string_view alphabet = "\r\n\r\n :;=0123456789abcdefxF\t";
+    std::mt19937 random(7);
+    std::map<Parsed, int> tried;
+    for (int round = 0; round < 300; ++round) {
+        std::string text = seed;
+        for (int change = 1 + static_cast<int>(random() % 3); change > 0; --change) {
+            std::size_t at = random() % text.size();
+            char c = alphabet[random() % alphabet.size()];
+            switch (random() % 3) {
+                case 0: text[at] = c; break;
+                case 1: text.insert(at, 1, c); break;
+                default: text.erase(at, 1);
+            }
+        }
+        Parsed parsed = AsTheParserReads(text);
+        ++tried[parsed];
+        std::size_t end = text.find("\r\n\r\n");
+        std::string_view header = std::string_view(text).substr(0, end == std::string::npos ? text.size() : end + 4);
+        bool bareLineFeed = false;
+        for (std::size_t i = 0; i < header.size(); ++i)
+            bareLineFeed |= header[i] == '\n' && (i == 0 || header[i - 1] != '\r');
+
+        int fd = RawConnection(server.Port());
+        ASSERT_GE(fd, 0);
+        SendText(fd, text);
+        shutdown(fd, SHUT_WR);
+        std::string answer = ReadUntilClosed(fd, 5s);
+        close(fd);
+        const std::string status = answer.size() >= 12 && answer.starts_with("HTTP/1.") ? answer.substr(9, 3) : "";
+        if (bareLineFeed) {
+            EXPECT_EQ(status, "400") << testing::PrintToString(text);
+        }
+        if (parsed == Parsed::Refused) {
+            EXPECT_TRUE(status.starts_with("4")) << testing::PrintToString(text) << " answered " << status;
+        }
+        if (parsed == Parsed::Whole) {
+            EXPECT_NE(status, "") << testing::PrintToString(text);
+        }
+        if (HasFailure()) return;
+    }
+    // Each way is tried often.
+    std::printf("changed requests refused %d, read whole %d, waiting %d\n", tried[Parsed::Refused],
+                tried[Parsed::Whole], tried[Parsed::Waiting]);
+    EXPECT_GT(tried[Parsed::Refused], 30);
+    EXPECT_GT(tried[Parsed::Whole], 30);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Framing, testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
