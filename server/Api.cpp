@@ -648,6 +648,11 @@ json Api::SetGlobalVariable(const Call& call, const json& payload) {
     if (object.collection != "global") throw Refusal{400, "Global variables live in the collection \"global\""};
     CheckName(object.key, "key");
     CheckValueSize(object.value, config.limits.valueBytes);
+    // The server reads a variable's value itself (a call of updateCommunityGoals adds to its goals), so a value that
+    // is JSON names each member once, as a payload does. Any other text is kept as it stands, for the game alone.
+    bool twice = false;
+    ReadJson(object.value, nullptr, &twice);
+    if (twice) throw Refusal{400, "An object of the variable's value names a member twice"};
     store.WriteObjects({object}, "", call.now);
     return {{"collection", object.collection}, {"key", object.key}};
 }

@@ -109,6 +109,11 @@ TEST_P(NamedTwice, ARequestOfAnyKindThatNamesAMemberTwiceIsRefusedAndStoresNothi
         {"a variable's value", wire::Procedure,
          procedure("setGlobalVariable", global + R"("value":"{}","readPermission":2,"writePermission":0,"value":"1"})"),
          adminToken},
+        {"the goals inside a variable's value", wire::Procedure,
+         procedure("setGlobalVariable",
+                   global + R"("readPermission":2,"writePermission":0,"value":)"
+                       + Quoted(R"({"communityGoals":{"Stars":{"goal":1,"progress":0}},"communityGoals":{}})") + "}"),
+         adminToken},
         {"the goals of a call", wire::Procedure,
          procedure("updateCommunityGoals", global + R"("communityGoals":{"Stars":1},"communityGoals":{"Stars":50}})"),
          adminToken},
