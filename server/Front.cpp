@@ -235,6 +235,8 @@ private:
         // A longer Content-Length than the limit is refused here; a chunked body, where it passes the limit.
         if (parser->content_length().value_or(0) > limits.bodyBytes) return Refuse({413, "The request is too large"});
         parser->body_limit(limits.bodyBytes);
+        // Each put takes in all of the body that has come, so that what it leaves is framing alone.
+        parser->eager(true);
         // The key, from the header: a body that would be refused isn't read. (A probe carries none.)
         if (kind->access != Api::Access::Probe) {
             auto key = in.find(beast::string_view(wire::KeyHeader.data(), wire::KeyHeader.size()));
@@ -249,17 +251,26 @@ private:
         ReadSome();
     }
 
-    // A body is read a part at a time, so that one whose length wasn't told holds its room as it grows.
+    // A body is read a part at a time, so that one whose length wasn't told holds its room as it grows. The parser
+    // takes in all that has come; where it waits for more of a chunked body, what it leaves is a line of the body's
+    // framing, and a bare LF there would be waited on to the deadline, unanswered.
     void ReadSome() {
+        while (buffer.size() > 0 && !parser->is_done()) {
+            beast::error_code error;
+            std::size_t used = parser->put(buffer.data(), error);
+            buffer.consume(used);
+            if (error == http::error::need_more || (!error && used == 0)) break;
+            if (error) return OnBody(error);
+        }
+        if (!HoldBody()) return Refuse(Busy());
         if (parser->is_done()) return OnBody({});
-        http::async_read_some(stream, buffer, *parser, [self = Self()](beast::error_code error, std::size_t) {
+        if (parser->chunked() && BareLineFeed({static_cast<const char*>(buffer.data().data()), buffer.size()}))
+            return Refuse({400, "The request's chunked body is malformed"});
+        std::size_t room = beast::read_size(buffer, 64 << 10);
+        if (room == 0) return Refuse({400, "A line of the request's chunked body is too long"});
+        stream.async_read_some(buffer.prepare(room), [self = Self()](beast::error_code error, std::size_t got) {
             if (error) return self->OnBody(error);
-            // What the parser leaves unread of a chunked body is a line of its framing, where it waits for a CRLF: a
-            // bare LF there would be waited on to the deadline, unanswered.
-            if (self->parser->chunked()
-                && BareLineFeed({static_cast<const char*>(self->buffer.data().data()), self->buffer.size()}))
-                return self->Refuse({400, "The request's chunked body is malformed"});
-            if (!self->HoldBody()) return self->Refuse(Busy());
+            self->buffer.commit(got);
             self->ReadSome();
         });
     }

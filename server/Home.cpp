@@ -72,7 +72,8 @@ std::string Guessable(std::string_view key) {
     for (unsigned char c : key) ++counts[c];
     auto distinct = static_cast<std::size_t>(std::count_if(counts.begin(), counts.end(), [](auto n) { return n > 0; }));
     if (distinct < fewestDistinct) return "of only " + std::to_string(distinct) + " distinct characters";
-    if (*std::max_element(counts.begin(), counts.end()) * 2 >= key.size()) return "half of one character";
+    if (*std::max_element(counts.begin(), counts.end()) * 2 >= key.size())
+        return "that is one character for half its length or more";
     // The shortest period: the least p for which every character is the one p before it.
     for (std::size_t period = 1; period * 2 <= key.size(); ++period)
         if (key.substr(period) == key.substr(0, key.size() - period))

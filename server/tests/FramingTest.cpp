@@ -84,6 +84,19 @@ TEST_P(Framing, AMalformedRequestIsAnswered400AndItsConnectionClosed) {
     EXPECT_TRUE(Exchange(server.Port(), "GET /health HTTP/1.0\r\n\r\n").first.starts_with("HTTP/1.0 200"));
     auto [status, users] = server.Connect().Post(wire::Users, {{"ids", json::array()}});
     EXPECT_EQ(status, 401) << "signed out, but read: " << users;
+    // Line breaks inside a chunk's data are the body's own, and the chunks may come apart.
+    const std::string chunked = "POST /v1/users HTTP/1.1\r\nHost: 127.0.0.1\r\n" + std::string(wire::KeyHeader) + ": "
+                                + server.key + "\r\nTransfer-Encoding: chunked\r\n\r\n";
+    EXPECT_TRUE(Exchange(server.Port(), chunked + "7\r\n{\n\"ids\"\r\n5\r\n:\n[]\n\r\n2\r\n}\n\r\n0\r\n\r\n")
+                    .first.starts_with("HTTP/1.1 401"));
+    fd = RawConnection(server.Port());
+    for (const std::string& part : {chunked, std::string("7\r\n{\n\"ids\"\r"), std::string("\n5\r\n:\n[]\n"),
+                                    std::string("\r\n2\r\n}\n\r\n0\r"), std::string("\n\r\n")}) {
+        SendText(fd, part);
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_TRUE(ReadAnswer(fd, 5s).starts_with("HTTP/1.1 401"));
+    close(fd);
 }
 
 // How HTTP's own parser, set as the server's, reads a text: refused, read whole, or waiting for more.
