@@ -117,12 +117,13 @@ struct Front::Impl {
 template <typename Stream>
 class Front::Impl::Connection : public Front::Impl::Open, public std::enable_shared_from_this<Connection<Stream>> {
 public:
-    template <typename... StreamArguments>
-    Connection(Impl& front, std::string peer, StreamArguments&&... arguments)
+    Connection(Impl& front, std::string peer, tcp::socket socket)
         : front(front),
           limits(front.limits),
           peer(std::move(peer)),
-          stream(std::forward<StreamArguments>(arguments)...) {}
+          executor(socket.get_executor()),
+          arriving(std::move(socket)),
+          clock(executor) {}
     ~Connection() override {
         front.Release(peer, held);
         front.Closed(this, peer);
@@ -130,44 +131,70 @@ public:
 
     // Begins on the connection's strand, as all that follows does, since a stop may close it at once.
     void Start() {
-        asio::dispatch(stream.get_executor(), [self = Self()] { self->Begin(); });
+        asio::dispatch(executor, [self = Self()] { self->Begin(); });
     }
 
     // A request being answered keeps its connection until the answer has gone, and then, the server stopping, the
     // connection ends: a write that committed isn't left unacknowledged by the stop.
     void Close() override {
-        asio::post(stream.get_executor(), [self = Self()] {
-            if (!self->answering) self->Lowest().close();
+        asio::post(executor, [self = Self()] {
+            beast::error_code ignored;
+            if (!self->stream) {
+                self->clock.cancel();
+                self->arriving.close(ignored);
+            } else if (!self->answering) {
+                self->Lowest().close();
+            }
         });
     }
 
 private:
+    // One deadline from the accept to the first request's whole header, the TLS handshake within it.
     void Begin() {
-        // One deadline from the accept to the first request's whole header, the TLS handshake within it.
-        Lowest().expires_after(seconds(limits.headerSeconds));
-        if constexpr (isTls)
-            stream.async_handshake(asio::ssl::stream_base::server, [self = Self()](beast::error_code error) {
-                if (!error) self->Wait();
-            });
-        else
-            Wait();
+        auto deadline = Clock::now() + seconds(limits.headerSeconds);
+        if constexpr (!isTls) {
+            stream.emplace(std::move(arriving));
+            Lowest().expires_at(deadline);
+            return Wait();
+        }
+        // TLS takes tens of KiB a connection, the library's buffers and the handshake's: a connection that sends
+        // nothing gets none of it, and costs its socket alone.
+        clock.expires_at(deadline);
+        clock.async_wait([self = Self()](beast::error_code error) {
+            beast::error_code ignored;
+            if (!error && !self->stream) self->arriving.close(ignored);
+        });
+        arriving.async_wait(tcp::socket::wait_read, [self = Self(), deadline](beast::error_code error) {
+            self->clock.cancel();
+            if (error || self->stream) return;
+            if constexpr (isTls) {
+                self->stream.emplace(std::move(self->arriving), *self->front.tls);
+                self->Lowest().expires_at(deadline);
+                self->stream->async_handshake(asio::ssl::stream_base::server, [self](beast::error_code shaken) {
+                    if (!shaken) self->Wait();
+                });
+            }
+        });
     }
 
     static constexpr bool isTls = !std::is_same_v<Stream, beast::tcp_stream>;
 
     std::shared_ptr<Connection> Self() { return this->shared_from_this(); }
-    beast::tcp_stream& Lowest() { return beast::get_lowest_layer(stream); }
+    beast::tcp_stream& Lowest() { return beast::get_lowest_layer(*stream); }
 
-    // Until the next request's first bytes, for as long as an idle connection is kept.
+    // Until the next request's first bytes, for as long as an idle connection is kept. A waiting connection holds no
+    // buffer of its own: the request's first bytes come into `opening`, and its buffer is taken once they have.
     void Wait() {
         bool pending = buffer.size() > 0;
-        if constexpr (isTls) pending = pending || SSL_pending(stream.native_handle()) > 0;
-        if (first || pending) return ReadHeader();
-        Lowest().expires_after(seconds(limits.idleSeconds));
-        stream.async_read_some(buffer.prepare(4096), [self = Self()](beast::error_code error, std::size_t got) {
+        if constexpr (isTls) pending = pending || SSL_pending(stream->native_handle()) > 0;
+        if (pending) return ReadHeader();
+        buffer.shrink_to_fit();
+        // The first request's deadline runs from the accept.
+        if (!first) Lowest().expires_after(seconds(limits.idleSeconds));
+        stream->async_read_some(asio::buffer(opening), [self = Self()](beast::error_code error, std::size_t got) {
             if (error) return;
-            self->buffer.commit(got);
-            self->Lowest().expires_after(seconds(self->limits.headerSeconds));
+            self->buffer.commit(asio::buffer_copy(self->buffer.prepare(got), asio::buffer(self->opening, got)));
+            if (!self->first) self->Lowest().expires_after(seconds(self->limits.headerSeconds));
             self->ReadHeader();
         });
     }
@@ -184,7 +211,7 @@ private:
         std::size_t end = read.find("\r\n\r\n");
         if (end == std::string_view::npos) {
             if (read.size() >= headerBytes) return Refuse({431, "The request's header is too large"});
-            stream.async_read_some(buffer.prepare(4096), [self = Self()](beast::error_code error, std::size_t got) {
+            stream->async_read_some(buffer.prepare(4096), [self = Self()](beast::error_code error, std::size_t got) {
                 if (error) return;
                 self->buffer.commit(got);
                 self->ReadHeader();
@@ -200,7 +227,7 @@ private:
         parser->header_limit(headerBytes);
         // A body's limit is checked once the header is read, so that the refusal knows the request's path.
         parser->body_limit(std::numeric_limits<std::uint64_t>::max());
-        http::async_read_header(stream, buffer, *parser,
+        http::async_read_header(*stream, buffer, *parser,
                                 [self = Self()](beast::error_code error, std::size_t) { self->OnHeader(error); });
     }
 
@@ -244,7 +271,7 @@ private:
     // A body is read a part at a time, so that one whose length wasn't told holds its room as it grows.
     void ReadSome() {
         if (parser->is_done()) return OnBody({});
-        http::async_read_some(stream, buffer, *parser, [self = Self()](beast::error_code error, std::size_t) {
+        http::async_read_some(*stream, buffer, *parser, [self = Self()](beast::error_code error, std::size_t) {
             if (error) return self->OnBody(error);
             if (!self->HoldBody()) return self->Refuse(Busy());
             self->ReadSome();
@@ -302,7 +329,7 @@ private:
         // The answer comes back to the strand from the worker, or from the thread that committed a write; the guard
         // keeps the connections' threads running until it has.
         Api::Reply reply = [self = Self(), keepAlive, guard = asio::make_work_guard(front.io)](Response response) {
-            asio::post(self->stream.get_executor(), [self, response = std::move(response), keepAlive]() mutable {
+            asio::post(self->executor, [self, response = std::move(response), keepAlive]() mutable {
                 self->Write(std::move(response), keepAlive, false);
             });
         };
@@ -338,14 +365,18 @@ private:
         out->prepare_payload();
         // An answer can be as large as a body, and takes as long.
         Lowest().expires_after(seconds(limits.bodySeconds));
-        http::async_write(stream, *out, [self = Self(), out, keepAlive, unread](beast::error_code error, std::size_t) {
+        http::async_write(*stream, *out, [self = Self(), out, keepAlive, unread](beast::error_code error, std::size_t) {
             self->answering = false;
             // The body has been served and let go of by now.
             self->front.Release(self->peer, std::exchange(self->held, 0));
             self->LogAccess(out->result_int(), out->body().size());
             if (error) return;
-            // A stop that came while it was written ends the connection here.
-            if (keepAlive && !self->front.stopping) return self->Wait();
+            // A stop that came while it was written ends the connection here. A kept one lets go of the request's
+            // header as it waits for the next.
+            if (keepAlive && !self->front.stopping) {
+                self->parser.reset();
+                return self->Wait();
+            }
             if (unread) return self->Linger();
             self->Shutdown();
         });
@@ -366,7 +397,8 @@ private:
         Drop();
     }
     void Drop() {
-        Lowest().async_read_some(asio::buffer(dropped), [self = Self()](beast::error_code error, std::size_t got) {
+        buffer.clear();
+        Lowest().async_read_some(buffer.prepare(16384), [self = Self()](beast::error_code error, std::size_t got) {
             self->droppedBytes += got;
             if (!error && self->droppedBytes <= 2 * self->limits.bodyBytes) self->Drop();
         });
@@ -375,7 +407,7 @@ private:
     void Shutdown() {
         if constexpr (isTls) {
             Lowest().expires_after(lingering);
-            stream.async_shutdown([self = Self()](beast::error_code) { self->Lowest().close(); });
+            stream->async_shutdown([self = Self()](beast::error_code) { self->Lowest().close(); });
         } else {
             beast::error_code ignored;
             Lowest().socket().shutdown(tcp::socket::shutdown_send, ignored);
@@ -385,7 +417,11 @@ private:
     Impl& front;
     const Limits& limits;
     const std::string peer;
-    Stream stream;
+    asio::any_io_executor executor;  // the connection's strand
+    tcp::socket arriving;            // until the stream is made of it
+    std::optional<Stream> stream;
+    asio::steady_timer clock;  // for what the stream's own deadline doesn't time
+    std::array<char, 512> opening;
     beast::flat_buffer buffer{64 << 10};
     std::optional<http::request_parser<http::string_body>> parser;
     bool first = true;
@@ -396,7 +432,6 @@ private:
     std::string method, path;
     std::size_t held = 0;  // of the bodies' caps, for the body being read or served
     Clock::time_point started = Clock::now();
-    std::array<char, 16384> dropped;
     std::size_t droppedBytes = 0;
 };
 
@@ -528,8 +563,7 @@ void Front::Impl::Admit(tcp::socket socket) {
         made->Start();
     };
     if (tls)
-        start(std::make_shared<Connection<beast::ssl_stream<beast::tcp_stream>>>(*this, address, std::move(socket),
-                                                                                 *tls));
+        start(std::make_shared<Connection<beast::ssl_stream<beast::tcp_stream>>>(*this, address, std::move(socket)));
     else
         start(std::make_shared<Connection<beast::tcp_stream>>(*this, address, std::move(socket)));
 }
