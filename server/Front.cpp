@@ -10,7 +10,9 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
+#include <tuple>
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/io_context.hpp>
@@ -82,6 +84,12 @@ struct Front::Impl {
         virtual void Close() = 0;
     };
     void Register(const std::shared_ptr<Open>& connection);
+    // What a connection waits for, as of now, or nothing while its request is served and answered. At the cap of
+    // connections a new one is served by closing the one that has waited longest: for a request (from its start, or
+    // from its last answer), and only when none does, for a body. An attacker can hold a connection only by sending
+    // requests, each of which puts it at the back; a new connection, at the back from its start, always gets in.
+    enum class Waiting { ForRequest, ForBody };
+    void Waits(Open* connection, std::optional<Waiting> what);
     // Takes `bytes` more of the bodies' caps for a body from `address`; false, taking nothing, past either cap.
     bool Hold(const std::string& address, std::size_t bytes);
     void Release(const std::string& address, std::size_t bytes);
@@ -96,12 +104,18 @@ struct Front::Impl {
     // Declared before the context, to outlast it: a connection whose last hold is a handler still queued at the end
     // goes with the context, and takes itself off these as it goes.
     mutable std::mutex mutex;  // of what follows
-    std::map<Open*, std::weak_ptr<Open>> connections;
+    using Place = std::tuple<Waiting, Clock::time_point, Open*>;
+    struct Registered {
+        std::weak_ptr<Open> connection;
+        std::optional<Place> waiting;
+    };
+    std::map<Open*, Registered> connections;
+    std::set<Place> waiting;                      // the longest waiting first
     std::map<std::string, int> openFrom;          // by address
     std::size_t held = 0;                         // bytes of request bodies
     std::map<std::string, std::size_t> heldFrom;  // the same by address
     Counts counts;
-    Clock::time_point refusalLogged;
+    Clock::time_point refusalLogged, roomLogged;
 
     asio::io_context io;
     // The acceptor's work, and the stop's closing of it, take turns on a strand of their own.
@@ -264,6 +278,7 @@ private:
         if (auto length = parser->content_length(); length && *length > 0)
             parser->get().body().reserve(*length + bodyPadding);
         if (!HoldBody()) return Refuse(Busy());
+        front.Waits(this, Waiting::ForBody);
         Lowest().expires_after(seconds(limits.bodySeconds));
         ReadSome();
     }
@@ -306,6 +321,7 @@ private:
         // The deadline stops while the operation runs: its time is the worker's, not the client's.
         Lowest().expires_never();
         answering = true;
+        front.Waits(this, std::nullopt);
         const auto& in = parser->get();
         auto header = [&in](std::string_view name) -> std::optional<std::string> {
             auto found = in.find(beast::string_view(name.data(), name.size()));
@@ -352,7 +368,10 @@ private:
     }
 
     // Answers and closes, dropping the unread rest of the request.
-    void Refuse(Response response) { Write(std::move(response), false, true); }
+    void Refuse(Response response) {
+        front.Waits(this, std::nullopt);
+        Write(std::move(response), false, true);
+    }
 
     void Write(Response answer, bool keepAlive, bool unread) {
         keepAlive = keepAlive && !front.stopping;
@@ -375,6 +394,7 @@ private:
             // header as it waits for the next.
             if (keepAlive && !self->front.stopping) {
                 self->parser.reset();
+                self->front.Waits(self.get(), Waiting::ForRequest);
                 return self->Wait();
             }
             if (unread) return self->Linger();
@@ -511,8 +531,8 @@ void Front::Impl::Stop() {
     std::vector<std::shared_ptr<Open>> open;
     {
         std::lock_guard lock(mutex);
-        for (auto& [at, weak] : connections)
-            if (std::shared_ptr<Open> connection = weak.lock()) open.push_back(std::move(connection));
+        for (auto& [at, registered] : connections)
+            if (std::shared_ptr<Open> connection = registered.connection.lock()) open.push_back(std::move(connection));
     }
     for (const auto& connection : open) connection->Close();
 }
@@ -538,11 +558,27 @@ void Front::Impl::Admit(tcp::socket socket) {
     tcp::endpoint remote = socket.remote_endpoint(error);
     if (error) return;
     std::string address = remote.address().to_string();
+    std::shared_ptr<Open> closing;
     {
         std::lock_guard lock(mutex);
         // A proxy that we trust speaks for many clients, so its address has no cap of its own.
         bool proxy = std::find(config.proxies.begin(), config.proxies.end(), address) != config.proxies.end();
-        if (counts.open >= capacity || (!proxy && openFrom[address] >= limits.connectionsPerAddress)) {
+        bool full = counts.open >= capacity, fromHere = !proxy && openFrom[address] >= limits.connectionsPerAddress;
+        if (full && !fromHere && !waiting.empty()) {
+            Open* longest = std::get<Open*>(*waiting.begin());
+            waiting.erase(waiting.begin());
+            connections[longest].waiting.reset();
+            closing = connections[longest].connection.lock();
+            ++counts.closedForRoom;
+            full = false;
+            if (Clock::now() - roomLogged >= seconds(1)) {
+                roomLogged = Clock::now();
+                Log(Timestamp() + " " + address
+                    + " took the place of the connection that had waited longest: " + std::to_string(counts.open)
+                    + " open, " + std::to_string(counts.closedForRoom) + " closed so far to make room");
+            }
+        }
+        if (full || fromHere) {
             ++counts.refused;
             if (openFrom[address] == 0) openFrom.erase(address);
             // One line a second at most: a flood of refusals mustn't become a flood of the log.
@@ -556,6 +592,9 @@ void Front::Impl::Admit(tcp::socket socket) {
         ++counts.open;
         ++openFrom[address];
     }
+    // It counts out once it has gone, and until then the open ones are one past the cap: the next new one closes the
+    // next longest waiting.
+    if (closing) closing->Close();
     // An answer goes at once, not after the client's delayed acknowledgement.
     socket.set_option(tcp::no_delay(true), error);
     auto start = [this](auto made) {
@@ -570,9 +609,23 @@ void Front::Impl::Admit(tcp::socket socket) {
 
 void Front::Impl::Register(const std::shared_ptr<Open>& connection) {
     std::lock_guard lock(mutex);
-    connections[connection.get()] = connection;
+    Place place{Waiting::ForRequest, Clock::now(), connection.get()};
+    connections[connection.get()] = {connection, place};
+    waiting.insert(place);
     // Admitted while Stop ran: it goes the way of the others.
     if (stopping) connection->Close();
+}
+
+void Front::Impl::Waits(Open* connection, std::optional<Waiting> what) {
+    std::lock_guard lock(mutex);
+    auto found = connections.find(connection);
+    if (found == connections.end()) return;
+    if (found->second.waiting) waiting.erase(*found->second.waiting);
+    found->second.waiting.reset();
+    if (!what) return;
+    Place place{*what, Clock::now(), connection};
+    waiting.insert(place);
+    found->second.waiting = place;
 }
 
 bool Front::Impl::Hold(const std::string& address, std::size_t bytes) {
@@ -597,7 +650,10 @@ void Front::Impl::Release(const std::string& address, std::size_t bytes) {
 
 void Front::Impl::Closed(Open* connection, const std::string& address) {
     std::lock_guard lock(mutex);
-    connections.erase(connection);
+    if (auto found = connections.find(connection); found != connections.end()) {
+        if (found->second.waiting) waiting.erase(*found->second.waiting);
+        connections.erase(found);
+    }
     --counts.open;
     if (--openFrom[address] <= 0) openFrom.erase(address);
 }

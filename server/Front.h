@@ -30,9 +30,10 @@ public:
     // From any thread: stops accepting, closes every connection and lets the requests being served finish.
     void Stop();
 
-    // Connections open now, and those closed at once because a cap was reached.
+    // Connections open now, those closed at once because a cap was reached, and those closed to make room for a new
+    // one at the cap of all.
     struct Counts {
-        std::int64_t open = 0, refused = 0;
+        std::int64_t open = 0, refused = 0, closedForRoom = 0;
     };
     Counts Connections() const;
 

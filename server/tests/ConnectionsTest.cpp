@@ -95,6 +95,71 @@ TEST_P(Idle, ConnectionsCostAFewKibibytesEachAndGiveItBackOnceClosed) {
     EXPECT_EQ(spoke, 800) << "of the kept connections, answered";
 }
 
+// Attackers from three addresses hold the cap of connections, a third of them silent, a third kept after an answer and
+// a third dripping a header, and open a new one for each that the server closes. A player's every save, each on a new
+// connection, is answered 200: the server closes the longest waiting to make room, and a connection that an attacker
+// has just opened waits less than any other.
+TEST_P(Idle, AtTheCapANewConnectionTakesThePlaceOfTheLongestWaiting) {
+    RaiseFileLimit();
+    Running server(GetParam(), {{"limits", {{"connections", 300}}}});
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    Client player = server.Connect("127.0.0.50");
+    auto [status, made] = player.Post(
+        wire::CreateAccount, {{"email", "p@example.org"}, {"password", "long enough now"}, {"displayName", "P"}});
+    ASSERT_EQ(status, 200);
+    const std::string token = made["token"];
+
+    enum Kind { Silent, Kept, Dripping };
+    struct Held {
+        Kind kind;
+        int fd;
+    };
+    auto open = [&](Kind kind, int i) {
+        int fd = RawConnection(server.Port(), "127.0.3." + std::to_string(1 + i % 3));
+        if (kind == Kept) SendText(fd, health);
+        if (kind == Dripping) SendText(fd, "POST /v1/objects/write HTTP/1.1\r\n");
+        return Held{kind, fd};
+    };
+    std::vector<Held> held;
+    for (int i = 0; i < 330; ++i) held.push_back(open(Kind(i % 3), i));
+    std::atomic<bool> done = false;
+    std::atomic<int> reopened = 0;
+    std::thread attacker([&] {
+        auto dripped = Clock::now();
+        while (!done) {
+            std::vector<pollfd> ready;
+            for (const Held& connection : held) ready.push_back({.fd = connection.fd, .events = POLLIN});
+            poll(ready.data(), ready.size(), 50);
+            for (std::size_t i = 0; i < held.size(); ++i) {
+                if (!(ready[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+                char answer[4096];
+                if (recv(held[i].fd, answer, sizeof answer, MSG_DONTWAIT) > 0) continue;
+                close(held[i].fd);
+                held[i] = open(held[i].kind, int(i));
+                ++reopened;
+            }
+            if (Clock::now() - dripped > 500ms) {
+                dripped = Clock::now();
+                for (const Held& connection : held)
+                    if (connection.kind == Dripping) SendText(connection.fd, "X-Drip: 1\r\n");
+            }
+        }
+    });
+    std::this_thread::sleep_for(500ms);
+    const json pair = {{"objects",
+                        {{{"collection", "saves"}, {"key", "save_now"}, {"value", std::string(17000, 's')}},
+                         {{"collection", "saves"}, {"key", "save_info"}, {"value", "{}"}}}}};
+    int saved = 0;
+    for (int i = 0; i < 20; ++i)
+        saved += server.Connect("127.0.0.50").Post(wire::WriteObjects, pair, token).first == 200;
+    done = true;
+    attacker.join();
+    for (const Held& connection : held) close(connection.fd);
+    EXPECT_EQ(saved, 20);
+    EXPECT_GE(reopened, 30) << "the attackers' connections past the cap, and those closed for the player's";
+    EXPECT_NE(server.Log().find("took the place of the connection that had waited longest"), std::string::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(, Idle, testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
 
 }  // namespace
