@@ -120,6 +120,9 @@ public:
     // The same, finding the kind by the request's path.
     Response Handle(const Request& request);
 
+    // The client's address: the peer's, or the one that the proxies we trust say they took the request from.
+    std::string ClientAddress(const Request& request) const;
+
     // The clock, in Unix microseconds; tests move it.
     std::function<std::int64_t()> now;
 
@@ -151,7 +154,6 @@ private:
     Response AnswerTokens(const Account& account, const std::string& session, std::int64_t generation,
                           std::int64_t now) const;
     std::string Board(const nlohmann::json& body) const;
-    std::string ClientAddress(const Request& request) const;
 
     static const Kind kinds[];
 

@@ -90,8 +90,9 @@ struct Front::Impl {
     // requests, each of which puts it at the back; a new connection, at the back from its start, always gets in.
     enum class Waiting { ForRequest, ForBody };
     void Waits(Open* connection, std::optional<Waiting> what);
-    // Takes `bytes` more of the bodies' caps for a body from `address`; false, taking nothing, past either cap.
-    bool Hold(const std::string& address, std::size_t bytes);
+    // Takes `bytes` more of the bodies' caps for a body from the client at `address`; false, taking nothing, past
+    // either cap. A small body meets only the client's own.
+    bool Hold(const std::string& address, std::size_t bytes, bool small);
     void Release(const std::string& address, std::size_t bytes);
     void Closed(Open* connection, const std::string& address);
     template <typename Stream>
@@ -139,7 +140,7 @@ public:
           arriving(std::move(socket)),
           clock(executor) {}
     ~Connection() override {
-        front.Release(peer, held);
+        front.Release(client, held);
         front.Closed(this, peer);
     }
 
@@ -157,6 +158,7 @@ public:
                 self->clock.cancel();
                 self->arriving.close(ignored);
             } else if (!self->answering) {
+                self->clock.cancel();
                 self->Lowest().close();
             }
         });
@@ -265,6 +267,8 @@ private:
         if (!(kind = Api::Find(path))) return Refuse({404, "Not Found"});
         if (method != kind->Method()) return Refuse({405, "Method Not Allowed"});
         if (!PlainFraming(in)) return Refuse({400, "A body is sent with a Content-Length, or chunked alone"});
+        // The client's share of the bodies is the client's, behind a proxy too.
+        client = front.api.ClientAddress({.forwardedFor = List(in, "X-Forwarded-For"), .peer = peer});
         // A longer Content-Length than the limit is refused here; a chunked body, where it passes the limit.
         if (parser->content_length().value_or(0) > limits.bodyBytes) return Refuse({413, "The request is too large"});
         parser->body_limit(limits.bodyBytes);
@@ -274,16 +278,21 @@ private:
             if (key == in.end() || !SameSecret(std::string(key->value()), front.config.serverKey))
                 return Refuse({401, "The server key is missing or wrong"});
         }
-        // A body of a known length gets its room at once, with the reader's padding, and holds it from the start.
+        // A body of a known length gets its room at once, with the reader's padding: it takes memory only as it
+        // comes, and is read where it lies.
         if (auto length = parser->content_length(); length && *length > 0)
             parser->get().body().reserve(*length + bodyPadding);
-        if (!HoldBody()) return Refuse(Busy());
         front.Waits(this, Waiting::ForBody);
         Lowest().expires_after(seconds(limits.bodySeconds));
+        bodyBegan = Clock::now();
+        readingBody = true;
+        tooSlow = false;
+        Pace();
         ReadSome();
     }
 
-    // A body is read a part at a time, so that one whose length wasn't told holds its room as it grows.
+    // A body is read a part at a time, and holds of the caps what has come of it: what it says it will be costs
+    // nothing until it comes.
     void ReadSome() {
         if (parser->is_done()) return OnBody({});
         http::async_read_some(*stream, buffer, *parser, [self = Self()](beast::error_code error, std::size_t) {
@@ -293,15 +302,43 @@ private:
         });
     }
 
-    // Holds the room of the body as it stands, of the caps on bodies held at once.
+    // Holds what has come of the body, of the caps on bodies held at once.
     bool HoldBody() {
-        std::size_t room = parser->get().body().capacity();
-        if (room <= held) return true;
-        if (!front.Hold(peer, room - held)) return false;
-        held = room;
+        std::size_t arrived = parser->get().body().size();
+        if (arrived <= held) return true;
+        bool small = arrived <= smallBodyBytes && parser->content_length().value_or(0) <= smallBodyBytes;
+        if (!front.Hold(client, arrived - held, small)) return false;
+        held = arrived;
         return true;
     }
+
+    // A body must keep coming once its grace is over: it has the grace, and a second for each `bodyBytesASecond` of
+    // it that has come. Slower, it is cut with 408, so that holding a connection and its room costs an attacker a
+    // body's bytes at that rate.
+    void Pace() {
+        clock.expires_at(PacedUntil());
+        clock.async_wait([self = Self()](beast::error_code error) {
+            if (error || !self->readingBody) return;
+            if (self->PacedUntil() > Clock::now()) return self->Pace();
+            self->tooSlow = true;
+            self->Lowest().cancel();
+        });
+    }
+    Clock::time_point PacedUntil() const {
+        std::size_t arrived = parser->get().body().size();
+        return bodyBegan + seconds(limits.bodyGraceSeconds)
+               + std::chrono::microseconds(arrived * 1000000 / limits.bodyBytesASecond);
+    }
+
     static Response Busy() { return {503, "The server is busy: try again in 1 s", 1}; }
+
+    // A list header's lines are one list, in order: each proxy on the way appends to the last, or adds one.
+    static std::optional<std::string> List(const http::request<http::string_body>& in, std::string_view name) {
+        std::optional<std::string> joined;
+        for (auto [line, end] = in.equal_range(beast::string_view(name.data(), name.size())); line != end; ++line)
+            joined = (joined ? *joined + "," : "") + std::string(line->value());
+        return joined;
+    }
 
     // Whether a body's length is told one way alone: by a Content-Length, or by a lone "chunked". Any other coding,
     // or a list of them, could be read otherwise by a proxy in front of us, and the two would disagree on where the
@@ -314,7 +351,11 @@ private:
     }
 
     void OnBody(beast::error_code error) {
+        readingBody = false;
+        clock.cancel();
         if (error == http::error::body_limit) return Refuse({413, "The request is too large"});
+        if (error == asio::error::operation_aborted && tooSlow)
+            return Refuse({408, "The request's body came too slowly"});
         // A body read whole from the buffer can still come after a stop closed the socket: it goes unserved, since
         // its answer could go nowhere.
         if (error || !Lowest().socket().is_open()) return;
@@ -328,18 +369,11 @@ private:
             if (found == in.end()) return std::nullopt;
             return std::string(found->value());
         };
-        // A list header's lines are one list, in order: each proxy on the way appends to the last, or adds one.
-        auto list = [&in](std::string_view name) -> std::optional<std::string> {
-            std::optional<std::string> joined;
-            for (auto [line, end] = in.equal_range(beast::string_view(name.data(), name.size())); line != end; ++line)
-                joined = (joined ? *joined + "," : "") + std::string(line->value());
-            return joined;
-        };
         Request request{.path = path,
                         .body = std::move(parser->get().body()),
                         .serverKey = header(wire::KeyHeader),
                         .authorization = header("Authorization"),
-                        .forwardedFor = list("X-Forwarded-For"),
+                        .forwardedFor = List(in, "X-Forwarded-For"),
                         .peer = peer};
         bool keepAlive = in.keep_alive();
         // The answer comes back to the strand from the worker, or from the thread that committed a write; the guard
@@ -387,7 +421,7 @@ private:
         http::async_write(*stream, *out, [self = Self(), out, keepAlive, unread](beast::error_code error, std::size_t) {
             self->answering = false;
             // The body has been served and let go of by now.
-            self->front.Release(self->peer, std::exchange(self->held, 0));
+            self->front.Release(self->client, std::exchange(self->held, 0));
             self->LogAccess(out->result_int(), out->body().size());
             if (error) return;
             // A stop that came while it was written ends the connection here. A kept one lets go of the request's
@@ -451,6 +485,9 @@ private:
     const Api::Kind* kind = nullptr;
     std::string method, path;
     std::size_t held = 0;  // of the bodies' caps, for the body being read or served
+    std::string client;    // whose share of the caps it is
+    Clock::time_point bodyBegan;
+    bool readingBody = false, tooSlow = false;
     Clock::time_point started = Clock::now();
     std::size_t droppedBytes = 0;
 };
@@ -628,11 +665,12 @@ void Front::Impl::Waits(Open* connection, std::optional<Waiting> what) {
     found->second.waiting = place;
 }
 
-bool Front::Impl::Hold(const std::string& address, std::size_t bytes) {
+bool Front::Impl::Hold(const std::string& address, std::size_t bytes, bool small) {
     std::lock_guard lock(mutex);
+    // A proxy's own address is the client only where it didn't say whose the request was.
     bool proxy = std::find(config.proxies.begin(), config.proxies.end(), address) != config.proxies.end();
     std::size_t& from = heldFrom[address];
-    if (held + bytes > limits.bodiesBytes || (!proxy && from + bytes > limits.bodiesBytesPerAddress)) {
+    if ((!small && held + bytes > limits.bodiesBytes) || (!proxy && from + bytes > limits.bodiesBytesPerAddress)) {
         if (from == 0) heldFrom.erase(address);
         return false;
     }
