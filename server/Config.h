@@ -32,7 +32,8 @@ struct Limits {
     int headerSeconds = 10;             // from a connection's start, or a request's first byte, to its whole header
     int bodySeconds = 30;               // to read a request's body, and to write an answer
     int idleSeconds = 30;               // a kept connection's wait for its next request
-    int connections = 10000;            // open at once, in all (fewer where the system gives fewer files)
+    int connections = 10000;            // open at once, in all (fewer where the system gives fewer files); at it,
+                                        // the one that has waited longest is closed for a new one
     int connectionsPerAddress = 256;    // open at once from one address, but a proxy named in `proxies`
     int failuresPerAccount = 10;        // wrong passwords for one e-mail from one address in 15 minutes
     int failuresPerAddress = 50;        // wrong passwords from one address in 15 minutes
