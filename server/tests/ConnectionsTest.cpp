@@ -160,6 +160,28 @@ TEST_P(Idle, AtTheCapANewConnectionTakesThePlaceOfTheLongestWaiting) {
     EXPECT_NE(server.Log().find("took the place of the connection that had waited longest"), std::string::npos);
 }
 
+// At the real scale and caps: 10,300 connections that send nothing, 250 from each of 42 addresses, are more than the
+// cap of all, and a player's 20 saves, each on a new connection, are all answered.
+TEST_P(Idle, TenThousandSilentConnectionsFromFortyTwoAddressesLeaveRoomForAPlayer) {
+    RaiseFileLimit();
+    Running server(GetParam());
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    Client player = server.Connect("127.0.0.50");
+    auto [status, made] = player.Post(
+        wire::CreateAccount, {{"email", "p@example.org"}, {"password", "long enough now"}, {"displayName", "P"}});
+    ASSERT_EQ(status, 200);
+    const std::string token = made["token"];
+    std::vector<std::unique_ptr<Silent>> silent;
+    for (int i = 0; i < 10300; ++i)
+        silent.push_back(std::make_unique<Silent>(server.Port(), "127.0.6." + std::to_string(1 + i / 250)));
+    const json save = {
+        {"objects", {{{"collection", "saves"}, {"key", "save_now"}, {"value", std::string(17000, 's')}}}}};
+    int saved = 0;
+    for (int i = 0; i < 20; ++i)
+        saved += server.Connect("127.0.0.50").Post(wire::WriteObjects, save, token).first == 200;
+    EXPECT_EQ(saved, 20);
+}
+
 INSTANTIATE_TEST_SUITE_P(, Idle, testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
 
 }  // namespace
