@@ -403,6 +403,8 @@ private:
 
     // Answers and closes, dropping the unread rest of the request.
     void Refuse(Response response) {
+        readingBody = false;
+        clock.cancel();
         front.Waits(this, std::nullopt);
         Write(std::move(response), false, true);
     }

@@ -90,7 +90,9 @@ TEST_P(Idle, ConnectionsCostAFewKibibytesEachAndGiveItBackOnceClosed) {
         Cost answered = Measure(pid, start, 200, kept);
         std::printf("round %d: %.1f KiB a silent connection, %.1f KiB a kept one, %ld KiB after (%ld at the start)\n",
                     round, quiet.perConnection, answered.perConnection, answered.afterKiB, start);
-        EXPECT_LT(answered.afterKiB - start, (4 << 10) * LargerUnderCheck) << "KiB kept after round " << round;
+        if (GivesMemoryBack) {
+            EXPECT_LT(answered.afterKiB - start, 4 << 10) << "KiB kept after round " << round;
+        }
     }
     EXPECT_EQ(spoke, 800) << "of the kept connections, answered";
 }

@@ -194,5 +194,7 @@ inline constexpr int LargerUnderCheck = 4;
 inline constexpr int SlowerUnderCheck = 1;
 inline constexpr int LargerUnderCheck = 1;
 #endif
+// Under the sanitizers the server allocates with theirs, which keeps what is freed: what it gives back isn't seen.
+inline constexpr bool GivesMemoryBack = LargerUnderCheck == 1;
 
 }  // namespace orvak::server
