@@ -10,12 +10,19 @@ namespace orvak {
 namespace {
 
 constexpr Seconds SaveCooldown = 1s;
-constexpr Seconds TimeOfSavePeriod = 300s, CloudBackupPeriod = 6h;
+constexpr Seconds TimeOfSavePeriod = 300s, CloudBackupPeriod = 6h, BoundsPeriod = 1s;
 
 }  // namespace
 
 SaveSystem::SaveSystem(MM& mm, const SaveWidgets& widgets)
-    : Manager(mm), Files(platform, mm), widgets(widgets), timeOfSave(TimeOfSavePeriod), cloudBackup(CloudBackupPeriod) {
+    : Manager(mm),
+      Files(platform, mm),
+      bounds(mm.State()),
+      boundsKept(BoundsPeriod),
+      widgets(widgets),
+      timeOfSave(TimeOfSavePeriod),
+      cloudBackup(CloudBackupPeriod) {
+    Files.BeforeWritingTheGame = [this] { KeepWithinBounds(); };
     BindNotice();
 }
 
@@ -60,9 +67,18 @@ void SaveSystem::UpdateTimeOfSave() {
     if (!mm.OI->CurrentTimeUnknown()) mm.TimeOfSave = mm.OI->CurrentTime;
 }
 
+// A value that play keeps pushing against its bound is told once, not every second.
+void SaveSystem::KeepWithinBounds() {
+    RepairLog kept = bounds.Keep();
+    if (kept.Count == 0 || kept.Lines == lastKept) return;
+    for (const std::string& line : kept.Lines) platform.Log("Kept within what a save holds: " + line);
+    lastKept = std::move(kept.Lines);
+}
+
 void SaveSystem::Frame(Seconds elapsed) {
     frameSinceSave = true;
     const Seconds now = scene.Now();
+    if (boundsKept.Exceeded(now, BoundsPeriod)) KeepWithinBounds();
     if (cloudBackup.Exceeded(now, CloudBackupPeriod)) mm.CloudBackups->OnCheckBackupStorage();
 
     // Only play counts: until the game runs, the time of the save waits.

@@ -141,6 +141,13 @@ private:
     bool WriteTakenOver(GameState& legacy);
     void RenameOldSaveFile();
 
+    // Brings the game within what a save of it reads back as: before each write, and once a second of play, so that
+    // a value that play took past its bound shows no longer than that.
+    void KeepWithinBounds();
+    BoundsKeeper bounds;
+    Deadline boundsKept;
+    std::vector<std::string> lastKept;
+
     const SaveWidgets widgets;
     RoutineHandle shownBanner;
 
