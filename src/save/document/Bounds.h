@@ -27,16 +27,15 @@ inline bool Holdable(BD amount) {
 
 class Bounds {
 public:
-    // What a value that is no number at all, or below zero, becomes. The reader makes it 0, since nothing else can be
-    // read into it; in a running game it is a fault for the game's own checks to find, and the bounds leave it.
+    // What a value below its range, or no number at all, becomes. The reader brings it to the nearest value a game can
+    // hold, since nothing else can be read into it. Play raises values, and the bounds stop it there; one that fell
+    // below its range is a fault for the game's own checks to find, and the bounds leave it.
     enum class Broken { ReadAsZero, Left };
 
     Bounds(RepairLog& repairs, Broken broken) : repairs(repairs), broken(broken) {}
 
     std::int64_t Bounded(const Binding& field, std::int64_t value) {
-        const std::int64_t bounded = field.Bounds.Clamp(value);
-        if (bounded != value) repairs.Note(field.Where.Name(), fmt::format("{}", value), fmt::format("{}", bounded));
-        return bounded;
+        return Within(field.Where.Name(), field.Bounds, value);
     }
 
     // A double past its most.
@@ -49,9 +48,7 @@ public:
 
     // A key of its own: its integers and doubles by its range, its amounts by the same rule as the records'.
     void Named(const NamedBinding& named, int& value) {
-        const std::int64_t bounded = named.Bounds.Clamp(value);
-        if (bounded != value) repairs.Note(named.Key, fmt::format("{}", value), fmt::format("{}", bounded));
-        value = static_cast<int>(bounded);
+        value = static_cast<int>(Within(named.Key, named.Bounds, value));
     }
     void Named(const NamedBinding& named, std::vector<int>& values) {
         for (int& value : values) Named(named, value);
@@ -131,6 +128,13 @@ public:
     void Named(const NamedBinding&, auto&) {}
 
 private:
+    std::int64_t Within(std::string_view where, Range bounds, std::int64_t value) {
+        if (broken == Broken::Left && value < bounds.Min) return value;
+        const std::int64_t bounded = bounds.Clamp(value);
+        if (bounded != value) repairs.Note(where, fmt::format("{}", value), fmt::format("{}", bounded));
+        return bounded;
+    }
+
     template <class T>
     void KeepLatest(const NamedBinding& named, std::vector<T>& list, int most, std::string_view what) {
         if (std::ssize(list) <= most) return;
