@@ -160,13 +160,7 @@ TEST(PlayWithinBounds, AMonkeysPlayNearEveryCountsBoundSavesWithinThemAll) {
         EXPECT_TRUE(monkey.Play(20min));
         MM& mm = session.mm();
         ASSERT_EQ(mm.SS->SaveGame(true), SaveSystem::Outcome::Saved);
-        // The amounts aside: a game whose every count is near its bound may well run its Cash past what a double
-        // holds, which is another matter than the bounds.
-        std::vector<Runaway> beyond = Runaways(static_cast<const GameState&>(mm));
-        std::erase_if(beyond, [](const Runaway& breach) {
-            return std::string_view("KJMH").find(breach.What[0]) != std::string_view::npos;
-        });
-        EXPECT_THAT(beyond, IsEmpty());
+        EXPECT_THAT(Runaways(static_cast<const GameState&>(mm)), IsEmpty());
         EXPECT_THAT(DifferencesFromTheMainFile(mm, *machine), IsEmpty());
 
         // Play did take some of them to their bound, and no further.
