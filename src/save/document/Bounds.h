@@ -34,9 +34,7 @@ public:
 
     Bounds(RepairLog& repairs, Broken broken) : repairs(repairs), broken(broken) {}
 
-    std::int64_t Bounded(const Binding& field, std::int64_t value) {
-        return Within(field.Where.Name(), field.Bounds, value);
-    }
+    std::int64_t Bounded(const Binding& field, std::int64_t value) { return Within(field.Where, field.Bounds, value); }
 
     // A double past its most.
     double Bounded(const Binding& field, double value) {
@@ -128,10 +126,17 @@ public:
     void Named(const NamedBinding&, auto&) {}
 
 private:
-    std::int64_t Within(std::string_view where, Range bounds, std::int64_t value) {
+    // The slot's name is made only for a note: the running game asks about every field each second.
+    template <class Where>
+    std::int64_t Within(const Where& where, Range bounds, std::int64_t value) {
         if (broken == Broken::Left && value < bounds.Min) return value;
         const std::int64_t bounded = bounds.Clamp(value);
-        if (bounded != value) repairs.Note(where, fmt::format("{}", value), fmt::format("{}", bounded));
+        if (bounded == value) return value;
+        if constexpr (std::same_as<Where, Slot>) {
+            repairs.Note(where.Name(), fmt::format("{}", value), fmt::format("{}", bounded));
+        } else {
+            repairs.Note(where, fmt::format("{}", value), fmt::format("{}", bounded));
+        }
         return bounded;
     }
 
