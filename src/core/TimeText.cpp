@@ -185,6 +185,10 @@ std::string FormatLongDateTime(DateTime moment) {
     return fmt::format("{:%A, %d %B %Y %H:%M} UTC", fmt::gmtime(moment.time_since_epoch() / 1s));
 }
 
+std::string FormatTimeOfDay(DateTime moment) {
+    return fmt::format("{:%H:%M}", fmt::gmtime(moment.time_since_epoch() / 1s));
+}
+
 std::optional<DateTime> ParseDateTime(std::string_view text) {
     text = Trimmed(text);
     for (const auto form : {&DateReader::Iso, &DateReader::Http}) {

@@ -36,6 +36,8 @@ std::string FormatDateTime(DateTime moment);
 // "Jan-31-2024" and "Wednesday, 31 January 2024 13:45 UTC".
 std::string FormatShortDate(DateTime moment);
 std::string FormatLongDateTime(DateTime moment);
+// The hour and minute of a moment read on the player's own clock: "13:45".
+std::string FormatTimeOfDay(DateTime moment);
 
 // Reads ISO 8601 ("2024-05-01T12:34:56.7+02:00"), an HTTP date ("Wed, 01 May 2024 12:34:56 GMT"), or any text that
 // starts with an ISO date and has an hh:mm:ss further on. A time without an offset is UTC. Gives nothing unless the

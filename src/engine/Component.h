@@ -41,6 +41,9 @@ protected:
     virtual void Resumed() {}
     virtual void FocusChanged(bool /*focused*/) {}
     virtual void Quitting() {}
+    // The player asks to close the game, as by the window's close button. A component that must ask first holds the
+    // close back by answering false, and quits through the platform itself once the player has answered.
+    virtual bool MayQuit() { return true; }
 
     Scene& scene;
     Platform& platform;

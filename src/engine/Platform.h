@@ -109,7 +109,9 @@ public:
 
     // The player's secrets by name, such as a sign-in that lasts across launches: where the desktop keeps its own,
     // else in a file beside the save that only the player can read. `done` gets the answer between frames or at once.
-    // A secret that isn't there reads as none.
+    // A secret that isn't there reads as none; one that is there but can't be read (a file the player may not open, a
+    // folder in its place, a keyring turned down) is a failure, and storing the secret again puts a new one in its
+    // place.
     virtual void StoreSecret(std::string_view name, std::string value, std::function<void(Result<>)> done) = 0;
     virtual void ReadSecret(std::string_view name, std::function<void(Result<std::optional<std::string>>)> done) = 0;
     virtual void ForgetSecret(std::string_view name, std::function<void(Result<>)> done) = 0;

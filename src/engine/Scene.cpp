@@ -105,6 +105,12 @@ void Scene::Quit() {
     if (instead) instead->Quit();
 }
 
+bool Scene::MayQuit() {
+    bool may = true;
+    ForEachStarted([&may](Component& component) { may = may && component.MayQuit(); });
+    return may && (!instead || instead->MayQuit());
+}
+
 void Scene::Forget(const Component& component) {
     *std::ranges::find(components, &component) = nullptr;
 }

@@ -64,6 +64,8 @@ public:
     void Resume();
     void SetFocus(bool focused);
     void Quit();
+    // Whether every component lets the player close the game now; see Component::MayQuit.
+    bool MayQuit();
 
     // The scene shown in this one's place, such as an event's, or null for this one. This one goes on with its own
     // work and steps the other after each of its frames, and hands it its pause, resume, focus and quit; whoever shows

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <qt6keychain/keychain.h>
 #include <unistd.h>
 
@@ -70,9 +72,23 @@ void SecretStore::Forget(std::string_view name, std::function<void(Result<>)> do
     job->start();
 }
 
+// The game makes no folder of that name, so one there is someone else's: it is moved aside whole, under the first free
+// name of `.damaged`, `.damaged2`, …, never emptied or removed. A file of ours that can't be read is simply replaced.
+Result<> SecretStore::MoveFolderAside(const QString& path) const {
+    if (!QFileInfo(path).isDir()) return {};
+    for (int tried = 1; tried <= 100; ++tried) {
+        const QString aside = path + ".damaged" + (tried > 1 ? QString::number(tried) : QString());
+        if (QFileInfo::exists(aside)) continue;
+        if (QDir().rename(path, aside)) return {};
+        break;
+    }
+    return Error{"a folder stands where the secret's file goes, and can't be moved aside"};
+}
+
 // Made unreadable to others before the secret goes in, on the disk, and put in place whole.
 Result<> SecretStore::WriteFile(std::string_view name, const std::string& value) const {
     const QString path = FileOf(name), draft = path + ".new";
+    if (Result<> cleared = MoveFolderAside(path); !cleared) return cleared;
     QFile file(draft);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !file.setPermissions(OwnerOnly))
         return Error{"the secret's file can't be written: " + file.errorString().toStdString()};
@@ -97,6 +113,7 @@ Result<std::optional<std::string>> SecretStore::ReadFile(std::string_view name) 
 
 Result<> SecretStore::RemoveFile(std::string_view name) const {
     const QString path = FileOf(name);
+    if (Result<> cleared = MoveFolderAside(path); !cleared) return cleared;
     if (QFile::exists(path) && !QFile::remove(path)) return Error{"the secret's file can't be removed"};
     return {};
 }

@@ -29,6 +29,7 @@ private:
     Result<> WriteFile(std::string_view name, const std::string& value) const;
     Result<std::optional<std::string>> ReadFile(std::string_view name) const;
     Result<> RemoveFile(std::string_view name) const;
+    Result<> MoveFolderAside(const QString& path) const;
 
     QString folder;
 };

@@ -116,6 +116,11 @@ void Window::ShowHover(bool moved) {
 }
 
 bool Window::event(QEvent* event) {
+    // The game may first ask whether to close, as when it couldn't save; the question then quits, or doesn't.
+    if (event->type() == QEvent::Close && given && !given->MayQuit()) {
+        event->ignore();
+        return true;
+    }
     return (pointer && Handle(*event)) || QQuickWindow::event(event);
 }
 

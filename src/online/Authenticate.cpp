@@ -95,6 +95,9 @@ Routine Authenticate::TakeUpKeptSession() {
         kept = ReadKeptSession(**text);
         if (!kept) platform.Log("The kept sign-in is no session");
     }
+    // None kept is a player who never signed in, or signed out; one that is there but can't be read was a sign-in,
+    // which is lost: the player is told, and the next sign-in is kept in its place.
+    if (!kept && (!text || *text)) mm.CloudPanel->SignedOut("", KeptSignInUnreadable);
     if (!kept) {
         ChooseDeviceAuthentication();
         co_return;

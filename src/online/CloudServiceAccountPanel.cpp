@@ -22,7 +22,10 @@ std::size_t Characters(std::string_view text) {
 }  // namespace
 
 CloudServiceAccountPanel::CloudServiceAccountPanel(MM& mm, const CloudAccountWidgets& widgets)
-    : Manager(mm), widgets(widgets) {}
+    : Manager(mm), widgets(widgets) {
+    // Before anything starts: a sign-in kept from the last launch that can't be read is told as the game starts.
+    ShowForm(false);
+}
 
 void CloudServiceAccountPanel::Start() {
     mm.MN->Attach(Menu::CloudAccount,
@@ -36,7 +39,6 @@ void CloudServiceAccountPanel::Start() {
     widgets.AutoCloudButton->OnToggled += [this](bool) { OnAutoCloudClick(); };
     widgets.CloudSaveButton->OnClick += [this] { OnOpenCloudPanel(true); };
     widgets.CloudLoadButton->OnClick += [this] { OnOpenCloudPanel(false); };
-    ShowForm(false);
 }
 
 void CloudServiceAccountPanel::CheckLogInOverlay() {

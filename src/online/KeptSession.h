@@ -13,6 +13,10 @@ namespace orvak {
 
 inline constexpr std::string_view KeptSessionName = "session";
 
+// What the account panel says when a sign-in was kept but can't be read back.
+inline constexpr std::string_view KeptSignInUnreadable =
+    "Your saved sign-in couldn't be read, so you are signed out. Sign in again to use the cloud.";
+
 std::string KeptSessionText(const ServerSession& session);
 // None for a text that isn't a whole session, as one from another version of the game.
 std::optional<ServerSession> ReadKeptSession(std::string_view text);

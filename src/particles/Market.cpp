@@ -66,7 +66,10 @@ void Market::Start() {
 void Market::MarketOutputTick() {
     BuyersTick();
     EnergyPrice = Product(tuning.EnergyPrice.ValueAt(mm.EPLevel), EnergyPriceBonuses(mm));
-    CashBonus = ProductInDouble(2, CashBonuses(mm));
+    // In doubles, as it always was, while they hold it; a product past them, as of a great many days' bonuses, as a BD.
+    const Factors bonuses = CashBonuses(mm);
+    const double inDouble = ProductInDouble(2, bonuses);
+    CashBonus = std::isfinite(inDouble) ? BD(inDouble) : Product(2, bonuses);
 }
 
 void Market::BuyersTick() {

@@ -56,7 +56,7 @@ Rows TierOne() {
     Rows rows{
         {.Tier = 1, .Name = "cash", .Look = theme::Cash, .Goal = "Generate {} Cash in a Simulation",
          .Quantity = [](MM& mm) { return mm.Cash_Gained.ThisSR; }, .Counter = &MM::AchCashThisRunLevel,
-         .Requirement = AchCashThisSRReq, .QuantityDecimals = 2, .MaxClaims = LastAchievementLevel},
+         .Requirement = AchCashThisSRReq, .QuantityDecimals = 2},
         {.Tier = 1, .Name = "player-level", .Look = theme::Experience, .Goal = "Reach Player Level {}",
          .Quantity = &MM::PlayerLevel, .Counter = &MM::AchPlayerLevelLevel, .Requirement = EveryFive},
     };

@@ -30,7 +30,9 @@ struct Achievement {
     std::function<int&(MM&)> Counter;  // of its claims
     BD (*Requirement)(int claims) = nullptr;
     int QuantityDecimals = 0, RequirementDecimals = 0;
-    int MaxClaims = std::numeric_limits<int>::max();
+    // Every row ends at the last level that a save holds for it, which the Cash row's goal reaches; a one-time row
+    // at 1.
+    int MaxClaims = LastAchievementLevel;
 
     // It is hidden until it is listed, and dim until it is available.
     std::function<bool(MM&)> Listed = [](MM&) { return true; };

@@ -72,6 +72,26 @@ struct DecodedDocument {
     int OlderHardResets = 0;
 };
 
+// Keeps a running game within what a save of it reads back as: every level, count, index and double that the reader
+// brings within a bound, this brings within the same one, by the same rules and the same rows. A value that play took
+// past its bound stops there, so a save loads as it was written. A value that is no number, or below its range, is left
+// to the game's own checks, which count it as a fault. Kept for one state, which it must not outlive.
+class BoundsKeeper {
+public:
+    explicit BoundsKeeper(GameState& state);
+    BoundsKeeper(const BoundsKeeper&) = delete;
+    BoundsKeeper& operator=(const BoundsKeeper&) = delete;
+    ~BoundsKeeper();
+
+    // What it brought within bounds, for the log.
+    RepairLog Keep();
+
+private:
+    struct Rows;
+    GameState& state;
+    std::unique_ptr<Rows> rows;
+};
+
 // Longer documents are refused unread. A real one has about 15,000 bytes.
 inline constexpr std::size_t MaxDocumentBytes = 1 << 20;
 

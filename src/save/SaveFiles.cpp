@@ -29,6 +29,7 @@ Result<std::string> SaveFiles::CreateSaveString(const GameState& state) const {
 }
 
 std::string SaveFiles::CreateSimpleSaveString() const {
+    Prepare();
     return Encode(game);
 }
 

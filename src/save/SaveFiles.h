@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -30,7 +31,8 @@ inline constexpr int MostSEBackups = 999;
 // Tells the log what a reader brought within range.
 void LogRepairs(Platform& platform, const RepairLog& repairs);
 
-// The files that hold saves. It reads them into copies of the running game, and never changes that game.
+// The files that hold saves. It reads them into copies of the running game, and changes that game only by what runs
+// before it writes it.
 class SaveFiles {
 public:
     SaveFiles(Platform& platform, const GameState& game);
@@ -38,7 +40,13 @@ public:
     // The hauler mine's lane count, once it is known: the writer leaves out reward boxes of lanes past it.
     std::optional<std::size_t> HaulerLaneCount;
 
-    Result<std::string> CreateSaveString() const { return CreateSaveString(game); }
+    // Runs before every write of the running game, which it may bring within what a save of it reads back as.
+    std::function<void()> BeforeWritingTheGame;
+
+    Result<std::string> CreateSaveString() const {
+        Prepare();
+        return CreateSaveString(game);
+    }
     Result<std::string> CreateSaveString(const GameState& state) const;
     Result<DecodedDocument> DecryptSaveString(std::string_view text) const;
     // The same document without the cipher: what the cloud keeps.
@@ -57,7 +65,10 @@ public:
     // A failure leaves the old file as it was. What the main file held, if it was a game, moves to the previous file
     // first, so that a main file damaged after its write costs one save.
     Result<> Write(std::string_view name, std::string_view text);
-    Result<> WriteGame(std::string_view name) { return WriteGame(name, game); }
+    Result<> WriteGame(std::string_view name) {
+        Prepare();
+        return WriteGame(name, game);
+    }
     Result<> WriteGame(std::string_view name, const GameState& state);
 
     // Keeps a file that won't load under a ".damaged" name. Until that has worked, nothing is written over it.
@@ -69,6 +80,9 @@ public:
 private:
     bool SetAside(std::string_view name);
     std::string Encode(const GameState& state) const;
+    void Prepare() const {
+        if (BeforeWritingTheGame) BeforeWritingTheGame();
+    }
 
     Platform& platform;
     const GameState& game;

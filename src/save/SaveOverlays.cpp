@@ -36,12 +36,55 @@ View DamagedSaveNotice(SaveWidgets& widgets, Platform& platform) {
         .Bind(widgets.corruptSavePopUpObject);
 }
 
+// Asked before the game quits while saves fail. Staying is the way out, and trying again the main action.
+View QuitQuestion(SaveWidgets& widgets) {
+    const Views body{
+        Badge({theme::Danger, "sync_problem"}, theme::HeroIcon).AlignX(Align::Center),
+        Paragraph().Named("text").TextAlign(Align::Center).Bind(widgets.QuitQuestionText),
+        Note().Named("status").TextAlign(Align::Center).Ink(theme::Danger).Bind(widgets.QuitQuestionStatus),
+    };
+    const Views buttons{
+        CancelButton("Stay").Bind(widgets.Stay),
+        TextButton("quit", "Quit anyway").Bind(widgets.QuitAnyway),
+        ActionButton("try-again", "TRY AGAIN").Bind(widgets.TryAgain),
+    };
+    return Dialog("quit-unsaved", {.Title = "NOT SAVED", .Accent = theme::Danger, .Body = body, .Buttons = buttons})
+        .Bind(widgets.QuitQuestion);
+}
+
 }  // namespace
+
+View UnsavedNoticeScreen(SaveWidgets& widgets) {
+    const View text =
+        Column({Strong().Named("since").Ink(theme::Danger).Bind(widgets.UnsavedSince),
+                Note("The disk may be full, or the game's folder read-only. The game keeps trying.").Wrapping()})
+            .Gap(theme::SmallGap / 2)
+            .Grow();
+    // In a tall window, just over the sell row, clear of the resources' list and the buttons down the top right; in a
+    // wide one those leave the top's middle free, and the effect's glowing base stays in view.
+    const View card = Box(OutlinedSurface(theme::Raised), {Icon({theme::Danger, "sync_problem"}), text})
+                          .Arranged(Flow::Row)
+                          .Padding(theme::Inset / 2, theme::Margin)
+                          .Gap(theme::Gap)
+                          .MaxWidth(theme::DialogWidth)
+                          .AlignX(Align::Center)
+                          .AlignY(Align::End)
+                          .WhenWide([](Layout& layout) { layout.AlignY = Align::Start; });
+    const View notice = Stack({card})
+                            .Named("unsaved")
+                            .Padding({theme::Margin, 0, theme::Margin, 2 * theme::BarHeight + theme::Gap})
+                            .WhenWide([](Layout& layout) {
+                                layout.Padding = {theme::Margin, theme::BarHeight, theme::Margin, 0};
+                            });
+    notice.As().SetInteractable(false);
+    return notice.Hidden().Bind(widgets.UnsavedNotice);
+}
 
 View SaveOverlays(SaveWidgets& widgets, Platform& platform) {
     return Stack({
         LoadingOverlay().Bind(widgets.LoadingOverlay),
         DamagedSaveNotice(widgets, platform),
+        QuitQuestion(widgets),
         TimedMessage("save-success", {theme::Good, "check_circle"}, widgets.Success.Text).Bind(widgets.Success.Box),
         TimedMessage("save-failure", {theme::Danger, "error"}, widgets.Failure.Text).Bind(widgets.Failure.Box),
     });

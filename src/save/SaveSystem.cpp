@@ -1,5 +1,6 @@
 #include "save/SaveSystem.h"
 
+#include "core/TimeText.h"
 #include "core/TimedRoutines.h"
 #include "engine/Scene.h"
 #include "loop/OfflineIncome.h"
@@ -10,13 +11,27 @@ namespace orvak {
 namespace {
 
 constexpr Seconds SaveCooldown = 1s;
-constexpr Seconds TimeOfSavePeriod = 300s, CloudBackupPeriod = 6h;
+constexpr Seconds TimeOfSavePeriod = 300s, CloudBackupPeriod = 6h, BoundsPeriod = 1s;
 
 }  // namespace
 
 SaveSystem::SaveSystem(MM& mm, const SaveWidgets& widgets)
-    : Manager(mm), Files(platform, mm), widgets(widgets), timeOfSave(TimeOfSavePeriod), cloudBackup(CloudBackupPeriod) {
+    : Manager(mm),
+      Files(platform, mm),
+      bounds(mm.State()),
+      boundsKept(BoundsPeriod),
+      widgets(widgets),
+      timeOfSave(TimeOfSavePeriod),
+      cloudBackup(CloudBackupPeriod) {
+    Files.BeforeWritingTheGame = [this] { KeepWithinBounds(); };
     BindNotice();
+    widgets.Stay->OnClick += [this] { this->widgets.QuitQuestion->Hide(); };
+    widgets.QuitAnyway->OnClick += [this] {
+        this->widgets.QuitQuestion->Hide();
+        platform.Log("Quit without saving, as the player chose");
+        platform.Quit();
+    };
+    widgets.TryAgain->OnClick += [this] { TryAgainAndQuit(); };
 }
 
 SaveSystem::Outcome SaveSystem::SaveGame(bool overRide) {
@@ -30,19 +45,61 @@ void SaveSystem::BeginSave() {
     UpdateTimeOfSave();
 }
 
+// A failure is told at once over whatever is shown, and then by the main screen's notice for as long as saves fail; the
+// first save that goes through again says so, and takes the notice away.
 SaveSystem::Outcome SaveSystem::EndSave(const Result<>& written) {
     if (!written) {
         platform.Log("The game could not be saved: " + written.Failure().Message);
         if (!std::exchange(lastSaveFailed, true)) {
             Tell(widgets.Failure, "The game could not be saved. Is the disk full? It will keep trying.", 8s);
+            ShowUnsaved();
         }
         return Outcome::Failed;
     }
     pastLoadingScreen = true;
-    lastSaveFailed = frameSinceSave = false;
+    frameSinceSave = false;
+    lastSaved = platform.LocalTime();
+    if (std::exchange(lastSaveFailed, false)) {
+        widgets.UnsavedNotice->Hide();
+        Tell(widgets.Success, "Saved again.", 3s);
+    }
     DamagedMainWritten.reset();
     platform.Log("Game Saved");
     return Outcome::Saved;
+}
+
+void SaveSystem::ShowUnsaved() {
+    const std::string since = FormatTimeOfDay(lastSaved);
+    widgets.UnsavedSince->SetText("Not saved since " + since);
+    widgets.QuitQuestionText->SetText("The game hasn't been saved since " + since
+                                      + ". If you quit now, what you did since then is lost.");
+    widgets.UnsavedNotice->Show();
+}
+
+// Aboard an event's scene the station's screens aren't drawn, so there is nobody to ask: the quit goes ahead.
+bool SaveSystem::MayQuit() {
+    SaveOnLeaving();
+    if (!lastSaveFailed || !IsRunning() || &scene.Shown() != &scene) return true;
+    AskBeforeQuitting();
+    return false;
+}
+
+void SaveSystem::AskBeforeQuitting() {
+    ShowUnsaved();
+    widgets.QuitQuestionStatus->SetText("");
+    widgets.QuitQuestionStatus->Hide();
+    widgets.QuitQuestion->Show();
+}
+
+// The player meant to quit: a save that goes through now quits, as a quit that saved would have.
+void SaveSystem::TryAgainAndQuit() {
+    if (SaveGame(true) == Outcome::Saved) {
+        widgets.QuitQuestion->Hide();
+        platform.Quit();
+        return;
+    }
+    widgets.QuitQuestionStatus->SetText("Still not saved. The disk may be full, or the game's folder read-only.");
+    widgets.QuitQuestionStatus->Show();
 }
 
 // There may be no later chance, so the cooldown doesn't hold.
@@ -51,8 +108,8 @@ void SaveSystem::SaveOnLeaving() {
 }
 
 void SaveSystem::SaveAndHardCloseGame(bool skipSave) {
+    if (!skipSave && !MayQuit()) return;
     platform.Log("Game Hard Closed (the Exit Button)");
-    if (!skipSave) SaveOnLeaving();
     platform.Quit();
 }
 
@@ -60,9 +117,18 @@ void SaveSystem::UpdateTimeOfSave() {
     if (!mm.OI->CurrentTimeUnknown()) mm.TimeOfSave = mm.OI->CurrentTime;
 }
 
+// A value that play keeps pushing against its bound is told once, not every second.
+void SaveSystem::KeepWithinBounds() {
+    RepairLog kept = bounds.Keep();
+    if (kept.Count == 0 || kept.Lines == lastKept) return;
+    for (const std::string& line : kept.Lines) platform.Log("Kept within what a save holds: " + line);
+    lastKept = std::move(kept.Lines);
+}
+
 void SaveSystem::Frame(Seconds elapsed) {
     frameSinceSave = true;
     const Seconds now = scene.Now();
+    if (boundsKept.Exceeded(now, BoundsPeriod)) KeepWithinBounds();
     if (cloudBackup.Exceeded(now, CloudBackupPeriod)) mm.CloudBackups->OnCheckBackupStorage();
 
     // Only play counts: until the game runs, the time of the save waits.

@@ -26,9 +26,22 @@ struct SaveWidgets {
     Label* corruptSavePopUpDescription = nullptr;
     std::array<Toggle*, 3> Toggles{};
     Button* Continue = nullptr;
+
+    // While saves fail: a notice on the main screen that stays until one goes through, and the question asked before
+    // the game quits.
+    Node* UnsavedNotice = nullptr;
+    Label* UnsavedSince = nullptr;
+    Node* QuitQuestion = nullptr;
+    Label* QuitQuestionText = nullptr;
+    Label* QuitQuestionStatus = nullptr;
+    Button* Stay = nullptr;
+    Button* QuitAnyway = nullptr;
+    Button* TryAgain = nullptr;
 };
 
 View SaveOverlays(SaveWidgets& widgets, Platform& platform);
+// On the main screen, under the menus.
+View UnsavedNoticeScreen(SaveWidgets& widgets);
 
 // Writes the game to its file and reads it back, keeps the backups, and loads another game into the running one.
 // Whatever fails, the game and the files stay as they were.
@@ -56,7 +69,10 @@ public:
     // the game running, and so forgets any time away. The player is told of a failure, so a caller need not look.
     enum class Outcome { Saved, Skipped, Failed };
     Outcome SaveGame(bool overRide);
+    // Quits; but while saves fail, only once the player has been asked and chose to.
     void SaveAndHardCloseGame(bool skipSave);
+    // Whether the last save failed, and no save has gone through since.
+    bool SavesFailing() const { return lastSaveFailed; }
     void UpdateTimeOfSave();
 
     // StartUpLoad.cpp: after all managers are constructed, and before any starts.
@@ -109,12 +125,17 @@ private:
     void Resumed() override;
     void FocusChanged(bool focused) override;
     void Quitting() override { SaveOnLeaving(); }
+    bool MayQuit() override;
 
     bool IsRunning() const { return pastLoadingScreen && !LoadingImport; }
     void BeginSave();
     Outcome EndSave(const Result<>& written);
     void SaveOnLeaving();
     void Tell(const SaveWidgets::Banner& banner, std::string message, Seconds time);
+    // The main screen's notice while saves fail, and the question before quitting: what was last saved, and when.
+    void ShowUnsaved();
+    void AskBeforeQuitting();
+    void TryAgainAndQuit();
     void Commit(const GameState& state);
 
     bool LoadMainFile();
@@ -141,6 +162,13 @@ private:
     bool WriteTakenOver(GameState& legacy);
     void RenameOldSaveFile();
 
+    // Brings the game within what a save of it reads back as: before each write, and once a second of play, so that
+    // a value that play took past its bound shows no longer than that.
+    void KeepWithinBounds();
+    BoundsKeeper bounds;
+    Deadline boundsKept;
+    std::vector<std::string> lastKept;
+
     const SaveWidgets widgets;
     RoutineHandle shownBanner;
 
@@ -148,6 +176,8 @@ private:
     Deadline timeOfSave, cloudBackup;  // when each is next seen to
     bool frameSinceSave = true;
     bool lastSaveFailed = false;
+    // On the player's clock: when the game was last saved, or loaded, which is what a quit would go back to.
+    DateTime lastSaved{};
     bool lastBackupFailed = false;
     bool resumedWhileLoading = false;
     bool aFileFailed = false;  // at launch, a file that was there didn't load

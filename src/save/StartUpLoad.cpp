@@ -40,6 +40,7 @@ void SaveSystem::LoadGame() {
     pastLoadingScreen = false;
     DamagedMainWritten.reset();
     aFileFailed = false;
+    lastSaved = platform.LocalTime();
     LoadedAGame = LoadMainFile() || TryLoadingBackups() || LoadDataFromSaveDataFileEntry();
     if (!LoadedAGame) {
         platform.Log("No valid Main or Backup save file found. Starting new game");

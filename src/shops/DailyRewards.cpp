@@ -64,12 +64,23 @@ double DailyRewards::GiftTokens(int tier) const {
     return RoundTokens(mm.PU->TKBonus() * tuning.Tokens[tier]);
 }
 
-double DailyRewards::DailyCashBonus() const {
-    return std::pow(1 + tuning.DailyCashBonusBase, mm.DaysClaimed);
+namespace {
+
+// A double, as it always was, while one holds it: past some 71,000 days claimed it would be infinite, and so would all
+// it multiplies.
+BD Compounded(double base, int days) {
+    const double bonus = std::pow(base, days);
+    return std::isfinite(bonus) ? BD(bonus) : Pow(BD(base), days);
 }
 
-double DailyRewards::DailyDCBonus() const {
-    return std::pow(1 + tuning.DailyDCBonusBase, mm.DaysClaimed);
+}  // namespace
+
+BD DailyRewards::DailyCashBonus() const {
+    return Compounded(1 + tuning.DailyCashBonusBase, mm.DaysClaimed);
+}
+
+BD DailyRewards::DailyDCBonus() const {
+    return Compounded(1 + tuning.DailyDCBonusBase, mm.DaysClaimed);
 }
 
 // Gifts need not be claimed in order: any unclaimed one up to the cycle's day waits until the cycle starts again.

@@ -33,8 +33,8 @@ public:
     void ClaimPermanentDailyRewards();
 
     // Factors of the Cash output and the Data Cube gain.
-    double DailyCashBonus() const;
-    double DailyDCBonus() const;
+    BD DailyCashBonus() const;
+    BD DailyDCBonus() const;
 
     // The menu's texts, tints and dots; saves when a reward was claimed.
     void AllRewardChecks(bool rewardClaimed, bool force);

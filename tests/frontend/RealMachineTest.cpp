@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSslServer>
 #include <QTcpServer>
@@ -297,6 +298,73 @@ TEST_F(RealMachine, WithoutAKeyringASecretIsKeptInAFileOnlyThePlayerCanRead) {
     wait(read);
     ASSERT_TRUE(*read);
     EXPECT_EQ(**read, std::nullopt);
+}
+
+// A secret's file that is there but can't be read is told from one that isn't there: a folder in its place, a file the
+// player may not open (which only a player who isn't root can't), and a text that is no session all fail to read or
+// read as what they hold, at every launch. Storing the secret again puts it in their place: our own file is replaced,
+// and a folder, which the game never makes, is moved aside whole rather than removed.
+TEST_F(RealMachine, ASecretThatCantBeReadFailsAndStoringItAgainTakesItsPlace) {
+    ASSERT_TRUE(QDir().mkpath(data));
+    const QString file = data + "/session.secret";
+    const auto read = [&] {
+        std::optional<Result<std::optional<std::string>>> answer;
+        platform.ReadSecret("session", [&](Result<std::optional<std::string>> done) { answer = std::move(done); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, Patience));
+        return answer.value_or(Error{"no answer"});
+    };
+    const auto store = [&](std::string value) {
+        std::optional<Result<>> answer;
+        platform.StoreSecret("session", std::move(value), [&](Result<> done) { answer = std::move(done); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, Patience));
+        return answer.value_or(Error{"no answer"});
+    };
+
+    ASSERT_TRUE(read());
+    EXPECT_EQ(*read(), std::nullopt) << "missing";
+
+    // A folder, with something of someone's in it.
+    ASSERT_TRUE(QDir().mkpath(file));
+    {
+        QFile inside(file + "/notes.txt");
+        ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
+        inside.write("keep me");
+    }
+    EXPECT_FALSE(read()) << "a folder is no secret, and not a missing one";
+    EXPECT_FALSE(read()) << "and stays so";
+    ASSERT_TRUE(store("first")) << "no keyring here";
+    EXPECT_TRUE(QFileInfo(file).isFile());
+    QFile moved(file + ".damaged/notes.txt");
+    ASSERT_TRUE(moved.open(QIODevice::ReadOnly)) << "the folder was moved aside whole";
+    EXPECT_EQ(moved.readAll(), "keep me");
+    ASSERT_TRUE(read());
+    EXPECT_EQ(*read(), "first");
+
+    // A folder again: the first free name.
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file));
+    ASSERT_TRUE(store("second"));
+    EXPECT_TRUE(QFileInfo(file + ".damaged2").isDir());
+    EXPECT_EQ(*read(), "second");
+
+    // Garbage reads as what it is: the game above tells it from a session.
+    {
+        QFile garbage(file);
+        ASSERT_TRUE(garbage.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        garbage.write("\x01\x02 no session");
+    }
+    ASSERT_TRUE(read());
+    EXPECT_EQ(*read(), "\x01\x02 no session");
+
+    if (::geteuid() != 0) {
+        ASSERT_TRUE(QFile::setPermissions(file, {}));
+        EXPECT_FALSE(read()) << "a file that may not be opened";
+        ASSERT_TRUE(store("third"));
+        EXPECT_EQ(*read(), "third");
+        struct stat facts {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &facts), 0);
+        EXPECT_EQ(facts.st_mode & 0777, 0600u);
+    }
 }
 
 }  // namespace

@@ -325,7 +325,7 @@ TEST_F(FixUps, RecordsThatOlderVersionsLeftEmptyAreFilledIn) {
     mm.TimeWarpsDone = 0;
     mm.CL[1] = 200;
     mm.CL[2] = 199;
-    mm.CL[7] = 500;
+    mm.CL[7] = 300;  // the highest a companion reaches
     mm.LabP = true;
     mm.LabPAT = false;
     mm.Unlocked[Particle::Ceti] = true;
@@ -347,7 +347,7 @@ TEST_F(FixUps, RecordsThatOlderVersionsLeftEmptyAreFilledIn) {
     EXPECT_EQ(mm.SC_Amt, 13);
     EXPECT_EQ(mm.CL[1], 0);
     EXPECT_EQ(mm.CL[2], 199);
-    EXPECT_EQ(mm.CL[7], 500);
+    EXPECT_EQ(mm.CL[7], 300);
     EXPECT_TRUE(mm.LabPAT && mm.UnlockedAllTime[Particle::Ceti]);
     for (const QualityTier& tier : mm.BatteryEtc) EXPECT_EQ(tier, QualityTier{.Low = true});
     EXPECT_GT(mm.TicksAtSR, 0);

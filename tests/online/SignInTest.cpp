@@ -388,5 +388,59 @@ TEST_F(SignInAgainstServer, SignOutEndsTheSessionHereAndOnTheServer) {
     EXPECT_FALSE(again.mm.Auth->session);
 }
 
+// A kept sign-in that is there but can't be read back (a file the player may not open or a folder in its place, as the
+// platform fails to read it, or a text that is no session) leaves the player signed out, and the account panel says so
+// at every launch until the next sign-in, which is kept in its place. None kept at all says nothing.
+TEST_F(SignInAgainstServer, AKeptSignInThatCantBeReadSaysSoAndTheNextSignInTakesItsPlace) {
+    OpenAccountPanel(game);
+    game.Tap("cloud-account/form/switch");
+    Submit(game, "ada@example.org", "correct horse", "correct horse");
+    for (int answered = 0; answered < 6; ++answered) game.AwaitServer();
+    ASSERT_TRUE(game.mm.Auth->session);
+    const std::string said =
+        "Your saved sign-in couldn't be read, so you are signed out. Sign in again to use the cloud.";
+
+    struct Case {
+        const char* Name;
+        std::function<void(FakePlatform&)> Spoil;
+        std::string Said;
+    };
+    const Case cases[] = {
+        {"unreadable", [](FakePlatform& machine) { machine.UnreadableSecrets.insert("session"); }, said},
+        {"garbage", [](FakePlatform& machine) { machine.Secrets["session"] = "\x13\x7f{not a session"; }, said},
+        {"empty", [](FakePlatform& machine) { machine.Secrets["session"] = ""; }, said},
+        {"a session's half", [](FakePlatform& machine) { machine.Secrets["session"] = R"({"token":"t"})"; }, said},
+        {"missing", [](FakePlatform& machine) { machine.Secrets.erase("session"); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Spoil(game.platform);
+        for (int launch = 0; launch < 2; ++launch) {
+            TestGame again = game.Restart();
+            for (int answered = 0; answered < 4; ++answered) again.AwaitServer();
+            again.PassStartUp();
+            EXPECT_FALSE(again.mm.Auth->session);
+            OpenAccountPanel(again);
+            EXPECT_TRUE(again.Shows("cloud-account/form"));
+            EXPECT_EQ(again.Text("cloud-account/form/error"), c.Said) << "launch " << launch;
+            if (launch == 0) continue;
+
+            Submit(again, "ada@example.org", "correct horse");
+            for (int answered = 0; answered < 6; ++answered) again.AwaitServer();
+            ASSERT_TRUE(again.mm.Auth->session) << again.Text("cloud-account/form/error");
+            EXPECT_EQ(again.Text("cloud-account/form/error"), "");
+            EXPECT_FALSE(again.platform.UnreadableSecrets.contains("session"));
+            ASSERT_TRUE(again.platform.Secrets.contains("session"));
+            EXPECT_THAT(again.platform.Secrets.at("session"), HasSubstr(again.mm.Auth->session->RefreshToken));
+
+            TestGame kept = again.Restart();
+            for (int answered = 0; answered < 6; ++answered) kept.AwaitServer();
+            kept.PassStartUp();
+            EXPECT_TRUE(kept.mm.Auth->session) << "the new sign-in lasts";
+            game.platform = kept.platform;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orvak

@@ -81,6 +81,29 @@ TEST(Achievements, EachClaimPaysItsTierUntilTheRequirementIsOutOfReach) {
     EXPECT_TRUE(game.Shows("achievements/cash")) << "it opens on tier 1";
 }
 
+// A row whose goal play can still meet at its last level, as the Data Cubes' with more than 10^800 earned, stops there:
+// claimed once more, it is maxed, pays nothing further, and is saved and loaded at that level.
+TEST(Achievements, EveryRowStopsAtTheLastLevelASaveHolds) {
+    TestGame game = TestGame::AtLevel(5, true);
+    MM& mm = game.mm;
+    mm.DC_AllTimeEarned() = BD(1, 900);
+    mm.AchDCSpentLevel = LastAchievementLevel - 1;
+    const int crystals = mm.Premium;
+    game.Tap("main/achievements");
+    game.Tap("achievements/tabs/tier-2");
+    game.Tap("achievements/data-cubes/claim");
+    EXPECT_EQ(mm.AchDCSpentLevel, 200);
+    EXPECT_EQ(mm.Premium, crystals + 30) << "one claim of tier 2";
+    EXPECT_EQ(game.Text("achievements/data-cubes/description"), "MAXED");
+    EXPECT_FALSE(game.CanTap("achievements/data-cubes/claim"));
+    game.Run(2s);
+    EXPECT_FALSE(game.CanTap("achievements/data-cubes/claim"));
+    EXPECT_EQ(mm.Premium, crystals + 30);
+
+    const TestGame again = game.Restart();
+    EXPECT_EQ(again.mm.AchDCSpentLevel, 200);
+}
+
 TEST(Achievements, AClaimIsBrightOnlyWhileItsGoalIsMet) {
     TestGame game = TestGame::AtLevel(5);
     game.mm.A_SRLevel() = 450;

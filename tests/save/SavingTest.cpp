@@ -91,6 +91,101 @@ TEST(Saving, AFailedSaveIsToldOnceAndTriedAgainWhileTheGamePlaysOn) {
     EXPECT_EQ(LevelIn(game.platform, MainFile), 4);
 }
 
+// The player's clock at a save that went through, and then the save folder turned read-only.
+void SavedAt1345ThenReadOnly(TestGame& game) {
+    game.platform.Clock = std::chrono::sys_days(std::chrono::year(2026) / 3 / 14) + 13h + 45min;
+    ASSERT_EQ(game.mm.SS->SaveGame(true), SaveSystem::Outcome::Saved);
+    game.mm.PlayerLevel = 4;
+    game.platform.FailsToWrite = [](std::string_view) { return true; };
+}
+
+// The banner says it once; the main screen goes on saying it through every failed autosave, after the banner has gone
+// and while a menu comes and goes, until a save goes through, which says so for a moment.
+TEST(Saving, WhileSavesFailTheMainScreenSaysSoUntilOneGoesThroughAgain) {
+    TestGame game = TestGame::AtLevel(3);
+    SavedAt1345ThenReadOnly(game);
+    EXPECT_FALSE(game.Shows("unsaved"));
+    game.Run(31s);
+    EXPECT_TRUE(game.Shows("save-failure"));
+    EXPECT_TRUE(game.Shows("unsaved"));
+    EXPECT_EQ(game.Text("unsaved/since"), "Not saved since 13:45");
+
+    for (int autosave = 0; autosave < 3; ++autosave) {
+        game.Run(30s);
+        EXPECT_FALSE(game.Shows("save-failure")) << "told once";
+        EXPECT_TRUE(game.Shows("unsaved")) << "after failed autosave " << autosave;
+    }
+    game.Tap("main/settings");
+    game.Back();
+    EXPECT_TRUE(game.Shows("unsaved")) << "after a menu";
+    EXPECT_EQ(game.Text("unsaved/since"), "Not saved since 13:45") << "the last save that went through";
+    EXPECT_EQ(LevelIn(game.platform, MainFile), 3);
+
+    // The next autosave goes through.
+    game.platform.FailsToWrite = {};
+    for (int second = 0; second < 31 && LevelIn(game.platform, MainFile) != 4; ++second) game.Run(1s);
+    ASSERT_EQ(LevelIn(game.platform, MainFile), 4);
+    EXPECT_FALSE(game.Shows("unsaved"));
+    EXPECT_TRUE(game.Shows("save-success"));
+    EXPECT_EQ(game.Text("save-success/text"), "Saved again.");
+    EXPECT_EQ(LevelIn(game.platform, MainFile), 4);
+    game.Run(4s);
+    EXPECT_FALSE(game.Shows("save-success"));
+}
+
+// Quitting while saves fail asks first, by the settings' button and by the window's close alike: staying plays on,
+// trying again quits only once the save goes through, and quitting anyway quits with the last save as it was.
+TEST(Saving, QuittingWhileSavesFailAsksFirst) {
+    const std::string question =
+        "The game hasn't been saved since 13:45. If you quit now, what you did since then is lost.";
+    TestGame game = TestGame::AtLevel(3);
+    SavedAt1345ThenReadOnly(game);
+    game.Run(31s);
+
+    game.Tap("main/settings");
+    game.Tap("settings/quit");
+    EXPECT_FALSE(game.platform.WantsToQuit);
+    ASSERT_TRUE(game.Shows("quit-unsaved"));
+    EXPECT_EQ(game.Text("quit-unsaved/text"), question);
+    game.Tap("quit-unsaved/cancel");
+    EXPECT_FALSE(game.Shows("quit-unsaved"));
+    EXPECT_FALSE(game.platform.WantsToQuit);
+
+    EXPECT_FALSE(game.scene.MayQuit()) << "the window's close waits for the answer";
+    ASSERT_TRUE(game.Shows("quit-unsaved"));
+    game.Tap("quit-unsaved/try-again");
+    EXPECT_FALSE(game.platform.WantsToQuit);
+    EXPECT_TRUE(game.Shows("quit-unsaved"));
+    EXPECT_EQ(game.Text("quit-unsaved/status"),
+              "Still not saved. The disk may be full, or the game's folder read-only.");
+    game.Back();
+    EXPECT_FALSE(game.Shows("quit-unsaved")) << "Back stays";
+
+    game.Tap("settings/quit");
+    EXPECT_EQ(game.Text("quit-unsaved/status"), "") << "asked afresh";
+    game.platform.FailsToWrite = {};
+    game.Tap("quit-unsaved/try-again");
+    EXPECT_TRUE(game.platform.WantsToQuit);
+    EXPECT_EQ(LevelIn(game.platform, MainFile), 4);
+
+    TestGame other = TestGame::AtLevel(3);
+    SavedAt1345ThenReadOnly(other);
+    other.Run(31s);
+    EXPECT_FALSE(other.scene.MayQuit());
+    other.Tap("quit-unsaved/quit");
+    EXPECT_TRUE(other.platform.WantsToQuit);
+    EXPECT_EQ(LevelIn(other.platform, MainFile), 3);
+
+    // Saving as it should, neither asks.
+    TestGame fine = TestGame::AtLevel(3);
+    fine.Run(31s);
+    EXPECT_TRUE(fine.scene.MayQuit());
+    EXPECT_FALSE(fine.Shows("quit-unsaved"));
+    fine.Tap("main/settings");
+    fine.Tap("settings/quit");
+    EXPECT_TRUE(fine.platform.WantsToQuit);
+}
+
 // An import under way holds up the autosaves, so that only the five-minute refresh moves the time of the save.
 TEST(Saving, TheTimeOfTheSaveIsRefreshedAfterEveryFiveMinutesOfPlay) {
     TestGame game = TestGame::AfterTutorial();

@@ -35,6 +35,21 @@ struct Daily : testing::Test {
     MM& mm = game.mm;
 };
 
+// However many days a save says were claimed, as many as it holds, the bonus stays a number: 1.01^100,000 is
+// 10^432.137, 1.372e432 (a double gives up past some 71,000 days), and a sale pays a finite Cash.
+TEST_F(Daily, TheBonusOfMoreDaysThanADoubleHoldsStaysANumber) {
+    mm.DaysClaimed = 100'000;
+    const BD bonus = mm.DR->DailyCashBonus();
+    EXPECT_EQ(bonus.e, 432);
+    EXPECT_NEAR(bonus.m, 1.372, 0.001);
+    EXPECT_EQ(mm.DR->DailyDCBonus().e, 432);
+    EXPECT_TRUE(IsFinite(CashPerSec()));
+    mm.A_Amt() = 1000;
+    game.Tap("main/sell");
+    EXPECT_TRUE(IsFinite(mm.Cash_Amt));
+    EXPECT_GT(mm.Cash_Amt, BD(1, 432));
+}
+
 // A new game's first check sets the rollover to that morning's midnight, and the next, five seconds on, runs it.
 TEST_F(Daily, ANewGameReachesDayTwoWithItsBonusReady) {
     TestGame fresh;

@@ -59,19 +59,16 @@ std::string NameOf(const Binding& field) {
 // What the field holds, if that breaks a limit of its place in the save.
 std::optional<std::string> Breach(const Binding& field) {
     switch (field.How) {
-        case Coding::Section: {
-            const int level = field.As<int>();
-            if (level < 0 || level > field.Bits.Max()) return std::to_string(level);
-            return {};
-        }
+        // Within what the reader reads it as, which lies within its bits too.
+        case Coding::Section:
         case Coding::Integer: {
             const int level = field.As<int>();
-            if (PastHalfItsRange(level)) return std::to_string(level);
+            if (PastHalfItsRange(level) || field.Bounds.Clamp(level) != level) return std::to_string(level);
             return {};
         }
         case Coding::Count: {
             const std::int64_t count = field.As<std::int64_t>();
-            if (PastHalfItsRange(count)) return std::to_string(count);
+            if (PastHalfItsRange(count) || field.Bounds.Clamp(count) != count) return std::to_string(count);
             return {};
         }
         case Coding::Amount: {
@@ -81,7 +78,7 @@ std::optional<std::string> Breach(const Binding& field) {
         }
         case Coding::Real: {
             const double value = field.As<double>();
-            if (!std::isfinite(value)) return fmt::format("{}", value);
+            if (!std::isfinite(value) || value > static_cast<double>(field.Bounds.Max)) return fmt::format("{}", value);
             return {};
         }
         // Written raised to a power, which must stay a number too.
@@ -89,7 +86,8 @@ std::optional<std::string> Breach(const Binding& field) {
         case Coding::TokenPeak: {
             const double value = field.As<double>();
             const double written = std::pow(value, field.How == Coding::CrystalPeak ? double{1.7f} : double{1.6f});
-            if (!std::isfinite(written)) return fmt::format("{}", value);
+            if (!std::isfinite(written) || value > static_cast<double>(field.Bounds.Max))
+                return fmt::format("{}", value);
             return {};
         }
         // Flags and choices can't run away, a time is clamped to the years the save knows, and a former place is
@@ -99,16 +97,18 @@ std::optional<std::string> Breach(const Binding& field) {
 }
 
 struct NamedBreach {
+    Range Bounds;
+
     std::optional<std::string> operator()(const int* value) const {
-        if (PastHalfItsRange(*value)) return std::to_string(*value);
+        if (PastHalfItsRange(*value) || Bounds.Clamp(*value) != *value) return std::to_string(*value);
         return {};
     }
     std::optional<std::string> operator()(const float* value) const {
-        if (!std::isfinite(*value)) return fmt::format("{}", *value);
+        if (!std::isfinite(*value) || *value > static_cast<float>(Bounds.Max)) return fmt::format("{}", *value);
         return {};
     }
     std::optional<std::string> operator()(const double* value) const {
-        if (!std::isfinite(*value)) return fmt::format("{}", *value);
+        if (!std::isfinite(*value) || *value > static_cast<double>(Bounds.Max)) return fmt::format("{}", *value);
         return {};
     }
     std::optional<std::string> operator()(const BD* value) const {
@@ -133,7 +133,8 @@ std::vector<Runaway> Runaways(const GameState& state) {
     for (const Binding& field : bindings.InRecords)
         if (auto value = Breach(field)) found.push_back({NameOf(field), *value});
     for (const NamedBinding& named : bindings.Named)
-        if (auto value = std::visit(NamedBreach{}, named.Field)) found.push_back({std::string(named.Key), *value});
+        if (auto value = std::visit(NamedBreach{named.Bounds}, named.Field))
+            found.push_back({std::string(named.Key), *value});
     return found;
 }
 

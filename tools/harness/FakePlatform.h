@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,6 +113,9 @@ public:
     // The machine's keyring, which a test may look into, and whose every operation fails while it is locked.
     std::map<std::string, std::string, std::less<>> Secrets;
     bool SecretsLocked = false;
+    // Secrets that are there but can't be read, as a file the player may not open or a folder in the file's place:
+    // reading one fails, and storing or forgetting it replaces or removes it as the desktop's does.
+    std::set<std::string, std::less<>> UnreadableSecrets;
     std::vector<std::string> OpenedLinks;
     // The latest lines, oldest first. The real machine writes its log to a file that rotates; this one keeps its log in
     // memory, and forgets the older half of it whenever it holds more than a mebibyte, so a long run stays flat. A line
@@ -169,17 +173,22 @@ public:
 
     void StoreSecret(std::string_view name, std::string value, std::function<void(Result<>)> done) override {
         if (SecretsLocked) return done(Error{"the keyring is locked"});
+        if (const auto unreadable = UnreadableSecrets.find(name); unreadable != UnreadableSecrets.end())
+            UnreadableSecrets.erase(unreadable);
         Secrets.insert_or_assign(std::string(name), std::move(value));
         done({});
     }
     void ReadSecret(std::string_view name, std::function<void(Result<std::optional<std::string>>)> done) override {
         if (SecretsLocked) return done(Error{"the keyring is locked"});
+        if (UnreadableSecrets.contains(name)) return done(Error{"permission denied"});
         const auto secret = Secrets.find(name);
         done(secret == Secrets.end() ? std::nullopt : std::optional(secret->second));
     }
     void ForgetSecret(std::string_view name, std::function<void(Result<>)> done) override {
         if (SecretsLocked) return done(Error{"the keyring is locked"});
         if (const auto secret = Secrets.find(name); secret != Secrets.end()) Secrets.erase(secret);
+        if (const auto unreadable = UnreadableSecrets.find(name); unreadable != UnreadableSecrets.end())
+            UnreadableSecrets.erase(unreadable);
         done({});
     }
 

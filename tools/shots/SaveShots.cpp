@@ -72,6 +72,15 @@ FakePlatform WithTheGameLost() {
     return machine;
 }
 
+// The save folder turned read-only in play: three autosaves failed since, and the banner has gone.
+void ReadOnly(TestGame& game) {
+    EveryResourceListed(game);
+    game.platform.Clock = std::chrono::sys_days(std::chrono::year(2026) / 3 / 14) + 21h + 7min;
+    game.mm.SS->SaveGame(true);
+    game.platform.FailsToWrite = [](std::string_view) { return true; };
+    game.Run(95s);
+}
+
 void FullDisk(TestGame& game) {
     game.SkipToLevel(3);
     game.platform.FailsToWrite = [](std::string_view) { return true; };
@@ -125,6 +134,12 @@ const Shots shots{
     {"save-damaged-previous", [](TestGame& game) { Damaged(game, Left::Previous); }},
     {"save-lost", [](TestGame& game) { game.Run(1s); }, WithTheGameLost()},
     {"save-failed", FullDisk},
+    {"save-unsaved", ReadOnly},
+    {"save-quit-unsaved", [](TestGame& game) { ReadOnly(game), game.Tap("main/settings"), game.Tap("settings/quit"); }},
+    {"save-quit-unsaved-still",
+     [](TestGame& game) {
+         ReadOnly(game), game.Tap("main/settings"), game.Tap("settings/quit"), game.Tap("quit-unsaved/try-again");
+     }},
     {"save-welcome", Welcome},
     {"save-welcome-undated", Undated},
     {"save-welcome-clock-set-back", ClockSetBack},

@@ -6,8 +6,8 @@
 namespace orvak {
 
 // Achievements. A "level" is the number of times that one has been claimed.
-// The last level a row can reach: the Cash row stops there, and a row of upgrade levels needs a hundred more with each
-// claim, past the highest level there is by its 200th.
+// The last level a row can reach, which the save holds: every row stops there. The Cash row's goal rises to it, and a
+// row of upgrade levels needs a hundred more with each claim, past the highest level there is by its 200th.
 inline constexpr int LastAchievementLevel = 200;
 
 struct AchievementState {

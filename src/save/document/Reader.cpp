@@ -6,6 +6,7 @@
 
 #include "save/SaveDocument.h"
 #include "save/document/Bindings.h"
+#include "save/document/Bounds.h"
 #include "save/document/JsonValues.h"
 
 namespace orvak::document {
@@ -39,13 +40,6 @@ std::int64_t SaturatingSum(std::int64_t a, std::int64_t b) {
     std::int64_t sum = 0;
     if (__builtin_add_overflow(a, b, &sum)) return a < 0 ? Limits::min() : Limits::max();
     return sum;
-}
-
-// An amount that a game can hold: finite, not below zero, below the most, and with an exponent that fits its 32-bit
-// slot. One beyond that is as good as infinite, and no game's.
-bool Holdable(BD amount) {
-    return IsFinite(amount) && amount.m >= 0 && amount.e >= std::numeric_limits<std::int32_t>::min()
-           && amount < MostAmount;
 }
 
 std::int64_t SecondsInRange(std::int64_t seconds) {
@@ -109,7 +103,7 @@ public:
         for (const Binding& field : bindings.InRecords) ReadField(field);
         for (const NamedBinding& named : bindings.Named) {
             if (OlderFlag(named.Older)) *std::get<bool*>(named.Field) = true;
-            std::visit([&](auto* field) { BoundNamed(named, *field); }, named.Field);
+            std::visit([&](auto* field) { bounds.Named(named, *field); }, named.Field);
         }
     }
 
@@ -183,19 +177,8 @@ private:
 
     // What no game holds is brought to the nearest value that one can, and noted for the log.
 
-    std::int64_t Bounded(const Binding& field, std::int64_t value) {
-        const std::int64_t bounded = field.Bounds.Clamp(value);
-        if (bounded != value) repairs.Note(field.Where.Name(), fmt::format("{}", value), fmt::format("{}", bounded));
-        return bounded;
-    }
-
-    // A double that is finite and not below zero, past its most.
-    double Bounded(const Binding& field, double value) {
-        const auto most = static_cast<double>(field.Bounds.Max);
-        if (value <= most) return value;
-        repairs.Note(field.Where.Name(), fmt::format("{}", value), fmt::format("{}", most));
-        return most;
-    }
+    std::int64_t Bounded(const Binding& field, std::int64_t value) { return bounds.Bounded(field, value); }
+    double Bounded(const Binding& field, double value) { return bounds.Bounded(field, value); }
 
     double Sound(const Binding& field, double value) {
         if (std::isfinite(value) && value >= 0) return value;
@@ -302,119 +285,14 @@ private:
         return amount;
     }
 
-    // A key of its own: its integers and doubles by its range, its amounts by the same rule as the records'.
-    void BoundNamed(const NamedBinding& named, int& value) {
-        const std::int64_t bounded = named.Bounds.Clamp(value);
-        if (bounded != value) repairs.Note(named.Key, fmt::format("{}", value), fmt::format("{}", bounded));
-        value = static_cast<int>(bounded);
-    }
-    void BoundNamed(const NamedBinding& named, std::vector<int>& values) {
-        for (int& value : values) BoundNamed(named, value);
-    }
-    template <std::floating_point Real>
-    void BoundNamed(const NamedBinding& named, Real& value) {
-        const auto most = static_cast<Real>(named.Bounds.Max);
-        if (std::isfinite(value) && value >= 0 && value <= most) return;
-        const Real readAs = value > most && std::isfinite(value) ? most : 0;
-        repairs.Note(named.Key, fmt::format("{}", value), fmt::format("{}", readAs));
-        value = readAs;
-    }
-    void BoundNamed(const NamedBinding& named, BD& amount) {
-        if (Holdable(amount)) return;
-        repairs.Note(named.Key, fmt::format("{}e{}", amount.m, amount.e), "0");
-        amount = {};
-    }
-    template <class Loadout>
-    void BoundNamed(const NamedBinding& named, std::optional<Loadout>& loadout) {
-        if (!loadout) return;
-        const NamedBinding levels{.Key = named.Key, .Field = named.Field, .Bounds = Range{}};
-        PersistLoadout(*loadout, [&](const char*, auto& member) { BoundNamed(levels, member); });
-    }
-    template <int First, int Last>
-    void BoundNamed(const NamedBinding& named, Numbered<int, First, Last>& levels) {
-        for (int& level : levels) BoundNamed(named, level);
-    }
-    void BoundNamed(const NamedBinding& named, std::vector<float>& values) {
-        for (float& value : values) BoundNamed(named, value);
-    }
-    // The cruise's levels by their tables, its counts and amounts as any others, and a stay for each group aboard.
-    void BoundNamed(const NamedBinding& named, SummerEventState& cruise) {
-        const auto within = [&](Range bounds) {
-            return NamedBinding{.Key = named.Key, .Field = named.Field, .Bounds = bounds};
-        };
-        BoundNamed(within({0, LastShipLevel}), cruise.mainUpgradeLevel_SummerEvent);
-        BoundNamed(within({0, LastCruiseYear}), cruise.cruiseYear);
-        for (int& level : cruise.artSun_level) BoundNamed(within(Range{}), level);
-        BoundNamed(within(Range{}), cruise.upgradeLevels_SummerEvent);
-        for (int* count : {&cruise.currentRepliesThisDay, &cruise.missionsClaimedToday_SummerEvent})
-            BoundNamed(within(Counted), *count);
-        BoundNamed(within(Counted), cruise.currentGuestGroupSizes);
-        BoundNamed(within(Counted), cruise.last50ReviewsStarAmount);
-        for (CruiseReview& review : cruise.reviews_SummerEvent) {
-            BoundNamed(within(Counted), review.nameIndex);
-            BoundNamed(within(Counted), review.commentIndex);
-            BoundNamed(named, review.starAmount);
-        }
-        // The latest are kept, as the cruise keeps them.
-        KeepLatest(named, cruise.reviews_SummerEvent, KeptReviews, "reviews");
-        KeepLatest(named, cruise.last50ReviewsStarAmount, RatedReviews, "ratings");
-        for (double* real : {&cruise.stars_SummerEvent, &cruise.stars_SummerEvent_AllTime,
-                             &cruise.currentGuestAmount_SummerEvent, &cruise.allTimeGuestAmount_SummerEvent})
-            BoundNamed(named, *real);
-        BoundNamed(named, cruise.timePlayedDEV);
-        BoundNamed(named, cruise.currentGuestArriveTime);
-        BoundNamed(named, cruise.currentGuestLeaveTimes);
-        for (BD* amount : {&cruise.sunOutput_SummerEvent_Current, &cruise.sunOutput_SummerEvent_AllTime,
-                           &cruise.plinkies_SummerEvent, &cruise.plinkies_SummerEvent_AllTime})
-            BoundNamed(named, *amount);
-        for (auto& [kind, progress] : cruise.missionVariables_SummerEvent) BoundNamed(named, progress);
-
-        auto& sizes = cruise.currentGuestGroupSizes;
-        auto& stays = cruise.currentGuestLeaveTimes;
-        if (sizes.size() != stays.size()) {
-            repairs.Note(named.Key, fmt::format("{} groups and {} stays", sizes.size(), stays.size()), "the fewer");
-            sizes.resize(std::min(sizes.size(), stays.size()));
-            stays.resize(sizes.size());
-        }
-    }
-    template <class T>
-    void KeepLatest(const NamedBinding& named, std::vector<T>& list, int most, std::string_view what) {
-        if (std::ssize(list) <= most) return;
-        repairs.Note(named.Key, fmt::format("{} {}", list.size(), what), fmt::format("the latest {}", most));
-        list.erase(list.begin(), list.end() - most);
-    }
-    // Flags, texts, dates and the mine's boxes can hold nothing out of range.
-    void BoundNamed(const NamedBinding&, auto&) {}
-
     const Json& document;
     const Bindings bindings;
     RepairLog& repairs;
+    Bounds bounds{repairs, Bounds::Broken::ReadAsZero};
     SlotValues slots;
     std::size_t keysFound = 0, recordsFound = 0, olderKeysFound = 0;
     bool hasOtherKeys = false;
 };
-
-// The rules index with these.
-void CheckIndices(GameState& state, RepairLog& repairs) {
-    const auto note = [&](std::string_view what, auto found, auto readAs) {
-        repairs.Note(what, fmt::format("{}", found), fmt::format("{}", readAs));
-    };
-    if (!PerParticle<int>::Has(state.ParticleSelected)) {
-        note("the selected particle", IndexOf(state.ParticleSelected), IndexOf(Particle::Alpha));
-        state.ParticleSelected = Particle::Alpha;
-    }
-    for (int* slot : {&state.currentPerkLoadout, &state.currentTalentLoadout, &state.currentZATLoadout}) {
-        if (*slot >= NoLoadout && *slot < LoadoutSlots) continue;
-        note("the selected loadout", *slot, NoLoadout);
-        *slot = NoLoadout;
-    }
-    for (int* index :
-         {&state.haulerMineLanesUnlocked, &state.atnasRewardLaneProgress, &state.KeptHunt.atnasRewardLaneProgress}) {
-        const int bounded = std::clamp<int>(*index, 0, MaxListLength);
-        if (bounded != *index) note("a lane", *index, bounded);
-        *index = bounded;
-    }
-}
 
 Result<DecodedDocument> Decode(std::string_view json, const GameState& base) {
     if (json.size() > MaxDocumentBytes) return Error{"the document is too long to be a save"};
@@ -437,6 +315,28 @@ Result<DecodedDocument> Decode(std::string_view json, const GameState& base) {
 }
 
 }  // namespace
+
+void CheckIndices(GameState& state, RepairLog& repairs) {
+    const auto note = [&](std::string_view what, auto found, auto readAs) {
+        repairs.Note(what, fmt::format("{}", found), fmt::format("{}", readAs));
+    };
+    if (!PerParticle<int>::Has(state.ParticleSelected)) {
+        note("the selected particle", IndexOf(state.ParticleSelected), IndexOf(Particle::Alpha));
+        state.ParticleSelected = Particle::Alpha;
+    }
+    for (int* slot : {&state.currentPerkLoadout, &state.currentTalentLoadout, &state.currentZATLoadout}) {
+        if (*slot >= NoLoadout && *slot < LoadoutSlots) continue;
+        note("the selected loadout", *slot, NoLoadout);
+        *slot = NoLoadout;
+    }
+    for (int* index :
+         {&state.haulerMineLanesUnlocked, &state.atnasRewardLaneProgress, &state.KeptHunt.atnasRewardLaneProgress}) {
+        const int bounded = std::clamp<int>(*index, 0, MaxListLength);
+        if (bounded != *index) note("a lane", *index, bounded);
+        *index = bounded;
+    }
+}
+
 }  // namespace orvak::document
 
 void orvak::RepairLog::Note(std::string_view where, std::string_view found, std::string_view readAs) {
