@@ -21,6 +21,8 @@ TestGame& HalfWayAlongTheLane(TestGame& game) {
     game.mm.EventSwitch->ShowEventButton();
     game.Tap("main/event");
     game.Run(1.5s);
+    // The welcome aboard, which the cruise shows once its time away is open, lies over the deck until collected.
+    if (game.Shows("offline")) game.Tap("offline/collect");
     return game;
 }
 

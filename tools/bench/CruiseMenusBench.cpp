@@ -11,12 +11,13 @@ namespace {
 
 using enum TutorialName_SummerEvent;
 
-// Aboard a cruise whose sun and shop are open, the sun levelled and the shop part bought.
+// Aboard a cruise whose sun and shop are open, the sun levelled and the shop part bought. Every tutorial is read: a
+// review that comes while a case runs would otherwise start its tutorial, whose panel covers the menus.
 TestGame& Aboard(TestGame& game) {
     game.platform.Settings["event"] = "summer";
     SummerEventState& cruise = game.mm;
-    for (const auto step : {introTutorial, guestsTutorial, particleTutorial, upgradesTutorial})
-        cruise.tutorialsCompleted_SummerEvent[step] = true;
+    for (int step = 0; step < TutorialStepCount; ++step)
+        cruise.tutorialsCompleted_SummerEvent[TutorialName_SummerEvent(step)] = true;
     cruise.mainUpgradeLevel_SummerEvent = 40;
     cruise.sunOutput_SummerEvent_Current = 5000;
     cruise.artSun_level = {120, 60, 30, 12};
@@ -25,6 +26,8 @@ TestGame& Aboard(TestGame& game) {
     game.mm.EventSwitch->ShowEventButton();
     game.Tap("main/event");
     game.Run(1.5s);
+    // The welcome aboard, which the cruise shows once its time away is open, lies over the deck until collected.
+    if (game.Shows("offline")) game.Tap("offline/collect");
     return game;
 }
 
@@ -47,7 +50,6 @@ BENCHMARK(OpenTheCruiseShop)->Apply(InWindow);
 void OpenTheReviews(benchmark::State& state) {
     TestGame game = TestGame::AfterTutorial();
     SummerEventState& cruise = game.mm;
-    cruise.tutorialsCompleted_SummerEvent[replyTutorial] = true;
     for (int k = 0; k < KeptReviews; ++k) {
         cruise.reviews_SummerEvent.push_back(
             {.nameIndex = k, .commentIndex = k, .date = "POSTED: 5. July - 2026 at 14:03.", .starAmount = 4});
@@ -67,6 +69,7 @@ void GoOnToTheLanesMessage(benchmark::State& state) {
         tutorial.CheckTutorial(reviewsTutorial, false, introTutorial);
         for (int tap = 0; tap < 3; ++tap) game.Tap("tutorial/continue");
     };
+    game.mm.tutorialsCompleted_SummerEvent[reviewsTutorial] = false;
     tutorial.CheckTutorial(reviewsTutorial, false, introTutorial);
     for (int tap = 0; tap < 3; ++tap) game.Tap("tutorial/continue");
     TimeTap(state, game, "tutorial/continue", "bar/lane/open", readUpToTheLane);
