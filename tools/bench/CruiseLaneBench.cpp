@@ -1,3 +1,4 @@
+#include "Case.h"
 #include "TimeTap.h"
 #include "core/MM.h"
 #include "events/EventManager.h"
@@ -32,7 +33,7 @@ void OpenTheRewardLane(benchmark::State& state) {
     TestGame game = TestGame::AfterTutorial();
     TimeTap(state, HalfWayAlongTheLane(game), "bar/lane/open", "lane-menu/close");
 }
-BENCHMARK(OpenTheRewardLane)->Apply(InWindow);
+const Registered openTheRewardLane = Case("OpenTheRewardLane", OpenTheRewardLane)->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak

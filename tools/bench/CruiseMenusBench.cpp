@@ -1,3 +1,4 @@
+#include "Case.h"
 #include "TimeTap.h"
 #include "core/MM.h"
 #include "events/EventManager.h"
@@ -37,14 +38,14 @@ void OpenTheSunMenu(benchmark::State& state) {
     TestGame game = TestGame::AfterTutorial();
     TimeTap(state, Aboard(game), "bar/sun/open", "sun-menu/close");
 }
-BENCHMARK(OpenTheSunMenu)->Apply(InWindow);
+const Registered openTheSunMenu = Case("OpenTheSunMenu", OpenTheSunMenu)->Apply(InWindow);
 
 // The same for the shop, which refreshes every entry as it opens.
 void OpenTheCruiseShop(benchmark::State& state) {
     TestGame game = TestGame::AfterTutorial();
     TimeTap(state, Aboard(game), "bar/shop/open", "shop-menu/close");
 }
-BENCHMARK(OpenTheCruiseShop)->Apply(InWindow);
+const Registered openTheCruiseShop = Case("OpenTheCruiseShop", OpenTheCruiseShop)->Apply(InWindow);
 
 // The large reviews panel, which makes a row for each of the 25 reviews kept as it opens.
 void OpenTheReviews(benchmark::State& state) {
@@ -56,7 +57,7 @@ void OpenTheReviews(benchmark::State& state) {
     }
     TimeTap(state, Aboard(game), "bar/reviews/open", "reviews-menu/close");
 }
-BENCHMARK(OpenTheReviews)->Apply(InWindow);
+const Registered openTheReviews = Case("OpenTheReviews", OpenTheReviews)->Apply(InWindow);
 
 // The reviews' tutorial going on to its message that lifts the lane's button over the panel, with its glow, and
 // opens the lane. Between rounds the lane's button ends the tutorial, which starts again and is read up to there.
@@ -74,7 +75,7 @@ void GoOnToTheLanesMessage(benchmark::State& state) {
     for (int tap = 0; tap < 3; ++tap) game.Tap("tutorial/continue");
     TimeTap(state, game, "tutorial/continue", "bar/lane/open", readUpToTheLane);
 }
-BENCHMARK(GoOnToTheLanesMessage)->Apply(InWindow);
+const Registered goOnToTheLanesMessage = Case("GoOnToTheLanesMessage", GoOnToTheLanesMessage)->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak
