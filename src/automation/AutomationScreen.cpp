@@ -111,7 +111,7 @@ View RowCard(AutoRow row, AutomationWidgets& widgets) {
 
     const Slider::Colors colors{.Track = theme::Line, .Filled = look.Look.Accent, .Knob = theme::Text};
     Views settings{
-        Row({SmallSwitch("switch", "On").Bind(shown.Switch).Grow(), Quiet("every"),
+        Row({OnOffSwitch("switch").Bind(shown.Switch).Grow(), Quiet("every"),
              Strong().Named("interval").Ink(theme::Legible(look.Look.Accent)).Bind(shown.Interval)})
             .Gap(theme::Gap),
         View::Of<Slider>(Slider::Range{0, 0, 1}, colors).Named("slider").Height(64).Bind(shown.IntervalSlider),

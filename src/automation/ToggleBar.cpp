@@ -12,7 +12,7 @@ View AutomationToggleBar(AutoRow row, ToggleBarWidgets& widgets) {
         if (line.Row != row) continue;
         lines.push_back(SmallSwitch(std::string(line.Name), line.Title).Bind(widgets.Lines.emplace_back()));
     }
-    return Card({Row({Strong("Automation").Grow(), SmallSwitch("switch", "On").Bind(widgets.Switch)}).Gap(theme::Gap),
+    return Card({Row({Strong("Automation").Grow(), OnOffSwitch("switch").Bind(widgets.Switch)}).Gap(theme::Gap),
                  Grid(2, lines).Gap(theme::SmallGap).Named("lines")})
         .Gap(theme::SmallGap)
         .Named("automation")

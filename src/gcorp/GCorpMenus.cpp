@@ -146,9 +146,8 @@ void GCorp::TotalGpsPanelText() {
     const auto [rate, unit] = RateOf(output, interval);
     widgets.TotalOutputPerSecText->SetText(rate);
     widgets.PerSecText->SetText(unit);
-    widgets.OutputRateLabelText->SetText(mm.GC_GPpM   ? "G-Points a minute"
-                                         : mm.GC_GPpH ? "G-Points an hour"
-                                                      : "G-Points a second");
+    // The unit is the figure's own, "/s", "/m" or "/h", and the label doesn't say it again.
+    widgets.OutputRateLabelText->SetText("Total G-Points");
 }
 
 void GCorp::AllMainGCorpTextBatchers() {

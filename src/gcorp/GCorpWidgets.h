@@ -81,7 +81,7 @@ struct GCorpWidgets {
     Label* TotalOutputPerConvText = nullptr;
     Label* TotalOutputPerSecText = nullptr;
     Label* PerSecText = nullptr;
-    Label* OutputRateLabelText = nullptr;  // what the rate is counted in, as the options choose
+    Label* OutputRateLabelText = nullptr;  // what the rate is of; its unit is PerSecText's
     // Lit for a moment at each conversion: the totals' outlines and arrows, and the lines' outlines.
     Node* TotalOutputOutline = nullptr;
     Node* TotalOutputArrowL = nullptr;

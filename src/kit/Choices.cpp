@@ -129,6 +129,15 @@ View SmallSwitch(std::string name, std::string_view title) {
     return row.Named(std::move(name)).Arranged(Flow::Row).Gap(theme::Gap).Height(theme::SmallTouch);
 }
 
+View OnOffSwitch(std::string name) {
+    const auto mark = [](bool on) { return Row({Small(on ? "On" : "Off"), Switch(on)}).Gap(theme::Gap); };
+    const View on = mark(true);
+    const View off = mark(false);
+    const View row = View::Of<Toggle>(CardSurface(Clear)).With({on, off});
+    row.As<Toggle>().SetMarks(on.As(), off.As());
+    return row.Named(std::move(name)).Arranged(Flow::Row).Height(theme::SmallTouch);
+}
+
 View SliderRow(std::string name, std::string_view title, Slider::Range range, Slider*& slider, Label*& value) {
     const Slider::Colors colors{.Track = theme::Line, .Filled = theme::Accent, .Knob = theme::Text};
     return Card({Row({Strong(title).Grow(), Strong().Ink(theme::Accent).Bind(value)}).Gap(theme::Gap),

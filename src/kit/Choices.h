@@ -78,6 +78,8 @@ View OptionRow(std::string name, std::string_view title, std::string_view note,
 // A Toggle. A worded one says "ON" or "OFF" beside its switch.
 View SwitchRow(std::string name, std::string_view title, std::string_view note, bool worded = false);
 View SmallSwitch(std::string name, std::string_view title);  // a Toggle, beside a heading
+// A small Toggle whose word says what it is at: "On" or "Off".
+View OnOffSwitch(std::string name);
 // A Toggle drawn as a gray box that a tick fills, before its words.
 View CheckRow(std::string name, std::string_view title, std::string_view note);
 View SliderRow(std::string name, std::string_view title, Slider::Range range, Slider*& slider, Label*& value);

@@ -126,8 +126,11 @@ Routine Authenticate::TakeUpKeptSession() {
 }
 
 void Authenticate::Adopt(ServerSession made) {
+    // A renewal goes on with the same account; a sign-in brings one, for which the automatic save may start again.
+    const bool signingIn = !session || session->UserId != made.UserId;
     session = std::move(made);
     Keep();
+    if (signingIn) mm.Cloud->CheckAutoCloudCondition();
 }
 
 void Authenticate::Keep() {
@@ -237,6 +240,7 @@ void Authenticate::DropSession() {
     platform.Log("The server refused the session: signed out");
     mm.CloudPanel->SignedOut(email, "The server ended your sign-in. Sign in again to use the cloud.");
     mm.CloudPanel->CheckLogInOverlay();
+    mm.Cloud->CheckAutoCloudCondition();
 }
 
 // The device lets go first, whatever the server answers: the player asked to be signed out here.

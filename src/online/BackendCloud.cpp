@@ -234,8 +234,10 @@ std::string BackendCloud::CreateSaveInfo() {
     return ToJson(*saveInfoCache);
 }
 
+// The countdown runs while the player's switch is on and an account is signed in, as it saves only to one: a sign-in
+// or a sign-out checks it again.
 void BackendCloud::CheckAutoCloudCondition() {
-    counting = mm.AutoCloud;
+    counting = mm.AutoCloud && !SignedInAccount().empty();
     if (counting) {
         AutoCloudCountdown = defaultCountdownValue;
         nextSecond.Restart(scene.Now(), 1s);
@@ -265,7 +267,9 @@ void BackendCloud::CountDown() {
 }
 
 void BackendCloud::ShowNextSaveText() {
-    if (!counting) {
+    if (!counting && mm.AutoCloud) {
+        mm.CloudPanel->SetNoAccountText();
+    } else if (!counting) {
         mm.CloudPanel->SetDisabledText();
     } else if (!MayWriteUnasked()) {
         mm.CloudPanel->SetWaitingText();

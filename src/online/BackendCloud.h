@@ -55,7 +55,7 @@ public:
     bool MayWriteUnasked() const;
     std::string SignedInAccount() const;
 
-    // Starts the countdown afresh, or stops it, by the player's switch.
+    // Starts the countdown afresh, or stops it, by the player's switch and whether an account is signed in.
     void CheckAutoCloudCondition();
     bool AutoCloudRunning() const { return counting; }
 

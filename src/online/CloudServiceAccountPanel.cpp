@@ -67,7 +67,8 @@ void CloudServiceAccountPanel::CheckLogInOverlay() {
     widgets.EmailForm->SetActive(!hasGames);
     widgets.GamesForm->SetActive(hasGames);
     widgets.CloudSaveLoadReason->SetText(auth.client ? "Sign in to keep your game in the cloud." : auth.NoClientReason);
-    SetAvailable(*widgets.AutoCloudButton, auth.client.has_value());
+    // Auto-cloud saves to the account signed in, so it can't be switched with none.
+    SetAvailable(*widgets.AutoCloudButton, auth.client.has_value() && signedIn);
     widgets.AutoCloudButton->SetOn(mm.Cloud->AutoCloudRunning());
     if (!auth.client) widgets.NextSaveInText->SetText(auth.NoClientReason);
 
@@ -91,14 +92,23 @@ Routine CloudServiceAccountPanel::SignOutAndTell(std::string email) {
     co_await mm.Auth->SignOut(told);
     ShowForm(false);
     widgets.Email->SetText(email);
-    widgets.FormError->SetText(told ? "Signed out, here and on the server."
-                                    : "Signed out on this device. " + CloudTroubleText(told.Failure()));
+    // Signed out here either way; only the server's part may have failed, which is said as a warning.
+    if (told) {
+        Tell("Signed out, here and on the server.", theme::Good);
+    } else {
+        Tell("Signed out on this device. " + CloudTroubleText(told.Failure()), theme::Notice);
+    }
+}
+
+void CloudServiceAccountPanel::Tell(std::string_view text, Color ink) {
+    widgets.FormError->SetInk(ink);
+    widgets.FormError->SetText(std::string(text));
 }
 
 void CloudServiceAccountPanel::SignedOut(const std::string& email, std::string_view why) {
     ShowForm(false);
     if (!email.empty()) widgets.Email->SetText(email);
-    widgets.FormError->SetText(std::string(why));
+    Tell(why);
 }
 
 void CloudServiceAccountPanel::OnAutoCloudClick() {
@@ -119,6 +129,11 @@ void CloudServiceAccountPanel::SetNextSaveInText(Seconds countdown) {
 void CloudServiceAccountPanel::SetDisabledText() {
     widgets.AutoCloudButton->SetOn(false);
     widgets.NextSaveInText->SetText("DISABLED");
+}
+
+void CloudServiceAccountPanel::SetNoAccountText() {
+    widgets.AutoCloudButton->SetOn(false);
+    widgets.NextSaveInText->SetText("Sign in to save to the cloud automatically.");
 }
 
 void CloudServiceAccountPanel::SetStoppedText() {
@@ -173,7 +188,7 @@ void CloudServiceAccountPanel::OnSubmitClick() {
     const std::optional<std::string_view> repeated =
         makingAccount ? std::optional<std::string_view>(again) : std::nullopt;
     if (const std::optional<std::string> refusal = FormRefusal(email, password, repeated)) {
-        widgets.FormError->SetText(*refusal);
+        Tell(*refusal);
         return;
     }
     widgets.FormError->SetText("");
@@ -188,7 +203,7 @@ Routine CloudServiceAccountPanel::SignIn(std::string email, std::string password
     else
         co_await mm.Auth->OnEmailLoginClick(std::move(email), std::move(password), outcome);
     widgets.AuthenticatingLoadingBox->Hide();
-    widgets.FormError->SetText(outcome ? "" : outcome.Failure().Message);
+    Tell(outcome ? "" : outcome.Failure().Message);
     if (outcome) ShowForm(false);
 }
 

@@ -64,6 +64,8 @@ public:
     // The auto-cloud countdown, or that it is off.
     void SetNextSaveInText(Seconds countdown);
     void SetDisabledText();
+    // Switched on, with no account to save to: nothing is saved until the player signs in again.
+    void SetNoAccountText();
     // While the account's cloud save isn't this game's, the countdown waits for a save or load by hand.
     void SetWaitingText();
     // While the cloud holds a game played elsewhere since this one last saved there, until the player keeps one.
@@ -83,6 +85,8 @@ private:
     void OnSubmitClick();
     Routine SignIn(std::string email, std::string password, bool newAccount);
     Routine SignOutAndTell(std::string email);
+    // The form's line: what went wrong in the danger colour, unless it says that something worked.
+    void Tell(std::string_view text, Color ink = theme::Danger);
 
     const CloudAccountWidgets widgets;
     bool makingAccount = false;

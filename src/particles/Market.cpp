@@ -1,7 +1,5 @@
 #include "particles/Market.h"
 
-#include <fmt/format.h>
-
 #include "core/GeneralFunctionManager.h"
 #include "core/MaxBuyCircle.h"
 #include "core/ResourceTexts.h"
@@ -17,17 +15,6 @@
 #include "ui/MenuNavigator.h"
 
 namespace orvak {
-namespace {
-
-// Below one, four decimals, of which the zeros at the end beyond the second are dropped: "0.012".
-std::string PreciseText(const Converter& numbers, BD value) {
-    if (!(value < 1)) return numbers.NumberToString(value, TwoDecimals);
-    std::string text = numbers.NumberToString(value, {.DecimalPlaces = 4});
-    while (text.size() > 4 && text.back() == '0' && text[text.size() - 3] != '.') text.pop_back();
-    return text;
-}
-
-}  // namespace
 
 Market::Market(MM& mm, const MarketWidgets& widgets, const MarketTuning& tuning)
     : Manager(mm), widgets(widgets), tuning(tuning) {
@@ -98,7 +85,6 @@ void Market::SellBankedEnergy() {
         AdjustResourceAndStats(value);
         SellEnergyAmt = 0;
         SetSellText();
-        if (widgets.SaleNote->IsVisible()) SetSheetTexts();
     }
     if (!(mm.Cash_Amt > 0)) mm.Cash_Amt = 0;  // NaN too
 
@@ -175,14 +161,10 @@ void Market::SetSellText() {
 }
 
 void Market::SetSheetTexts() {
-    // "$" is Cash's sign, as on the resource column. Two decimals read 0.01 for the first levels of the price, so the
-    // note under the lines gives it to four: there each purchase of the line is seen to pay.
+    // "$" is Cash's sign, as on the resource column. The price is given once, here, to two decimals.
     widgets.EnergyPrice.Value->SetText("1 Energy = " + mm.Numbers.NumberToString(FinalEnergyPrice(), TwoDecimals)
                                        + "$");
     widgets.Buyers.Value->SetText(mm.Numbers.NumberToString(Buyers, TwoDecimals) + " Buyer(s)");
-    widgets.SaleNote->SetText(fmt::format("One Energy sells for {} Cash, so selling now pays {}.",
-                                          PreciseText(mm.Numbers, FinalEnergyPrice()),
-                                          mm.Numbers.NumberToString(SellEnergyAmt, TwoDecimals)));
     ShowLevel(mm, widgets.EnergyPrice, mm.EPLevel);
     ShowLevel(mm, widgets.Buyers, mm.BULevel);
 }

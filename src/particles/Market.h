@@ -16,7 +16,6 @@ struct MarketWidgets {
     Button* Sell = nullptr;
     Label* SellEnergyAmount = nullptr;
     Node* SellEnergyOverlay = nullptr;  // the flash after a sale
-    Label* SaleNote = nullptr;          // under the sheet's lines: what one Energy and one sale pay
 };
 
 View MarketSheet(MarketWidgets& widgets, BulkBuyWidgets& bulk);  // "market"

@@ -33,11 +33,6 @@ View MarketSheet(MarketWidgets& widgets, BulkBuyWidgets& bulk) {
                  {
                      CashRow("Energy price", {accent, "sell"}, widgets.EnergyPrice),
                      CashRow("Buyers", {accent, "groups"}, widgets.Buyers),
-                     // Its room is kept whatever its numbers, so that the rows and the sell button above them stay put.
-                     Column({Note().Named("sale").TextAlign(Align::Center).Bind(widgets.SaleNote)})
-                         .Justify(Align::Center)
-                         .Height(theme::Touch)
-                         .Padding(theme::Touch, 0),
                  },
                  {BulkAmountPill(bulk)});
 }

@@ -320,6 +320,25 @@ TEST_F(CruiseTutorial, TheReplyTutorialWaitsForTheReviewsOneAndOpensTheReviewsAn
     EXPECT_TRUE(cruise.Tutorial->tutorialOnGoing);
 }
 
+// While the sun is still shut, the reply tutorial doesn't promise the missions with the replies alone: it names the
+// sun too, and the lit Missions tab's lock names the ship's level that brings it, before and after.
+TEST_F(CruiseTutorial, TheReplyTutorialSaysTheMissionsWaitForTheSunToo) {
+    FinishTutorials(mm, {introTutorial, guestsTutorial, reviewsTutorial});
+    mm.mainUpgradeLevel_SummerEvent = 4;
+    Cruise& cruise = Board(game, Boarding::FirstTime);
+    cruise.Tutorial->CheckTutorial(replyTutorial, true, reviewsTutorial);
+    TapThrough(game);
+    TapThrough(game);
+    game.Run(3s);  // typed out: the message waits for the Reviews tab
+    EXPECT_THAT(Message(game), testing::StartsWith("You have a few replies a day. The missions open with them and the "
+                                                   "sun."));
+    EXPECT_TRUE(game.Find("bar/missions").IsLifted());
+    EXPECT_EQ(game.Text("bar/missions"), "Missions | Missions | Level 10");
+    game.Tap("bar/reviews/open");
+    EXPECT_FALSE(cruise.Unlocks->missionsUnlocked());
+    EXPECT_EQ(game.Text("bar/missions"), "Missions | Missions | Level 10");
+}
+
 // The table itself: every tutorial has messages, a first message only speaks, and what a message points at or waits
 // for is on the cruise's screen by that path.
 TEST(CruiseTutorialMessages, EveryTutorialSpeaksAndPointsAtWhatTheCruiseHas) {

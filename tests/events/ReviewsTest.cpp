@@ -431,6 +431,29 @@ TEST(ReviewsAboard, TheTutorialAndThePanelSayTheSameOfAReplyAndItHolds) {
     EXPECT_EQ(game.Text("reviews-menu/rating/multiplier/value"), "X3.3");
 }
 
+// Beside the panel's own words for a reply, that it gives X1.1 to the rating, the rule says the same and no more,
+// and it holds: a rating of 4.0 is multiplied by 1.1 after one reply (X4.4) and by 1.2 after two (X4.8), and the
+// average itself never moves.
+TEST(ReviewsAboard, TheRuleAgreesWithThePanelsOwnWordsAndWithTheReplies) {
+    TestGame game = TestGame::AtLevel(1, true);
+    FinishTutorials(game.mm, {TutorialName_SummerEvent::reviewsTutorial, TutorialName_SummerEvent::replyTutorial});
+    game.mm.mainUpgradeLevel_SummerEvent = 60;
+    game.mm.reviews_SummerEvent.assign(6, {.nameIndex = 5, .commentIndex = 2, .date = "POSTED", .starAmount = 4});
+    game.mm.last50ReviewsStarAmount = {4, 4, 4, 4, 4, 4};
+    Board(game);
+    game.Tap("bar/reviews/open");
+    EXPECT_THAT(game.Text("reviews-menu/rating/info"), testing::HasSubstr("Eache reply give X1.1 to the rating"));
+    EXPECT_EQ(game.Text("reviews-menu/rating/reply-rule"),
+              "A reply pays 1 star. From the ship's level 50, each reply today also raises the multiplier on stars: "
+              "X1.1 the rating after one reply, X1.2 after two.");
+    const struct { std::string_view Row, Multiplier; } replies[] = {{"review-5", "X4.4"}, {"review-4", "X4.8"}};
+    for (const auto& [row, multiplier] : replies) {
+        game.Tap("reviews-menu/reviews/rows/" + std::string(row) + "/reply");
+        EXPECT_EQ(game.Text("reviews-menu/rating/average"), "4.0");
+        EXPECT_EQ(game.Text("reviews-menu/rating/multiplier/value"), multiplier);
+    }
+}
+
 // A card without a Reply button says why: the day's replies go to the newest reviews, as many as are left, and once
 // they are spent none is left for any.
 TEST(ReviewsAboard, ACardWithoutAReplySaysWhy) {

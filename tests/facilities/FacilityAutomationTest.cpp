@@ -163,6 +163,47 @@ TEST(FacilityToggleBars, ShowAtTheOpeningAfterTheItemAndTheRowAndSwitchWhatTheAu
     }
 }
 
+// The word beside a row's switch says what the switch is at, in each facility's bar and in the automation menu, at
+// every change, whoever makes it.
+TEST(FacilityToggleBars, TheSwitchSaysWhetherItsRowIsOnOrOff) {
+    struct Place {
+        std::string_view Tile, Menu;
+        AutoRow Row;
+        bool GameState::*Open;
+    };
+    const Place places[] = {{"fenix-institute", "institute", AutoRow::Inst, &GameState::InstP},
+                            {"city-of-tomorrow", "city", AutoRow::CoT, &GameState::CoTP},
+                            {"laboratory", "lab", AutoRow::Lab, &GameState::LabP}};
+    for (const Place& c : places) {
+        SCOPED_TRACE(c.Menu);
+        TestGame game = TestGame::AtLevel(10);
+        MM& mm = game.mm;
+        mm.Unlocked[Particle::Beta] = mm.Unlocked[Particle::Delta] = true;
+        mm.*c.Open = mm.PItem[1] = true;
+        mm.AutoLvl[c.Row] = 1;
+        game.Refresh();
+        game.Tap("main/bar/upgrades/open");
+        game.Tap("main/upgrades/" + std::string(c.Tile));
+        const std::string bar = std::string(c.Menu) + "/automation/switch";
+        ASSERT_TRUE(game.Shows(bar));
+        EXPECT_EQ(game.Text(bar), "Off");
+        game.Tap(bar);
+        EXPECT_EQ(game.Text(bar), "On");
+        mm.Auto->DisableAllAutomations();
+        EXPECT_EQ(game.Text(bar), "Off");
+    }
+
+    TestGame game = TestGame::AtLevel(10);
+    game.mm.PItem[1] = true;
+    game.mm.AutoLvl[AutoRow::Research] = 1;
+    game.mm.MN->Open(Menu::Automation);
+    game.mm.Auto->SelectMenusRows();
+    const std::string row = "automation/menus/research/settings/switch";
+    EXPECT_EQ(game.Text(row), "Off");
+    game.Tap(row);
+    EXPECT_EQ(game.Text(row), "On");
+}
+
 // The bar of a closed menu is drawn only when `force` names it, and shown or hidden only at an opening.
 TEST(FacilityToggleBars, AClosedMenusBarIsDrawnWhenForceNamesIt) {
     TestGame game = TestGame::AtLevel(10);

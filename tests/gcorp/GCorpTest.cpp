@@ -377,6 +377,25 @@ TEST_F(Corporation, TheSummaryGivesTheRateASecondAsABareFigure) {
     EXPECT_EQ(game.Text("gcorp-summary/rate"), perSecond);
 }
 
+// The main screen's rate gives its unit once, after the figure, in whichever unit the options choose.
+TEST_F(Corporation, TheRateNamesItsUnitOnce) {
+    Found();
+    const struct {
+        bool GameState::*Option;
+        std::string_view Unit;
+    } units[] = {{nullptr, "/s"}, {&GameState::GC_GPpM, "/m"}, {&GameState::GC_GPpH, "/h"}};
+    for (const auto& [option, unit] : units) {
+        SCOPED_TRACE(unit);
+        mm.GC_GPpM = mm.GC_GPpH = false;
+        if (option) mm.*option = true;
+        if (!game.Shows("main/upgrades")) game.Tap("main/bar/upgrades/open");  // Back leaves the sheet up
+        game.Tap("main/upgrades/gamma-corporation");
+        const std::string rate = game.Text("gcorp/conversion/total-rate/rate");
+        EXPECT_EQ(game.Text("gcorp/conversion/total-rate"), "Total G-Points | " + rate + " | " + std::string(unit));
+        game.Back();
+    }
+}
+
 TEST_F(Corporation, ADamagedSavesLevelsComeBackWithinTheirBounds) {
     GameState state = mm;
     state.GCorpP = true;

@@ -57,6 +57,51 @@ TEST_F(OnlineScreens, SigningInByTheFormTurnsTheAutoCloudSwitchOnWithTheCountdow
     EXPECT_EQ(game.Text("cloud-account/cloud/next-save"), "DISABLED");
 }
 
+// A sign-out that worked says so in the success colour. With no account Auto-cloud is off and can't be switched on,
+// and through two of its five minutes nothing is saved or said to be; the next sign-in to the account takes it up.
+TEST_F(OnlineScreens, ASignOutSaysItWorkedAndAutoCloudWaitsForTheNextSignIn) {
+    OpenAccountPanel();
+    game.Tap("cloud-account/form/switch");
+    game.Type("cloud-account/form/email", "ada@example.org");
+    game.Type("cloud-account/form/password", "correct horse");
+    game.Type("cloud-account/form/again", "correct horse");
+    game.Tap("cloud-account/form/submit");
+    game.AwaitServer();
+    game.Frame();
+    ASSERT_TRUE(AutoCloud().IsOn());
+
+    game.Tap("cloud-account/signed-in/sign-out");
+    game.AwaitServer();
+    game.Frame();
+    EXPECT_EQ(game.Text("cloud-account/form/error"), "Signed out, here and on the server.");
+    EXPECT_EQ(game.Find<Label>("cloud-account/form/error").Style().Ink, theme::Good);
+    EXPECT_FALSE(AutoCloud().IsOn());
+    EXPECT_FALSE(game.CanTap("cloud-account/cloud/auto-cloud"));
+    EXPECT_EQ(game.Text("cloud-account/cloud/next-save"), "Sign in to save to the cloud automatically.");
+    const std::size_t logged = game.platform.LogLines.size();
+    game.Run(11min);
+    game.AwaitServer();
+    for (std::size_t line = logged; line < game.platform.LogLines.size(); ++line)
+        EXPECT_THAT(game.platform.LogLines[line], testing::Not(testing::HasSubstr("Cloudsave")));
+    EXPECT_FALSE(AutoCloud().IsOn());
+    EXPECT_FALSE(game.Shows("cloud-account/cloud/save-failed"));
+    EXPECT_EQ(game.Text("cloud-account/cloud/next-save"), "Sign in to save to the cloud automatically.");
+
+    // A failed sign-in is still said in the danger colour.
+    game.Type("cloud-account/form/password", "wrong horse!");
+    game.Tap("cloud-account/form/submit");
+    game.AwaitServer();
+    game.Frame();
+    EXPECT_EQ(game.Find<Label>("cloud-account/form/error").Style().Ink, theme::Danger);
+    game.Type("cloud-account/form/password", "correct horse");
+    game.Tap("cloud-account/form/submit");
+    game.AwaitServer();
+    game.Frame();
+    ASSERT_TRUE(mm.Auth->session);
+    EXPECT_TRUE(AutoCloud().IsOn());
+    EXPECT_EQ(game.Text("cloud-account/cloud/next-save"), "Next save in: 00:05:00");
+}
+
 TEST_F(OnlineScreens, WithTheServerStoppedTheDialogAndThePanelSayWhyAndSayItUntilASaveGoesThrough) {
     SignIn(game, "ada@example.org");
     OpenAccountPanel();

@@ -61,26 +61,30 @@ TEST(Market, BothLinesRaiseThePrice) {
     EXPECT_EQ(game.Text("main/market/buyers"), "Buyers | lvl. 2 | 4.40 Buyer(s) | 2,500.00");
 }
 
-// The line gives the price of one Energy to two decimals and the buyers with the same word for one or many; the note
-// under them gives the price to four, and what a sale pays.
-TEST(Market, TheNoteUnderTheLinesSaysWhatASalePays) {
+// The sheet gives the price of one Energy once, on its line, to two decimals, and the buyers with the same word for
+// one or many: no other figure on it is a price, at any level, with Energy banked or sold.
+TEST(Market, TheSheetGivesThePriceOnceToTwoDecimals) {
     TestGame game = TestGame::AfterTutorial();
     game.mm.A_Amt() = 500;
     game.Run(1s);
     game.mm.BMH->OpenMarketButton();
-    EXPECT_EQ(game.Text("main/market/energy-price"), "Energy price | lvl. 0 | 1 Energy = 0.01$ | 30.00");
-    EXPECT_EQ(game.Text("main/market/buyers/value"), "2.00 Buyer(s)");
-    const std::string sale = game.Text("main/market/sale");
-    EXPECT_NE(sale.find("One Energy sells for 0.0114 Cash"), std::string::npos) << sale;
+    // 0.0114 Cash an Energy, 2 buyers, at a bulk amount of one: the lines' first levels cost 30 and 100.
+    EXPECT_EQ(
+        game.Text("main/market"),
+        "MARKET | x1 | Energy price | lvl. 0 | 1 Energy = 0.01$ | 30.00 | Buyers | lvl. 0 | 2.00 Buyer(s) | 100.00");
 
-    game.Tap("main/sell");
-    EXPECT_NE(game.Text("main/market/sale").find("selling now pays 0.00."), std::string::npos);
-
-    // One level of the price line: 0.0114 x 1.15 = 0.01311, a move the note shows and the line's two decimals don't.
-    game.mm.Cash_Amt = 30;
+    // One level of the price line: 0.0114 x 1.15 = 0.01311, still 0.01 to two decimals; two more, 0.0114 x 1.45 =
+    // 0.01653, 0.02.
+    game.mm.Cash_Amt = 1'000;
     game.Tap("main/market/energy-price/buy");
     EXPECT_EQ(game.Text("main/market/energy-price/value"), "1 Energy = 0.01$");
-    EXPECT_NE(game.Text("main/market/sale").find("One Energy sells for 0.0131 Cash"), std::string::npos);
+    game.Tap("main/market/energy-price/buy");
+    game.Tap("main/market/energy-price/buy");
+    EXPECT_EQ(game.Text("main/market/energy-price/value"), "1 Energy = 0.02$");
+    game.Tap("main/sell");
+    EXPECT_EQ(game.Text("main/market"),
+              "MARKET | x1 | Energy price | lvl. 3 | 1 Energy = 0.02$ | 1,920.00 | Buyers | lvl. 0 | 2.00 Buyer(s) | "
+              "100.00");
 }
 
 TEST(Market, RatesAreShownInTheChosenUnit) {

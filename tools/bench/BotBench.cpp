@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Allocations.h"
+#include "Case.h"
 #include "bot/Bot.h"
 
 namespace orvak {
@@ -26,19 +27,20 @@ void BotOverAGameDay(benchmark::State& state) {
                 return static_cast<double>(Allocations::Now().LiveBytes - files) / (1 << 20);
             };
             Seconds played{};
-            for (const auto& [until, name] : {std::pair{1h, "hour1"}, {8h, "hour8"}, {24h, "hour24"}}) {
+            for (const auto& [hours, name] : {std::pair{1h, "hour1"}, {8h, "hour8"}, {24h, "hour24"}}) {
+                const Seconds until = Smoke(Seconds(hours));
                 const auto began = std::chrono::steady_clock::now();
-                bot.Play(Seconds(until) - played);
+                bot.Play(until - played);
                 const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
                 state.counters[std::string(name) + " MiB"] = live();
-                state.counters[std::string(name) + " speed"] = (Seconds(until) - played).count() / took.count();
+                state.counters[std::string(name) + " speed"] = (until - played).count() / took.count();
                 played = until;
             }
         }
         std::fclose(nowhere);
     }
 }
-BENCHMARK(BotOverAGameDay)->Iterations(1)->Unit(benchmark::kSecond);
+const Registered botOverAGameDay = Case("BotOverAGameDay", BotOverAGameDay)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace orvak

@@ -1,3 +1,4 @@
+#include "Case.h"
 #include "TimeTap.h"
 #include "harness/TestGame.h"
 
@@ -18,8 +19,10 @@ void OpenShopMenu(benchmark::State& state, std::string_view button, std::string_
     game.Refresh();
     TimeTap(state, game, button, std::string(menu) + "/close");
 }
-BENCHMARK_CAPTURE(OpenShopMenu, BotHub, "main/tokens", "bot-hub")->Apply(InWindow);
-BENCHMARK_CAPTURE(OpenShopMenu, DailyRewards, "main/daily", "daily-rewards")->Apply(InWindow);
+const Registered openShopMenuBotHub =
+    Case("OpenShopMenu/BotHub", OpenShopMenu, "main/tokens", "bot-hub")->Apply(InWindow);
+const Registered openShopMenuDailyRewards =
+    Case("OpenShopMenu/DailyRewards", OpenShopMenu, "main/daily", "daily-rewards")->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak

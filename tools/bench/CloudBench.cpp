@@ -1,3 +1,4 @@
+#include "Case.h"
 #include "TimeTap.h"
 #include "harness/TestGame.h"
 #include "ui/Menu.h"
@@ -13,8 +14,10 @@ void OpenCloudAccount(benchmark::State& state, bool withServer) {
     TestGame game = TestGame::AfterTutorial(machine);
     TimeOpen(state, game, Menu::CloudAccount);
 }
-BENCHMARK_CAPTURE(OpenCloudAccount, Form, true)->Iterations(5)->Apply(InWindow);
-BENCHMARK_CAPTURE(OpenCloudAccount, NoServer, false)->Iterations(5)->Apply(InWindow);
+const Registered openCloudAccountForm =
+    Case("OpenCloudAccount/Form", OpenCloudAccount, true)->Iterations(5)->Apply(InWindow);
+const Registered openCloudAccountNoServer =
+    Case("OpenCloudAccount/NoServer", OpenCloudAccount, false)->Iterations(5)->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak

@@ -1,3 +1,4 @@
+#include "Case.h"
 #include "TimeTap.h"
 #include "harness/TestGame.h"
 #include "online/ConfirmSaveLoadPanel.h"
@@ -11,7 +12,7 @@ void OpenSaveSlots(benchmark::State& state) {
     game.Tap("main/settings");
     TimeTap(state, game, "settings/slots");
 }
-BENCHMARK(OpenSaveSlots)->Apply(InWindow);
+const Registered openSaveSlots = Case("OpenSaveSlots", OpenSaveSlots)->Apply(InWindow);
 
 // The cloud save's dialog, as the account panel opens it, up to the frame that shows it.
 void OpenCloudSaveDialog(benchmark::State& state) {
@@ -27,7 +28,7 @@ void OpenCloudSaveDialog(benchmark::State& state) {
         viewer.Frame();
     }
 }
-BENCHMARK(OpenCloudSaveDialog)->Apply(InWindow);
+const Registered openCloudSaveDialog = Case("OpenCloudSaveDialog", OpenCloudSaveDialog)->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak

@@ -1,3 +1,4 @@
+#include "Case.h"
 #include "TimeTap.h"
 #include "gcorp/Companions.h"
 #include "harness/TestGame.h"
@@ -29,7 +30,7 @@ void OpenCompanions(benchmark::State& state) {
     DoorOf(game);
     TimeTap(state, game, "companions-door", "companions/close");
 }
-BENCHMARK(OpenCompanions)->Apply(InWindow);
+const Registered openCompanions = Case("OpenCompanions", OpenCompanions)->Apply(InWindow);
 
 void CompanionTab(benchmark::State& state) {
     TestGame game = TestGame::AtLevel(400);
@@ -37,7 +38,7 @@ void CompanionTab(benchmark::State& state) {
     game.mm.MN->Open(Menu::Companions);
     TimeTap(state, game, "companions/tabs/tier-2", "companions/tabs/tier-1");
 }
-BENCHMARK(CompanionTab)->Apply(InWindow);
+const Registered companionTab = Case("CompanionTab", CompanionTab)->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak

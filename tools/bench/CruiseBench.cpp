@@ -1,3 +1,4 @@
+#include "Case.h"
 #include "TimeTap.h"
 #include "events/EventManager.h"
 #include "events/SceneManager_Events.h"
@@ -38,7 +39,7 @@ void EnterTheCruise(benchmark::State& state) {
     station.ShowInstead(nullptr);
     viewer.Frame();  // the window lets go of the event's scene before it goes
 }
-BENCHMARK(EnterTheCruise)->Apply(InWindow);
+const Registered enterTheCruise = Case("EnterTheCruise", EnterTheCruise)->Apply(InWindow);
 
 // Aboard a cruise well under way: the ship high, every tutorial step done, so that every row and lock is open.
 void BoardLate(TestGame& game) {
@@ -61,7 +62,7 @@ void OpenTheCruiseStatistics(benchmark::State& state) {
     BoardLate(game);
     TimeTap(state, game, "stats", "statistics/close");
 }
-BENCHMARK(OpenTheCruiseStatistics)->Apply(InWindow);
+const Registered openTheCruiseStatistics = Case("OpenTheCruiseStatistics", OpenTheCruiseStatistics)->Apply(InWindow);
 
 // Back to the deck from the shop, the ship's box refreshed.
 void OpenTheCruiseDeck(benchmark::State& state) {
@@ -70,7 +71,7 @@ void OpenTheCruiseDeck(benchmark::State& state) {
     game.Tap("bar/shop/open");
     TimeTap(state, game, "bar/deck/open", "bar/shop/open");
 }
-BENCHMARK(OpenTheCruiseDeck)->Apply(InWindow);
+const Registered openTheCruiseDeck = Case("OpenTheCruiseDeck", OpenTheCruiseDeck)->Apply(InWindow);
 
 // The daily missions' three rows, each written as the panel opens.
 void OpenTheCruiseMissions(benchmark::State& state) {
@@ -78,7 +79,7 @@ void OpenTheCruiseMissions(benchmark::State& state) {
     BoardLate(game);
     TimeTap(state, game, "bar/missions/open", "missions-menu/close");
 }
-BENCHMARK(OpenTheCruiseMissions)->Apply(InWindow);
+const Registered openTheCruiseMissions = Case("OpenTheCruiseMissions", OpenTheCruiseMissions)->Apply(InWindow);
 
 // One frame's slice of the time away at its most: 251 arriving groups paid and 251 leaving ones' reviews rolled, as
 // the frame that ends the arrivals goes on with the departures. It has to fit in a frame with room to spare.
@@ -97,7 +98,8 @@ void SumAFrameOfTheTimeAway(benchmark::State& state) {
         benchmark::DoNotOptimize(tally.result);
     }
 }
-BENCHMARK(SumAFrameOfTheTimeAway)->Unit(benchmark::kMicrosecond);
+const Registered sumAFrameOfTheTimeAway =
+    Case("SumAFrameOfTheTimeAway", SumAFrameOfTheTimeAway)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace orvak

@@ -1,3 +1,4 @@
+#include "Case.h"
 #include "TimeTap.h"
 #include "core/MM.h"
 #include "events/EventManager.h"
@@ -21,6 +22,8 @@ TestGame& HalfWayAlongTheLane(TestGame& game) {
     game.mm.EventSwitch->ShowEventButton();
     game.Tap("main/event");
     game.Run(1.5s);
+    // The welcome aboard, which the cruise shows once its time away is open, lies over the deck until collected.
+    if (game.Shows("offline")) game.Tap("offline/collect");
     return game;
 }
 
@@ -30,7 +33,7 @@ void OpenTheRewardLane(benchmark::State& state) {
     TestGame game = TestGame::AfterTutorial();
     TimeTap(state, HalfWayAlongTheLane(game), "bar/lane/open", "lane-menu/close");
 }
-BENCHMARK(OpenTheRewardLane)->Apply(InWindow);
+const Registered openTheRewardLane = Case("OpenTheRewardLane", OpenTheRewardLane)->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak

@@ -1,3 +1,4 @@
+#include "Case.h"
 #include "TimeTap.h"
 #include "harness/TestGame.h"
 
@@ -27,7 +28,7 @@ void OpenPremiumMenu(benchmark::State& state) {
     LateShop(game);
     TimeTap(state, game, "main/shop", "premium/close");
 }
-BENCHMARK(OpenPremiumMenu)->Apply(InWindow);
+const Registered openPremiumMenu = Case("OpenPremiumMenu", OpenPremiumMenu)->Apply(InWindow);
 
 void OpenCrystalUpgrades(benchmark::State& state) {
     TestGame game = TestGame::AtLevel(400);
@@ -35,7 +36,7 @@ void OpenCrystalUpgrades(benchmark::State& state) {
     game.Tap("main/shop");
     TimeTap(state, game, "premium/upgrades", "crystals/close");
 }
-BENCHMARK(OpenCrystalUpgrades)->Apply(InWindow);
+const Registered openCrystalUpgrades = Case("OpenCrystalUpgrades", OpenCrystalUpgrades)->Apply(InWindow);
 
 // All 42 boosts at once.
 void ShowOneTimers(benchmark::State& state) {
@@ -45,7 +46,7 @@ void ShowOneTimers(benchmark::State& state) {
     game.Tap("premium/upgrades");
     TimeTap(state, game, "crystals/tabs/one-timers", "crystals/tabs/output");
 }
-BENCHMARK(ShowOneTimers)->Apply(InWindow);
+const Registered showOneTimers = Case("ShowOneTimers", ShowOneTimers)->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak

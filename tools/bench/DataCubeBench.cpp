@@ -1,3 +1,4 @@
+#include "Case.h"
 #include "TimeTap.h"
 #include "harness/TestGame.h"
 #include "infinity/DCUInfinite.h"
@@ -16,7 +17,7 @@ void OpenMilestones(benchmark::State& state) {
     game.mm.DCU->OpenMenu(DataCubeTab::Infinity);
     TimeTap(state, game, "data-cubes/tabs/milestones", "data-cubes/tabs/infinity");
 }
-BENCHMARK(OpenMilestones)->Apply(InWindow);
+const Registered openMilestones = Case("OpenMilestones", OpenMilestones)->Apply(InWindow);
 
 // The infinity tab with every menu unlocked and every fold open: it opens on the particles' 41 rows.
 void OpenInfinity(benchmark::State& state) {
@@ -28,7 +29,7 @@ void OpenInfinity(benchmark::State& state) {
     mm.DCU->OpenMenu(DataCubeTab::Milestones);
     TimeTap(state, game, "data-cubes/tabs/infinity", "data-cubes/tabs/milestones");
 }
-BENCHMARK(OpenInfinity)->Apply(InWindow);
+const Registered openInfinity = Case("OpenInfinity", OpenInfinity)->Apply(InWindow);
 
 // A quick buy of half of 1e1000 Data Cubes over all 97 rows, which buys thousands of levels of each.
 void QuickBuyAllRows(benchmark::State& state) {
@@ -51,7 +52,7 @@ void QuickBuyAllRows(benchmark::State& state) {
         mm.DCUI->InfinityQuickBuy();
     }
 }
-BENCHMARK(QuickBuyAllRows)->Unit(benchmark::kMillisecond);
+const Registered quickBuyAllRows = Case("QuickBuyAllRows", QuickBuyAllRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvak

@@ -1,3 +1,4 @@
+#include "Case.h"
 #include "TimeTap.h"
 #include "harness/TestGame.h"
 
@@ -10,7 +11,7 @@ void OpenVisuals(benchmark::State& state) {
     game.Tap("main/settings");
     TimeTap(state, game, "settings/visuals");
 }
-BENCHMARK(OpenVisuals)->Apply(InWindow);
+const Registered openVisuals = Case("OpenVisuals", OpenVisuals)->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "Case.h"
 #include "engine/fx/Composition.h"
 #include "harness/SampleEffects.h"
 #include "harness/TestScene.h"
@@ -29,14 +30,17 @@ void EffectOf10000Particles(benchmark::State& state) {
     Effect effect(crowd, {});
     StepAndBuild(state, effect);
 }
-BENCHMARK(EffectOf10000Particles)->Unit(benchmark::kMillisecond);
+const Registered effectOf10000Particles =
+    Case("EffectOf10000Particles", EffectOf10000Particles)->Unit(benchmark::kMillisecond);
 
 void EffectAtItsLimits(benchmark::State& state) {
     const Particle particle = EveryParticle[state.range()];
     state.SetLabel(std::string(ParticleName[particle]));
     StepAndBuild(state, SampleEffect(particle, 1).As<Effect>());
 }
-BENCHMARK(EffectAtItsLimits)->DenseRange(0, EveryParticle.size() - 1)->Unit(benchmark::kMillisecond);
+const Registered effectAtItsLimits = Case("EffectAtItsLimits", EffectAtItsLimits)
+                                         ->DenseRange(0, EveryParticle.size() - 1)
+                                         ->Unit(benchmark::kMillisecond);
 
 // A whole frame in a window, drawing included.
 void EffectInAWindow(benchmark::State& state, Particle particle, float share, Color cover) {
@@ -48,15 +52,18 @@ void EffectInAWindow(benchmark::State& state, Particle particle, float share, Co
     for (auto _ : state) viewer.Frame(FrameLength);
     state.counters["drawn"] = {static_cast<double>(viewer.FramesDrawn() - before), benchmark::Counter::kAvgIterations};
 }
-BENCHMARK_CAPTURE(EffectInAWindow, AlphaAtTheStart, Particle::Alpha, 0, Clear)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(EffectInAWindow, FenixAtItsLimits, Particle::Fenix, 1, Clear)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(EffectInAWindow, UnderAnOpaqueMenu, Particle::Fenix, 1, Black)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+const Registered effectInAWindowAlphaAtTheStart =
+    Case("EffectInAWindow/AlphaAtTheStart", EffectInAWindow, Particle::Alpha, 0, Clear)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+const Registered effectInAWindowFenixAtItsLimits =
+    Case("EffectInAWindow/FenixAtItsLimits", EffectInAWindow, Particle::Fenix, 1, Clear)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+const Registered effectInAWindowUnderAnOpaqueMenu =
+    Case("EffectInAWindow/UnderAnOpaqueMenu", EffectInAWindow, Particle::Fenix, 1, Black)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
 
 }  // namespace
 }  // namespace orvak

@@ -1,3 +1,4 @@
+#include "Case.h"
 #include "TimeTap.h"
 #include "harness/TestGame.h"
 #include "particles/BulkBuy.h"
@@ -33,7 +34,7 @@ void OpenCorvus(benchmark::State& state) {
     game.Tap("main/bar/upgrades/open");
     TimeTap(state, game, "main/upgrades/corvus", "corvus/close");
 }
-BENCHMARK(OpenCorvus)->Apply(InWindow);
+const Registered openCorvus = Case("OpenCorvus", OpenCorvus)->Apply(InWindow);
 
 void OpenFundingProjects(benchmark::State& state) {
     TestGame game = TestGame::AtLevel(400);
@@ -41,7 +42,7 @@ void OpenFundingProjects(benchmark::State& state) {
     game.mm.MN->Open(Menu::Corvus);
     TimeTap(state, game, "corvus/projects", "corvus-projects/close");
 }
-BENCHMARK(OpenFundingProjects)->Apply(InWindow);
+const Registered openFundingProjects = Case("OpenFundingProjects", OpenFundingProjects)->Apply(InWindow);
 
 void ShowPlanet(benchmark::State& state) {
     TestGame game = TestGame::AtLevel(400);
@@ -49,7 +50,7 @@ void ShowPlanet(benchmark::State& state) {
     game.mm.MN->Open(Menu::CorvusProjects);
     TimeTap(state, game, "corvus-projects/planets/terra", "corvus-projects/planets/alpha-prime");
 }
-BENCHMARK(ShowPlanet)->Apply(InWindow);
+const Registered showPlanet = Case("ShowPlanet", ShowPlanet)->Apply(InWindow);
 
 void OpenTiberius(benchmark::State& state) {
     TestGame game = TestGame::AtLevel(400);
@@ -57,7 +58,7 @@ void OpenTiberius(benchmark::State& state) {
     game.Tap("main/bar/upgrades/open");
     TimeTap(state, game, "main/upgrades/tiberius", "tiberius/close");
 }
-BENCHMARK(OpenTiberius)->Apply(InWindow);
+const Registered openTiberius = Case("OpenTiberius", OpenTiberius)->Apply(InWindow);
 
 void OpenDivision(benchmark::State& state) {
     TestGame game = TestGame::AtLevel(400);
@@ -65,7 +66,7 @@ void OpenDivision(benchmark::State& state) {
     game.mm.MN->Open(Menu::Tiberius);
     TimeTap(state, game, "tiberius/division", "tiberius-division/close");
 }
-BENCHMARK(OpenDivision)->Apply(InWindow);
+const Registered openDivision = Case("OpenDivision", OpenDivision)->Apply(InWindow);
 
 void ShowUpgradeTabs(benchmark::State& state) {
     TestGame game = TestGame::AtLevel(400);
@@ -73,7 +74,7 @@ void ShowUpgradeTabs(benchmark::State& state) {
     game.mm.MN->Open(Menu::TiberiusUpgrades);
     TimeTap(state, game, "tiberius-division/tabs/upgrades-2", "tiberius-division/tabs/upgrades-1");
 }
-BENCHMARK(ShowUpgradeTabs)->Apply(InWindow);
+const Registered showUpgradeTabs = Case("ShowUpgradeTabs", ShowUpgradeTabs)->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "Case.h"
 #include "TimeTap.h"
 #include "facilities/Egetuarium.h"
 #include "harness/TestGame.h"
@@ -27,10 +28,14 @@ void OpenFacility(benchmark::State& state, std::string_view tile, std::string_vi
     game.Tap("main/bar/upgrades/open");
     TimeTap(state, game, tile, std::string(menu) + "/close");
 }
-BENCHMARK_CAPTURE(OpenFacility, Laboratory, "main/upgrades/laboratory", "lab")->Apply(InWindow);
-BENCHMARK_CAPTURE(OpenFacility, Archive, "main/upgrades/archive", "archive")->Apply(InWindow);
-BENCHMARK_CAPTURE(OpenFacility, Institute, "main/upgrades/fenix-institute", "institute")->Apply(InWindow);
-BENCHMARK_CAPTURE(OpenFacility, Egetuarium, "main/upgrades/egetuarium", "egetuarium")->Apply(InWindow);
+const Registered openFacilityLaboratory =
+    Case("OpenFacility/Laboratory", OpenFacility, "main/upgrades/laboratory", "lab")->Apply(InWindow);
+const Registered openFacilityArchive =
+    Case("OpenFacility/Archive", OpenFacility, "main/upgrades/archive", "archive")->Apply(InWindow);
+const Registered openFacilityInstitute =
+    Case("OpenFacility/Institute", OpenFacility, "main/upgrades/fenix-institute", "institute")->Apply(InWindow);
+const Registered openFacilityEgetuarium =
+    Case("OpenFacility/Egetuarium", OpenFacility, "main/upgrades/egetuarium", "egetuarium")->Apply(InWindow);
 
 // A frame of the Egetuarium's fast buy with endless particles and artifacts (a googol to the tenth each), which never
 // runs out of purchases: each pass buys every line's levels and makes the trades in their thousands. With the ratio
@@ -61,8 +66,10 @@ void FastBuyFrame(benchmark::State& state, bool byRatio) {
     state.counters["AP trades"] = mm.EgeAPTradesLevel.ToDouble();
     state.counters["running"] = mm.Ege->FastBuyRunning();
 }
-BENCHMARK_CAPTURE(FastBuyFrame, Trades, false)->Iterations(60)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FastBuyFrame, ByRatio, true)->Iterations(60)->Unit(benchmark::kMillisecond);
+const Registered fastBuyFrameTrades =
+    Case("FastBuyFrame/Trades", FastBuyFrame, false)->Iterations(60)->Unit(benchmark::kMillisecond);
+const Registered fastBuyFrameByRatio =
+    Case("FastBuyFrame/ByRatio", FastBuyFrame, true)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvak

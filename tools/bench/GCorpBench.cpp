@@ -1,3 +1,4 @@
+#include "Case.h"
 #include "TimeTap.h"
 #include "harness/TestGame.h"
 
@@ -31,17 +32,23 @@ void OpenGCorp(benchmark::State& state, std::vector<std::string> before, std::st
     for (const std::string& step : before) game.Tap(step);
     TimeTap(state, game, tap, close);
 }
-BENCHMARK_CAPTURE(OpenGCorp, Menu, {}, "main/upgrades/gamma-corporation", "gcorp/close")->Apply(InWindow);
-BENCHMARK_CAPTURE(OpenGCorp, Shop, {}, "gcorp/shop", "gp-shop/close")->Apply(InWindow);
-BENCHMARK_CAPTURE(OpenGCorp, Modules, {"gcorp/shop"}, "gp-shop/modules", "modules/close")->Apply(InWindow);
-BENCHMARK_CAPTURE(OpenGCorp, ConversionBonuses, {}, "gcorp/base-details/bonuses", "gcorp-conversion-bonuses/cancel")
-    ->Apply(InWindow);
-BENCHMARK_CAPTURE(OpenGCorp, MultiplierBonuses, {}, "gcorp/multiplier-details/bonuses",
-                  "gcorp-multiplier-bonuses/cancel")
-    ->Apply(InWindow);
-BENCHMARK_CAPTURE(OpenGCorp, IntervalBonuses, {}, "gcorp/interval-details/bonuses", "gcorp-interval-bonuses/cancel")
-    ->Apply(InWindow);
-BENCHMARK_CAPTURE(OpenGCorp, Summary, {}, "gcorp/summary", "gcorp-summary/cancel")->Apply(InWindow);
+const Registered openGCorpMenu =
+    Case("OpenGCorp/Menu", OpenGCorp, {}, "main/upgrades/gamma-corporation", "gcorp/close")->Apply(InWindow);
+const Registered openGCorpShop = Case("OpenGCorp/Shop", OpenGCorp, {}, "gcorp/shop", "gp-shop/close")->Apply(InWindow);
+const Registered openGCorpModules =
+    Case("OpenGCorp/Modules", OpenGCorp, {"gcorp/shop"}, "gp-shop/modules", "modules/close")->Apply(InWindow);
+const Registered openGCorpConversionBonuses =
+    Case("OpenGCorp/ConversionBonuses", OpenGCorp, {}, "gcorp/base-details/bonuses", "gcorp-conversion-bonuses/cancel")
+        ->Apply(InWindow);
+const Registered openGCorpMultiplierBonuses =
+    Case("OpenGCorp/MultiplierBonuses", OpenGCorp, {}, "gcorp/multiplier-details/bonuses",
+         "gcorp-multiplier-bonuses/cancel")
+        ->Apply(InWindow);
+const Registered openGCorpIntervalBonuses =
+    Case("OpenGCorp/IntervalBonuses", OpenGCorp, {}, "gcorp/interval-details/bonuses", "gcorp-interval-bonuses/cancel")
+        ->Apply(InWindow);
+const Registered openGCorpSummary =
+    Case("OpenGCorp/Summary", OpenGCorp, {}, "gcorp/summary", "gcorp-summary/cancel")->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak

@@ -1,8 +1,16 @@
+#include "Case.h"
 #include "TimeTap.h"
 #include "harness/TestGame.h"
 
 namespace orvak {
 namespace {
+
+// From the main screen through the bot hub, which opens on its own page, to the token shop's growth tab.
+void ToTheGrowthTab(TestGame& game) {
+    game.Tap("main/tokens");
+    game.Tap("bot-hub/token-shop");
+    game.Tap("tokens/tabs/growth");
+}
 
 // Far on: every layer of the mine open and most milestones bought, in the token shop's growth tab.
 void DeepMine(TestGame& game) {
@@ -17,17 +25,16 @@ void DeepMine(TestGame& game) {
     mm.HaulerMineMilestonesUnlocked.assign(12, true);
     mm.rareDirtTimesExchanged = 12;
     game.Refresh();
-    game.Tap("main/tokens");
-    game.Tap("bot-hub/token-shop");
-    game.Tap("tokens/tabs/growth");
+    ToTheGrowthTab(game);
 }
 
 void OpenHaulerMine(benchmark::State& state) {
     TestGame game = TestGame::AtLevel(400);
     DeepMine(game);
-    TimeTap(state, game, "tokens/growth/hauler-mine", "hauler-mine/close");
+    // Leaving the mine's page closes the whole bot hub.
+    TimeTap(state, game, "tokens/growth/hauler-mine", "hauler-mine/close", [&] { ToTheGrowthTab(game); });
 }
-BENCHMARK(OpenHaulerMine)->Apply(InWindow);
+const Registered openHaulerMine = Case("OpenHaulerMine", OpenHaulerMine)->Apply(InWindow);
 
 void OpenHaulerMilestones(benchmark::State& state) {
     TestGame game = TestGame::AtLevel(400);
@@ -35,7 +42,7 @@ void OpenHaulerMilestones(benchmark::State& state) {
     game.Tap("tokens/growth/hauler-mine");
     TimeTap(state, game, "hauler-mine/milestones", "hauler-milestones/close");
 }
-BENCHMARK(OpenHaulerMilestones)->Apply(InWindow);
+const Registered openHaulerMilestones = Case("OpenHaulerMilestones", OpenHaulerMilestones)->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak

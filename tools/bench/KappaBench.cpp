@@ -1,3 +1,4 @@
+#include "Case.h"
 #include "TimeTap.h"
 #include "effects/kappa/KappaScene.h"
 #include "harness/TestGame.h"
@@ -29,7 +30,7 @@ void OpenKappaScene(benchmark::State& state) {
         if (viewer.FramesDrawn() == drawn) return state.SkipWithError("Opening it changed nothing on the screen");
     }
 }
-BENCHMARK(OpenKappaScene)->Apply(InWindow);
+const Registered openKappaScene = Case("OpenKappaScene", OpenKappaScene)->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak

@@ -1,3 +1,4 @@
+#include "Case.h"
 #include "TimeTap.h"
 #include "harness/TestGame.h"
 #include "kit/Kit.h"
@@ -16,7 +17,7 @@ void OpenProfile(benchmark::State& state) {
         game.mm.Profile->SetPercentileText(PercentText::Percent, "7.50");
     });
 }
-BENCHMARK(OpenProfile)->Apply(InWindow);
+const Registered openProfile = Case("OpenProfile", OpenProfile)->Apply(InWindow);
 
 // The patch-required panel, from its showing to the frame that shows it.
 void ShowPatchRequired(benchmark::State& state) {
@@ -32,7 +33,7 @@ void ShowPatchRequired(benchmark::State& state) {
         viewer.Frame();
     }
 }
-BENCHMARK(ShowPatchRequired)->Iterations(5)->Apply(InWindow);
+const Registered showPatchRequired = Case("ShowPatchRequired", ShowPatchRequired)->Iterations(5)->Apply(InWindow);
 
 // A row of the board, built and filled, up to the frame that shows it.
 void ShowScoreboardRow(benchmark::State& state) {
@@ -51,7 +52,7 @@ void ShowScoreboardRow(benchmark::State& state) {
         viewer.Frame();
     }
 }
-BENCHMARK(ShowScoreboardRow)->Iterations(5)->Apply(InWindow);
+const Registered showScoreboardRow = Case("ShowScoreboardRow", ShowScoreboardRow)->Iterations(5)->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak

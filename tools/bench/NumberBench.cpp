@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Case.h"
 #include "core/Converter.h"
 #include "core/CostFormulas.h"
 
@@ -29,23 +30,28 @@ void Multiply(benchmark::State& state) {
         benchmark::DoNotOptimize(result);
     }
 }
-BENCHMARK(Multiply<double>);
-BENCHMARK(Multiply<BD>);
+const Registered multiplyDouble = Case("Multiply<double>", Multiply<double>);
+const Registered multiplyBD = Case("Multiply<BD>", Multiply<BD>);
 
 // A line's multiplier to the power of its level. From level 6,264 on, 1.12 to that power outgrows a double.
-void Power(benchmark::State& state, auto multiplier, auto power) {
+template <class Number>
+void Power(benchmark::State& state, Number multiplier, Number (*power)(Number, double)) {
     const auto firstLevel = static_cast<double>(state.range(0));
     int step = 0;
     for (auto _ : state) benchmark::DoNotOptimize(power(multiplier, firstLevel + ++step % 1024));
 }
-BENCHMARK_CAPTURE(Power, double, 1.12, [](double base, double level) { return std::pow(base, level); })->Arg(100);
-BENCHMARK_CAPTURE(Power, BD, BD(1.12), [](BD base, double level) { return Pow(base, level); })->Arg(100)->Arg(10'000);
+const Registered powerDouble = Case("Power/double", Power<double>, 1.12, [](double base, double level) {
+                                   return std::pow(base, level);
+                               })->Arg(100);
+const Registered powerBD = Case("Power/BD", Power<BD>, BD(1.12), [](BD base, double level) { return Pow(base, level); })
+                               ->Arg(100)
+                               ->Arg(10'000);
 
 void PriceOfAHundredLevels(benchmark::State& state) {
     const SteppedCurve curve{.StartCost = 4, .Multiplier = 1.12, .Exponent = 1.02};
     for (auto _ : state) benchmark::DoNotOptimize(ParticleCostCalculationNew(curve, 100, 750));
 }
-BENCHMARK(PriceOfAHundredLevels);
+const Registered priceOfAHundredLevels = Case("PriceOfAHundredLevels", PriceOfAHundredLevels);
 
 void NumberToString(benchmark::State& state) {
     const bool scientific = false;
@@ -53,7 +59,7 @@ void NumberToString(benchmark::State& state) {
     const BD value(1.2345678, state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(converter.NumberToString(value, TwoDecimals));
 }
-BENCHMARK(NumberToString)->Arg(3)->Arg(20)->Arg(2000);
+const Registered numberToString = Case("NumberToString", NumberToString)->Arg(3)->Arg(20)->Arg(2000);
 
 }  // namespace
 }  // namespace orvak

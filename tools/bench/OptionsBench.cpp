@@ -1,3 +1,4 @@
+#include "Case.h"
 #include "TimeTap.h"
 #include "harness/TestGame.h"
 
@@ -9,7 +10,7 @@ void OpenOptions(benchmark::State& state) {
     game.Tap("main/settings");
     TimeTap(state, game, "settings/options");
 }
-BENCHMARK(OpenOptions)->Apply(InWindow);
+const Registered openOptions = Case("OpenOptions", OpenOptions)->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak

@@ -1,3 +1,4 @@
+#include "Case.h"
 #include "TimeTap.h"
 #include "harness/TestGame.h"
 #include "ouroboros/OuroborosTuning.h"
@@ -31,7 +32,7 @@ void OpenOuroboros(benchmark::State& state) {
     game.Tap("main/bar/upgrades/open");
     TimeTap(state, game, "main/upgrades/ouroboros", "ouroboros/close");
 }
-BENCHMARK(OpenOuroboros)->Apply(InWindow);
+const Registered openOuroboros = Case("OpenOuroboros", OpenOuroboros)->Apply(InWindow);
 
 void OpenLoopTechs(benchmark::State& state) {
     TestGame game = TestGame::AtLevel(400);
@@ -39,7 +40,7 @@ void OpenLoopTechs(benchmark::State& state) {
     game.mm.MN->Open(Menu::Ouroboros);
     TimeTap(state, game, "ouroboros/loop-techs", "loop-techs/close");
 }
-BENCHMARK(OpenLoopTechs)->Apply(InWindow);
+const Registered openLoopTechs = Case("OpenLoopTechs", OpenLoopTechs)->Apply(InWindow);
 
 void OpenLoopTechTooltip(benchmark::State& state) {
     TestGame game = TestGame::AtLevel(400);
@@ -47,7 +48,7 @@ void OpenLoopTechTooltip(benchmark::State& state) {
     game.mm.MN->Open(Menu::LoopTechs);
     TimeTap(state, game, "loop-techs/og-7", "og-7-tip/cancel");
 }
-BENCHMARK(OpenLoopTechTooltip)->Apply(InWindow);
+const Registered openLoopTechTooltip = Case("OpenLoopTechTooltip", OpenLoopTechTooltip)->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak

@@ -1,3 +1,4 @@
+#include "Case.h"
 #include "TimeTap.h"
 #include "harness/TestGame.h"
 #include "singularity/PerksSingularity.h"
@@ -25,7 +26,7 @@ void OpenPerkTree(benchmark::State& state) {
     LateTree(game);
     TimeOpen(state, game, Menu::PerkTree);
 }
-BENCHMARK(OpenPerkTree)->Iterations(5)->Apply(InWindow);
+const Registered openPerkTree = Case("OpenPerkTree", OpenPerkTree)->Iterations(5)->Apply(InWindow);
 
 // A node's tooltip, filled for it, from the tap.
 void OpenPerkTooltip(benchmark::State& state) {
@@ -34,7 +35,7 @@ void OpenPerkTooltip(benchmark::State& state) {
     game.mm.MN->Open(Menu::PerkTree);
     TimeTap(state, game, "perks/pad/tree/W9", "perk/cancel");
 }
-BENCHMARK(OpenPerkTooltip)->Apply(InWindow);
+const Registered openPerkTooltip = Case("OpenPerkTooltip", OpenPerkTooltip)->Apply(InWindow);
 
 // Each panel beside the tree, from the tap that opens it, filled for a late game.
 void OpenPerkPanel(benchmark::State& state, std::string_view button, std::string_view close) {
@@ -43,9 +44,12 @@ void OpenPerkPanel(benchmark::State& state, std::string_view button, std::string
     game.mm.MN->Open(Menu::PerkTree);
     TimeTap(state, game, "perks/extras/" + std::string(button), close);
 }
-BENCHMARK_CAPTURE(OpenPerkPanel, Overview, "overview", "perk-overview/cancel")->Apply(InWindow);
-BENCHMARK_CAPTURE(OpenPerkPanel, Summary, "summary", "perk-summary/cancel")->Apply(InWindow);
-BENCHMARK_CAPTURE(OpenPerkPanel, ActiveBonuses, "bonuses", "perk-bonuses/cancel")->Apply(InWindow);
+const Registered openPerkPanelOverview =
+    Case("OpenPerkPanel/Overview", OpenPerkPanel, "overview", "perk-overview/cancel")->Apply(InWindow);
+const Registered openPerkPanelSummary =
+    Case("OpenPerkPanel/Summary", OpenPerkPanel, "summary", "perk-summary/cancel")->Apply(InWindow);
+const Registered openPerkPanelActiveBonuses =
+    Case("OpenPerkPanel/ActiveBonuses", OpenPerkPanel, "bonuses", "perk-bonuses/cancel")->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak

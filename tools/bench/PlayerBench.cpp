@@ -1,3 +1,4 @@
+#include "Case.h"
 #include "TimeTap.h"
 #include "harness/TestGame.h"
 #include "progression/OpeningLevels.h"
@@ -13,9 +14,10 @@ void TimeOpening(benchmark::State& state, std::string_view button) {
     game.mm.PM->Claim({OpensAt.Talents});
     TimeTap(state, game, button);
 }
-BENCHMARK_CAPTURE(TimeOpening, RewardList, "main/player")->Apply(InWindow);
-BENCHMARK_CAPTURE(TimeOpening, Achievements, "main/achievements")->Apply(InWindow);
-BENCHMARK_CAPTURE(TimeOpening, Talents, "main/talents")->Apply(InWindow);
+const Registered timeOpeningRewardList = Case("TimeOpening/RewardList", TimeOpening, "main/player")->Apply(InWindow);
+const Registered timeOpeningAchievements =
+    Case("TimeOpening/Achievements", TimeOpening, "main/achievements")->Apply(InWindow);
+const Registered timeOpeningTalents = Case("TimeOpening/Talents", TimeOpening, "main/talents")->Apply(InWindow);
 
 void SellThroughEveryLevel(benchmark::State& state) {
     TestGame game = TestGame::AfterTutorial();
@@ -25,7 +27,8 @@ void SellThroughEveryLevel(benchmark::State& state) {
         game.Tap("main/sell");
     }
 }
-BENCHMARK(SellThroughEveryLevel)->Unit(benchmark::kMillisecond);
+const Registered sellThroughEveryLevel =
+    Case("SellThroughEveryLevel", SellThroughEveryLevel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvak

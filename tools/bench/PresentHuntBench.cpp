@@ -1,3 +1,4 @@
+#include "Case.h"
 #include "TimeTap.h"
 #include "events/december/AtnasLogisticConsultancy.h"
 #include "harness/TestGame.h"
@@ -16,8 +17,9 @@ void TimeOpening(benchmark::State& state, std::string_view button) {
     game.mm.ALC->Initialize();
     TimeTap(state, game, button);
 }
-BENCHMARK_CAPTURE(TimeOpening, StarmasMenu, "main/starmas")->Apply(InWindow);
-BENCHMARK_CAPTURE(TimeOpening, HostWithPresents, "main/settings")->Apply(InWindow);
+const Registered timeOpeningStarmasMenu = Case("TimeOpening/StarmasMenu", TimeOpening, "main/starmas")->Apply(InWindow);
+const Registered timeOpeningHostWithPresents =
+    Case("TimeOpening/HostWithPresents", TimeOpening, "main/settings")->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak

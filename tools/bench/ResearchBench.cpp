@@ -1,3 +1,4 @@
+#include "Case.h"
 #include "TimeTap.h"
 #include "harness/TestGame.h"
 
@@ -15,7 +16,7 @@ void OpenResearch(benchmark::State& state) {
     game.Tap("main/bar/upgrades/open");
     TimeTap(state, game, "main/upgrades/research", "research/close");
 }
-BENCHMARK(OpenResearch)->Apply(InWindow);
+const Registered openResearch = Case("OpenResearch", OpenResearch)->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak

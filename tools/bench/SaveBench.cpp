@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "Case.h"
 #include "harness/SampleState.h"
 #include "save/Cipher.h"
 #include "save/SaveDocument.h"
@@ -12,7 +13,7 @@ void EncodeFullSave(benchmark::State& bench) {
     const GameState state = FullState();
     for (auto _ : bench) benchmark::DoNotOptimize(Encipher(EncodeDocument(state).Json, DefaultPassPhrase));
 }
-BENCHMARK(EncodeFullSave)->Unit(benchmark::kMillisecond);
+const Registered encodeFullSave = Case("EncodeFullSave", EncodeFullSave)->Unit(benchmark::kMillisecond);
 
 // And back. The budget is 5 ms, also when a key of an earlier layout makes the reader look for all of them.
 void DecodeFullSave(benchmark::State& bench, const char* extraKey) {
@@ -20,8 +21,10 @@ void DecodeFullSave(benchmark::State& bench, const char* extraKey) {
     const std::string text = *Encipher(EncodeDocument(FullState()).Json.insert(1, extraKey), DefaultPassPhrase);
     for (auto _ : bench) benchmark::DoNotOptimize(DecodeDocument(*Decipher(text, DefaultPassPhrase), base));
 }
-BENCHMARK_CAPTURE(DecodeFullSave, Current, "")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DecodeFullSave, WithOlderKeys, R"("PlayerL":1,)")->Unit(benchmark::kMillisecond);
+const Registered decodeFullSaveCurrent =
+    Case("DecodeFullSave/Current", DecodeFullSave, "")->Unit(benchmark::kMillisecond);
+const Registered decodeFullSaveWithOlderKeys =
+    Case("DecodeFullSave/WithOlderKeys", DecodeFullSave, R"("PlayerL":1,)")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvak

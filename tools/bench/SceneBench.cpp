@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Allocations.h"
+#include "Case.h"
 #include "harness/TestGame.h"
 
 namespace orvak {
@@ -84,7 +85,7 @@ void SceneByKind(benchmark::State& state) {
         state.counters["poses"] = static_cast<double>(poses.size());
     }
 }
-BENCHMARK(SceneByKind)->Iterations(1)->Unit(benchmark::kMillisecond);
+const Registered sceneByKind = Case("SceneByKind", SceneByKind)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvak

@@ -1,3 +1,4 @@
+#include "Case.h"
 #include "TimeTap.h"
 #include "harness/TestGame.h"
 #include "loop/OfflineIncome.h"
@@ -29,7 +30,7 @@ void OpenSingularityMenu(benchmark::State& state) {
     Later(game);
     TimeTap(state, game, "reset-simulation/singularity");
 }
-BENCHMARK(OpenSingularityMenu)->Apply(InWindow);
+const Registered openSingularityMenu = Case("OpenSingularityMenu", OpenSingularityMenu)->Apply(InWindow);
 
 void OpenCubeMultipliers(benchmark::State& state) {
     TestGame game;
@@ -37,7 +38,7 @@ void OpenCubeMultipliers(benchmark::State& state) {
     game.Tap("reset-simulation/singularity");
     TimeTap(state, game, "singularity/multipliers");
 }
-BENCHMARK(OpenCubeMultipliers)->Apply(InWindow);
+const Registered openCubeMultipliers = Case("OpenCubeMultipliers", OpenCubeMultipliers)->Apply(InWindow);
 
 void OpenVortexVault(benchmark::State& state) {
     TestGame game;
@@ -45,7 +46,7 @@ void OpenVortexVault(benchmark::State& state) {
     game.Tap("reset-simulation/singularity");
     TimeTap(state, game, "singularity/vortex-vault");
 }
-BENCHMARK(OpenVortexVault)->Apply(InWindow);
+const Registered openVortexVault = Case("OpenVortexVault", OpenVortexVault)->Apply(InWindow);
 
 void OpenTheDump(benchmark::State& state) {
     TestGame game;
@@ -54,7 +55,7 @@ void OpenTheDump(benchmark::State& state) {
     game.Tap("singularity/vortex-vault");
     TimeTap(state, game, "vortex-vault/tabs/dump", "vortex-vault/tabs/milestones");
 }
-BENCHMARK(OpenTheDump)->Apply(InWindow);
+const Registered openTheDump = Case("OpenTheDump", OpenTheDump)->Apply(InWindow);
 
 // The items menu's first page, with five items claimed and three to claim.
 void OpenItems(benchmark::State& state) {
@@ -64,7 +65,7 @@ void OpenItems(benchmark::State& state) {
     game.Tap("reset-simulation/singularity");
     TimeTap(state, game, "singularity/items");
 }
-BENCHMARK(OpenItems)->Apply(InWindow);
+const Registered openItems = Case("OpenItems", OpenItems)->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak

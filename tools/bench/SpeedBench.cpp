@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "Allocations.h"
+#include "Case.h"
 #include "GivenSave.h"
 #include "TimeTap.h"
 #include "harness/TestGame.h"
@@ -40,8 +41,10 @@ void PlayHeadless(benchmark::State& state, TestGame (*start)()) {
     state.counters["ticking"] = share(ticking);
     state.counters["others"] = share(others);
 }
-BENCHMARK_CAPTURE(PlayHeadless, NewGame, [] { return TestGame::AfterTutorial(); })->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PlayHeadless, Level12, [] { return TestGame::AtLevel(12); })->Unit(benchmark::kMicrosecond);
+const Registered playHeadlessNewGame =
+    Case("PlayHeadless/NewGame", PlayHeadless, [] { return TestGame::AfterTutorial(); })->Unit(benchmark::kMicrosecond);
+const Registered playHeadlessLevel12 =
+    Case("PlayHeadless/Level12", PlayHeadless, [] { return TestGame::AtLevel(12); })->Unit(benchmark::kMicrosecond);
 
 // The fake machine's files are in memory, and the backups among them appear over the hours.
 std::size_t OnTheFakeDisk(const FakePlatform& machine) {
@@ -70,7 +73,8 @@ void MemoryOverAGameDay(benchmark::State& state) {
         state.counters["highest KiB"] = static_cast<double>(highest) / 1024;
     }
 }
-BENCHMARK(MemoryOverAGameDay)->Iterations(1)->Unit(benchmark::kSecond);
+const Registered memoryOverAGameDay =
+    Case("MemoryOverAGameDay", MemoryOverAGameDay)->Iterations(1)->Unit(benchmark::kSecond);
 
 // A paste of 10 MB into the import field: how long until it is turned away, and how much more is alive on the heap
 // after it than before, the clipboard's own copy aside.
@@ -93,7 +97,8 @@ void PasteTenMegabytes(benchmark::State& state) {
         if (game.Find<TextField>("paste-save/text").Text().size() > 0) state.SkipWithError("the paste was taken");
     }
 }
-BENCHMARK(PasteTenMegabytes)->Iterations(3)->Unit(benchmark::kMillisecond);
+const Registered pasteTenMegabytes =
+    Case("PasteTenMegabytes", PasteTenMegabytes)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // With every menu allowed to open.
 void OpenEverything(TestGame& game) {
@@ -131,7 +136,7 @@ void OpenEveryMenu(benchmark::State& state) {
     state.counters["slowest ms"] = *worst;
     state.SetLabel(std::string(MenuRows()[static_cast<std::size_t>(worst - slowest.begin())].Title));
 }
-BENCHMARK(OpenEveryMenu)->Iterations(4)->Apply(InWindow);
+const Registered openEveryMenu = Case("OpenEveryMenu", OpenEveryMenu)->Iterations(4)->Apply(InWindow);
 
 // Holds a buy button with more of its currency than it can ever spend, for five seconds of frames in the window,
 // `refill` filling the purse before each hold and `undo` taking back what it bought after. The counters are the longest
@@ -179,8 +184,10 @@ void HoldWithEndlessCash(benchmark::State& state, bool buyMax) {
         state, game, viewer, "main/alpha/spawn-rate/buy", [&] { game.mm.Cash_Amt = BD(1, 1000); },
         [&] { game.mm.A_SRLevel() = 0; });
 }
-BENCHMARK_CAPTURE(HoldWithEndlessCash, Hold, false)->Iterations(3)->Apply(InWindow);
-BENCHMARK_CAPTURE(HoldWithEndlessCash, BuyMax, true)->Iterations(3)->Apply(InWindow);
+const Registered holdWithEndlessCashHold =
+    Case("HoldWithEndlessCash/Hold", HoldWithEndlessCash, false)->Iterations(3)->Apply(InWindow);
+const Registered holdWithEndlessCashBuyMax =
+    Case("HoldWithEndlessCash/BuyMax", HoldWithEndlessCash, true)->Iterations(3)->Apply(InWindow);
 
 // The laboratory's scientists, held with endless Goo: a second in, the bulk amount is bought every frame, each time
 // hiring scientists priced over thousands of levels.
@@ -201,7 +208,8 @@ void HoldScientistsWithEndlessGoo(benchmark::State& state) {
         });
     state.counters["levels a hold"] = levels;
 }
-BENCHMARK(HoldScientistsWithEndlessGoo)->Iterations(3)->Apply(InWindow);
+const Registered holdScientistsWithEndlessGoo =
+    Case("HoldScientistsWithEndlessGoo", HoldScientistsWithEndlessGoo)->Iterations(3)->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak

@@ -1,3 +1,4 @@
+#include "Case.h"
 #include "TimeTap.h"
 #include "events/EventManager.h"
 #include "harness/TestGame.h"
@@ -24,14 +25,14 @@ void OpenStarmasLanes(benchmark::State& state) {
     TwelveDays(game);
     TimeTap(state, game, "starmas/lanes", "starmas-lanes/close");
 }
-BENCHMARK(OpenStarmasLanes)->Apply(InWindow);
+const Registered openStarmasLanes = Case("OpenStarmasLanes", OpenStarmasLanes)->Apply(InWindow);
 
 void OpenStarmasTotals(benchmark::State& state) {
     TestGame game = TestGame::AtLevel(16);
     TwelveDays(game);
     TimeTap(state, game, "starmas/totals", "starmas-totals/close");
 }
-BENCHMARK(OpenStarmasTotals)->Apply(InWindow);
+const Registered openStarmasTotals = Case("OpenStarmasTotals", OpenStarmasTotals)->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak

@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Case.h"
 #include "GivenSave.h"
 #include "app/Game.h"
 #include "effects/QualityRows.h"
@@ -36,6 +37,8 @@ using Clock = std::chrono::steady_clock;
 // costs over the last seconds of its stay.
 constexpr auto SettledIn = std::chrono::seconds(1);
 constexpr auto Stay = std::chrono::seconds(10), Watched = std::chrono::seconds(5);
+// A smoke run's stay, which only proves that the program stays and reports.
+constexpr auto Glance = std::chrono::seconds(2), GlanceWatched = std::chrono::seconds(1);
 
 // What stands between the start and the main screen, tapped away as it comes.
 constexpr std::string_view InTheWay[] = {"news/continue",     "warning/continue", "welcome/continue", "gains/continue",
@@ -66,19 +69,20 @@ void Say(const std::string& line) {
 
 // Says "drawn" on the pipe at the window's first frame, then its peak once settled in and, if it stays, its resident
 // size, peak, processor time and frames over the last seconds of its stay; and quits.
-void Report(QQuickWindow& window, bool stays) {
+void Report(QQuickWindow& window, bool stays, bool glance) {
     static int frames = 0;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [stays] {
+    const auto stay = glance ? Glance : Stay, watched = glance ? GlanceWatched : Watched;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [stays, stay, watched] {
         if (frames++ > 0) return;
         Say("drawn");
-        QTimer::singleShot(SettledIn, [stays] {
+        QTimer::singleShot(SettledIn, [stays, stay, watched] {
             Say(std::to_string(StatusKiB("VmHWM:")));
             if (!stays) return QCoreApplication::quit();
-            QTimer::singleShot(Stay - Watched - SettledIn, [] {
+            QTimer::singleShot(stay - watched - SettledIn, [watched] {
                 const double processor = ProcessorSeconds();
                 const int framesBefore = frames;
                 const Clock::time_point start = Clock::now();
-                QTimer::singleShot(Watched, [=] {
+                QTimer::singleShot(watched, [=] {
                     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
                     Say(std::to_string(StatusKiB("VmRSS:")) + " " + std::to_string(StatusKiB("VmHWM:")) + " "
                         + std::to_string((ProcessorSeconds() - processor) / seconds) + " "
@@ -90,17 +94,17 @@ void Report(QQuickWindow& window, bool stays) {
     });
 }
 
-int ShowEmptyWindow(bool stays) {
+int ShowEmptyWindow(bool stays, bool glance) {
     QQuickWindow window;
     window.resize(450, 900);
-    Report(window, stays);
+    Report(window, stays, glance);
     window.show();
     return QGuiApplication::exec();
 }
 
 // As the game's main() and Play do (the rest of the game built once the first frame is out), with its folders in a
 // temporary one, from a new game or a save put there.
-int ShowGame(bool stays, const std::string& save) {
+int ShowGame(bool stays, bool glance, const std::string& save) {
     const QTemporaryDir folder;
     DesktopPlatform platform({folder.path() + "/data", folder.path() + "/config"});
     if (!platform.Claim()) return EXIT_FAILURE;
@@ -112,7 +116,7 @@ int ShowGame(bool stays, const std::string& save) {
     Window window;
     window.SetScene(&scene);
     window.Update();
-    Report(window, stays);
+    Report(window, stays, glance);
     window.show();
 
     Clock::time_point last = Clock::now();
@@ -158,7 +162,11 @@ Start Launch(const char* which, bool stays, const std::string& save = {}) {
     posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipe[0]);
 
-    std::string self = "/proc/self/exe", flag = std::string(FirstFrameFlag), stay = stays ? "stay" : "go", saved = save;
+    std::string self = "/proc/self/exe", flag = std::string(FirstFrameFlag),
+                stay = !stays       ? "go"
+                       : SmokeRun() ? "glance"
+                                    : "stay",
+                saved = save;
     std::array<char*, 6> arguments{self.data(), flag.data(),  const_cast<char*>(which),
                                    stay.data(), saved.data(), nullptr};
     const Clock::time_point start = Clock::now();
@@ -252,14 +260,23 @@ void Compare(benchmark::State& state, bool stays) {
 void StartAgainstAnEmptyWindow(benchmark::State& state) {
     Compare(state, false);
 }
-BENCHMARK(StartAgainstAnEmptyWindow)->Arg(0)->Arg(1)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+const Registered startAgainstAnEmptyWindow = Case("StartAgainstAnEmptyWindow", StartAgainstAnEmptyWindow)
+                                                 ->Arg(0)
+                                                 ->Arg(1)
+                                                 ->Iterations(5)
+                                                 ->UseRealTime()
+                                                 ->Unit(benchmark::kMillisecond);
 
 // The same, left on the main screen for ten seconds: the largest resident size then, and the processor's cores that
 // the last five seconds took, at the frames a second it drew.
 void MainScreenAgainstAnEmptyWindow(benchmark::State& state) {
     Compare(state, true);
 }
-BENCHMARK(MainScreenAgainstAnEmptyWindow)->Arg(2)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+const Registered mainScreenAgainstAnEmptyWindow = Case("MainScreenAgainstAnEmptyWindow", MainScreenAgainstAnEmptyWindow)
+                                                      ->Arg(2)
+                                                      ->Iterations(3)
+                                                      ->UseRealTime()
+                                                      ->Unit(benchmark::kMillisecond);
 
 // The late game's main screen, with every effect at one quality (range 0, from Min to Max) and at one frame rate
 // (range 1): its processor's cores and the frames it drew a second, and its largest resident size.
@@ -274,22 +291,23 @@ void MainScreenByQuality(benchmark::State& state) {
     state.counters["fps"] = game.Fps / iterations;
     state.counters["10 s MiB"] = game.LaterMiB / iterations;
 }
-BENCHMARK(MainScreenByQuality)
-    ->ArgsProduct({{0, 1, 2, 3}, {60}})
-    ->ArgsProduct({{3}, {15, 30, 120}})
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+const Registered mainScreenByQuality = Case("MainScreenByQuality", MainScreenByQuality)
+                                           ->ArgsProduct({{0, 1, 2, 3}, {60}})
+                                           ->ArgsProduct({{3}, {15, 30, 120}})
+                                           ->Iterations(1)
+                                           ->UseRealTime()
+                                           ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int ShowFirstFrame(int& argc, char** argv) {
     const std::string which = argc > 2 ? argv[2] : "";
-    const bool stays = argc > 3 && std::string_view(argv[3]) == "stay";
+    const std::string_view stay = argc > 3 ? argv[3] : "";
+    const bool glance = stay == "glance", stays = glance || stay == "stay";
     const std::string save = argc > 4 ? argv[4] : "";
     const QGuiApplication application(argc, argv);
     Window::ChooseGraphics();
-    return which == "game" ? ShowGame(stays, save) : ShowEmptyWindow(stays);
+    return which == "game" ? ShowGame(stays, glance, save) : ShowEmptyWindow(stays, glance);
 }
 
 }  // namespace orvak

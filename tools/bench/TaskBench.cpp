@@ -1,3 +1,4 @@
+#include "Case.h"
 #include "TimeTap.h"
 #include "harness/TestGame.h"
 #include "tasks/TaskSelectorAndRewards.h"
@@ -24,7 +25,7 @@ void OpenTaskCenter(benchmark::State& state) {
         game.mm.TSR->TaskButtonSetter();
     });
 }
-BENCHMARK(OpenTaskCenter)->Apply(InWindow);
+const Registered openTaskCenter = Case("OpenTaskCenter", OpenTaskCenter)->Apply(InWindow);
 
 void OpenRewardCenter(benchmark::State& state) {
     TestGame game = TestGame::AtLevel(400);
@@ -32,7 +33,7 @@ void OpenRewardCenter(benchmark::State& state) {
     game.Tap("main/toolbelt");
     TimeTap(state, game, "toolbelt/rewards", "task-rewards/toolbelt");
 }
-BENCHMARK(OpenRewardCenter)->Apply(InWindow);
+const Registered openRewardCenter = Case("OpenRewardCenter", OpenRewardCenter)->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak

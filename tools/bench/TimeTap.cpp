@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "Case.h"
 #include "ui/MenuNavigator.h"
 
 namespace orvak {
@@ -22,6 +23,9 @@ void TimeTap(benchmark::State& state, Driver& driver, std::string_view path, std
     };
 
     tap();
+    // A timed run's rounds, some fifty of 0.8 s each, play on for as long: what comes meanwhile, as a tutorial that
+    // covers the screen, meets the smoke run's one round too.
+    if (SmokeRun()) viewer.Run(40s);
     for (auto _ : state) {
         state.PauseTiming();
         reset();

@@ -14,7 +14,7 @@ namespace orvak {
 // `undo` is tapped, or Back if there is none, and then `between` runs. A first round warms fonts and shaders.
 //
 //     void OpenMarket(benchmark::State& state) { TestGame game; TimeTap(state, game, "bar/market"); }
-//     BENCHMARK(OpenMarket)->Apply(InWindow);
+//     const Registered openMarket = Case("OpenMarket", OpenMarket)->Apply(InWindow);
 void TimeTap(benchmark::State& state, Driver& driver, std::string_view path, std::string_view undo = {},
              const std::function<void()>& between = nullptr);
 

@@ -1,3 +1,4 @@
+#include "Case.h"
 #include "TimeTap.h"
 #include "harness/TestGame.h"
 
@@ -27,7 +28,7 @@ void OpenTokenShop(benchmark::State& state) {
     game.Tap("main/tokens");
     TimeTap(state, game, "bot-hub/token-shop", "tokens/close");
 }
-BENCHMARK(OpenTokenShop)->Apply(InWindow);
+const Registered openTokenShop = Case("OpenTokenShop", OpenTokenShop)->Apply(InWindow);
 
 // The thirteen rows of a bot tab, rebuilt and saved.
 void ShowSupplyBotTab(benchmark::State& state) {
@@ -37,7 +38,7 @@ void ShowSupplyBotTab(benchmark::State& state) {
     game.Tap("bot-hub/token-shop");
     TimeTap(state, game, "tokens/tabs/supplies", "tokens/tabs/output");
 }
-BENCHMARK(ShowSupplyBotTab)->Apply(InWindow);
+const Registered showSupplyBotTab = Case("ShowSupplyBotTab", ShowSupplyBotTab)->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "Case.h"
 #include "TimeTap.h"
 #include "harness/TestScene.h"
 #include "kit/Kit.h"
@@ -43,13 +44,13 @@ void OpenListOf150NewRows(benchmark::State& state) {
     ListScreen screen(150);
     TimeTap(state, screen, "open", "reword");
 }
-BENCHMARK(OpenListOf150NewRows)->Apply(InWindow);
+const Registered openListOf150NewRows = Case("OpenListOf150NewRows", OpenListOf150NewRows)->Apply(InWindow);
 
 void ReopenListOf150Rows(benchmark::State& state) {
     ListScreen screen(150);
     TimeTap(state, screen, "open", "close");
 }
-BENCHMARK(ReopenListOf150Rows)->Apply(InWindow);
+const Registered reopenListOf150Rows = Case("ReopenListOf150Rows", ReopenListOf150Rows)->Apply(InWindow);
 
 // Times frames of an open list, and counts how many of them are drawn.
 void TimeFrames(benchmark::State& state, ListScreen& screen, const std::function<void()>& change) {
@@ -68,7 +69,7 @@ void StillFrame(benchmark::State& state) {
     ListScreen screen(150);
     TimeFrames(state, screen, [] {});
 }
-BENCHMARK(StillFrame)->UseRealTime()->Unit(benchmark::kMicrosecond);
+const Registered stillFrame = Case("StillFrame", StillFrame)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void FrameWithHiddenNodes(benchmark::State& state) {
     ListScreen screen(150);
@@ -76,7 +77,8 @@ void FrameWithHiddenNodes(benchmark::State& state) {
     int price = 0;
     TimeFrames(state, screen, [&] { screen.Rows[0].Buy->SetCaption(std::to_string(++price)); });
 }
-BENCHMARK(FrameWithHiddenNodes)->Arg(0)->Arg(10'000)->Apply(InWindow);
+const Registered frameWithHiddenNodes =
+    Case("FrameWithHiddenNodes", FrameWithHiddenNodes)->Arg(0)->Arg(10'000)->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak

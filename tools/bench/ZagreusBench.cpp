@@ -1,3 +1,4 @@
+#include "Case.h"
 #include "TimeTap.h"
 #include "harness/TestGame.h"
 #include "ui/Menu.h"
@@ -24,7 +25,7 @@ void OpenZagreus(benchmark::State& state) {
     LateProject(game);
     TimeOpen(state, game, Menu::Zagreus);
 }
-BENCHMARK(OpenZagreus)->Iterations(5)->Apply(InWindow);
+const Registered openZagreus = Case("OpenZagreus", OpenZagreus)->Iterations(5)->Apply(InWindow);
 
 void OpenZagreusTree(benchmark::State& state) {
     TestGame game = TestGame::AtLevel(400);
@@ -32,7 +33,7 @@ void OpenZagreusTree(benchmark::State& state) {
     game.mm.MN->Open(Menu::Zagreus);
     TimeTap(state, game, "zagreus/tree/open");
 }
-BENCHMARK(OpenZagreusTree)->Apply(InWindow);
+const Registered openZagreusTree = Case("OpenZagreusTree", OpenZagreusTree)->Apply(InWindow);
 
 void OpenZagreusTooltip(benchmark::State& state) {
     TestGame game = TestGame::AtLevel(400);
@@ -41,7 +42,7 @@ void OpenZagreusTooltip(benchmark::State& state) {
     game.Tap("zagreus/tree/open");
     TimeTap(state, game, "zagreus-tree/tree/ZAT4");
 }
-BENCHMARK(OpenZagreusTooltip)->Apply(InWindow);
+const Registered openZagreusTooltip = Case("OpenZagreusTooltip", OpenZagreusTooltip)->Apply(InWindow);
 
 }  // namespace
 }  // namespace orvak

@@ -169,6 +169,15 @@ const Shots shots{
          game.Tap("cloud-account/cloud/auto-cloud");
      },
      WithServer()},
+    // Signed out by the player, Auto-cloud switched on before: off, with the account gone, and the sign-out said.
+    {"cloud-signed-out",
+     [](TestGame& game) {
+         SignedIn(game);
+         game.Tap("cloud-account/cloud/auto-cloud");
+         game.Tap("cloud-account/signed-in/sign-out");
+         Answer(game, 200, "{}");
+     },
+     WithServer()},
     // The countdown's save found no server.
     {"cloud-save-failed",
      [](TestGame& game) {

@@ -112,6 +112,13 @@ void TutorialReply(TestGame& game) {
     Past(game, 2);
 }
 
+// The same before the sun: the Missions tab it lights still waits for the ship's level that brings the sun.
+void TutorialReplyBeforeTheSun(TestGame& game) {
+    AboardFor(game, {introTutorial, guestsTutorial, reviewsTutorial}, 4)
+        .CheckTutorial(replyTutorial, true, reviewsTutorial);
+    Past(game, 2);
+}
+
 const Shots shots{
     {"cruise-guests", Deck, WithTheCruise()},
     {"cruise-sun", SunMenu, WithTheCruise()},
@@ -122,6 +129,7 @@ const Shots shots{
     {"cruise-tutorial-sun", TutorialSun, WithTheCruise()},
     {"cruise-tutorial-shop", TutorialShop, WithTheCruise()},
     {"cruise-tutorial-reply", TutorialReply, WithTheCruise()},
+    {"cruise-tutorial-reply-before-the-sun", TutorialReplyBeforeTheSun, WithTheCruise()},
 };
 
 }  // namespace

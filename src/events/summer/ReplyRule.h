@@ -8,13 +8,13 @@
 
 namespace orvak {
 
-// What a reply does, in the one set of words that the reviews' panel and the tutorial both use: it pays a star, and,
-// once the ship has opened the rating's multiplier, each of the day's replies adds a tenth of the rating to it. The
-// rating, the mean of the latest reviews' stars, is the guests' alone.
+// What a reply does, in the one set of words that the reviews' panel and the tutorial both use, and in the panel's
+// own terms beside it ("each reply gives X1.1 to the rating"): it pays a star, and, once the ship has opened the
+// rating's multiplier, the multiplier on stars is the rating times 1 and a tenth for each of the day's replies.
 inline std::string ReplyRule() {
     return fmt::format(
-        "A reply pays 1 star. From the ship's level {}, each reply today also adds a tenth of the "
-        "rating to the multiplier on stars. Only reviews move the rating itself.",
+        "A reply pays 1 star. From the ship's level {}, each reply today also raises the multiplier on stars: X1.1 "
+        "the rating after one reply, X1.2 after two.",
         Milestone(MainUpgradeMilestoneEnums::overallRatingMult).levelRequirement);
 }
 

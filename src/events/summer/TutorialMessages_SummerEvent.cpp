@@ -102,7 +102,8 @@ Constructors_SummerEvent::MessageTable Build() {
          {
              says(randomStranger, "Six reviews and not one answer? I expected better."),
              says(assistant, ReplyRule()),
-             Waiting(Pointing(Calling(says(assistant, "You have a few replies a day. The missions open with them."),
+             Waiting(Pointing(Calling(says(assistant,
+                                           "You have a few replies a day. The missions open with them and the sun."),
                                       &Tutorial_SummerEvent::UnlockReviewOverview),
                               {"bar/reviews", "bar/missions"}),
                      "bar/reviews/open", "OPEN THE REVIEWS"),
