@@ -50,6 +50,7 @@ enum class Coding {
     Seconds,         // int64: Unix seconds, or a length of time.
     Date,            // DateTime: Unix seconds.
     OncePackedDate,  // DateTime: the same, but its last older key may hold ticks since the year 1.
+    ExactDate,       // DateTime: Unix milliseconds, for a moment that must read back as it was, not a second off.
     Presets,         // The bulk-buy presets, in PresetSlots slots.
 };
 

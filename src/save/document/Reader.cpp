@@ -176,6 +176,11 @@ private:
             case Coding::Count: field.As<std::int64_t>() = Bounded(field, FirstPositive(whole, older)); break;
             case Coding::Seconds: field.As<std::int64_t>() = SecondsInRange(FirstPositive(whole, older)); break;
             case Coding::Date: field.As<DateTime>() = CheckedDate(field, FirstPositive(whole, older)); break;
+            case Coding::ExactDate:
+                field.As<DateTime>() = whole <= 0
+                                           ? DateTime{}
+                                           : CheckedDate(field, whole / 1000) + std::chrono::milliseconds(whole % 1000);
+                break;
             case Coding::OncePackedDate: field.As<DateTime>() = OncePackedDate(whole, older); break;
             case Coding::Presets: field.As<std::vector<int>>() = Presets(field.Where); break;
         }

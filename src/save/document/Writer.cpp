@@ -56,6 +56,7 @@ public:
             case Coding::Seconds: whole = field.As<std::int64_t>(); break;
             case Coding::Date:
             case Coding::OncePackedDate: whole = UnixSeconds(field.As<DateTime>()); break;
+            case Coding::ExactDate: whole = field.As<DateTime>().time_since_epoch().count(); break;
             case Coding::Presets: WritePresets(field.Where, field.As<std::vector<int>>()); break;
         }
     }
