@@ -22,6 +22,8 @@ void TimeAccount::Relaunch() {
 void TimeAccount::MeasureLaunch(DateTime mark, DateTime now, Seconds most) {
     if (!launching || measured) return;
     measured = true;
+    // A game that never had a mark begins now, and has been away from nothing.
+    if (mark <= DateTime{}) mark = now - std::chrono::round<DateTime::duration>(platform.SinceBoot() - accountedAt);
     // The title stood before the calendar was read: a clock that is right shows it, and one behind doesn't.
     const Seconds since = platform.SinceBoot();
     launchMark = std::max(mark + std::chrono::round<DateTime::duration>(since - accountedAt), now);
@@ -36,17 +38,10 @@ Seconds TimeAccount::Away() const {
 
 void TimeAccount::Settle(DateTime& mark, DateTime now) {
     if (!standing) return;
-    // A new game begins now.
-    if (mark <= DateTime{}) {
-        mark = now;
-        measured = true;
-        launchMark = now;
-        accountedAt = platform.SinceBoot();
-    }
     MeasureLaunch(mark, now);
     const Seconds since = platform.SinceBoot();
     // The whole time away is accounted for, though the cap may have paid only part of it.
-    if (launching) mark = launchMark;
+    if (launching || mark <= DateTime{}) mark = launching ? launchMark : now;
     mark += std::chrono::round<DateTime::duration>(std::max(since - accountedAt, Seconds::zero()));
     accountedAt = since;
     launchGap = Seconds::zero();

@@ -107,8 +107,24 @@ TEST(ClockMoves, AClockAheadAtALaunchAndPutRightPaysNoStretchTwice) {
               "Nothing is paid until it catches up.");
 }
 
+// The main file damaged, the previous one was written with the clock a day behind, and a backup an hour before it with
+// the clock right: the previous one had accounted for more time, and is the game to go on with.
+TEST(ClockMoves, ACopyWrittenWithTheClockBehindIsNotTakenForAnOlderOne) {
+    FakePlatform machine;
+    const DateTime left = machine.Clock;
+    GameState previous = BegunGame(7, left - 24h, true), backup = BegunGame(6, left - 1h, true);
+    previous.TimeAccountedFor = left;
+    FileOf(machine, PreviousFile) = SaveOf(previous);
+    FileOf(machine, BackupFile) = SaveOf(backup);
+    FileOf(machine, MainFile) = "damaged";
+    machine.Clock += 2h;
+    TestGame game(machine);
+    game.Run(2.05s);
+    EXPECT_EQ(game.mm.PlayerLevel, 7);
+}
+
 // One step of a player's machine, for the generated sequences.
-enum class Step { Play, Pause, Sleep, Relaunch, ClockBack, ClockAhead, ClockRight, Count };
+enum class Step { Play, Pause, Sleep, Relaunch, ClockBack, ClockAhead, ClockRight };
 constexpr const char* StepNames[] = {"play", "pause", "sleep", "relaunch", "clock back", "clock ahead", "clock right"};
 
 // What a sequence did, with the figures the rule is checked against.
@@ -142,7 +158,7 @@ Seconds Between(std::mt19937_64& dice, Seconds least, Seconds most) {
 // order: what all the welcomes paid is never more than the real time the game was not played, plus a minute, plus the
 // most the clock stood ahead at a launch or a resume. Played time paid again, or a stretch paid twice, breaks it.
 TEST(ClockMoves, GeneratedSequencesPayNoMoreThanTheTimeAway) {
-    constexpr int Sequences = 60, Steps = 14;
+    constexpr int Sequences = 40, Steps = 20;
     const Seconds slack = 60s;
     for (int sequence = 0; sequence < Sequences; ++sequence) {
         const std::uint64_t seed = 0x85c10c4ull + sequence;
@@ -152,12 +168,17 @@ TEST(ClockMoves, GeneratedSequencesPayNoMoreThanTheTimeAway) {
         TestGame* game = &*playing;
         walk.realNow = game->platform.Clock;
         for (int step = 0; step < Steps; ++step) {
-            const auto kind = static_cast<Step>(dice() % static_cast<int>(Step::Count));
+            // Mostly pauses and clock moves, which is where time is paid wrongly.
+            constexpr Step weighted[] = {Step::Play,      Step::Play,      Step::Pause,      Step::Pause,
+                                         Step::Pause,     Step::Sleep,     Step::Relaunch,   Step::Relaunch,
+                                         Step::ClockBack, Step::ClockBack, Step::ClockAhead, Step::ClockRight,
+                                         Step::ClockRight};
+            const Step kind = weighted[dice() % std::size(weighted)];
             Seconds length{};
             const Seconds bootBefore = game->platform.Boot;
             switch (kind) {
                 case Step::Play:
-                    length = Between(dice, 1s, 120s);
+                    length = Between(dice, 1s, 40s);
                     for (int second = 0; second < static_cast<int>(length.count()); ++second) game->Frame(1s);
                     break;
                 case Step::Pause:
@@ -189,13 +210,13 @@ TEST(ClockMoves, GeneratedSequencesPayNoMoreThanTheTimeAway) {
                     break;
                 }
                 case Step::ClockAhead: {
-                    const Seconds ahead[] = {5min, 3h, 24h, Year};
+                    // A year now and then: past it, the rule allows for a year more.
+                    const Seconds ahead[] = {5min, 40min, 3h, 5min, 40min, 3h, 5min, 40min, 3h, Year};
                     length = ahead[dice() % std::size(ahead)];
                     game->platform.Clock += std::chrono::round<DateTime::duration>(length);
                     break;
                 }
                 case Step::ClockRight: game->platform.Clock = walk.realNow; break;
-                case Step::Count: break;
             }
             // Every step but play is time the game was not played.
             const Seconds passed = game->platform.Boot - bootBefore;
