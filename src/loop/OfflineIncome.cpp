@@ -66,7 +66,7 @@ void OfflineIncome::WarningPanelContinueButton() {
 void OfflineIncome::OfflineHitMethod() {
     if (!resumesCount.HasPassed(scene.Now())) return;
     // Play stopped at the last frame: the time since is measured on the boot clock, whatever the calendar did.
-    account.Stop();
+    account.Stop(Mark(), CurrentTime);
     mm.SS->pastLoadingScreen = false;
     AskAfresh();
     mm.DR->CheckAllDailyRewardsDelayedRoutine();
@@ -80,7 +80,6 @@ void OfflineIncome::IgnoreResumesFor(Seconds time) {
 }
 
 void OfflineIncome::AccountPlay() {
-    // The game goes on, whatever ended its stand.
     if (account.Standing() && mm.SS->pastLoadingScreen && !pass.IsRunning()) Settle();
     account.Account(Mark(), CurrentTime);
 }
@@ -91,7 +90,9 @@ void OfflineIncome::Relaunch() {
 }
 
 void OfflineIncome::Frame(Seconds) {
-    AccountPlay();
+    // The game goes on, whatever ended its stand.
+    if (account.Standing() && mm.SS->pastLoadingScreen && !pass.IsRunning()) Settle();
+    account.Frame();
 }
 
 // A game saved before the mark came is measured from its time of save.

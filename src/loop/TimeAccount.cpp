@@ -6,9 +6,15 @@
 
 namespace orvak {
 
-TimeAccount::TimeAccount(Platform& platform) : platform(platform), accountedAt(platform.SinceBoot()) {}
+TimeAccount::TimeAccount(Platform& platform)
+    : platform(platform), lastFrame(platform.SinceBoot()), accountedAt(lastFrame) {}
 
-void TimeAccount::Stop() {
+void TimeAccount::Frame() {
+    lastFrame = platform.SinceBoot();
+}
+
+void TimeAccount::Stop(DateTime& mark, DateTime now) {
+    AccountUntil(lastFrame, mark, now);
     standing = true;
 }
 
@@ -49,11 +55,14 @@ void TimeAccount::Settle(DateTime& mark, DateTime now) {
 }
 
 void TimeAccount::Account(DateTime& mark, DateTime now) {
+    AccountUntil(platform.SinceBoot(), mark, now);
+}
+
+void TimeAccount::AccountUntil(Seconds until, DateTime& mark, DateTime now) {
     if (standing) return;
     if (mark <= DateTime{}) mark = now;
-    const Seconds since = platform.SinceBoot();
     // In whole milliseconds, as the mark is kept, and the rest is left for the next time.
-    const auto played = std::chrono::floor<DateTime::duration>(std::max(since - accountedAt, Seconds::zero()));
+    const auto played = std::chrono::floor<DateTime::duration>(std::max(until - accountedAt, Seconds::zero()));
     mark += played;
     accountedAt += played;
 }

@@ -17,8 +17,12 @@ public:
 
     bool Standing() const { return standing; }
 
-    // Play stopped at the last moment accounted for: the machine slept, or the app was in the background.
-    void Stop();
+    // A frame was played: should the machine fall asleep now, play stopped here.
+    void Frame();
+
+    // Play stopped at the last frame, and is accounted for up to it: the machine slept, or the app was in the
+    // background.
+    void Stop(DateTime& mark, DateTime now);
 
     // Another game was loaded in its place: it stands still as at a launch.
     void Relaunch();
@@ -37,7 +41,10 @@ public:
     void Account(DateTime& mark, DateTime now);
 
 private:
+    void AccountUntil(Seconds until, DateTime& mark, DateTime now);
+
     Platform& platform;
+    Seconds lastFrame;
     Seconds accountedAt;  // on the boot clock: the moment to which the mark is accounted, or the launch's measure
     Seconds launchGap{};  // from the save's mark to the calendar, at the launch
     DateTime launchMark;  // what the mark was then, or the calendar if later

@@ -49,15 +49,15 @@ struct Machine {
         account.reset();
     }
     void Resume(Seconds paused) {
-        account->Account(mark, platform.Clock);
-        account->Stop();
+        account->Stop(mark, platform.Clock);
         Pass(paused, false);
         Back();
     }
     void Play(Seconds length) {
         for (Seconds played{}; played < length; played += 1s) {
             Pass(1s, true);
-            account->Account(mark, platform.Clock);
+            account->Frame();
+            if (static_cast<int>(played.count()) % 30 == 0) account->Account(mark, platform.Clock);  // an autosave
         }
     }
 };
