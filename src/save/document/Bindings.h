@@ -85,9 +85,10 @@ inline constexpr Range AnyValue = {INT32_MIN, INT32_MAX};
 inline constexpr Range LongCounted = {0, MostLongCount};
 
 using SlotField = std::variant<bool*, int*, std::int64_t*, double*, BD*, DateTime*, Particle*, std::vector<int>*>;
-using NamedField = std::variant<bool*, int*, float*, double*, BD*, DateTime*, std::string*, std::vector<bool>*,
-                                std::vector<int>*, std::vector<LaneRewardBoxes>*, std::optional<PerkLoadout>*,
-                                std::optional<TalentLoadout>*, std::optional<ZATLoadout>*, SummerEventState*>;
+using NamedField =
+    std::variant<bool*, int*, float*, double*, BD*, DateTime*, std::string*, std::vector<bool>*, std::vector<int>*,
+                 std::vector<LaneRewardBoxes>*, std::optional<PerkLoadout>*, std::optional<TalentLoadout>*,
+                 std::optional<ZATLoadout>*, SummerEventState*, std::vector<PresentHunt>*>;
 
 // A field of the state and its place in a record.
 struct Binding {

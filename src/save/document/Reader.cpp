@@ -339,6 +339,10 @@ private:
     void BoundNamed(const NamedBinding& named, Numbered<int, First, Last>& levels) {
         for (int& level : levels) BoundNamed(named, level);
     }
+    void BoundNamed(const NamedBinding& named, std::vector<PresentHunt>& hunts) {
+        for (PresentHunt& hunt : hunts)
+            PersistHuntRows(hunt, [&](const char*, auto& member) { BoundNamed(named, member); });
+    }
     void BoundNamed(const NamedBinding& named, std::vector<float>& values) {
         for (float& value : values) BoundNamed(named, value);
     }
@@ -413,8 +417,10 @@ void CheckIndices(GameState& state, RepairLog& repairs) {
         note("the selected loadout", *slot, NoLoadout);
         *slot = NoLoadout;
     }
-    for (int* index :
-         {&state.haulerMineLanesUnlocked, &state.atnasRewardLaneProgress, &state.KeptHunt.atnasRewardLaneProgress}) {
+    std::vector<int*> lanes{&state.haulerMineLanesUnlocked, &state.atnasRewardLaneProgress,
+                            &state.KeptHunt.atnasRewardLaneProgress};
+    for (PresentHunt& hunt : state.EarlierHunts) lanes.push_back(&hunt.atnasRewardLaneProgress);
+    for (int* index : lanes) {
         const int bounded = std::clamp<int>(*index, 0, MaxListLength);
         if (bounded != *index) note("a lane", *index, bounded);
         *index = bounded;

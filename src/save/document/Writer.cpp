@@ -12,6 +12,7 @@
 #include "save/document/Bindings.h"
 #include "save/document/IsoDate.h"
 #include "save/document/PersistCruise.h"
+#include "save/document/PersistHunt.h"
 #include "save/document/PersistLoadouts.h"
 
 namespace orvak::document {
@@ -153,6 +154,13 @@ public:
     // Each its own number, so that one that is no number is written as the text that says so.
     void Value(const std::vector<float>& list) {
         List(list, MaxListLength, [this](float member) { Value(member); });
+    }
+
+    void Value(const std::vector<PresentHunt>& hunts) {
+        List(hunts, MaxListLength, [this](const PresentHunt& hunt) {
+            PresentHunt written = hunt;
+            Object([&](auto row) { PersistHuntRows(written, row); });
+        });
     }
 
     void Value(const std::vector<CruiseReview>& reviews) {
