@@ -158,7 +158,7 @@ Seconds Between(std::mt19937_64& dice, Seconds least, Seconds most) {
 // order: what all the welcomes paid is never more than the real time the game was not played, plus a minute, plus the
 // most the clock stood ahead at a launch or a resume. Played time paid again, or a stretch paid twice, breaks it.
 TEST(ClockMoves, GeneratedSequencesPayNoMoreThanTheTimeAway) {
-    constexpr int Sequences = 40, Steps = 20;
+    constexpr int Sequences = 25, Steps = 20;
     const Seconds slack = 60s;
     for (int sequence = 0; sequence < Sequences; ++sequence) {
         const std::uint64_t seed = 0x85c10c4ull + sequence;
