@@ -120,10 +120,14 @@ public:
     virtual std::string Clipboard() = 0;
     virtual void OpenLink(std::string_view address) = 0;
 
+    // The calendar, which its owner may set anywhere at any moment.
     virtual DateTime DeviceTime() = 0;
     // The same moment on the clock its owner reads, in their time zone; UTC where the platform can't tell.
     virtual DateTime LocalTime() { return DeviceTime(); }
     virtual DeviceFacts Device() = 0;
+    // Since the machine started, on a clock that nobody can set and that runs on while the machine sleeps: how much
+    // time has passed within a run, whatever the calendar does. It starts again when the machine does.
+    virtual Seconds SinceBoot() = 0;
 
     // Uniform, from 0 up to but not including 1.
     virtual double Random() = 0;

@@ -20,13 +20,6 @@ constexpr auto FirstFrameWait = 1s;
 
 volatile std::sig_atomic_t toldToEnd = false;
 
-// Unlike the steady clock, this one runs on while the machine sleeps; and unlike the calendar, nobody can set it.
-Seconds SinceBoot() {
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-}
-
 }  // namespace
 
 void Play(Scene& scene, DesktopPlatform& platform, const std::function<void()>& finish) {
@@ -40,10 +33,10 @@ void Play(Scene& scene, DesktopPlatform& platform, const std::function<void()>& 
     window.show();
     platform.Awake().Watch(window);
 
-    Seconds last = SinceBoot();
+    Seconds last = platform.SinceBoot();
     QObject::connect(&platform.FrameTimer(), &QTimer::timeout, &window, [&] {
         if (toldToEnd) return QCoreApplication::exit();
-        const Seconds now = SinceBoot();
+        const Seconds now = platform.SinceBoot();
         scene.Frame(now - std::exchange(last, now));
         if (window.isExposed()) window.Update();
     });
@@ -51,7 +44,7 @@ void Play(Scene& scene, DesktopPlatform& platform, const std::function<void()>& 
     const auto start = [&] {
         if (std::exchange(started, true)) return;
         if (finish) finish();
-        last = SinceBoot();
+        last = platform.SinceBoot();
         platform.FrameTimer().start();
     };
     QObject::connect(&window, &QQuickWindow::frameSwapped, &window, start,

@@ -94,6 +94,13 @@ DateTime DesktopPlatform::DeviceTime() {
     return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
 }
 
+// Unlike the steady clock, this one runs on while the machine sleeps.
+Seconds DesktopPlatform::SinceBoot() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 DateTime DesktopPlatform::LocalTime() {
     const DateTime now = DeviceTime();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);

@@ -81,6 +81,7 @@ public:
     std::string Clipboard() override;
     void OpenLink(std::string_view address) override;
     DateTime DeviceTime() override;
+    Seconds SinceBoot() override;
     DateTime LocalTime() override;
     DeviceFacts Device() override;
     double Random() override;

@@ -21,7 +21,10 @@ void InstallOfflineIncome(Installer& in, int offlineHrsCap) {
     in.Screen(Layer::Welcome, [&widgets] { return WelcomeBackScreen(widgets); });
     in.Manager(mm.OI, std::cref(widgets), offlineHrsCap);
 
-    in.hooks.Loaded.Add(LoadPhase::Features, [&mm] { mm.OI->CheckEverything(); });
+    in.hooks.Loaded.Add(LoadPhase::Features, [&mm] {
+        mm.OI->CheckEverything();
+        mm.OI->Relaunch();
+    });
     in.hooks.EverySecond.Add(SecondPhase::Countdowns, [&mm] {
         mm.OI->CountSecond();
         return false;

@@ -47,7 +47,7 @@ std::string AwayTimeTextCrafter(seconds away, bool noSec) {
 }
 
 OfflineIncome::OfflineIncome(MM& mm, const OfflineWidgets& widgets, int offlineHrsCap)
-    : TrustedTime(mm), widgets(widgets), OfflineHrsCap(offlineHrsCap) {
+    : TrustedTime(mm), widgets(widgets), OfflineHrsCap(offlineHrsCap), account(platform) {
     widgets.WelcomeBackButton->OnClick += [this] { WelcomeBackPanelContinueButton(); };
     widgets.OfflineGainsPanelContinueButton->OnClick += [&mm] { mm.Panels->Close(OwnPanel::OfflineGains); };
 }
@@ -65,6 +65,8 @@ void OfflineIncome::WarningPanelContinueButton() {
 
 void OfflineIncome::OfflineHitMethod() {
     if (!resumesCount.HasPassed(scene.Now())) return;
+    // Play stopped at the last frame: the time since is measured on the boot clock, whatever the calendar did.
+    account.Stop(Mark(), CurrentTime);
     mm.SS->pastLoadingScreen = false;
     AskAfresh();
     mm.DR->CheckAllDailyRewardsDelayedRoutine();
@@ -75,6 +77,32 @@ void OfflineIncome::OfflineHitMethod() {
 
 void OfflineIncome::IgnoreResumesFor(Seconds time) {
     resumesCount.Restart(scene.Now(), time);
+}
+
+void OfflineIncome::AccountPlay() {
+    if (account.Standing() && mm.SS->pastLoadingScreen && !pass.IsRunning()) Settle();
+    account.Account(Mark(), CurrentTime);
+}
+
+void OfflineIncome::Relaunch() {
+    pass.Stop();
+    account.Relaunch();
+}
+
+void OfflineIncome::Frame(Seconds) {
+    // The game goes on, whatever ended its stand.
+    if (account.Standing() && mm.SS->pastLoadingScreen && !pass.IsRunning()) Settle();
+    account.Frame();
+}
+
+// A game saved before the mark came is measured from its time of save.
+DateTime& OfflineIncome::Mark() {
+    mm.TimeAccountedFor = mm.AccountedUntil();
+    return mm.TimeAccountedFor;
+}
+
+void OfflineIncome::Settle() {
+    account.Settle(Mark(), CurrentTime);
 }
 
 void OfflineIncome::HideWelcome() {
@@ -91,6 +119,7 @@ void OfflineIncome::BeginPass(Return kind) {
         pass = Run(OfflineIncomeCheckerEnum(kind));
     } else {
         HideWelcome();
+        Settle();
         mm.SS->pastLoadingScreen = true;
     }
 }
@@ -108,32 +137,29 @@ int OfflineIncome::MaxOfflineHrs() const {
     return OfflineHrsCap + mm.PS->LIME4_1();
 }
 
-// The player left when the game was saved, unless the clock had shown a later moment before, in this start or the
-// five before it: then it was set back since, and only the time after that moment can be shown to have passed.
-DateTime OfflineIncome::LeftAt() const {
-    DateTime seen = mm.TimeOfSave;
-    for (const DateTime reading : mm.TimeFromDevicePrevSess) seen = std::max(seen, reading);
-    for (const DateTime reading : mm.TimeFromAPIPrevSess) seen = std::max(seen, reading);
-    return seen > mm.TimeOfSave + ClockSlack ? seen : mm.TimeOfSave;
-}
-
-bool OfflineIncome::ClockWasSetBack() const {
-    return LeftAt() > mm.TimeOfSave || mm.TimeOfSave > CurrentTime + ClockSlack;
-}
-
+// At a launch the calendar shows how long the game was closed, from the moment accounted for on; at a resume the boot
+// clock alone does. A copy that stood in for a damaged main file says when it was saved, not when the player left.
 void OfflineIncome::AwayTimeRecalc() {
     if (mm.SS->pastLoadingScreen) return;
-    seconds away = std::chrono::round<seconds>(CurrentTime - LeftAt());
-    // A copy that stood in for a damaged main file says when it was saved, not when the player left.
+    const DateTime mark = Mark();
     if (const auto left = mm.SS->DamagedMainWritten)
-        away = std::min(away, std::chrono::round<seconds>(platform.DeviceTime() - *left));
-    AwayTimeInSec = std::min<seconds>(away, hours(MaxOfflineHrs()));
+        account.MeasureLaunch(mark, CurrentTime, platform.DeviceTime() - *left);
+    else
+        account.MeasureLaunch(mark, CurrentTime);
+    AwayTimeInSec = std::min<seconds>(std::chrono::round<seconds>(account.Away()), hours(MaxOfflineHrs()));
+}
+
+// Only a launch reads the calendar: it stands before the moment accounted for, or the save was written while it did.
+bool OfflineIncome::ClockWasSetBack(Return kind) {
+    if (kind != Return::Launch) return false;
+    return clockBehind || mm.TimeAccountedFor > mm.TimeOfSave + ClockSlack;
 }
 
 void OfflineIncome::CalculateTimeAway(Return kind) {
+    clockBehind = kind == Return::Launch && Mark() > CurrentTime + ClockSlack;
     if (mm.SGS->Resetting()) {
         HideWelcome();
-    } else if (mm.TimeOfSave < DateTime(1s)) {
+    } else if (mm.AccountedUntil() < DateTime(1s)) {
         AwayTimeInSec = 0s;
         ShowWelcome("", "ERROR WITH PREVIOUS SAVE", "", "CONTINUE");
         Run(TempDisableButtons(3s, {widgets.WelcomeBackButton}));
@@ -141,7 +167,7 @@ void OfflineIncome::CalculateTimeAway(Return kind) {
         const int cap = MaxOfflineHrs();
         const bool capped = AwayTimeInSec >= hours(cap);
         const std::string limit = fmt::format("<size=40>{}H</size>", cap);
-        const bool setBack = ClockWasSetBack();
+        const bool setBack = ClockWasSetBack(kind);
         ShowWelcome(
             setBack ? AwayAsShown : AwayFor,
             capped ? fmt::format("{}H", cap) : AwayTimeTextCrafter(AwayTimeInSec, false),
@@ -149,13 +175,14 @@ void OfflineIncome::CalculateTimeAway(Return kind) {
                    : "While you were gone, your simulation kept going! It will continue to operate for up to " + limit,
             "CALCULATE OFFLINE INCOME", setBack ? ClockSetBack : "");
         return;
-    } else if (ClockWasSetBack()) {
+    } else if (ClockWasSetBack(kind)) {
         // Told at a resume as well: the player may be waiting for pay that won't come.
         ShowWelcome(AwayAsShown, "< 1 minute", ClockBehind, "CONTINUE");
     } else if (kind == Return::Launch || mm.Panels->IsDue(OwnPanel::Welcome)) {
         ShowWelcome(AwayFor, "< 1 minute",
                     "Unfortunately, your simulation didn't have enough time to switch into Offline mode!", "CONTINUE");
     }
+    Settle();
     mm.SS->pastLoadingScreen = true;
 }
 
@@ -176,8 +203,10 @@ void OfflineIncome::WelcomeBackPanelContinueButton() {
     // The machine slept again under the panel, and the new absence is still being measured.
     if (pass.IsRunning()) return;
 
-    // The game has stood still under the panel, so that time is paid too.
+    // The game has stood still under the panel, so that time is paid too; and it is accounted for before the pay is
+    // saved, so that no crash pays it again.
     AwayTimeRecalc();
+    Settle();
     mm.Panels->Close(OwnPanel::Welcome);
     if (AwayTimeInSec >= ShortestPaidAbsence) {
         ShowGains();

@@ -2,6 +2,7 @@
 
 #include "engine/Deadline.h"
 #include "engine/View.h"
+#include "loop/TimeAccount.h"
 #include "loop/TrustedTime.h"
 
 namespace orvak {
@@ -42,17 +43,25 @@ public:
     void IgnoreResumesFor(Seconds time);
     void HideWelcome();
 
+    // The time played up to now is accounted for, so that a save never pays it again as time away.
+    void AccountPlay();
+    // Another game was loaded: its time away is measured as at a launch.
+    void Relaunch();
+
     // While the gains stand, their Cash row, there from the start where the automation sells, follows the sales.
     void GainsTextTick();
 
 private:
+    void Frame(Seconds elapsed) override;
+
     // After a short absence, only a launch is greeted.
     enum class Return { Launch, Resume };
     void BeginPass(Return kind);
     Routine OfflineIncomeCheckerEnum(Return kind);
     void CalculateTimeAway(Return kind);
-    DateTime LeftAt() const;
-    bool ClockWasSetBack() const;
+    DateTime& Mark();
+    void Settle();
+    bool ClockWasSetBack(Return kind);
     void AwayTimeRecalc();
     int MaxOfflineHrs() const;
 
@@ -68,6 +77,8 @@ private:
     BD cashBeforeGains;                    // as it stood before the time away was paid
     Deadline resumesCount;                 // a resume before it is not paid as time away
     RoutineHandle pass;
+    TimeAccount account;
+    bool clockBehind = false;  // at the launch: the clock stood before the moment accounted for
 };
 
 // "4m : 5s", "27h : 4m : 5s" or "2d : 3h : 4m".

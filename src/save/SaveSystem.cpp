@@ -114,6 +114,7 @@ void SaveSystem::SaveAndHardCloseGame(bool skipSave) {
 }
 
 void SaveSystem::UpdateTimeOfSave() {
+    mm.OI->AccountPlay();
     if (!mm.OI->CurrentTimeUnknown()) mm.TimeOfSave = mm.OI->CurrentTime;
 }
 
@@ -152,8 +153,8 @@ void SaveSystem::Resumed() {
     }
 
     // A machine falls asleep without a pause. The trusted time still stands where play stopped, and the seconds since
-    // the last autosave were played, not missed.
-    if (pastLoadingScreen) UpdateTimeOfSave();
+    // the last autosave were played, not missed; what the boot clock shows since play stopped is time away.
+    if (pastLoadingScreen && !mm.OI->CurrentTimeUnknown()) mm.TimeOfSave = mm.OI->CurrentTime;
     timeOfSave.Restart(scene.Now(), TimeOfSavePeriod);
     mm.OI->OfflineHitMethod();
 }

@@ -10,8 +10,9 @@ namespace orvak {
 namespace {
 
 // The copies that stand in for the main file. The newest of them that reads is taken, whatever its kind: an event's
-// backup may be hours younger than the old backups. On a tie the one listed first wins, and the previous file, at most
-// one autosave behind the main file, comes first.
+// backup may be hours younger than the old backups. The newest is the one that had accounted for the most time, which
+// a clock set back while it was written doesn't make older. On a tie the one listed first wins, and the previous file,
+// at most one autosave behind the main file, comes first.
 struct CopyKind {
     std::string_view File;
     int SaveFileState::*TimesLoaded;  // none for the previous file, which the statistics never counted
@@ -83,7 +84,7 @@ bool SaveSystem::TryLoadingBackups() {
     std::optional<Found> newest;
     const auto consider = [&](std::string_view file, const CopyKind* kind) {
         std::optional<SaveFiles::Save> save = ReadOrKeep(file);
-        if (save && (!newest || save->Document.State.TimeOfSave > newest->Save.Document.State.TimeOfSave))
+        if (save && (!newest || save->Document.State.AccountedUntil() > newest->Save.Document.State.AccountedUntil()))
             newest = Found{std::move(*save), std::string(file), kind};
     };
     for (const CopyKind& backup : BackupsInTurn) consider(backup.File, &backup);

@@ -66,9 +66,11 @@ void DailyRewards::Rollover() {
         return AllRewardChecks(false, false);
     }
     const auto span = mm.DailyResetTime - now;
+    // A leap of the clock either way may be its return to a cycle kept aside: the cycle goes on where it stood.
+    if ((span > ClockWentBack || span < DayMissed) && TakeBackKeptCycle(now)) return Rollover();
     if (span > ClockWentBack) {
-        // The leap ahead that ended the cycle was the clock's, not the player's: the cycle goes on where it stood.
-        if (TakeBackKeptCycle(now)) return Rollover();
+        // The cycle waits aside for the clock to be put right, and goes on meanwhile as it stands.
+        KeepCycle();
         mm.DailyResetTime = Midnight(now) + days(1);
         ResetDailyChestEtcCount();
         ResetDailyRewardToDay1(false);
@@ -89,16 +91,23 @@ void DailyRewards::Rollover() {
     AllRewardChecks(false, false);
 }
 
+// One cycle is kept aside: of this one and one kept already, the one whose midnight lies nearer the moment the game has
+// accounted for, which moves only by the time that passes, is the one the clock is likelier to come back to.
 void DailyRewards::KeepCycle() {
+    const DateTime accounted = mm.AccountedUntil();
+    const auto off = [&](DateTime reset) { return std::chrono::abs(reset - accounted); };
+    if (UnixSeconds(mm.KeptGiftReset) >= 1 && off(mm.KeptGiftReset) < off(mm.DailyResetTime)) return;
     mm.KeptGiftReset = mm.DailyResetTime;
     mm.KeptGiftCycleCount = mm.DailyGiftCycleCount;
     mm.KeptGiftClaims = mm.DailyPermanentRewardsReady ? 1 : 0;
     for (int day = 1; day <= mm.DailyGiftClaimed.Count; ++day) mm.KeptGiftClaims |= mm.DailyGiftClaimed[day] << day;
 }
 
-// Only while the kept midnight is at most a day gone: a cycle that the player would have missed by now stays ended.
+// Only while the kept midnight is at most a day gone, and not days ahead: a cycle that the player would have missed by
+// now stays ended.
 bool DailyRewards::TakeBackKeptCycle(DateTime now) {
-    if (UnixSeconds(mm.KeptGiftReset) < 1 || mm.KeptGiftReset - now < DayMissed) return false;
+    const auto span = mm.KeptGiftReset - now;
+    if (UnixSeconds(mm.KeptGiftReset) < 1 || span < DayMissed || span > ClockWentBack) return false;
     mm.DailyResetTime = std::exchange(mm.KeptGiftReset, {});
     mm.DailyGiftCycleCount = std::exchange(mm.KeptGiftCycleCount, 0);
     mm.DailyPermanentRewardsReady = (mm.KeptGiftClaims & 1) != 0;

@@ -443,6 +443,37 @@ TEST(PresentHunt, PlayWhileTheClockStoodAYearAheadCountsInTheHuntThatComesBack) 
     EXPECT_EQ(mm.Premium, paid);
 }
 
+// The clock leapt a year ahead at two launches, one after the other, then put back: each leap started the next
+// December's hunt afresh, and neither lost the hunt of the first, which comes back as it was.
+TEST(PresentHunt, TwoLeapsOfAYearAheadAndTheClockPutBackKeepTheFirstYearsHunt) {
+    TestGame game = TestGame::AtLevel(16, true);
+    TurnOnTheHunt(game);
+    game.mm.totalPresentsClaimed = 24;
+    game.mm.atnasRewardLaneProgress = 25;
+    game.Tap("main/starmas");
+    ASSERT_GE(game.mm.atnasLaneRewardClaimed.size(), 2u);
+    std::fill_n(game.mm.atnasLaneRewardClaimed.begin(), 2, true);
+    const int year = game.mm.atnasHuntYear;
+
+    constexpr seconds Year = duration_cast<seconds>(365 * 24h);
+    TestGame ahead = game.Restart(Year);
+    ahead.PassStartUp();
+    ahead.Run(6s);
+    ASSERT_EQ(ahead.mm.atnasHuntYear, year + 1);
+    TestGame further = ahead.Restart(Year);
+    further.PassStartUp();
+    further.Run(6s);
+    ASSERT_EQ(further.mm.atnasHuntYear, year + 2);
+
+    TestGame back = further.Restart(-2 * Year);
+    back.PassStartUp();
+    back.Run(6s);
+    const MM& mm = back.mm;
+    EXPECT_EQ(mm.atnasHuntYear, year);
+    EXPECT_EQ(mm.totalPresentsClaimed, 24);
+    EXPECT_EQ(std::count(mm.atnasLaneRewardClaimed.begin(), mm.atnasLaneRewardClaimed.end(), true), 2);
+}
+
 // Back after a December missed, the player finds the old hunt at the first start, and a fresh one from the next.
 TEST(PresentHunt, APlayerBackAfterADecemberMissedHuntsAfreshFromTheSecondStart) {
     TestGame game = TestGame::AtLevel(16, true);

@@ -113,21 +113,22 @@ TEST(TimeAway, AStandInForADamagedMainFilePaysOnlyTheTimeSinceTheMainFile) {
     EXPECT_NEAR(SecondsOfEnergy(game), 3600 + 1, 1e-3);
 }
 
-TEST(TimeAway, AClockSetBackInPlayPaysNothingAndBreaksNothing) {
+// The machine's sleep is measured by its boot clock, which nobody sets: the calendar five hours behind changes nothing.
+TEST(TimeAway, AClockSetBackInPlayStillPaysTheSleepAndBreaksNothing) {
     TestGame game = TestGame::AtLevel(5, true);
     game.Run(10s);
     game.platform.Clock -= 5h;
     game.Frame(2h);
     game.Run(0.1s);
-    EXPECT_EQ(game.Text("welcome/time"), "< 1 minute");
-    EXPECT_THAT(game.Text("welcome/message"), testing::HasSubstr("Nothing is paid until it catches up"));
+    EXPECT_EQ(game.Text("welcome/time"), "2h : 0m : 0s");
     game.Tap("welcome/continue");
+    game.Tap("gains/continue");
 
     game.mm.A_Amt() = 0;
     game.mm.PlayerLevel = 6;
     game.Run(30s);
     EXPECT_NEAR(SecondsOfEnergy(game), 30, 0.2);
-    EXPECT_EQ(game.mm.OfflineTimeClaimed_Secs, 0);
+    EXPECT_EQ(game.mm.OfflineTimeClaimed_Secs, 7200);
     EXPECT_EQ(LevelIn(game.platform, MainFile), 6);
 }
 

@@ -201,6 +201,30 @@ TEST_F(Daily, GiftsClaimedWhileTheClockStoodAheadAreNotPaidAgainWhenTheCycleCome
     EXPECT_EQ(back.mm.DaysClaimed, 1);
 }
 
+// The clock set a year back while the game runs, and put right by the next launch: the cycle goes on at its day, and
+// neither the day's bonus nor the first gift, both claimed, is paid again.
+TEST_F(Daily, AClockSetAYearBackAndPutRightKeepsTheCycleAndPaysNothingTwice) {
+    ASSERT_EQ(mm.DailyGiftCycleCount, 2);
+    const DateTime midnight = mm.DailyResetTime;
+    game.Tap("main/daily");
+    game.Tap("daily-rewards/claim");
+    game.Tap("daily-rewards/gifts/day-1");
+    const double tokens = mm.Tokens;
+    game.platform.Clock -= 365 * 24h;
+    game.Run(12s);  // a check waits five seconds for the clock to pass the time of the save
+
+    TestGame right = game.Restart(365 * 24h + 1min);
+    right.PassStartUp();
+    right.Run(6s);
+    EXPECT_EQ(right.mm.DailyGiftCycleCount, 2);
+    EXPECT_EQ(right.mm.DailyResetTime, midnight);
+    right.Tap("main/daily");
+    EXPECT_FALSE(right.CanTap("daily-rewards/claim")) << "the day's bonus was claimed";
+    if (right.CanTap("daily-rewards/gifts/day-1")) right.Tap("daily-rewards/gifts/day-1");
+    EXPECT_EQ(right.mm.Tokens, tokens) << "the first gift was claimed";
+    EXPECT_EQ(right.mm.DaysClaimed, 1);
+}
+
 // A gift that can be claimed now is in its kind's colour with a white icon; a claimed one and one still to come are
 // grey, icon and all.
 TEST_F(Daily, TheTilesShowWhatCanBeClaimedAndTheTextTheHoursAndMinutesToMidnight) {

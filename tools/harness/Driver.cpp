@@ -73,6 +73,7 @@ void Driver::Frame(Seconds length) {
     using std::chrono::round;
     const Seconds before = scene.Now();
     platform.Clock += round<DateTime::duration>(before + length) - round<DateTime::duration>(before);
+    platform.Boot += length;
     if (platform.Online) platform.Online->Deliver();
     scene.Frame(length);
 }

@@ -125,6 +125,9 @@ public:
     static constexpr std::size_t LogKept = 1 << 20, LogForgotten = LogKept / 2;
     static constexpr std::size_t LinesKept = 1 << 14, LinesForgotten = LinesKept / 2;
     DateTime Clock = std::chrono::sys_days(std::chrono::year(2026) / 3 / 14) + 12h;
+    // The clock that nobody can set: frames move it with the calendar, and a test that moves the calendar alone sets
+    // the machine's clock. A reboot starts it again.
+    Seconds Boot = 1h;
     DeviceFacts Facts{.Model = "Test bench", .AppVersion = "1.2.3"};
     std::mt19937_64 Dice;
     std::deque<double> NextRandoms;  // drawn before the dice are
@@ -198,6 +201,7 @@ public:
 
     DateTime DeviceTime() override { return Clock; }
     DeviceFacts Device() override { return Facts; }
+    Seconds SinceBoot() override { return Boot; }
 
     double Random() override {
         if (NextRandoms.empty()) return static_cast<double>(Dice() >> 11) * 0x1p-53;

@@ -53,6 +53,10 @@ struct FieldChanger {
     }
     void operator()(std::optional<ZATLoadout>* loadout) const { *loadout = {.zatLevels = {{Salt, 3}}}; }
     void operator()(SummerEventState* cruise) const { *cruise = SampleCruise(Salt); }
+    void operator()(std::vector<PresentHunt>* hunts) const {
+        *hunts = {
+            {.totalPresentsClaimed = 3 + Salt, .atnasHuntYear = 2020 + Salt % 4, .atnasLaneRewardClaimed = {true}}};
+    }
 
     // A cruise under way, with something in each of its fields.
     static SummerEventState SampleCruise(int salt) {

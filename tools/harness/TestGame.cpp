@@ -21,16 +21,22 @@ TestGame TestGame::From(const GameState& state) {
 }
 
 TestGame TestGame::Restart(std::chrono::seconds away) {
+    return TestGame(Quit(away));
+}
+
+FakePlatform TestGame::Quit(std::chrono::seconds away) {
     Frame(0s);  // a quit in the very frame of a save writes nothing
     scene.Quit();
     FakePlatform machine = platform;
     machine.Clock += away;
+    // A negative time away is a clock set back while the game was closed.
+    machine.Boot += std::max(away, 0s);
     machine.Requests.clear();
     machine.Advertising.Waiting = nullptr;
     machine.Advertising.Loads.clear();
     machine.LogLines.clear();
     machine.WantsToQuit = false;
-    return TestGame(std::move(machine));
+    return machine;
 }
 
 void TestGame::PassStartUp() {

@@ -40,6 +40,8 @@ public:
 
     // Quits, and launches again on the same machine: `TestGame again = game.Restart(3h);` is on the title screen.
     TestGame Restart(std::chrono::seconds away = 0s);
+    // Quits, and hands over the machine as it is that long after, for a launch in a place of the test's own.
+    FakePlatform Quit(std::chrono::seconds away = 0s);
 
     // Taps its way from the title screen to the main screen, where a new player meets the tutorial.
     void PassTitle();

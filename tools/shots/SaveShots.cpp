@@ -103,11 +103,16 @@ void ClockSetBack(TestGame& game) {
     game.Frame(3h + 14min + 15s);
 }
 
-// The clock reads five hours before the save: nothing can be paid.
+// Launched with the clock five hours before the moment the game was last played: nothing can be paid. (A sleep is
+// measured by the boot clock, whatever the calendar says, so only a launch shows this.)
 void ClockBehind(TestGame& game) {
     game.SkipToLevel(30);
+    game.mm.SS->SaveGame(true);
     game.platform.Clock -= 5h;
-    game.Frame(2h);
+    game.mm.SS->CheckEverythingOnLoad();
+    game.Run(2.05s);
+    game.Tap("news/continue");
+    if (game.Shows("warning")) game.Tap("warning/continue");
     game.Run(0.2s);
 }
 

@@ -20,8 +20,13 @@ struct ClockState {
     std::int64_t TimeofLastSE = 0;
     std::int64_t TimeofLastLoop = 0;
 
-    // Time away is measured from here.
+    // When the game was saved, by the trusted time.
     DateTime TimeOfSave;
+    // Every moment up to here was played or paid as time away, or had passed already when the clock was set back: time
+    // away is paid only from here. It moves only forward, by the time that passes, never by the clock's leaps back;
+    // never set in a game saved before it came, which is then measured from its time of save.
+    DateTime TimeAccountedFor;
+    DateTime AccountedUntil() const { return TimeAccountedFor > DateTime{} ? TimeAccountedFor : TimeOfSave; }
 
     // The last readings of the time service and the device clock, and those of the five starts before, newest first.
     DateTime TimeFromAPI;

@@ -27,10 +27,12 @@ struct PresentHunt {
     bool operator==(const PresentHunt&) const = default;
 };
 
-// The hunt of the December that the clock shows; and the one it replaced when the next December began, kept aside in
-// case the clock was only set a year ahead: it comes back if the clock goes back to its year.
+// The hunt of the December that the clock shows; the one it replaced when the next December began, kept aside in case
+// the clock was only set a year ahead: it comes back if the clock goes back to its year; and the ones that replaced
+// before it, each of another year, kept the same way until there are too many.
 struct PresentHuntState : PresentHunt {
     PresentHunt KeptHunt;  // its year 0 when none is kept
+    std::vector<PresentHunt> EarlierHunts;
 
     bool operator==(const PresentHuntState&) const = default;
 };

@@ -20,6 +20,8 @@ namespace {
 
 // A day closes once this many presents are found, whatever the number drawn.
 constexpr int DayCap = 24;
+// Hunts kept aside besides the one last replaced: a clock that visits more Decembers than that loses the earliest.
+constexpr std::size_t MostEarlierHunts = 8;
 
 // The places that wait for a particle: the draw passes them over until it is bought, and each lies on a screen that
 // opens with it.
@@ -173,9 +175,16 @@ void AtnasLogisticConsultancy::CheckYear() {
     const int number = static_cast<int>(*year);
     if (mm.atnasHuntYear == number) return;
     PresentHunt& hunt = mm;
-    // The clock went back to the December of the hunt kept aside: that is the hunt, and the other was the clock's.
+    // The clock went back to the December of a hunt kept aside: that is the hunt, and the other was the clock's.
     if (mm.KeptHunt.atnasHuntYear == number) {
         const PresentHunt ahead = std::exchange(hunt, std::exchange(mm.KeptHunt, {}));
+        CountThePlayAhead(hunt, ahead, tuning.MaxPresentClaims);
+        return;
+    }
+    const auto earlier = std::ranges::find(mm.EarlierHunts, number, &PresentHunt::atnasHuntYear);
+    if (earlier != mm.EarlierHunts.end()) {
+        const PresentHunt ahead = std::exchange(hunt, std::move(*earlier));
+        mm.EarlierHunts.erase(earlier);
         CountThePlayAhead(hunt, ahead, tuning.MaxPresentClaims);
         return;
     }
@@ -190,7 +199,15 @@ void AtnasLogisticConsultancy::CheckYear() {
     const bool leapt = number > mm.atnasHuntYear + 1
                        && static_cast<int>(mm.EventMan->HuntYearAt(mm.TimeFromDevicePrevSess[1])) < number;
     if (number < mm.atnasHuntYear || leapt) return;
-    // A later December starts afresh, and this one's is kept aside should the clock have been set ahead.
+    // A later December starts afresh, and this one's is kept aside should the clock have been set ahead; so is the one
+    // kept before, which the clock may go back to as well.
+    if (mm.KeptHunt.atnasHuntYear != 0) {
+        std::erase_if(mm.EarlierHunts,
+                      [&](const PresentHunt& kept) { return kept.atnasHuntYear == mm.KeptHunt.atnasHuntYear; });
+        mm.EarlierHunts.push_back(std::move(mm.KeptHunt));
+        if (mm.EarlierHunts.size() > MostEarlierHunts)
+            mm.EarlierHunts.erase(std::ranges::min_element(mm.EarlierHunts, {}, &PresentHunt::atnasHuntYear));
+    }
     mm.KeptHunt = std::exchange(hunt, {});
     mm.atnasHuntYear = number;
 }

@@ -50,6 +50,7 @@ enum class Coding {
     Seconds,         // int64: Unix seconds, or a length of time.
     Date,            // DateTime: Unix seconds.
     OncePackedDate,  // DateTime: the same, but its last older key may hold ticks since the year 1.
+    ExactDate,       // DateTime: Unix milliseconds, for a moment that must read back as it was, not a second off.
     Presets,         // The bulk-buy presets, in PresetSlots slots.
 };
 
@@ -84,9 +85,10 @@ inline constexpr Range AnyValue = {INT32_MIN, INT32_MAX};
 inline constexpr Range LongCounted = {0, MostLongCount};
 
 using SlotField = std::variant<bool*, int*, std::int64_t*, double*, BD*, DateTime*, Particle*, std::vector<int>*>;
-using NamedField = std::variant<bool*, int*, float*, double*, BD*, DateTime*, std::string*, std::vector<bool>*,
-                                std::vector<int>*, std::vector<LaneRewardBoxes>*, std::optional<PerkLoadout>*,
-                                std::optional<TalentLoadout>*, std::optional<ZATLoadout>*, SummerEventState*>;
+using NamedField =
+    std::variant<bool*, int*, float*, double*, BD*, DateTime*, std::string*, std::vector<bool>*, std::vector<int>*,
+                 std::vector<LaneRewardBoxes>*, std::optional<PerkLoadout>*, std::optional<TalentLoadout>*,
+                 std::optional<ZATLoadout>*, SummerEventState*, std::vector<PresentHunt>*>;
 
 // A field of the state and its place in a record.
 struct Binding {

@@ -11,6 +11,7 @@
 
 #include "save/SaveDocument.h"
 #include "save/document/Bindings.h"
+#include "save/document/PersistHunt.h"
 #include "save/document/PersistLoadouts.h"
 
 // What no game holds, brought to the nearest value that one can, and noted for the log. The reader brings what it reads
@@ -78,6 +79,9 @@ public:
     template <int First, int Last>
     void Named(const NamedBinding& named, Numbered<int, First, Last>& levels) {
         for (int& level : levels) Named(named, level);
+    }
+    void Named(const NamedBinding& named, std::vector<PresentHunt>& hunts) {
+        for (PresentHunt& hunt : hunts) PersistHuntRows(hunt, [&](const char*, auto& member) { Named(named, member); });
     }
     void Named(const NamedBinding& named, std::vector<float>& values) {
         for (float& value : values) Named(named, value);

@@ -14,6 +14,7 @@
 #include "engine/Saturate.h"
 #include "save/document/IsoDate.h"
 #include "save/document/PersistCruise.h"
+#include "save/document/PersistHunt.h"
 #include "save/document/PersistLoadouts.h"
 #include "save/document/Records.h"
 
@@ -110,6 +111,7 @@ template <class Kind, class T>
 void Read(const Json& json, std::map<Kind, T>& map);
 inline void Read(const Json& json, SummerEventState& cruise);
 inline void Read(const Json& json, CruiseReview& review);
+inline void Read(const Json& json, PresentHunt& hunt);
 
 // Runs `read` on the value of a key, if the object has it, and notes the key in what that throws.
 template <class Reader>
@@ -204,6 +206,10 @@ void Read(const Json& json, std::map<Kind, T>& map) {
 
 inline void Read(const Json& json, CruiseReview& review) {
     PersistReview(review, [&](const char* key, auto& member) { ReadKey(json, key, member); });
+}
+
+inline void Read(const Json& json, PresentHunt& hunt) {
+    PersistHuntRows(hunt, [&](const char* key, auto& member) { ReadKey(json, key, member); });
 }
 
 // Null is a cruise not yet begun.

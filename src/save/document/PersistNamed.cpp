@@ -35,6 +35,7 @@ void PersistNamed(Bindings& doc, GameState& s) {
 
     PersistHunt(doc, s, false);
     PersistHunt(doc, s.KeptHunt, true);
+    doc.Key("earlierHunts", &s.EarlierHunts);
 
     doc.Key("keptGiftReset", &s.KeptGiftReset);
     doc.Key("keptGiftCycleCount", &s.KeptGiftCycleCount);

@@ -97,6 +97,7 @@ void PersistTimes(Bindings& doc, GameState& s) {
     doc.One("L0.k", Coding::Seconds, &s.TicksAtSE, "TSE");
     doc.One("L0.l", Coding::OncePackedDate, &s.TimeOfSave, "ToS TimeOfSave");
     doc.One("L0.m", Coding::OncePackedDate, &s.DailyResetTime, "DRT DailyResetTime");
+    doc.One("L0.n", Coding::ExactDate, &s.TimeAccountedFor);
 }
 
 }  // namespace orvak::document

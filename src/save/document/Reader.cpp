@@ -170,6 +170,11 @@ private:
             case Coding::Count: field.As<std::int64_t>() = Bounded(field, FirstPositive(whole, older)); break;
             case Coding::Seconds: field.As<std::int64_t>() = SecondsInRange(FirstPositive(whole, older)); break;
             case Coding::Date: field.As<DateTime>() = CheckedDate(field, FirstPositive(whole, older)); break;
+            case Coding::ExactDate:
+                field.As<DateTime>() = whole <= 0
+                                           ? DateTime{}
+                                           : CheckedDate(field, whole / 1000) + std::chrono::milliseconds(whole % 1000);
+                break;
             case Coding::OncePackedDate: field.As<DateTime>() = OncePackedDate(whole, older); break;
             case Coding::Presets: field.As<std::vector<int>>() = Presets(field.Where); break;
         }
@@ -329,8 +334,10 @@ void CheckIndices(GameState& state, RepairLog& repairs) {
         note("the selected loadout", *slot, NoLoadout);
         *slot = NoLoadout;
     }
-    for (int* index :
-         {&state.haulerMineLanesUnlocked, &state.atnasRewardLaneProgress, &state.KeptHunt.atnasRewardLaneProgress}) {
+    std::vector<int*> lanes{&state.haulerMineLanesUnlocked, &state.atnasRewardLaneProgress,
+                            &state.KeptHunt.atnasRewardLaneProgress};
+    for (PresentHunt& hunt : state.EarlierHunts) lanes.push_back(&hunt.atnasRewardLaneProgress);
+    for (int* index : lanes) {
         const int bounded = std::clamp<int>(*index, 0, MaxListLength);
         if (bounded != *index) note("a lane", *index, bounded);
         *index = bounded;

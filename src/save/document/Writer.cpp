@@ -12,6 +12,7 @@
 #include "save/document/Bindings.h"
 #include "save/document/IsoDate.h"
 #include "save/document/PersistCruise.h"
+#include "save/document/PersistHunt.h"
 #include "save/document/PersistLoadouts.h"
 
 namespace orvak::document {
@@ -56,6 +57,7 @@ public:
             case Coding::Seconds: whole = field.As<std::int64_t>(); break;
             case Coding::Date:
             case Coding::OncePackedDate: whole = UnixSeconds(field.As<DateTime>()); break;
+            case Coding::ExactDate: whole = field.As<DateTime>().time_since_epoch().count(); break;
             case Coding::Presets: WritePresets(field.Where, field.As<std::vector<int>>()); break;
         }
     }
@@ -152,6 +154,13 @@ public:
     // Each its own number, so that one that is no number is written as the text that says so.
     void Value(const std::vector<float>& list) {
         List(list, MaxListLength, [this](float member) { Value(member); });
+    }
+
+    void Value(const std::vector<PresentHunt>& hunts) {
+        List(hunts, MaxListLength, [this](const PresentHunt& hunt) {
+            PresentHunt written = hunt;
+            Object([&](auto row) { PersistHuntRows(written, row); });
+        });
     }
 
     void Value(const std::vector<CruiseReview>& reviews) {

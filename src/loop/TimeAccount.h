@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/Time.h"
+
+namespace orvak {
+
+class Platform;
+
+// What the game has made of the time that has passed: every moment up to a mark, kept in the save, was either played
+// or paid as time away. Within a run the mark moves by the boot clock, which nobody can set, so the calendar's leaps
+// move nothing; only a launch reads the calendar, and only from the mark on, so that a clock behind shows no time away
+// and its correction shows only the time not yet accounted for. The game stands still from a launch, or from where
+// play stopped before a resume, until its time away is settled.
+class TimeAccount {
+public:
+    explicit TimeAccount(Platform& platform);
+
+    bool Standing() const { return standing; }
+
+    // A frame was played: should the machine fall asleep now, play stopped here.
+    void Frame();
+
+    // Play stopped at the last frame, and is accounted for up to it: the machine slept, or the app was in the
+    // background.
+    void Stop(DateTime& mark, DateTime now);
+
+    // Another game was loaded in its place: it stands still as at a launch.
+    void Relaunch();
+
+    // At a launch, once the calendar is trusted: the time away from the save's mark to it, no more than `most`. Once a
+    // launch.
+    void MeasureLaunch(DateTime mark, DateTime now, Seconds most = Seconds::max());
+
+    // While standing: the time away so far, what the launch measured and the boot clock's time since.
+    Seconds Away() const;
+
+    // The time away is settled, paid or not, and play goes on: the mark moves past it.
+    void Settle(DateTime& mark, DateTime now);
+
+    // While playing: the time since the last call, onto the mark. A mark never set starts at `now`.
+    void Account(DateTime& mark, DateTime now);
+
+private:
+    void AccountUntil(Seconds until, DateTime& mark, DateTime now);
+
+    Platform& platform;
+    Seconds lastFrame;
+    Seconds accountedAt;  // on the boot clock: the moment to which the mark is accounted, or the launch's measure
+    Seconds launchGap{};  // from the save's mark to the calendar, at the launch
+    DateTime launchMark;  // what the mark was then, or the calendar if later
+    bool standing = true, launching = true, measured = false;
+};
+
+}  // namespace orvak
