@@ -416,10 +416,14 @@ Response Api::SignInEmail(const Call& call) {
     std::string email = Email(call.body), password = call.body["password"];
     // No account has a longer one; it isn't worth a hash.
     if (password.size() > MostPasswordBytes) return {401, "The e-mail or the password is wrong"};
-    Passwords::Turn turn = QueueForHashing(passwords, Passwords::Purpose::SignIn);
+    // A player at an address of the account's own goes before the rest, of whom anyone may send any number: only the
+    // right password makes an address the account's.
+    const std::string subject = AccountSubject(email);
+    Passwords::Turn turn =
+        QueueForHashing(passwords, store.KnownAddress(subject, call.address, call.now) ? Passwords::Purpose::KnownSignIn
+                                                                                       : Passwords::Purpose::SignIn);
     // The attempt counts as a failure from before its hash, in the transaction that checks the limits, so parallel
     // attempts can't pass a limit together; a right password takes it back.
-    const std::string subject = AccountSubject(email);
     const SignInLimits limits{.window = failureWindow,
                               .perAccount = config.limits.failuresPerAccount,
                               .perAddress = config.limits.failuresPerAddress,
