@@ -263,7 +263,9 @@ Api::Api(const Config& config, Store& store, Passwords& passwords, ServiceVerifi
       store(store),
       passwords(passwords),
       verifier(verifier),
-      sessions(config.signingKey) {}
+      sessions(config.signingKey),
+      // Half the bodies' cap, and room for two of the largest body at least.
+      readings(std::max(config.limits.bodiesBytes / 2, 2 * ReadingCost(config.limits.bodyBytes))) {}
 
 const Api::Kind* Api::Find(std::string_view path) {
     for (const Kind& kind : kinds)
@@ -309,6 +311,10 @@ void Api::Handle(const Kind& kind, const Request& request, Reply reply) {
                == config.administrators.end())
         return reply({403, "Only administrators call procedures"});
     if (request.body.size() > config.limits.bodyBytes) return reply({413, "The request is too large"});
+    // Its reading and what it makes take room of their own, beside the body's, until the operation has the values it
+    // keeps (a write queued for its batch keeps its objects, no larger than its body).
+    std::optional<ReadingRoom::Place> reading = readings.Take(request.body.size());
+    if (!reading) return reply({503, "The server is busy: try again in 1 s", 1});
     Response response;
     try {
         json body = ReadBody(request.body, *kind.body, config.limits);
