@@ -36,6 +36,9 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int players = 20, signIns = 20;
+// The aims: saves 95 % answered 200 with a p99 under 250 ms, sign-ins 19 of 20, the peak under the bound that
+// docs/server.md works out for the default limits (MiB), and memory within 32 MiB of the start once the attack ends.
+constexpr long peakAim = 448;
 
 double Percentile(std::vector<double> values, double fraction) {
     if (values.empty()) return 0;
@@ -390,8 +393,8 @@ int Hostile(const HostileOptions& options, std::function<std::string()> freshDat
                 options.database.empty() ? "SQLite" : "PostgreSQL", players, signIns, options.seconds,
                 std::thread::hardware_concurrency(), static_cast<unsigned long>(files.rlim_cur));
     for (std::size_t p = 0; p < programs.size(); ++p) std::printf("server %zu: %s\n", p + 1, programs[p].c_str());
-    std::printf("%-17s %6s %8s %8s %8s %9s %9s %9s %9s\n", "attack", "server", "saves", "200 %", "p99 ms", "sign-ins",
-                "start MiB", "peak MiB", "after MiB");
+    std::printf("%-17s %6s %8s %8s %8s %9s %9s %9s %9s  %s\n", "attack", "server", "saves", "200 %", "p99 ms",
+                "sign-ins", "start MiB", "peak MiB", "after MiB", "aims missed");
     // Each attack against each build in turn, so that the machine's load falls on both alike.
     for (const auto& [name, attack] : attacks)
         for (std::size_t p = 0; p < programs.size(); ++p) {
@@ -399,10 +402,19 @@ int Hostile(const HostileOptions& options, std::function<std::string()> freshDat
                 && std::find(options.attacks.begin(), options.attacks.end(), name) == options.attacks.end())
                 continue;
             Figures figures = Run(options, programs[p], attack, freshDatabase);
-            std::printf("%-17s %6zu %8d %8.1f %8.1f %5d/%-3d %9.0f %9.0f %9.0f\n", name.c_str(), p + 1, figures.saves,
-                        100.0 * figures.saved / std::max(figures.saves, 1), figures.p99, figures.signedIn,
-                        figures.signIns, figures.startKiB / 1024.0, figures.peakKiB / 1024.0,
-                        figures.afterKiB / 1024.0);
+            const double share = 100.0 * figures.saved / std::max(figures.saves, 1);
+            std::string missed;
+            auto aim = [&](bool met, const char* what) {
+                if (!met) missed += (missed.empty() ? "" : ", ") + std::string(what);
+            };
+            aim(share >= 95, "saves");
+            aim(figures.p99 < 250, "p99");
+            aim(figures.signedIn >= signIns - 1, "sign-ins");
+            aim(figures.peakKiB < peakAim * 1024, "peak");
+            aim(figures.afterKiB - figures.startKiB <= 32 * 1024, "after");
+            std::printf("%-17s %6zu %8d %8.1f %8.1f %5d/%-3d %9.0f %9.0f %9.0f  %s\n", name.c_str(), p + 1,
+                        figures.saves, share, figures.p99, figures.signedIn, figures.signIns, figures.startKiB / 1024.0,
+                        figures.peakKiB / 1024.0, figures.afterKiB / 1024.0, missed.empty() ? "none" : missed.c_str());
             std::printf("    %s\n", figures.attackers.c_str());
             std::fflush(stdout);
         }
