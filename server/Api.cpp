@@ -21,6 +21,8 @@ using namespace std::string_literals;
 
 constexpr std::int64_t minute = 60LL * 1000000;
 constexpr std::int64_t failureWindow = 15 * minute, slowFailureWindow = 60 * minute, creationWindow = 60 * minute;
+// The sign-ins from one address that go first, from its accounts' own, in 15 minutes: a household's players.
+constexpr int firstSignInsPerAddress = 30;
 constexpr std::size_t longestEmail = 254;
 constexpr const char* ended = "The session has ended: sign in again";
 constexpr const char* excluded = "This account is excluded from the online features";
@@ -423,11 +425,13 @@ Response Api::SignInEmail(const Call& call) {
     // No account has a longer one; it isn't worth a hash.
     if (password.size() > MostPasswordBytes) return {401, "The e-mail or the password is wrong"};
     // A player at an address of the account's own goes before the rest, of whom anyone may send any number: only the
-    // right password makes an address the account's.
+    // right password makes an address the account's. An address goes first only so often, since an attacker's own
+    // accounts make its addresses theirs: dozens of them, a few dozen times each in 15 minutes, fill the first
+    // queue for seconds at most.
     const std::string subject = AccountSubject(email);
+    const bool first = store.GoesFirst(subject, call.address, call.now, failureWindow, firstSignInsPerAddress);
     Passwords::Turn turn =
-        QueueForHashing(passwords, store.KnownAddress(subject, call.address, call.now) ? Passwords::Purpose::KnownSignIn
-                                                                                       : Passwords::Purpose::SignIn);
+        QueueForHashing(passwords, first ? Passwords::Purpose::KnownSignIn : Passwords::Purpose::SignIn);
     // The attempt counts as a failure from before its hash, in the transaction that checks the limits, so parallel
     // attempts can't pass a limit together; a right password takes it back.
     const SignInLimits limits{.window = failureWindow,

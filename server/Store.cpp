@@ -623,6 +623,18 @@ bool Store::KnownAddress(const std::string& account, const std::string& address,
     return database->Read([&](Connection& connection) { return Known(connection, account, address, now); });
 }
 
+bool Store::GoesFirst(const std::string& account, const std::string& address, std::int64_t now, std::int64_t window,
+                      int most) {
+    // Read first, so that a sign-in from an address new to the account, as a guesser's are, writes nothing.
+    if (!database->Read([&](Connection& connection) { return Known(connection, account, address, now); })) return false;
+    return database->Transaction([&](Connection& connection) {
+        LockSubjects(connection, {"first " + address});
+        if (CountAttempts(connection, "first", address, now - window).count >= most) return false;
+        InsertAttempt(connection, "first", address, now);
+        return true;
+    });
+}
+
 std::int64_t Store::RecordCreation(const std::string& address, std::int64_t now, std::int64_t window, int most) {
     return database->Transaction([&](Connection& connection) -> std::int64_t {
         LockSubjects(connection, {"creation " + address});

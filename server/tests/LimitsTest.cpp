@@ -150,6 +150,41 @@ TEST_P(OverHttp, AFloodOfWrongPasswordsLeavesThePlayerAtAKnownAddressItsSignIns)
                 signedIn, tries, tried.load(), busy.load());
 }
 
+// An attacker's own account makes its addresses the account's: its right passwords from 64 clients at once on two of
+// them go first only 30 times an address in 15 minutes, and then queue with everyone else, while the player at home
+// still goes first.
+TEST_P(OverHttp, AnAttackersOwnAccountGoesFirstOnlySoOftenFromAnAddress) {
+    Running server(GetParam(), {{"limits", {{"hashing", 2}}}});
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    const std::string home = "127.0.0.63", theirs[] = {"127.0.0.64", "127.0.0.65"};
+    const json attacker = {{"email", "attacker@example.org"}, {"password", "their own password"}};
+    ASSERT_EQ(server.Connect(home).Post(wire::CreateAccount, account).first, 200);
+    json made = attacker;
+    made["displayName"] = "A";
+    ASSERT_EQ(server.Connect(theirs[0]).Post(wire::CreateAccount, made).first, 200);
+    ASSERT_EQ(server.Connect(theirs[1]).Post(wire::SignInEmail, attacker).first, 200);
+    std::atomic<bool> flooding = true;
+    std::atomic<int> signedInThere = 0;
+    std::vector<std::thread> flood;
+    for (int t = 0; t < 64; ++t)
+        flood.emplace_back([&, t] {
+            while (flooding)
+                signedInThere += server.Connect(theirs[t % 2]).Post(wire::SignInEmail, attacker).first == 200;
+        });
+    // Once the attacker's addresses have gone first all they may.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30 * SlowerUnderCheck);
+    while (signedInThere < 60 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    int signedIn = 0;
+    const int tries = SlowerUnderCheck > 1 ? 5 : 20;
+    for (int i = 0; i < tries; ++i) signedIn += server.Connect(home).Post(wire::SignInEmail, right).first == 200;
+    flooding = false;
+    for (std::thread& thread : flood) thread.join();
+    EXPECT_GE(signedIn, tries - 1);
+    std::printf("a player's sign-ins at home beside an attacker's own: %d of %d; the attacker's %d\n", signedIn, tries,
+                signedInThere.load());
+}
+
 // An address becomes the account's own by the right password alone, and the account keeps its latest 16.
 TEST_P(OverHttp, OnlyTheRightPasswordMakesAnAddressTheAccountsOwnAndItKeepsItsLatest16) {
     Running server(GetParam(), roomToHash);
