@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <nlohmann/json.hpp>
+#include <utf8proc.h>
 
 #include "JsonReader.h"
 #include "Log.h"
@@ -104,9 +105,11 @@ void CheckText(const json& value, bool jsonText = false) {
     }
 }
 
+// A payload of a procedure, JSON of its own inside the body, and read as strictly as a body.
 json Parse(const std::string& body) {
-    bool controls = false;
-    std::optional<json> value = ReadJson(body, &controls);
+    bool controls = false, twice = false;
+    std::optional<json> value = ReadJson(body, &controls, &twice);
+    if (twice) throw Refusal{400, "An object of the payload names a member twice"};
     if (!value) throw Refusal{400, "The body isn't JSON"};
     if (controls) CheckText(*value);
     return std::move(*value);
@@ -132,6 +135,29 @@ std::string Email(const json& body) {
     if (email.size() > longestEmail || atSign == std::string::npos || atSign == 0 || atSign + 1 == email.size())
         throw Refusal{400, "That isn't an e-mail address"};
     return email;
+}
+
+// An e-mail that a new account may take: no white space, control or format character anywhere in it, by Unicode's
+// categories. None of them is seen, so " lead@e.co", "lead@e.co" and "lead\u200B@e.co" would look alike and be three
+// accounts. A sign-in doesn't look: an account that holds such an e-mail already signs in with it as before.
+void CheckNewEmail(const std::string& email) {
+    const auto* at = reinterpret_cast<const utf8proc_uint8_t*>(email.data());
+    for (utf8proc_ssize_t left = static_cast<utf8proc_ssize_t>(email.size()); left > 0;) {
+        utf8proc_int32_t c = 0;
+        utf8proc_ssize_t length = utf8proc_iterate(at, left, &c);
+        if (length <= 0) throw Refusal{400, "That isn't an e-mail address"};
+        switch (utf8proc_category(c)) {
+            case UTF8PROC_CATEGORY_ZS:
+            case UTF8PROC_CATEGORY_ZL:
+            case UTF8PROC_CATEGORY_ZP:
+            case UTF8PROC_CATEGORY_CC:
+            case UTF8PROC_CATEGORY_CF:
+                throw Refusal{400, "An e-mail address holds no blanks, line breaks or other unseen characters"};
+            default: break;
+        }
+        at += length;
+        left -= length;
+    }
 }
 
 // What the limits count an account by: a digest of its e-mail, so that the attempts keep no address.
@@ -450,6 +476,7 @@ Response Api::SignInEmail(const Call& call) {
 
 Response Api::CreateAccount(const Call& call) {
     std::string email = Email(call.body), password = call.body["password"], name = call.body["displayName"];
+    CheckNewEmail(email);
     if (!AcceptablePassword(password)) throw Refusal{400, "A password is 10 characters to 128 bytes"};
     CheckDisplayName(name);
     Passwords::Turn turn = QueueForHashing(passwords, Passwords::Purpose::Creation);
@@ -635,6 +662,11 @@ json Api::SetGlobalVariable(const Call& call, const json& payload) {
     if (object.collection != "global") throw Refusal{400, "Global variables live in the collection \"global\""};
     CheckName(object.key, "key");
     CheckValueSize(object.value, config.limits.valueBytes);
+    // The server reads a variable's value itself (a call of updateCommunityGoals adds to its goals), so a value that
+    // is JSON names each member once, as a payload does. Any other text is kept as it stands, for the game alone.
+    bool twice = false;
+    ReadJson(object.value, nullptr, &twice);
+    if (twice) throw Refusal{400, "An object of the variable's value names a member twice"};
     store.WriteObjects({object}, "", call.now);
     return {{"collection", object.collection}, {"key", object.key}};
 }

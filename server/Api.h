@@ -121,6 +121,9 @@ public:
     // The same, finding the kind by the request's path.
     Response Handle(const Request& request);
 
+    // The client's address as the limits count it: the peer's, or the one that the proxies we trust say they saw.
+    std::string ClientAddress(const Request& request) const;
+
     // The clock, in Unix microseconds; tests move it.
     std::function<std::int64_t()> now;
 
@@ -152,7 +155,6 @@ private:
     Response AnswerTokens(const Account& account, const std::string& session, std::int64_t generation,
                           std::int64_t now) const;
     std::string Board(const nlohmann::json& body) const;
-    std::string ClientAddress(const Request& request) const;
 
     static const Kind kinds[];
 

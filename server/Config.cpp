@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <stdexcept>
 #include <variant>
 
+#include <arpa/inet.h>
 #include <nlohmann/json.hpp>
 
 namespace orvak::server {
@@ -75,6 +78,56 @@ void ReadLimits(const json& given, Limits& limits) {
     }
 }
 
+// The first member given twice in the text, at any depth, by its path ("limits.workers"), or "" when there is none:
+// nlohmann's reading keeps the last of them without a word, and an operator who edited the first would see no change.
+class NamedTwice {
+public:
+    bool operator()(int, json::parse_event_t event, json& parsed) {
+        switch (event) {
+            case json::parse_event_t::object_start: open.push_back({.object = true}); break;
+            case json::parse_event_t::array_start: open.push_back({.object = false}); break;
+            case json::parse_event_t::object_end:
+            case json::parse_event_t::array_end: open.pop_back(); break;
+            case json::parse_event_t::key: {
+                Open& in = open.back();
+                in.name = parsed.get<std::string>();
+                if (!in.names.insert(in.name).second && first.empty()) first = Path();
+                break;
+            }
+            case json::parse_event_t::value: break;
+        }
+        return true;
+    }
+    std::string first;
+
+private:
+    struct Open {
+        bool object;
+        std::set<std::string> names;
+        std::string name;  // the member being read
+    };
+    std::string Path() const {
+        std::string path;
+        for (const Open& in : open)
+            if (in.object) path += (path.empty() ? "" : ".") + in.name;
+        return path;
+    }
+    std::vector<Open> open;
+};
+
+// A proxy as the peer's address is written, so that it is found: a text that is no IP address would never be, and
+// the clients behind that proxy would all count as one.
+void ReadProxies(std::vector<std::string>& proxies) {
+    for (std::string& proxy : proxies) {
+        unsigned char address[sizeof(in6_addr)];
+        int family = proxy.find(':') == std::string::npos ? AF_INET : AF_INET6;
+        char written[INET6_ADDRSTRLEN];
+        if (inet_pton(family, proxy.c_str(), address) != 1 || !inet_ntop(family, address, written, sizeof written))
+            throw std::runtime_error("proxies holds " + json(proxy).dump() + ", which isn't an IP address");
+        proxy = written;
+    }
+}
+
 }  // namespace
 
 Config ReadConfig(const std::string& path) {
@@ -82,7 +135,9 @@ Config ReadConfig(const std::string& path) {
     if (!file) throw std::runtime_error("can't read " + path);
     Config config;
     try {
-        json given = json::parse(file);
+        NamedTwice twice;
+        json given = json::parse(file, std::ref(twice));
+        if (!twice.first.empty()) throw std::runtime_error(twice.first + " is given twice");
         if (!given.is_object()) throw std::runtime_error("the settings are a JSON object");
         for (const auto& [name, value] : given.items()) {
             if (name == "port") {
@@ -107,6 +162,7 @@ Config ReadConfig(const std::string& path) {
                 },
                 *setting);
         }
+        ReadProxies(config.proxies);
     } catch (const json::exception& error) {
         throw std::runtime_error(path + ": " + error.what());
     } catch (const std::runtime_error& error) {

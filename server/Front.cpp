@@ -178,10 +178,17 @@ private:
         // Each request starts afresh: nothing of the one before serves it, names it in the log or times it.
         kind = nullptr;
         method = path = unread;
+        // Until its header is read, the client behind a proxy is unknown; any other peer is its own client.
+        const std::vector<std::string>& proxies = front.config.proxies;
+        client = std::find(proxies.begin(), proxies.end(), peer) != proxies.end() ? unread : peer;
         parser.reset();
         started = Clock::now();
         std::string_view read(static_cast<const char*>(buffer.data().data()), buffer.size());
         std::size_t end = read.find("\r\n\r\n");
+        // A line that ends in a bare LF is no line of HTTP's: told so now, rather than waited on for a CRLF that may
+        // never come.
+        if (BareLineFeed(read.substr(0, end == std::string_view::npos ? read.size() : end + 4)))
+            return Refuse({400, "A line of the request's header ends in a bare LF"});
         if (end == std::string_view::npos) {
             if (read.size() >= headerBytes) return Refuse({431, "The request's header is too large"});
             stream.async_read_some(buffer.prepare(4096), [self = Self()](beast::error_code error, std::size_t got) {
@@ -212,14 +219,15 @@ private:
             method = std::string(in.method_string());
             std::string_view target(in.target().data(), in.target().size());
             path = std::string(target.substr(0, target.find('?')));
+            client = front.api.ClientAddress({.forwardedFor = List(in, "X-Forwarded-For"), .peer = peer});
         }
         if (error == http::error::header_limit) return Refuse({431, "The request's header is too large"});
-        // A request that isn't HTTP is told so; a connection that ended or ran out of time is just closed.
-        if (error && error.category() == make_error_code(http::error::bad_target).category()
-            && error != http::error::end_of_stream && error != http::error::partial_message)
-            return Refuse({400, "Bad Request"});
+        if (Malformed(error)) return Refuse({400, "Bad Request"});
         if (error) return;
         const auto& in = parser->get();
+        // The parser takes a request without a Host, or with two: HTTP/1.1 has it there once.
+        if (in.version() >= 11 && in.count(http::field::host) != 1)
+            return Refuse({400, "An HTTP/1.1 request names its Host once"});
         // An unknown path or method costs no reading of its body, nor any work.
         if (!(kind = Api::Find(path))) return Refuse({404, "Not Found"});
         if (method != kind->Method()) return Refuse({405, "Method Not Allowed"});
@@ -227,6 +235,8 @@ private:
         // A longer Content-Length than the limit is refused here; a chunked body, where it passes the limit.
         if (parser->content_length().value_or(0) > limits.bodyBytes) return Refuse({413, "The request is too large"});
         parser->body_limit(limits.bodyBytes);
+        // Each put takes in all of the body that has come, so that what it leaves is framing alone.
+        parser->eager(true);
         // The key, from the header: a body that would be refused isn't read. (A probe carries none.)
         if (kind->access != Api::Access::Probe) {
             auto key = in.find(beast::string_view(wire::KeyHeader.data(), wire::KeyHeader.size()));
@@ -241,12 +251,26 @@ private:
         ReadSome();
     }
 
-    // A body is read a part at a time, so that one whose length wasn't told holds its room as it grows.
+    // A body is read a part at a time, so that one whose length wasn't told holds its room as it grows. The parser
+    // takes in all that has come; where it waits for more of a chunked body, what it leaves is a line of the body's
+    // framing, and a bare LF there would be waited on to the deadline, unanswered.
     void ReadSome() {
+        while (buffer.size() > 0 && !parser->is_done()) {
+            beast::error_code error;
+            std::size_t used = parser->put(buffer.data(), error);
+            buffer.consume(used);
+            if (error == http::error::need_more || (!error && used == 0)) break;
+            if (error) return OnBody(error);
+        }
+        if (!HoldBody()) return Refuse(Busy());
         if (parser->is_done()) return OnBody({});
-        http::async_read_some(stream, buffer, *parser, [self = Self()](beast::error_code error, std::size_t) {
+        if (parser->chunked() && BareLineFeed({static_cast<const char*>(buffer.data().data()), buffer.size()}))
+            return Refuse({400, "The request's chunked body is malformed"});
+        std::size_t room = beast::read_size(buffer, 64 << 10);
+        if (room == 0) return Refuse({400, "A line of the request's chunked body is too long"});
+        stream.async_read_some(buffer.prepare(room), [self = Self()](beast::error_code error, std::size_t got) {
             if (error) return self->OnBody(error);
-            if (!self->HoldBody()) return self->Refuse(Busy());
+            self->buffer.commit(got);
             self->ReadSome();
         });
     }
@@ -261,6 +285,19 @@ private:
     }
     static Response Busy() { return {503, "The server is busy: try again in 1 s", 1}; }
 
+    // Whether the parser refused what was read: a request that isn't HTTP, or whose framing is wrong, is told so and
+    // closed, since nothing after it on the connection can be read. A connection that ended or ran out of time is just
+    // closed: no answer could reach its client.
+    static bool Malformed(beast::error_code error) {
+        return error && error.category() == make_error_code(http::error::bad_target).category()
+               && error != http::error::end_of_stream && error != http::error::partial_message;
+    }
+    static bool BareLineFeed(std::string_view text) {
+        for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
+            if (at == 0 || text[at - 1] != '\r') return true;
+        return false;
+    }
+
     // Whether a body's length is told one way alone: by a Content-Length, or by a lone "chunked". Any other coding,
     // or a list of them, could be read otherwise by a proxy in front of us, and the two would disagree on where the
     // request ends.
@@ -273,6 +310,7 @@ private:
 
     void OnBody(beast::error_code error) {
         if (error == http::error::body_limit) return Refuse({413, "The request is too large"});
+        if (Malformed(error)) return Refuse({400, "The request's chunked body is malformed"});
         // A body read whole from the buffer can still come after a stop closed the socket: it goes unserved, since
         // its answer could go nowhere.
         if (error || !Lowest().socket().is_open()) return;
@@ -285,18 +323,11 @@ private:
             if (found == in.end()) return std::nullopt;
             return std::string(found->value());
         };
-        // A list header's lines are one list, in order: each proxy on the way appends to the last, or adds one.
-        auto list = [&in](std::string_view name) -> std::optional<std::string> {
-            std::optional<std::string> joined;
-            for (auto [line, end] = in.equal_range(beast::string_view(name.data(), name.size())); line != end; ++line)
-                joined = (joined ? *joined + "," : "") + std::string(line->value());
-            return joined;
-        };
         Request request{.path = path,
                         .body = std::move(parser->get().body()),
                         .serverKey = header(wire::KeyHeader),
                         .authorization = header("Authorization"),
-                        .forwardedFor = list("X-Forwarded-For"),
+                        .forwardedFor = List(in, "X-Forwarded-For"),
                         .peer = peer};
         bool keepAlive = in.keep_alive();
         // The answer comes back to the strand from the worker, or from the thread that committed a write; the guard
@@ -313,6 +344,14 @@ private:
         asio::post(front.workers, [self = Self(), request = std::move(request), reply = std::move(reply)]() mutable {
             Serve(self->front.api, *self->kind, request, std::move(reply));
         });
+    }
+
+    // A list header's lines are one list, in order: each proxy on the way appends to the last, or adds one.
+    static std::optional<std::string> List(const http::request<http::string_body>& in, std::string_view name) {
+        std::optional<std::string> joined;
+        for (auto [line, end] = in.equal_range(beast::string_view(name.data(), name.size())); line != end; ++line)
+            joined = (joined ? *joined + "," : "") + std::string(line->value());
+        return joined;
     }
 
     // Whatever throws, the request is answered: the reply, dropped unanswered, answers for itself.
@@ -356,7 +395,8 @@ private:
         auto millis = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
         char figures[64];
         std::snprintf(figures, sizeof figures, "%u %.1f ms %zu bytes", status, millis, bytes);
-        Log(Timestamp() + " " + peer + " " + Printable(method) + " " + (kind ? path : Printable(path)) + " " + figures);
+        Log(Timestamp() + " " + peer + " " + Printable(client) + " " + Printable(method) + " "
+            + (kind ? path : Printable(path)) + " " + figures);
     }
 
     void Linger() {
@@ -393,7 +433,7 @@ private:
     // The request being served: its kind once its path is found, and its method and path as read, or `unread`.
     static constexpr const char* unread = "-";
     const Api::Kind* kind = nullptr;
-    std::string method, path;
+    std::string method, path, client = unread;
     std::size_t held = 0;  // of the bodies' caps, for the body being read or served
     Clock::time_point started = Clock::now();
     std::array<char, 16384> dropped;

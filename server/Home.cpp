@@ -1,6 +1,7 @@
 #include "Home.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -50,15 +51,10 @@ std::string ReadOrMake(const fs::path& path, std::size_t bytes, bool* made = nul
     if (length < 2 * bytes)
         throw std::runtime_error(path.string() + " holds " + std::to_string(length) + " characters where its key has "
                                  + std::to_string(2 * bytes) + ": restore it, or remove it to make a new key");
-    // Long enough, but no secret: a run of one character, or of a few. A key that this server made has some 16
-    // distinct hex digits; fewer than fewestDistinct by chance is a one in ten million.
-    constexpr std::size_t fewestDistinct = 8;
-    std::string distinct = key.substr(0, length);
-    std::sort(distinct.begin(), distinct.end());
-    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-    if (distinct.size() < fewestDistinct)
-        throw std::runtime_error(path.string() + " holds a key of only " + std::to_string(distinct.size())
-                                 + " distinct characters, which anyone could guess: remove it to make a new key");
+    std::string weakness = Guessable(std::string_view(key).substr(0, length));
+    if (!weakness.empty())
+        throw std::runtime_error(path.string() + " holds a key " + weakness
+                                 + ", which anyone could guess: remove it to make a new key");
     return key;
 }
 
@@ -66,6 +62,24 @@ template <typename T, void (*Free)(T*)>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 
 }  // namespace
+
+// Long enough, but no secret. The bounds are far from what a random key comes near: of the 32 hex digits of a
+// server key that this server made, fewer than 8 distinct is a chance of one in 28 million, one digit 16 times one in
+// five billion, and a period of half the key or less one in 16^16; a longer key, or one in base64, is further yet.
+std::string Guessable(std::string_view key) {
+    constexpr std::size_t fewestDistinct = 8;
+    std::array<std::size_t, 256> counts{};
+    for (unsigned char c : key) ++counts[c];
+    auto distinct = static_cast<std::size_t>(std::count_if(counts.begin(), counts.end(), [](auto n) { return n > 0; }));
+    if (distinct < fewestDistinct) return "of only " + std::to_string(distinct) + " distinct characters";
+    if (*std::max_element(counts.begin(), counts.end()) * 2 >= key.size())
+        return "that is one character for half its length or more";
+    // The shortest period: the least p for which every character is the one p before it.
+    for (std::size_t period = 1; period * 2 <= key.size(); ++period)
+        if (key.substr(period) == key.substr(0, key.size() - period))
+            return "that repeats its first " + std::to_string(period) + " characters";
+    return "";
+}
 
 fs::path DefaultFolder() {
     const char* data = std::getenv("XDG_DATA_HOME");

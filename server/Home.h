@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvak::server {
@@ -16,12 +17,16 @@ struct Home {
     bool madeServerKey = false;  // this start made the server key: it is printed this once
 };
 
+// Why a key can be guessed, or "" when it can't be told from its text: too few distinct characters, one character for
+// half of it, or a shorter text over and over (a period of half its length or less). A key made at random passes.
+std::string Guessable(std::string_view key);
+
 // $XDG_DATA_HOME/orvak-server, or ~/.local/share/orvak-server.
 std::filesystem::path DefaultFolder();
 
 // Makes the folder and what's missing in it; `withCertificate` makes the certificate and its key too. Throws, naming
-// the file, on a key file shorter than a key, or of so few distinct characters that it can be guessed: such a key
-// would sign tokens that anyone can make.
+// the file, on a key file shorter than a key, or one that Guessable finds out: such a key would sign tokens that
+// anyone can make.
 Home OpenHome(const std::filesystem::path& folder, bool withCertificate);
 
 // Those of the files that others than their owner may read or write: a key among them is no longer the server's

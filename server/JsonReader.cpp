@@ -113,8 +113,11 @@ public:
                                        [&](const Shape::Member& m) { return m.name == name; });
             if (member == shape.members.end())
                 throw Misfit{std::string(shape.what) + " has an unknown member " + Quoted(name)};
-            // A name given twice keeps its last value, as nlohmann's reading does.
-            read[std::string(name)] = Member(field.value(), shape, *member);
+            // A name given twice is refused, never read as its first value or its last: a proxy, a log or another
+            // reader in front of us could take the other, and the request would be two requests.
+            if (read.contains(member->name))
+                throw Misfit{std::string(shape.what) + " names the member " + std::string(member->name) + " twice"};
+            read[std::string(member->name)] = Member(field.value(), shape, *member);
         }
         for (const Shape::Member& member : shape.members)
             if (member.required && !read.contains(member.name))
@@ -187,6 +190,7 @@ private:
 class WholeReader {
 public:
     bool controls = false;
+    bool twice = false;  // an object names a member twice
 
     template <typename Source>
     bool Value(Source& source, json& value, int depth) {
@@ -203,6 +207,10 @@ public:
                     if (std::move(found).get(field) || field.unescaped_key().get(name) || !WellFormed(name))
                         return false;
                     controls = controls || HoldsControls(name, false);
+                    if (value.contains(name)) {
+                        twice = true;
+                        return false;
+                    }
                     od::value member = field.value();
                     if (!Value(member, value[std::string(name)], depth + 1)) return false;
                 }
@@ -310,12 +318,16 @@ json ReadBody(const std::string& text, const Shape& shape, const Limits& limits)
     return body;
 }
 
-std::optional<json> ReadJson(const std::string& text, bool* controls) {
+std::optional<json> ReadJson(const std::string& text, bool* controls, bool* twice) {
+    if (twice) *twice = false;
     Parsed parsed(text);
     if (parsed.failed) return std::nullopt;
     WholeReader reader;
     json value;
-    if (!reader.Value(parsed.document, value, 0) || !parsed.Ended()) return std::nullopt;
+    if (!reader.Value(parsed.document, value, 0) || !parsed.Ended()) {
+        if (twice) *twice = reader.twice;
+        return std::nullopt;
+    }
     if (controls) *controls = reader.controls;
     return value;
 }

@@ -50,13 +50,14 @@ struct Misfit {
 };
 
 // Reads a body against its shape: the members it holds, as nlohmann's values. Throws a Misfit at the first thing that
-// doesn't fit.
+// doesn't fit, a member named twice among them.
 nlohmann::json ReadBody(const std::string& text, const Shape& shape, const Limits& limits);
 
 // Reads any JSON whole, to the same value as nlohmann's own parser (a positive integer unsigned, a negative one
 // signed, either past 64 bits a double), and as strictly; for the few texts inside a body that are JSON of their own
 // and have no one shape. Empty where the text isn't JSON or nests deeper than `deepest`. `controls`, when given,
-// tells whether any string or name holds a control character or DEL.
-std::optional<nlohmann::json> ReadJson(const std::string& text, bool* controls = nullptr);
+// tells whether any string or name holds a control character or DEL. An object that names a member twice is no value
+// of ours, as in a body: empty, and `twice`, when given, says that this was the first misfit met.
+std::optional<nlohmann::json> ReadJson(const std::string& text, bool* controls = nullptr, bool* twice = nullptr);
 
 }  // namespace orvak::server

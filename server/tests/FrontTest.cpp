@@ -212,7 +212,7 @@ TEST(Front, TheAccessLogHasALineARequestAndNeverASecret) {
     std::this_thread::sleep_for(100ms);
 
     std::string log = server.Log();
-    const std::string stamp = R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z 127\.0\.0\.1 )";
+    const std::string stamp = R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z 127\.0\.0\.1 127\.0\.0\.1 )";
     const std::string figures = R"( \d+\.\d ms \d+ bytes\n)";
     for (const std::string line : {"POST /v1/account/create 200", "POST /v1/objects/write 200",
                                    "POST /v1/account/sign-in/email 401", "GET /health 200", "GET /v1/forged 404"})
@@ -237,7 +237,8 @@ TEST(Front, TheLogKeepsEveryLineWholeWhenThreadsWriteAtOnce) {
 
     std::istringstream log(server.Log());
     int lines = 0;
-    const std::regex whole(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z 127\.0\.0\.1 GET /health 200 \d+\.\d ms 3 bytes)");
+    const std::regex whole(
+        R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z 127\.0\.0\.1 127\.0\.0\.1 GET /health 200 \d+\.\d ms 3 bytes)");
     for (std::string line; std::getline(log, line);)
         if (line.find("/health") != std::string::npos) {
             EXPECT_TRUE(std::regex_match(line, whole)) << line;
@@ -253,7 +254,7 @@ std::string Post(std::string_view path, const std::string& lines, const std::str
 }
 
 const std::string probe = "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-const std::string stamp = R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z 127\.0\.0\.1 )";
+const std::string stamp = R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z 127\.0\.0\.1 127\.0\.0\.1 )";
 const std::string figures = R"( \d+\.\d ms \d+ bytes\n)";
 
 // A row of the request table names the function that serves it, or it doesn't compile.

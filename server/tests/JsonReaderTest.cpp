@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <limits>
 #include <random>
+#include <set>
 #include <string_view>
 
 #include <gtest/gtest.h>
@@ -42,7 +43,40 @@ bool HoldsControls(const json& value) {
     return false;
 }
 
+// Whether an object of the text, at any depth, names a member twice, as nlohmann's own events show it: a reading of
+// ours refuses such a text, where nlohmann's keeps the last.
+bool NamesTwice(const std::string& text) {
+    struct Names : json::json_sax_t {
+        std::vector<std::set<std::string>> open;
+        bool twice = false;
+        bool null() override { return true; }
+        bool boolean(bool) override { return true; }
+        bool number_integer(number_integer_t) override { return true; }
+        bool number_unsigned(number_unsigned_t) override { return true; }
+        bool number_float(number_float_t, const string_t&) override { return true; }
+        bool string(string_t&) override { return true; }
+        bool binary(binary_t&) override { return true; }
+        bool start_object(std::size_t) override {
+            open.emplace_back();
+            return true;
+        }
+        bool key(string_t& name) override {
+            twice = twice || !open.back().insert(name).second;
+            return true;
+        }
+        bool end_object() override {
+            open.pop_back();
+            return true;
+        }
+        bool start_array(std::size_t) override { return true; }
+        bool end_array() override { return true; }
+        bool parse_error(std::size_t, const std::string&, const json::exception&) override { return false; }
+    } names;
+    return json::sax_parse(text, &names) && names.twice;
+}
+
 // Both read the text alike: both refuse it, or both read the same value; and ours tells of its control characters.
+// A name given twice is ours to refuse alone.
 // A text with one to three of its characters replaced, inserted or taken out, the new ones drawn from `alphabet`.
 std::string Changed(std::string text, std::mt19937& random, std::string_view alphabet) {
     for (int change = 1 + static_cast<int>(random() % 3); change > 0 && !text.empty(); --change) {
@@ -60,8 +94,14 @@ std::string Changed(std::string text, std::mt19937& random, std::string_view alp
 void ReadsAsNlohmannDoes(const std::string& text) {
     json theirs = json::parse(text, nullptr, false);
     bool controls = false;
-    std::optional<json> ours = ReadJson(text, &controls);
-    ASSERT_EQ(ours.has_value(), !theirs.is_discarded()) << testing::PrintToString(text);
+    bool twice = false;
+    std::optional<json> ours = ReadJson(text, &controls, &twice);
+    const bool namesTwice = !theirs.is_discarded() && NamesTwice(text);
+    ASSERT_EQ(ours.has_value(), !theirs.is_discarded() && !namesTwice) << testing::PrintToString(text);
+    // (A text that isn't JSON past its repeat may be refused for either.)
+    if (!theirs.is_discarded()) {
+        EXPECT_EQ(twice, namesTwice) << testing::PrintToString(text);
+    }
     if (ours) {
         EXPECT_TRUE(Same(*ours, theirs)) << testing::PrintToString(text) << " read as " << ours->dump();
         EXPECT_EQ(controls, HoldsControls(*ours)) << testing::PrintToString(text);
@@ -70,9 +110,11 @@ void ReadsAsNlohmannDoes(const std::string& text) {
 
 TEST(JsonReader, ReadsWhatNlohmannReadsAndRefusesWhatItRefuses) {
     const char* cases[] = {
-        // Values, white space, a byte order mark, and names given twice.
+        // Values, white space, a byte order mark, and names given twice, at any depth, escaped or not.
         "{}", "[]", " \t\r\n[ 1 , 2 ]\n", "\xEF\xBB\xBF{\"a\":1}", "\xEF\xBB{}", "{\"a\":1,\"a\":2}", "true", "false",
-        "null", "nul", "truex", "{\"a\" 1}", "{\"a\":1,}", "[1,]", "[1 2]", "{1:2}", "", " ", "[", "]", "{\"a\":[{}]}",
+        "{\"a\":1,\"b\":{\"a\":2}}", "[{\"a\":1},{\"a\":1}]", "[{\"a\":{\"b\":[{\"c\":1,\"c\":1}]}}]",
+        R"({"a":1,"\u0061":2})", R"({"a":{},"b":2,"a":{}})", "null", "nul", "truex", "{\"a\" 1}", "{\"a\":1,}", "[1,]",
+        "[1 2]", "{1:2}", "", " ", "[", "]", "{\"a\":[{}]}",
         // Numbers at their edges: leading zeros, signs, exponents, and integers past 64 bits.
         "0", "-0", "-0.0", "01", "-", "+1", "1.", ".5", "1e", "1e+", "1E-2", "2.5e3", "1e400", "-1e400", "1e-400",
         "9223372036854775807", "9223372036854775808", "-9223372036854775808", "-9223372036854775809",
@@ -94,7 +136,9 @@ TEST(JsonReader, ReadsChangedRequestsAsNlohmannDoes) {
         R"({"objects":[{"collection":"saves","key":"save_now","value":"{\"Cash\":\"1.5e15\",\"note\":\"caf\u00e9 \u20ac\"}"},)"
         R"({"collection":"saves","key":"save_info","value":"{\"PlayerLevel\":\"250\"}","version":"12"}]})",
         R"({"board":"cash","score":-9223372036854775808,"metadata":"{\"Cash\":\"1.50e15\"}","limit":[1,2.5e-3,true,null]})",
-        "{\"email\":\"p\xC3\xA9@example.org\",\"password\":\"a long \\\"password\\\" here\"}"};
+        "{\"email\":\"p\xC3\xA9@example.org\",\"password\":\"a long \\\"password\\\" here\"}",
+        // Names given twice, nested, and one of them escaped: changes that keep or lose the repeat are both tried.
+        R"({"id":"banUser","payload":{"userId":"a","reason":"x","us\u0065rId":"b"},"list":[{"k":1},{"k":2,"k":3}]})"};
     const std::string alphabet = "{}[]\",:\\/u0123456789abefnrtlsE+-. \t\n\x7f\xC3\xA9\xED\xA0\xF0\x9F\x80";
     std::mt19937 random(65);
     for (const std::string& seed : seeds) {
@@ -155,7 +199,7 @@ bool Fits(const json& value, const Shape& shape, const Limits& limits) {
 void ReadsAsNlohmannFits(const std::string& text, const Shape& shape) {
     const Limits limits;
     json theirs = json::parse(text, nullptr, false);
-    bool fits = !theirs.is_discarded() && Fits(theirs, shape, limits);
+    bool fits = !theirs.is_discarded() && !NamesTwice(text) && Fits(theirs, shape, limits);
     try {
         json ours = ReadBody(text, shape, limits);
         EXPECT_TRUE(fits) << testing::PrintToString(text) << " read as " << ours.dump();
@@ -192,21 +236,35 @@ TEST(JsonReader, ReadsChangedBodiesOfAShapeAsNlohmannDoesAndRefusesWhatDoesntFit
         {"{\"board\":\"cash\",\"score\":-9223372036854775808,\"metadata\":\"{\\\"Cash\\\":1}\",\"password\":"
          "\"a\\u0001\xC3\xA9\","
          "\"ids\":[\"a\",\"b\"]}",
-         &record}};
+         &record},
+        // A repeat at the top and one inside an object of an array.
+        {R"({"board":"cash","score":1,"ids":["a"],"score":999999})", &record},
+        {R"({"objects":[{"collection":"saves","key":"save_now","value":"{}"},)"
+         R"({"collection":"saves","key":"save_info","key":"save_now","value":"{}"}]})",
+         &writing}};
     const std::string alphabet = "{}[]\",:\\/u0123456789abefnrtlsE+-. \t\n\x01\x7f\xC3\xA9\xED\xA0";
     std::mt19937 random(74);
     for (const auto& [seed, shape] : seeds) {
-        EXPECT_NO_THROW(ReadBody(seed, *shape, Limits())) << seed;
-        int read = 0;
+        if (NamesTwice(seed))
+            EXPECT_THROW(ReadBody(seed, *shape, Limits()), Misfit) << seed;
+        else
+            EXPECT_NO_THROW(ReadBody(seed, *shape, Limits())) << seed;
+        int read = 0, twiceAlone = 0;
         for (int round = 0; round < 4000; ++round) {
             const std::string text = Changed(seed, random, alphabet);
             ReadsAsNlohmannFits(text, *shape);
             if (HasFailure()) return;
-            read += !json::parse(text, nullptr, false).is_discarded() && Fits(json::parse(text), *shape, Limits());
+            bool fits = !json::parse(text, nullptr, false).is_discarded() && Fits(json::parse(text), *shape, Limits());
+            read += fits && !NamesTwice(text);
+            twiceAlone += fits && NamesTwice(text);
         }
-        // Both ways are tried often.
-        EXPECT_GT(read, 200) << seed;
-        EXPECT_LT(read, 3600) << seed;
+        // Both ways are tried often; from a seed with a repeat, often with nothing else wrong.
+        if (NamesTwice(seed)) {
+            EXPECT_GT(twiceAlone, 200) << seed;
+        } else {
+            EXPECT_GT(read, 200) << seed;
+            EXPECT_LT(read, 3600) << seed;
+        }
     }
 }
 

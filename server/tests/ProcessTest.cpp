@@ -110,14 +110,24 @@ TEST(Program, RefusesAKeyFileShortOrGuessable) {
         const char* file;
         std::string text;
     };
-    std::string pairs;
-    for (int i = 0; i < 16; ++i) pairs += "ab";
+    auto times = [](const std::string& text, int count) {
+        std::string repeated;
+        for (int i = 0; i < count; ++i) repeated += text;
+        return repeated;
+    };
     const Case cases[] = {{"server-key", ""},
                           {"signing-key", ""},
                           {"signing-key", std::string(63, 'a') + "\n"},
                           {"signing-key", std::string(64, ' ')},
                           {"signing-key", std::string(64, '\0')},
-                          {"server-key", pairs}};
+                          {"server-key", times("ab", 16)},
+                          // Distinct characters enough, but a short text over and over, or one character for half.
+                          {"signing-key", times("abcdefgh", 8)},
+                          {"signing-key", times("0123456789abcdef", 4)},
+                          {"signing-key", times("0123456789abcdef", 4).substr(5) + "01234"},
+                          {"signing-key", "0123456789abcdef" + std::string(48, '0')},
+                          {"server-key", times("0123456789abcdef", 2)},
+                          {"server-key", times("0f1e2d3c4b5a6978", 2) + "\n"}};
     for (const Case& c : cases) {
         fs::path folder = TemporaryFolder();
         OpenHome(folder / "data", false);
@@ -164,6 +174,56 @@ TEST(Program, RefusesAnUnknownSettingOrANumberOutOfItsRangeByName) {
         EXPECT_NE(ReadFile(folder / "log").find((folder / "config.json").string() + ": " + c.says), std::string::npos)
             << ReadFile(folder / "log");
     }
+}
+
+// A key made at random is never refused, in hex as the server makes them or in base64, at every length a key file
+// may have: the rules for a guessable key are far from what chance comes near.
+TEST(Program, NeverRefusesAKeyMadeAtRandom) {
+    for (int round = 0; round < 20000; ++round) {
+        for (std::size_t bytes : {16, 32, 48}) {
+            std::string random = RandomBytes(bytes);
+            for (const std::string& key : {Hex(random), Base64Url(random)}) ASSERT_EQ(Guessable(key), "") << key;
+        }
+    }
+    EXPECT_NE(Guessable(std::string(31, 'a') + "0123456789abcdef"), "");
+}
+
+// A member given twice, at any depth, would be read as its last without a word, and a proxy that is no address would
+// never be found: the start stops and names them.
+TEST(Program, RefusesAMemberGivenTwiceOrAProxyThatIsNoAddressByName) {
+    struct Case {
+        std::string config, says;
+    };
+    const Case cases[] = {
+        {R"({"port":0,"boards":["cash"],"boards":["energy"]})", "boards is given twice"},
+        {R"({"port":0,"limits":{"workers":8,"bodyBytes":2048,"workers":4096}})", "limits.workers is given twice"},
+        {R"({"limits":{"workers":8},"port":0,"limits":{"workers":9}})", "limits is given twice"},
+        {R"({"port":0,"port":0})", "port is given twice"},
+        {R"({"port":0,"proxies":["not an address"]})", R"(proxies holds "not an address", which isn't an IP address)"},
+        {R"({"port":0,"proxies":["10.0.0.1","10.0.0.0/8"]})", R"(proxies holds "10.0.0.0/8")"},
+        {R"({"port":0,"proxies":["10.0.0.1:80"]})", R"(proxies holds "10.0.0.1:80")"},
+        {R"({"port":0,"proxies":[""]})", R"(proxies holds "")"},
+        {R"({"port":0,"proxies":["010.0.0.1"]})", R"(proxies holds "010.0.0.1")"},
+    };
+    for (const Case& c : cases) {
+        fs::path folder = TemporaryFolder();
+        std::ofstream(folder / "config.json") << c.config;
+        Instance server(
+            {"--config", (folder / "config.json").string(), "--data", (folder / "data").string(), "--plain-http"},
+            folder / "log");
+        EXPECT_EQ(server.Port(), 0) << c.says;
+        EXPECT_EQ(server.Wait(), 1) << c.says;
+        EXPECT_NE(ReadFile(folder / "log").find((folder / "config.json").string() + ": " + c.says), std::string::npos)
+            << ReadFile(folder / "log");
+    }
+    // Names alike in different objects are no repeat, and an address is taken as the server writes a peer's.
+    fs::path folder = TemporaryFolder();
+    std::ofstream(folder / "config.json")
+        << R"({"port":0,"limits":{"workers":8},"proxies":["127.0.0.1","0:0:0:0:0:0:0:1"],"boards":["limits"]})";
+    Instance server(
+        {"--config", (folder / "config.json").string(), "--data", (folder / "data").string(), "--plain-http"},
+        folder / "log");
+    EXPECT_NE(server.Port(), 0) << ReadFile(folder / "log");
 }
 
 // A key file that others may read is no longer the server's secret alone: the start names it in a warning.

@@ -189,10 +189,10 @@ void Pointer::ReleaseAnother(int finger) {
     input.Release(finger);
 }
 
-Qt::CursorShape Pointer::Hover(std::optional<QPointF> point) {
+Qt::CursorShape Pointer::Hover(std::optional<QPointF> point, bool moved) {
     const bool dragging = IsDown() && gesture != Gesture::Pressing;
     const auto over = Held(point && !dragging ? ReachableControl(NodeAt(*point)) : nullptr);
-    canvas.SetHovered(over.get());
+    canvas.SetHovered(moved || !over || canvas.IsHovered(*over) ? over.get() : nullptr);
     if (gesture == Gesture::Reordering) return Qt::ClosedHandCursor;
     if (IsEditing() || ItemOf<FieldItem>(over)) return Qt::IBeamCursor;
     const auto* image = ItemOf<ImageItem>(over);

@@ -31,8 +31,10 @@ public:
     bool IsDown() const { return gesture != Gesture::None; }
     bool IsEditing() const { return gesture == Gesture::Editing; }
 
-    // Lights up the button under the mouse, if it is in the window, and returns the cursor to show.
-    Qt::CursorShape Hover(std::optional<QPointF> point);
+    // Lights up the button under the mouse, if it is in the window, and returns the cursor to show. Only a move of the
+    // mouse lights a button anew: one that comes under a still mouse, as the bar does when the menu over it closes,
+    // would look chosen.
+    Qt::CursorShape Hover(std::optional<QPointF> point, bool moved);
 
     void Wheel(QPointF point, QPointF notches);
     void Pinch(QPointF point, float factor);

@@ -110,8 +110,8 @@ void Window::Update() {
     if (canvas->Update()) ShowHover();
 }
 
-void Window::ShowHover() {
-    const Qt::CursorShape shape = pointer->Hover(mouse);
+void Window::ShowHover(bool moved) {
+    const Qt::CursorShape shape = pointer->Hover(mouse, moved);
     if (shape != cursor().shape()) setCursor(shape);
 }
 
@@ -175,7 +175,7 @@ bool Window::HandleMouse(QMouseEvent& event) {
     } else if (event.button() == Qt::BackButton && pressed) {
         canvas->GetScene().GetInput().Back();
     }
-    ShowHover();
+    ShowHover(event.type() == QEvent::MouseMove);
     return !wasEditing && !pointer->IsEditing();
 }
 

@@ -39,7 +39,7 @@ private:
     void Press(QPointF point, Seconds time);
     void ShowScene(Scene* scene);
     void FitCanvas();
-    void ShowHover();
+    void ShowHover(bool moved = false);
 
     Scene* given = nullptr;
     std::optional<Canvas> canvas;

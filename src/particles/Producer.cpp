@@ -33,7 +33,7 @@ void Producer::Start() {
     }
     // What is out of sight is written as it shows: most of the list's chips stay hidden until their particle opens.
     widgets.Resource.Chip->OnShown() += [this] { SetChipTexts(); };
-    widgets.Hint->OnShown() += [this] { SetSheetTexts(); };
+    widgets.Sheet->OnShown() += [this] { SetSheetTexts(); };
     CheckEverything();
 }
 
@@ -86,7 +86,7 @@ void Producer::UpgBatcher() {
 void Producer::TextUpdater(bool force) {
     if (!force && !mm.MN->isOnMainScreenCalc()) return;
     if (widgets.Resource.Chip->IsVisible()) SetChipTexts();
-    if (widgets.Hint->IsVisible()) SetSheetTexts();
+    if (widgets.Sheet->IsVisible()) SetSheetTexts();
 }
 
 void Producer::SetChipTexts() {
@@ -95,15 +95,11 @@ void Producer::SetChipTexts() {
 }
 
 void Producer::SetSheetTexts() {
-    std::string hint;
     for (int stat = 0; stat < StatCount[particle]; ++stat) {
         const StatDefinition& shown = definition.Stats[stat];
-        const double value = StatValue(stat);
-        widgets.Stats[stat].Value->SetTextLater(mm.Numbers.WritesLater(value, shown.Style, {}, shown.Unit));
+        widgets.Stats[stat].Value->SetTextLater(mm.Numbers.WritesLater(StatValue(stat), shown.Style, {}, shown.Unit));
         ShowLevel(mm, widgets.Stats[stat], mm.StatLevel[particle][stat]);
-        if (value == 0) hint = std::string("Idle until you buy ").append(shown.Title);
     }
-    widgets.Hint->SetText(hint);
 }
 
 std::string_view StatTitle(Particle particle, int stat) {

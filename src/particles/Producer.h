@@ -17,7 +17,7 @@ struct ProducerDefinition;
 
 struct ProducerWidgets {
     ChipWidgets Resource;
-    Label* Hint = nullptr;  // in the sheet's header
+    Node* Sheet = nullptr;
     std::array<UpgradeWidgets, MaxStatCount> Stats;
     Button* EnergyTap = nullptr;  // Alpha's alone: a tap on it gives a little Energy
 };

@@ -22,9 +22,9 @@ View ParticleSheet(Particle particle, ProducerWidgets& widgets, BulkBuyWidgets& 
         UpgradeWidgets& row = widgets.Stats[rows.size()];
         rows.push_back(CashRow(stat.Title, {accent, stat.Icon}, row));
     }
-    const View hint = Small().Named("hint").Ink(theme::Notice).Bind(widgets.Hint);
     return Sheet(NodeName(ParticleName[particle]), Capitals(ParticleName[particle]), accent, rows,
-                 {hint, BulkAmountPill(bulk)});
+                 {BulkAmountPill(bulk)})
+        .Bind(widgets.Sheet);
 }
 
 View MarketSheet(MarketWidgets& widgets, BulkBuyWidgets& bulk) {

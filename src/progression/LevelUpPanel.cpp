@@ -18,7 +18,8 @@ struct LevelNews {
     std::string_view Opens;  // empty if the level opens no menu
     std::string_view Icon;
     std::string_view ButtonText;
-    void (*Continue)(MM&);
+    void (*Continue)(MM&);        // where the button leads
+    void (*Pays)(MM&) = nullptr;  // what the card gives, however it is put away
 };
 
 constexpr LevelNews Milestones[] = {
@@ -31,20 +32,17 @@ constexpr LevelNews Milestones[] = {
     {OpensAt.TaskCenter, "TASK CENTER", "task_alt", "TASKS, YOU SAY?!", [](MM& mm) { mm.TSR->OpenTaskCenterButton(); }},
     {OpensAt.ResetSim, "RESET MENU", "restart_alt", "OPEN RESET MENU", [](MM& mm) { mm.MN->Open(Menu::ResetSim); }},
     {OpensAt.Egetuarium, "EGETUARIUM MENU", theme::Egetuarium.Icon, "OPEN EGETUARIUM MENU",
-     [](MM& mm) {
-         mm.UMU->Buy(Unlock::Egetuarium);
-         mm.MN->Open(Menu::Ege);
-     }},
+     [](MM& mm) { mm.MN->Open(Menu::Ege); }, [](MM& mm) { mm.UMU->Buy(Unlock::Egetuarium); }},
     {OpensAt.Singularity, "SINGULARITY MENU", "trip_origin", "OPEN SINGULARITY MENU",
      [](MM& mm) {
-         mm.UMU->Buy(Unlock::Singularity);
          mm.MN->Open(Menu::ResetSim);
          mm.MN->Open(Menu::Singularity);
-     }},
+     },
+     [](MM& mm) { mm.UMU->Buy(Unlock::Singularity); }},
     {OpensAt.Talents, "TALENTS MENU", "account_tree", "OPEN TALENTS MENU",
+     [](MM& mm) { mm.MN->OpenOverPlayerMenu(Menu::Talents); },
      [](MM& mm) {
-         mm.PM->Claim({OpensAt.Talents});
-         mm.MN->OpenOverPlayerMenu(Menu::Talents);
+         if (!mm.LVLRewardClaimed[{OpensAt.Talents}]) mm.PM->Claim({OpensAt.Talents});
      }},
 };
 
@@ -91,15 +89,28 @@ void PlayerManager::DismissLevelUpPanel() {
     mm.Panels->Close(OwnPanel::LevelUp);
 }
 
+// A card that gives something gives it however the player puts it away, by its button, its corner or a tab of the bar,
+// so that a tap elsewhere never takes away what the card announced. Only a reset and a load drop it unpaid: what it
+// gives is free from its level, at its lock or in the player menu, and a load's level is another game's.
+void PlayerManager::PutAwayLevelUpPanel() {
+    const bool stands = mm.Panels->IsDue(OwnPanel::LevelUp) && !mm.Panels->Waits(OwnPanel::LevelUp);
+    DismissLevelUpPanel();
+    const LevelNews& news = NewsOf(mm.PlayerLevel);
+    if (stands && news.Pays) news.Pays(mm);
+}
+
 // Closing every menu takes a level-up panel off the screen. One that waits keeps its turn while the player goes from
 // menu to menu, and comes once they are closed; a reset drops it with the rest.
 void PlayerManager::EveryMenuClosed() {
-    if (mm.SGS->Resetting() || !mm.Panels->Waits(OwnPanel::LevelUp)) DismissLevelUpPanel();
+    if (mm.SGS->Resetting())
+        DismissLevelUpPanel();
+    else if (!mm.Panels->Waits(OwnPanel::LevelUp))
+        PutAwayLevelUpPanel();
 }
 
 void PlayerManager::LevelUpPanelContinueButton() {
-    DismissLevelUpPanel();
-    if (mm.SGS->Resetting()) return;
+    if (mm.SGS->Resetting()) return DismissLevelUpPanel();
+    PutAwayLevelUpPanel();
     mm.Cam->ExitDarkness(0);
     mm.MN->CloseAllUpgradesMenus(false, false);
     NewsOf(mm.PlayerLevel).Continue(mm);

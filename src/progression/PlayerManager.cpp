@@ -16,7 +16,7 @@ namespace orvak {
 PlayerManager::PlayerManager(MM& mm, const PlayerWidgets& widgets, const PlayerTuning& tuning)
     : Manager(mm), widgets(widgets), tuning(tuning) {
     widgets.LevelUp.Continue->OnClick += [this] { LevelUpPanelContinueButton(); };
-    widgets.LevelUp.Close->OnClick += [this] { DismissLevelUpPanel(); };
+    widgets.LevelUp.Close->OnClick += [this] { PutAwayLevelUpPanel(); };
     HookUpPlayerMenu();
     HookUpIdentity();
 }

@@ -26,6 +26,7 @@ public:
     void LevelUnlockChecker();
     void XPBarTextUpdater(bool force);
     void DismissLevelUpPanel();
+    void PutAwayLevelUpPanel();
     void EveryMenuClosed();
 
     // Level points, which buy talents.

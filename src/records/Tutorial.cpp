@@ -97,7 +97,7 @@ const TutorialRows& Tutorials() {
         {.Title = "The Shop", .InMenu = Menu::PremiumShop,
          .Flag = &S::hasOpenedPremiumShop, .Stamp = &S::ShopIsOpenedTimeStamp,
          .Pages = {
-             {"Welcome to the Shop. The Crystal Upgrades below are the part worth your time."},
+             {"Welcome to the Shop. The Crystal Upgrades are the part worth your time.", "premium/upgrades"},
              {"Here are 100 Crystals, free. Accounting believes they evaporated."}}},
         {.Title = "Tokens", .InMenu = Menu::AdHub, .Flag = &S::HasOpenedAdHub, .Stamp = &S::TokenOpenedTimeStamp,
          .Pages = {

@@ -267,8 +267,7 @@ void DCIM::CheckMaxOverlaysAndTierLabels() {
             shown.Maxed->SetActive(maxed);
             shown.Shown.Buy->SetActive(!maxed);
         }
-        const int levels = Level(particle, DCIMLine::Output) + Level(particle, DCIMLine::Cost);
-        tier.Panel->SetSummary(LevelsLeft(particle) ? fmt::format("{} / {}", levels, 2 * CurrentMaxLevel()) : "MAXED");
+        tier.Panel->SetSummary(LevelsLeft(particle) ? "" : "MAXED");
         tier.BuyAll->SetInteractable(buyAllLines[particle]->CanAfford(1));
     }
 }

@@ -14,7 +14,7 @@ namespace {
 
 using enum DCMilestone::Figure;
 
-// The table keeps the texts as the game writes them, spaces and all; a row lays out its bonus by itself.
+// A title's marker is a space while no perk improves its milestone.
 std::string Trimmed(std::string text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string::npos) return {};
@@ -68,10 +68,11 @@ std::string DCU::DescriptionText(int milestone) const {
     return std::string(row.Before) + number() + std::string(row.After);
 }
 
+// As the table writes it, spaces and all.
 std::string DCU::BonusText(int milestone) const {
     const DCMilestone& row = DCMilestoneTable[milestone];
     if (row.Effect == DCMilestone::Gives::Nothing) return {};
-    if (milestone == 11) return "/20  +" + mm.Numbers.NumberToString(DCU11Bnus2()) + "%";
+    if (milestone == 11) return "/20";
     const NumberStyle style = milestone == 42 ? TwoDecimalsIfNeeded : NumberStyle{.DecimalPlaces = row.BonusDecimals};
     return std::string(row.Prefix) + mm.Numbers.NumberToString(DCUBonus(milestone), style) + std::string(row.Suffix);
 }
@@ -84,13 +85,14 @@ void DCU::SetAllDescTexts() {
     }
 }
 
-// While a milestone isn't owned its price is on its button.
+// While a milestone isn't owned its price is on its button, and its bonus, out of sight, is left as it was.
 void DCU::SetAllCostOrBonusTexts() {
     if (!DCUpgradeMenuIsOpen()) return;
     for (const DCMilestone& row : DCMilestoneTable) {
-        const bool gives = mm.DCUP[row.Number] && row.Effect != DCMilestone::Gives::Nothing;
-        widgets.Rows[row.Number].Card.Now->SetText(gives ? Trimmed(BonusText(row.Number)) : std::string());
+        if (!mm.DCUP[row.Number] || row.Effect == DCMilestone::Gives::Nothing) continue;
+        widgets.Rows[row.Number].Card.Now->SetText(BonusText(row.Number));
     }
+    if (mm.DCUP[11]) widgets.Rows[11].SecondBonus->SetText("+" + mm.Numbers.NumberToString(DCU11Bnus2()) + "%");
 }
 
 void DCU::UpdateDCMsAmountText(bool forced) {

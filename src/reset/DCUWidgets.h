@@ -17,6 +17,7 @@ struct DCMTierWidgets {
 // Its number and title, what it does, and its price or, once it is owned, its bonus in the button's place.
 struct DCMilestoneRowWidgets {
     PurchaseWidgets Card;
+    Label* SecondBonus = nullptr;  // milestone 11's alone: its percentage, under the divider
 };
 
 // What milestone 42 carries into the next simulation.

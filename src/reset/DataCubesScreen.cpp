@@ -41,6 +41,10 @@ View MilestonesTab(DCUWidgets& widgets) {
     Views tiers;
     for (int tier = 1; tier <= DCMTierCount; ++tier) tiers.push_back(TierGroup(tier, widgets));
 
+    // Milestone 11 gives a divider and a percentage, each in a bonus text of its own.
+    Node& owned11 = *widgets.Rows[11].Card.Now->Parent();
+    owned11.Add(Small().Named("now-2").Ink(theme::Good).TextAlign(Align::Center).Bind(widgets.Rows[11].SecondBonus));
+
     // The details of milestone 42 open from its row.
     const PurchaseWidgets& card = widgets.Rows[42].Card;
     Node& row = *card.Row;

@@ -158,7 +158,8 @@ void TaskSelectorAndRewards::OpenTaskCenterButton() {
     widgets.ScreenSaverTaskPanel->Hide();
     mm.MN->Open(Menu::TaskRewards);
     taskCenterIsOpen = true;
-    widgets.AllTaskDeclineButton->Show();
+    // Nothing is drawn yet, so there is nothing to decline: the corner leaves, giving the waiting task up.
+    widgets.AllTaskDeclineButton->Hide();
     widgets.StartTaskButton->Show();
     widgets.TaskButton_ITT->Show();
     CloseTaskTicketShop();

@@ -87,7 +87,10 @@ void UpgradeMenuUnlocker::SetTileDot(Menu menu, bool shown) const {
 }
 
 void UpgradeMenuUnlocker::AddCover(const UnlockCover& cover) {
-    if (cover.Buy) cover.Buy->OnClick += [this, unlock = cover.Opens] { Buy(unlock); };
+    if (cover.Buy) {
+        cover.Buy->OnClick += [this, unlock = cover.Opens] { Buy(unlock); };
+        cover.Buy->SetColor(White);  // it wears its tint, below
+    }
     Show(covers.emplace_back(cover));
 }
 
@@ -96,11 +99,14 @@ void UpgradeMenuUnlocker::AddCover(const UnlockCover& cover, Tints group) {
     mm.BR->Add(group, TintOf(cover, [button = cover.Buy] { return button->IsVisible(); }));
 }
 
+// In its currency's colour while it can be paid for, and grey while it can't: a darkened accent under a white price
+// still reads as a button that buys.
 TintRow UpgradeMenuUnlocker::TintOf(const UnlockCover& cover, std::function<bool()> gate) const {
     return {.Target = cover.Buy,
             .Affordable = [this, unlock = cover.Opens] { return CanBuy(unlock); },
             .Gate = std::move(gate),
-            .Skip = [this, unlock = cover.Opens] { return IsUnlocked(unlock); }};
+            .Skip = [this, unlock = cover.Opens] { return IsUnlocked(unlock); },
+            .Pair = {CurrencyOf(cover.Opens).Accent, theme::Unaffordable, true}};
 }
 
 bool UpgradeMenuUnlocker::IsUnlocked(Unlock unlock) const {

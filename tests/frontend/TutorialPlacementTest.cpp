@@ -40,6 +40,7 @@ TEST(TutorialPlacement, ThePanelNeverCoversWhatItsRingMarks) {
         {"alpha panel", FirstTimePage(7)},
         {"market panel", FirstTapOn("main/bar/market/open", Tutorial::Market, 2)},
         {"research", FirstTapOn("main/bar/upgrades/open", Tutorial::Upgrades)},
+        {"crystal upgrades", FirstTapOn("main/shop", Tutorial::Shop)},
         {"camera", FirstTapOn("main/camera", Tutorial::Camera)},
         {"screensaver", FirstTapOn("main/camera", Tutorial::Camera, 2)},
         {"reset gain", InResetMenu(Tutorial::ResetSim)},

@@ -31,6 +31,34 @@ TEST_F(WindowInput, ATapReachesItsButtonAsPressReleaseClick) {
 }
 
 // So that two buy lines can be held at once.
+// A button that comes under a still mouse, as the bar does when a menu over it closes at a click, would look chosen
+// if it lit up: it lights once the mouse moves, and what the mouse moved on to stays lit as the scene changes.
+TEST_F(WindowInput, OnlyAMoveOfTheMouseLightsAButton) {
+    const View under = Noting("under").Grow();
+    const View cover = Noting("cover").Grow();
+    cover.As<Button>().OnClick += [&cover] { cover.As().Hide(); };
+    Add(Stack({under, cover}).Grow());
+    Picture();
+    const QPoint middle = At("under");
+    MouseTo(middle - QPoint(4, 0));
+    MouseTo(middle);
+    Picture();
+    EXPECT_TRUE(window.GetCanvas().IsHovered(Find("cover")));
+
+    Click(middle);
+    Picture();
+    EXPECT_FALSE(window.GetCanvas().IsHovered(Find("under")));
+    Picture();
+    EXPECT_FALSE(window.GetCanvas().IsHovered(Find("under"))) << "nor at the next frame";
+
+    MouseTo(middle + QPoint(2, 0));
+    Picture();
+    EXPECT_TRUE(window.GetCanvas().IsHovered(Find("under")));
+    under.As<Button>().SetColor(Red);
+    Picture();
+    EXPECT_TRUE(window.GetCanvas().IsHovered(Find("under"))) << "a change of the scene leaves it lit";
+}
+
 TEST_F(WindowInput, ASecondFingerHoldsAButtonOfItsOwn) {
     Add(Column({Noting("a"), Noting("b")}));
     QTest::touchEvent(&window, TouchScreen()).press(0, At("a"));

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "core/StepMemo.h"
 #include "harness/TestGame.h"
@@ -15,6 +15,8 @@ namespace orvak {
 namespace {
 
 using enum Particle;
+using testing::HasSubstr;
+using testing::Not;
 
 BD OutputOf(TestGame& game, Particle particle) {
     game.mm.Producers[particle]->OutputTick();
@@ -142,16 +144,17 @@ TEST(Producer, ATapOnTheParticlesGivesAHundredthOfASecondsEnergy) {
     EXPECT_THAT(game.mm.A_Amt(), IsAbout(0.3));
 }
 
-TEST(Producer, ANewParticleSaysWhichStatWillStartIt) {
+// Its sheet shows the stats and their levels, the 0 among them, and no words of its own beside them.
+TEST(Producer, ANewParticleMakesNothingUntilItsStatAtZeroIsBought) {
     TestGame game = TestGame::AfterTutorial();
     game.mm.Cash_Amt = 1e6;
     game.mm.Unlocked[Beta] = true;
     game.mm.ParticleSelected = Beta;
     game.mm.BMH->OpenActiveParticleUpgrade();
-    EXPECT_EQ(game.Text("main/beta/hint"), "Idle until you buy Lifetime");
+    EXPECT_EQ(game.mm.Producers[Beta]->OutputPerSec, 0);
+    EXPECT_THAT(game.Text("main/beta"), Not(HasSubstr("Idle")));
 
     game.Tap("main/beta/lifetime/buy");
-    EXPECT_EQ(game.Text("main/beta/hint"), "");
     EXPECT_EQ(game.mm.Producers[Beta]->OutputPerSec, 1);
 }
 

@@ -135,6 +135,28 @@ TEST(PlayerLevel, ContinueLeadsToWhatTheLevelOpenedAndThePlayerGetsBack) {
     }
 }
 
+// The cards of levels 8 and 50 give the Egetuarium and the talents: however the player puts such a card away, by its
+// button, its corner or a tab of the bar that closes every menu, what it announced is given.
+TEST(PlayerLevel, ACardThatGivesSomethingGivesItHoweverItIsPutAway) {
+    const struct {
+        int Level;
+        bool GameState::*Given;
+    } cards[] = {{8, &GameState::EgeP}, {50, &GameState::TalentsP}};
+    for (const auto& [level, given] : cards) {
+        for (const std::string away : {"level-up/continue", "level-up/close", "main/bar/market/open"}) {
+            SCOPED_TRACE(away + " at " + std::to_string(level));
+            TestGame game = TestGame::AtLevel(level - 1);
+            GainALevel(game);
+            ASSERT_TRUE(game.Shows("level-up"));
+            ASSERT_FALSE(game.mm.*given);
+            game.Tap(away);
+            EXPECT_FALSE(game.Shows("level-up"));
+            EXPECT_TRUE(game.mm.*given);
+            EXPECT_EQ((game.mm.LVLRewardClaimed[{8, 2}]), level == 8);
+        }
+    }
+}
+
 // The December present hunt, turned on by name.
 bool HuntOn(TestGame& game) {
     game.platform.Settings["event"] = "december";

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cctype>
+
 #include <gtest/gtest.h>
 
 #include "effects/BatterySettings.h"
@@ -219,6 +222,18 @@ TEST(Tutorial, ASequenceGivesBackTheParticlesAndTheFrameRateAsItFoundThem) {
     game.mm.SS->CheckEverythingOnLoad();
     EXPECT_FALSE(game.Shows("tutorial"));
     EXPECT_FALSE(alpha.IsPaused());
+}
+
+// Which side of the box a thing lies on changes with the window: a page that says where something is rings it instead.
+TEST(Tutorial, APageThatSaysWhereSomethingLiesRingsIt) {
+    for (const TutorialRow& row : Tutorials()) {
+        for (const TutorialPage& page : row.Pages) {
+            std::string words(page.Text);
+            std::ranges::transform(words, words.begin(), [](unsigned char c) { return std::tolower(c); });
+            const bool placed = words.find("below") != words.npos || words.find("above") != words.npos;
+            EXPECT_TRUE(!placed || !page.PointsAt.empty()) << row.Title << ": " << words;
+        }
+    }
 }
 
 TEST(Tutorial, TheShopsGiftComesOnceAndOnlyToNewcomers) {

@@ -194,6 +194,17 @@ TEST_F(InfinityMultipliers, LinesOfAParticleNeverUnlockedAreCoveredAndHaveNoBuyA
     EXPECT_TRUE(Shows("beta/both"));
 }
 
+// A tier's heading carries the maximum mark once both its lines are at the top, and no count before that.
+TEST_F(InfinityMultipliers, ATiersHeadingIsMarkedOnlyOnceBothLinesAreMaxed) {
+    const std::pair<int, int> levels[] = {{0, 0}, {19, 20}, {20, 19}, {20, 20}};
+    for (const auto& [output, cost] : levels) {
+        mm.DCIMOLevel[Alpha] = output;
+        mm.DCIMCLevel[Alpha] = cost;
+        dcim.GeneralOpenAndUpgradeBatcher();
+        EXPECT_EQ(Text("alpha/fold"), output + cost == 40 ? "ALPHA | MAXED" : "ALPHA") << output << " and " << cost;
+    }
+}
+
 TEST_F(InfinityMultipliers, AHeldBuyAllThatMaxesItsTierEndsEveryHold) {
     mm.DCIMOLevel[Alpha] = mm.DCIMCLevel[Alpha] = 19;
     mm.DC_Amt = 1e40;

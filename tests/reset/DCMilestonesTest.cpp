@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "harness/TestGame.h"
@@ -62,6 +63,23 @@ TEST(DCMilestones, ATapBuysAtTheExactPriceAndAlphaProducesFaster) {
     EXPECT_EQ(mm.DC_Amt, 0);
     EXPECT_TRUE(mm.DCUP[1] && mm.DCUP[2] && !mm.DCUP[3]);
     EXPECT_EQ(mm.DCMsPurchased, 2);
+}
+
+// An owned milestone's bonus reads as the table writes it, spaces and all, and milestone 11's divider and percentage
+// stand in two texts.
+TEST(DCMilestones, AnOwnedMilestonesBonusReadsAsWrittenAndElevenHasTwo) {
+    TestGame game = TestGame::AtLevel(6);
+    MM& mm = game.mm;
+    for (const int milestone : {5, 6, 11, 15}) mm.DCUP[milestone] = true;
+    OpenWith(game, 0);
+    const auto bonus = [&game](int milestone, std::string_view text = "now") {
+        return game.Find<Label>(Row(milestone) + "/owned/" + std::string(text)).Text();
+    };
+    EXPECT_EQ(bonus(5), fmt::format("  +{}%", I[5]));
+    EXPECT_EQ(bonus(6), fmt::format("+{}%  ", I[6]));
+    EXPECT_EQ(bonus(15), fmt::format("+{} Base Hire  ", I[15]));
+    EXPECT_EQ(bonus(11), "/20");
+    EXPECT_EQ(bonus(11, "now-2"), "+100%");
 }
 
 TEST(DCMilestones, AnyMilestoneCanBeBoughtInAnyOrderAndARefusalChangesNothing) {

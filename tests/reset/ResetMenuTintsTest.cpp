@@ -21,9 +21,10 @@ struct ResetMenuTints : testing::Test {
         }
     }
 
-    Color TintAfterOpening(std::string_view button) {
+    // As the player sees it: the currency's colour when it can be paid for, grey when not.
+    Color ShownAfterOpening(std::string_view button) {
         mm.BR->SetColoredButtons(Tints::ResetMenu);
-        return game.Find<Button>(button).Tint();
+        return game.Find<Button>(button).ShownColor();
     }
 
     TestGame game = TestGame::AfterTutorial();
@@ -32,21 +33,21 @@ struct ResetMenuTints : testing::Test {
 
 TEST_F(ResetMenuTints, TheSingularityButtonBrightensAtLevel22AndIsLeftAloneOnceOpen) {
     mm.PlayerLevel = 21;
-    EXPECT_EQ(TintAfterOpening("singularity-unlock"), theme::Unaffordable);
+    EXPECT_EQ(ShownAfterOpening("singularity-unlock"), theme::Unaffordable);
     mm.PlayerLevel = 22;
-    EXPECT_EQ(TintAfterOpening("singularity-unlock"), theme::Affordable);
+    EXPECT_EQ(ShownAfterOpening("singularity-unlock"), theme::Experience.Accent);
 
     mm.SingularityP = true;
     mm.PlayerLevel = 0;
-    EXPECT_EQ(TintAfterOpening("singularity-unlock"), theme::Affordable);
+    EXPECT_EQ(ShownAfterOpening("singularity-unlock"), theme::Experience.Accent);
 }
 
 TEST_F(ResetMenuTints, TheInfinityUpgradesButtonIsBrightWhenTheGooCoversItsPriceExactly) {
     const BD price = mm.UMU->Cost(Unlock::IUDC);
     mm.Amt[Particle::Beta] = price;
-    EXPECT_EQ(TintAfterOpening("infinity"), theme::Affordable);
+    EXPECT_EQ(ShownAfterOpening("infinity"), theme::Particles[IndexOf(Particle::Beta)].Accent);
     mm.Amt[Particle::Beta] = price * 0.999;
-    EXPECT_EQ(TintAfterOpening("infinity"), theme::Unaffordable);
+    EXPECT_EQ(ShownAfterOpening("infinity"), theme::Unaffordable);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST_F(TaskCenter, TheCountdownRestartsOneTickAfterZeroAndTasksDoNotPileUp) {
     EXPECT_EQ(game.Text("main/countdown"), "360");
 
     game.Tap("main/task");
-    game.Tap("tasks/decline");
+    game.Tap("tasks/close");
     EXPECT_FALSE(game.Shows("main/task"));
     EXPECT_EQ(mm.TasksDeclined, 1);
     EXPECT_EQ(mm.BaseTasksDone, 0);
@@ -51,6 +51,25 @@ TEST_F(TaskCenter, TheCountdownRestartsOneTickAfterZeroAndTasksDoNotPileUp) {
     game.Run(1s);
     EXPECT_EQ(mm.TaskCountdown, 324);
     EXPECT_EQ(game.Text("main/countdown"), "324");
+}
+
+// Until a task is drawn there is none to decline: the center offers its start, and its corner leaves, giving the
+// waiting task up. A drawn task is declined from its own game.
+TEST_F(TaskCenter, NothingCanBeDeclinedBeforeATaskIsDrawn) {
+    game.Tap("main/task");
+    EXPECT_TRUE(game.CanTap("tasks/start"));
+    EXPECT_FALSE(game.Shows("tasks/decline"));
+    game.Tap("tasks/close");
+    EXPECT_FALSE(mm.MN->IsOpen(Menu::TaskRewards));
+    EXPECT_EQ(mm.TasksDeclined, 1);
+
+    mm.TaskButtonActive = true;
+    mm.TSR->TaskButtonSetter();
+    StartTask(50);
+    game.Tap("memory-cards/decline");
+    EXPECT_FALSE(mm.MN->IsOpen(Menu::TaskRewards));
+    EXPECT_EQ(mm.TasksDeclined, 2);
+    EXPECT_EQ(mm.BaseTasksDone, 0);
 }
 
 TEST_F(TaskCenter, TheDrawPicksByWeightAndMemoryCardsTakeZero) {
@@ -376,7 +395,7 @@ TEST_F(TaskCenter, TheScreenSaversButtonFollowsItsOptions) {
     darkTask();
     EXPECT_TRUE(mm.MN->IsOpen(Menu::TaskRewards));
     EXPECT_FALSE(mm.Cam->ScreenSaverOn);
-    game.Tap("tasks/decline");
+    game.Tap("tasks/close");
 
     mm.SSTaskHidePanel = false;
     darkTask();

@@ -249,4 +249,27 @@ TEST(Unlocks, TheEgetuariumIsFreeFromLevelEightAndCountsAsThatReward) {
     }
 }
 
+// A lock that can't be paid for is grey, not a darker shade of its currency under a white price, which reads as a
+// button that buys; one that can wears its currency's colour.
+TEST(Unlocks, ALockIsGreyUntilItCanBePaidForAndThenWearsItsCurrency) {
+    TestGame game = TestGame::AtLevel(2);
+    const Color goo = theme::Particles[IndexOf(Particle::Beta)].Accent;
+    const auto shown = [&game](const std::string& tile) {
+        game.Run(1s);
+        return game.Find<Button>("main/upgrades/" + tile + "/lock/buy").ShownColor();
+    };
+    game.mm.B_Amt() = 1'999;
+    game.Tap("main/bar/upgrades/open");
+    EXPECT_EQ(shown("laboratory"), theme::Unaffordable);
+    EXPECT_EQ(shown("egetuarium"), theme::Unaffordable) << "it opens at level 8";
+    game.Tap("main/upgrades/laboratory/lock/buy");
+    EXPECT_FALSE(game.mm.LabP);
+
+    game.mm.B_Amt() = 2'000;
+    EXPECT_EQ(shown("laboratory"), goo);
+    EXPECT_EQ(shown("archive"), theme::Unaffordable) << "paid in Ceti";
+    game.mm.PlayerLevel = 8;
+    EXPECT_EQ(shown("egetuarium"), theme::Experience.Accent);
+}
+
 }  // namespace orvak

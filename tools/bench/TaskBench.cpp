@@ -19,7 +19,7 @@ void LateTasks(TestGame& game) {
 void OpenTaskCenter(benchmark::State& state) {
     TestGame game = TestGame::AtLevel(400);
     LateTasks(game);
-    TimeTap(state, game, "main/task", "tasks/decline", [&game] {
+    TimeTap(state, game, "main/task", "tasks/close", [&game] {
         game.mm.TaskButtonActive = true;
         game.mm.TSR->TaskButtonSetter();
     });

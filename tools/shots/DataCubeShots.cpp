@@ -66,6 +66,12 @@ const Shots shots{
     {"data-cubes-late-end", LateEnd},
     {"data-cubes-longest-titles", LongestTitles},
     {"data-cubes-milestone-42", Details},
+    {"data-cubes-milestone-11",
+     [](TestGame& game) {
+         Late(game);
+         game.Tap("data-cubes/tier-2/fold");
+         game.Tap("data-cubes/tier-4/fold");
+     }},
     {"data-cubes-infinity-locked",
      [](TestGame& game) {
          Early(game);

@@ -49,6 +49,7 @@ const Shots shots{
          game.Run(4s);
      }},
     {"tutorial-upgrades", FirstTapOn("main/bar/upgrades/open", Tutorial::Upgrades)},
+    {"tutorial-shop", FirstTapOn("main/shop", Tutorial::Shop, 2)},
     {"tutorial-camera-1", FirstTapOn("main/camera", Tutorial::Camera)},
     {"tutorial-camera-2", FirstTapOn("main/camera", Tutorial::Camera, 4, 2)},
     {"tutorial-achievements", FirstTapOn("main/achievements", Tutorial::Achievements, 5)},
