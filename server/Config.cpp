@@ -29,6 +29,8 @@ const Bound bounds[] = {
     {"bodyBytes", &Limits::bodyBytes, 1 << 10, 1 << 30},
     {"bodiesBytes", &Limits::bodiesBytes, 1 << 10, std::int64_t{1} << 36},
     {"bodiesBytesPerAddress", &Limits::bodiesBytesPerAddress, 1 << 10, std::int64_t{1} << 36},
+    {"bodyBytesASecond", &Limits::bodyBytesASecond, 1, 1 << 30},
+    {"bodyGraceSeconds", &Limits::bodyGraceSeconds, 1, hour},
     {"valueBytes", &Limits::valueBytes, 1, 1 << 30},
     {"workers", &Limits::workers, 1, 4096},
     {"hashing", &Limits::hashing, 0, 1024},

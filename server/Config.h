@@ -10,12 +10,19 @@
 
 namespace orvak::server {
 
+// A body this small always finds room among the bodies held at once (a save's pair is about 19 KB).
+constexpr std::size_t smallBodyBytes = 64 << 10;
+
 struct Limits {
     std::size_t bodyBytes = 4 << 20;
-    // The bytes of request bodies held at once, in all and from one address (but a proxy named in `proxies`): a body
-    // that would pass either is refused with 503 and a time to try again.
+    // The bytes of request bodies held at once, as they arrive, in all and from one client (the address behind a
+    // proxy named in `proxies`): a body that would pass either is refused with 503 and a time to try again. A small
+    // body, up to `smallBodyBytes`, meets only the client's.
     std::size_t bodiesBytes = 128 << 20;
     std::size_t bodiesBytesPerAddress = 16 << 20;
+    // The slowest a body may come, once its grace from the header's end is over: slower, it is cut with 408.
+    std::size_t bodyBytesASecond = 4096;
+    int bodyGraceSeconds = 5;
     std::size_t valueBytes = 2 << 20;  // twice the game's largest document
     std::size_t metadataBytes = 4096;
     std::size_t readIds = 16;
@@ -25,7 +32,8 @@ struct Limits {
     int headerSeconds = 10;             // from a connection's start, or a request's first byte, to its whole header
     int bodySeconds = 30;               // to read a request's body, and to write an answer
     int idleSeconds = 30;               // a kept connection's wait for its next request
-    int connections = 10000;            // open at once, in all (fewer where the system gives fewer files)
+    int connections = 10000;            // open at once, in all (fewer where the system gives fewer files); at it,
+                                        // the one that has waited longest is closed for a new one
     int connectionsPerAddress = 256;    // open at once from one address, but a proxy named in `proxies`
     int failuresPerAccount = 10;        // wrong passwords for one e-mail from one address in 15 minutes
     int failuresPerAddress = 50;        // wrong passwords from one address in 15 minutes

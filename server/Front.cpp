@@ -10,7 +10,9 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
+#include <tuple>
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/io_context.hpp>
@@ -82,8 +84,15 @@ struct Front::Impl {
         virtual void Close() = 0;
     };
     void Register(const std::shared_ptr<Open>& connection);
-    // Takes `bytes` more of the bodies' caps for a body from `address`; false, taking nothing, past either cap.
-    bool Hold(const std::string& address, std::size_t bytes);
+    // What a connection waits for, as of now, or nothing while its request is served and answered. At the cap of
+    // connections a new one is served by closing the one that has waited longest: for a request (from its start, or
+    // from its last answer), and only when none does, for a body. An attacker can hold a connection only by sending
+    // requests, each of which puts it at the back; a new connection, at the back from its start, always gets in.
+    enum class Waiting { ForRequest, ForBody };
+    void Waits(Open* connection, std::optional<Waiting> what);
+    // Takes `bytes` more of the bodies' caps for a body from the client at `address`; false, taking nothing, past
+    // either cap. A small body meets only the client's own.
+    bool Hold(const std::string& address, std::size_t bytes, bool small);
     void Release(const std::string& address, std::size_t bytes);
     void Closed(Open* connection, const std::string& address);
     template <typename Stream>
@@ -96,12 +105,18 @@ struct Front::Impl {
     // Declared before the context, to outlast it: a connection whose last hold is a handler still queued at the end
     // goes with the context, and takes itself off these as it goes.
     mutable std::mutex mutex;  // of what follows
-    std::map<Open*, std::weak_ptr<Open>> connections;
+    using Place = std::tuple<Waiting, Clock::time_point, Open*>;
+    struct Registered {
+        std::weak_ptr<Open> connection;
+        std::optional<Place> waiting;
+    };
+    std::map<Open*, Registered> connections;
+    std::set<Place> waiting;                      // the longest waiting first
     std::map<std::string, int> openFrom;          // by address
     std::size_t held = 0;                         // bytes of request bodies
     std::map<std::string, std::size_t> heldFrom;  // the same by address
     Counts counts;
-    Clock::time_point refusalLogged;
+    Clock::time_point refusalLogged, roomLogged;
 
     asio::io_context io;
     // The acceptor's work, and the stop's closing of it, take turns on a strand of their own.
@@ -117,57 +132,85 @@ struct Front::Impl {
 template <typename Stream>
 class Front::Impl::Connection : public Front::Impl::Open, public std::enable_shared_from_this<Connection<Stream>> {
 public:
-    template <typename... StreamArguments>
-    Connection(Impl& front, std::string peer, StreamArguments&&... arguments)
+    Connection(Impl& front, std::string peer, tcp::socket socket)
         : front(front),
           limits(front.limits),
           peer(std::move(peer)),
-          stream(std::forward<StreamArguments>(arguments)...) {}
+          executor(socket.get_executor()),
+          arriving(std::move(socket)),
+          clock(executor) {}
     ~Connection() override {
-        front.Release(peer, held);
+        front.Release(client, held);
         front.Closed(this, peer);
     }
 
     // Begins on the connection's strand, as all that follows does, since a stop may close it at once.
     void Start() {
-        asio::dispatch(stream.get_executor(), [self = Self()] { self->Begin(); });
+        asio::dispatch(executor, [self = Self()] { self->Begin(); });
     }
 
     // A request being answered keeps its connection until the answer has gone, and then, the server stopping, the
     // connection ends: a write that committed isn't left unacknowledged by the stop.
     void Close() override {
-        asio::post(stream.get_executor(), [self = Self()] {
-            if (!self->answering) self->Lowest().close();
+        asio::post(executor, [self = Self()] {
+            beast::error_code ignored;
+            if (!self->stream) {
+                self->clock.cancel();
+                self->arriving.close(ignored);
+            } else if (!self->answering) {
+                self->clock.cancel();
+                self->Lowest().close();
+            }
         });
     }
 
 private:
+    // One deadline from the accept to the first request's whole header, the TLS handshake within it.
     void Begin() {
-        // One deadline from the accept to the first request's whole header, the TLS handshake within it.
-        Lowest().expires_after(seconds(limits.headerSeconds));
-        if constexpr (isTls)
-            stream.async_handshake(asio::ssl::stream_base::server, [self = Self()](beast::error_code error) {
-                if (!error) self->Wait();
-            });
-        else
-            Wait();
+        auto deadline = Clock::now() + seconds(limits.headerSeconds);
+        if constexpr (!isTls) {
+            stream.emplace(std::move(arriving));
+            Lowest().expires_at(deadline);
+            return Wait();
+        }
+        // TLS takes tens of KiB a connection, the library's buffers and the handshake's: a connection that sends
+        // nothing gets none of it, and costs its socket alone.
+        clock.expires_at(deadline);
+        clock.async_wait([self = Self()](beast::error_code error) {
+            beast::error_code ignored;
+            if (!error && !self->stream) self->arriving.close(ignored);
+        });
+        arriving.async_wait(tcp::socket::wait_read, [self = Self(), deadline](beast::error_code error) {
+            self->clock.cancel();
+            if (error || self->stream) return;
+            if constexpr (isTls) {
+                self->stream.emplace(std::move(self->arriving), *self->front.tls);
+                self->Lowest().expires_at(deadline);
+                self->stream->async_handshake(asio::ssl::stream_base::server, [self](beast::error_code shaken) {
+                    if (!shaken) self->Wait();
+                });
+            }
+        });
     }
 
     static constexpr bool isTls = !std::is_same_v<Stream, beast::tcp_stream>;
 
     std::shared_ptr<Connection> Self() { return this->shared_from_this(); }
-    beast::tcp_stream& Lowest() { return beast::get_lowest_layer(stream); }
+    beast::tcp_stream& Lowest() { return beast::get_lowest_layer(*stream); }
 
-    // Until the next request's first bytes, for as long as an idle connection is kept.
+    // Until the next request's first bytes, for as long as an idle connection is kept. A waiting connection holds no
+    // buffer of its own: the request's first bytes come into `opening`, and its buffer is taken once they have.
     void Wait() {
         bool pending = buffer.size() > 0;
-        if constexpr (isTls) pending = pending || SSL_pending(stream.native_handle()) > 0;
-        if (first || pending) return ReadHeader();
-        Lowest().expires_after(seconds(limits.idleSeconds));
-        stream.async_read_some(buffer.prepare(4096), [self = Self()](beast::error_code error, std::size_t got) {
+        if constexpr (isTls) pending = pending || SSL_pending(stream->native_handle()) > 0;
+        if (pending) return ReadHeader();
+        buffer.shrink_to_fit();
+        // The first request's deadline runs from the accept.
+        if (!first) Lowest().expires_after(seconds(limits.idleSeconds));
+        stream->async_read_some(asio::buffer(opening), [self = Self()](beast::error_code error, std::size_t got) {
             if (error) return;
-            self->buffer.commit(got);
-            self->Lowest().expires_after(seconds(self->limits.headerSeconds));
+            self->buffer.commit(asio::buffer_copy(self->buffer.prepare(got), asio::buffer(self->opening, got)));
+            if (!self->first) self->Lowest().expires_after(seconds(self->limits.headerSeconds));
             self->ReadHeader();
         });
     }
@@ -191,7 +234,7 @@ private:
             return Refuse({400, "A line of the request's header ends in a bare LF"});
         if (end == std::string_view::npos) {
             if (read.size() >= headerBytes) return Refuse({431, "The request's header is too large"});
-            stream.async_read_some(buffer.prepare(4096), [self = Self()](beast::error_code error, std::size_t got) {
+            stream->async_read_some(buffer.prepare(4096), [self = Self()](beast::error_code error, std::size_t got) {
                 if (error) return;
                 self->buffer.commit(got);
                 self->ReadHeader();
@@ -207,7 +250,7 @@ private:
         parser->header_limit(headerBytes);
         // A body's limit is checked once the header is read, so that the refusal knows the request's path.
         parser->body_limit(std::numeric_limits<std::uint64_t>::max());
-        http::async_read_header(stream, buffer, *parser,
+        http::async_read_header(*stream, buffer, *parser,
                                 [self = Self()](beast::error_code error, std::size_t) { self->OnHeader(error); });
     }
 
@@ -219,6 +262,7 @@ private:
             method = std::string(in.method_string());
             std::string_view target(in.target().data(), in.target().size());
             path = std::string(target.substr(0, target.find('?')));
+            // The client as the limits read it, behind a proxy too: it has the bodies' share of its own.
             client = front.api.ClientAddress({.forwardedFor = List(in, "X-Forwarded-For"), .peer = peer});
         }
         if (error == http::error::header_limit) return Refuse({431, "The request's header is too large"});
@@ -243,17 +287,22 @@ private:
             if (key == in.end() || !SameSecret(std::string(key->value()), front.config.serverKey))
                 return Refuse({401, "The server key is missing or wrong"});
         }
-        // A body of a known length gets its room at once, with the reader's padding, and holds it from the start.
+        // A body of a known length gets its room at once, with the reader's padding: it takes memory only as it
+        // comes, and is read where it lies.
         if (auto length = parser->content_length(); length && *length > 0)
             parser->get().body().reserve(*length + bodyPadding);
-        if (!HoldBody()) return Refuse(Busy());
+        front.Waits(this, Waiting::ForBody);
         Lowest().expires_after(seconds(limits.bodySeconds));
+        bodyBegan = Clock::now();
+        readingBody = true;
+        tooSlow = false;
+        Pace();
         ReadSome();
     }
 
-    // A body is read a part at a time, so that one whose length wasn't told holds its room as it grows. The parser
-    // takes in all that has come; where it waits for more of a chunked body, what it leaves is a line of the body's
-    // framing, and a bare LF there would be waited on to the deadline, unanswered.
+    // A body is read a part at a time, and holds of the caps what has come of it: what it says it will be costs
+    // nothing until it comes. The parser takes in all that has come; where it waits for more of a chunked body, what
+    // it leaves is a line of the body's framing, and a bare LF there would be waited on to the deadline, unanswered.
     void ReadSome() {
         while (buffer.size() > 0 && !parser->is_done()) {
             beast::error_code error;
@@ -268,21 +317,41 @@ private:
             return Refuse({400, "The request's chunked body is malformed"});
         std::size_t room = beast::read_size(buffer, 64 << 10);
         if (room == 0) return Refuse({400, "A line of the request's chunked body is too long"});
-        stream.async_read_some(buffer.prepare(room), [self = Self()](beast::error_code error, std::size_t got) {
+        stream->async_read_some(buffer.prepare(room), [self = Self()](beast::error_code error, std::size_t got) {
             if (error) return self->OnBody(error);
             self->buffer.commit(got);
             self->ReadSome();
         });
     }
 
-    // Holds the room of the body as it stands, of the caps on bodies held at once.
+    // Holds what has come of the body, of the caps on bodies held at once.
     bool HoldBody() {
-        std::size_t room = parser->get().body().capacity();
-        if (room <= held) return true;
-        if (!front.Hold(peer, room - held)) return false;
-        held = room;
+        std::size_t arrived = parser->get().body().size();
+        if (arrived <= held) return true;
+        bool small = arrived <= smallBodyBytes && parser->content_length().value_or(0) <= smallBodyBytes;
+        if (!front.Hold(client, arrived - held, small)) return false;
+        held = arrived;
         return true;
     }
+
+    // A body must keep coming once its grace is over: it has the grace, and a second for each `bodyBytesASecond` of
+    // it that has come. Slower, it is cut with 408, so that holding a connection and its room costs an attacker a
+    // body's bytes at that rate.
+    void Pace() {
+        clock.expires_at(PacedUntil());
+        clock.async_wait([self = Self()](beast::error_code error) {
+            if (error || !self->readingBody) return;
+            if (self->PacedUntil() > Clock::now()) return self->Pace();
+            self->tooSlow = true;
+            self->Lowest().cancel();
+        });
+    }
+    Clock::time_point PacedUntil() const {
+        std::size_t arrived = parser->get().body().size();
+        return bodyBegan + seconds(limits.bodyGraceSeconds)
+               + std::chrono::microseconds(arrived * 1000000 / limits.bodyBytesASecond);
+    }
+
     static Response Busy() { return {503, "The server is busy: try again in 1 s", 1}; }
 
     // Whether the parser refused what was read: a request that isn't HTTP, or whose framing is wrong, is told so and
@@ -309,14 +378,19 @@ private:
     }
 
     void OnBody(beast::error_code error) {
+        readingBody = false;
+        clock.cancel();
         if (error == http::error::body_limit) return Refuse({413, "The request is too large"});
         if (Malformed(error)) return Refuse({400, "The request's chunked body is malformed"});
+        if (error == asio::error::operation_aborted && tooSlow)
+            return Refuse({408, "The request's body came too slowly"});
         // A body read whole from the buffer can still come after a stop closed the socket: it goes unserved, since
         // its answer could go nowhere.
         if (error || !Lowest().socket().is_open()) return;
         // The deadline stops while the operation runs: its time is the worker's, not the client's.
         Lowest().expires_never();
         answering = true;
+        front.Waits(this, std::nullopt);
         const auto& in = parser->get();
         auto header = [&in](std::string_view name) -> std::optional<std::string> {
             auto found = in.find(beast::string_view(name.data(), name.size()));
@@ -333,7 +407,7 @@ private:
         // The answer comes back to the strand from the worker, or from the thread that committed a write; the guard
         // keeps the connections' threads running until it has.
         Api::Reply reply = [self = Self(), keepAlive, guard = asio::make_work_guard(front.io)](Response response) {
-            asio::post(self->stream.get_executor(), [self, response = std::move(response), keepAlive]() mutable {
+            asio::post(self->executor, [self, response = std::move(response), keepAlive]() mutable {
                 self->Write(std::move(response), keepAlive, false);
             });
         };
@@ -364,7 +438,12 @@ private:
     }
 
     // Answers and closes, dropping the unread rest of the request.
-    void Refuse(Response response) { Write(std::move(response), false, true); }
+    void Refuse(Response response) {
+        readingBody = false;
+        clock.cancel();
+        front.Waits(this, std::nullopt);
+        Write(std::move(response), false, true);
+    }
 
     void Write(Response answer, bool keepAlive, bool unread) {
         keepAlive = keepAlive && !front.stopping;
@@ -377,14 +456,19 @@ private:
         out->prepare_payload();
         // An answer can be as large as a body, and takes as long.
         Lowest().expires_after(seconds(limits.bodySeconds));
-        http::async_write(stream, *out, [self = Self(), out, keepAlive, unread](beast::error_code error, std::size_t) {
+        http::async_write(*stream, *out, [self = Self(), out, keepAlive, unread](beast::error_code error, std::size_t) {
             self->answering = false;
             // The body has been served and let go of by now.
-            self->front.Release(self->peer, std::exchange(self->held, 0));
+            self->front.Release(self->client, std::exchange(self->held, 0));
             self->LogAccess(out->result_int(), out->body().size());
             if (error) return;
-            // A stop that came while it was written ends the connection here.
-            if (keepAlive && !self->front.stopping) return self->Wait();
+            // A stop that came while it was written ends the connection here. A kept one lets go of the request's
+            // header as it waits for the next.
+            if (keepAlive && !self->front.stopping) {
+                self->parser.reset();
+                self->front.Waits(self.get(), Waiting::ForRequest);
+                return self->Wait();
+            }
             if (unread) return self->Linger();
             self->Shutdown();
         });
@@ -406,7 +490,8 @@ private:
         Drop();
     }
     void Drop() {
-        Lowest().async_read_some(asio::buffer(dropped), [self = Self()](beast::error_code error, std::size_t got) {
+        buffer.clear();
+        Lowest().async_read_some(buffer.prepare(16384), [self = Self()](beast::error_code error, std::size_t got) {
             self->droppedBytes += got;
             if (!error && self->droppedBytes <= 2 * self->limits.bodyBytes) self->Drop();
         });
@@ -415,7 +500,7 @@ private:
     void Shutdown() {
         if constexpr (isTls) {
             Lowest().expires_after(lingering);
-            stream.async_shutdown([self = Self()](beast::error_code) { self->Lowest().close(); });
+            stream->async_shutdown([self = Self()](beast::error_code) { self->Lowest().close(); });
         } else {
             beast::error_code ignored;
             Lowest().socket().shutdown(tcp::socket::shutdown_send, ignored);
@@ -425,18 +510,24 @@ private:
     Impl& front;
     const Limits& limits;
     const std::string peer;
-    Stream stream;
+    asio::any_io_executor executor;  // the connection's strand
+    tcp::socket arriving;            // until the stream is made of it
+    std::optional<Stream> stream;
+    asio::steady_timer clock;  // for what the stream's own deadline doesn't time
+    std::array<char, 512> opening;
     beast::flat_buffer buffer{64 << 10};
     std::optional<http::request_parser<http::string_body>> parser;
     bool first = true;
     bool answering = false;  // from a request's whole body until its answer is written
-    // The request being served: its kind once its path is found, and its method and path as read, or `unread`.
+    // The request being served: its kind once its path is found, and its method and path as read, or `unread`; its
+    // client as the limits read it, whose share of the bodies' caps it holds.
     static constexpr const char* unread = "-";
     const Api::Kind* kind = nullptr;
     std::string method, path, client = unread;
     std::size_t held = 0;  // of the bodies' caps, for the body being read or served
+    Clock::time_point bodyBegan;
+    bool readingBody = false, tooSlow = false;
     Clock::time_point started = Clock::now();
-    std::array<char, 16384> dropped;
     std::size_t droppedBytes = 0;
 };
 
@@ -516,8 +607,8 @@ void Front::Impl::Stop() {
     std::vector<std::shared_ptr<Open>> open;
     {
         std::lock_guard lock(mutex);
-        for (auto& [at, weak] : connections)
-            if (std::shared_ptr<Open> connection = weak.lock()) open.push_back(std::move(connection));
+        for (auto& [at, registered] : connections)
+            if (std::shared_ptr<Open> connection = registered.connection.lock()) open.push_back(std::move(connection));
     }
     for (const auto& connection : open) connection->Close();
 }
@@ -543,11 +634,27 @@ void Front::Impl::Admit(tcp::socket socket) {
     tcp::endpoint remote = socket.remote_endpoint(error);
     if (error) return;
     std::string address = remote.address().to_string();
+    std::shared_ptr<Open> closing;
     {
         std::lock_guard lock(mutex);
         // A proxy that we trust speaks for many clients, so its address has no cap of its own.
         bool proxy = std::find(config.proxies.begin(), config.proxies.end(), address) != config.proxies.end();
-        if (counts.open >= capacity || (!proxy && openFrom[address] >= limits.connectionsPerAddress)) {
+        bool full = counts.open >= capacity, fromHere = !proxy && openFrom[address] >= limits.connectionsPerAddress;
+        if (full && !fromHere && !waiting.empty()) {
+            Open* longest = std::get<Open*>(*waiting.begin());
+            waiting.erase(waiting.begin());
+            connections[longest].waiting.reset();
+            closing = connections[longest].connection.lock();
+            ++counts.closedForRoom;
+            full = false;
+            if (Clock::now() - roomLogged >= seconds(1)) {
+                roomLogged = Clock::now();
+                Log(Timestamp() + " " + address
+                    + " took the place of the connection that had waited longest: " + std::to_string(counts.open)
+                    + " open, " + std::to_string(counts.closedForRoom) + " closed so far to make room");
+            }
+        }
+        if (full || fromHere) {
             ++counts.refused;
             if (openFrom[address] == 0) openFrom.erase(address);
             // One line a second at most: a flood of refusals mustn't become a flood of the log.
@@ -561,6 +668,9 @@ void Front::Impl::Admit(tcp::socket socket) {
         ++counts.open;
         ++openFrom[address];
     }
+    // It counts out once it has gone, and until then the open ones are one past the cap: the next new one closes the
+    // next longest waiting.
+    if (closing) closing->Close();
     // An answer goes at once, not after the client's delayed acknowledgement.
     socket.set_option(tcp::no_delay(true), error);
     auto start = [this](auto made) {
@@ -568,24 +678,38 @@ void Front::Impl::Admit(tcp::socket socket) {
         made->Start();
     };
     if (tls)
-        start(std::make_shared<Connection<beast::ssl_stream<beast::tcp_stream>>>(*this, address, std::move(socket),
-                                                                                 *tls));
+        start(std::make_shared<Connection<beast::ssl_stream<beast::tcp_stream>>>(*this, address, std::move(socket)));
     else
         start(std::make_shared<Connection<beast::tcp_stream>>(*this, address, std::move(socket)));
 }
 
 void Front::Impl::Register(const std::shared_ptr<Open>& connection) {
     std::lock_guard lock(mutex);
-    connections[connection.get()] = connection;
+    Place place{Waiting::ForRequest, Clock::now(), connection.get()};
+    connections[connection.get()] = {connection, place};
+    waiting.insert(place);
     // Admitted while Stop ran: it goes the way of the others.
     if (stopping) connection->Close();
 }
 
-bool Front::Impl::Hold(const std::string& address, std::size_t bytes) {
+void Front::Impl::Waits(Open* connection, std::optional<Waiting> what) {
     std::lock_guard lock(mutex);
+    auto found = connections.find(connection);
+    if (found == connections.end()) return;
+    if (found->second.waiting) waiting.erase(*found->second.waiting);
+    found->second.waiting.reset();
+    if (!what) return;
+    Place place{*what, Clock::now(), connection};
+    waiting.insert(place);
+    found->second.waiting = place;
+}
+
+bool Front::Impl::Hold(const std::string& address, std::size_t bytes, bool small) {
+    std::lock_guard lock(mutex);
+    // A proxy's own address is the client only where it didn't say whose the request was.
     bool proxy = std::find(config.proxies.begin(), config.proxies.end(), address) != config.proxies.end();
     std::size_t& from = heldFrom[address];
-    if (held + bytes > limits.bodiesBytes || (!proxy && from + bytes > limits.bodiesBytesPerAddress)) {
+    if ((!small && held + bytes > limits.bodiesBytes) || (!proxy && from + bytes > limits.bodiesBytesPerAddress)) {
         if (from == 0) heldFrom.erase(address);
         return false;
     }
@@ -603,7 +727,10 @@ void Front::Impl::Release(const std::string& address, std::size_t bytes) {
 
 void Front::Impl::Closed(Open* connection, const std::string& address) {
     std::lock_guard lock(mutex);
-    connections.erase(connection);
+    if (auto found = connections.find(connection); found != connections.end()) {
+        if (found->second.waiting) waiting.erase(*found->second.waiting);
+        connections.erase(found);
+    }
     --counts.open;
     if (--openFrom[address] <= 0) openFrom.erase(address);
 }

@@ -2,8 +2,9 @@
 
 // The HTTP(S) front: it reads requests, hands each to the operations on a bounded pool of worker threads, and writes
 // their answers back. Connections are served asynchronously, so a slow or idle one costs a little memory and no
-// thread; each has a deadline for its request's header, one for its body and an idle timeout, and the open ones are
-// capped in all and per address. Nothing else of the server sees the HTTP library.
+// thread; each has a deadline for its request's header, one for its body, a pace its body must keep and an idle
+// timeout, and the open ones are capped per address and in all, where a new one takes the place of the one that has
+// waited longest. Nothing else of the server sees the HTTP library.
 
 #include <cstdint>
 #include <memory>
@@ -30,9 +31,10 @@ public:
     // From any thread: stops accepting, closes every connection and lets the requests being served finish.
     void Stop();
 
-    // Connections open now, and those closed at once because a cap was reached.
+    // Connections open now, those closed at once because a cap was reached, and those closed to make room for a new
+    // one at the cap of all.
     struct Counts {
-        std::int64_t open = 0, refused = 0;
+        std::int64_t open = 0, refused = 0, closedForRoom = 0;
     };
     Counts Connections() const;
 

@@ -5,8 +5,6 @@
 #include <cstring>
 #include <thread>
 
-#include <malloc.h>
-
 #include "Api.h"
 #include "Config.h"
 #include "Front.h"
@@ -16,6 +14,13 @@
 #include "Store.h"
 
 using namespace orvak::server;
+
+// jemalloc's settings, which it reads as it starts: a thread of its own gives back what has been free for a second,
+// so that the memory of connections gone and of passwords hashed (19 MiB each) returns to the system while the server
+// is quiet too.
+extern "C" {
+const char* malloc_conf = "background_thread:true,dirty_decay_ms:1000,muzzy_decay_ms:0";
+}
 
 namespace {
 
@@ -106,9 +111,6 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // A password's 19 MiB goes back to the system once hashed: without a fixed threshold, the allocator would soon keep
-    // such blocks in each worker's arena, and the memory would grow with the threads.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     // A client that goes away while its answer is written must cost the server a connection, not its life.
     std::signal(SIGPIPE, SIG_IGN);
     try {

@@ -11,7 +11,7 @@ game_packages=(
 # dbus-daemon gives the window tests a session bus of their own, for a fake of the desktop's screen saver.
 check_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth dbus-daemon dbus-session-bus-common)
 # orvak-server, and the PostgreSQL that its tests start for themselves.
-server_packages=(libcpp-httplib-dev libboost-dev libsqlite3-dev libpqxx-dev libargon2-dev libsimdjson-dev postgresql-15)
+server_packages=(libcpp-httplib-dev libboost-dev libsqlite3-dev libpqxx-dev libargon2-dev libsimdjson-dev libjemalloc-dev postgresql-15)
 
 fail() {
     printf '%s\n' "$@" >&2

@@ -233,6 +233,109 @@ TEST_P(Bodies, ThirtyHostileBodiesAtOnceKeepThePeakUnderItsBoundAndASaveAnswers)
                 refused.load());
 }
 
+// A body that says it is large holds no room until it comes, and one that comes too slowly is cut. While attackers
+// from twelve addresses keep 41 bodies open that say 4 MB and drip a byte at a time, opening another for each that
+// is cut, and two more that came fast, all but their last byte, fill the bodies' room to its last 130 bytes, a
+// player's every save is answered 200: a small body always finds room. Each dripping body is cut with 408 once its
+// grace is over.
+TEST_P(Bodies, SlowAndLargeBodiesLeaveRoomForAPlayersSavesAndTheSlowAreCut) {
+    RaiseFileLimit();
+    Running server(
+        GetParam(),
+        {{"limits",
+          {{"bodiesBytes", 8 * mebibyte}, {"bodiesBytesPerAddress", 4 * mebibyte}, {"bodyGraceSeconds", 1}}}});
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    Client player = server.Connect("127.0.0.60");
+    const std::string token = SignUp(player, "player@example.org");
+    ASSERT_FALSE(token.empty());
+
+    // As long as the limit lets a body be, with the reader's padding: one of them fills an address's share.
+    const std::size_t length = 4 * mebibyte - 64;
+    std::vector<int> large;
+    std::vector<std::thread> sending;
+    for (int i = 0; i < 2; ++i) {
+        large.push_back(RawConnection(server.Port(), "127.0.5." + std::to_string(1 + i)));
+        ASSERT_GE(large.back(), 0);
+        sending.emplace_back([&server, fd = large.back(), length] {
+            SendText(fd, Head(wire::WriteObjects, length, server.key) + std::string(length - 1, ' '));
+        });
+    }
+    auto drip = [&](int i) {
+        int fd = RawConnection(server.Port(), "127.0.4." + std::to_string(1 + i % 12));
+        SendText(fd, Head(wire::WriteObjects, length, server.key) + R"({"objects":[{"collection":"saves",)"
+                         + std::string(64, ' '));
+        return fd;
+    };
+    std::vector<int> dripping;
+    for (int i = 0; i < 41; ++i) dripping.push_back(drip(i));
+    std::atomic<bool> done = false;
+    std::atomic<int> cut = 0, other = 0;
+    std::thread attacker([&] {
+        auto dripped = std::chrono::steady_clock::now();
+        while (!done) {
+            std::vector<pollfd> ready;
+            for (int fd : dripping) ready.push_back({.fd = fd, .events = POLLIN});
+            poll(ready.data(), ready.size(), 50);
+            for (std::size_t i = 0; i < dripping.size(); ++i) {
+                if (!(ready[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+                std::string answer = ReadUntilClosed(dripping[i], std::chrono::milliseconds(100));
+                ++(StatusOf(answer) == 408 ? cut : other);
+                close(dripping[i]);
+                dripping[i] = drip(int(i));
+            }
+            if (std::chrono::steady_clock::now() - dripped > std::chrono::milliseconds(200)) {
+                dripped = std::chrono::steady_clock::now();
+                for (int fd : dripping) SendText(fd, " ");
+            }
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const json pair = {{"objects",
+                        {{{"collection", "saves"}, {"key", "save_now"}, {"value", std::string(17000, 's')}},
+                         {{"collection", "saves"}, {"key", "save_info"}, {"value", std::string(2000, 'i')}}}}};
+    int saved = 0;
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    for (int i = 0; i < 20 || std::chrono::steady_clock::now() < until; ++i) {
+        auto [status, answer] = player.Post(wire::WriteObjects, pair, token);
+        saved += status == 200;
+        EXPECT_EQ(status, 200) << answer;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    done = true;
+    attacker.join();
+    for (int fd : dripping) close(fd);
+    for (std::thread& thread : sending) thread.join();
+    for (int fd : large) close(fd);
+    EXPECT_GE(saved, 20);
+    EXPECT_GE(cut, 41) << "dripping bodies cut with 408, past the others' " << other;
+}
+
+// Behind a proxy, each client that it names has its own share of the bodies' room: one client's bodies are refused
+// past it, while another's save through the same proxy goes through.
+TEST_P(Bodies, BehindAProxyEachClientHasItsOwnShareOfTheBodies) {
+    Running server(GetParam(), {{"proxies", {"127.0.0.1"}}, {"limits", {{"bodiesBytesPerAddress", mebibyte}}}});
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    Client player = server.Connect();
+    player.http.set_default_headers({{"X-Forwarded-For", "10.1.1.2"}});
+    const std::string token = SignUp(player, "player@example.org");
+    ASSERT_FALSE(token.empty());
+    // Three bodies of 500,000 bytes, all but their end, from one client behind the proxy: the third passes its
+    // share.
+    std::string head = Head(wire::WriteObjects, 600000, server.key);
+    head.insert(head.size() - 2, "X-Forwarded-For: 10.1.1.1\r\n");
+    std::vector<int> held, statuses;
+    for (int i = 0; i < 3; ++i) {
+        held.push_back(RawConnection(server.Port()));
+        ASSERT_GE(held.back(), 0);
+        SendText(held.back(), head + std::string(500000, ' '));
+        statuses.push_back(StatusOf(ReadUntilClosed(held.back(), std::chrono::milliseconds(300))));
+    }
+    EXPECT_EQ(statuses, (std::vector<int>{0, 0, 503}));
+    const json save = {{"objects", {{{"collection", "saves"}, {"key", "save_now"}, {"value", "{}"}}}}};
+    EXPECT_EQ(player.Post(wire::WriteObjects, save, token).first, 200);
+    for (int fd : held) close(fd);
+}
+
 // A permission is one of the wire's values: a number past them is refused, not narrowed to one that fits, after
 // which the player's own object would refuse its writes.
 TEST_P(Bodies, PermissionsPastTheWiresValuesAreRefusedAndNothingIsKept) {

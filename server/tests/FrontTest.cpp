@@ -129,7 +129,7 @@ TEST(Front, AConnectionIsClosedAtItsHeadersDeadlineAndWhenIdle) {
     EXPECT_NEAR(closedAfter(kept), 1.0, 0.8);
 }
 
-TEST(Front, PastItsCapsANewConnectionIsClosedAtOnceWhileOthersAreServed) {
+TEST(Front, PastAnAddresssCapANewConnectionIsClosedAtOnceAndAtTheCapOfAllTheLongestWaiting) {
     Running server(Backend::Sqlite, {{"limits", {{"connectionsPerAddress", 8}, {"connections", 12}}}});
     ASSERT_NE(server.Port(), 0) << server.Log();
     auto refusedAtOnce = [&](const std::string& from) {
@@ -161,7 +161,15 @@ TEST(Front, PastItsCapsANewConnectionIsClosedAtOnceWhileOthersAreServed) {
     // The server counts a connection out a moment after it has sent its last byte.
     std::this_thread::sleep_for(200ms);
     for (int i = 0; i < 4; ++i) hold("127.0.0.5");
-    EXPECT_TRUE(refusedAtOnce("127.0.0.6")) << "the thirteenth in all";
+    // At the cap of all, the thirteenth is served in the place of the one that has waited longest.
+    EXPECT_TRUE(health("127.0.0.6")) << "the thirteenth in all";
+    bool closed = false;
+    ReadUntilClosed(held.front(), 2s, &closed);
+    EXPECT_TRUE(closed) << "the first held, which had waited longest";
+    for (std::size_t i = 1; i < held.size(); ++i) {
+        ReadUntilClosed(held[i], 10ms, &closed);
+        EXPECT_FALSE(closed) << "held " << i;
+    }
     for (int fd : held) close(fd);
     std::this_thread::sleep_for(200ms);
     EXPECT_TRUE(health("127.0.0.6")) << "room again once they closed";

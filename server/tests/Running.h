@@ -57,10 +57,13 @@ struct Client {
     httplib::Client http;
 };
 
-// One orvak-server over plain HTTP on a free port, with its own data folder and database.
+// One orvak-server over plain HTTP on a free port, with its own data folder and database; or over HTTPS, with the
+// certificate that it makes for itself.
+enum class Over { Http, Https };
 struct Running {
-    explicit Running(Backend backend, json config = json::object(), std::vector<std::string> arguments = {})
-        : backend(backend), folder(TemporaryFolder()) {
+    explicit Running(Backend backend, json config = json::object(), std::vector<std::string> arguments = {},
+                     Over over = Over::Http)
+        : backend(backend), over(over), folder(TemporaryFolder()) {
         place = backend == Backend::Postgres ? FreshPlace(backend) : (folder / "data" / "orvak.db").string();
         Start(std::move(config), std::move(arguments));
     }
@@ -79,6 +82,7 @@ struct Running {
     }
 
     Backend backend;
+    Over over;
     std::filesystem::path folder;
     std::string place, key;
     std::unique_ptr<Instance> server;
@@ -87,8 +91,9 @@ private:
     void Start(json config, std::vector<std::string> arguments) {
         config["port"] = 0;
         std::ofstream(folder / "config.json") << config.dump();
-        arguments.insert(arguments.end(), {"--config", (folder / "config.json").string(), "--data",
-                                           (folder / "data").string(), "--plain-http"});
+        arguments.insert(arguments.end(),
+                         {"--config", (folder / "config.json").string(), "--data", (folder / "data").string()});
+        if (over == Over::Http) arguments.push_back("--plain-http");
         if (backend == Backend::Postgres) arguments.insert(arguments.end(), {"--database", place});
         server = std::make_unique<Instance>(arguments, folder / "log");
         if (server->Port() != 0) key = ServerKey(folder / "data");
@@ -189,5 +194,7 @@ inline constexpr int LargerUnderCheck = 4;
 inline constexpr int SlowerUnderCheck = 1;
 inline constexpr int LargerUnderCheck = 1;
 #endif
+// Under the sanitizers the server allocates with theirs, which keeps what is freed: what it gives back isn't seen.
+inline constexpr bool GivesMemoryBack = LargerUnderCheck == 1;
 
 }  // namespace orvak::server
