@@ -22,6 +22,8 @@ using namespace std::string_literals;
 
 constexpr std::int64_t minute = 60LL * 1000000;
 constexpr std::int64_t failureWindow = 15 * minute, slowFailureWindow = 60 * minute, creationWindow = 60 * minute;
+// The sign-ins from one address that go first, from its accounts' own, in 15 minutes: a household's players.
+constexpr int firstSignInsPerAddress = 30;
 constexpr std::size_t longestEmail = 254;
 constexpr const char* ended = "The session has ended: sign in again";
 constexpr const char* excluded = "This account is excluded from the online features";
@@ -289,7 +291,9 @@ Api::Api(const Config& config, Store& store, Passwords& passwords, ServiceVerifi
       store(store),
       passwords(passwords),
       verifier(verifier),
-      sessions(config.signingKey) {}
+      sessions(config.signingKey),
+      // Half the bodies' cap, and room for two of the largest body at least.
+      readings(std::max(config.limits.bodiesBytes / 2, 2 * ReadingCost(config.limits.bodyBytes))) {}
 
 const Api::Kind* Api::Find(std::string_view path) {
     for (const Kind& kind : kinds)
@@ -335,6 +339,10 @@ void Api::Handle(const Kind& kind, const Request& request, Reply reply) {
                == config.administrators.end())
         return reply({403, "Only administrators call procedures"});
     if (request.body.size() > config.limits.bodyBytes) return reply({413, "The request is too large"});
+    // Its reading and what it makes take room of their own, beside the body's, until the operation has the values it
+    // keeps (a write queued for its batch keeps its objects, no larger than its body).
+    std::optional<ReadingRoom::Place> reading = readings.Take(request.body.size());
+    if (!reading) return reply({503, "The server is busy: try again in 1 s", 1});
     Response response;
     try {
         json body = ReadBody(request.body, *kind.body, config.limits);
@@ -442,10 +450,16 @@ Response Api::SignInEmail(const Call& call) {
     std::string email = Email(call.body), password = call.body["password"];
     // No account has a longer one; it isn't worth a hash.
     if (password.size() > MostPasswordBytes) return {401, "The e-mail or the password is wrong"};
-    Passwords::Turn turn = QueueForHashing(passwords, Passwords::Purpose::SignIn);
+    // A player at an address of the account's own goes before the rest, of whom anyone may send any number: only the
+    // right password makes an address the account's. An address goes first only so often, since an attacker's own
+    // accounts make its addresses theirs: dozens of them, a few dozen times each in 15 minutes, fill the first
+    // queue for seconds at most.
+    const std::string subject = AccountSubject(email);
+    const bool first = store.GoesFirst(subject, call.address, call.now, failureWindow, firstSignInsPerAddress);
+    Passwords::Turn turn =
+        QueueForHashing(passwords, first ? Passwords::Purpose::KnownSignIn : Passwords::Purpose::SignIn);
     // The attempt counts as a failure from before its hash, in the transaction that checks the limits, so parallel
     // attempts can't pass a limit together; a right password takes it back.
-    const std::string subject = AccountSubject(email);
     const SignInLimits limits{.window = failureWindow,
                               .perAccount = config.limits.failuresPerAccount,
                               .perAddress = config.limits.failuresPerAddress,

@@ -17,6 +17,7 @@
 
 #include "Config.h"
 #include "Passwords.h"
+#include "ReadingRoom.h"
 #include "Sessions.h"
 #include "Store.h"
 
@@ -162,6 +163,7 @@ private:
     Passwords& passwords;
     ServiceVerifier* verifier;
     Sessions sessions;
+    ReadingRoom readings;
 };
 
 }  // namespace orvak::server

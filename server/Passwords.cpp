@@ -24,14 +24,19 @@ class Passwords::Slot {
 public:
     Slot(Passwords& passwords, Purpose purpose) : passwords(passwords), purpose(purpose) {
         std::unique_lock lock(passwords.mutex);
-        if (purpose == Purpose::SignIn) {
-            ++passwords.signInsWaiting;
+        if (purpose == Purpose::KnownSignIn) {
+            ++passwords.knownWaiting;
             passwords.freed.wait(lock, [&] { return passwords.running < passwords.slots; });
+            --passwords.knownWaiting;
+        } else if (purpose == Purpose::SignIn) {
+            ++passwords.signInsWaiting;
+            passwords.freed.wait(lock,
+                                 [&] { return passwords.running < passwords.slots && passwords.knownWaiting == 0; });
             --passwords.signInsWaiting;
         } else {
             passwords.freed.wait(lock, [&] {
                 return passwords.running < passwords.slots && passwords.creationsRunning < passwords.creationSlots
-                       && passwords.signInsWaiting == 0;
+                       && passwords.signInsWaiting == 0 && passwords.knownWaiting == 0;
             });
             ++passwords.creationsRunning;
         }
@@ -59,6 +64,12 @@ Passwords::Passwords(int running)
 
 std::optional<Passwords::Turn> Passwords::Queue(Purpose purpose) {
     std::lock_guard lock(mutex);
+    // The known addresses' queue is as long again, of its own: no flood from elsewhere fills it.
+    if (purpose == Purpose::KnownSignIn) {
+        if (knownQueued >= most) return std::nullopt;
+        ++knownQueued;
+        return Turn(*this, purpose);
+    }
     if (queued >= most || (purpose == Purpose::Creation && creationsQueued >= creationsMost)) return std::nullopt;
     ++queued;
     if (purpose == Purpose::Creation) ++creationsQueued;
@@ -67,6 +78,10 @@ std::optional<Passwords::Turn> Passwords::Queue(Purpose purpose) {
 
 void Passwords::Leave(Purpose purpose) {
     std::lock_guard lock(mutex);
+    if (purpose == Purpose::KnownSignIn) {
+        --knownQueued;
+        return;
+    }
     --queued;
     if (purpose == Purpose::Creation) --creationsQueued;
 }

@@ -4,7 +4,10 @@
 // run at once than half the cores, and no more wait for their turn than that again: past it a request is refused at
 // once (429), so that a flood of sign-ins costs neither the memory, the cores nor the worker threads that other
 // players need. New accounts may take only half of either, and a sign-in waiting goes before them: a flood of
-// creations, which anyone can send from many addresses, leaves the players who sign in room of their own.
+// creations, which anyone can send from many addresses, leaves the players who sign in room of their own. A sign-in
+// from an address that its account signed in from before has a queue of its own and goes before all others: a flood
+// of wrong passwords from many addresses, which can't be known to an account without its password, leaves the
+// players at home room to sign in.
 
 #include <condition_variable>
 #include <mutex>
@@ -20,7 +23,7 @@ class Passwords {
 public:
     static constexpr unsigned MemoryKiB = 19 * 1024, Passes = 2, Lanes = 1;
 
-    enum class Purpose { SignIn, Creation };
+    enum class Purpose { KnownSignIn, SignIn, Creation };
 
     // `running` hashes at once (0: half the cores), and as many again waiting.
     explicit Passwords(int running = 0);
@@ -60,7 +63,8 @@ private:
     const int most, creationsMost;   // hashing and waiting
     std::mutex mutex;                // of what follows
     std::condition_variable freed;   // a slot, for those waiting
-    int queued = 0, creationsQueued = 0, running = 0, creationsRunning = 0, signInsWaiting = 0;
+    int queued = 0, creationsQueued = 0, knownQueued = 0;
+    int running = 0, creationsRunning = 0, signInsWaiting = 0, knownWaiting = 0;
     // Made once, by MakeDecoy or at the first unknown e-mail, so that a start needn't wait for it.
     std::once_flag decoyMade;
     std::string decoy;

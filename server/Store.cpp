@@ -298,11 +298,27 @@ constexpr Migration migrations[] = {
     END
     $body$
     )"},
+    // 9: the addresses an account was made or signed in from, a row each, so that an account keeps only its latest
+    // ones; taken from the attempts that kept them as "address account", the account a digest of 64 characters.
+    {R"(
+    CREATE TABLE known_addresses (
+        account TEXT NOT NULL,
+        address TEXT NOT NULL,
+        at BIGINT NOT NULL,
+        PRIMARY KEY (account, address));
+    CREATE INDEX known_addresses_by_time ON known_addresses (at);
+    INSERT INTO known_addresses (account, address, at)
+        SELECT substr(subject, length(subject) - 63), substr(subject, 1, length(subject) - 65), max(at)
+        FROM attempts WHERE kind = 'own-address' GROUP BY subject;
+    DELETE FROM attempts WHERE kind = 'own-address'
+    )"},
 };
 
 // Attempts older than this are cleared as new ones come: longer than any limit's window. The addresses that an account
-// was made or signed in from are kept for 30 days.
+// was made or signed in from are kept for 30 days, its latest 16 of them: a player's homes and phones, where an
+// attacker who has the password gains nothing by adding more.
 constexpr std::int64_t attemptsKept = 3600LL * 1000000, ownAddressesKept = 30 * 24 * attemptsKept;
+constexpr std::int64_t ownAddressesMost = 16;
 // A session is kept while a token of it could still be presented: its refresh token lasts a week from its renewal.
 constexpr std::int64_t sessionsKept = Sessions::RefreshSeconds * 1000000;
 
@@ -396,8 +412,15 @@ void InsertAttempt(Connection& connection, const std::string& kind, const std::s
 
 // An account's own addresses are kept longer, for as long as the limits look for them.
 void ForgetOldAttempts(Connection& connection, std::int64_t now) {
-    connection.Exec("DELETE FROM attempts WHERE at < $1 AND (kind <> 'own-address' OR at < $2)",
-                    {now - attemptsKept, now - ownAddressesKept});
+    connection.Exec("DELETE FROM attempts WHERE at < $1", {now - attemptsKept});
+    connection.Exec("DELETE FROM known_addresses WHERE at < $1", {now - ownAddressesKept});
+}
+
+bool Known(Connection& connection, const std::string& account, const std::string& address, std::int64_t now) {
+    return !connection
+                .Exec("SELECT 1 FROM known_addresses WHERE account = $1 AND address = $2 AND at > $3",
+                      {account, address, now - ownAddressesKept})
+                .empty();
 }
 
 // Takes the locks of the subjects whose attempts a transaction counts and adds to, always in one order, so that two
@@ -574,8 +597,7 @@ std::int64_t Store::RecordSignIn(const std::string& account, const std::string& 
         Attempts byPair = CountAttempts(connection, "failure-pair", pair, since);
         if (byPair.count >= limits.perAccount) return byPair.earliest + limits.window - now;
         Attempts inAll = CountAttempts(connection, "failure-account", account, now - limits.slowWindow);
-        if (inAll.count >= limits.perAccountInAll
-            && CountAttempts(connection, "own-address", pair, now - ownAddressesKept).count == 0)
+        if (inAll.count >= limits.perAccountInAll && !Known(connection, account, address, now))
             return inAll.earliest + limits.slowWindow - now;
         for (auto [kind, subject] : SignInSubjects(account, address)) InsertAttempt(connection, kind, subject, now);
         return 0;
@@ -586,9 +608,30 @@ void Store::SignedIn(const std::string& account, const std::string& address, std
     database->Transaction([&](Connection& connection) {
         for (auto [kind, subject] : SignInSubjects(account, address))
             connection.Exec("DELETE FROM attempts WHERE kind = $1 AND subject = $2 AND at = $3", {kind, subject, now});
-        const std::string pair = Pair(account, address);
-        connection.Exec("DELETE FROM attempts WHERE kind = 'own-address' AND subject = $1", {pair});
-        InsertAttempt(connection, "own-address", pair, now);
+        connection.Exec(
+            "INSERT INTO known_addresses (account, address, at) VALUES ($1, $2, $3) "
+            "ON CONFLICT (account, address) DO UPDATE SET at = excluded.at",
+            {account, address, now});
+        connection.Exec(
+            "DELETE FROM known_addresses WHERE account = $1 AND address NOT IN (SELECT address FROM known_addresses "
+            "WHERE account = $1 ORDER BY at DESC, address LIMIT $2)",
+            {account, ownAddressesMost});
+    });
+}
+
+bool Store::KnownAddress(const std::string& account, const std::string& address, std::int64_t now) {
+    return database->Read([&](Connection& connection) { return Known(connection, account, address, now); });
+}
+
+bool Store::GoesFirst(const std::string& account, const std::string& address, std::int64_t now, std::int64_t window,
+                      int most) {
+    // Read first, so that a sign-in from an address new to the account, as a guesser's are, writes nothing.
+    if (!database->Read([&](Connection& connection) { return Known(connection, account, address, now); })) return false;
+    return database->Transaction([&](Connection& connection) {
+        LockSubjects(connection, {"first " + address});
+        if (CountAttempts(connection, "first", address, now - window).count >= most) return false;
+        InsertAttempt(connection, "first", address, now);
+        return true;
     });
 }
 

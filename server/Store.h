@@ -95,6 +95,12 @@ public:
     // Takes back the failure recorded for an attempt whose password was right, and keeps the address as the
     // account's own.
     void SignedIn(const std::string& account, const std::string& address, std::int64_t now);
+    // Whether the account was made or signed in from the address in the last 30 days (one of its latest 16).
+    bool KnownAddress(const std::string& account, const std::string& address, std::int64_t now);
+    // Whether it is, and the address has gone first fewer than `most` times in the window: then it goes first once
+    // more.
+    bool GoesFirst(const std::string& account, const std::string& address, std::int64_t now, std::int64_t window,
+                   int most);
     // Records an account's creation from an address, whatever its answer, unless `most` were made in the window;
     // answers as RecordSignIn.
     std::int64_t RecordCreation(const std::string& address, std::int64_t now, std::int64_t window, int most);

@@ -3,7 +3,7 @@
 // latencies per operation, and beside them, in the same run, a plain INSERT loop of rows of a save's size straight to
 // the same kind of database, kept as the server keeps them (PostgreSQL at the same concurrency, SQLite on one
 // connection). Any failed request fails the run. With --rank-records N it times
-// the rank read on a board of N records instead.
+// the rank read on a board of N records instead; with --hostile, the players beside attackers (Hostile.h).
 #include <algorithm>
 #include <atomic>
 #include <csignal>
@@ -20,6 +20,7 @@
 #include <sqlite3.h>
 
 #include "Database.h"
+#include "Hostile.h"
 #include "Instance.h"
 #include "Secrets.h"
 #include "Store.h"
@@ -39,6 +40,8 @@ struct Options {
     int requests = 40000;
     std::string database;  // PostgreSQL; SQLite without it
     long rankRecords = 0;
+    bool hostile = false;
+    HostileOptions hostileOptions;
 };
 
 // Latencies of one operation, in microseconds.
@@ -396,15 +399,30 @@ int main(int argc, char** argv) {
             options.database = argv[++i];
         else if (argument == "--rank-records" && hasValue)
             options.rankRecords = std::max(1L, std::atol(argv[++i]));
+        else if (argument == "--hostile")
+            options.hostile = true;
+        else if (argument == "--server" && hasValue)
+            options.hostileOptions.servers.push_back(argv[++i]);
+        else if (argument == "--attack" && hasValue)
+            options.hostileOptions.attacks.push_back(argv[++i]);
+        else if (argument == "--seconds" && hasValue)
+            options.hostileOptions.seconds = std::clamp(std::atoi(argv[++i]), 5, 600);
         else {
             std::fprintf(stderr,
                          "Usage: orvak-load [--clients N] [--requests N] [--database POSTGRESQL-CONNECTION] "
-                         "[--rank-records N]\n");
+                         "[--rank-records N]\n"
+                         "       orvak-load --hostile [--server ORVAK-SERVER]... [--attack NAME]... [--seconds N] "
+                         "[--database POSTGRESQL-CONNECTION]\n");
             return 2;
         }
     }
     try {
         if (options.rankRecords) return RankScale(options);
+        if (options.hostile) {
+            options.hostileOptions.database = options.database;
+            Schemas schemas(options.database);
+            return Hostile(options.hostileOptions, [&] { return schemas.Fresh(); });
+        }
         return Play(options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "orvak-load: %s\n", error.what());

@@ -1,5 +1,9 @@
 // What request bodies cost the server, as an attacker sends them over the real socket: its memory read from /proc
 // while it answers, the key checked before a body is read, and the bytes of bodies held at once capped.
+#include <atomic>
+#include <latch>
+#include <thread>
+
 #include <fcntl.h>
 
 #include "Running.h"
@@ -178,6 +182,57 @@ TEST(BodiesCost, FourHundredConnectionsHoldingFourMebibytesEachKeepTheServerUnde
     EXPECT_EQ(retry, busy);
 }
 
+// 30 bodies of nearly 4 MiB at once from 10 addresses, twice over, each of the shapes that cost a reading most: the
+// most values a byte (`{},` and `[[[`, every byte an index of simdjson's) and the largest value (a string as long as
+// the body, copied as it is read). The server's peak stays under the bodies' cap, the readings' room (half of it)
+// and 64 MiB for the rest, and a player's save answers 200 while they are read.
+TEST_P(Bodies, ThirtyHostileBodiesAtOnceKeepThePeakUnderItsBoundAndASaveAnswers) {
+    Running server(GetParam());
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    Client player = server.Connect("127.0.0.3");
+    const std::string token = SignUp(player, "player@example.org");
+    ASSERT_FALSE(token.empty());
+    const std::size_t length = 4 * mebibyte - 4096;
+    auto filled = [&](std::string head, std::string_view item, std::string_view tail) {
+        while (head.size() + item.size() + tail.size() <= length) head += item;
+        return head + std::string(tail);
+    };
+    const std::string bodies[] = {filled("[", "{},", "{}]"), std::string(length, '['),
+                                  filled(R"({"refreshToken":")", "x", R"("})")};
+    std::latch ready(30);
+    std::atomic<int> refused = 0, unanswered = 0, other = 0;
+    std::vector<std::thread> attackers;
+    for (int i = 0; i < 30; ++i)
+        attackers.emplace_back([&, i] {
+            Client client = server.Connect("127.0.5." + std::to_string(1 + i % 10));
+            client.http.set_read_timeout(30 * SlowerUnderCheck);
+            ready.arrive_and_wait();
+            for (int round = 0; round < 2; ++round) {
+                auto answer = client.Send(wire::Refresh, bodies[(i + round) % 3]);
+                if (!answer)
+                    ++unanswered;
+                else if (answer->status == 503)
+                    ++refused;
+                else
+                    other += answer->status != 400 && answer->status != 401;
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const json pair = {{"objects",
+                        {{{"collection", "saves"}, {"key", "save_now"}, {"value", std::string(18000, 's')}},
+                         {{"collection", "saves"}, {"key", "save_info"}, {"value", "{}"}}}}};
+    int saved = 0;
+    for (int i = 0; i < 3; ++i) saved += player.Post(wire::WriteObjects, pair, token).first == 200;
+    for (std::thread& thread : attackers) thread.join();
+    const std::size_t peak = Memory(server.server->Pid(), "VmHWM");
+    EXPECT_LT(peak, (128 + 64 + 64) * mebibyte * LargerUnderCheck) << "the peak is " << peak / mebibyte << " MiB";
+    EXPECT_EQ(saved, 3);
+    EXPECT_EQ(unanswered, 0);
+    EXPECT_EQ(other, 0);
+    std::printf("the peak under 30 hostile bodies at once: %zu MiB; %d of 60 answered 503\n", peak / mebibyte,
+                refused.load());
+}
+
 // A body that says it is large holds no room until it comes, and one that comes too slowly is cut. While attackers
 // from twelve addresses keep 41 bodies open that say 4 MB and drip a byte at a time, opening another for each that
 // is cut, and two more that came fast, all but their last byte, fill the bodies' room to its last 130 bytes, a
@@ -264,7 +319,8 @@ TEST_P(Bodies, BehindAProxyEachClientHasItsOwnShareOfTheBodies) {
     player.http.set_default_headers({{"X-Forwarded-For", "10.1.1.2"}});
     const std::string token = SignUp(player, "player@example.org");
     ASSERT_FALSE(token.empty());
-    // Three bodies of 500,000 bytes, all but their end, from one client behind the proxy: the third passes its share.
+    // Three bodies of 500,000 bytes, all but their end, from one client behind the proxy: the third passes its
+    // share.
     std::string head = Head(wire::WriteObjects, 600000, server.key);
     head.insert(head.size() - 2, "X-Forwarded-For: 10.1.1.1\r\n");
     std::vector<int> held, statuses;

@@ -26,11 +26,12 @@ namespace orvak::server {
 class Instance {
 public:
     // Starts the server; `log` takes its standard error. Waits up to 20 s for its settings lines.
+    // `program` is another build of it, for a measure beside this one.
     Instance(std::vector<std::string> arguments, const std::filesystem::path& log,
-             std::vector<std::string> environment = {}) {
+             std::vector<std::string> environment = {}, const std::string& program = ORVAK_SERVER) {
         int out[2];
         if (pipe2(out, O_CLOEXEC) != 0) return;
-        arguments.insert(arguments.begin(), ORVAK_SERVER);
+        arguments.insert(arguments.begin(), program);
         pid = StartTiedChild(std::move(arguments), EnvironmentWith(std::move(environment)), out[1], log.string());
         close(out[1]);
         ReadSettings(out[0]);
@@ -109,6 +110,13 @@ inline std::string ReadFile(const std::filesystem::path& path) {
 inline long ResidentKiB(pid_t pid) {
     std::string status = ReadFile("/proc/" + std::to_string(pid) + "/status");
     std::size_t at = status.find("VmRSS:");
+    return at == std::string::npos ? 0 : std::stol(status.substr(at + 6));
+}
+
+// The most memory a process has held since it started, in KiB.
+inline long PeakResidentKiB(pid_t pid) {
+    std::string status = ReadFile("/proc/" + std::to_string(pid) + "/status");
+    std::size_t at = status.find("VmHWM:");
     return at == std::string::npos ? 0 : std::stol(status.substr(at + 6));
 }
 

@@ -116,6 +116,98 @@ TEST_P(OverHttp, AFloodOfAccountCreationsLeavesSignInsTheirShareOfHashing) {
                 tries, made.load(), busy.load());
 }
 
+// Wrong passwords from 64 clients at once on ever new addresses, most for e-mails of nobody's and a quarter for the
+// player's own, past what the hashing takes: the player at an address it signed in from before still signs in, its
+// hashes going before theirs. Hashing two at a time, so that the flood is many times the hashing on any machine.
+TEST_P(OverHttp, AFloodOfWrongPasswordsLeavesThePlayerAtAKnownAddressItsSignIns) {
+    Running server(GetParam(), {{"limits", {{"hashing", 2}}}});
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    const std::string home = "127.0.0.60";
+    ASSERT_EQ(server.Connect(home).Post(wire::CreateAccount, account).first, 200);
+    std::atomic<bool> flooding = true;
+    std::atomic<int> tried = 0, busy = 0;
+    std::vector<std::thread> flood;
+    for (int t = 0; t < 64; ++t)
+        flood.emplace_back([&, t] {
+            for (int k = 0; flooding; ++k) {
+                std::string email = k % 4 == 0 ? "player@example.org" : "nobody" + std::to_string(k) + "@example.org";
+                int status = server.Connect("127.5." + std::to_string(t) + "." + std::to_string(k % 250 + 1))
+                                 .Post(wire::SignInEmail, {{"email", email}, {"password", "wrong guess"}})
+                                 .first;
+                tried += status == 401;
+                busy += status == 429;
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    int signedIn = 0;
+    const int tries = SlowerUnderCheck > 1 ? 5 : 20;
+    for (int i = 0; i < tries; ++i) signedIn += server.Connect(home).Post(wire::SignInEmail, right).first == 200;
+    flooding = false;
+    for (std::thread& thread : flood) thread.join();
+    EXPECT_GE(signedIn, tries - 1);
+    EXPECT_GT(busy, tried) << "the flood was more than the hashing takes";
+    std::printf("a player's sign-ins at home under the flood: %d of %d; wrong passwords checked %d, refused %d\n",
+                signedIn, tries, tried.load(), busy.load());
+}
+
+// An attacker's own account makes its addresses the account's: its right passwords from 64 clients at once on two of
+// them go first only 30 times an address in 15 minutes, and then queue with everyone else, while the player at home
+// still goes first.
+TEST_P(OverHttp, AnAttackersOwnAccountGoesFirstOnlySoOftenFromAnAddress) {
+    Running server(GetParam(), {{"limits", {{"hashing", 2}}}});
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    const std::string home = "127.0.0.63", theirs[] = {"127.0.0.64", "127.0.0.65"};
+    const json attacker = {{"email", "attacker@example.org"}, {"password", "their own password"}};
+    ASSERT_EQ(server.Connect(home).Post(wire::CreateAccount, account).first, 200);
+    json made = attacker;
+    made["displayName"] = "A";
+    ASSERT_EQ(server.Connect(theirs[0]).Post(wire::CreateAccount, made).first, 200);
+    ASSERT_EQ(server.Connect(theirs[1]).Post(wire::SignInEmail, attacker).first, 200);
+    std::atomic<bool> flooding = true;
+    std::atomic<int> signedInThere = 0;
+    std::vector<std::thread> flood;
+    for (int t = 0; t < 64; ++t)
+        flood.emplace_back([&, t] {
+            while (flooding)
+                signedInThere += server.Connect(theirs[t % 2]).Post(wire::SignInEmail, attacker).first == 200;
+        });
+    // Once the attacker's addresses have gone first all they may.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30 * SlowerUnderCheck);
+    while (signedInThere < 60 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    int signedIn = 0;
+    const int tries = SlowerUnderCheck > 1 ? 5 : 20;
+    for (int i = 0; i < tries; ++i) signedIn += server.Connect(home).Post(wire::SignInEmail, right).first == 200;
+    flooding = false;
+    for (std::thread& thread : flood) thread.join();
+    EXPECT_GE(signedIn, tries - 1);
+    std::printf("a player's sign-ins at home beside an attacker's own: %d of %d; the attacker's %d\n", signedIn, tries,
+                signedInThere.load());
+}
+
+// An address becomes the account's own by the right password alone, and the account keeps its latest 16.
+TEST_P(OverHttp, OnlyTheRightPasswordMakesAnAddressTheAccountsOwnAndItKeepsItsLatest16) {
+    Running server(GetParam(), roomToHash);
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    ASSERT_EQ(server.Connect("127.0.0.61").Post(wire::CreateAccount, account).first, 200);
+    const json wrong = {{"email", "player@example.org"}, {"password", "a wrong guess"}};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(server.Connect("127.0.0.62").Post(wire::SignInEmail, wrong).first, 401);
+    auto known = [&] {
+        std::vector<std::string> addresses;
+        for (const Row& row : server.Query("SELECT address FROM known_addresses ORDER BY at"))
+            addresses.push_back(*row[0]);
+        return addresses;
+    };
+    EXPECT_EQ(known(), std::vector<std::string>{"127.0.0.61"});
+    std::vector<std::string> latest;
+    for (int i = 1; i <= 20; ++i) {
+        std::string address = "127.0.3." + std::to_string(i);
+        ASSERT_EQ(server.Connect(address).Post(wire::SignInEmail, right).first, 200);
+        if (i > 4) latest.push_back(address);
+    }
+    EXPECT_EQ(known(), latest);
+}
+
 TEST_P(OverHttp, WrongPasswordsAtOnceFromOneAddressStopAtItsLimit) {
     Running server(GetParam(), roomToHash);
     ASSERT_NE(server.Port(), 0) << server.Log();

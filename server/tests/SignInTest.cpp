@@ -33,6 +33,34 @@ TEST_P(SignIn, ByEmailNeverCreatesAndAnswersAnUnknownEmailAsAWrongPassword) {
         409);
 }
 
+// A database of the step before the known addresses had its accounts' own addresses among the attempts, as
+// "address account": the upgrade keeps each, as of its latest use, and nothing of them stays among the attempts.
+TEST_P(SignIn, AnUpgradeKeepsTheAddressesThatAccountsSignedInFrom) {
+    const std::string place = FreshPlace(GetParam()), account(64, 'c');
+    const std::int64_t now = 1'800'000'000'000'000;
+    Store(OpenDatabase(GetParam(), place)).Db().Transaction([&](Connection& connection) {
+        connection.Exec("DROP TABLE known_addresses");
+        connection.Exec("DELETE FROM schema_migrations WHERE version = 9");  // the step that made them
+        for (std::int64_t at : {now - 2'000'000, now - 1'000'000})
+            connection.Exec("INSERT INTO attempts (kind, subject, at) VALUES ('own-address', $1, $2)",
+                            {"127.0.0.9 " + account, at});
+        connection.Exec("INSERT INTO attempts (kind, subject, at) VALUES ('failure-account', $1, $2)", {account, now});
+    });
+    Store store(OpenDatabase(GetParam(), place));
+    EXPECT_TRUE(store.KnownAddress(account, "127.0.0.9", now));
+    EXPECT_FALSE(store.KnownAddress(account, "127.0.0.1", now));
+    EXPECT_FALSE(store.KnownAddress(std::string(64, 'd'), "127.0.0.9", now));
+    Rows rows = store.Db().Read([](Connection& connection) {
+        return connection.Exec(
+            "SELECT k.at, (SELECT count(*) FROM attempts WHERE kind = 'own-address'), (SELECT "
+            "count(*) FROM attempts) FROM known_addresses AS k");
+    });
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(*rows[0][0], std::to_string(now - 1'000'000));
+    EXPECT_EQ(*rows[0][1], "0");
+    EXPECT_EQ(*rows[0][2], "1") << "the other attempts stay";
+}
+
 TEST_P(SignIn, TakesPasswordsOfTenCharactersTo128Bytes) {
     Served served(GetParam());
     struct Case {

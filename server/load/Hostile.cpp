@@ -1,0 +1,424 @@
+// The hostile mode of orvak-load: players save and sign in beside one attack at a time, each against a fresh server
+// at its default limits, for a fixed time, all on loopback from addresses of 127.0.0.0/8. What it prints is what the
+// players met, and the server's memory: at the attack's start, its peak, and once the attack has ended.
+#include "Hostile.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <nlohmann/json.hpp>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "Instance.h"
+#include "Secrets.h"
+#include "harness/Saves.h"
+#include "save/Cipher.h"
+#include "wire/Wire.h"
+
+namespace orvak::server {
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int players = 20, signIns = 20;
+// The aims: saves 95 % answered 200 with a p99 under 250 ms, sign-ins 19 of 20, the peak under the bound that
+// docs/server.md works out for the default limits (MiB), and memory within 32 MiB of the start once the attack ends.
+constexpr long peakAim = 448;
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<std::size_t>(fraction * values.size()))];
+}
+
+sockaddr_in Loopback(const std::string& address, int port) {
+    sockaddr_in at{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    inet_pton(AF_INET, address.c_str(), &at.sin_addr);
+    return at;
+}
+
+// A TCP connection to the server from a loopback address of the attacker's; -1 when it couldn't be made.
+int Connect(const std::string& from, int port, bool blocking = true) {
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | (blocking ? 0 : SOCK_NONBLOCK), 0);
+    if (fd < 0) return -1;
+    sockaddr_in mine = Loopback(from, 0), server = Loopback("127.0.0.1", port);
+    if (bind(fd, reinterpret_cast<sockaddr*>(&mine), sizeof mine) != 0
+        || (connect(fd, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0 && errno != EINPROGRESS)) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A client as the game is, over TLS from an address of its own.
+std::unique_ptr<httplib::SSLClient> GameClient(int port, const std::string& ca, const std::string& from) {
+    auto http = std::make_unique<httplib::SSLClient>("127.0.0.1", port);
+    http->set_ca_cert_path(ca.c_str());
+    http->set_keep_alive(true);
+    http->set_tcp_nodelay(true);
+    http->set_connection_timeout(5);
+    http->set_read_timeout(10);
+    http->set_write_timeout(10);
+    http->set_socket_options([from](socket_t socket) {
+        sockaddr_in at = Loopback(from, 0);
+        bind(socket, reinterpret_cast<sockaddr*>(&at), sizeof at);
+    });
+    return http;
+}
+
+// A TLS connection written to by hand, a byte at a time if need be.
+class Tls {
+public:
+    Tls(SSL_CTX* context, const std::string& from, int port) {
+        fd = Connect(from, port);
+        if (fd < 0) return;
+        timeval wait{.tv_sec = 5, .tv_usec = 0};
+        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+        ssl = SSL_new(context);
+        SSL_set_fd(ssl, fd);
+        if (SSL_connect(ssl) != 1) Close();
+    }
+    ~Tls() { Close(); }
+    bool Open() const { return ssl != nullptr; }
+    bool Send(std::string_view bytes) {
+        if (!ssl) return false;
+        if (SSL_write(ssl, bytes.data(), static_cast<int>(bytes.size())) > 0) return true;
+        Close();
+        return false;
+    }
+
+private:
+    void Close() {
+        if (ssl) SSL_free(ssl);
+        if (fd >= 0) close(fd);
+        ssl = nullptr;
+        fd = -1;
+    }
+    int fd = -1;
+    SSL* ssl = nullptr;
+};
+
+std::string VeteranSave() {
+    std::string text = orvak::OpenGameSave(orvak::DateTime{});
+    auto plain = orvak::Decipher(text, orvak::DefaultPassPhrase);
+    return plain ? *plain : text;
+}
+
+std::string Player(int index) {
+    return "127.0.0." + std::to_string(10 + index);
+}
+std::string Email(int index) {
+    return "player" + std::to_string(index) + "@example.org";
+}
+const std::string password = "a long password here";
+
+struct Figures {
+    int saves = 0, saved = 0, signIns = 0, signedIn = 0;
+    double p99 = 0;  // ms, of the saves
+    long startKiB = 0, peakKiB = 0, afterKiB = 0;
+    std::string attackers;  // what the attack did, as it counts it
+};
+
+// What an attack runs while the players play: its threads stop when `attacking` is false.
+using Attack =
+    std::function<std::string(std::atomic<bool>& attacking, int port, const std::string& key, const std::string& ca)>;
+
+// 41 connections from 12 addresses, each announcing a body of 4 MiB less 64 bytes, so that 32 of them with the room
+// the server gives a body fill the bodies' cap of 128 MiB exactly, and sending it a byte every 2.5 s, each opened again
+// when cut.
+std::string SlowBodies(std::atomic<bool>& attacking, int port, const std::string& key, const std::string&) {
+    SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+    SSL_CTX_set_verify(context, SSL_VERIFY_NONE, nullptr);
+    std::atomic<long> sent = 0, opened = 0;
+    const std::string header = "POST " + std::string(wire::WriteObjects)
+                               + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                               + std::string(wire::KeyHeader) + ": " + key + "\r\nContent-Length: 4194240\r\n\r\n";
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 41; ++i)
+        threads.emplace_back([&, i] {
+            const std::string from = "127.6.0." + std::to_string(1 + i % 12);
+            while (attacking) {
+                Tls connection(context, from, port);
+                ++opened;
+                if (!connection.Send(header)) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                    continue;
+                }
+                sent += static_cast<long>(header.size());
+                // Until a byte can't be sent: the server has cut the body.
+                while (attacking) {
+                    for (int tick = 0; attacking && tick < 25; ++tick)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    if (!connection.Send("{")) break;
+                    ++sent;
+                }
+            }
+        });
+    for (std::thread& thread : threads) thread.join();
+    SSL_CTX_free(context);
+    return std::to_string(opened.load()) + " connections opened, " + std::to_string(sent.load() / 1024) + " KiB sent";
+}
+
+// Idle TCP connections to the cap, 250 from each of 42 addresses, each opened again when the server closes it.
+std::string IdleConnections(std::atomic<bool>& attacking, int port, const std::string&, const std::string&) {
+    constexpr int addresses = 42, each = 250, threadsOf = 6;
+    std::atomic<long> opened = 0, open = 0, mostOpen = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < threadsOf; ++t)
+        threads.emplace_back([&, t] {
+            std::vector<std::pair<int, std::string>> mine;  // fd, from
+            for (int a = t; a < addresses; a += threadsOf)
+                for (int i = 0; i < each; ++i) mine.push_back({-1, "127.7.0." + std::to_string(1 + a)});
+            std::vector<pollfd> waits(mine.size());
+            while (attacking) {
+                for (auto& [fd, from] : mine)
+                    if (fd < 0 && (fd = Connect(from, port, false)) >= 0) {
+                        ++opened;
+                        mostOpen = std::max(mostOpen.load(), ++open);
+                    }
+                for (std::size_t i = 0; i < mine.size(); ++i) waits[i] = {.fd = mine[i].first, .events = POLLIN};
+                if (poll(waits.data(), waits.size(), 200) <= 0) continue;
+                // Those closed are opened again, but not faster than a client that waits a moment between tries.
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                for (std::size_t i = 0; i < mine.size(); ++i)
+                    if (waits[i].fd >= 0 && (waits[i].revents & (POLLIN | POLLHUP | POLLERR))) {
+                        close(mine[i].first);
+                        mine[i].first = -1;
+                        --open;
+                    }
+            }
+            for (auto& [fd, from] : mine)
+                if (fd >= 0) close(fd);
+        });
+    for (std::thread& thread : threads) thread.join();
+    return std::to_string(opened.load()) + " connections opened, at most " + std::to_string(mostOpen.load())
+           + " open at once";
+}
+
+// 30 bodies of nearly 4 MiB of `{},{},...` at once from 10 addresses, each sent again once answered: to a kind that
+// anyone may call, and whose body is read before it is refused.
+std::string LargeBodies(std::atomic<bool>& attacking, int port, const std::string& key, const std::string& ca) {
+    std::string body = "[";
+    while (body.size() < (4u << 20) - 1024) body += "{},";
+    body += "{}]";
+    std::mutex mutex;
+    std::map<int, long> statuses;
+    std::map<int, std::string> said;  // the first answer of each status
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 30; ++i)
+        threads.emplace_back([&, i] {
+            auto http = GameClient(port, ca, "127.8.0." + std::to_string(1 + i % 10));
+            while (attacking) {
+                auto result = http->Post(std::string(wire::Refresh).c_str(), {{std::string(wire::KeyHeader), key}},
+                                         body, "application/json");
+                std::lock_guard lock(mutex);
+                ++statuses[result ? result->status : 0];
+                if (result && !said.contains(result->status)) said[result->status] = result->body;
+            }
+        });
+    for (std::thread& thread : threads) thread.join();
+    std::string counts;
+    for (auto [status, count] : statuses)
+        counts += (counts.empty() ? "" : ", ") + std::to_string(count) + " answered " + std::to_string(status)
+                  + (said.contains(status) ? " (" + said[status] + ")" : "");
+    return "bodies of " + std::to_string(body.size()) + " bytes: " + counts;
+}
+
+// Wrong passwords from 64 threads, each attempt from a new address: a quarter for the first player's e-mail, the
+// rest for e-mails of nobody's.
+std::string WrongPasswords(std::atomic<bool>& attacking, int port, const std::string& key, const std::string& ca) {
+    std::mutex mutex;
+    std::map<int, long> statuses;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 64; ++t)
+        threads.emplace_back([&, t] {
+            for (int k = 0; attacking; ++k) {
+                auto http = GameClient(port, ca, "127.9." + std::to_string(t) + "." + std::to_string(1 + k % 250));
+                std::string email = k % 4 == 0 ? Email(0) : "nobody" + std::to_string(t * 100000 + k) + "@example.org";
+                auto result =
+                    http->Post(std::string(wire::SignInEmail).c_str(), {{std::string(wire::KeyHeader), key}},
+                               json{{"email", email}, {"password", "a wrong guess"}}.dump(), "application/json");
+                std::lock_guard lock(mutex);
+                ++statuses[result ? result->status : 0];
+            }
+        });
+    for (std::thread& thread : threads) thread.join();
+    std::string counts;
+    for (auto [status, count] : statuses)
+        counts += (counts.empty() ? "" : ", ") + std::to_string(count) + " answered " + std::to_string(status);
+    return "attempts: " + counts;
+}
+
+Figures Run(const HostileOptions& options, const std::string& program, const Attack& attack,
+            std::function<std::string()> freshDatabase) {
+    Figures figures;
+    fs::path folder = fs::temp_directory_path() / ("orvak-hostile-" + Hex(RandomBytes(4)));
+    fs::create_directories(folder);
+    std::ofstream(folder / "config.json") << json{{"port", 0}}.dump();
+    std::vector<std::string> arguments = {"--config", (folder / "config.json").string(), "--data",
+                                          (folder / "data").string()};
+    if (!options.database.empty()) {
+        arguments.push_back("--database");
+        arguments.push_back(freshDatabase());
+    }
+    Instance server(arguments, folder / "log", {}, program);
+    if (server.Port() == 0) throw std::runtime_error("orvak-server didn't start:\n" + ReadFile(folder / "log"));
+    const int port = server.Port();
+    const std::string key = ServerKey(folder / "data"), ca = server.Setting("ca-file"), save = VeteranSave();
+
+    // Each player makes its account from its own address, which is then the account's.
+    std::vector<std::unique_ptr<httplib::SSLClient>> clients;
+    std::vector<std::string> tokens, owners;
+    for (int i = 0; i < players; ++i) {
+        clients.push_back(GameClient(port, ca, Player(i)));
+        auto result = clients.back()->Post(
+            std::string(wire::CreateAccount).c_str(), {{std::string(wire::KeyHeader), key}},
+            json{{"email", Email(i)}, {"password", password}, {"displayName", "Player " + std::to_string(i)}}.dump(),
+            "application/json");
+        if (!result || result->status != 200) throw std::runtime_error("a player's account wasn't made");
+        json session = json::parse(result->body);
+        tokens.push_back(session["token"]);
+        owners.push_back(session["userId"]);
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    figures.startKiB = ResidentKiB(server.Pid());
+
+    std::atomic<bool> attacking = true, playing = true;
+    std::atomic<long> peak = 0;
+    std::thread watcher([&] {
+        while (playing) {
+            peak = std::max(peak.load(), ResidentKiB(server.Pid()));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    std::string attackers;
+    std::thread attacker([&] { attackers = attack(attacking, port, key, ca); });
+    // The attack takes hold before the players are counted.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    std::mutex mutex;
+    std::vector<double> latencies;
+    std::atomic<int> saves = 0, saved = 0, signedIn = 0;
+    const auto end = Clock::now() + std::chrono::seconds(options.seconds);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < players; ++i)
+        threads.emplace_back([&, i] {
+            const std::string pair =
+                json{{"objects",
+                      {{{"collection", "saves"}, {"key", "save_now"}, {"value", save}},
+                       {{"collection", "saves"}, {"key", "save_info"}, {"value", R"({"PlayerLevel":"250"})"}}}}}
+                    .dump();
+            httplib::Headers headers = {{std::string(wire::KeyHeader), key}, {"Authorization", "Bearer " + tokens[i]}};
+            std::vector<double> mine;
+            for (int n = 1; Clock::now() < end; ++n) {
+                // A player's connection lasts about a second, as the game's does between the calls of a scene.
+                if (n % 10 == 0) clients[i] = GameClient(port, ca, Player(i));
+                auto began = Clock::now();
+                auto result =
+                    clients[i]->Post(std::string(wire::WriteObjects).c_str(), headers, pair, "application/json");
+                mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+                ++saves;
+                saved += result && result->status == 200;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            std::lock_guard lock(mutex);
+            latencies.insert(latencies.end(), mine.begin(), mine.end());
+        });
+    // The first player signs in again and again, from its own address, spread over the attack: once each, as a
+    // player would try, not again and again.
+    threads.emplace_back([&] {
+        for (int i = 0; i < signIns; ++i) {
+            auto at = end - std::chrono::seconds(options.seconds) + std::chrono::seconds(options.seconds) * i / signIns;
+            std::this_thread::sleep_until(at);
+            auto http = GameClient(port, ca, Player(0));
+            auto result = http->Post(std::string(wire::SignInEmail).c_str(), {{std::string(wire::KeyHeader), key}},
+                                     json{{"email", Email(0)}, {"password", password}}.dump(), "application/json");
+            signedIn += result && result->status == 200;
+        }
+    });
+    for (std::thread& thread : threads) thread.join();
+    attacking = false;
+    attacker.join();
+    clients.clear();
+    // Once the attack has ended, the server has had its time to let go of what it held: the longest of its
+    // deadlines for a connection that is cut.
+    std::this_thread::sleep_for(std::chrono::seconds(12));
+    playing = false;
+    watcher.join();
+    figures.saves = saves;
+    figures.saved = saved;
+    figures.signIns = signIns;
+    figures.signedIn = signedIn;
+    figures.p99 = Percentile(latencies, 0.99);
+    figures.peakKiB = std::max(peak.load(), PeakResidentKiB(server.Pid()));
+    figures.afterKiB = ResidentKiB(server.Pid());
+    figures.attackers = attackers;
+    server.Kill(SIGTERM);
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    return figures;
+}
+
+}  // namespace
+
+int Hostile(const HostileOptions& options, std::function<std::string()> freshDatabase) {
+    // The idle connections take more files than a process gets by default: as many as the system allows, for this and
+    // the server it starts.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    const std::vector<std::pair<std::string, Attack>> attacks = {{"slow bodies", SlowBodies},
+                                                                 {"idle connections", IdleConnections},
+                                                                 {"large bodies", LargeBodies},
+                                                                 {"wrong passwords", WrongPasswords}};
+    std::vector<std::string> programs = options.servers;
+    if (programs.empty()) programs.push_back(ORVAK_SERVER);
+    std::printf("%s, %d players saving every 100 ms and one signing in %d times, %d s an attack, %u cores, files %lu\n",
+                options.database.empty() ? "SQLite" : "PostgreSQL", players, signIns, options.seconds,
+                std::thread::hardware_concurrency(), static_cast<unsigned long>(files.rlim_cur));
+    for (std::size_t p = 0; p < programs.size(); ++p) std::printf("server %zu: %s\n", p + 1, programs[p].c_str());
+    std::printf("%-17s %6s %8s %8s %8s %9s %9s %9s %9s  %s\n", "attack", "server", "saves", "200 %", "p99 ms",
+                "sign-ins", "start MiB", "peak MiB", "after MiB", "aims missed");
+    // Each attack against each build in turn, so that the machine's load falls on both alike.
+    for (const auto& [name, attack] : attacks)
+        for (std::size_t p = 0; p < programs.size(); ++p) {
+            if (!options.attacks.empty()
+                && std::find(options.attacks.begin(), options.attacks.end(), name) == options.attacks.end())
+                continue;
+            Figures figures = Run(options, programs[p], attack, freshDatabase);
+            const double share = 100.0 * figures.saved / std::max(figures.saves, 1);
+            std::string missed;
+            auto aim = [&](bool met, const char* what) {
+                if (!met) missed += (missed.empty() ? "" : ", ") + std::string(what);
+            };
+            aim(share >= 95, "saves");
+            aim(figures.p99 < 250, "p99");
+            aim(figures.signedIn >= signIns - 1, "sign-ins");
+            aim(figures.peakKiB < peakAim * 1024, "peak");
+            aim(figures.afterKiB - figures.startKiB <= 32 * 1024, "after");
+            std::printf("%-17s %6zu %8d %8.1f %8.1f %5d/%-3d %9.0f %9.0f %9.0f  %s\n", name.c_str(), p + 1,
+                        figures.saves, share, figures.p99, figures.signedIn, figures.signIns, figures.startKiB / 1024.0,
+                        figures.peakKiB / 1024.0, figures.afterKiB / 1024.0, missed.empty() ? "none" : missed.c_str());
+            std::printf("    %s\n", figures.attackers.c_str());
+            std::fflush(stdout);
+        }
+    return 0;
+}
+
+}  // namespace orvak::server
