@@ -36,6 +36,8 @@ View DamagedSaveNotice(SaveWidgets& widgets, Platform& platform) {
         .Bind(widgets.corruptSavePopUpObject);
 }
 
+}  // namespace
+
 // Asked before the game quits while saves fail. Staying is the way out, and trying again the main action.
 View QuitQuestion(SaveWidgets& widgets) {
     const Views body{
@@ -51,8 +53,6 @@ View QuitQuestion(SaveWidgets& widgets) {
     return Dialog("quit-unsaved", {.Title = "NOT SAVED", .Accent = theme::Danger, .Body = body, .Buttons = buttons})
         .Bind(widgets.QuitQuestion);
 }
-
-}  // namespace
 
 View UnsavedNoticeScreen(SaveWidgets& widgets) {
     const View text =
