@@ -40,7 +40,7 @@ void SaveSystem::AnswerQuestion(const SaveWidgets& place) {
 
 void SaveSystem::Aboard(Scene& stage) {
     aboard = {};
-    const auto stand = std::shared_ptr<Node>(Stack({UnsavedNoticeScreen(aboard), QuitQuestion(aboard)}));
+    const auto stand = std::shared_ptr<Node>(Stack({UnsavedNoticeScreen(aboard, Where::Aboard), QuitQuestion(aboard)}));
     stage.Root().Add(stand);
     aboardStage = &stage;
     aboardStand = stand;

@@ -40,8 +40,9 @@ struct SaveWidgets {
 };
 
 View SaveOverlays(SaveWidgets& widgets, Platform& platform);
-// On the main screen, under the menus.
-View UnsavedNoticeScreen(SaveWidgets& widgets);
+// On the main screen, under the menus; or on an event's deck, in the middle.
+enum class Where { Station, Aboard };
+View UnsavedNoticeScreen(SaveWidgets& widgets, Where where = Where::Station);
 // The question before quitting while saves fail, over everything.
 View QuitQuestion(SaveWidgets& widgets);
 
