@@ -48,6 +48,7 @@ Routine SceneManager_Events::ToEvent(std::string sceneToLoad) {
 
     aboard = scenes.find(sceneToLoad)->second(mm);
     aboard->Stage.Start();
+    mm.SS->Aboard(aboard->Stage);
     mm.MainScene.ShowInstead(&aboard->Stage);
     LoadingScreen::UnloadLoadingScreenScene(*widgets.Cover);
 

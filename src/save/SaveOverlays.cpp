@@ -36,6 +36,8 @@ View DamagedSaveNotice(SaveWidgets& widgets, Platform& platform) {
         .Bind(widgets.corruptSavePopUpObject);
 }
 
+}  // namespace
+
 // Asked before the game quits while saves fail. Staying is the way out, and trying again the main action.
 View QuitQuestion(SaveWidgets& widgets) {
     const Views body{
@@ -52,30 +54,33 @@ View QuitQuestion(SaveWidgets& widgets) {
         .Bind(widgets.QuitQuestion);
 }
 
-}  // namespace
-
-View UnsavedNoticeScreen(SaveWidgets& widgets) {
+View UnsavedNoticeScreen(SaveWidgets& widgets, Where where) {
     const View text =
         Column({Strong().Named("since").Ink(theme::Danger).Bind(widgets.UnsavedSince),
                 Note("The disk may be full, or the game's folder read-only. The game keeps trying.").Wrapping()})
             .Gap(theme::SmallGap / 2)
             .Grow();
-    // In a tall window, just over the sell row, clear of the resources' list and the buttons down the top right; in a
-    // wide one those leave the top's middle free, and the effect's glowing base stays in view.
     const View card = Box(OutlinedSurface(theme::Raised), {Icon({theme::Danger, "sync_problem"}), text})
                           .Arranged(Flow::Row)
                           .Padding(theme::Inset / 2, theme::Margin)
                           .Gap(theme::Gap)
                           .MaxWidth(theme::DialogWidth)
-                          .AlignX(Align::Center)
-                          .AlignY(Align::End)
-                          .WhenWide([](Layout& layout) { layout.AlignY = Align::Start; });
-    const View notice = Stack({card})
-                            .Named("unsaved")
-                            .Padding({theme::Margin, 0, theme::Margin, 2 * theme::BarHeight + theme::Gap})
-                            .WhenWide([](Layout& layout) {
-                                layout.Padding = {theme::Margin, theme::BarHeight, theme::Margin, 0};
-                            });
+                          .AlignX(Align::Center);
+    const View notice = Stack({card}).Named("unsaved");
+    if (where == Where::Station) {
+        // In a tall window, just over the sell row, clear of the resources' list and the buttons down the top right;
+        // in a wide one those leave the top's middle free, and the effect's glowing base stays in view.
+        card.AlignY(Align::End).WhenWide([](Layout& layout) { layout.AlignY = Align::Start; });
+        notice.Padding({theme::Margin, 0, theme::Margin, 2 * theme::BarHeight + theme::Gap})
+            .WhenWide([](Layout& layout) {
+                layout.Padding = {theme::Margin, theme::BarHeight, theme::Margin, 0};
+            });
+    } else {
+        // Aboard, the deck's counts stand at the top and the ship's card at the foot; in between lies the open deck
+        // the guests come onto, at every size, and its middle stands a little above the window's.
+        card.AlignY(Align::Center);
+        notice.Padding({theme::Margin, 0, theme::Margin, 2 * theme::BarHeight});
+    }
     notice.As().SetInteractable(false);
     return notice.Hidden().Bind(widgets.UnsavedNotice);
 }

@@ -25,13 +25,33 @@ SaveSystem::SaveSystem(MM& mm, const SaveWidgets& widgets)
       cloudBackup(CloudBackupPeriod) {
     Files.BeforeWritingTheGame = [this] { KeepWithinBounds(); };
     BindNotice();
-    widgets.Stay->OnClick += [this] { this->widgets.QuitQuestion->Hide(); };
-    widgets.QuitAnyway->OnClick += [this] {
-        this->widgets.QuitQuestion->Hide();
+    AnswerQuestion(this->widgets);
+}
+
+void SaveSystem::AnswerQuestion(const SaveWidgets& place) {
+    place.Stay->OnClick += [question = place.QuitQuestion] { question->Hide(); };
+    place.QuitAnyway->OnClick += [this, question = place.QuitQuestion] {
+        question->Hide();
         platform.Log("Quit without saving, as the player chose");
         platform.Quit();
     };
-    widgets.TryAgain->OnClick += [this] { TryAgainAndQuit(); };
+    place.TryAgain->OnClick += [this, &place] { TryAgainAndQuit(place); };
+}
+
+void SaveSystem::Aboard(Scene& stage) {
+    aboard = {};
+    const auto stand = std::shared_ptr<Node>(Stack({UnsavedNoticeScreen(aboard, Where::Aboard), QuitQuestion(aboard)}));
+    stage.Root().Add(stand);
+    aboardStage = &stage;
+    aboardStand = stand;
+    AnswerQuestion(aboard);
+    if (lastSaveFailed) ShowUnsaved(aboard);
+}
+
+template <class Call>
+void SaveSystem::ForEachPlace(Call call) {
+    call(widgets);
+    if (!aboardStand.expired()) call(std::as_const(aboard));
 }
 
 SaveSystem::Outcome SaveSystem::SaveGame(bool overRide) {
@@ -60,7 +80,7 @@ SaveSystem::Outcome SaveSystem::EndSave(const Result<>& written) {
     frameSinceSave = false;
     lastSaved = platform.LocalTime();
     if (std::exchange(lastSaveFailed, false)) {
-        widgets.UnsavedNotice->Hide();
+        ForEachPlace([](const SaveWidgets& place) { place.UnsavedNotice->Hide(); });
         Tell(widgets.Success, "Saved again.", 3s);
     }
     DamagedMainWritten.reset();
@@ -69,37 +89,43 @@ SaveSystem::Outcome SaveSystem::EndSave(const Result<>& written) {
 }
 
 void SaveSystem::ShowUnsaved() {
-    const std::string since = FormatTimeOfDay(lastSaved);
-    widgets.UnsavedSince->SetText("Not saved since " + since);
-    widgets.QuitQuestionText->SetText("The game hasn't been saved since " + since
-                                      + ". If you quit now, what you did since then is lost.");
-    widgets.UnsavedNotice->Show();
+    ForEachPlace([this](const SaveWidgets& place) { ShowUnsaved(place); });
 }
 
-// Aboard an event's scene the station's screens aren't drawn, so there is nobody to ask: the quit goes ahead.
+void SaveSystem::ShowUnsaved(const SaveWidgets& place) {
+    const std::string since = FormatTimeOfDay(lastSaved);
+    place.UnsavedSince->SetText("Not saved since " + since);
+    place.QuitQuestionText->SetText("The game hasn't been saved since " + since
+                                    + ". If you quit now, what you did since then is lost.");
+    place.UnsavedNotice->Show();
+}
+
 bool SaveSystem::MayQuit() {
     SaveOnLeaving();
-    if (!lastSaveFailed || !IsRunning() || &scene.Shown() != &scene) return true;
+    if (!lastSaveFailed || !IsRunning()) return true;
     AskBeforeQuitting();
     return false;
 }
 
+// Asked where the player looks: aboard, in the event's scene.
 void SaveSystem::AskBeforeQuitting() {
     ShowUnsaved();
-    widgets.QuitQuestionStatus->SetText("");
-    widgets.QuitQuestionStatus->Hide();
-    widgets.QuitQuestion->Show();
+    const bool aboardShown = !aboardStand.expired() && &scene.Shown() == aboardStage;
+    const SaveWidgets& place = aboardShown ? aboard : widgets;
+    place.QuitQuestionStatus->SetText("");
+    place.QuitQuestionStatus->Hide();
+    place.QuitQuestion->Show();
 }
 
 // The player meant to quit: a save that goes through now quits, as a quit that saved would have.
-void SaveSystem::TryAgainAndQuit() {
+void SaveSystem::TryAgainAndQuit(const SaveWidgets& place) {
     if (SaveGame(true) == Outcome::Saved) {
-        widgets.QuitQuestion->Hide();
+        place.QuitQuestion->Hide();
         platform.Quit();
         return;
     }
-    widgets.QuitQuestionStatus->SetText("Still not saved. The disk may be full, or the game's folder read-only.");
-    widgets.QuitQuestionStatus->Show();
+    place.QuitQuestionStatus->SetText("Still not saved. The disk may be full, or the game's folder read-only.");
+    place.QuitQuestionStatus->Show();
 }
 
 // There may be no later chance, so the cooldown doesn't hold.

@@ -40,8 +40,11 @@ struct SaveWidgets {
 };
 
 View SaveOverlays(SaveWidgets& widgets, Platform& platform);
-// On the main screen, under the menus.
-View UnsavedNoticeScreen(SaveWidgets& widgets);
+// On the main screen, under the menus; or on an event's deck, in the middle.
+enum class Where { Station, Aboard };
+View UnsavedNoticeScreen(SaveWidgets& widgets, Where where = Where::Station);
+// The question before quitting while saves fail, over everything.
+View QuitQuestion(SaveWidgets& widgets);
 
 // Writes the game to its file and reads it back, keeps the backups, and loads another game into the running one.
 // Whatever fails, the game and the files stay as they were.
@@ -73,6 +76,9 @@ public:
     void SaveAndHardCloseGame(bool skipSave);
     // Whether the last save failed, and no save has gone through since.
     bool SavesFailing() const { return lastSaveFailed; }
+    // An event's scene shown in the station's place gets the notice and the question of its own, for the player looks
+    // at nothing else; they say what the station's say, and go with the scene's tree.
+    void Aboard(Scene& stage);
     void UpdateTimeOfSave();
 
     // StartUpLoad.cpp: after all managers are constructed, and before any starts.
@@ -134,8 +140,13 @@ private:
     void Tell(const SaveWidgets::Banner& banner, std::string message, Seconds time);
     // The main screen's notice while saves fail, and the question before quitting: what was last saved, and when.
     void ShowUnsaved();
+    void ShowUnsaved(const SaveWidgets& place);
+    void AnswerQuestion(const SaveWidgets& place);
+    // The station's widgets, and the shown event scene's while it stands.
+    template <class Call>
+    void ForEachPlace(Call call);
     void AskBeforeQuitting();
-    void TryAgainAndQuit();
+    void TryAgainAndQuit(const SaveWidgets& place);
     void Commit(const GameState& state);
 
     bool LoadMainFile();
@@ -171,6 +182,10 @@ private:
 
     const SaveWidgets widgets;
     RoutineHandle shownBanner;
+    // The notice and the question in the event's scene, held by the node they stand in, which goes with that scene.
+    SaveWidgets aboard;
+    Scene* aboardStage = nullptr;
+    std::weak_ptr<Node> aboardStand;
 
     Deadline saveCooldown;
     Deadline timeOfSave, cloudBackup;  // when each is next seen to

@@ -10,6 +10,7 @@
 #include "events/summer/SummerScene.h"
 #include "events/summer/TimeAway_SummerEvent.h"
 #include "events/summer/UnlockHandler_SummerEvent.h"
+#include "save/SaveSystem.h"
 #include "shots/CruiseBoarding.h"
 #include "shots/Shots.h"
 
@@ -142,6 +143,21 @@ void Back(TestGame& game) {
     game.Run(1.5s);
 }
 
+// Aboard, with the folder turned read-only after a save at 21:07, through three failed autosaves.
+void Unsaved(TestGame& game) {
+    Aboard(game);
+    game.platform.Clock = std::chrono::sys_days(std::chrono::year(2026) / 7 / 14) + 21h + 7min;
+    game.mm.SS->SaveGame(true);
+    game.platform.FailsToWrite = [](std::string_view) { return true; };
+    game.Run(95s);
+}
+
+// The window's close, while saves fail aboard.
+void QuitUnsaved(TestGame& game) {
+    Unsaved(game);
+    (void)game.scene.MayQuit();
+}
+
 const Shots shots{
     {"cruise-1-button", Ashore, WithTheCruise()},
     {"cruise-2-cover", Covered, WithTheCruise()},
@@ -157,6 +173,8 @@ const Shots shots{
     {"cruise-9-missions", Missions, WithTheCruise()},
     {"cruise-10-time-away", TimeAway, WithTheCruise()},
     {"cruise-11-statistics-away", StatisticsOfTheTimeAway, WithTheCruise()},
+    {"cruise-14-unsaved", Unsaved, WithTheCruise()},
+    {"cruise-15-quit-unsaved", QuitUnsaved, WithTheCruise()},
 };
 
 }  // namespace
