@@ -309,12 +309,11 @@ TEST_P(Bodies, SixtyFourLargeReadsAtOnceAndSlowReadersKeepThePeakUnderItsBoundAn
     }
     for (std::thread& thread : readers) thread.join();
     const std::size_t peak = Memory(server.server->Pid(), "VmHWM");
-    // SQLite (3.40) reads a text whole to learn its length, each worker its own value, before the room says whether
-    // it may be kept: that much the answers' room doesn't bound there.
-    if (GetParam() == Backend::Postgres) {
-        EXPECT_LT(peak, (128 + 64 + 80 + 64) * mebibyte * LargerUnderCheck)
-            << "the peak is " << peak / mebibyte << " MiB";
-    }
+    // SQLite (3.40) reads a text whole to learn its length, before the room says whether it may be kept: a value and
+    // its copy for each of the 64 workers, which the answers' room doesn't bound there.
+    const std::size_t sqliteReading = GetParam() == Backend::Sqlite ? 64 * 2 * 2 : 0;
+    EXPECT_LT(peak, (128 + 64 + 80 + 64 + sqliteReading) * mebibyte * LargerUnderCheck)
+        << "the peak is " << peak / mebibyte << " MiB";
     EXPECT_EQ(saved, 3);
     EXPECT_EQ(readBack, 3);
     EXPECT_EQ(other, 0);
