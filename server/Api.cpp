@@ -254,6 +254,46 @@ const Shape procedure{"The request", {{"id", Text}, {"payload", JsonText}}};
 
 }  // namespace
 
+namespace {
+
+// An answer to a read of objects: room for a read whose values take this many bytes at most, beside the ids and
+// figures around them, is taken before the rows are read. The values are held once, then a row's own as it comes,
+// and the answer's text as it is made, measured first.
+constexpr std::size_t SmallAnswerValues = 32 << 10;  // a save's pair is about 19 KB
+constexpr std::size_t AnswerOverhead = 16 << 10;
+constexpr std::size_t AnswerReadingCost(std::size_t valueBytes) {
+    return 2 * valueBytes + AnswerOverhead;
+}
+// Room that large answers leave to small ones: some 100 at once, more than the threads that read them.
+constexpr std::size_t SmallAnswers = 8 << 20;
+// Room for the largest read whose text is no longer than its values again and a quarter, and the small ones.
+std::size_t AnswersRoom(const Limits& limits) {
+    return std::max(limits.readIds * limits.valueBytes / 2 * 5, 2 * SmallAnswers);
+}
+
+// Counts what the serializer writes, so that an answer is measured without being made.
+struct Counter : nlohmann::detail::output_adapter_protocol<char> {
+    std::size_t bytes = 0;
+    void write_character(char) override { ++bytes; }
+    void write_characters(const char*, std::size_t length) override { bytes += length; }
+};
+
+std::size_t DumpedBytes(const json& value) {
+    auto counter = std::make_shared<Counter>();
+    nlohmann::detail::serializer<json>(counter, ' ').dump(value, false, false, 0);
+    return counter->bytes;
+}
+
+// The text of the value, as long as DumpedBytes says, made in one allocation.
+std::string Dump(const json& value, std::size_t bytes) {
+    std::string text;
+    text.reserve(bytes);
+    nlohmann::detail::serializer<json>(nlohmann::detail::output_adapter<char>(text), ' ').dump(value, false, false, 0);
+    return text;
+}
+
+}  // namespace
+
 const Api::Kind Api::kinds[] = {
     {"/health", &Api::Health},
     {wire::SignInService, Access::Anyone, signInService, &Api::SignInService},
@@ -293,7 +333,8 @@ Api::Api(const Config& config, Store& store, Passwords& passwords, ServiceVerifi
       verifier(verifier),
       sessions(config.signingKey),
       // Half the bodies' cap, and room for two of the largest body at least.
-      readings(std::max(config.limits.bodiesBytes / 2, 2 * ReadingCost(config.limits.bodyBytes))) {}
+      readings(std::max(config.limits.bodiesBytes / 2, 2 * ReadingCost(config.limits.bodyBytes))),
+      answers(AnswersRoom(config.limits), AnswersRoom(config.limits) - SmallAnswers) {}
 
 const Api::Kind* Api::Find(std::string_view path) {
     for (const Kind& kind : kinds)
@@ -543,20 +584,44 @@ Response Api::ReadObjects(const Call& call) {
         if (!call.caller) throw Refusal{401, "Sign in first"};
         if (object.owner != call.caller->userId) throw Refusal{403, "A read names the caller's objects or shared ones"};
     }
-    json objects = json::array();
-    for (const StoredObject& object : store.ReadObjects(ids)) {
-        int needed =
-            object.owner.empty() ? int(wire::ReadPermission::PublicRead) : int(wire::ReadPermission::OwnerRead);
-        if (object.read < needed) continue;
-        objects.push_back({{"collection", object.collection},
-                           {"key", object.key},
-                           {"owner", object.owner},
-                           {"value", object.value},
-                           {"readPermission", object.read},
-                           {"writePermission", object.write},
-                           {"version", std::to_string(object.version)}});
+    // Room for a small answer first, then, when its values don't fit, for what they take; the answer keeps what it
+    // is, made, until it has been written.
+    std::size_t valueBytes = SmallAnswerValues;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const bool large = valueBytes > SmallAnswerValues;
+        std::optional<ReadingRoom::Place> place = answers.TakeBytes(AnswerReadingCost(valueBytes), large);
+        if (!place) break;
+        Store::ObjectsRead read = store.ReadObjects(ids, valueBytes);
+        if (!read.whole) {
+            valueBytes = read.bytes;
+            continue;
+        }
+        json objects = json::array();
+        for (StoredObject& object : read.objects) {
+            int needed =
+                object.owner.empty() ? int(wire::ReadPermission::PublicRead) : int(wire::ReadPermission::OwnerRead);
+            if (object.read < needed) continue;
+            objects.push_back({{"collection", object.collection},
+                               {"key", object.key},
+                               {"owner", object.owner},
+                               {"value", std::move(object.value)},
+                               {"readPermission", object.read},
+                               {"writePermission", object.write},
+                               {"version", std::to_string(object.version)}});
+        }
+        json answer{{"objects", std::move(objects)}};
+        read.objects.clear();
+        // The values are held once, in `answer`; its text, escaped, is measured before it is made, and made only
+        // if the room holds both.
+        const std::size_t textBytes = DumpedBytes(answer);
+        if (!place->Grow(valueBytes + textBytes + AnswerOverhead)) break;
+        Response response{200, Dump(answer, textBytes)};
+        answer = json();
+        place->Shrink(textBytes + AnswerOverhead);
+        response.hold = std::make_shared<ReadingRoom::Place>(std::move(*place));
+        return response;
     }
-    return {200, json{{"objects", objects}}.dump()};
+    return {503, "The server is busy: try again in 1 s", 1};
 }
 
 void Api::WriteObjects(const Call& call, Reply& reply) {

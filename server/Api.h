@@ -7,6 +7,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,8 @@ struct Response {
     int status = 200;
     std::string body;
     int retryAfter = 0;  // seconds, for a 429 or a 503
+    // The room the answer takes in memory, given back as the last copy of the response goes, once it is written.
+    std::shared_ptr<void> hold;
     bool IsJson() const { return status == 200; }
 };
 
@@ -164,6 +167,7 @@ private:
     ServiceVerifier* verifier;
     Sessions sessions;
     ReadingRoom readings;
+    ReadingRoom answers;  // for the answers to reads, from before their rows are read until they are written
 };
 
 }  // namespace orvak::server

@@ -453,6 +453,7 @@ private:
         if (answer.retryAfter > 0) out->set(http::field::retry_after, std::to_string(answer.retryAfter));
         out->keep_alive(keepAlive);
         out->body() = std::move(answer.body);
+        answerHeld = std::move(answer.hold);
         out->prepare_payload();
         // An answer can be as large as a body, and takes as long.
         Lowest().expires_after(seconds(limits.bodySeconds));
@@ -460,6 +461,7 @@ private:
             self->answering = false;
             // The body has been served and let go of by now.
             self->front.Release(self->client, std::exchange(self->held, 0));
+            self->answerHeld.reset();
             self->LogAccess(out->result_int(), out->body().size());
             if (error) return;
             // A stop that came while it was written ends the connection here. A kept one lets go of the request's
@@ -524,7 +526,8 @@ private:
     static constexpr const char* unread = "-";
     const Api::Kind* kind = nullptr;
     std::string method, path, client = unread;
-    std::size_t held = 0;  // of the bodies' caps, for the body being read or served
+    std::size_t held = 0;              // of the bodies' caps, for the body being read or served
+    std::shared_ptr<void> answerHeld;  // the room of the answer being written
     Clock::time_point bodyBegan;
     bool readingBody = false, tooSlow = false;
     Clock::time_point started = Clock::now();

@@ -1,6 +1,7 @@
 #pragma once
 
-// The memory that request bodies take while they are read and served, bounded in all.
+// The memory that request bodies take while they are read and served, and answers while they are made and written,
+// bounded in all.
 
 #include <cstddef>
 #include <mutex>
@@ -25,7 +26,9 @@ class ReadingRoom {
 public:
     static constexpr std::size_t LargeBody = 64 << 10;
 
-    explicit ReadingRoom(std::size_t bytes) : most(bytes), largeMost(bytes / 4 * 3) {}
+    explicit ReadingRoom(std::size_t bytes) : ReadingRoom(bytes, bytes / 4 * 3) {}
+    // A room of which places past LargeBody may take `largeMost` in all.
+    ReadingRoom(std::size_t bytes, std::size_t largeMost) : most(bytes), largeMost(largeMost) {}
 
     // A place in the room, held while a body is read and served.
     class Place {
@@ -37,6 +40,18 @@ public:
         ~Place() {
             if (room) room->Leave(cost, large);
         }
+        // Takes more, up to `to` bytes in all, or nothing (and false) while the room is full.
+        bool Grow(std::size_t to) {
+            if (to <= cost || !room->Enter(to - cost, large)) return to <= cost;
+            cost = to;
+            return true;
+        }
+        // Gives back what the place holds past `to` bytes, once what it was taken for is known to need no more.
+        void Shrink(std::size_t to) {
+            if (to >= cost) return;
+            room->Leave(cost - to, large);
+            cost = to;
+        }
 
     private:
         ReadingRoom* room;
@@ -45,8 +60,11 @@ public:
     };
     // A place for reading a body of this many bytes, or nothing while the room is full.
     std::optional<Place> Take(std::size_t bodyBytes);
+    // A place of this many bytes, or nothing while the room is full.
+    std::optional<Place> TakeBytes(std::size_t cost, bool large);
 
 private:
+    bool Enter(std::size_t cost, bool large);
     void Leave(std::size_t cost, bool large);
 
     const std::size_t most, largeMost;
@@ -55,13 +73,20 @@ private:
 };
 
 inline std::optional<ReadingRoom::Place> ReadingRoom::Take(std::size_t bodyBytes) {
-    const std::size_t cost = ReadingCost(bodyBytes);
-    const bool large = bodyBytes > LargeBody;
+    return TakeBytes(ReadingCost(bodyBytes), bodyBytes > LargeBody);
+}
+
+inline std::optional<ReadingRoom::Place> ReadingRoom::TakeBytes(std::size_t cost, bool large) {
+    if (!Enter(cost, large)) return std::nullopt;
+    return Place(*this, cost, large);
+}
+
+inline bool ReadingRoom::Enter(std::size_t cost, bool large) {
     std::lock_guard lock(mutex);
-    if (taken + cost > most || (large && takenByLarge + cost > largeMost)) return std::nullopt;
+    if (taken + cost > most || (large && takenByLarge + cost > largeMost)) return false;
     taken += cost;
     if (large) takenByLarge += cost;
-    return Place(*this, cost, large);
+    return true;
 }
 
 inline void ReadingRoom::Leave(std::size_t cost, bool large) {

@@ -646,21 +646,33 @@ std::int64_t Store::RecordCreation(const std::string& address, std::int64_t now,
     });
 }
 
-std::vector<StoredObject> Store::ReadObjects(const std::vector<ObjectId>& ids) {
+Store::ObjectsRead Store::ReadObjects(const std::vector<ObjectId>& ids, std::size_t most) {
+    // A value comes back only while it fits what is left of `most`, so that a read never holds more than its caller
+    // made room for; a value that doesn't comes back as its length alone. The lengths are in bytes on both.
+    const std::string length =
+        database->SqlDialect() == Dialect::Postgres ? "octet_length(value)" : "length(CAST(value AS BLOB))";
+    const std::string sql = "SELECT CASE WHEN " + length + " <= $4 THEN value END, " + length
+                          + ", read_permission, write_permission, version FROM objects WHERE collection = $1 AND "
+                            "key = $2 AND owner = $3";
     return database->Read([&](Connection& connection) {
-        std::vector<StoredObject> found;
-        for (const ObjectId& id : ids)
-            for (const Row& row : connection.Exec("SELECT value, read_permission, write_permission, version FROM "
-                                                  "objects WHERE collection = $1 AND key = $2 AND owner = $3",
-                                                  {id.collection, id.key, id.owner}))
-                found.push_back({.collection = id.collection,
-                                 .key = id.key,
-                                 .owner = id.owner,
-                                 .value = *row[0],
-                                 .read = static_cast<int>(Integer(row[1])),
-                                 .write = static_cast<int>(Integer(row[2])),
-                                 .version = Integer(row[3])});
-        return found;
+        ObjectsRead read;
+        for (const ObjectId& id : ids) {
+            const std::size_t left = read.whole ? most - read.bytes : 0;
+            for (Row& row : connection.Exec(sql, {id.collection, id.key, id.owner, static_cast<std::int64_t>(left)})) {
+                read.bytes += static_cast<std::size_t>(Integer(row[1]));
+                if (!row[0]) read.whole = false;
+                read.objects.push_back({.collection = id.collection,
+                                        .key = id.key,
+                                        .owner = id.owner,
+                                        .value = row[0] ? std::move(*row[0]) : std::string(),
+                                        .read = static_cast<int>(Integer(row[2])),
+                                        .write = static_cast<int>(Integer(row[3])),
+                                        .version = Integer(row[4])});
+            }
+        }
+        if (!read.whole)
+            for (StoredObject& object : read.objects) std::string().swap(object.value);
+        return read;
     });
 }
 

@@ -107,7 +107,15 @@ public:
 
     // Objects, read and written as ObjectWrite.h says. The writer is a session, or "" for the server itself, which
     // writes over read-only objects too.
-    std::vector<StoredObject> ReadObjects(const std::vector<ObjectId>& ids);
+    // The objects found, their values only while the values' bytes in all fit `most`: where they don't, every value
+    // found is left out (`whole` false) and `bytes` says how many they take, for the caller to make room and ask
+    // again.
+    struct ObjectsRead {
+        std::vector<StoredObject> objects;
+        std::size_t bytes = 0;
+        bool whole = true;
+    };
+    ObjectsRead ReadObjects(const std::vector<ObjectId>& ids, std::size_t most);
     using Written = server::Written;
     Written WriteObjects(const std::vector<StoredObject>& objects, const std::string& session, std::int64_t now);
     // The same, answered through `done` with the outcome or the failure: on PostgreSQL later, from the thread that

@@ -38,7 +38,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int players = 20, signIns = 20;
 // The aims: saves 95 % answered 200 with a p99 under 250 ms, sign-ins 19 of 20, the peak under the bound that
 // docs/server.md works out for the default limits (MiB), and memory within 32 MiB of the start once the attack ends.
-constexpr long peakAim = 448;
+constexpr long peakAim = 512;
 
 double Percentile(std::vector<double> values, double fraction) {
     if (values.empty()) return 0;

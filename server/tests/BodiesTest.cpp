@@ -233,6 +233,104 @@ TEST_P(Bodies, ThirtyHostileBodiesAtOnceKeepThePeakUnderItsBoundAndASaveAnswers)
                 refused.load());
 }
 
+// Answers take room too, from before their rows are read until they have been written. One account holds 16 objects
+// of 2 MiB, the most a read names at the largest value: 64 reads of them all at once, from 8 addresses, and 8 more
+// sent on connections that never read their answers, keep the server's peak under the bodies' cap, the readings' and
+// the answers' rooms (80 MiB at the default limits) and 64 MiB for the rest, each answered whole or told to come
+// back; a player's save and its read answer 200 among them, and the whole read once the slow readers have gone.
+TEST_P(Bodies, SixtyFourLargeReadsAtOnceAndSlowReadersKeepThePeakUnderItsBoundAndASaveAnswers) {
+    Running server(GetParam());
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    Client owner = server.Connect("127.0.0.4");
+    auto [made, account] =
+        owner.Post(wire::CreateAccount,
+                   {{"email", "owner@example.org"}, {"password", "the right password"}, {"displayName", "P"}});
+    ASSERT_EQ(made, 200);
+    const std::string ownerToken = account["token"], ownerId = account["userId"];
+    // Quotes and backslashes, escaped in the answer, make it longer than its values by an eighth.
+    std::string value(2 * mebibyte - 64, 'v');
+    for (std::size_t i = 0; i < value.size(); i += 8) value[i] = i % 16 ? '"' : '\\';
+    json wanted = json::array();
+    for (int i = 0; i < 16; ++i) {
+        const std::string key = "k" + std::to_string(i);
+        wanted.push_back({{"collection", "saves"}, {"key", key}, {"owner", ownerId}});
+        json object = {{"collection", "saves"}, {"key", key}, {"value", value}};
+        ASSERT_EQ(owner.Post(wire::WriteObjects, {{"objects", {object}}}, ownerToken).first, 200);
+    }
+    const std::string read = json{{"objects", wanted}}.dump();
+
+    Client player = server.Connect("127.0.0.3");
+    auto [signedUp, playerAccount] =
+        player.Post(wire::CreateAccount,
+                    {{"email", "player@example.org"}, {"password", "the right password"}, {"displayName", "P"}});
+    ASSERT_EQ(signedUp, 200);
+    const std::string token = playerAccount["token"], playerId = playerAccount["userId"];
+    const std::size_t before = ResetPeak(server.server->Pid());
+
+    std::vector<int> slow;
+    for (int i = 0; i < 8; ++i) {
+        slow.push_back(RawConnection(server.Port(), "127.0.6." + std::to_string(1 + i)));
+        ASSERT_GE(slow.back(), 0);
+        int small = 4096;
+        setsockopt(slow.back(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        std::string head = Head(wire::ReadObjects, read.size(), server.key);
+        head.insert(head.find("\r\n") + 2, "Authorization: Bearer " + ownerToken + "\r\n");
+        ASSERT_TRUE(SendText(slow.back(), head + read));
+    }
+    std::latch ready(64);
+    std::atomic<int> whole = 0, refused = 0, other = 0;
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 64; ++i)
+        readers.emplace_back([&, i] {
+            Client client = server.Connect("127.0.5." + std::to_string(1 + i % 8));
+            client.http.set_read_timeout(60 * SlowerUnderCheck);
+            ready.arrive_and_wait();
+            auto answer = client.Send(wire::ReadObjects, read, ownerToken);
+            if (answer && answer->status == 200 && json::parse(answer->body)["objects"].size() == 16
+                && json::parse(answer->body)["objects"][15]["value"] == value)
+                ++whole;
+            else if (answer && answer->status == 503 && answer->get_header_value("Retry-After") == "1")
+                ++refused;
+            else
+                ++other;
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const json pair = {{"objects",
+                        {{{"collection", "saves"}, {"key", "save_now"}, {"value", std::string(18000, 's')}},
+                         {{"collection", "saves"}, {"key", "save_info"}, {"value", "{}"}}}}};
+    const json readPair = {{"objects",
+                            {{{"collection", "saves"}, {"key", "save_now"}, {"owner", playerId}},
+                             {{"collection", "saves"}, {"key", "save_info"}, {"owner", playerId}}}}};
+    int saved = 0, readBack = 0;
+    for (int i = 0; i < 3; ++i) {
+        saved += player.Post(wire::WriteObjects, pair, token).first == 200;
+        auto [status, answer] = player.Post(wire::ReadObjects, readPair, token);
+        readBack += status == 200 && answer["objects"].size() == 2;
+    }
+    for (std::thread& thread : readers) thread.join();
+    const std::size_t peak = Memory(server.server->Pid(), "VmHWM");
+    // SQLite (3.40) reads a text whole to learn its length, before the room says whether it may be kept: a value and
+    // its copy for each of the 64 workers, which the answers' room doesn't bound there.
+    const std::size_t sqliteReading = GetParam() == Backend::Sqlite ? 64 * 2 * 2 : 0;
+    EXPECT_LT(peak, (128 + 64 + 80 + 64 + sqliteReading) * mebibyte * LargerUnderCheck)
+        << "the peak is " << peak / mebibyte << " MiB";
+    EXPECT_EQ(saved, 3);
+    EXPECT_EQ(readBack, 3);
+    EXPECT_EQ(other, 0);
+    // The room that unread answers held comes back as their connections go, and the read answers whole.
+    for (int fd : slow) close(fd);
+    bool answered = false;
+    for (int i = 0; i < 50 * SlowerUnderCheck && !answered; ++i) {
+        auto answer = owner.Send(wire::ReadObjects, read, ownerToken);
+        ASSERT_TRUE(answer);
+        answered = answer->status == 200 && json::parse(answer->body)["objects"][15]["value"] == value;
+        if (!answered) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_TRUE(answered);
+    std::printf("the peak under 64 large reads at once: %zu MiB (from %zu); %d of 64 whole, %d answered 503\n",
+                peak / mebibyte, before / mebibyte, whole.load(), refused.load());
+}
+
 // A body that says it is large holds no room until it comes, and one that comes too slowly is cut. While attackers
 // from twelve addresses keep 41 bodies open that say 4 MB and drip a byte at a time, opening another for each that
 // is cut, and two more that came fast, all but their last byte, fill the bodies' room to its last 130 bytes, a
