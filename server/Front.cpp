@@ -24,12 +24,12 @@
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
-#include <boost/beast/ssl.hpp>
 #include <openssl/ssl.h>
 #include <sys/resource.h>
 
 #include "JsonReader.h"
 #include "Secrets.h"
+#include "TlsStream.h"
 #include "wire/Wire.h"
 
 namespace orvak::server {
@@ -184,9 +184,9 @@ private:
             self->clock.cancel();
             if (error || self->stream) return;
             if constexpr (isTls) {
-                self->stream.emplace(std::move(self->arriving), *self->front.tls);
+                self->stream.emplace(std::move(self->arriving), self->front.tls->native_handle());
                 self->Lowest().expires_at(deadline);
-                self->stream->async_handshake(asio::ssl::stream_base::server, [self](beast::error_code shaken) {
+                self->stream->async_handshake([self](beast::error_code shaken) {
                     if (!shaken) self->Wait();
                 });
             }
@@ -196,7 +196,8 @@ private:
     static constexpr bool isTls = !std::is_same_v<Stream, beast::tcp_stream>;
 
     std::shared_ptr<Connection> Self() { return this->shared_from_this(); }
-    beast::tcp_stream& Lowest() { return beast::get_lowest_layer(*stream); }
+    // The socket and its deadline: the TLS stream keeps them as beast's own stream does.
+    Stream& Lowest() { return *stream; }
 
     // Until the next request's first bytes, for as long as an idle connection is kept. A waiting connection holds no
     // buffer of its own: the request's first bytes come into `opening`, and its buffer is taken once they have.
@@ -681,7 +682,7 @@ void Front::Impl::Admit(tcp::socket socket) {
         made->Start();
     };
     if (tls)
-        start(std::make_shared<Connection<beast::ssl_stream<beast::tcp_stream>>>(*this, address, std::move(socket)));
+        start(std::make_shared<Connection<TlsStream>>(*this, address, std::move(socket)));
     else
         start(std::make_shared<Connection<beast::tcp_stream>>(*this, address, std::move(socket)));
 }

@@ -61,9 +61,9 @@ Cost Measure(pid_t server, long start, int count, const std::function<std::uniqu
     return cost;
 }
 
-// 2,000 connections that never send a byte and 200 kept after an answer, over TLS, in three rounds. A silent one costs
-// a few KiB (the TLS library's buffers are made only for a connection that speaks), and once they close the server is
-// back within a few MiB of where it began, round after round.
+// 2,000 connections that never send a byte and 200 kept after an answer, over TLS, in three rounds. Either costs a few
+// KiB (the TLS library's buffers are made only for a connection that speaks, and given back while it waits), and once
+// they close the server is back within a few MiB of where it began, round after round.
 TEST_P(Idle, ConnectionsCostAFewKibibytesEachAndGiveItBackOnceClosed) {
     RaiseFileLimit();
     Running server(GetParam(), {{"limits", {{"connectionsPerAddress", 1000}}}}, {}, Over::Https);
@@ -88,6 +88,7 @@ TEST_P(Idle, ConnectionsCostAFewKibibytesEachAndGiveItBackOnceClosed) {
         Cost quiet = Measure(pid, start, 2000, silent);
         EXPECT_LT(quiet.perConnection, 8.0 * LargerUnderCheck) << "KiB a silent connection, round " << round;
         Cost answered = Measure(pid, start, 200, kept);
+        EXPECT_LT(answered.perConnection, 8.0 * LargerUnderCheck) << "KiB a kept connection, round " << round;
         std::printf("round %d: %.1f KiB a silent connection, %.1f KiB a kept one, %ld KiB after (%ld at the start)\n",
                     round, quiet.perConnection, answered.perConnection, answered.afterKiB, start);
         if (GivesMemoryBack) {

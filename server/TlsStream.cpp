@@ -1,0 +1,79 @@
+#include "TlsStream.h"
+
+#include <cerrno>
+
+#include <boost/asio/ssl/error.hpp>
+#include <openssl/err.h>
+
+namespace orvak::server {
+
+namespace asio = boost::asio;
+
+TlsStream::Shared::Shared(Socket socket, SSL_CTX* context)
+    : socket(std::move(socket)),
+      tls(SSL_new(context)),
+      deadline(this->socket.get_executor(), Clock::time_point::max()) {}
+
+TlsStream::Shared::~Shared() {
+    SSL_free(tls);
+}
+
+TlsStream::TlsStream(Socket socket, SSL_CTX* context) : shared(std::make_shared<Shared>(std::move(socket), context)) {
+    if (!shared->tls) throw std::bad_alloc();
+    // The library reads and writes the descriptor itself, and must find it non-blocking; it writes with write(), so
+    // that a connection the client has reset would raise SIGPIPE, which the program ignores.
+    shared->socket.non_blocking(true);
+    SSL_set_fd(shared->tls, static_cast<int>(shared->socket.native_handle()));
+    SSL_set_accept_state(shared->tls);
+    // A write that took part of what it was given says so, as a write_some does; and the library's record buffers
+    // go back whenever nothing is in flight (the context asks it too).
+    SSL_set_mode(shared->tls, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_RELEASE_BUFFERS);
+}
+
+TlsStream::~TlsStream() = default;
+
+// The deadline's handler holds the stream's state weakly: it can come once the connection has gone.
+void TlsStream::expires_at(Clock::time_point when) {
+    shared->deadline.expires_at(when);
+    shared->deadline.async_wait([weak = std::weak_ptr<Shared>(shared)](Error error) {
+        std::shared_ptr<Shared> shared = weak.lock();
+        if (error || !shared || shared->deadline.expiry() > Clock::now() || shared->waiting == 0) return;
+        shared->timedOut = true;
+        shared->socket.close(error);
+    });
+}
+
+void TlsStream::expires_never() {
+    shared->deadline.expires_at(Clock::time_point::max());
+}
+
+void TlsStream::cancel() {
+    Error ignored;
+    shared->socket.cancel(ignored);
+}
+
+void TlsStream::close() {
+    Error ignored;
+    shared->socket.close(ignored);
+    shared->deadline.cancel();
+}
+
+TlsStream::Attempt TlsStream::Result(SSL* tls, int returned, std::size_t bytes) {
+    if (returned > 0) return {.bytes = bytes};
+    switch (SSL_get_error(tls, returned)) {
+        case SSL_ERROR_NONE: return {.bytes = bytes};
+        case SSL_ERROR_WANT_READ: return {.wantRead = true};
+        case SSL_ERROR_WANT_WRITE: return {.wantWrite = true};
+        case SSL_ERROR_ZERO_RETURN: return {.error = asio::error::eof};
+        case SSL_ERROR_SYSCALL:
+            // Closed without the closing alert, or the system's own error.
+            if (errno == 0 || errno == EAGAIN) return {.error = asio::ssl::error::stream_truncated};
+            return {.error = Error(errno, boost::system::system_category())};
+        default:
+            if (unsigned long code = ERR_get_error())
+                return {.error = Error(static_cast<int>(code), asio::error::get_ssl_category())};
+            return {.error = asio::error::connection_aborted};
+    }
+}
+
+}  // namespace orvak::server
