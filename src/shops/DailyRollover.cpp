@@ -80,7 +80,6 @@ void DailyRewards::Rollover() {
     // A leap of the clock either way may be its return to a cycle kept aside: that cycle goes on where it stood, and
     // the one left is kept in its turn.
     if ((span > ClockWentBack || span < DayMissed) && KeptCycleFor(now)) {
-        KeepCycle();
         TakeBackKeptCycle(now);
         return Rollover();
     }
@@ -151,10 +150,13 @@ void DailyRewards::TakeBackKeptCycle(DateTime now) {
     std::vector<int>& kept = mm.KeptGiftCycles;
     const std::optional<std::size_t> found = KeptCycleFor(now);
     if (!found) return;
-    const int claims = kept[*found + 2];
-    mm.DailyResetTime = KeptMidnight(kept[*found]);
-    mm.DailyGiftCycleCount = kept[*found + 1];
+    const DateTime reset = KeptMidnight(kept[*found]);
+    const int count = kept[*found + 1], claims = kept[*found + 2];
+    // Out of the list before the cycle it replaces goes in, so that no ninth pushes it out.
     kept.erase(kept.begin() + *found, kept.begin() + *found + KeptFields);
+    KeepCycle();
+    mm.DailyResetTime = reset;
+    mm.DailyGiftCycleCount = count;
     mm.DailyPermanentRewardsReady = (claims & 1) != 0;
     for (int day = 1; day <= mm.DailyGiftClaimed.Count; ++day) mm.DailyGiftClaimed[day] = (claims >> day & 1) != 0;
 }
