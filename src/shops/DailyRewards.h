@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/Manager.h"
@@ -57,7 +58,10 @@ private:
     Routine DailyAndAdsCheckerEnum(bool force);
     void Rollover();
     void KeepCycle();
-    bool TakeBackKeptCycle(DateTime now);
+    void KeepCycle(DateTime reset, int count, int claims);
+    std::optional<std::size_t> KeptCycleFor(DateTime now) const;
+    void TakeBackKeptCycle(DateTime now);
+    void TakeInOlderKeptCycle();
     void ClaimInKeptCycle(int day);
     Routine DailyCheckDelayer();
     Routine DelayDailyRewardsMenuOpen();

@@ -225,6 +225,52 @@ TEST_F(Daily, AClockSetAYearBackAndPutRightKeepsTheCycleAndPaysNothingTwice) {
     EXPECT_EQ(right.mm.DaysClaimed, 1);
 }
 
+// The clock set a year back, then two, then one again and at last put right: each day the clock left is the day it
+// finds again, with its cycle at its day and the bonus and first gift, claimed before the first leap, not paid again.
+TEST_F(Daily, LeapsBetweenSeveralDaysFindEachDaysCycleAsItWas) {
+    ASSERT_EQ(mm.DailyGiftCycleCount, 2);
+    game.Tap("main/daily");
+    game.Tap("daily-rewards/claim");
+    game.Tap("daily-rewards/gifts/day-1");
+    game.Back();
+    const double tokens = mm.Tokens;
+    const int days = mm.DaysClaimed;
+    const DateTime right = game.platform.Clock, midnight = mm.DailyResetTime;
+    const auto year = duration_cast<DateTime::duration>(365 * 24h);
+    DateTime yearBack{};
+    for (const DateTime to : {right - year, right - 2 * year, right - year, right}) {
+        game.platform.Clock = to;
+        game.Run(12s);  // a check waits five seconds for the clock to pass the time of the save
+        if (to == right - year && yearBack == DateTime{}) yearBack = mm.DailyResetTime;
+        SCOPED_TRACE(duration_cast<seconds>(right - to).count());
+        EXPECT_EQ(mm.DailyGiftCycleCount, 2);
+        if (to == right - year) EXPECT_EQ(mm.DailyResetTime, yearBack);
+        game.Tap("main/daily");
+        EXPECT_FALSE(game.CanTap("daily-rewards/claim")) << "the day's bonus was claimed";
+        if (game.CanTap("daily-rewards/gifts/day-1")) game.Tap("daily-rewards/gifts/day-1");
+        game.Back();
+        EXPECT_EQ(mm.Tokens, tokens) << "the first gift was claimed";
+        EXPECT_EQ(mm.DaysClaimed, days);
+    }
+    EXPECT_EQ(mm.DailyResetTime, midnight);
+}
+
+// A save of an older game kept one cycle aside in fields of its own: its cycle still comes back, at the midnight it
+// waited for, 40 days on, with its four gifts and the day's bonus claimed.
+TEST_F(Daily, ACycleKeptAsideByAnOlderSaveComesBackWhenTheClockReachesIt) {
+    const DateTime midnight = mm.DailyResetTime + 40 * 24h;
+    mm.KeptGiftReset = midnight;
+    mm.KeptGiftCycleCount = 5;
+    mm.KeptGiftClaims = 0b11110;
+    TestGame later = game.Restart(duration_cast<seconds>(40 * 24h));
+    later.PassStartUp();
+    later.Run(6s);
+    EXPECT_EQ(later.mm.DailyResetTime, midnight);
+    EXPECT_EQ(later.mm.DailyGiftCycleCount, 5);
+    EXPECT_FALSE(later.mm.DailyPermanentRewardsReady);
+    EXPECT_TRUE(later.mm.DailyGiftClaimed[4] && !later.mm.DailyGiftClaimed[5]);
+}
+
 // A gift that can be claimed now is in its kind's colour with a white icon; a claimed one and one still to come are
 // grey, icon and all.
 TEST_F(Daily, TheTilesShowWhatCanBeClaimedAndTheTextTheHoursAndMinutesToMidnight) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/Family.h"
 #include "engine/Time.h"
 
@@ -16,12 +18,16 @@ struct DailyRewardState {
     int DailyRewardsClaimed = 0;  // Gifts, over all cycles.
     int DRHotStreak = 0;
 
-    // The cycle as it stood before the clock leapt more than a day ahead and sent it back to its first gift: the next
-    // midnight then, its count, and the gifts claimed (bit n for day n) with bit 0 for the day's bonus still to claim.
-    // Should the clock be put back, the cycle goes on from there. No midnight when nothing is kept.
+    // A cycle kept aside by older saves, read into the list below at the next rollover: the next midnight then, its
+    // count, and the gifts claimed (bit n for day n) with bit 0 for the day's bonus still to claim. No midnight when
+    // nothing is kept.
     DateTime KeptGiftReset;
     int KeptGiftCycleCount = 0;
     int KeptGiftClaims = 0;
+    // Each cycle the clock has leapt away from, more than a day ahead or three days back, as three numbers: the day of
+    // its next midnight (days since 1970), its count, and its claims as above. Should the clock come back to within a
+    // day of one, that cycle goes on from there. At most eight, one a midnight.
+    std::vector<int> KeptGiftCycles;
 
     bool DailyPermanentRewardsReady = false;
     int DaysClaimed = 0;  // Days of the permanent bonus; a hard reset clears this count but not the next.

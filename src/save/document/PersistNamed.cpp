@@ -40,6 +40,7 @@ void PersistNamed(Bindings& doc, GameState& s) {
     doc.Key("keptGiftReset", &s.KeptGiftReset);
     doc.Key("keptGiftCycleCount", &s.KeptGiftCycleCount);
     doc.Key("keptGiftClaims", &s.KeptGiftClaims);
+    doc.Key("keptGiftCycles", &s.KeptGiftCycles);
 
     doc.Key("haulerMineLanesUnlocked", &s.haulerMineLanesUnlocked);
     doc.Key("haulerMineLaneProgress", &s.haulerMineLaneProgress);
