@@ -244,7 +244,9 @@ TEST_F(Daily, LeapsBetweenSeveralDaysFindEachDaysCycleAsItWas) {
         if (to == right - year && yearBack == DateTime{}) yearBack = mm.DailyResetTime;
         SCOPED_TRACE(duration_cast<seconds>(right - to).count());
         EXPECT_EQ(mm.DailyGiftCycleCount, 2);
-        if (to == right - year) EXPECT_EQ(mm.DailyResetTime, yearBack);
+        if (to == right - year) {
+            EXPECT_EQ(mm.DailyResetTime, yearBack);
+        }
         game.Tap("main/daily");
         EXPECT_FALSE(game.CanTap("daily-rewards/claim")) << "the day's bonus was claimed";
         if (game.CanTap("daily-rewards/gifts/day-1")) game.Tap("daily-rewards/gifts/day-1");
