@@ -1,6 +1,8 @@
 #include "save/document/Bindings.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cstddef>
 
 namespace orvak::document {
 namespace {
@@ -93,6 +95,16 @@ void Bindings::Key(std::string_view key, NamedField field, std::string_view olde
 
 void Bindings::Words(Slot slot, std::initializer_list<std::string_view> olderKeys) {
     for (int next = 0; std::string_view key : olderKeys) OlderWords.push_back({slot + next++, key});
+}
+
+bool Bindings::LieWithin(const GameState& state) const {
+    const auto within = [&state](const auto* field) {
+        const auto* at = reinterpret_cast<const std::byte*>(field);
+        const auto* first = reinterpret_cast<const std::byte*>(&state);
+        return at >= first && at + sizeof(*field) <= first + sizeof(state);
+    };
+    return std::ranges::all_of(InRecords, [&](const Binding& field) { return std::visit(within, field.Field); })
+           && std::ranges::all_of(Named, [&](const NamedBinding& named) { return std::visit(within, named.Field); });
 }
 
 }  // namespace orvak::document

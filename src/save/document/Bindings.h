@@ -143,6 +143,10 @@ public:
     void Key(std::string_view key, NamedField field, std::string_view older = {}, Range bounds = Counted);
     void Words(Slot slot, std::initializer_list<std::string_view> olderKeys);
 
+    // Whether every field lies within the state itself, where a copy assigned over it keeps them and the rows stay
+    // true however its lists grow, rather than in what one of its lists holds.
+    bool LieWithin(const GameState& state) const;
+
 private:
     template <class T>
     void AddRun(Coding how, Slot slot, Section bits, const Fields<T>& fields, RowKeys older, Range bounds = {});

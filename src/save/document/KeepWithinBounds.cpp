@@ -8,19 +8,6 @@ namespace orvak {
 namespace document {
 namespace {
 
-// Whether every field lies within the state itself, where the rows stay true however its lists grow.
-bool LieWithin(const Bindings& bindings, const GameState& state) {
-    const auto within = [&state](const auto* field) {
-        const auto* at = reinterpret_cast<const std::byte*>(field);
-        const auto* first = reinterpret_cast<const std::byte*>(&state);
-        return at >= first && at + sizeof(*field) <= first + sizeof(state);
-    };
-    return std::ranges::all_of(bindings.InRecords,
-                               [&](const Binding& field) { return std::visit(within, field.Field); })
-           && std::ranges::all_of(bindings.Named,
-                                  [&](const NamedBinding& named) { return std::visit(within, named.Field); });
-}
-
 // As the reader bounds what it reads, each by its kind (Reader.cpp's ReadField).
 void Keep(const Binding& field, Bounds& bounds) {
     switch (field.How) {
@@ -52,7 +39,7 @@ void Keep(const Binding& field, Bounds& bounds) {
 }  // namespace document
 
 struct BoundsKeeper::Rows {
-    explicit Rows(GameState& state) : Fields(state), Lasting(document::LieWithin(Fields, state)) {}
+    explicit Rows(GameState& state) : Fields(state), Lasting(Fields.LieWithin(state)) {}
 
     document::Bindings Fields;
     bool Lasting;  // whether the rows hold for as long as the state does

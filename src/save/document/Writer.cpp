@@ -324,20 +324,6 @@ EncodedDocument Write(const GameState& state, const Bindings& bindings) {
     return encoded;
 }
 
-// Whether every field lies within the state itself, where a copy assigned over it keeps them, rather than in what one
-// of its lists holds.
-bool LieWithin(const Bindings& bindings, const GameState& state) {
-    const auto within = [&state](const auto* field) {
-        const auto* at = reinterpret_cast<const std::byte*>(field);
-        const auto* first = reinterpret_cast<const std::byte*>(&state);
-        return at >= first && at + sizeof(*field) <= first + sizeof(state);
-    };
-    return std::ranges::all_of(bindings.InRecords,
-                               [&](const Binding& field) { return std::visit(within, field.Field); })
-           && std::ranges::all_of(bindings.Named,
-                                  [&](const NamedBinding& named) { return std::visit(within, named.Field); });
-}
-
 }  // namespace
 }  // namespace orvak::document
 
@@ -357,7 +343,7 @@ EncodedDocument DocumentEncoder::Encode(const GameState& state, const EncodeOpti
     if (kept->Fields) return document::Write(kept->Written, *kept->Fields);
     const document::Bindings& fields = kept->Fields.emplace(kept->Written);
     EncodedDocument encoded = document::Write(kept->Written, fields);
-    if (!document::LieWithin(fields, kept->Written)) kept->Fields.reset();
+    if (!fields.LieWithin(kept->Written)) kept->Fields.reset();
     return encoded;
 }
 
