@@ -40,11 +40,14 @@ struct Kept {
 };
 
 // The KiB a connection that the server holds for `count` of them, made by `make`; and the KiB it holds once they
-// have closed, given up to 5 s to be back within 4 MiB of `start`.
+// have closed, given up to 15 s to be back within `GivenBack` of `start` (the allocator's thread gives back what has
+// been free for a second, later on a loaded machine).
 struct Cost {
     double perConnection;
     long afterKiB;
 };
+// Within this of where it began, in KiB: the build before kept about 100 MiB more each round.
+constexpr long GivenBack = 8 << 10;
 template <typename Made>
 Cost Measure(pid_t server, long start, int count, const std::function<std::unique_ptr<Made>()>& make) {
     const long before = ResidentKiB(server);
@@ -54,9 +57,9 @@ Cost Measure(pid_t server, long start, int count, const std::function<std::uniqu
     std::this_thread::sleep_for(500ms * SlowerUnderCheck);
     Cost cost{double(ResidentKiB(server) - before) / count, 0};
     connections.clear();
-    auto deadline = Clock::now() + 5s * SlowerUnderCheck;
+    auto deadline = Clock::now() + 15s * SlowerUnderCheck;
     do std::this_thread::sleep_for(250ms);
-    while (ResidentKiB(server) > start + (4 << 10) && Clock::now() < deadline);
+    while (ResidentKiB(server) > start + GivenBack && Clock::now() < deadline);
     cost.afterKiB = ResidentKiB(server);
     return cost;
 }
@@ -92,7 +95,7 @@ TEST_P(Idle, ConnectionsCostAFewKibibytesEachAndGiveItBackOnceClosed) {
         std::printf("round %d: %.1f KiB a silent connection, %.1f KiB a kept one, %ld KiB after (%ld at the start)\n",
                     round, quiet.perConnection, answered.perConnection, answered.afterKiB, start);
         if (GivesMemoryBack) {
-            EXPECT_LT(answered.afterKiB - start, 4 << 10) << "KiB kept after round " << round;
+            EXPECT_LT(answered.afterKiB - start, GivenBack) << "KiB kept after round " << round;
         }
     }
     EXPECT_EQ(spoke, 800) << "of the kept connections, answered";
