@@ -57,7 +57,8 @@ Cost Measure(pid_t server, long start, int count, const std::function<std::uniqu
     std::this_thread::sleep_for(500ms * SlowerUnderCheck);
     Cost cost{double(ResidentKiB(server) - before) / count, 0};
     connections.clear();
-    auto deadline = Clock::now() + 15s * SlowerUnderCheck;
+    // The sanitizers' allocator keeps what is freed: there is nothing to wait for.
+    auto deadline = Clock::now() + (GivesMemoryBack ? 15s : 1s);
     do std::this_thread::sleep_for(250ms);
     while (ResidentKiB(server) > start + GivenBack && Clock::now() < deadline);
     cost.afterKiB = ResidentKiB(server);
