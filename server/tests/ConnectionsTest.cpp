@@ -90,12 +90,14 @@ TEST_P(Idle, ConnectionsCostAFewKibibytesEachAndGiveItBackOnceClosed) {
     const long start = ResidentKiB(pid);
     for (int round = 0; round < 3; ++round) {
         Cost quiet = Measure(pid, start, 2000, silent);
-        EXPECT_LT(quiet.perConnection, 8.0 * LargerUnderCheck) << "KiB a silent connection, round " << round;
         Cost answered = Measure(pid, start, 200, kept);
-        EXPECT_LT(answered.perConnection, 8.0 * LargerUnderCheck) << "KiB a kept connection, round " << round;
         std::printf("round %d: %.1f KiB a silent connection, %.1f KiB a kept one, %ld KiB after (%ld at the start)\n",
                     round, quiet.perConnection, answered.perConnection, answered.afterKiB, start);
+        // The sanitizers' allocator holds what is freed aside for a while and takes new memory meanwhile: there the
+        // connections are made and closed, and their cost is the real allocator's to show.
         if (GivesMemoryBack) {
+            EXPECT_LT(quiet.perConnection, 8.0) << "KiB a silent connection, round " << round;
+            EXPECT_LT(answered.perConnection, 8.0) << "KiB a kept connection, round " << round;
             EXPECT_LT(answered.afterKiB - start, GivenBack) << "KiB kept after round " << round;
         }
     }

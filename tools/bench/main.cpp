@@ -27,7 +27,7 @@ bool TakeSmokeFlag(int& argc, char** argv) {
 int main(int argc, char** argv) {
     if (argc > 1 && argv[1] == orvak::FirstFrameFlag) return orvak::ShowFirstFrame(argc, argv);
 
-    // First, as it may start the program again under Xvfb with the arguments it was given.
+    // First, as it may start an Xvfb for the window.
     const orvak::ViewerApp app(argc, argv);
     if (!orvak::TakeGivenSave(argc, argv)) {
         std::fputs("--save needs the file of a game\n", stderr);

@@ -10,8 +10,8 @@
 
 namespace orvak {
 
-// Qt's application for a tool or a test. The program starts itself again under Xvfb when there is no display, and
-// keeps count of Qt's warnings.
+// Qt's application for a tool or a test. With no display it starts an Xvfb of its own, and it keeps count of Qt's
+// warnings.
 class ViewerApp {
 public:
     ViewerApp(int& argc, char** argv);
