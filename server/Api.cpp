@@ -4,6 +4,8 @@
 #include <cmath>
 #include <future>
 #include <limits>
+#include <ostream>
+#include <streambuf>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -261,6 +263,8 @@ namespace {
 // and the answer's text as it is made, measured first.
 constexpr std::size_t SmallAnswerValues = 32 << 10;  // a save's pair is about 19 KB
 constexpr std::size_t AnswerOverhead = 16 << 10;
+// A board's record beside its metadata: an owner's id and three figures, read and answered.
+constexpr std::size_t RecordBytes = 256;
 constexpr std::size_t AnswerReadingCost(std::size_t valueBytes) {
     return 2 * valueBytes + AnswerOverhead;
 }
@@ -271,25 +275,61 @@ std::size_t AnswersRoom(const Limits& limits) {
     return std::max(limits.readIds * limits.valueBytes / 2 * 5, 2 * SmallAnswers);
 }
 
-// Counts what the serializer writes, so that an answer is measured without being made.
-struct Counter : nlohmann::detail::output_adapter_protocol<char> {
+// Where an answer's text goes as the JSON library writes it: counted alone, so that an answer is measured without
+// being made, or counted into a string made for it.
+class TextSink : public std::streambuf {
+public:
+    explicit TextSink(std::string* text = nullptr) : text(text) {}
     std::size_t bytes = 0;
-    void write_character(char) override { ++bytes; }
-    void write_characters(const char*, std::size_t length) override { bytes += length; }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        ++bytes;
+        if (text) text->push_back(traits_type::to_char_type(c));
+        return c;
+    }
+    std::streamsize xsputn(const char* from, std::streamsize count) override {
+        bytes += static_cast<std::size_t>(count);
+        if (text) text->append(from, static_cast<std::size_t>(count));
+        return count;
+    }
+
+private:
+    std::string* text;
 };
 
 std::size_t DumpedBytes(const json& value) {
-    auto counter = std::make_shared<Counter>();
-    nlohmann::detail::serializer<json>(counter, ' ').dump(value, false, false, 0);
-    return counter->bytes;
+    TextSink counted;
+    std::ostream out(&counted);
+    out << value;
+    return counted.bytes;
 }
 
 // The text of the value, as long as DumpedBytes says, made in one allocation.
 std::string Dump(const json& value, std::size_t bytes) {
     std::string text;
     text.reserve(bytes);
-    nlohmann::detail::serializer<json>(nlohmann::detail::output_adapter<char>(text), ' ').dump(value, false, false, 0);
+    TextSink made(&text);
+    std::ostream out(&made);
+    out << value;
     return text;
+}
+
+Response Busy() {
+    return {503, "The server is busy: try again in 1 s", 1};
+}
+
+// The answer, made only if its place can grow to hold what was read for it (`readBytes`) and its text at once; it
+// then keeps the text's room alone until it has been written. Busy while the room is full.
+Response AnswerWithin(ReadingRoom::Place&& place, json answer, std::size_t readBytes) {
+    const std::size_t textBytes = DumpedBytes(answer);
+    if (!place.Grow(readBytes + textBytes + AnswerOverhead)) return Busy();
+    Response response{200, Dump(answer, textBytes)};
+    answer = json();
+    place.Shrink(textBytes + AnswerOverhead);
+    response.hold = std::make_shared<ReadingRoom::Place>(std::move(place));
+    return response;
 }
 
 }  // namespace
@@ -383,7 +423,7 @@ void Api::Handle(const Kind& kind, const Request& request, Reply reply) {
     // Its reading and what it makes take room of their own, beside the body's, until the operation has the values it
     // keeps (a write queued for its batch keeps its objects, no larger than its body).
     std::optional<ReadingRoom::Place> reading = readings.Take(request.body.size());
-    if (!reading) return reply({503, "The server is busy: try again in 1 s", 1});
+    if (!reading) return reply(Busy());
     Response response;
     try {
         json body = ReadBody(request.body, *kind.body, config.limits);
@@ -411,7 +451,7 @@ Response Api::Failed(std::string_view path, std::exception_ptr failure) {
     } catch (const json::exception&) {
         return {400, "The request doesn't fit the operation"};
     } catch (const Overloaded&) {
-        return {503, "The server is busy: try again in 1 s", 1};
+        return Busy();
     } catch (const std::exception& error) {
         LogFailure(std::string(path) + ": " + error.what());
     } catch (...) {
@@ -609,19 +649,11 @@ Response Api::ReadObjects(const Call& call) {
                                {"writePermission", object.write},
                                {"version", std::to_string(object.version)}});
         }
-        json answer{{"objects", std::move(objects)}};
         read.objects.clear();
-        // The values are held once, in `answer`; its text, escaped, is measured before it is made, and made only
-        // if the room holds both.
-        const std::size_t textBytes = DumpedBytes(answer);
-        if (!place->Grow(valueBytes + textBytes + AnswerOverhead)) break;
-        Response response{200, Dump(answer, textBytes)};
-        answer = json();
-        place->Shrink(textBytes + AnswerOverhead);
-        response.hold = std::make_shared<ReadingRoom::Place>(std::move(*place));
-        return response;
+        // The values are held once, in the answer; its text, escaped, is measured before it is made.
+        return AnswerWithin(std::move(*place), json{{"objects", std::move(objects)}}, valueBytes);
     }
-    return {503, "The server is busy: try again in 1 s", 1};
+    return Busy();
 }
 
 void Api::WriteObjects(const Call& call, Reply& reply) {
@@ -682,15 +714,22 @@ Response Api::ListAround(const Call& call) {
     std::string name = Board(call.body);
     std::int64_t limit = Get<std::int64_t>(call.body, "limit", 1);
     if (limit < 1 || limit > 100) throw Refusal{400, "A limit is 1 to 100"};
+    // Room for the most that the records can hold, before they are read, as a read of objects takes it.
+    const std::size_t readBytes = static_cast<std::size_t>(limit) * (config.limits.metadataBytes + RecordBytes);
+    std::optional<ReadingRoom::Place> place =
+        answers.TakeBytes(AnswerReadingCost(readBytes), readBytes > SmallAnswerValues);
+    if (!place) return Busy();
     Around around = store.ListAround(name, call.body["owner"], static_cast<int>(limit));
     json records = json::array();
-    for (const BoardRecord& record : around.records)
+    for (BoardRecord& record : around.records)
         records.push_back({{"owner", record.owner},
                            {"score", record.score},
                            {"subscore", record.subscore},
-                           {"metadata", record.metadata},
+                           {"metadata", std::move(record.metadata)},
                            {"rank", std::to_string(record.rank)}});
-    return {200, json{{"count", std::to_string(around.count)}, {"records", records}}.dump()};
+    around.records.clear();
+    return AnswerWithin(std::move(*place),
+                        json{{"count", std::to_string(around.count)}, {"records", std::move(records)}}, readBytes);
 }
 
 Response Api::DeleteRecord(const Call& call) {

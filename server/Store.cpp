@@ -16,10 +16,11 @@ namespace {
 
 // The schema, one step a migration. A step is never changed once it has shipped: a change is a new step. A step
 // has statements for both databases, and may have one for PostgreSQL alone, run whole (a function's body has
-// semicolons of its own).
+// semicolons of its own), and statements for SQLite alone.
 struct Migration {
     const char* both;
     const char* postgres = nullptr;
+    const char* sqlite = nullptr;
 };
 
 constexpr Migration migrations[] = {
@@ -312,6 +313,26 @@ constexpr Migration migrations[] = {
         FROM attempts WHERE kind = 'own-address' GROUP BY subject;
     DELETE FROM attempts WHERE kind = 'own-address'
     )"},
+    // 10: on SQLite, each value's length in bytes, kept as it is written: SQLite reads a text whole to tell its
+    // length, where a read must learn it before it holds the value. A column that SQLite computes can only be added
+    // to a table made anew. PostgreSQL tells a stored value's length from its header.
+    {"", nullptr, R"(
+    CREATE TABLE objects_measured (
+        collection TEXT NOT NULL,
+        key TEXT NOT NULL,
+        owner TEXT NOT NULL,
+        value TEXT NOT NULL,
+        read_permission INTEGER NOT NULL,
+        write_permission INTEGER NOT NULL,
+        updated BIGINT NOT NULL,
+        version BIGINT NOT NULL DEFAULT 1,
+        value_bytes INTEGER GENERATED ALWAYS AS (length(CAST(value AS BLOB))) STORED,
+        PRIMARY KEY (collection, key, owner));
+    INSERT INTO objects_measured (collection, key, owner, value, read_permission, write_permission, updated, version)
+        SELECT collection, key, owner, value, read_permission, write_permission, updated, version FROM objects;
+    DROP TABLE objects;
+    ALTER TABLE objects_measured RENAME TO objects
+    )"},
 };
 
 // Attempts older than this are cleared as new ones come: longer than any limit's window. The addresses that an account
@@ -478,6 +499,7 @@ void Store::Migrate() {
             const Migration& step = migrations[version - 1];
             ExecScript(connection, step.both);
             if (step.postgres && database->SqlDialect() == Dialect::Postgres) connection.Exec(step.postgres);
+            if (step.sqlite && database->SqlDialect() == Dialect::Sqlite) ExecScript(connection, step.sqlite);
             connection.Exec("INSERT INTO schema_migrations (version, applied) VALUES ($1, $2)",
                             {std::int64_t{version}, NowMicros()});
         });
@@ -648,9 +670,9 @@ std::int64_t Store::RecordCreation(const std::string& address, std::int64_t now,
 
 Store::ObjectsRead Store::ReadObjects(const std::vector<ObjectId>& ids, std::size_t most) {
     // A value comes back only while it fits what is left of `most`, so that a read never holds more than its caller
-    // made room for; a value that doesn't comes back as its length alone. The lengths are in bytes on both.
-    const std::string length =
-        database->SqlDialect() == Dialect::Postgres ? "octet_length(value)" : "length(CAST(value AS BLOB))";
+    // made room for; a value that doesn't comes back as its length alone. The lengths are in bytes on both, and
+    // neither reads the value to tell it.
+    const std::string length = database->SqlDialect() == Dialect::Postgres ? "octet_length(value)" : "value_bytes";
     const std::string sql = "SELECT CASE WHEN " + length + " <= $4 THEN value END, " + length
                           + ", read_permission, write_permission, version FROM objects WHERE collection = $1 AND "
                             "key = $2 AND owner = $3";

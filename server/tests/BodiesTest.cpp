@@ -233,6 +233,65 @@ TEST_P(Bodies, ThirtyHostileBodiesAtOnceKeepThePeakUnderItsBoundAndASaveAnswers)
                 refused.load());
 }
 
+// A board's answers take room as reads of objects do. A board of 100 records with the most metadata, every other
+// character a quote (escaped twice in the answer, some 800 KB of text), is listed whole by 800 connections from 16
+// addresses that never read their answers: the peak stays under the same bound as the large reads', a player's save,
+// its read and a list of one answer 200 among them, and a whole list answers once the slow readers have gone.
+TEST_P(Bodies, EightHundredUnreadListsOfABoardKeepThePeakUnderItsBoundAndASaveAnswers) {
+    RaiseFileLimit();
+    Running server(GetParam());
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    std::string quoted(4096 - 16, '"');
+    for (std::size_t i = 1; i < quoted.size(); i += 2) quoted[i] = 'q';
+    const std::string metadata = json{{"m", quoted}}.dump().substr(0, 4096);
+    {
+        Store store(OpenDatabase(GetParam(), server.place));
+        for (int i = 0; i < 100; ++i)
+            ASSERT_TRUE(store.WriteRecord(
+                "cash", {.owner = "owner" + std::to_string(1000 + i).substr(1), .score = i, .metadata = metadata}, 1));
+    }
+    Client player = server.Connect("127.0.0.3");
+    const std::string token = SignUp(player, "player@example.org");
+    ASSERT_FALSE(token.empty());
+    const std::string list = json{{"board", "cash"}, {"owner", "owner050"}, {"limit", 100}}.dump();
+    const std::size_t before = ResetPeak(server.server->Pid());
+
+    std::vector<int> slow;
+    for (int i = 0; i < 800; ++i) {
+        slow.push_back(RawConnection(server.Port(), "127.0.7." + std::to_string(1 + i % 16)));
+        ASSERT_GE(slow.back(), 0);
+        int small = 4096;
+        setsockopt(slow.back(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        std::string head = Head(wire::ListAround, list.size(), server.key);
+        head.insert(head.find("\r\n") + 2, "Authorization: Bearer " + token + "\r\n");
+        ASSERT_TRUE(SendText(slow.back(), head + list));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500) * SlowerUnderCheck);
+    const json pair = {{"objects",
+                        {{{"collection", "saves"}, {"key", "save_now"}, {"value", std::string(18000, 's')}},
+                         {{"collection", "saves"}, {"key", "save_info"}, {"value", "{}"}}}}};
+    int saved = 0, listed = 0;
+    for (int i = 0; i < 3; ++i) {
+        saved += player.Post(wire::WriteObjects, pair, token).first == 200;
+        auto [status, answer] =
+            player.Post(wire::ListAround, {{"board", "cash"}, {"owner", "owner050"}, {"limit", 1}}, token);
+        listed += status == 200 && answer["records"].size() == 1;
+    }
+    const std::size_t peak = Memory(server.server->Pid(), "VmHWM");
+    EXPECT_LT(peak, (128 + 64 + 80 + 64) * mebibyte * LargerUnderCheck) << "the peak is " << peak / mebibyte << " MiB";
+    EXPECT_EQ(saved, 3);
+    EXPECT_EQ(listed, 3);
+    for (int fd : slow) close(fd);
+    bool answered = false;
+    for (int i = 0; i < 50 * SlowerUnderCheck && !answered; ++i) {
+        auto [status, answer] = player.Post(wire::ListAround, json::parse(list), token);
+        answered = status == 200 && answer["records"].size() == 100 && answer["records"][99]["metadata"] == metadata;
+        if (!answered) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_TRUE(answered);
+    std::printf("the peak under 800 unread lists: %zu MiB (from %zu)\n", peak / mebibyte, before / mebibyte);
+}
+
 // Answers take room too, from before their rows are read until they have been written. One account holds 16 objects
 // of 2 MiB, the most a read names at the largest value: 64 reads of them all at once, from 8 addresses, and 8 more
 // sent on connections that never read their answers, keep the server's peak under the bodies' cap, the readings' and
@@ -309,11 +368,7 @@ TEST_P(Bodies, SixtyFourLargeReadsAtOnceAndSlowReadersKeepThePeakUnderItsBoundAn
     }
     for (std::thread& thread : readers) thread.join();
     const std::size_t peak = Memory(server.server->Pid(), "VmHWM");
-    // SQLite (3.40) reads a text whole to learn its length, before the room says whether it may be kept: a value and
-    // its copy for each of the 64 workers, which the answers' room doesn't bound there.
-    const std::size_t sqliteReading = GetParam() == Backend::Sqlite ? 64 * 2 * 2 : 0;
-    EXPECT_LT(peak, (128 + 64 + 80 + 64 + sqliteReading) * mebibyte * LargerUnderCheck)
-        << "the peak is " << peak / mebibyte << " MiB";
+    EXPECT_LT(peak, (128 + 64 + 80 + 64) * mebibyte * LargerUnderCheck) << "the peak is " << peak / mebibyte << " MiB";
     EXPECT_EQ(saved, 3);
     EXPECT_EQ(readBack, 3);
     EXPECT_EQ(other, 0);

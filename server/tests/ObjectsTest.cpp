@@ -74,6 +74,54 @@ TEST_P(Objects, AValueOfTwoMebibytesIsStoredAndOneByteMoreIsRefused) {
     }
 }
 
+// A read learns each value's length in bytes before it holds the value, as written now and as kept by a SQLite
+// database of the step before, which the upgrade measures: whole while the values fit, and their exact length in bytes
+// when they don't.
+TEST_P(Objects, AReadTellsTheValuesLengthInBytesAsWrittenAndAsKeptBeforeTheUpgrade) {
+    const std::string place = FreshPlace(GetParam());
+    const std::vector<std::string> values = {"", "x", "\u00e9\u00e9\u00e9", std::string(70000, 'v') + "\u20ac"};
+    std::vector<ObjectId> ids;
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        ids.push_back({.collection = "saves", .key = "k" + std::to_string(i), .owner = "o"});
+        bytes += values[i].size();
+    }
+    {
+        Store store(OpenDatabase(GetParam(), place));
+        std::vector<StoredObject> written;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            written.push_back({.collection = "saves", .key = ids[i].key, .owner = "o", .value = values[i]});
+        ASSERT_EQ(store.WriteObjects(written, "", 1).outcome, Written::Outcome::Written);
+    }
+    auto check = [&](const char* which) {
+        Store store(OpenDatabase(GetParam(), place));
+        Store::ObjectsRead fits = store.ReadObjects(ids, bytes);
+        EXPECT_TRUE(fits.whole) << which;
+        ASSERT_EQ(fits.objects.size(), values.size()) << which;
+        for (std::size_t i = 0; i < values.size(); ++i) EXPECT_EQ(fits.objects[i].value, values[i]) << which;
+        Store::ObjectsRead over = store.ReadObjects(ids, bytes - 1);
+        EXPECT_FALSE(over.whole) << which;
+        EXPECT_EQ(over.bytes, bytes) << which;
+        EXPECT_EQ(over.objects.size(), values.size()) << which;
+    };
+    check("as written");
+    if (GetParam() != Backend::Sqlite) return;
+    // The table as the step before had it, with the same rows.
+    Store(OpenDatabase(GetParam(), place)).Db().Transaction([](Connection& connection) {
+        connection.Exec(
+            "CREATE TABLE objects_before (collection TEXT NOT NULL, key TEXT NOT NULL, owner TEXT NOT NULL, value "
+            "TEXT NOT NULL, read_permission INTEGER NOT NULL, write_permission INTEGER NOT NULL, updated BIGINT NOT "
+            "NULL, version BIGINT NOT NULL DEFAULT 1, PRIMARY KEY (collection, key, owner))");
+        connection.Exec(
+            "INSERT INTO objects_before SELECT collection, key, owner, value, read_permission, write_permission, "
+            "updated, version FROM objects");
+        connection.Exec("DROP TABLE objects");
+        connection.Exec("ALTER TABLE objects_before RENAME TO objects");
+        connection.Exec("DELETE FROM schema_migrations WHERE version = 10");
+    });
+    check("kept before the upgrade");
+}
+
 // Two copies of one game: each writes only over the version it last saw, so the one that is behind is refused, whole,
 // rather than overwriting the other's play.
 TEST_P(Objects, AWriteNamingAVersionHappensOnlyWhileTheObjectIsStillAtIt) {
