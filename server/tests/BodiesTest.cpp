@@ -251,6 +251,8 @@ TEST_P(Bodies, EightHundredUnreadListsOfABoardKeepThePeakUnderItsBoundAndASaveAn
                 "cash", {.owner = "owner" + std::to_string(1000 + i).substr(1), .score = i, .metadata = metadata}, 1));
     }
     Client player = server.Connect("127.0.0.3");
+    // Under the checkers the workers take seconds for each large read or list before it.
+    player.http.set_read_timeout(10 * SlowerUnderCheck);
     const std::string token = SignUp(player, "player@example.org");
     ASSERT_FALSE(token.empty());
     const std::string list = json{{"board", "cash"}, {"owner", "owner050"}, {"limit", 100}}.dump();
@@ -319,6 +321,8 @@ TEST_P(Bodies, SixtyFourLargeReadsAtOnceAndSlowReadersKeepThePeakUnderItsBoundAn
     const std::string read = json{{"objects", wanted}}.dump();
 
     Client player = server.Connect("127.0.0.3");
+    // Under the checkers the workers take seconds for each large read or list before it.
+    player.http.set_read_timeout(10 * SlowerUnderCheck);
     auto [signedUp, playerAccount] =
         player.Post(wire::CreateAccount,
                     {{"email", "player@example.org"}, {"password", "the right password"}, {"displayName", "P"}});
@@ -361,16 +365,19 @@ TEST_P(Bodies, SixtyFourLargeReadsAtOnceAndSlowReadersKeepThePeakUnderItsBoundAn
                             {{{"collection", "saves"}, {"key", "save_now"}, {"owner", playerId}},
                              {{"collection", "saves"}, {"key", "save_info"}, {"owner", playerId}}}}};
     int saved = 0, readBack = 0;
+    std::string statuses;  // of the saves and their reads, in turn
     for (int i = 0; i < 3; ++i) {
-        saved += player.Post(wire::WriteObjects, pair, token).first == 200;
+        const int save = player.Post(wire::WriteObjects, pair, token).first;
+        saved += save == 200;
         auto [status, answer] = player.Post(wire::ReadObjects, readPair, token);
         readBack += status == 200 && answer["objects"].size() == 2;
+        statuses += std::to_string(save) + " " + std::to_string(status) + " ";
     }
     for (std::thread& thread : readers) thread.join();
     const std::size_t peak = Memory(server.server->Pid(), "VmHWM");
     EXPECT_LT(peak, (128 + 64 + 80 + 64) * mebibyte * LargerUnderCheck) << "the peak is " << peak / mebibyte << " MiB";
-    EXPECT_EQ(saved, 3);
-    EXPECT_EQ(readBack, 3);
+    EXPECT_EQ(saved, 3) << statuses;
+    EXPECT_EQ(readBack, 3) << statuses;
     EXPECT_EQ(other, 0);
     // The room that unread answers held comes back as their connections go, and the read answers whole.
     for (int fd : slow) close(fd);
