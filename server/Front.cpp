@@ -66,6 +66,14 @@ std::string Printable(std::string_view text) {
     return shown;
 }
 
+// A peer's address as the proxies, the limits and the log know it: on a listener of both kinds an IPv4 client comes
+// as an IPv6 address that maps it, and is written as IPv4.
+std::string PeerAddress(asio::ip::address address) {
+    if (address.is_v6() && address.to_v6().is_v4_mapped())
+        return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()).to_string();
+    return address.to_string();
+}
+
 }  // namespace
 
 struct Front::Impl {
@@ -371,9 +379,11 @@ private:
     // Whether a body's length is told one way alone: by a Content-Length, or by a lone "chunked". Any other coding,
     // or a list of them, could be read otherwise by a proxy in front of us, and the two would disagree on where the
     // request ends.
+    // HTTP/1.0 has no transfer codings: one named there is framing that a proxy may not have read as we would.
     static bool PlainFraming(const http::request<http::string_body>& in) {
         auto codings = in.equal_range(http::field::transfer_encoding);
         if (codings.first == codings.second) return true;
+        if (in.version() < 11) return false;
         if (std::next(codings.first) != codings.second || in.count(http::field::content_length) > 0) return false;
         return beast::iequals(codings.first->value(), "chunked");
     }
@@ -637,7 +647,7 @@ void Front::Impl::Admit(tcp::socket socket) {
     boost::system::error_code error;
     tcp::endpoint remote = socket.remote_endpoint(error);
     if (error) return;
-    std::string address = remote.address().to_string();
+    std::string address = PeerAddress(remote.address());
     std::shared_ptr<Open> closing;
     {
         std::lock_guard lock(mutex);

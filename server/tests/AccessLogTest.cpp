@@ -22,15 +22,33 @@ std::vector<std::vector<std::string>> AccessLines(const std::string& log) {
     return lines;
 }
 
+struct Case {
+    std::string from, forwarded, path;
+    std::vector<std::string> logged;  // peer, client, method, path, status
+};
+
+// Sends each case's request on a connection of its own, and checks the line that the server logs for it.
+void ExpectLogged(const Running& server, const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        int fd = RawConnection(server.Port(), c.from);
+        ASSERT_GE(fd, 0);
+        SendText(fd, "GET " + c.path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Forwarded-For: " + c.forwarded
+                         + "\r\nConnection: close\r\n\r\n");
+        ReadUntilClosed(fd, 5s);
+        close(fd);
+    }
+    std::this_thread::sleep_for(100ms);
+    std::vector<std::vector<std::string>> lines = AccessLines(server.Log());
+    ASSERT_EQ(lines.size(), cases.size()) << server.Log();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i], cases[i].logged) << cases[i].forwarded.substr(0, 40);
+}
+
 TEST(AccessLog, NamesTheClientBehindAProxyBesideThePeer) {
     Running server(Backend::Sqlite, {{"proxies", {"127.0.0.1", "127.0.0.9"}}});
     ASSERT_NE(server.Port(), 0) << server.Log();
-    struct Case {
-        std::string from, forwarded, path;
-        std::vector<std::string> logged;  // peer, client, method, path, status
-    };
     const std::string tooLarge = std::string(20000, 'a');
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {"127.0.0.1", "203.0.113.7", "/health", {"127.0.0.1", "203.0.113.7", "GET", "/health", "200"}},
         // Read from the right, past the proxies: what the client wrote to the left counts for nothing.
         {"127.0.0.1",
@@ -49,19 +67,17 @@ TEST(AccessLog, NamesTheClientBehindAProxyBesideThePeer) {
         {"127.0.0.1", tooLarge, "/health", {"127.0.0.1", "-", "-", "-", "431"}},
         {"127.0.0.3", tooLarge, "/health", {"127.0.0.3", "127.0.0.3", "-", "-", "431"}},
     };
-    for (const Case& c : cases) {
-        int fd = RawConnection(server.Port(), c.from);
-        ASSERT_GE(fd, 0);
-        SendText(fd, "GET " + c.path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Forwarded-For: " + c.forwarded
-                         + "\r\nConnection: close\r\n\r\n");
-        ReadUntilClosed(fd, 5s);
-        close(fd);
-    }
-    std::this_thread::sleep_for(100ms);
-    std::vector<std::vector<std::string>> lines = AccessLines(server.Log());
-    ASSERT_EQ(lines.size(), std::size(cases)) << server.Log();
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        EXPECT_EQ(lines[i], cases[i].logged) << cases[i].forwarded.substr(0, 40);
+    ExpectLogged(server, cases);
+}
+
+// On a listener of both kinds an IPv4 client comes as an IPv6 address that maps it: it is written as IPv4, as the
+// proxies, the limits and the log know it.
+TEST(AccessLog, AnIpv4PeerOnAListenerOfBothKindsIsItsIpv4Address) {
+    Running server(Backend::Sqlite, {{"address", "::"}, {"proxies", {"127.0.0.1"}}});
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    ExpectLogged(server,
+                 {{"127.0.0.1", "203.0.113.7", "/health", {"127.0.0.1", "203.0.113.7", "GET", "/health", "200"}},
+                  {"127.0.0.2", "203.0.113.9", "/health", {"127.0.0.2", "127.0.0.2", "GET", "/health", "200"}}});
 }
 
 }  // namespace

@@ -45,6 +45,9 @@ std::vector<Malformed> MalformedRequests(const std::string& key) {
         {"the last chunk ending in a bare LF", write + "e\r\n" + body + "\r\n0\n\r\n"},
         {"the end of the trailer a bare LF", write + "e\r\n" + body + "\r\n0\r\n\n"},
         {"a chunk longer than its size", write + "2\r\n" + body + "\r\n0\r\n\r\n"},
+        // HTTP/1.0 knows no transfer codings, so a proxy could have read this one's end elsewhere.
+        {"an HTTP/1.0 request with a transfer coding",
+         "GET /health HTTP/1.0\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n"},
     };
 }
 
@@ -66,8 +69,13 @@ TEST_P(Framing, AMalformedRequestIsAnswered400AndItsConnectionClosed) {
     ASSERT_NE(server.Port(), 0) << server.Log();
     for (const Malformed& bad : MalformedRequests(server.key)) {
         auto [answer, closed] = Exchange(server.Port(), bad.request);
-        EXPECT_TRUE(answer.starts_with("HTTP/1.1 400")) << bad.what << ": " << answer.substr(0, 60);
-        EXPECT_NE(answer.find("Connection: close"), std::string::npos) << bad.what;
+        // Answered in the request's version: HTTP/1.0 closes unless it says otherwise.
+        const bool older = bad.request.find(" HTTP/1.0\r\n") != std::string::npos;
+        EXPECT_TRUE(answer.starts_with(older ? "HTTP/1.0 400" : "HTTP/1.1 400"))
+            << bad.what << ": " << answer.substr(0, 60);
+        if (!older) {
+            EXPECT_NE(answer.find("Connection: close"), std::string::npos) << bad.what;
+        }
         EXPECT_TRUE(closed) << bad.what;
     }
     // A request after a malformed one on the same connection isn't served: the connection has closed.
@@ -196,7 +204,8 @@ TEST(FramingOverTls, AMalformedRequestIsAnswered400AndItsConnectionClosed) {
         auto start = std::chrono::steady_clock::now();
         for (int got = 0; (got = SSL_read(tls.get(), buffer, sizeof buffer)) > 0;) answer.append(buffer, got);
         close(fd);
-        EXPECT_TRUE(answer.starts_with("HTTP/1.1 400")) << bad.what << ": " << answer.substr(0, 60);
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 400") || answer.starts_with("HTTP/1.0 400"))
+            << bad.what << ": " << answer.substr(0, 60);
         // Ended by the server's close, not by the wait.
         EXPECT_LT(std::chrono::steady_clock::now() - start, 4s) << bad.what;
     }
