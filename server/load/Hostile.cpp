@@ -296,25 +296,16 @@ Figures Run(const HostileOptions& options, const std::string& program, const Att
         tokens.push_back(session["token"]);
         owners.push_back(session["userId"]);
     }
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    figures.startKiB = ResidentKiB(server.Pid());
-
+    // The players play 3 s alone, so that the memory their own play takes (the database's caches, the threads and
+    // connections in use) is in the start; the attack then takes hold for 3 s before the players are counted.
+    const auto attackFrom = Clock::now() + std::chrono::seconds(3);
+    const auto countFrom = attackFrom + std::chrono::seconds(3);
+    const auto end = countFrom + std::chrono::seconds(options.seconds);
     std::atomic<bool> attacking = true, playing = true;
     std::atomic<long> peak = 0;
-    std::thread watcher([&] {
-        while (playing) {
-            peak = std::max(peak.load(), ResidentKiB(server.Pid()));
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    });
-    std::string attackers;
-    std::thread attacker([&] { attackers = attack(attacking, port, key, ca); });
-    // The attack takes hold before the players are counted.
-    std::this_thread::sleep_for(std::chrono::seconds(3));
     std::mutex mutex;
     std::vector<double> latencies;
     std::atomic<int> saves = 0, saved = 0, signedIn = 0;
-    const auto end = Clock::now() + std::chrono::seconds(options.seconds);
     std::vector<std::thread> threads;
     for (int i = 0; i < players; ++i)
         threads.emplace_back([&, i] {
@@ -331,9 +322,11 @@ Figures Run(const HostileOptions& options, const std::string& program, const Att
                 auto began = Clock::now();
                 auto result =
                     clients[i]->Post(std::string(wire::WriteObjects).c_str(), headers, pair, "application/json");
-                mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
-                ++saves;
-                saved += result && result->status == 200;
+                if (began >= countFrom) {
+                    mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+                    ++saves;
+                    saved += result && result->status == 200;
+                }
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
             std::lock_guard lock(mutex);
@@ -343,14 +336,23 @@ Figures Run(const HostileOptions& options, const std::string& program, const Att
     // player would try, not again and again.
     threads.emplace_back([&] {
         for (int i = 0; i < signIns; ++i) {
-            auto at = end - std::chrono::seconds(options.seconds) + std::chrono::seconds(options.seconds) * i / signIns;
-            std::this_thread::sleep_until(at);
+            std::this_thread::sleep_until(countFrom + std::chrono::seconds(options.seconds) * i / signIns);
             auto http = GameClient(port, ca, Player(0));
             auto result = http->Post(std::string(wire::SignInEmail).c_str(), {{std::string(wire::KeyHeader), key}},
                                      json{{"email", Email(0)}, {"password", password}}.dump(), "application/json");
             signedIn += result && result->status == 200;
         }
     });
+    std::this_thread::sleep_until(attackFrom);
+    figures.startKiB = ResidentKiB(server.Pid());
+    std::thread watcher([&] {
+        while (playing) {
+            peak = std::max(peak.load(), ResidentKiB(server.Pid()));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    std::string attackers;
+    std::thread attacker([&] { attackers = attack(attacking, port, key, ca); });
     for (std::thread& thread : threads) thread.join();
     attacking = false;
     attacker.join();
