@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <string>
 
 #include <boost/asio/async_result.hpp>
 #include <boost/asio/buffer.hpp>
@@ -73,17 +74,28 @@ public:
             return Result(tls, done, got);
         });
     }
+    // A first buffer smaller than a record is sent with what follows it, up to a record, as an answer's header with
+    // its body: a record each would cost a write and a packet apiece.
     template <typename Buffers, typename Token>
     auto async_write_some(const Buffers& buffers, Token&& token) {
         auto from = First<boost::asio::const_buffer>(buffers);
-        return Start<void(Error, std::size_t)>(std::forward<Token>(token), [from](SSL* tls) {
-            std::size_t put = 0;
-            int done = from.size() == 0 || SSL_write_ex(tls, from.data(), from.size(), &put);
-            return Result(tls, done, put);
-        });
+        std::string gathered;
+        if (from.size() < recordBytes && boost::asio::buffer_size(buffers) > from.size()) {
+            gathered.resize(std::min(boost::asio::buffer_size(buffers), recordBytes));
+            boost::asio::buffer_copy(boost::asio::buffer(gathered), buffers);
+        }
+        return Start<void(Error, std::size_t)>(
+            std::forward<Token>(token), [from, gathered = std::move(gathered)](SSL* tls) {
+                auto out = gathered.empty() ? from : boost::asio::buffer(gathered);
+                std::size_t put = 0;
+                int done = out.size() == 0 || SSL_write_ex(tls, out.data(), out.size(), &put);
+                return Result(tls, done, put);
+            });
     }
 
 private:
+    static constexpr std::size_t recordBytes = 16 << 10;  // the most that a TLS record holds
+
     // What an attempt came to: done (with an error or not), or waiting for the socket.
     struct Attempt {
         Error error;
@@ -108,10 +120,15 @@ private:
         Socket socket;
         SSL* tls;
         boost::asio::steady_timer deadline;
-        int waiting = 0;  // operations waiting on the socket
+        Clock::time_point expiry = Clock::time_point::max(), armedFor;
+        bool armed = false;  // the timer is set, for `armedFor`
+        int timerSet = 0;    // how many times it has been
+        int waiting = 0;     // operations waiting on the socket
         bool timedOut = false;
     };
     std::shared_ptr<Shared> shared;
+    // Sets the timer for the deadline.
+    static void Arm(const std::shared_ptr<Shared>& shared);
 
     template <typename Handler, typename Try, bool counts>
     class Operation : public boost::beast::async_base<Handler, executor_type> {
@@ -131,7 +148,7 @@ private:
             if (waited) got.error = waited;
             // Past its deadline, or once the socket has closed, the library isn't called: the socket's descriptor may
             // already be another connection's.
-            else if (shared->deadline.expiry() <= Clock::now())
+            else if (shared->expiry <= Clock::now())
                 got.error = Timeout();
             else if (!shared->socket.is_open())
                 got.error = boost::asio::error::bad_descriptor;
@@ -145,6 +162,7 @@ private:
             if (got.error == boost::asio::error::operation_aborted && shared->timedOut) got.error = Timeout();
             if (got.wantRead || got.wantWrite) {
                 ++shared->waiting;
+                if (!shared->armed && shared->expiry != Clock::time_point::max()) Arm(shared);
                 Socket& socket = shared->socket;
                 socket.async_wait(got.wantRead ? Socket::wait_read : Socket::wait_write, std::move(*this));
                 return;
