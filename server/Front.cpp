@@ -213,7 +213,7 @@ private:
         bool pending = buffer.size() > 0;
         if constexpr (isTls) pending = pending || SSL_pending(stream->native_handle()) > 0;
         if (pending) return ReadHeader();
-        //TRY buffer.shrink_to_fit();
+        buffer.shrink_to_fit();
         // The first request's deadline runs from the accept.
         if (!first) Lowest().expires_after(seconds(limits.idleSeconds));
         stream->async_read_some(asio::buffer(opening), [self = Self()](beast::error_code error, std::size_t got) {
@@ -324,14 +324,13 @@ private:
         if (parser->is_done()) return OnBody({});
         if (parser->chunked() && BareLineFeed({static_cast<const char*>(buffer.data().data()), buffer.size()}))
             return Refuse({400, "The request's chunked body is malformed"});
-        // As much as the body has still to bring, up to 64 KiB: the buffer, small while the connection waited, would
-        // otherwise take it 512 bytes at a time.
         std::size_t room = beast::read_size(buffer, 64 << 10);
         if (room == 0) return Refuse({400, "A line of the request's chunked body is too long"});
-        if (auto length = parser->content_length_remaining())
+        // A small body that told its length, as a save's, is read in as few reads as it comes in: the buffer, small
+        // while the connection waited, would take it 512 bytes at a time at first. A large one grows the buffer as
+        // it comes, and takes no more of it for being large.
+        if (auto length = parser->content_length_remaining(); length && *parser->content_length() <= smallBodyBytes)
             room = std::max(room, std::min<std::size_t>(*length, (64 << 10) - buffer.size()));
-        else
-            room = std::max(room, std::min<std::size_t>(16 << 10, (64 << 10) - buffer.size()));
         stream->async_read_some(buffer.prepare(room), [self = Self()](beast::error_code error, std::size_t got) {
             if (error) return self->OnBody(error);
             self->buffer.commit(got);
