@@ -97,7 +97,9 @@ TEST_P(Idle, ConnectionsCostAFewKibibytesEachAndGiveItBackOnceClosed) {
         // connections are made and closed, and their cost is the real allocator's to show.
         if (GivesMemoryBack) {
             EXPECT_LT(quiet.perConnection, 8.0) << "KiB a silent connection, round " << round;
-            EXPECT_LT(answered.perConnection, 8.0) << "KiB a kept connection, round " << round;
+            // The TLS library's state of a connection that has spoken, and what the allocator's caches hold on a
+            // loaded machine: the stream's buffers, kept, were 50 KiB.
+            EXPECT_LT(answered.perConnection, 16.0) << "KiB a kept connection, round " << round;
             EXPECT_LT(answered.afterKiB - start, GivenBack) << "KiB kept after round " << round;
         }
     }

@@ -46,9 +46,13 @@ TEST(Front, AnEndlessChunkedBodyIsRefusedAtTheLimitAndCostsNoMemory) {
     close(fd);
     EXPECT_TRUE(answer.starts_with("HTTP/1.1 413")) << answer.substr(0, 80);
     EXPECT_LT(sent, 32u << 20) << "the server went on reading past the limit";
-    // Reading all that was sent would take 64 MiB; the address checker's quarantine keeps freed blocks a while.
-    EXPECT_LT(ResidentKiB(server.server->Pid()) - before, (24 << 10) * LargerUnderCheck)
-        << "KiB taken by one refused body";
+    // Reading all that was sent would take 64 MiB; the address checker's quarantine keeps freed blocks a while, and
+    // the allocator gives back what has been free for a second, later on a loaded machine.
+    const long most = (24 << 10) * LargerUnderCheck;
+    auto givenBack = Clock::now() + 5s;
+    while (ResidentKiB(server.server->Pid()) - before >= most && Clock::now() < givenBack)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_LT(ResidentKiB(server.server->Pid()) - before, most) << "KiB taken by one refused body";
 }
 
 // A player's saves answer at once while 64 connections drip their headers in and 2,000 more sit idle, from other
