@@ -37,8 +37,12 @@ void ExpectLogged(const Running& server, const std::vector<Case>& cases) {
         ReadUntilClosed(fd, 5s);
         close(fd);
     }
-    std::this_thread::sleep_for(100ms);
+    // Each line is written as its answer goes: on a loaded machine, under the checkers, a while after the client has
+    // read it.
     std::vector<std::vector<std::string>> lines = AccessLines(server.Log());
+    for (auto until = std::chrono::steady_clock::now() + 5s * SlowerUnderCheck;
+         lines.size() < cases.size() && std::chrono::steady_clock::now() < until; lines = AccessLines(server.Log()))
+        std::this_thread::sleep_for(50ms);
     ASSERT_EQ(lines.size(), cases.size()) << server.Log();
     for (std::size_t i = 0; i < lines.size(); ++i)
         EXPECT_EQ(lines[i], cases[i].logged) << cases[i].forwarded.substr(0, 40);
