@@ -32,6 +32,21 @@ std::string Head(std::string_view path, std::size_t length, const std::string& k
            + std::string(wire::KeyHeader) + ": " + key + "\r\nContent-Length: " + std::to_string(length) + "\r\n\r\n";
 }
 
+// A connection from `from` that sends a signed-in request and never reads its answer, its receive buffer small so that
+// the answer waits in the server; -1 if it couldn't be sent.
+int UnreadRequest(const Running& server, const std::string& from, std::string_view path, const std::string& body,
+                  const std::string& token) {
+    int fd = RawConnection(server.Port(), from);
+    if (fd < 0) return fd;
+    int small = 4096;
+    setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    std::string head = Head(path, body.size(), server.key);
+    head.insert(head.find("\r\n") + 2, "Authorization: Bearer " + token + "\r\n");
+    if (SendText(fd, head + body)) return fd;
+    close(fd);
+    return -1;
+}
+
 std::string SignUp(Client& client, const std::string& email) {
     auto [status, answer] =
         client.Post(wire::CreateAccount, {{"email", email}, {"password", "the right password"}, {"displayName", "P"}});
@@ -260,13 +275,8 @@ TEST_P(Bodies, EightHundredUnreadListsOfABoardKeepThePeakUnderItsBoundAndASaveAn
 
     std::vector<int> slow;
     for (int i = 0; i < 800; ++i) {
-        slow.push_back(RawConnection(server.Port(), "127.0.7." + std::to_string(1 + i % 16)));
+        slow.push_back(UnreadRequest(server, "127.0.7." + std::to_string(1 + i % 16), wire::ListAround, list, token));
         ASSERT_GE(slow.back(), 0);
-        int small = 4096;
-        setsockopt(slow.back(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-        std::string head = Head(wire::ListAround, list.size(), server.key);
-        head.insert(head.find("\r\n") + 2, "Authorization: Bearer " + token + "\r\n");
-        ASSERT_TRUE(SendText(slow.back(), head + list));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500) * SlowerUnderCheck);
     const json pair = {{"objects",
@@ -332,13 +342,8 @@ TEST_P(Bodies, SixtyFourLargeReadsAtOnceAndSlowReadersKeepThePeakUnderItsBoundAn
 
     std::vector<int> slow;
     for (int i = 0; i < 8; ++i) {
-        slow.push_back(RawConnection(server.Port(), "127.0.6." + std::to_string(1 + i)));
+        slow.push_back(UnreadRequest(server, "127.0.6." + std::to_string(1 + i), wire::ReadObjects, read, ownerToken));
         ASSERT_GE(slow.back(), 0);
-        int small = 4096;
-        setsockopt(slow.back(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-        std::string head = Head(wire::ReadObjects, read.size(), server.key);
-        head.insert(head.find("\r\n") + 2, "Authorization: Bearer " + ownerToken + "\r\n");
-        ASSERT_TRUE(SendText(slow.back(), head + read));
     }
     std::latch ready(64);
     std::atomic<int> whole = 0, refused = 0, other = 0;
