@@ -27,6 +27,7 @@
 #include <openssl/ssl.h>
 #include <sys/resource.h>
 
+#include "Guarded.h"
 #include "JsonReader.h"
 #include "Secrets.h"
 #include "TlsStream.h"
@@ -84,12 +85,20 @@ struct Front::Impl {
     void Serve();
     void Stop();
     void Accept();
-    void Admit(tcp::socket socket);
+    struct Boundary;
+    void Admit(tcp::socket socket, const std::shared_ptr<Boundary>& boundary);
 
-    // What Stop reaches of a connection.
+    // What Stop reaches of a connection, and what its boundary closes when one of its handlers threw.
     struct Open {
         virtual ~Open() = default;
         virtual void Close() = 0;
+        virtual void Abandon() = 0;
+    };
+    // A connection's guard (Guarded.h): what one of its handlers throws is logged, and ends that connection alone.
+    struct Boundary : Guard {
+        void Caught(std::exception_ptr thrown) noexcept override;
+        std::weak_ptr<Open> connection;  // set as it is made, before anything of it runs
+        std::string peer;
     };
     void Register(const std::shared_ptr<Open>& connection);
     // What a connection waits for, as of now, or nothing while its request is served and answered. At the cap of
@@ -157,6 +166,18 @@ public:
         asio::dispatch(executor, [self = Self()] { self->Begin(); });
     }
 
+    // On the strand, after one of its handlers threw: whatever it was doing, the connection ends, and what it holds
+    // goes with it.
+    void Abandon() override {
+        beast::error_code ignored;
+        readingBody = false;
+        clock.cancel();
+        if (stream)
+            Lowest().close();
+        else
+            arriving.close(ignored);
+    }
+
     // A request being answered keeps its connection until the answer has gone, and then, the server stopping, the
     // connection ends: a write that committed isn't left unacknowledged by the stop.
     void Close() override {
@@ -190,7 +211,9 @@ private:
         });
         arriving.async_wait(tcp::socket::wait_read, [self = Self(), deadline](beast::error_code error) {
             self->clock.cancel();
-            if (error || self->stream) return;
+            // The wait can have ended well just before a close for room, a stop or the deadline closed the socket,
+            // its handler queued behind theirs: a closed socket makes no stream.
+            if (error || self->stream || !self->arriving.is_open()) return;
             if constexpr (isTls) {
                 self->stream.emplace(std::move(self->arriving), self->front.tls->native_handle());
                 self->Lowest().expires_at(deadline);
@@ -608,9 +631,23 @@ void Front::Impl::Serve() {
     asio::post(accepting, [this] { Accept(); });
     // They speak TLS and read every request's bytes: half the cores, up to 8, the rest left to the workers.
     int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 8);
+    // A connection's handlers are caught at its boundary; what else throws (the acceptor's, a reply's way back) is
+    // logged and the thread runs on, since a thread that ended would end the process.
+    auto run = [this] {
+        for (;;) {
+            try {
+                io.run();
+                return;
+            } catch (const std::exception& error) {
+                LogFailure(std::string("the front's thread met: ") + error.what());
+            } catch (...) {
+                LogFailure("the front's thread met an unknown exception");
+            }
+        }
+    };
     std::vector<std::thread> more;
-    for (int i = 1; i < threads; ++i) more.emplace_back([this] { io.run(); });
-    io.run();
+    for (int i = 1; i < threads; ++i) more.emplace_back(run);
+    run();
     for (std::thread& thread : more) thread.join();
     workers.join();
 }
@@ -632,8 +669,26 @@ void Front::Impl::Stop() {
     for (const auto& connection : open) connection->Close();
 }
 
+void Front::Impl::Boundary::Caught(std::exception_ptr thrown) noexcept {
+    try {
+        std::string what = "an unknown exception";
+        try {
+            std::rethrow_exception(thrown);
+        } catch (const std::exception& error) {
+            what = error.what();
+        } catch (...) {
+        }
+        LogFailure("a connection from " + peer + " ended on what it met: " + what);
+    } catch (...) {
+    }
+    if (std::shared_ptr<Open> open = connection.lock()) open->Abandon();
+}
+
 void Front::Impl::Accept() {
-    acceptor.async_accept(asio::make_strand(io), [this](boost::system::error_code error, tcp::socket socket) {
+    // Each connection runs on a strand of its own, within its boundary.
+    auto boundary = std::make_shared<Boundary>();
+    asio::any_io_executor executor = Guarded(asio::make_strand(io), boundary);
+    acceptor.async_accept(executor, [this, boundary](boost::system::error_code error, tcp::socket socket) {
         if (stopping || error == asio::error::operation_aborted) return;
         if (error) {
             // Out of file descriptors, most likely: a moment's pause rather than a spin.
@@ -643,12 +698,18 @@ void Front::Impl::Accept() {
             });
             return;
         }
-        Admit(std::move(socket));
+        // A connection that couldn't be admitted (out of memory, most likely) is closed with its socket; the next
+        // is still accepted.
+        try {
+            Admit(std::move(socket), boundary);
+        } catch (const std::exception& failed) {
+            LogFailure(std::string("a connection couldn't be admitted: ") + failed.what());
+        }
         Accept();
     });
 }
 
-void Front::Impl::Admit(tcp::socket socket) {
+void Front::Impl::Admit(tcp::socket socket, const std::shared_ptr<Boundary>& boundary) {
     boost::system::error_code error;
     tcp::endpoint remote = socket.remote_endpoint(error);
     if (error) return;
@@ -692,7 +753,9 @@ void Front::Impl::Admit(tcp::socket socket) {
     if (closing) closing->Close();
     // An answer goes at once, not after the client's delayed acknowledgement.
     socket.set_option(tcp::no_delay(true), error);
-    auto start = [this](auto made) {
+    boundary->peer = address;
+    auto start = [this, &boundary](auto made) {
+        boundary->connection = made;
         Register(made);
         made->Start();
     };
