@@ -29,6 +29,7 @@
 
 #include "Guarded.h"
 #include "JsonReader.h"
+#include "Places.h"
 #include "Secrets.h"
 #include "TlsStream.h"
 #include "wire/Wire.h"
@@ -101,10 +102,9 @@ struct Front::Impl {
         std::string peer;
     };
     void Register(const std::shared_ptr<Open>& connection);
-    // What a connection waits for, as of now, or nothing while its request is served and answered. At the cap of
-    // connections a new one is served by closing the one that has waited longest: for a request (from its start, or
-    // from its last answer), and only when none does, for a body. An attacker can hold a connection only by sending
-    // requests, each of which puts it at the back; a new connection, at the back from its start, always gets in.
+    // What a connection waits for, as of now: its next request once an answer has been written, or the body of a
+    // request whose header has come; or nothing while its request is served and answered. At the cap of connections a
+    // new one is served by closing the one that has done least for its place (Places.h).
     enum class Waiting { ForRequest, ForBody };
     void Waits(Open* connection, std::optional<Waiting> what);
     // Takes `bytes` more of the bodies' caps for a body from the client at `address`; false, taking nothing, past
@@ -122,13 +122,8 @@ struct Front::Impl {
     // Declared before the context, to outlast it: a connection whose last hold is a handler still queued at the end
     // goes with the context, and takes itself off these as it goes.
     mutable std::mutex mutex;  // of what follows
-    using Place = std::tuple<Waiting, Clock::time_point, Open*>;
-    struct Registered {
-        std::weak_ptr<Open> connection;
-        std::optional<Place> waiting;
-    };
-    std::map<Open*, Registered> connections;
-    std::set<Place> waiting;                      // the longest waiting first
+    std::map<Open*, std::weak_ptr<Open>> connections;
+    Places<Open*> places;
     std::map<std::string, int> openFrom;          // by address
     std::size_t held = 0;                         // bytes of request bodies
     std::map<std::string, std::size_t> heldFrom;  // the same by address
@@ -664,7 +659,7 @@ void Front::Impl::Stop() {
     {
         std::lock_guard lock(mutex);
         for (auto& [at, registered] : connections)
-            if (std::shared_ptr<Open> connection = registered.connection.lock()) open.push_back(std::move(connection));
+            if (std::shared_ptr<Open> connection = registered.lock()) open.push_back(std::move(connection));
     }
     for (const auto& connection : open) connection->Close();
 }
@@ -720,17 +715,16 @@ void Front::Impl::Admit(tcp::socket socket, const std::shared_ptr<Boundary>& bou
         // A proxy that we trust speaks for many clients, so its address has no cap of its own.
         bool proxy = std::find(config.proxies.begin(), config.proxies.end(), address) != config.proxies.end();
         bool full = counts.open >= capacity, fromHere = !proxy && openFrom[address] >= limits.connectionsPerAddress;
-        if (full && !fromHere && !waiting.empty()) {
-            Open* longest = std::get<Open*>(*waiting.begin());
-            waiting.erase(waiting.begin());
-            connections[longest].waiting.reset();
-            closing = connections[longest].connection.lock();
+        std::optional<Open*> chosen;
+        if (full && !fromHere) chosen = places.Choose(capacity);
+        if (chosen) {
+            closing = connections[*chosen].lock();
             ++counts.closedForRoom;
             full = false;
             if (Clock::now() - roomLogged >= seconds(1)) {
                 roomLogged = Clock::now();
                 Log(Timestamp() + " " + address
-                    + " took the place of the connection that had waited longest: " + std::to_string(counts.open)
+                    + " took the place of the connection that had done least for it: " + std::to_string(counts.open)
                     + " open, " + std::to_string(counts.closedForRoom) + " closed so far to make room");
             }
         }
@@ -749,7 +743,7 @@ void Front::Impl::Admit(tcp::socket socket, const std::shared_ptr<Boundary>& bou
         ++openFrom[address];
     }
     // It counts out once it has gone, and until then the open ones are one past the cap: the next new one closes the
-    // next longest waiting.
+    // next chosen.
     if (closing) closing->Close();
     // An answer goes at once, not after the client's delayed acknowledgement.
     socket.set_option(tcp::no_delay(true), error);
@@ -767,23 +761,18 @@ void Front::Impl::Admit(tcp::socket socket, const std::shared_ptr<Boundary>& bou
 
 void Front::Impl::Register(const std::shared_ptr<Open>& connection) {
     std::lock_guard lock(mutex);
-    Place place{Waiting::ForRequest, Clock::now(), connection.get()};
-    connections[connection.get()] = {connection, place};
-    waiting.insert(place);
+    connections[connection.get()] = connection;
+    places.Came(connection.get(), Clock::now());
     // Admitted while Stop ran: it goes the way of the others.
     if (stopping) connection->Close();
 }
 
 void Front::Impl::Waits(Open* connection, std::optional<Waiting> what) {
     std::lock_guard lock(mutex);
-    auto found = connections.find(connection);
-    if (found == connections.end()) return;
-    if (found->second.waiting) waiting.erase(*found->second.waiting);
-    found->second.waiting.reset();
-    if (!what) return;
-    Place place{*what, Clock::now(), connection};
-    waiting.insert(place);
-    found->second.waiting = place;
+    if (!what)
+        places.Busy(connection);
+    else
+        places.Waits(connection, *what == Waiting::ForRequest, Clock::now());
 }
 
 bool Front::Impl::Hold(const std::string& address, std::size_t bytes, bool small) {
@@ -809,10 +798,8 @@ void Front::Impl::Release(const std::string& address, std::size_t bytes) {
 
 void Front::Impl::Closed(Open* connection, const std::string& address) {
     std::lock_guard lock(mutex);
-    if (auto found = connections.find(connection); found != connections.end()) {
-        if (found->second.waiting) waiting.erase(*found->second.waiting);
-        connections.erase(found);
-    }
+    connections.erase(connection);
+    places.Gone(connection);
     --counts.open;
     if (--openFrom[address] <= 0) openFrom.erase(address);
 }
