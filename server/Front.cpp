@@ -27,6 +27,7 @@
 #include <openssl/ssl.h>
 #include <sys/resource.h>
 
+#include "BodiesHeld.h"
 #include "Guarded.h"
 #include "JsonReader.h"
 #include "Places.h"
@@ -52,6 +53,8 @@ constexpr const char* tls12Ciphers =
     "ECDHE-RSA-AES256-GCM-SHA384:ECDHE-ECDSA-CHACHA20-POLY1305:ECDHE-RSA-CHACHA20-POLY1305";
 
 constexpr std::size_t headerBytes = 16 << 10;
+// What a small body is read at a time: a TLS record's most.
+constexpr std::size_t smallBodyPart = 16 << 10;
 // The largest body served on a connection's thread: a save's is 10 to 40 KB.
 constexpr std::size_t servedHereMost = 256 << 10;
 // What a client still sends after a refusal is read and dropped for this long before the close: closed on unread
@@ -107,10 +110,9 @@ struct Front::Impl {
     // new one is served by closing the one that has done least for its place (Places.h).
     enum class Waiting { ForRequest, ForBody };
     void Waits(Open* connection, std::optional<Waiting> what);
-    // Takes `bytes` more of the bodies' caps for a body from the client at `address`; false, taking nothing, past
-    // either cap. A small body meets only the client's own.
-    bool Hold(const std::string& address, std::size_t bytes, bool small);
-    void Release(const std::string& address, std::size_t bytes);
+    // Holds `bytes` in all of the bodies' room for a body from the client at `address`; false past a cap, or once
+    // the body has been cut to make room for another.
+    bool Hold(BodiesHeld::Body& body, const std::string& address, std::size_t bytes, bool small);
     void Closed(Open* connection, const std::string& address);
     template <typename Stream>
     class Connection;
@@ -124,11 +126,10 @@ struct Front::Impl {
     mutable std::mutex mutex;  // of what follows
     std::map<Open*, std::weak_ptr<Open>> connections;
     Places<Open*> places;
-    std::map<std::string, int> openFrom;          // by address
-    std::size_t held = 0;                         // bytes of request bodies
-    std::map<std::string, std::size_t> heldFrom;  // the same by address
+    std::map<std::string, int> openFrom;  // by address
     Counts counts;
     Clock::time_point refusalLogged, roomLogged;
+    BodiesHeld bodies{limits.bodiesBytes, limits.bodiesBytesPerAddress};
 
     asio::io_context io;
     // The acceptor's work, and the stop's closing of it, take turns on a strand of their own.
@@ -142,7 +143,9 @@ struct Front::Impl {
 };
 
 template <typename Stream>
-class Front::Impl::Connection : public Front::Impl::Open, public std::enable_shared_from_this<Connection<Stream>> {
+class Front::Impl::Connection : public Front::Impl::Open,
+                                public BodiesHeld::Body,
+                                public std::enable_shared_from_this<Connection<Stream>> {
 public:
     Connection(Impl& front, std::string peer, tcp::socket socket)
         : front(front),
@@ -152,7 +155,7 @@ public:
           arriving(std::move(socket)),
           clock(executor) {}
     ~Connection() override {
-        front.Release(client, held);
+        front.bodies.Release(*this);
         front.Closed(this, peer);
     }
 
@@ -322,7 +325,7 @@ private:
         Lowest().expires_after(seconds(limits.bodySeconds));
         bodyBegan = Clock::now();
         readingBody = true;
-        tooSlow = false;
+        tooSlow = cutForRoom = false;
         Pace();
         ReadSome();
     }
@@ -344,11 +347,12 @@ private:
             return Refuse({400, "The request's chunked body is malformed"});
         std::size_t room = beast::read_size(buffer, 64 << 10);
         if (room == 0) return Refuse({400, "A line of the request's chunked body is too long"});
-        // A small body that told its length, as a save's, is read in as few reads as it comes in: the buffer, small
-        // while the connection waited, would take it 512 bytes at a time at first. A large one grows the buffer as
-        // it comes, and takes no more of it for being large.
+        // A small body that told its length, as a save's, is read a TLS record at a time as it comes in: the buffer,
+        // small while the connection waited, would take it 512 bytes at a time at first, and as large as the body, it
+        // would be held twice over, in the buffer and as the body read from it. A large one grows the buffer as it
+        // comes, and takes no more of it for being large.
         if (auto length = parser->content_length_remaining(); length && *parser->content_length() <= smallBodyBytes)
-            room = std::max(room, std::min<std::size_t>(*length, (64 << 10) - buffer.size()));
+            room = std::max(room, std::min<std::size_t>(*length, smallBodyPart));
         stream->async_read_some(buffer.prepare(room), [self = Self()](beast::error_code error, std::size_t got) {
             if (error) return self->OnBody(error);
             self->buffer.commit(got);
@@ -356,14 +360,22 @@ private:
         });
     }
 
-    // Holds what has come of the body, of the caps on bodies held at once.
+    // Holds what has come of the body, of the room of bodies held at once; a small body holds the buffer it comes
+    // through too, which is as large as a part of it.
     bool HoldBody() {
         std::size_t arrived = parser->get().body().size();
-        if (arrived <= held) return true;
         bool small = arrived <= smallBodyBytes && parser->content_length().value_or(0) <= smallBodyBytes;
-        if (!front.Hold(client, arrived - held, small)) return false;
-        held = arrived;
-        return true;
+        return front.Hold(*this, client, arrived + (small ? buffer.capacity() : 0), small);
+    }
+
+    // Another body takes this one's place in the room: it is refused on its own strand, as a full room refuses it.
+    void Cut() override {
+        if (auto self = this->weak_from_this().lock())
+            asio::post(executor, [self] {
+                if (!self->readingBody) return;
+                self->cutForRoom = true;
+                self->Lowest().cancel();
+            });
     }
 
     // A body must keep coming once its grace is over: it has the grace, and a second for each `bodyBytesASecond` of
@@ -418,12 +430,14 @@ private:
         if (Malformed(error)) return Refuse({400, "The request's chunked body is malformed"});
         if (error == asio::error::operation_aborted && tooSlow)
             return Refuse({408, "The request's body came too slowly"});
+        if (error == asio::error::operation_aborted && cutForRoom) return Refuse(Busy());
         // A body read whole from the buffer can still come after a stop closed the socket: it goes unserved, since
         // its answer could go nowhere.
         if (error || !Lowest().socket().is_open()) return;
         // The deadline stops while the operation runs: its time is the worker's, not the client's.
         Lowest().expires_never();
         answering = true;
+        front.bodies.Read(*this);
         front.Waits(this, std::nullopt);
         const auto& in = parser->get();
         auto header = [&in](std::string_view name) -> std::optional<std::string> {
@@ -476,6 +490,10 @@ private:
         readingBody = false;
         clock.cancel();
         front.Waits(this, std::nullopt);
+        // Nothing more of the request is read: what came of its body, and its room, go now, not after the answer and
+        // the lingering.
+        if (parser) std::string().swap(parser->get().body());
+        front.bodies.Release(*this);
         Write(std::move(response), false, true);
     }
 
@@ -494,7 +512,7 @@ private:
         http::async_write(*stream, *out, [self = Self(), out, keepAlive, unread](beast::error_code error, std::size_t) {
             self->answering = false;
             // The body has been served and let go of by now.
-            self->front.Release(self->client, std::exchange(self->held, 0));
+            self->front.bodies.Release(*self);
             self->answerHeld.reset();
             self->LogAccess(out->result_int(), out->body().size());
             if (error) return;
@@ -526,8 +544,10 @@ private:
         Drop();
     }
     void Drop() {
+        // What is dropped needs no buffer of a body's size.
         buffer.clear();
-        Lowest().async_read_some(buffer.prepare(16384), [self = Self()](beast::error_code error, std::size_t got) {
+        buffer.shrink_to_fit();
+        Lowest().async_read_some(asio::buffer(opening), [self = Self()](beast::error_code error, std::size_t got) {
             self->droppedBytes += got;
             if (!error && self->droppedBytes <= 2 * self->limits.bodyBytes) self->Drop();
         });
@@ -560,10 +580,9 @@ private:
     static constexpr const char* unread = "-";
     const Api::Kind* kind = nullptr;
     std::string method, path, client = unread;
-    std::size_t held = 0;              // of the bodies' caps, for the body being read or served
     std::shared_ptr<void> answerHeld;  // the room of the answer being written
     Clock::time_point bodyBegan;
-    bool readingBody = false, tooSlow = false;
+    bool readingBody = false, tooSlow = false, cutForRoom = false;
     Clock::time_point started = Clock::now();
     std::size_t droppedBytes = 0;
 };
@@ -775,25 +794,10 @@ void Front::Impl::Waits(Open* connection, std::optional<Waiting> what) {
         places.Waits(connection, *what == Waiting::ForRequest, Clock::now());
 }
 
-bool Front::Impl::Hold(const std::string& address, std::size_t bytes, bool small) {
-    std::lock_guard lock(mutex);
-    // A proxy's own address is the client only where it didn't say whose the request was.
+bool Front::Impl::Hold(BodiesHeld::Body& body, const std::string& address, std::size_t bytes, bool small) {
+    // A proxy's own address is the client only where it didn't say whose the request was: it has no share.
     bool proxy = std::find(config.proxies.begin(), config.proxies.end(), address) != config.proxies.end();
-    std::size_t& from = heldFrom[address];
-    if ((!small && held + bytes > limits.bodiesBytes) || (!proxy && from + bytes > limits.bodiesBytesPerAddress)) {
-        if (from == 0) heldFrom.erase(address);
-        return false;
-    }
-    held += bytes;
-    from += bytes;
-    return true;
-}
-
-void Front::Impl::Release(const std::string& address, std::size_t bytes) {
-    if (bytes == 0) return;
-    std::lock_guard lock(mutex);
-    held -= bytes;
-    if ((heldFrom[address] -= bytes) == 0) heldFrom.erase(address);
+    return bodies.Hold(body, address, bytes, small, !proxy);
 }
 
 void Front::Impl::Closed(Open* connection, const std::string& address) {
