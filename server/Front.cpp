@@ -30,6 +30,7 @@
 #include "JsonReader.h"
 #include "Secrets.h"
 #include "TlsStream.h"
+#include "Who.h"
 #include "wire/Wire.h"
 
 namespace orvak::server {
@@ -120,9 +121,9 @@ struct Front::Impl {
     };
     std::map<Open*, Registered> connections;
     std::set<Place> waiting;                      // the longest waiting first
-    std::map<std::string, int> openFrom;          // by address
+    std::map<std::string, int> openFrom;          // by client (Who.h)
     std::size_t held = 0;                         // bytes of request bodies
-    std::map<std::string, std::size_t> heldFrom;  // the same by address
+    std::map<std::string, std::size_t> heldFrom;  // the same by client (Who.h)
     Counts counts;
     Clock::time_point refusalLogged, roomLogged;
 
@@ -658,7 +659,9 @@ void Front::Impl::Admit(tcp::socket socket) {
         std::lock_guard lock(mutex);
         // A proxy that we trust speaks for many clients, so its address has no cap of its own.
         bool proxy = std::find(config.proxies.begin(), config.proxies.end(), address) != config.proxies.end();
-        bool full = counts.open >= capacity, fromHere = !proxy && openFrom[address] >= limits.connectionsPerAddress;
+        // An IPv6 host counts by its /64, as it may take any address of it.
+        const std::string who = Who(address, limits.ipv6PrefixBits);
+        bool full = counts.open >= capacity, fromHere = !proxy && openFrom[who] >= limits.connectionsPerAddress;
         if (full && !fromHere && !waiting.empty()) {
             Open* longest = std::get<Open*>(*waiting.begin());
             waiting.erase(waiting.begin());
@@ -675,17 +678,17 @@ void Front::Impl::Admit(tcp::socket socket) {
         }
         if (full || fromHere) {
             ++counts.refused;
-            if (openFrom[address] == 0) openFrom.erase(address);
+            if (openFrom[who] == 0) openFrom.erase(who);
             // One line a second at most: a flood of refusals mustn't become a flood of the log.
             if (Clock::now() - refusalLogged >= seconds(1)) {
                 refusalLogged = Clock::now();
-                Log(Timestamp() + " " + address + " refused a connection: " + std::to_string(counts.open) + " open, "
-                    + std::to_string(counts.refused) + " refused so far");
+                Log(Timestamp() + " " + address + (who != address ? " (" + who + ")" : "") + " refused a connection: "
+                    + std::to_string(counts.open) + " open, " + std::to_string(counts.refused) + " refused so far");
             }
             return;  // the socket closes as it goes
         }
         ++counts.open;
-        ++openFrom[address];
+        ++openFrom[who];
     }
     // It counts out once it has gone, and until then the open ones are one past the cap: the next new one closes the
     // next longest waiting.
@@ -727,9 +730,10 @@ bool Front::Impl::Hold(const std::string& address, std::size_t bytes, bool small
     std::lock_guard lock(mutex);
     // A proxy's own address is the client only where it didn't say whose the request was.
     bool proxy = std::find(config.proxies.begin(), config.proxies.end(), address) != config.proxies.end();
-    std::size_t& from = heldFrom[address];
+    const std::string who = Who(address, limits.ipv6PrefixBits);
+    std::size_t& from = heldFrom[who];
     if ((!small && held + bytes > limits.bodiesBytes) || (!proxy && from + bytes > limits.bodiesBytesPerAddress)) {
-        if (from == 0) heldFrom.erase(address);
+        if (from == 0) heldFrom.erase(who);
         return false;
     }
     held += bytes;
@@ -741,7 +745,8 @@ void Front::Impl::Release(const std::string& address, std::size_t bytes) {
     if (bytes == 0) return;
     std::lock_guard lock(mutex);
     held -= bytes;
-    if ((heldFrom[address] -= bytes) == 0) heldFrom.erase(address);
+    const std::string who = Who(address, limits.ipv6PrefixBits);
+    if ((heldFrom[who] -= bytes) == 0) heldFrom.erase(who);
 }
 
 void Front::Impl::Closed(Open* connection, const std::string& address) {
@@ -751,7 +756,8 @@ void Front::Impl::Closed(Open* connection, const std::string& address) {
         connections.erase(found);
     }
     --counts.open;
-    if (--openFrom[address] <= 0) openFrom.erase(address);
+    const std::string who = Who(address, limits.ipv6PrefixBits);
+    if (--openFrom[who] <= 0) openFrom.erase(who);
 }
 
 Front::Front(const Config& config, Api& api, const std::string& certificate, const std::string& privateKey)
