@@ -14,6 +14,7 @@
 #include "JsonReader.h"
 #include "Log.h"
 #include "Secrets.h"
+#include "Who.h"
 #include "wire/Wire.h"
 
 namespace orvak::server {
@@ -427,7 +428,10 @@ void Api::Handle(const Kind& kind, const Request& request, Reply reply) {
     Response response;
     try {
         json body = ReadBody(request.body, *kind.body, config.limits);
-        Call call{.body = body, .caller = caller, .address = ClientAddress(request), .now = at};
+        Call call{.body = body,
+                  .caller = caller,
+                  .address = Who(ClientAddress(request), config.limits.ipv6PrefixBits),
+                  .now = at};
         // A signature can't say that its session has ended since: the database can. A write checks it in its own
         // transaction, so that waiting for it here costs a write nothing.
         if (caller && !kind.serveLater && !store.SessionLasts(caller->session)) throw Refusal{401, ended};

@@ -63,7 +63,7 @@ public:
     struct Call {
         const nlohmann::json& body;
         std::optional<TokenClaims> caller;  // none without a session
-        std::string address;                // the client's, as the proxies we trust tell it
+        std::string address;                // who the client is (Who.h), as the proxies we trust tell it
         std::int64_t now;                   // Unix microseconds
     };
 

@@ -33,6 +33,7 @@
 #include "Places.h"
 #include "Secrets.h"
 #include "TlsStream.h"
+#include "Who.h"
 #include "wire/Wire.h"
 
 namespace orvak::server {
@@ -126,7 +127,7 @@ struct Front::Impl {
     mutable std::mutex mutex;  // of what follows
     std::map<Open*, std::weak_ptr<Open>> connections;
     Places<Open*> places;
-    std::map<std::string, int> openFrom;  // by address
+    std::map<std::string, int> openFrom;  // by client (Who.h)
     Counts counts;
     Clock::time_point refusalLogged, roomLogged;
     BodiesHeld bodies{limits.bodiesBytes, limits.bodiesBytesPerAddress};
@@ -733,7 +734,9 @@ void Front::Impl::Admit(tcp::socket socket, const std::shared_ptr<Boundary>& bou
         std::lock_guard lock(mutex);
         // A proxy that we trust speaks for many clients, so its address has no cap of its own.
         bool proxy = std::find(config.proxies.begin(), config.proxies.end(), address) != config.proxies.end();
-        bool full = counts.open >= capacity, fromHere = !proxy && openFrom[address] >= limits.connectionsPerAddress;
+        // An IPv6 host counts by its /64, as it may take any address of it.
+        const std::string who = Who(address, limits.ipv6PrefixBits);
+        bool full = counts.open >= capacity, fromHere = !proxy && openFrom[who] >= limits.connectionsPerAddress;
         std::optional<Open*> chosen;
         if (full && !fromHere) chosen = places.Choose(capacity);
         if (chosen) {
@@ -749,17 +752,17 @@ void Front::Impl::Admit(tcp::socket socket, const std::shared_ptr<Boundary>& bou
         }
         if (full || fromHere) {
             ++counts.refused;
-            if (openFrom[address] == 0) openFrom.erase(address);
+            if (openFrom[who] == 0) openFrom.erase(who);
             // One line a second at most: a flood of refusals mustn't become a flood of the log.
             if (Clock::now() - refusalLogged >= seconds(1)) {
                 refusalLogged = Clock::now();
-                Log(Timestamp() + " " + address + " refused a connection: " + std::to_string(counts.open) + " open, "
-                    + std::to_string(counts.refused) + " refused so far");
+                Log(Timestamp() + " " + address + (who != address ? " (" + who + ")" : "") + " refused a connection: "
+                    + std::to_string(counts.open) + " open, " + std::to_string(counts.refused) + " refused so far");
             }
             return;  // the socket closes as it goes
         }
         ++counts.open;
-        ++openFrom[address];
+        ++openFrom[who];
     }
     // It counts out once it has gone, and until then the open ones are one past the cap: the next new one closes the
     // next chosen.
@@ -797,7 +800,7 @@ void Front::Impl::Waits(Open* connection, std::optional<Waiting> what) {
 bool Front::Impl::Hold(BodiesHeld::Body& body, const std::string& address, std::size_t bytes, bool small) {
     // A proxy's own address is the client only where it didn't say whose the request was: it has no share.
     bool proxy = std::find(config.proxies.begin(), config.proxies.end(), address) != config.proxies.end();
-    return bodies.Hold(body, address, bytes, small, !proxy);
+    return bodies.Hold(body, Who(address, limits.ipv6PrefixBits), bytes, small, !proxy);
 }
 
 void Front::Impl::Closed(Open* connection, const std::string& address) {
@@ -805,7 +808,8 @@ void Front::Impl::Closed(Open* connection, const std::string& address) {
     connections.erase(connection);
     places.Gone(connection);
     --counts.open;
-    if (--openFrom[address] <= 0) openFrom.erase(address);
+    const std::string who = Who(address, limits.ipv6PrefixBits);
+    if (--openFrom[who] <= 0) openFrom.erase(who);
 }
 
 Front::Front(const Config& config, Api& api, const std::string& certificate, const std::string& privateKey)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -22,6 +23,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "Crowd.h"
 #include "Instance.h"
 #include "Secrets.h"
 #include "harness/Saves.h"
@@ -135,9 +137,17 @@ struct Figures {
     std::string attackers;  // what the attack did, as it counts it
 };
 
-// What an attack runs while the players play: its threads stop when `attacking` is false.
+// What an attack runs while the players play, in a process of its own (or several, each its `part`, where one process
+// hasn't the files for all its connections): its threads stop when `attacking` is false, and it answers what it did.
 using Attack =
     std::function<std::string(std::atomic<bool>& attacking, int port, const std::string& key, const std::string& ca)>;
+struct NamedAttack {
+    std::string name;
+    int parts = 1;
+    std::function<std::string(int part, std::atomic<bool>& attacking, int port, const std::string& key,
+                              const std::string& ca)>
+        run;
+};
 
 // 41 connections from 12 addresses, each announcing a body of 4 MiB less 64 bytes, so that 32 of them with the room
 // the server gives a body fill the bodies' cap of 128 MiB exactly, and sending it a byte every 2.5 s, each opened again
@@ -265,7 +275,179 @@ std::string WrongPasswords(std::atomic<bool>& attacking, int port, const std::st
     return "attempts: " + counts;
 }
 
-Figures Run(const HostileOptions& options, const std::string& program, const Attack& attack,
+// The 200 addresses of an attack, 127.N.0.1 to 127.N.0.200, which no other attack and no player shares.
+std::vector<std::string> Addresses(int n) {
+    std::vector<std::string> addresses;
+    for (int i = 1; i <= 200; ++i) addresses.push_back("127." + std::to_string(n) + ".0." + std::to_string(i));
+    return addresses;
+}
+
+std::string Said(const CrowdCounts& counts) {
+    return std::to_string(counts.opened) + " connections opened (at most " + std::to_string(counts.mostOpen)
+           + " at once), " + std::to_string(counts.handshakes) + " handshakes, " + std::to_string(counts.closed)
+           + " closed, " + std::to_string(counts.answered) + " answered, " + std::to_string(counts.sentKiB)
+           + " KiB sent";
+}
+
+// Each part is a crowd of this many connections: what one process's files and one thread's handshakes keep up with.
+constexpr int crowdPart = 4500;
+
+// 9,000 connections from 200 addresses, each sending a body of 65,535 bytes all but its last 535, and holding it
+// there until the server cuts it; made again then.
+std::string SmallBodies(int, std::atomic<bool>& attacking, int port, const std::string& key, const std::string&) {
+    CrowdPlan plan{.connections = crowdPart, .from = Addresses(10)};
+    plan.first = "POST " + std::string(wire::Refresh)
+                 + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" + std::string(wire::KeyHeader)
+                 + ": " + key + "\r\nContent-Length: 65535\r\n\r\n";
+    plan.first += "{\"refreshToken\":\"" + std::string(65000 - 17, 'a');
+    return Said(RunCrowd(plan, port, attacking));
+}
+
+// 10,000 connections from 200 addresses, each sending 8 KB of a header and then a byte of it a second.
+std::string SlowHeaders(int, std::atomic<bool>& attacking, int port, const std::string&, const std::string&) {
+    CrowdPlan plan{.connections = 5000, .from = Addresses(11), .dripEvery = std::chrono::seconds(1)};
+    plan.first = "POST " + std::string(wire::WriteObjects) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (int line = 0; plan.first.size() < 8192 - 64; ++line)
+        plan.first += "X-Line-" + std::to_string(line) + ": " + std::string(90, 'a') + "\r\n";
+    plan.first += "X-Last: ";
+    return Said(RunCrowd(plan, port, attacking));
+}
+
+// 10,000 connections from 200 addresses, each sending a ClientHello and then nothing, made again when closed.
+std::string HalfDoneTls(int, std::atomic<bool>& attacking, int port, const std::string&, const std::string&) {
+    CrowdPlan plan{.connections = 5000, .from = Addresses(12), .tls = CrowdPlan::Tls::HelloOnly};
+    return Said(RunCrowd(plan, port, attacking));
+}
+
+// 20,000 TLS connections from 200 addresses, twice the cap, each idle once its handshake is done and made again as
+// soon as the cap closes it: a handshake for every one the server lets go.
+std::string ChurnedTls(int, std::atomic<bool>& attacking, int port, const std::string&, const std::string&) {
+    CrowdPlan plan{.connections = 5000, .from = Addresses(13)};
+    return Said(RunCrowd(plan, port, attacking));
+}
+
+// The attackers' own accounts, one made from each of 200 addresses, signed into with the right password from those
+// addresses by 64 threads, each attempt on a new connection: every address is its own account's.
+std::string OwnAccountSignIns(int, std::atomic<bool>& attacking, int port, const std::string& key,
+                              const std::string& ca) {
+    const std::vector<std::string> from = Addresses(14);
+    auto email = [](std::size_t a) { return "attacker" + std::to_string(a) + "@example.org"; };
+    std::mutex mutex;
+    std::map<int, long> made, statuses;
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < 64; ++t)
+        threads.emplace_back([&, t] {
+            std::vector<std::size_t> mine;
+            for (std::size_t a = t; a < from.size(); a += 64) {
+                // Made again while the server is too busy to hash it.
+                for (int status = 0; attacking && status != 200 && status != 409;) {
+                    auto http = GameClient(port, ca, from[a]);
+                    auto result =
+                        http->Post(std::string(wire::CreateAccount).c_str(), {{std::string(wire::KeyHeader), key}},
+                                   json{{"email", email(a)},
+                                        {"password", password},
+                                        {"displayName", "Attacker " + std::to_string(a)}}
+                                       .dump(),
+                                   "application/json");
+                    status = result ? result->status : 0;
+                    std::lock_guard lock(mutex);
+                    ++made[status];
+                }
+                mine.push_back(a);
+            }
+            for (std::size_t k = 0; attacking; ++k) {
+                std::size_t a = mine[k % mine.size()];
+                auto http = GameClient(port, ca, from[a]);
+                auto result = http->Post(std::string(wire::SignInEmail).c_str(), {{std::string(wire::KeyHeader), key}},
+                                         json{{"email", email(a)}, {"password", password}}.dump(), "application/json");
+                std::lock_guard lock(mutex);
+                ++statuses[result ? result->status : 0];
+            }
+        });
+    for (std::thread& thread : threads) thread.join();
+    auto list = [](const std::map<int, long>& counts) {
+        std::string said;
+        for (auto [status, count] : counts)
+            said += (said.empty() ? "" : ", ") + std::to_string(count) + " answered " + std::to_string(status);
+        return said;
+    };
+    return "accounts made: " + list(made) + "; sign-ins: " + list(statuses);
+}
+
+const std::vector<NamedAttack>& Attacks() {
+    auto whole = [](Attack attack) {
+        return [attack](int, std::atomic<bool>& attacking, int port, const std::string& key, const std::string& ca) {
+            return attack(attacking, port, key, ca);
+        };
+    };
+    static const std::vector<NamedAttack> attacks = {
+        {"slow bodies", 1, whole(SlowBodies)},
+        {"idle connections", 1, whole(IdleConnections)},
+        {"large bodies", 1, whole(LargeBodies)},
+        {"wrong passwords", 1, whole(WrongPasswords)},
+        {"small bodies", 9000 / crowdPart, SmallBodies},
+        {"slow headers", 2, SlowHeaders},
+        {"half-done TLS", 2, HalfDoneTls},
+        {"churned TLS", 4, ChurnedTls},
+        {"own-account sign-ins", 1, OwnAccountSignIns},
+    };
+    return attacks;
+}
+
+// The attackers' processes of one run, each a part of an attack, stopped by SIGTERM, when it prints what it did.
+class Attackers {
+public:
+    Attackers(const std::vector<const NamedAttack*>& attacks, int port, const std::string& key, const std::string& ca,
+              const fs::path& log) {
+        const std::string self = fs::read_symlink("/proc/self/exe").string();
+        for (const NamedAttack* attack : attacks)
+            for (int part = 0; part < attack->parts; ++part) {
+                int out[2];
+                if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for an attacker");
+                pid_t pid = StartTiedChild({self, "--attacker", attack->name, "--part", std::to_string(part), "--port",
+                                            std::to_string(port), "--key", key, "--ca", ca},
+                                           EnvironmentWith(), out[1], log.string());
+                close(out[1]);
+                if (pid < 0) {
+                    close(out[0]);
+                    throw std::runtime_error("an attacker didn't start");
+                }
+                children.push_back({pid, out[0], attack->name});
+            }
+    }
+    ~Attackers() { Stop(); }
+    Attackers(const Attackers&) = delete;
+
+    // Stops them all and answers what each said, a line each.
+    std::string Stop() {
+        for (const Child& child : children) ::kill(child.pid, SIGTERM);
+        std::string said;
+        for (const Child& child : children) {
+            std::string out;
+            char buffer[4096];
+            for (ssize_t got; (got = read(child.out, buffer, sizeof buffer)) > 0;)
+                out.append(buffer, static_cast<std::size_t>(got));
+            close(child.out);
+            int status = 0;
+            waitpid(child.pid, &status, 0);
+            while (!out.empty() && out.back() == '\n') out.pop_back();
+            said += (said.empty() ? "" : "\n    ") + child.name + ": "
+                    + (out.empty() ? "ended without a word, status " + std::to_string(status) : out);
+        }
+        children.clear();
+        return said;
+    }
+
+private:
+    struct Child {
+        pid_t pid;
+        int out;
+        std::string name;
+    };
+    std::vector<Child> children;
+};
+
+Figures Run(const HostileOptions& options, const std::string& program, const std::vector<const NamedAttack*>& attacks,
             std::function<std::string()> freshDatabase) {
     Figures figures;
     fs::path folder = fs::temp_directory_path() / ("orvak-hostile-" + Hex(RandomBytes(4)));
@@ -301,7 +483,7 @@ Figures Run(const HostileOptions& options, const std::string& program, const Att
     const auto attackFrom = Clock::now() + std::chrono::seconds(3);
     const auto countFrom = attackFrom + std::chrono::seconds(3);
     const auto end = countFrom + std::chrono::seconds(options.seconds);
-    std::atomic<bool> attacking = true, playing = true;
+    std::atomic<bool> playing = true;
     std::atomic<long> peak = 0;
     std::mutex mutex;
     std::vector<double> latencies;
@@ -351,11 +533,9 @@ Figures Run(const HostileOptions& options, const std::string& program, const Att
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     });
-    std::string attackers;
-    std::thread attacker([&] { attackers = attack(attacking, port, key, ca); });
+    Attackers attackers(attacks, port, key, ca, folder / "attackers.log");
     for (std::thread& thread : threads) thread.join();
-    attacking = false;
-    attacker.join();
+    figures.attackers = attackers.Stop();
     clients.clear();
     // Once the attack has ended, the server has had its time to let go of what it held: the longest of its
     // deadlines for a connection that is cut.
@@ -369,7 +549,6 @@ Figures Run(const HostileOptions& options, const std::string& program, const Att
     figures.p99 = Percentile(latencies, 0.99);
     figures.peakKiB = std::max(peak.load(), PeakResidentKiB(server.Pid()));
     figures.afterKiB = ResidentKiB(server.Pid());
-    figures.attackers = attackers;
     server.Kill(SIGTERM);
     std::error_code ignored;
     fs::remove_all(folder, ignored);
@@ -385,25 +564,29 @@ int Hostile(const HostileOptions& options, std::function<std::string()> freshDat
     getrlimit(RLIMIT_NOFILE, &files);
     files.rlim_cur = files.rlim_max;
     setrlimit(RLIMIT_NOFILE, &files);
-    const std::vector<std::pair<std::string, Attack>> attacks = {{"slow bodies", SlowBodies},
-                                                                 {"idle connections", IdleConnections},
-                                                                 {"large bodies", LargeBodies},
-                                                                 {"wrong passwords", WrongPasswords}};
+    // Each attack alone, then all of them at once.
+    std::vector<std::pair<std::string, std::vector<const NamedAttack*>>> runs;
+    std::vector<const NamedAttack*> all;
+    for (const NamedAttack& attack : Attacks()) {
+        runs.push_back({attack.name, {&attack}});
+        all.push_back(&attack);
+    }
+    runs.push_back({"all at once", all});
     std::vector<std::string> programs = options.servers;
     if (programs.empty()) programs.push_back(ORVAK_SERVER);
     std::printf("%s, %d players saving every 100 ms and one signing in %d times, %d s an attack, %u cores, files %lu\n",
                 options.database.empty() ? "SQLite" : "PostgreSQL", players, signIns, options.seconds,
                 std::thread::hardware_concurrency(), static_cast<unsigned long>(files.rlim_cur));
     for (std::size_t p = 0; p < programs.size(); ++p) std::printf("server %zu: %s\n", p + 1, programs[p].c_str());
-    std::printf("%-17s %6s %8s %8s %8s %9s %9s %9s %9s  %s\n", "attack", "server", "saves", "200 %", "p99 ms",
+    std::printf("%-20s %6s %8s %8s %8s %9s %9s %9s %9s  %s\n", "attack", "server", "saves", "200 %", "p99 ms",
                 "sign-ins", "start MiB", "peak MiB", "after MiB", "aims missed");
     // Each attack against each build in turn, so that the machine's load falls on both alike.
-    for (const auto& [name, attack] : attacks)
+    for (const auto& [name, attacks] : runs)
         for (std::size_t p = 0; p < programs.size(); ++p) {
             if (!options.attacks.empty()
                 && std::find(options.attacks.begin(), options.attacks.end(), name) == options.attacks.end())
                 continue;
-            Figures figures = Run(options, programs[p], attack, freshDatabase);
+            Figures figures = Run(options, programs[p], attacks, freshDatabase);
             const double share = 100.0 * figures.saved / std::max(figures.saves, 1);
             std::string missed;
             auto aim = [&](bool met, const char* what) {
@@ -414,13 +597,28 @@ int Hostile(const HostileOptions& options, std::function<std::string()> freshDat
             aim(figures.signedIn >= signIns - 1, "sign-ins");
             aim(figures.peakKiB < peakAim * 1024, "peak");
             aim(figures.afterKiB - figures.startKiB <= 32 * 1024, "after");
-            std::printf("%-17s %6zu %8d %8.1f %8.1f %5d/%-3d %9.0f %9.0f %9.0f  %s\n", name.c_str(), p + 1,
+            std::printf("%-20s %6zu %8d %8.1f %8.1f %5d/%-3d %9.0f %9.0f %9.0f  %s\n", name.c_str(), p + 1,
                         figures.saves, share, figures.p99, figures.signedIn, figures.signIns, figures.startKiB / 1024.0,
                         figures.peakKiB / 1024.0, figures.afterKiB / 1024.0, missed.empty() ? "none" : missed.c_str());
             std::printf("    %s\n", figures.attackers.c_str());
             std::fflush(stdout);
         }
     return 0;
+}
+
+namespace {
+std::atomic<bool> attackerRunning = true;
+}
+
+int Attacker(const std::string& name, int part, int port, const std::string& key, const std::string& ca) {
+    std::signal(SIGTERM, [](int) { attackerRunning = false; });
+    for (const NamedAttack& attack : Attacks())
+        if (attack.name == name) {
+            std::printf("%s\n", attack.run(part, attackerRunning, port, key, ca).c_str());
+            return 0;
+        }
+    std::fprintf(stderr, "orvak-load: no attack is named %s\n", name.c_str());
+    return 2;
 }
 
 }  // namespace orvak::server

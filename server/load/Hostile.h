@@ -18,4 +18,8 @@ struct HostileOptions {
 // Prints a line for each attack against each build. `freshDatabase` answers a new PostgreSQL schema's connection.
 int Hostile(const HostileOptions& options, std::function<std::string()> freshDatabase);
 
+// One part of the attack named, against the server at `port`, in a process of its own that Hostile starts: it runs
+// until SIGTERM, then prints what it did.
+int Attacker(const std::string& name, int part, int port, const std::string& key, const std::string& ca);
+
 }  // namespace orvak::server

@@ -405,7 +405,13 @@ int main(int argc, char** argv) {
             options.hostileOptions.servers.push_back(argv[++i]);
         else if (argument == "--attack" && hasValue)
             options.hostileOptions.attacks.push_back(argv[++i]);
-        else if (argument == "--seconds" && hasValue)
+        else if (argument == "--attacker" && i + 9 < argc) {
+            // A part of an attack, in a process of its own that --hostile starts.
+            std::string name = argv[++i];
+            int part = std::atoi(argv[i += 2]), port = std::atoi(argv[i += 2]);
+            std::string key = argv[i += 2], ca = argv[i += 2];
+            return Attacker(name, part, port, key, ca);
+        } else if (argument == "--seconds" && hasValue)
             options.hostileOptions.seconds = std::clamp(std::atoi(argv[++i]), 5, 600);
         else {
             std::fprintf(stderr,

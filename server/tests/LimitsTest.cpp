@@ -267,6 +267,32 @@ TEST_P(OverHttp, BehindProxiesTheClientIsTheNearestAddressThatIsntOneOfThem) {
     }
 }
 
+// An IPv6 client counts by its /64 (`ipv6PrefixBits`), whichever address of it a request comes from: behind a proxy
+// that names them, clients of one /64 share one address's failures, and of the next /64 have their own.
+TEST_P(OverHttp, IpV6ClientsOfOneNetworkShareTheirLimits) {
+    for (int bits : {64, 128}) {
+        Running server(GetParam(),
+                       {{"proxies", {"127.0.0.1"}},
+                        {"limits", {{"failuresPerAddress", 1}, {"hashing", 64}, {"ipv6PrefixBits", bits}}}});
+        ASSERT_NE(server.Port(), 0) << server.Log();
+        int n = 0;
+        auto wrongPassword = [&](const std::string& client) {
+            Client connection = server.Connect("127.0.0.1");
+            json body = {{"email", "nobody" + std::to_string(n++) + "@example.org"}, {"password", "wrong guess"}};
+            auto result =
+                connection.http.Post(std::string(wire::SignInEmail),
+                                     {{std::string(wire::KeyHeader), server.key}, {"X-Forwarded-For", client}},
+                                     body.dump(), "application/json");
+            return result ? result->status : 0;
+        };
+        EXPECT_EQ(wrongPassword("2001:db8:1:2::1"), 401);
+        for (const char* sameNetwork : {"2001:db8:1:2::2", "2001:db8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2:a::9"})
+            EXPECT_EQ(wrongPassword(sameNetwork), bits == 64 ? 429 : 401) << sameNetwork << " /" << bits;
+        EXPECT_EQ(wrongPassword("2001:db8:1:3::1"), 401) << "another /64 is another client";
+        EXPECT_EQ(wrongPassword("192.0.2.1"), 401);
+    }
+}
+
 TEST(OverHttpHashing, PastItsBoundAHashIsRefusedAtOnceWithRetryAfter) {
     Running server(Backend::Sqlite, {{"limits", {{"hashing", 1}}}});
     ASSERT_NE(server.Port(), 0) << server.Log();

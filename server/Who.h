@@ -1,0 +1,15 @@
+#pragma once
+
+// Who a client is, as every count kept by client sees it: the limits, the connections' and the bodies' shares, the
+// hashing's turns and the log's counts of them. An IPv4 client is its address; an IPv6 client is the network of its
+// first `ipv6PrefixBits` (64 by default), since one home line is given a /64 and may take any address of it.
+
+#include <string>
+
+namespace orvak::server {
+
+// "203.0.113.7" for an IPv4 address, "2001:db8:1:2::/64" for any IPv6 address of that /64; anything that is no
+// address (a proxy's `-` for a client it didn't name) as it is.
+std::string Who(const std::string& address, int ipv6PrefixBits);
+
+}  // namespace orvak::server
