@@ -266,7 +266,7 @@ private:
             return Refuse({400, "A line of the request's header ends in a bare LF"});
         if (end == std::string_view::npos) {
             if (read.size() >= headerBytes) return Refuse({431, "The request's header is too large"});
-            stream->async_read_some(buffer.prepare(4096), [self = Self()](beast::error_code error, std::size_t got) {
+            stream->async_read_some(HeaderRoom(), [self = Self()](beast::error_code error, std::size_t got) {
                 if (error) return;
                 self->buffer.commit(got);
                 self->ReadHeader();
@@ -398,6 +398,19 @@ private:
         return error && error.category() == make_error_code(http::error::bad_target).category()
                && error != http::error::end_of_stream && error != http::error::partial_message;
     }
+    // Room for the next read of a header: what the buffer has free, or 4 KiB more. The buffer's own growth doubles
+    // what it holds, so that a header of 8 KB that drips on would hold 17 KB for as long as it drips; this way it holds
+    // what has come and at most 4 KiB.
+    asio::mutable_buffer HeaderRoom() {
+        if (buffer.capacity() - buffer.size() < 512) {
+            beast::flat_buffer larger{buffer.max_size()};
+            larger.reserve(buffer.size() + 4096);
+            larger.commit(asio::buffer_copy(larger.prepare(buffer.size()), buffer.data()));
+            buffer = std::move(larger);
+        }
+        return buffer.prepare(buffer.capacity() - buffer.size());
+    }
+
     // From `from` on: what comes before it was looked at already.
     static bool BareLineFeed(std::string_view text, std::size_t from = 0) {
         for (std::size_t at = text.find('\n', from); at != std::string_view::npos; at = text.find('\n', at + 1))

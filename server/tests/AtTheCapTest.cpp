@@ -281,7 +281,8 @@ TEST_P(AtTheCap, APlayersKeptConnectionOutranksTheAttackersThatNeverFinishedAReq
 
 // 10,000 connections over TLS from 200 addresses, each sending 8 KB of a header and then a byte of it a second, each
 // opened again once closed (at its header's deadline, or to make room): the server holds them within its bound and
-// gives their memory back once they have gone, and ten players' saves on kept connections are answered at once.
+// gives their memory back once they have gone, and ten players' saves, on connections each kept for four, are
+// answered at once.
 TEST_P(AtTheCap, TenThousandSlowHeadersFromTwoHundredAddressesLeaveThePlayersServedAndTheMemoryGivenBack) {
     RaiseFileLimit();
     Running server(GetParam(), json::object(), {}, Over::Https);
@@ -296,21 +297,27 @@ TEST_P(AtTheCap, TenThousandSlowHeadersFromTwoHundredAddressesLeaveThePlayersSer
     std::vector<std::thread> play;
     for (auto& player : players)
         play.emplace_back([&, one = player.get()] {
-            while (playing) {
+            for (int n = 1; playing; ++n) {
+                // A connection lasts about a second, as the game's does between the calls of a scene: at the cap, a
+                // new one takes the place of an attacker's.
+                if (n % 4 == 0) one->http = GameClient(server, one->from);
                 Player::Figures before = one->Counted();
                 one->Save();
                 if (!counting) one->Forget(before);
                 std::this_thread::sleep_for(250ms);
             }
         });
-    // The players' own play takes its memory first.
-    std::this_thread::sleep_for(2s);
+    // The players' own play takes its memory first, as the hostile load's do.
+    std::this_thread::sleep_for(3s);
     const long start = ResidentKiB(pid);
     std::ofstream("/proc/" + std::to_string(pid) + "/clear_refs") << "5";
     std::atomic<bool> attacking = true;
     std::atomic<long> opened = 0, open = 0;
     std::vector<std::thread> attackers;
-    constexpr int threads = 40, addresses = 200, each = 50;
+    // Under the sanitizers, whose every step is several times slower, a fifth of them: there what is checked is the
+    // server's threads, not its figures.
+    constexpr int threads = 40, addresses = 200, each = 50 / (SlowerUnderCheck > 1 ? 5 : 1);
+    constexpr long most = long(addresses) * each, hold = most * 95 / 100;
     const std::string header =
         "POST " + std::string(wire::WriteObjects) + " HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: " + std::string(8000, 'a');
     ClientContext context;
@@ -347,7 +354,7 @@ TEST_P(AtTheCap, TenThousandSlowHeadersFromTwoHundredAddressesLeaveThePlayersSer
             }
         });
     // The attack takes hold (on a loaded machine the handshakes take a while), and then the players are counted.
-    for (auto end = Clock::now() + 30s; open < 9500 && Clock::now() < end;) std::this_thread::sleep_for(100ms);
+    for (auto end = Clock::now() + 30s; open < hold && Clock::now() < end;) std::this_thread::sleep_for(100ms);
     const long held = open;
     counting = true;
     long peak = 0;
@@ -380,7 +387,7 @@ TEST_P(AtTheCap, TenThousandSlowHeadersFromTwoHundredAddressesLeaveThePlayersSer
         "at the start, %ld at the peak, %ld after\n",
         saved, saves, p99, opened.load(), held, start >> 10, peak >> 10, after >> 10);
     ASSERT_TRUE(Alive(pid));
-    EXPECT_GE(held, 9500) << "the attackers' connections open as the players were counted";
+    EXPECT_GE(held, hold) << "the attackers' connections open as the players were counted";
     EXPECT_GE(saved, saves * 95 / 100);
     EXPECT_LT(p99, 250.0 * SlowerUnderCheck);
     EXPECT_LT(peak, (512 << 10) * LargerUnderCheck);
