@@ -481,12 +481,15 @@ private:
         return joined;
     }
 
-    // Whatever throws, the request is answered: the reply, dropped unanswered, answers for itself.
+    // Whatever throws, the request is answered: the reply, dropped unanswered, answers for itself. Nothing escapes to
+    // a worker's thread, whose end would end the process.
     static void Serve(Api& api, const Api::Kind& kind, const Request& request, Api::Reply reply) {
         try {
             api.Handle(kind, request, std::move(reply));
         } catch (const std::exception& error) {
             LogFailure(std::string(kind.path) + ": " + error.what());
+        } catch (...) {
+            LogFailure(std::string(kind.path) + ": an unknown exception");
         }
     }
 
