@@ -232,6 +232,7 @@ private:
     // Until the next request's first bytes, for as long as an idle connection is kept. A waiting connection holds no
     // buffer of its own: the request's first bytes come into `opening`, and its buffer is taken once they have.
     void Wait() {
+        headerLooked = 0;
         bool pending = buffer.size() > 0;
         if constexpr (isTls) pending = pending || SSL_pending(stream->native_handle()) > 0;
         if (pending) return ReadHeader();
@@ -258,14 +259,18 @@ private:
         parser.reset();
         started = Clock::now();
         std::string_view read(static_cast<const char*>(buffer.data().data()), buffer.size());
-        std::size_t end = read.find("\r\n\r\n");
+        // What came before has been looked at: a header that drips in a byte at a time costs a look at each byte
+        // once, not at all of the header again for each.
+        const std::size_t looked = std::min(headerLooked, read.size());
+        headerLooked = read.size();
+        std::size_t end = read.find("\r\n\r\n", looked >= 3 ? looked - 3 : 0);
         // A line that ends in a bare LF is no line of HTTP's: told so now, rather than waited on for a CRLF that may
         // never come.
-        if (BareLineFeed(read.substr(0, end == std::string_view::npos ? read.size() : end + 4)))
+        if (BareLineFeed(read.substr(0, end == std::string_view::npos ? read.size() : end + 4), looked))
             return Refuse({400, "A line of the request's header ends in a bare LF"});
         if (end == std::string_view::npos) {
             if (read.size() >= headerBytes) return Refuse({431, "The request's header is too large"});
-            stream->async_read_some(buffer.prepare(4096), [self = Self()](beast::error_code error, std::size_t got) {
+            stream->async_read_some(HeaderRoom(), [self = Self()](beast::error_code error, std::size_t got) {
                 if (error) return;
                 self->buffer.commit(got);
                 self->ReadHeader();
@@ -406,8 +411,22 @@ private:
         return error && error.category() == make_error_code(http::error::bad_target).category()
                && error != http::error::end_of_stream && error != http::error::partial_message;
     }
-    static bool BareLineFeed(std::string_view text) {
-        for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
+    // Room for the next read of a header: what the buffer has free, or 4 KiB more. The buffer's own growth doubles
+    // what it holds, so that a header of 8 KB that drips on would hold 17 KB for as long as it drips; this way it holds
+    // what has come and at most 4 KiB.
+    asio::mutable_buffer HeaderRoom() {
+        if (buffer.capacity() - buffer.size() < 512) {
+            beast::flat_buffer larger{buffer.max_size()};
+            larger.reserve(buffer.size() + 4096);
+            larger.commit(asio::buffer_copy(larger.prepare(buffer.size()), buffer.data()));
+            buffer = std::move(larger);
+        }
+        return buffer.prepare(buffer.capacity() - buffer.size());
+    }
+
+    // From `from` on: what comes before it was looked at already.
+    static bool BareLineFeed(std::string_view text, std::size_t from = 0) {
+        for (std::size_t at = text.find('\n', from); at != std::string_view::npos; at = text.find('\n', at + 1))
             if (at == 0 || text[at - 1] != '\r') return true;
         return false;
     }
@@ -477,12 +496,15 @@ private:
         return joined;
     }
 
-    // Whatever throws, the request is answered: the reply, dropped unanswered, answers for itself.
+    // Whatever throws, the request is answered: the reply, dropped unanswered, answers for itself. Nothing escapes to
+    // a worker's thread, whose end would end the process.
     static void Serve(Api& api, const Api::Kind& kind, const Request& request, Api::Reply reply) {
         try {
             api.Handle(kind, request, std::move(reply));
         } catch (const std::exception& error) {
             LogFailure(std::string(kind.path) + ": " + error.what());
+        } catch (...) {
+            LogFailure(std::string(kind.path) + ": an unknown exception");
         }
     }
 
@@ -575,7 +597,8 @@ private:
     beast::flat_buffer buffer{64 << 10};
     std::optional<http::request_parser<http::string_body>> parser;
     bool first = true;
-    bool answering = false;  // from a request's whole body until its answer is written
+    std::size_t headerLooked = 0;  // of the buffer, for the header's end and bare LFs
+    bool answering = false;        // from a request's whole body until its answer is written
     // The request being served: its kind once its path is found, and its method and path as read, or `unread`; its
     // client as the limits read it, whose share of the bodies' caps it holds.
     static constexpr const char* unread = "-";
