@@ -28,6 +28,7 @@
 #include <sys/resource.h>
 
 #include "BodiesHeld.h"
+#include "HandshakeGate.h"
 #include "JsonReader.h"
 #include "Secrets.h"
 #include "TlsStream.h"
@@ -51,6 +52,9 @@ constexpr const char* tls12Ciphers =
     "ECDHE-RSA-AES256-GCM-SHA384:ECDHE-ECDSA-CHACHA20-POLY1305:ECDHE-RSA-CHACHA20-POLY1305";
 
 constexpr std::size_t headerBytes = 16 << 10;
+// How long a TLS handshake may take before it gives way to one waiting for its turn: many round trips of a slow
+// network, and a few seconds fewer than an attacker would hold it.
+constexpr std::chrono::milliseconds handshakeTurn{250};
 // What a small body is read at a time: a TLS record's most.
 constexpr std::size_t smallBodyPart = 16 << 10;
 // The largest body served on a connection's thread: a save's is 10 to 40 KB.
@@ -87,6 +91,7 @@ struct Front::Impl {
     void Serve();
     void Stop();
     void Accept();
+    void AcceptWaiting();
     void Admit(tcp::socket socket);
 
     // What Stop reaches of a connection.
@@ -126,6 +131,7 @@ struct Front::Impl {
     Counts counts;
     Clock::time_point refusalLogged, roomLogged;
     BodiesHeld bodies{limits.bodiesBytes, limits.bodiesBytesPerAddress};
+    HandshakeGate handshakes{static_cast<std::size_t>(limits.handshakes), handshakeTurn};
 
     asio::io_context io;
     // The acceptor's work, and the stop's closing of it, take turns on a strand of their own.
@@ -141,6 +147,7 @@ struct Front::Impl {
 template <typename Stream>
 class Front::Impl::Connection : public Front::Impl::Open,
                                 public BodiesHeld::Body,
+                                public HandshakeGate::Waiter,
                                 public std::enable_shared_from_this<Connection<Stream>> {
 public:
     Connection(Impl& front, std::string peer, tcp::socket socket)
@@ -151,6 +158,7 @@ public:
           arriving(std::move(socket)),
           clock(executor) {}
     ~Connection() override {
+        front.handshakes.Leave(*this);
         front.bodies.Release(*this);
         front.Closed(this, peer);
     }
@@ -185,23 +193,44 @@ private:
             return Wait();
         }
         // TLS takes tens of KiB a connection, the library's buffers and the handshake's: a connection that sends
-        // nothing gets none of it, and costs its socket alone.
+        // nothing gets none of it, and costs its socket alone. One that has spoken waits for its turn at the gate of
+        // handshakes, its deadline running, and costs its socket alone until it comes.
         clock.expires_at(deadline);
         clock.async_wait([self = Self()](beast::error_code error) {
             beast::error_code ignored;
             if (!error && !self->stream) self->arriving.close(ignored);
         });
-        arriving.async_wait(tcp::socket::wait_read, [self = Self(), deadline](beast::error_code error) {
-            self->clock.cancel();
-            if (error || self->stream) return;
-            if constexpr (isTls) {
-                self->stream.emplace(std::move(self->arriving), self->front.tls->native_handle());
-                self->Lowest().expires_at(deadline);
-                self->stream->async_handshake([self](beast::error_code shaken) {
-                    if (!shaken) self->Wait();
-                });
-            }
+        firstDeadline = deadline;
+        arriving.async_wait(tcp::socket::wait_read, [self = Self()](beast::error_code error) {
+            if (error || self->stream || !self->arriving.is_open()) return;
+            self->front.handshakes.Enter(*self, self->peer);
         });
+    }
+
+    void OnTurn() override {
+        if (auto self = this->weak_from_this().lock()) asio::post(executor, [self] { self->Handshake(); });
+    }
+    // The handshake's turn is over: it is closed on its own strand, and leaves the gate as it ends.
+    void OnTurnCut() override {
+        if (auto self = this->weak_from_this().lock())
+            asio::post(executor, [self] {
+                if (self->shaking) self->Lowest().close();
+            });
+    }
+    void Handshake() {
+        if constexpr (isTls) {
+            // Closed, at its deadline or to make room, while it waited.
+            if (stream || !arriving.is_open()) return front.handshakes.Leave(*this);
+            clock.cancel();
+            stream.emplace(std::move(arriving), front.tls->native_handle());
+            Lowest().expires_at(firstDeadline);
+            shaking = true;
+            stream->async_handshake([self = Self()](beast::error_code shaken) {
+                self->shaking = false;
+                self->front.handshakes.Leave(*self);
+                if (!shaken) self->Wait();
+            });
+        }
     }
 
     static constexpr bool isTls = !std::is_same_v<Stream, beast::tcp_stream>;
@@ -556,7 +585,9 @@ private:
     beast::flat_buffer buffer{64 << 10};
     std::optional<http::request_parser<http::string_body>> parser;
     bool first = true;
-    bool answering = false;  // from a request's whole body until its answer is written
+    Clock::time_point firstDeadline;  // of the first request's header, the handshake within it
+    bool shaking = false;             // the TLS handshake is in progress
+    bool answering = false;           // from a request's whole body until its answer is written
     // The request being served: its kind once its path is found, and its method and path as read, or `unread`; its
     // client as the limits read it, whose share of the bodies' caps it holds.
     static constexpr const char* unread = "-";
@@ -576,12 +607,16 @@ Front::Impl::Impl(const Config& config, Api& api, const std::string& certificate
       workers(static_cast<std::size_t>(config.limits.workers)),
       capacity(config.limits.connections) {
     if (certificate.empty()) return;
+    handshakes.Time(asio::make_strand(io));
     tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
     SSL_CTX* context = tls->native_handle();
     SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION);
     SSL_CTX_set_options(context, SSL_OP_CIPHER_SERVER_PREFERENCE | SSL_OP_NO_RENEGOTIATION | SSL_OP_NO_COMPRESSION);
     // An idle connection gives back its buffers.
     SSL_CTX_set_mode(context, SSL_MODE_RELEASE_BUFFERS);
+    // TLS 1.2 resumes by tickets, which the server doesn't keep: its cache of sessions, 20,480 by default, would keep
+    // the last flood's for their lifetime.
+    SSL_CTX_sess_set_cache_size(context, 1024);
     if (SSL_CTX_set_cipher_list(context, tls12Ciphers) != 1
         || SSL_CTX_set1_groups_list(context, "X25519:P-256:P-384") != 1)
         throw std::runtime_error("this OpenSSL lacks the ciphers the server speaks");
@@ -592,6 +627,7 @@ Front::Impl::Impl(const Config& config, Api& api, const std::string& certificate
 Front::Impl::~Impl() {
     Stop();
     workers.join();
+    handshakes.Stop();
 }
 
 int Front::Impl::Bind() {
@@ -608,6 +644,8 @@ int Front::Impl::Bind() {
     if (error == asio::error::address_in_use) throw refuse("another program holds it");
     // The system caps the backlog at its own maximum.
     if (!error) acceptor.listen(INT_MAX, error);
+    // Accepted without waiting too, as many as have come (AcceptWaiting).
+    if (!error) acceptor.non_blocking(true, error);
     if (error) throw refuse(error.message());
 
     // Every connection is a file: take all the system allows, and keep room for the database's and the files'.
@@ -663,8 +701,21 @@ void Front::Impl::Accept() {
             return;
         }
         Admit(std::move(socket));
+        AcceptWaiting();
         Accept();
     });
+}
+
+// The connections waiting in the backlog are taken all at once: one a turn of the threads' queue, which a flood of
+// handshakes makes long, would leave a player's new connection behind thousands of an attacker's there, for seconds.
+void Front::Impl::AcceptWaiting() {
+    for (int taken = 0; taken < 1024 && !stopping; ++taken) {
+        boost::system::error_code error;
+        tcp::socket socket(asio::make_strand(io));
+        acceptor.accept(socket, error);
+        if (error) return;
+        Admit(std::move(socket));
+    }
 }
 
 void Front::Impl::Admit(tcp::socket socket) {
