@@ -208,17 +208,24 @@ private:
     }
 
     void OnTurn() override {
-        if (auto self = this->weak_from_this().lock()) asio::post(executor, [self] { self->Handshake(); });
+        // The hold goes with the handler, never here under the gate's lock: the last would end the connection, whose
+        // end leaves the gate.
+        if (auto self = this->weak_from_this().lock())
+            asio::post(executor, [self = std::move(self)] { self->Handshake(); });
     }
-    // The handshake's turn is over: it is closed on its own strand, and leaves the gate as it ends.
+    // The handshake's turn is over: it is closed on its own strand, and leaves the gate as it ends; or, cut before it
+    // began, it never begins.
     void OnTurnCut() override {
         if (auto self = this->weak_from_this().lock())
-            asio::post(executor, [self] {
+            asio::post(executor, [self = std::move(self)] {
+                self->turnCut = true;
                 if (self->shaking) self->Lowest().close();
             });
     }
     void Handshake() {
         if constexpr (isTls) {
+            beast::error_code ignored;
+            if (turnCut) arriving.close(ignored);
             // Closed, at its deadline or to make room, while it waited.
             if (stream || !arriving.is_open()) return front.handshakes.Leave(*this);
             clock.cancel();
@@ -364,25 +371,31 @@ private:
         // comes, and takes no more of it for being large.
         if (auto length = parser->content_length_remaining(); length && *parser->content_length() <= smallBodyBytes)
             room = std::max(room, std::min<std::size_t>(*length, smallBodyPart));
-        stream->async_read_some(buffer.prepare(room), [self = Self()](beast::error_code error, std::size_t got) {
+        // The buffer that a small body's next part comes into is held before it is filled.
+        auto into = buffer.prepare(room);
+        if (!HoldBody()) return Refuse(Busy());
+        stream->async_read_some(into, [self = Self()](beast::error_code error, std::size_t got) {
             if (error) return self->OnBody(error);
             self->buffer.commit(got);
             self->ReadSome();
         });
     }
 
-    // Holds what has come of the body, of the room of bodies held at once; a small body holds the buffer it comes
-    // through too, which is as large as a part of it.
+    // Holds what has come of the body, of the room of bodies held at once. A small body holds all that it takes of
+    // the server's memory: the room made for it at once (up to 64 KiB), and the buffer it comes through, as large as
+    // a part of it; so however many arrive at once, they take no more than the room.
     bool HoldBody() {
-        std::size_t arrived = parser->get().body().size();
-        bool small = arrived <= smallBodyBytes && parser->content_length().value_or(0) <= smallBodyBytes;
-        return front.Hold(*this, client, arrived + (small ? buffer.capacity() : 0), small);
+        const std::string& body = parser->get().body();
+        bool small = body.size() <= smallBodyBytes && parser->content_length().value_or(0) <= smallBodyBytes;
+        return front.Hold(*this, client, small ? body.capacity() + buffer.capacity() : body.size(), small);
     }
 
     // Another body takes this one's place in the room: it is refused on its own strand, as a full room refuses it.
     void Cut() override {
+        // The hold goes with the handler, never here under the room's lock: the last would end the connection, whose
+        // end releases its room.
         if (auto self = this->weak_from_this().lock())
-            asio::post(executor, [self] {
+            asio::post(executor, [self = std::move(self)] {
                 if (!self->readingBody) return;
                 self->cutForRoom = true;
                 self->Lowest().cancel();
@@ -504,6 +517,8 @@ private:
         // Nothing more of the request is read: what came of its body, and its room, go now, not after the answer and
         // the lingering.
         if (parser) std::string().swap(parser->get().body());
+        buffer.clear();
+        buffer.shrink_to_fit();
         front.bodies.Release(*this);
         Write(std::move(response), false, true);
     }
@@ -587,6 +602,7 @@ private:
     bool first = true;
     Clock::time_point firstDeadline;  // of the first request's header, the handshake within it
     bool shaking = false;             // the TLS handshake is in progress
+    bool turnCut = false;             // the gate took its turn back
     bool answering = false;           // from a request's whole body until its answer is written
     // The request being served: its kind once its path is found, and its method and path as read, or `unread`; its
     // client as the limits read it, whose share of the bodies' caps it holds.
