@@ -585,6 +585,8 @@ Response Api::CreateAccount(const Call& call) {
     try {
         hash = passwords.Hash(turn, password);
     } catch (const Passwords::Busy&) {
+        // Its place went to a client that had asked less: refused as a full queue is, and not counted.
+        store.WithdrawCreation(call.address, call.now);
         throw busyHashing;
     }
     std::optional<Account> account = store.CreateEmailAccount(email, hash, name, call.now);

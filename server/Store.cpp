@@ -680,6 +680,13 @@ std::int64_t Store::RecordCreation(const std::string& address, std::int64_t now,
     });
 }
 
+void Store::WithdrawCreation(const std::string& address, std::int64_t now) {
+    database->Transaction([&](Connection& connection) {
+        for (auto [kind, subject] : {std::pair{"creation", address}, std::pair{"creations", std::string()}})
+            connection.Exec("DELETE FROM attempts WHERE kind = $1 AND subject = $2 AND at = $3", {kind, subject, now});
+    });
+}
+
 Store::ObjectsRead Store::ReadObjects(const std::vector<ObjectId>& ids, std::size_t most) {
     // A value comes back only while it fits what is left of `most`, so that a read never holds more than its caller
     // made room for; a value that doesn't comes back as its length alone. The lengths are in bytes on both, and

@@ -118,6 +118,8 @@ public:
     // bottom of the bound, and a new player's first account finds room while the flood lasts but for floods of ever
     // new addresses. Answers as RecordSignIn.
     std::int64_t RecordCreation(const std::string& address, std::int64_t now, const CreationLimits& limits);
+    // Takes back the creation recorded for an attempt that was never hashed (its hashing's place was taken).
+    void WithdrawCreation(const std::string& address, std::int64_t now);
 
     // Objects, read and written as ObjectWrite.h says. The writer is a session, or "" for the server itself, which
     // writes over read-only objects too.

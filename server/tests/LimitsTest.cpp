@@ -198,11 +198,29 @@ TEST_P(OverHttp, AttackersSigningIntoTheirOwnAccountsFromManyAddressesLeaveThePl
         return json{{"email", "attacker" + std::to_string(a / 16) + "@example.org"},
                     {"password", "their own password"}};
     };
-    for (int a = 0; a < 200; ++a) {
-        json body = theirs(a);
-        if (a % 16 == 0) body["displayName"] = "A";
-        ASSERT_EQ(server.Connect(from(a)).Post(a % 16 == 0 ? wire::CreateAccount : wire::SignInEmail, body).first, 200);
+    // Each account made first, then signed into from its other addresses; each again while the hashing is busy.
+    std::atomic<int> made = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (bool creating : {true, false}) {
+        std::vector<std::thread> making;
+        for (int first = 0; first < 200; first += 16)
+            making.emplace_back([&, first] {
+                for (int a = creating ? first : first + 1; a < std::min(creating ? first + 1 : first + 16, 200); ++a) {
+                    json body = theirs(a);
+                    if (creating) body["displayName"] = "A";
+                    int status = 429;
+                    while (status == 429 && std::chrono::steady_clock::now() < deadline)
+                        if ((status = server.Connect(from(a))
+                                          .Post(creating ? wire::CreateAccount : wire::SignInEmail, body)
+                                          .first)
+                            == 429)
+                            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                    made += status == 200;
+                }
+            });
+        for (std::thread& thread : making) thread.join();
     }
+    ASSERT_EQ(made, 200);
     std::atomic<bool> flooding = true;
     std::atomic<int> signedInThere = 0, busy = 0;
     std::vector<std::thread> flood;
