@@ -58,10 +58,14 @@ double Passwords::Asked(const std::string& who, Clock::time_point now, bool ask)
         found = asks.emplace(who, Asks{0, now}).first;
     }
     Asks& asked = found->second;
-    asked.count *= std::exp2(-std::chrono::duration<double>(now - asked.at) / halfLife);
+    asked.count = Faded(asked, now);
     asked.at = now;
     if (ask) asked.count += 1;
     return asked.count;
+}
+
+double Passwords::Faded(const Asks& asked, Clock::time_point now) {
+    return asked.count * std::exp2(-std::chrono::duration<double>(now - asked.at) / halfLife);
 }
 
 // Who has asked less goes first, and takes the place of whoever has asked most when the queue is full: a client that
@@ -72,12 +76,13 @@ std::optional<Passwords::Turn> Passwords::Queue(Purpose purpose, const std::stri
     std::lock_guard lock(mutex);
     const auto now = Clock::now();
     const double mine = Asked(who, now, true);
-    // What each ask costs is kept for a while: those that have faded to nothing go once a second.
+    // The asks are kept while they weigh: those that have faded to nothing go, once a second at most, and past 100,000
+    // clients those that have asked about once, which an attacker's ever new addresses are.
     if (now - pruned > std::chrono::seconds(1) && asks.size() > 1024) {
         pruned = now;
-        for (double least : {0.05, 1.5})
-            if (asks.size() > 1024 && (least < 1 || asks.size() > 100000))
-                std::erase_if(asks, [&](auto& entry) { return Asked(entry.first, now) < least; });
+        std::erase_if(asks, [&](const auto& entry) { return Faded(entry.second, now) < 0.05; });
+        if (asks.size() > 100000)
+            std::erase_if(asks, [&](const auto& entry) { return Faded(entry.second, now) < 1.5; });
     }
     int inQueue = 0, creations = 0;
     for (const auto& place : places)

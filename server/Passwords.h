@@ -75,6 +75,11 @@ private:
     void HashNow(Turn::Place* place, const std::function<void()>& work);
     // How much `who` has asked lately, its asks fading by half a minute; `ask` counts one more.
     double Asked(const std::string& who, Clock::time_point now, bool ask = false);
+    struct Asks {
+        double count;
+        Clock::time_point at;
+    };
+    static double Faded(const Asks& asked, Clock::time_point now);
     // The place that goes next among those waiting, if a slot is free for it.
     Turn::Place* Next(Clock::time_point now);
     void Leave(Turn::Place* place);
@@ -86,10 +91,6 @@ private:
     std::list<std::shared_ptr<Turn::Place>> places;  // held, in the order they were taken
     int running = 0, creationsRunning = 0;
     std::uint64_t taken = 0;  // places given, for their order
-    struct Asks {
-        double count;
-        Clock::time_point at;
-    };
     std::unordered_map<std::string, Asks> asks;
     Clock::time_point pruned;
     // Made once, by MakeDecoy or at the first unknown e-mail, so that a start needn't wait for it.
