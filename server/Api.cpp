@@ -200,9 +200,11 @@ Refusal TooMany(std::int64_t waitMicros) {
 }
 
 // Hashing is bounded: past its queue the request is refused at once, to be tried again in a second.
-Passwords::Turn QueueForHashing(Passwords& passwords, Passwords::Purpose purpose) {
-    std::optional<Passwords::Turn> turn = passwords.Queue(purpose);
-    if (!turn) throw Refusal{429, "The server is busy: try again in 1 s", 1};
+const Refusal busyHashing{429, "The server is busy: try again in 1 s", 1};
+
+Passwords::Turn QueueForHashing(Passwords& passwords, Passwords::Purpose purpose, const std::string& who) {
+    std::optional<Passwords::Turn> turn = passwords.Queue(purpose, who);
+    if (!turn) throw busyHashing;
     return std::move(*turn);
 }
 
@@ -542,7 +544,7 @@ Response Api::SignInEmail(const Call& call) {
     const std::string subject = AccountSubject(email);
     const bool first = store.GoesFirst(subject, call.address, call.now, failureWindow, firstSignInsPerAddress);
     Passwords::Turn turn =
-        QueueForHashing(passwords, first ? Passwords::Purpose::KnownSignIn : Passwords::Purpose::SignIn);
+        QueueForHashing(passwords, first ? Passwords::Purpose::KnownSignIn : Passwords::Purpose::SignIn, call.address);
     // The attempt counts as a failure from before its hash, in the transaction that checks the limits, so parallel
     // attempts can't pass a limit together; a right password takes it back.
     const SignInLimits limits{.window = failureWindow,
@@ -553,8 +555,15 @@ Response Api::SignInEmail(const Call& call) {
     if (std::int64_t wait = store.RecordSignIn(subject, call.address, call.now, limits)) throw TooMany(wait);
     std::optional<Account> account = store.AccountByEmail(email);
     // An unknown e-mail is checked against a decoy hash, so that it answers as a wrong password does, as late.
-    if (!passwords.Verify(turn, account ? account->password : "", password))
-        return {401, "The e-mail or the password is wrong"};
+    bool right = false;
+    try {
+        right = passwords.Verify(turn, account ? account->password : "", password);
+    } catch (const Passwords::Busy&) {
+        // Its place went to a client that had asked less: refused as a full queue is, and no failure.
+        store.Withdraw(subject, call.address, call.now);
+        throw busyHashing;
+    }
+    if (!right) return {401, "The e-mail or the password is wrong"};
     store.SignedIn(subject, call.address, call.now);
     return AnswerSession(*account, call.now);
 }
@@ -564,13 +573,23 @@ Response Api::CreateAccount(const Call& call) {
     CheckNewEmail(email);
     if (!AcceptablePassword(password)) throw Refusal{400, "A password is 10 characters to 128 bytes"};
     CheckDisplayName(name);
-    Passwords::Turn turn = QueueForHashing(passwords, Passwords::Purpose::Creation);
+    Passwords::Turn turn = QueueForHashing(passwords, Passwords::Purpose::Creation, call.address);
     // Counted whatever the answer, so that the e-mails taken can't be listed faster than accounts made.
-    if (std::int64_t wait =
-            store.RecordCreation(call.address, call.now, creationWindow, config.limits.creationsPerAddress))
-        throw TooMany(wait);
+    const CreationLimits limits{.window = creationWindow,
+                                .perAddress = config.limits.creationsPerAddress,
+                                .allWindow = minute,
+                                .inAll = config.limits.creationsAMinute};
+    if (std::int64_t wait = store.RecordCreation(call.address, call.now, limits)) throw TooMany(wait);
     if (store.AccountByEmail(email)) return {409, "That e-mail has an account already"};
-    std::optional<Account> account = store.CreateEmailAccount(email, passwords.Hash(turn, password), name, call.now);
+    std::string hash;
+    try {
+        hash = passwords.Hash(turn, password);
+    } catch (const Passwords::Busy&) {
+        // Its place went to a client that had asked less: refused as a full queue is, and not counted.
+        store.WithdrawCreation(call.address, call.now);
+        throw busyHashing;
+    }
+    std::optional<Account> account = store.CreateEmailAccount(email, hash, name, call.now);
     if (!account) return {409, "That e-mail has an account already"};
     // The address it was made from is the owner's, as one it signs in from is.
     store.SignedIn(AccountSubject(email), call.address, call.now);

@@ -44,6 +44,7 @@ const Bound bounds[] = {
     {"failuresPerAddress", &Limits::failuresPerAddress, 1, million},
     {"failuresPerAccountAnHour", &Limits::failuresPerAccountAnHour, 1, million},
     {"creationsPerAddress", &Limits::creationsPerAddress, 1, million},
+    {"creationsAMinute", &Limits::creationsAMinute, 1, million},
     {"ipv6PrefixBits", &Limits::ipv6PrefixBits, 16, 128},
 };
 

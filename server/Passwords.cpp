@@ -1,8 +1,10 @@
 #include "Passwords.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 
 #include <argon2.h>
 
@@ -20,41 +22,28 @@ int HalfTheCores() {
 
 }  // namespace
 
-class Passwords::Slot {
-public:
-    Slot(Passwords& passwords, Purpose purpose) : passwords(passwords), purpose(purpose) {
-        std::unique_lock lock(passwords.mutex);
-        if (purpose == Purpose::KnownSignIn) {
-            ++passwords.knownWaiting;
-            passwords.freed.wait(lock, [&] { return passwords.running < passwords.slots; });
-            --passwords.knownWaiting;
-        } else if (purpose == Purpose::SignIn) {
-            ++passwords.signInsWaiting;
-            passwords.freed.wait(lock,
-                                 [&] { return passwords.running < passwords.slots && passwords.knownWaiting == 0; });
-            --passwords.signInsWaiting;
-        } else {
-            passwords.freed.wait(lock, [&] {
-                return passwords.running < passwords.slots && passwords.creationsRunning < passwords.creationSlots
-                       && passwords.signInsWaiting == 0 && passwords.knownWaiting == 0;
-            });
-            ++passwords.creationsRunning;
-        }
-        ++passwords.running;
-    }
-    ~Slot() {
-        {
-            std::lock_guard lock(passwords.mutex);
-            --passwords.running;
-            if (purpose == Purpose::Creation) --passwords.creationsRunning;
-        }
-        passwords.freed.notify_all();
-    }
-
-private:
-    Passwords& passwords;
+struct Passwords::Turn::Place {
     Purpose purpose;
+    std::string who;
+    std::uint64_t order;
+    bool inLine = false, hashing = false;
+    bool lost = false;  // taken by a client that had asked less
 };
+
+Passwords::Turn::~Turn() {
+    if (passwords && place) passwords->Leave(place.get());
+}
+
+namespace {
+
+constexpr auto halfLife = std::chrono::seconds(30);
+
+// Which queue a place is in: the known addresses' of their own, or the others'.
+bool Known(Passwords::Purpose purpose) {
+    return purpose == Passwords::Purpose::KnownSignIn;
+}
+
+}  // namespace
 
 Passwords::Passwords(int running)
     : slots(running > 0 ? std::min(running, 512) : HalfTheCores()),
@@ -62,56 +51,156 @@ Passwords::Passwords(int running)
       most(2 * slots),
       creationsMost(std::max(1, slots)) {}
 
-std::optional<Passwords::Turn> Passwords::Queue(Purpose purpose) {
-    std::lock_guard lock(mutex);
-    // The known addresses' queue is as long again, of its own: no flood from elsewhere fills it.
-    if (purpose == Purpose::KnownSignIn) {
-        if (knownQueued >= most) return std::nullopt;
-        ++knownQueued;
-        return Turn(*this, purpose);
+double Passwords::Asked(const std::string& who, Clock::time_point now, bool ask) {
+    auto found = asks.find(who);
+    if (found == asks.end()) {
+        if (!ask) return 0;
+        found = asks.emplace(who, Asks{0, now}).first;
     }
-    if (queued >= most || (purpose == Purpose::Creation && creationsQueued >= creationsMost)) return std::nullopt;
-    ++queued;
-    if (purpose == Purpose::Creation) ++creationsQueued;
-    return Turn(*this, purpose);
+    Asks& asked = found->second;
+    asked.count = Faded(asked, now);
+    asked.at = now;
+    if (ask) asked.count += 1;
+    return asked.count;
 }
 
-void Passwords::Leave(Purpose purpose) {
+double Passwords::Faded(const Asks& asked, Clock::time_point now) {
+    return asked.count * std::exp2(-std::chrono::duration<double>(now - asked.at) / halfLife);
+}
+
+// Who has asked less goes first, and takes the place of whoever has asked most when the queue is full: a client that
+// sends many, from one address or one IPv6 network, holds back only itself, so that a player signing in now and then
+// is served within a hash or two however many addresses others send from. The known addresses' queue is as long
+// again, of its own, so that no flood from elsewhere fills it; new accounts hold at most half of the others'.
+std::optional<Passwords::Turn> Passwords::Queue(Purpose purpose, const std::string& who) {
     std::lock_guard lock(mutex);
-    if (purpose == Purpose::KnownSignIn) {
-        --knownQueued;
-        return;
+    const auto now = Clock::now();
+    const double mine = Asked(who, now, true);
+    // The asks are kept while they weigh: those that have faded to nothing go, once a second at most, and past 100,000
+    // clients those that have asked about once, which an attacker's ever new addresses are.
+    if (now - pruned > std::chrono::seconds(1) && asks.size() > 1024) {
+        pruned = now;
+        std::erase_if(asks, [&](const auto& entry) { return Faded(entry.second, now) < 0.05; });
+        if (asks.size() > 100000)
+            std::erase_if(asks, [&](const auto& entry) { return Faded(entry.second, now) < 1.5; });
     }
-    --queued;
-    if (purpose == Purpose::Creation) --creationsQueued;
+    int inQueue = 0, creations = 0;
+    for (const auto& place : places)
+        if (Known(place->purpose) == Known(purpose)) {
+            ++inQueue;
+            creations += place->purpose == Purpose::Creation;
+        }
+    if (inQueue >= most || (purpose == Purpose::Creation && creations >= creationsMost)) {
+        // The place of the client that has asked most, of those not hashing yet that this one goes before or with.
+        auto victim = places.end();
+        double heaviest = mine;
+        for (auto place = places.begin(); place != places.end(); ++place) {
+            const Purpose theirs = (*place)->purpose;
+            bool mayTake = purpose == Purpose::Creation ? theirs == Purpose::Creation : Known(theirs) == Known(purpose);
+            if (!mayTake || (*place)->hashing) continue;
+            double asked = Asked((*place)->who, now);
+            if (asked > heaviest || (asked == heaviest && victim != places.end())) {
+                heaviest = asked;
+                victim = place;
+            }
+        }
+        if (victim == places.end()) return std::nullopt;
+        (*victim)->lost = true;
+        places.erase(victim);
+        freed.notify_all();
+    }
+    auto place = std::make_shared<Turn::Place>(Turn::Place{.purpose = purpose, .who = who, .order = taken++});
+    places.push_back(place);
+    return Turn(*this, std::move(place));
 }
 
-std::string Passwords::Hash(Turn& turn, const std::string& password) {
-    return HashNow(password, turn.purpose);
+Passwords::Turn::Place* Passwords::Next(Clock::time_point now) {
+    if (running >= slots) return nullptr;
+    // Known addresses first, then sign-ins, then new accounts; within each, who has asked least, then who came first.
+    Turn::Place* next = nullptr;
+    std::tuple<int, double, std::uint64_t> best;
+    for (const auto& place : places) {
+        if (!place->inLine) continue;
+        if (place->purpose == Purpose::Creation && creationsRunning >= creationSlots) continue;
+        std::tuple<int, double, std::uint64_t> rank{static_cast<int>(place->purpose), Asked(place->who, now),
+                                                    place->order};
+        if (!next || rank < best) {
+            next = place.get();
+            best = rank;
+        }
+    }
+    return next;
 }
 
-std::string Passwords::HashNow(const std::string& password, Purpose purpose) {
+void Passwords::HashNow(Turn::Place* place, const std::function<void()>& work) {
+    {
+        std::unique_lock lock(mutex);
+        if (place->lost) throw Busy();
+        place->inLine = true;
+        freed.wait(lock, [&] { return place->lost || Next(Clock::now()) == place; });
+        place->inLine = false;
+        if (place->lost) throw Busy();
+        place->hashing = true;
+        ++running;
+        creationsRunning += place->purpose == Purpose::Creation;
+    }
+    struct Done {
+        Passwords& passwords;
+        Turn::Place* place;
+        ~Done() {
+            {
+                std::lock_guard lock(passwords.mutex);
+                --passwords.running;
+                passwords.creationsRunning -= place->purpose == Purpose::Creation;
+                place->hashing = false;
+            }
+            passwords.freed.notify_all();
+        }
+    } done{*this, place};
+    work();
+}
+
+void Passwords::Leave(Turn::Place* place) {
+    std::lock_guard lock(mutex);
+    std::erase_if(places, [&](const auto& held) { return held.get() == place; });
+}
+
+namespace {
+
+std::string HashOf(const std::string& password) {
     std::string salt = RandomBytes(saltBytes);
-    std::string encoded(argon2_encodedlen(Passes, MemoryKiB, Lanes, saltBytes, hashBytes, Argon2_id), '\0');
-    Slot slot(*this, purpose);
-    if (argon2id_hash_encoded(Passes, MemoryKiB, Lanes, password.data(), password.size(), salt.data(), salt.size(),
-                              hashBytes, encoded.data(), encoded.size())
+    std::string encoded(
+        argon2_encodedlen(Passwords::Passes, Passwords::MemoryKiB, Passwords::Lanes, saltBytes, hashBytes, Argon2_id),
+        '\0');
+    if (argon2id_hash_encoded(Passwords::Passes, Passwords::MemoryKiB, Passwords::Lanes, password.data(),
+                              password.size(), salt.data(), salt.size(), hashBytes, encoded.data(), encoded.size())
         != ARGON2_OK)
         throw std::runtime_error("a password couldn't be hashed");
     encoded.resize(encoded.find('\0'));
     return encoded;
 }
 
+}  // namespace
+
+std::string Passwords::Hash(Turn& turn, const std::string& password) {
+    std::string encoded;
+    HashNow(turn.place.get(), [&] { encoded = HashOf(password); });
+    return encoded;
+}
+
 bool Passwords::Verify(Turn& turn, const std::string& encoded, const std::string& password) {
     if (encoded.empty()) MakeDecoy();
-    Slot slot(*this, turn.purpose);
-    bool right =
-        argon2id_verify((encoded.empty() ? decoy : encoded).c_str(), password.data(), password.size()) == ARGON2_OK;
+    bool right = false;
+    HashNow(turn.place.get(), [&] {
+        right =
+            argon2id_verify((encoded.empty() ? decoy : encoded).c_str(), password.data(), password.size()) == ARGON2_OK;
+    });
     return right && !encoded.empty();
 }
 
+// Made once in the process's life, at its start, outside the queue.
 void Passwords::MakeDecoy() {
-    std::call_once(decoyMade, [&] { decoy = HashNow(Hex(RandomBytes(16)), Purpose::SignIn); });
+    std::call_once(decoyMade, [&] { decoy = HashOf(Hex(RandomBytes(16))); });
 }
 
 bool AcceptablePassword(const std::string& password) {

@@ -8,11 +8,23 @@
 // from an address that its account signed in from before has a queue of its own and goes before all others: a flood
 // of wrong passwords from many addresses, which can't be known to an account without its password, leaves the
 // players at home room to sign in.
+//
+// Within each queue the turns are fair by client (Who.h): who has asked less lately (each ask counted, its weight
+// halving every 30 s) goes first, and when the queue is full takes the place of the client that has asked most, which
+// is refused as the queue's 429. So whatever one address or IPv6 network sends costs its own turns and no one
+// else's: a player signing in now and then waits a hash or two beside attackers that sign into their own accounts
+// from hundreds of addresses.
 
+#include <chrono>
 #include <condition_variable>
+#include <functional>
+#include <list>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace orvak::server {
@@ -28,23 +40,28 @@ public:
     // `running` hashes at once (0: half the cores), and as many again waiting.
     explicit Passwords(int running = 0);
 
+    // Thrown by Hash and Verify for a turn whose place a client that had asked less took while it waited.
+    struct Busy : std::runtime_error {
+        Busy() : std::runtime_error("the hashing's place was taken") {}
+    };
+
     // A place in the queue of hashes, held for one request's hashing.
     class Turn {
     public:
-        Turn(Passwords& passwords, Purpose purpose) : passwords(&passwords), purpose(purpose) {}
-        Turn(Turn&& other) noexcept : passwords(std::exchange(other.passwords, nullptr)), purpose(other.purpose) {}
+        Turn(Turn&& other) noexcept = default;
         Turn& operator=(Turn&&) = delete;
-        ~Turn() {
-            if (passwords) passwords->Leave(purpose);
-        }
+        ~Turn();
 
     private:
         friend class Passwords;
+        struct Place;
+        Turn(Passwords& passwords, std::shared_ptr<Place> place) : passwords(&passwords), place(std::move(place)) {}
         Passwords* passwords;
-        Purpose purpose;
+        std::shared_ptr<Place> place;
     };
-    // A turn, or nothing while the queue is full for that purpose.
-    std::optional<Turn> Queue(Purpose purpose);
+    // A turn for the client `who` (Who.h), or nothing while the queue is full for that purpose and every place in it
+    // is held by a client that has asked as little as this one or less.
+    std::optional<Turn> Queue(Purpose purpose, const std::string& who);
 
     // A new account's hash.
     std::string Hash(Turn& turn, const std::string& password);
@@ -54,17 +71,28 @@ public:
     void MakeDecoy();
 
 private:
-    std::string HashNow(const std::string& password, Purpose purpose);
-    void Leave(Purpose purpose);
-    // A place among those hashing, held while it hashes.
-    class Slot;
+    using Clock = std::chrono::steady_clock;
+    void HashNow(Turn::Place* place, const std::function<void()>& work);
+    // How much `who` has asked lately, its asks fading by half a minute; `ask` counts one more.
+    double Asked(const std::string& who, Clock::time_point now, bool ask = false);
+    struct Asks {
+        double count;
+        Clock::time_point at;
+    };
+    static double Faded(const Asks& asked, Clock::time_point now);
+    // The place that goes next among those waiting, if a slot is free for it.
+    Turn::Place* Next(Clock::time_point now);
+    void Leave(Turn::Place* place);
 
-    const int slots, creationSlots;  // hashing at once: in all, and for new accounts
-    const int most, creationsMost;   // hashing and waiting
-    std::mutex mutex;                // of what follows
-    std::condition_variable freed;   // a slot, for those waiting
-    int queued = 0, creationsQueued = 0, knownQueued = 0;
-    int running = 0, creationsRunning = 0, signInsWaiting = 0, knownWaiting = 0;
+    const int slots, creationSlots;                  // hashing at once: in all, and for new accounts
+    const int most, creationsMost;                   // hashing and waiting
+    std::mutex mutex;                                // of what follows
+    std::condition_variable freed;                   // a slot, or a place taken, for those waiting
+    std::list<std::shared_ptr<Turn::Place>> places;  // held, in the order they were taken
+    int running = 0, creationsRunning = 0;
+    std::uint64_t taken = 0;  // places given, for their order
+    std::unordered_map<std::string, Asks> asks;
+    Clock::time_point pruned;
     // Made once, by MakeDecoy or at the first unknown e-mail, so that a start needn't wait for it.
     std::once_flag decoyMade;
     std::string decoy;

@@ -626,6 +626,13 @@ std::int64_t Store::RecordSignIn(const std::string& account, const std::string& 
     });
 }
 
+void Store::Withdraw(const std::string& account, const std::string& address, std::int64_t now) {
+    database->Transaction([&](Connection& connection) {
+        for (auto [kind, subject] : SignInSubjects(account, address))
+            connection.Exec("DELETE FROM attempts WHERE kind = $1 AND subject = $2 AND at = $3", {kind, subject, now});
+    });
+}
+
 void Store::SignedIn(const std::string& account, const std::string& address, std::int64_t now) {
     database->Transaction([&](Connection& connection) {
         for (auto [kind, subject] : SignInSubjects(account, address))
@@ -657,14 +664,26 @@ bool Store::GoesFirst(const std::string& account, const std::string& address, st
     });
 }
 
-std::int64_t Store::RecordCreation(const std::string& address, std::int64_t now, std::int64_t window, int most) {
+std::int64_t Store::RecordCreation(const std::string& address, std::int64_t now, const CreationLimits& limits) {
     return database->Transaction([&](Connection& connection) -> std::int64_t {
-        LockSubjects(connection, {"creation " + address});
+        LockSubjects(connection, {"creation " + address, "creations"});
         ForgetOldAttempts(connection, now);
-        Attempts made = CountAttempts(connection, "creation", address, now - window);
-        if (made.count >= most) return made.earliest + window - now;
+        Attempts made = CountAttempts(connection, "creation", address, now - limits.window);
+        if (made.count >= limits.perAddress) return made.earliest + limits.window - now;
+        Attempts inAll = CountAttempts(connection, "creations", "", now - limits.allWindow);
+        // The share of all that the address has left: the more it has made, the less.
+        if (inAll.count >= (limits.inAll + made.count) / (made.count + 1))
+            return std::max<std::int64_t>(inAll.earliest + limits.allWindow - now, 1000000);
         InsertAttempt(connection, "creation", address, now);
+        InsertAttempt(connection, "creations", "", now);
         return 0;
+    });
+}
+
+void Store::WithdrawCreation(const std::string& address, std::int64_t now) {
+    database->Transaction([&](Connection& connection) {
+        for (auto [kind, subject] : {std::pair{"creation", address}, std::pair{"creations", std::string()}})
+            connection.Exec("DELETE FROM attempts WHERE kind = $1 AND subject = $2 AND at = $3", {kind, subject, now});
     });
 }
 

@@ -48,6 +48,13 @@ struct SignInLimits {
     int perAccountInAll = 0;
 };
 
+struct CreationLimits {
+    std::int64_t window = 0;
+    int perAddress = 0;
+    std::int64_t allWindow = 0;
+    int inAll = 0;
+};
+
 class Store {
 public:
     // Opens the database and brings its schema up to date.
@@ -95,15 +102,24 @@ public:
     // Takes back the failure recorded for an attempt whose password was right, and keeps the address as the
     // account's own.
     void SignedIn(const std::string& account, const std::string& address, std::int64_t now);
+    // Takes back the failure recorded for an attempt whose password was never checked (its hashing's place was
+    // taken).
+    void Withdraw(const std::string& account, const std::string& address, std::int64_t now);
     // Whether the account was made or signed in from the address in the last 30 days (one of its latest 16).
     bool KnownAddress(const std::string& account, const std::string& address, std::int64_t now);
     // Whether it is, and the address has gone first fewer than `most` times in the window: then it goes first once
     // more.
     bool GoesFirst(const std::string& account, const std::string& address, std::int64_t now, std::int64_t window,
                    int most);
-    // Records an account's creation from an address, whatever its answer, unless `most` were made in the window;
-    // answers as RecordSignIn.
-    std::int64_t RecordCreation(const std::string& address, std::int64_t now, std::int64_t window, int most);
+    // Records an account's creation from an address, whatever its answer, unless `limits.perAddress` were made from
+    // it in `limits.window`, or the creations from everywhere in `limits.allWindow` have reached the share of
+    // `limits.inAll` that the address has left: all of it for an address that has made none in the window, half for
+    // one that has made one, a third for two... So a flood from many addresses that each make several fills only the
+    // bottom of the bound, and a new player's first account finds room while the flood lasts but for floods of ever
+    // new addresses. Answers as RecordSignIn.
+    std::int64_t RecordCreation(const std::string& address, std::int64_t now, const CreationLimits& limits);
+    // Takes back the creation recorded for an attempt that was never hashed (its hashing's place was taken).
+    void WithdrawCreation(const std::string& address, std::int64_t now);
 
     // Objects, read and written as ObjectWrite.h says. The writer is a session, or "" for the server itself, which
     // writes over read-only objects too.

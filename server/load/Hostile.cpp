@@ -326,42 +326,45 @@ std::string ChurnedTls(int, std::atomic<bool>& attacking, int port, const std::s
     return Said(RunCrowd(plan, port, attacking));
 }
 
-// The attackers' own accounts, one made from each of 200 addresses, signed into with the right password from those
-// addresses by 64 threads, each attempt on a new connection: every address is its own account's.
+// The attackers' own accounts, signed into with the right password from 200 addresses by 64 threads, each attempt on a
+// new connection, every address its account's own: 13 accounts, each made from one address and signed into from 15
+// more (an account keeps its latest 16), as accounts made in all are bounded.
 std::string OwnAccountSignIns(int, std::atomic<bool>& attacking, int port, const std::string& key,
                               const std::string& ca) {
     const std::vector<std::string> from = Addresses(14);
-    auto email = [](std::size_t a) { return "attacker" + std::to_string(a) + "@example.org"; };
+    constexpr std::size_t each = 16;
+    auto email = [](std::size_t a) { return "attacker" + std::to_string(a / each) + "@example.org"; };
     std::mutex mutex;
     std::map<int, long> made, statuses;
+    auto post = [&](std::size_t a, std::string_view path, const json& body) {
+        auto http = GameClient(port, ca, from[a]);
+        auto result = http->Post(std::string(path).c_str(), {{std::string(wire::KeyHeader), key}}, body.dump(),
+                                 "application/json");
+        return result ? result->status : 0;
+    };
+    // Each account made, then signed into from its other addresses, each tried again while the server is busy.
     std::vector<std::thread> threads;
-    for (std::size_t t = 0; t < 64; ++t)
-        threads.emplace_back([&, t] {
-            std::vector<std::size_t> mine;
-            for (std::size_t a = t; a < from.size(); a += 64) {
-                // Made again while the server is too busy to hash it.
+    for (std::size_t first = 0; first < from.size(); first += each)
+        threads.emplace_back([&, first] {
+            for (std::size_t a = first; a < std::min(first + each, from.size()); ++a)
                 for (int status = 0; attacking && status != 200 && status != 409;) {
-                    auto http = GameClient(port, ca, from[a]);
-                    auto result =
-                        http->Post(std::string(wire::CreateAccount).c_str(), {{std::string(wire::KeyHeader), key}},
-                                   json{{"email", email(a)},
-                                        {"password", password},
-                                        {"displayName", "Attacker " + std::to_string(a)}}
-                                       .dump(),
-                                   "application/json");
-                    status = result ? result->status : 0;
+                    json body = {{"email", email(a)}, {"password", password}};
+                    if (a == first) body["displayName"] = "Attacker " + std::to_string(a / each);
+                    status = post(a, a == first ? wire::CreateAccount : wire::SignInEmail, body);
                     std::lock_guard lock(mutex);
                     ++made[status];
+                    if (status != 200) std::this_thread::sleep_for(std::chrono::milliseconds(100));
                 }
-                mine.push_back(a);
-            }
-            for (std::size_t k = 0; attacking; ++k) {
-                std::size_t a = mine[k % mine.size()];
-                auto http = GameClient(port, ca, from[a]);
-                auto result = http->Post(std::string(wire::SignInEmail).c_str(), {{std::string(wire::KeyHeader), key}},
-                                         json{{"email", email(a)}, {"password", password}}.dump(), "application/json");
+        });
+    for (std::thread& thread : threads) thread.join();
+    threads.clear();
+    for (std::size_t t = 0; t < 64; ++t)
+        threads.emplace_back([&, t] {
+            for (std::size_t k = t; attacking; k += 64) {
+                std::size_t a = k % from.size();
+                int status = post(a, wire::SignInEmail, {{"email", email(a)}, {"password", password}});
                 std::lock_guard lock(mutex);
-                ++statuses[result ? result->status : 0];
+                ++statuses[status];
             }
         });
     for (std::thread& thread : threads) thread.join();
@@ -371,7 +374,7 @@ std::string OwnAccountSignIns(int, std::atomic<bool>& attacking, int port, const
             said += (said.empty() ? "" : ", ") + std::to_string(count) + " answered " + std::to_string(status);
         return said;
     };
-    return "accounts made: " + list(made) + "; sign-ins: " + list(statuses);
+    return "accounts made and their addresses signed in from: " + list(made) + "; sign-ins: " + list(statuses);
 }
 
 const std::vector<NamedAttack>& Attacks() {

@@ -185,6 +185,113 @@ TEST_P(OverHttp, AnAttackersOwnAccountGoesFirstOnlySoOftenFromAnAddress) {
                 signedInThere.load());
 }
 
+// Attackers sign into their own accounts from 200 addresses, each one of its account's own (13 accounts, each made
+// from one address and signed into from 15 more), from 64 clients at once, hashing two at a time: what each address
+// sends costs its own turns, so the player at home, asking less than any of them, still signs in.
+TEST_P(OverHttp, AttackersSigningIntoTheirOwnAccountsFromManyAddressesLeaveThePlayerItsSignIns) {
+    Running server(GetParam(), {{"limits", {{"hashing", 2}}}});
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    const std::string home = "127.0.0.66";
+    ASSERT_EQ(server.Connect(home).Post(wire::CreateAccount, account).first, 200);
+    auto from = [](int a) { return "127.4.0." + std::to_string(a + 1); };
+    auto theirs = [](int a) {
+        return json{{"email", "attacker" + std::to_string(a / 16) + "@example.org"},
+                    {"password", "their own password"}};
+    };
+    // Each account made first, then signed into from its other addresses; each again while the hashing is busy.
+    std::atomic<int> made = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (bool creating : {true, false}) {
+        std::vector<std::thread> making;
+        for (int first = 0; first < 200; first += 16)
+            making.emplace_back([&, first] {
+                for (int a = creating ? first : first + 1; a < std::min(creating ? first + 1 : first + 16, 200); ++a) {
+                    json body = theirs(a);
+                    if (creating) body["displayName"] = "A";
+                    int status = 429;
+                    while (status == 429 && std::chrono::steady_clock::now() < deadline)
+                        if ((status = server.Connect(from(a))
+                                          .Post(creating ? wire::CreateAccount : wire::SignInEmail, body)
+                                          .first)
+                            == 429)
+                            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                    made += status == 200;
+                }
+            });
+        for (std::thread& thread : making) thread.join();
+    }
+    ASSERT_EQ(made, 200);
+    std::atomic<bool> flooding = true;
+    std::atomic<int> signedInThere = 0, busy = 0;
+    std::vector<std::thread> flood;
+    for (int t = 0; t < 64; ++t)
+        flood.emplace_back([&, t] {
+            for (int k = t; flooding; k += 64) {
+                int status = server.Connect(from(k % 200)).Post(wire::SignInEmail, theirs(k % 200)).first;
+                signedInThere += status == 200;
+                busy += status == 429;
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    int signedIn = 0;
+    const int tries = SlowerUnderCheck > 1 ? 5 : 20;
+    for (int i = 0; i < tries; ++i) {
+        signedIn += server.Connect(home).Post(wire::SignInEmail, right).first == 200;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    flooding = false;
+    for (std::thread& thread : flood) thread.join();
+    EXPECT_GE(signedIn, tries - 1);
+    EXPECT_GT(busy, signedInThere) << "the flood was more than the hashing takes";
+    std::printf(
+        "a player's sign-ins at home beside attackers' own from 200 addresses: %d of %d; theirs %d, refused %d\n",
+        signedIn, tries, signedInThere.load(), busy.load());
+}
+
+// Accounts made in all are bounded (`creationsAMinute`), and an address that has made some has less of the bound: a
+// few addresses asking again and again fill only its bottom, and a new player's first account still finds room.
+TEST_P(OverHttp, AccountsMadeInAllAreBoundedAndANewPlayerStillFindsRoom) {
+    Running server(GetParam(), {{"limits", {{"creationsAMinute", 6}, {"hashing", 64}}}});
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    int n = 0;
+    auto create = [&](const std::string& from) {
+        json body = {{"email", "new" + std::to_string(n++) + "@example.org"},
+                     {"password", "the right password"},
+                     {"displayName", "N"}};
+        Client client = server.Connect(from);
+        auto result = client.http.Post(std::string(wire::CreateAccount), {{std::string(wire::KeyHeader), server.key}},
+                                       body.dump(), "application/json");
+        return std::pair{result ? result->status : 0, result ? result->get_header_value("Retry-After") : ""};
+    };
+    // An address that has made m in the hour makes another while fewer than 6 / (m + 1) were made in the minute.
+    struct Case {
+        std::string from;
+        int asks, made;
+    };
+    const Case cases[] = {
+        {"127.0.4.1", 10, 2},  // at 0 in all, then 1 of 3; not at 2 of 2
+        {"127.0.4.2", 10, 1},  // at 2 of 6; not at 3 of 3
+        {"127.0.4.3", 10, 1},  // at 3 of 6
+        {"127.0.4.4", 1, 1},   // a new player's first: at 4 of 6
+        {"127.0.4.5", 1, 1},   // at 5 of 6
+        {"127.0.4.6", 1, 0},   // the bound in all is full
+    };
+    for (const Case& c : cases) {
+        int made = 0;
+        for (int i = 0; i < c.asks; ++i) {
+            auto [status, retryAfter] = create(c.from);
+            made += status == 200;
+            if (status != 200) {
+                EXPECT_EQ(status, 429) << c.from;
+                EXPECT_GE(std::atoi(retryAfter.c_str()), 1) << c.from;
+                EXPECT_LE(std::atoi(retryAfter.c_str()), 60) << c.from;
+            }
+        }
+        EXPECT_EQ(made, c.made) << c.from;
+    }
+    EXPECT_EQ(server.Query("SELECT count(*) FROM accounts").at(0)[0].value_or(""), "6");
+}
+
 // An address becomes the account's own by the right password alone, and the account keeps its latest 16.
 TEST_P(OverHttp, OnlyTheRightPasswordMakesAnAddressTheAccountsOwnAndItKeepsItsLatest16) {
     Running server(GetParam(), roomToHash);
