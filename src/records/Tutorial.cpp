@@ -179,8 +179,10 @@ const TutorialRows& Tutorials() {
          .Pages = {
              {"Greetings. I am JMM13, a harvester. ORVAK Labs ordered thirteen jars of jam."},
              {"As there is no crop, I have been digging in the wasteland. A civilisation vanished there."},
-             {"It left chests. Quite a lot of chests."},
-             {"I could gather them for you. It would be nice to harvest something."}},
+             {"It left chests. Quite a lot of chests. This box counts down to the next small one, and counts the "
+              "day's.", "main/rewards/basic-chest"},
+             {"This one is for the rare ones. I could gather them for you as they come. A tap on a box shows what a "
+              "chest holds. It would be nice to harvest something.", "main/rewards/rare-chest"}},
          .Speaker = {"JMM13", "agriculture"}},
     }};
     // clang-format on

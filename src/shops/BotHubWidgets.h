@@ -51,6 +51,8 @@ struct ChestPanelWidgets {
     Node* LimitOverlay = nullptr;  // at the limit, with the time to the rollover
     Label* LimitText = nullptr;
     Label* LimitTime = nullptr;
+    Node* Waiting = nullptr;  // over the button while the next chest counts down, with the time it comes in
+    Label* WaitingTime = nullptr;
     Numbered<Node*, 1, 5> Hands{};  // the auto-clicker's pictures
 };
 

@@ -39,11 +39,11 @@ TEST(BotHub, OverAnHourTheBotsSummonAndRestartByThemselvesAndShowTheirTimers) {
     // 420 s and 1,200 s, less the first tick and these 100 s.
     ASSERT_EQ(left, 419);
     ASSERT_EQ(boostLeft, 1'199);
-    EXPECT_EQ(game.Text("bot-hub/supply/timer"), "319");
-    EXPECT_EQ(game.Text("main/rewards/supply-bot/shadow/timer"), "319\n");
+    EXPECT_EQ(game.Text("bot-hub/supply/timer"), "5:19");
+    EXPECT_EQ(game.Text("main/rewards/supply-bot/shadow/timer"), "5:19\n");
     const auto& fill = static_cast<const Image&>(*game.Find<Node>("bot-hub/supply/fill").Children().front());
     EXPECT_NEAR(fill.Fill(), (left - 100) / 420.0, 1e-6);
-    EXPECT_EQ(game.Text("bot-hub/boost/timer"), "1,099");
+    EXPECT_EQ(game.Text("bot-hub/boost/timer"), "18:19");
     game.Back();
 
     game.Run(3500s);
@@ -223,17 +223,33 @@ TEST(Chests, AtTheirDailyLimitsTheBotsAndChestsStopSaySoAndStartAgainAfterTheRol
     EXPECT_NE(game.Text("main/rewards/supply-bot/shadow/timer"), "MAX");
 }
 
-// Every timer on the main screen answers a tap: a bot's and a chest's counting down open the bot hub, a chest at its
-// day's limit its own panel, which says so.
+// Every timer on the main screen answers a tap: a bot's opens the bot hub; a chest's its own panel, where the chests
+// are told of. Counting down, it says when the next comes in and has nothing to collect until then; at the day's limit
+// it says so.
 TEST(Chests, EveryTimerOnTheMainScreenAnswersATap) {
-    for (const std::string_view reward : {"supply-bot", "boost-bot", "basic-chest", "rare-chest"}) {
-        SCOPED_TRACE(reward);
+    for (const std::string_view bot : {"supply-bot", "boost-bot"}) {
         TestGame game = TestGame::AtLevel(3);
         game.Run(1s);  // each is taken at once, and counts down
-        const std::string shadow = fmt::format("main/rewards/{}/shadow", reward);
-        game.Tap(shadow);
-        EXPECT_TRUE(game.mm.MN->IsOpen(Menu::AdHub));
-        EXPECT_FALSE(game.Shows("basic-chest") || game.Shows("rare-chest"));
+        game.Tap(fmt::format("main/rewards/{}/shadow", bot));
+        EXPECT_TRUE(game.mm.MN->IsOpen(Menu::AdHub)) << bot;
+    }
+    for (const std::string_view chest : {"basic-chest", "rare-chest"}) {
+        SCOPED_TRACE(chest);
+        TestGame game = TestGame::AtLevel(3);
+        game.Run(101s);
+        const int crystals = game.mm.Premium;
+        game.Tap(fmt::format("main/rewards/{}/shadow", chest));
+        EXPECT_FALSE(game.mm.MN->IsOpen(Menu::AdHub));
+        ASSERT_TRUE(game.Shows(chest));
+        EXPECT_EQ(game.Text(fmt::format("{}/today", chest)),
+                  "1 /" + std::string(chest == "basic-chest" ? "100" : "30"));
+        EXPECT_EQ(game.Text(fmt::format("{}/waiting/time", chest)), chest == "basic-chest" ? "4:20" : "18:20");
+        EXPECT_FALSE(game.CanTap(fmt::format("{}/collect", chest))) << "nothing to collect yet";
+        game.Run(10s);
+        EXPECT_EQ(game.Text(fmt::format("{}/waiting/time", chest)), chest == "basic-chest" ? "4:10" : "18:10");
+        EXPECT_EQ(game.mm.Premium, crystals);
+        game.Tap(fmt::format("{}/cancel", chest));
+        EXPECT_FALSE(game.Shows(chest));
     }
     TestGame game = TestGame::AtLevel(3);
     game.mm.BasicChestsToday = 100;
@@ -241,6 +257,7 @@ TEST(Chests, EveryTimerOnTheMainScreenAnswersATap) {
     game.Run(2s);
     game.Tap("main/rewards/basic-chest/shadow");
     EXPECT_TRUE(game.Shows("basic-chest/limit"));
+    EXPECT_FALSE(game.Shows("basic-chest/waiting"));
     EXPECT_FALSE(game.mm.MN->IsOpen(Menu::AdHub));
 }
 
@@ -255,7 +272,19 @@ TEST(Chests, TheirTutorialStartsWhenTheyOpenAtLevelThree) {
     TestGame game = TestGame::AtLevel(3);
     game.mm.hasOpenedExCenMenu = false;
     game.Run(2s);
-    while (game.Shows("tutorial")) game.TurnTutorialPage();
+    // The pages that speak of the boxes ring them, each one shown on the main screen.
+    std::vector<std::string> ringed;
+    while (game.Shows("tutorial")) {
+        game.Run(3s);
+        const Node* ring = game.Find("tutorial/ring").Anchor();
+        if (game.Shows("tutorial/ring")) {
+            EXPECT_TRUE(ring && ring->IsVisible());
+            for (const std::string_view chest : {"basic-chest", "rare-chest"})
+                if (ring == &game.Find(fmt::format("main/rewards/{}", chest))) ringed.emplace_back(chest);
+        }
+        game.TurnTutorialPage();
+    }
+    EXPECT_EQ(ringed, (std::vector<std::string>{"basic-chest", "rare-chest"}));
     EXPECT_TRUE(game.mm.hasOpenedExCenMenu);
     game.Run(2s);
     EXPECT_FALSE(game.Shows("tutorial")) << "once only";
