@@ -136,10 +136,14 @@ void AdManager::CheckSummaryButtonAccess() {
     widgets.SummaryButton->SetActive(mm.TokenSubMenusUnlocked);
 }
 
+// Online is having a time service to ask and its last answer: with none set, nothing is ever asked, and the game that
+// talks to nobody isn't online however clear the flag of a failed probe stands.
 void AdManager::CheckConnection() {
-    const bool online = !mm.OI->IsOffline;
+    const bool online = mm.OI->HasTimeService() && !mm.OI->IsOffline;
     for (Node* dot : {widgets.ConnectionOnlineDot_AdHub, widgets.ConnectionOnlineDot_PremiumShop})
         if (dot) dot->SetActive(online);
+    for (Label* text : {widgets.ConnectionText_AdHub, widgets.ConnectionText_PremiumShop})
+        if (text) text->SetText(online ? "Online" : "Offline");
     for (Label* text : {widgets.FailedConnectionAttemptsText_AdHub, widgets.FailedConnectionAttemptsText_PremiumShop})
         if (text) text->SetText({});
 }

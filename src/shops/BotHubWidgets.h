@@ -85,8 +85,10 @@ struct BotHubWidgets {
 
     // Whether the station is online, here and in the premium menu (whose screen fills its pair, if it has one).
     Node* ConnectionOnlineDot_AdHub = nullptr;
+    Label* ConnectionText_AdHub = nullptr;  // "Online" beside the dot, or "Offline" without it
     Label* FailedConnectionAttemptsText_AdHub = nullptr;
     Node* ConnectionOnlineDot_PremiumShop = nullptr;
+    Label* ConnectionText_PremiumShop = nullptr;
     Label* FailedConnectionAttemptsText_PremiumShop = nullptr;
 
     // Shown only while the service is still setting up or loading.

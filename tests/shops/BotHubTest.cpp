@@ -60,16 +60,45 @@ TEST(BotHub, OverAnHourTheBotsSummonAndRestartByThemselvesAndShowTheirTimers) {
     EXPECT_EQ(game.Text("bot-hub/boost/cash"), "x2.00");
 }
 
+// The hub and the crystal shop say "Online" with the dot only while the time service answers: with no service set the
+// game talks to nobody, and with one that stops answering it is offline. The bots pay either way.
 TEST(BotHub, TheOnlineDotFollowsTheConnectionAndTheBotsPayEitherWay) {
-    TestGame game = TestGame::AtLevel(2);
-    game.Tap("main/tokens");
-    EXPECT_TRUE(game.Shows("bot-hub/online"));
-    game.mm.OI->IsOffline = true;
-    game.Run(1s);
-    EXPECT_FALSE(game.Shows("bot-hub/online"));
-    const int summons = game.mm.SupplyBotsToday;
-    game.Run(420s);
-    EXPECT_EQ(game.mm.SupplyBotsToday, summons + 1);
+    const auto connection = [](TestGame& game, std::string_view menu) {
+        if (game.Shows("welcome")) game.Tap("welcome/continue");  // the time away, once the service has told the time
+        game.Tap(menu == "bot-hub" ? "main/tokens" : "main/shop");
+        game.Run(1s);
+        const std::string said = fmt::format("{} {}", game.Shows(fmt::format("{}/online", menu)) ? "dot" : "no dot",
+                                             game.Text(fmt::format("{}/connection", menu)));
+        game.Back();
+        return said;
+    };
+    TestGame alone = TestGame::AtLevel(2);
+    for (const std::string_view menu : {"bot-hub", "premium"}) EXPECT_EQ(connection(alone, menu), "no dot Offline");
+    const int summons = alone.mm.SupplyBotsToday;
+    alone.Run(420s);
+    EXPECT_EQ(alone.mm.SupplyBotsToday, summons + 1);
+
+    FakePlatform machine;
+    machine.Settings["time/service"] = "https://time.test/now";
+    TestGame served(machine);
+    const auto answer = [&](bool answers) {
+        for (const auto& request : std::exchange(served.platform.Requests, {})) {
+            if (answers)
+                request.Answer(200, "2026-03-14T12:00:00Z");
+            else
+                request.Fail("no route to host");
+        }
+        served.Run(1s);
+    };
+    answer(true);
+    served.PassStartUp();
+    served.SkipToLevel(2);
+    answer(true);
+    for (const std::string_view menu : {"bot-hub", "premium"}) EXPECT_EQ(connection(served, menu), "dot Online");
+    served.Run(20s);
+    answer(false);
+    served.Run(1s);
+    for (const std::string_view menu : {"bot-hub", "premium"}) EXPECT_EQ(connection(served, menu), "no dot Offline");
 }
 
 // Supply levels: tokens 5 (+0.5), crystals 3, Cash 10 (+20 s), Alpha 4 (+8 s), Beta 2 (+4 s); the crystal shop's
