@@ -106,8 +106,8 @@ const TutorialRows& Tutorials() {
              {"Using a service earns Tokens for the token shop. Yes, they pay you. I have stopped asking."}}},
         {.Title = "The camera", .Flag = &S::hasUsedCameraMode, .Stamp = &S::CameraOpenedTimeStamp,
          .Pages = {
-             {"The Deluxe Camera shows the particle chamber up close, with nothing in the way. To come back, hold a "
-              "finger still on it for a second.", "main/camera", true},
+             {"The Deluxe Camera shows the particle chamber up close, with nothing in the way. To come back, press "
+              "on it and hold still for a second.", "main/camera", true},
              {"Hold the camera button for one second to start the screensaver. The station works on in the dark.",
               "main/camera", true}}},
         {.Title = "The Expansion Series", .Flag = &S::hasOpenedInfExpansionMenu, .Stamp = &S::InfExpIsOpenedTimeStamp,
