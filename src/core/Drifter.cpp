@@ -50,13 +50,13 @@ void Drifter::AddSomeForce() {
 }
 
 float Drifter::PushFor(float speed) {
-    const auto brake = [this] { return platform.RandomInt(50, 141); };
-    const auto kick = [this] { return platform.RandomInt(habit.SoftestKick, habit.HardestKick + 1); };
+    const auto draw = [this](int least, int most) { return platform.RandomInt(least, most + 1); };
+    constexpr int HardestBrake = 140, SoftestBrake = 50;
     int push = 0;
-    if (speed >= habit.High) push -= brake();
-    if (speed <= -habit.High) push += brake();
-    if (speed >= 0 && speed <= habit.Low) push += kick();
-    if (speed <= 0 && speed >= -habit.Low) push -= kick();
+    if (speed >= habit.High) push -= draw(habit.SoftestBrakeBack, HardestBrake);
+    if (speed <= -habit.High) push += draw(SoftestBrake, HardestBrake);
+    if (speed >= 0 && speed <= habit.Low) push += draw(habit.SoftestKick, habit.HardestKick);
+    if (speed <= 0 && speed >= -habit.Low) push -= draw(habit.SoftestKickBack, habit.HardestKick);
     return static_cast<float>(push);
 }
 
@@ -77,7 +77,15 @@ void Drifter::CheckBoundaries() {
 ScreenSaver::ScreenSaver(Scene& scene, Node& node, std::function<bool()> running, std::function<void(int)> showIcon)
     : Drifter(scene, node, showIcon ? ExitButton : Plain, std::move(running)), showIcon(std::move(showIcon)) {}
 
+// It comes in a fiftieth of a second after it is placed, so that no frame shows it where it stood before.
+Routine ScreenSaver::ComeIn() {
+    co_await Wait(0.02s);
+    node.SetAlpha(1);
+}
+
 void ScreenSaver::Place() {
+    node.SetAlpha(0);
+    Run(ComeIn());
     if (showIcon) showIcon(ImageIndex = platform.RandomInt(1, IconCount + 1));
     if (platform.RandomInt(0, 10) < 7) return;
 

@@ -11,20 +11,26 @@ namespace orvak {
 // has a set width, and stands at the top left corner of a free layer as large as the canvas.
 class Drifter : public Component {
 public:
-    // Speeds are in units a second; a push of 50 changes one by 1.
+    // Speeds are in units a second; a push of 50 changes one by 1. A fast node is braked by 50 to 140, a slow one
+    // kicked by the kicks' range. Back, toward the top left, the exit button's softest brake and kick are a step or two
+    // harder than forward: it is pushed a little more toward the top left than away.
     struct Habit {
         int FirstPush;
         float Low, High;
         int SoftestKick, HardestKick;
+        int SoftestBrakeBack, SoftestKickBack;
     };
-    static constexpr Habit Floater{2500, 10, 45, 50, 140};
-    static constexpr Habit Plain{2000, 10, 45, 50, 140};
-    static constexpr Habit ExitButton{4000, 50, 125, 200, 560};
+    static constexpr Habit Floater{2500, 10, 45, 50, 140, 50, 50};
+    static constexpr Habit Plain{2000, 10, 45, 50, 140, 50, 50};
+    static constexpr Habit ExitButton{4000, 50, 125, 200, 560, 51, 202};
 
     // It is steered only while `running` says so.
     Drifter(Scene& scene, Node& node, Habit habit, std::function<bool()> running);
 
     Point Position;
+
+    // The push the node gets along one axis at that speed, drawn afresh.
+    float PushFor(float speed);
 
 protected:
     void Shown() override;
@@ -35,7 +41,6 @@ protected:
 private:
     void FixedStep() override;
     void AddSomeForce();
-    float PushFor(float speed);
     Routine CheckVelocity();
     void CheckBoundaries();
 
@@ -56,6 +61,7 @@ public:
 
 private:
     void Place() override;
+    Routine ComeIn();
 
     const std::function<void(int)> showIcon;
 };

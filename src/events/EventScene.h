@@ -20,6 +20,9 @@ struct EventScene {
     Scene Stage;
     std::vector<std::unique_ptr<Component>> Components;
     Node* Cover = nullptr;
+    // Where the station's notice that saves fail stands while the scene is shown: room of its own in the scene's
+    // layout, so that it lies over nothing the player reads there.
+    Node* NoticeRoom = nullptr;
 };
 
 }  // namespace orvak

@@ -48,7 +48,7 @@ Routine SceneManager_Events::ToEvent(std::string sceneToLoad) {
 
     aboard = scenes.find(sceneToLoad)->second(mm);
     aboard->Stage.Start();
-    mm.SS->Aboard(aboard->Stage);
+    mm.SS->Aboard(aboard->Stage, *aboard->NoticeRoom);
     mm.MainScene.ShowInstead(&aboard->Stage);
     LoadingScreen::UnloadLoadingScreenScene(*widgets.Cover);
 

@@ -67,12 +67,14 @@ View Wallet(std::initializer_list<WalletTile> tiles) {
     for (const WalletTile& tile : tiles) {
         const View figure = Row({Icon(tile.Resource, theme::SmallIcon), Strong().Named("amount").Bind(tile.Amount)});
         const View name = Small(tile.Text).TextAlign(Align::Center);
-        wallet.With({Box(OutlinedSurface(), {figure.Justify(Align::Center).Gap(4), name})
-                         .Named(NodeName(tile.Text))
-                         .Justify(Align::Center)
-                         .Padding(theme::SmallGap, 0)
-                         .Height(theme::Touch)
-                         .Grow()});
+        const View box = Box(OutlinedSurface(), {figure.Justify(Align::Center).Gap(4), name})
+                             .Named(NodeName(tile.Text))
+                             .Justify(Align::Center)
+                             .Padding(theme::SmallGap, 0)
+                             .Height(theme::Touch)
+                             .Grow();
+        if (tile.Tile) box.Bind(*tile.Tile);
+        wallet.With({box});
     }
     return wallet;
 }

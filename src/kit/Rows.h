@@ -32,6 +32,7 @@ struct WalletTile {
     std::string_view Text;
     const Motif& Resource;
     Label*& Amount;
+    Node** Tile = nullptr;  // for a tile that is there only at times
 };
 View Wallet(std::initializer_list<WalletTile> tiles);
 

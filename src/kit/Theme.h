@@ -58,6 +58,8 @@ inline constexpr TintPair BuyTints{Affordable, Unaffordable};
 inline constexpr TintPair ConversionTints{Affordable, Color::Rgb(0x999999)};
 inline constexpr TintPair CompanionTints{Affordable, Color::Rgb(0xA4A4A4)};
 inline constexpr TintPair BuyAllTints{Color::Rgb(0x6F6F6F), Color::Rgb(0x4F4F4F), true};
+// A perk's buy button, darker than a buy button while no charged prism is held.
+inline constexpr TintPair PerkTints{Affordable, Color::Rgb(0x4F4F4F)};
 // The infinity quick buy: its button green while this simulation's run is left and grey once it is used, and its
 // unlocks a lighter grey than a buy button while the Data Cubes don't cover them.
 inline constexpr TintPair QuickBuyTints{Color::Rgba(0x00990680), Color::Rgb(0x9A9A9A), true};

@@ -21,6 +21,8 @@ public:
 
     bool IsOffline = false;
     bool AirplaneModeIsOn = false;
+    // A service is set to ask the time of, the only thing the game is ever connected to for it.
+    bool HasTimeService() const { return !serviceAddress.empty(); }
     bool ConnectionOFF() const { return CurrentTimeUnknown() || IsOffline || AirplaneModeIsOn; }
 
     void CheckEverything();
@@ -28,8 +30,6 @@ public:
     void CheckAirPlaneMethodNew();
 
 protected:
-    bool HasTimeService() const { return !serviceAddress.empty(); }
-
     // After a sleep, nothing that was known of the time holds.
     void AskAfresh();
 

@@ -146,10 +146,17 @@ void Market::CashBankedTextUpdater(bool force) {
 
 void Market::MarketTextUpdater(bool force) {
     CashBankedTextUpdater(force);
-    if (force || !mm.MainScreenGainsDisabled)
-        cashRate.Show(mm, *widgets.Cash.Rate, CashPerSecCalculation(), mm.SGS->NotResetting());
+    if (force || !mm.MainScreenGainsDisabled) widgets.Cash.Rate->SetTextLater([this] { return CashRateText(); });
     SetSellText();
     if (widgets.EnergyPrice.Value->IsVisible()) SetSheetTexts();
+}
+
+// Cash comes only by sales. Its rate, that of Alpha's whole output sold, is so while Auto Sell sells it; without, Cash
+// stands still between the player's sales, and a rate beside it would say it grows. Made as it is read, so that it
+// follows the switch and the output at once, whichever of them a broadcast sets first.
+std::string Market::CashRateText() const {
+    if (mm.AutoLvl[AutoRow::Sales] == 0 || !mm.Sit[AutoRow::Sales]) return {};
+    return ProductionRateText(mm, CashPerSecCalculation(), mm.SGS->NotResetting());
 }
 
 void Market::SetSellText() {

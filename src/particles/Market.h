@@ -77,11 +77,11 @@ private:
 
     void SetSellText();
     void SetSheetTexts();
+    std::string CashRateText() const;
 
     const MarketWidgets widgets;
     const MarketTuning tuning;
     BD SellEnergyAmt;  // on the sell button
-    ShownRate cashRate;
 };
 
 }  // namespace orvak

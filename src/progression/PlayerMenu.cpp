@@ -48,8 +48,11 @@ void PlayerManager::PMTextUpdater() {
     menu.CurrentTicketsText->SetText(mm.Numbers.NumberToString(mm.TaskTickets));
 }
 
+// The level points are counted from the first level, but until the talents open nothing takes them: a count of points
+// to spend where nothing can be bought says what isn't so, and the talents' link says when they open.
 void PlayerManager::CheckAccess() {
     for (const PlayerLink& link : widgets.PlayerMenu.Links) link.Overlay->SetActive(link.Gate && !(mm.*link.Gate));
+    widgets.PlayerMenu.LevelPointsTile->SetActive(mm.TalentsP);
 }
 
 void PlayerManager::CheckLevelRewardStates() {

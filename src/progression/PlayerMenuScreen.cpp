@@ -81,7 +81,7 @@ View PlayerMenuScreen(PlayerMenuWidgets& widgets, Node* mainScreenDot, ProfileWi
     const View heading = Row({title.Padding({theme::SmallGap, 0, theme::Inset, 0}), Spacer(),
                               SmallSwitch("hide-claimed", "Hide claimed").Bind(widgets.HideClaimed)});
     const View wallet = Wallet({
-        {"Level points", theme::LevelPoints, widgets.CurrentLPText},
+        {"Level points", theme::LevelPoints, widgets.CurrentLPText, &widgets.LevelPointsTile},
         {"Crystals", theme::Crystals, widgets.CurrentCrystalsText},
         {"Tokens", theme::Tokens, widgets.CurrentTokensText},
         {"Tickets", theme::TaskTickets, widgets.CurrentTicketsText},

@@ -57,6 +57,7 @@ struct PlayerMenuWidgets {
     Label* PlayerLevelText = nullptr;
 
     Label* CurrentLPText = nullptr;
+    Node* LevelPointsTile = nullptr;  // there once the talents, which spend them, are open
     Label* CurrentCrystalsText = nullptr;
     Label* CurrentTokensText = nullptr;
     Label* CurrentTicketsText = nullptr;

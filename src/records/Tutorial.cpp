@@ -106,8 +106,8 @@ const TutorialRows& Tutorials() {
              {"Using a service earns Tokens for the token shop. Yes, they pay you. I have stopped asking."}}},
         {.Title = "The camera", .Flag = &S::hasUsedCameraMode, .Stamp = &S::CameraOpenedTimeStamp,
          .Pages = {
-             {"The Deluxe Camera shows the particle chamber up close, with nothing in the way. To come back, hold a "
-              "finger still on it for a second.", "main/camera", true},
+             {"The Deluxe Camera shows the particle chamber up close, with nothing in the way. To come back, press "
+              "on it and hold still for a second.", "main/camera", true},
              {"Hold the camera button for one second to start the screensaver. The station works on in the dark.",
               "main/camera", true}}},
         {.Title = "The Expansion Series", .Flag = &S::hasOpenedInfExpansionMenu, .Stamp = &S::InfExpIsOpenedTimeStamp,
@@ -179,8 +179,10 @@ const TutorialRows& Tutorials() {
          .Pages = {
              {"Greetings. I am JMM13, a harvester. ORVAK Labs ordered thirteen jars of jam."},
              {"As there is no crop, I have been digging in the wasteland. A civilisation vanished there."},
-             {"It left chests. Quite a lot of chests."},
-             {"I could gather them for you. It would be nice to harvest something."}},
+             {"It left chests. Quite a lot of chests. This box counts down to the next small one, and counts the "
+              "day's.", "main/rewards/basic-chest"},
+             {"This one is for the rare ones. I could gather them for you as they come. A tap on a box shows what a "
+              "chest holds. It would be nice to harvest something.", "main/rewards/rare-chest"}},
          .Speaker = {"JMM13", "agriculture"}},
     }};
     // clang-format on

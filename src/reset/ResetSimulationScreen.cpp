@@ -125,9 +125,10 @@ View Confirmation(ResetSimWidgets& widgets) {
                     {Title().Named("question").Wrapping().TextAlign(Align::Center).Bind(widgets.ConfirmSRText)})
                     .Padding(theme::Gap)
                     .Bind(widgets.ConfirmSRCard),
-                Paragraph(
-                    "Levels, Cash, particle amounts, the facilities and this run's researches start again. Data Cubes, "
-                    "milestones, unlocks, your level and talents stay."),
+                Paragraph("The particles' and the market's upgrades, Cash, particle amounts, the facilities, "
+                          "G-Points, Corvus, Tiberius, companions of a low level and this run's researches start "
+                          "again. Data Cubes and their milestones, unlocks, your player level and talents stay.")
+                    .Named("what-goes"),
                 TimeSinceLastReset(widgets),
                 Row({Quiet("Resets since the last Singularity").Grow(),
                      Strong().Named("resets").Bind(widgets.SRsThisUniverseText)}),

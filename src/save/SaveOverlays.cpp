@@ -63,11 +63,10 @@ View UnsavedNoticeScreen(SaveWidgets& widgets, Where where) {
     const View card = Box(OutlinedSurface(theme::Raised), {Icon({theme::Danger, "sync_problem"}), text})
                           .Arranged(Flow::Row)
                           .Padding(theme::Inset / 2, theme::Margin)
-                          .Gap(theme::Gap)
-                          .MaxWidth(theme::DialogWidth)
-                          .AlignX(Align::Center);
+                          .Gap(theme::Gap);
     const View notice = Stack({card}).Named("unsaved");
     if (where == Where::Station) {
+        card.MaxWidth(theme::DialogWidth).AlignX(Align::Center);
         // In a tall window, just over the sell row, clear of the resources' list and the buttons down the top right;
         // in a wide one those leave the top's middle free, and the effect's glowing base stays in view.
         card.AlignY(Align::End).WhenWide([](Layout& layout) { layout.AlignY = Align::Start; });
@@ -75,14 +74,17 @@ View UnsavedNoticeScreen(SaveWidgets& widgets, Where where) {
             .WhenWide([](Layout& layout) {
                 layout.Padding = {theme::Margin, theme::BarHeight, theme::Margin, 0};
             });
-    } else {
-        // Aboard, the deck's counts stand at the top and the ship's card at the foot; in between lies the open deck
-        // the guests come onto, at every size, and its middle stands a little above the window's.
-        card.AlignY(Align::Center);
-        notice.Padding({theme::Margin, 0, theme::Margin, 2 * theme::BarHeight});
     }
+    // Aboard, it is laid out in the room the deck keeps for it, under the top bar, and so lies over nothing.
     notice.As().SetInteractable(false);
     return notice.Hidden().Bind(widgets.UnsavedNotice);
+}
+
+View SaveBanners(SaveWidgets& widgets) {
+    return Stack({
+        TimedMessage("save-success", {theme::Good, "check_circle"}, widgets.Success.Text).Bind(widgets.Success.Box),
+        TimedMessage("save-failure", {theme::Danger, "error"}, widgets.Failure.Text).Bind(widgets.Failure.Box),
+    });
 }
 
 View SaveOverlays(SaveWidgets& widgets, Platform& platform) {
@@ -90,8 +92,7 @@ View SaveOverlays(SaveWidgets& widgets, Platform& platform) {
         LoadingOverlay().Bind(widgets.LoadingOverlay),
         DamagedSaveNotice(widgets, platform),
         QuitQuestion(widgets),
-        TimedMessage("save-success", {theme::Good, "check_circle"}, widgets.Success.Text).Bind(widgets.Success.Box),
-        TimedMessage("save-failure", {theme::Danger, "error"}, widgets.Failure.Text).Bind(widgets.Failure.Box),
+        SaveBanners(widgets),
     });
 }
 

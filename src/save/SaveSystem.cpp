@@ -38,9 +38,13 @@ void SaveSystem::AnswerQuestion(const SaveWidgets& place) {
     place.TryAgain->OnClick += [this, &place] { TryAgainAndQuit(place); };
 }
 
-void SaveSystem::Aboard(Scene& stage) {
+void SaveSystem::Aboard(Scene& stage, Node& noticeRoom) {
     aboard = {};
-    const auto stand = std::shared_ptr<Node>(Stack({UnsavedNoticeScreen(aboard, Where::Aboard), QuitQuestion(aboard)}));
+    // It is the room that comes and goes, so that the scene's layout keeps no gap for a notice that isn't there.
+    noticeRoom.Add(UnsavedNoticeScreen(aboard, Where::Aboard)).Show();
+    noticeRoom.Hide();
+    aboard.UnsavedNotice = &noticeRoom;
+    const auto stand = std::shared_ptr<Node>(Stack({SaveBanners(aboard), QuitQuestion(aboard)}));
     stage.Root().Add(stand);
     aboardStage = &stage;
     aboardStand = stand;
@@ -66,12 +70,13 @@ void SaveSystem::BeginSave() {
 }
 
 // A failure is told at once over whatever is shown, and then by the main screen's notice for as long as saves fail; the
-// first save that goes through again says so, and takes the notice away.
+// first save that goes through again says so where the player looks, and takes the notice away, and the question before
+// quitting with it: what it said is no longer so, and a quit now loses nothing.
 SaveSystem::Outcome SaveSystem::EndSave(const Result<>& written) {
     if (!written) {
         platform.Log("The game could not be saved: " + written.Failure().Message);
         if (!std::exchange(lastSaveFailed, true)) {
-            Tell(widgets.Failure, "The game could not be saved. Is the disk full? It will keep trying.", 8s);
+            Tell(Shown().Failure, "The game could not be saved. Is the disk full? It will keep trying.", 8s);
             ShowUnsaved();
         }
         return Outcome::Failed;
@@ -80,8 +85,11 @@ SaveSystem::Outcome SaveSystem::EndSave(const Result<>& written) {
     frameSinceSave = false;
     lastSaved = platform.LocalTime();
     if (std::exchange(lastSaveFailed, false)) {
-        ForEachPlace([](const SaveWidgets& place) { place.UnsavedNotice->Hide(); });
-        Tell(widgets.Success, "Saved again.", 3s);
+        ForEachPlace([](const SaveWidgets& place) {
+            place.UnsavedNotice->Hide();
+            place.QuitQuestion->Hide();
+        });
+        Tell(Shown().Success, "Saved again.", 3s);
     }
     DamagedMainWritten.reset();
     platform.Log("Game Saved");
@@ -107,11 +115,14 @@ bool SaveSystem::MayQuit() {
     return false;
 }
 
+const SaveWidgets& SaveSystem::Shown() const {
+    return !aboardStand.expired() && &scene.Shown() == aboardStage ? aboard : widgets;
+}
+
 // Asked where the player looks: aboard, in the event's scene.
 void SaveSystem::AskBeforeQuitting() {
     ShowUnsaved();
-    const bool aboardShown = !aboardStand.expired() && &scene.Shown() == aboardStage;
-    const SaveWidgets& place = aboardShown ? aboard : widgets;
+    const SaveWidgets& place = Shown();
     place.QuitQuestionStatus->SetText("");
     place.QuitQuestionStatus->Hide();
     place.QuitQuestion->Show();
@@ -196,8 +207,10 @@ void SaveSystem::FocusChanged(bool focused) {
 
 void SaveSystem::Tell(const SaveWidgets::Banner& banner, std::string message, Seconds time) {
     shownBanner.Stop();
-    widgets.Success.Box->Hide();
-    widgets.Failure.Box->Hide();
+    ForEachPlace([](const SaveWidgets& place) {
+        for (const SaveWidgets::Banner* shown : {&place.Success, &place.Failure})
+            if (shown->Box) shown->Box->Hide();
+    });
     shownBanner = Run(ShowNotification(*banner.Text, std::move(message), *banner.Box, time));
 }
 

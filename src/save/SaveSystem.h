@@ -40,11 +40,13 @@ struct SaveWidgets {
 };
 
 View SaveOverlays(SaveWidgets& widgets, Platform& platform);
-// On the main screen, under the menus; or on an event's deck, in the middle.
+// On the main screen, under the menus; or on an event's deck, in a room of its own.
 enum class Where { Station, Aboard };
 View UnsavedNoticeScreen(SaveWidgets& widgets, Where where = Where::Station);
 // The question before quitting while saves fail, over everything.
 View QuitQuestion(SaveWidgets& widgets);
+// How a save went: "Saved again.", or that it failed.
+View SaveBanners(SaveWidgets& widgets);
 
 // Writes the game to its file and reads it back, keeps the backups, and loads another game into the running one.
 // Whatever fails, the game and the files stay as they were.
@@ -76,9 +78,10 @@ public:
     void SaveAndHardCloseGame(bool skipSave);
     // Whether the last save failed, and no save has gone through since.
     bool SavesFailing() const { return lastSaveFailed; }
-    // An event's scene shown in the station's place gets the notice and the question of its own, for the player looks
-    // at nothing else; they say what the station's say, and go with the scene's tree.
-    void Aboard(Scene& stage);
+    // An event's scene shown in the station's place gets the notice, the question and the banners of its own, for the
+    // player looks at nothing else; they say what the station's say, and go with the scene's tree. The notice stands in
+    // the room that the scene keeps for it, `noticeRoom`, where it covers nothing of the event's.
+    void Aboard(Scene& stage, Node& noticeRoom);
     void UpdateTimeOfSave();
 
     // StartUpLoad.cpp: after all managers are constructed, and before any starts.
@@ -145,6 +148,8 @@ private:
     // The station's widgets, and the shown event scene's while it stands.
     template <class Call>
     void ForEachPlace(Call call);
+    // Where the player looks: the event's scene while it is shown, else the station.
+    const SaveWidgets& Shown() const;
     void AskBeforeQuitting();
     void TryAgainAndQuit(const SaveWidgets& place);
     void Commit(const GameState& state);

@@ -23,6 +23,10 @@ namespace {
 // The hub's token amount keeps its hundredths from 100,000 on, as the token shop's does.
 constexpr NumberStyle HubTokens{.DecIfNeeded = 2, .AlwaysDec = true};
 
+std::string TimeLeft(int seconds) {
+    return CountdownText(Seconds(std::max(seconds, 0)));
+}
+
 }  // namespace
 
 AdManager::AdManager(MM& mm, const BotHubWidgets& widgets, const BotHubTuning& tuning)
@@ -53,13 +57,8 @@ void AdManager::Start() {
         const ChestPanelWidgets& panel = PanelOf(chest);
         panel.Collect->OnClick += [this, chest] { ClickChestPanelRewardButton(chest); };
         panel.Close->OnClick += [panel] { panel.Panel->Hide(); };
-        widgets.MainScreen[chest].Shadow->OnClick += [this, chest] { OpenChestPanel(chest); };
+        widgets.MainScreen[chest].Shadow->OnClick += [this, chest] { OpenChestTile(chest); };
         mm.MN->Leads(*widgets.MainScreen[chest].Shadow, *panel.Panel);
-        // While the chest counts down its panel has nothing to say, so the tap opens the bot hub with the rewards. Not
-        // a signpost: the ways there go by the bots' timers, whose taps always lead to it.
-        widgets.MainScreen[chest].Shadow->OnClick += [this, panel] {
-            if (!panel.Panel->IsActive()) mm.MN->Open(Menu::AdHub);
-        };
     }
     widgets.MainScreen[FreeReward::SupplyBot].Ready->OnClick += [this] { AutoClick_SupplyBot(); };
     widgets.MainScreen[FreeReward::BoostBot].Ready->OnClick += [this] { StartBBBot(); };
@@ -137,10 +136,14 @@ void AdManager::CheckSummaryButtonAccess() {
     widgets.SummaryButton->SetActive(mm.TokenSubMenusUnlocked);
 }
 
+// Online is having a time service to ask and its last answer: with none set, nothing is ever asked, and the game that
+// talks to nobody isn't online however clear the flag of a failed probe stands.
 void AdManager::CheckConnection() {
-    const bool online = !mm.OI->IsOffline;
+    const bool online = mm.OI->HasTimeService() && !mm.OI->IsOffline;
     for (Node* dot : {widgets.ConnectionOnlineDot_AdHub, widgets.ConnectionOnlineDot_PremiumShop})
         if (dot) dot->SetActive(online);
+    for (Label* text : {widgets.ConnectionText_AdHub, widgets.ConnectionText_PremiumShop})
+        if (text) text->SetText(online ? "Online" : "Offline");
     for (Label* text : {widgets.FailedConnectionAttemptsText_AdHub, widgets.FailedConnectionAttemptsText_PremiumShop})
         if (text) text->SetText({});
 }
@@ -150,22 +153,20 @@ void AdManager::SetNoAdsMessages() {
     widgets.Boost.BBBotReadyMsgText->SetText("NEXT RECHARGE READY IN");
 }
 
-// The timers count the seconds left, and a time that has run out reads 0 on the main screen. Fills run from full to
-// empty as the time left runs out.
+// The timers count the time left, as "6:59": a bare count of seconds reads as nothing in particular. A time that has
+// run out reads "0:00". Fills run from full to empty as the time left runs out.
 void AdManager::SetSupplyBBBotTimerTickTexts() {
     const RewardIconWidgets& supply = widgets.MainScreen[FreeReward::SupplyBot];
     const RewardIconWidgets& boost = widgets.MainScreen[FreeReward::BoostBot];
-    const Converter& numbers = mm.Numbers;
     if (!mm.CooldownsHidden_SupBB) {
-        const int left = std::max(mm.SupplyBotCooldownLeftAmt, 0);
-        supply.Timer->SetText(
-            BelowDailyLimitSupplyBot() ? fmt::format("<size=27>{}</size>\n", numbers.NumberToString(left)) : "MAX");
-        boost.Timer->SetText(mm.BBBotTimeLeftAmt < 0 ? "0"
-                                                     : numbers.NumberToString(mm.BBBotTimeLeftAmt, {.NoComma = true}));
+        supply.Timer->SetText(BelowDailyLimitSupplyBot()
+                                  ? fmt::format("<size=27>{}</size>\n", TimeLeft(mm.SupplyBotCooldownLeftAmt))
+                                  : "MAX");
+        boost.Timer->SetText(TimeLeft(mm.BBBotTimeLeftAmt));
     }
     if (!mm.MN->IsOpen(Menu::AdHub)) return;
-    widgets.Supply.SupplyBotTimerText_AdHub->SetText(numbers.NumberToString(mm.SupplyBotCooldownLeftAmt));
-    widgets.Boost.BBBotTimerText_AdHub->SetText(numbers.NumberToString(mm.BBBotTimeLeftAmt));
+    widgets.Supply.SupplyBotTimerText_AdHub->SetText(TimeLeft(mm.SupplyBotCooldownLeftAmt));
+    widgets.Boost.BBBotTimerText_AdHub->SetText(TimeLeft(mm.BBBotTimeLeftAmt));
     const auto fill = [](Image& image, double left, double total) {
         const double ratio = total > 0 ? left / total : 0;
         image.SetFill(ratio <= 0.001 ? 0.f : ratio >= 1 ? 1.f : static_cast<float>(ratio));

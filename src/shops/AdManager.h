@@ -148,6 +148,10 @@ private:
     void SetBonuses_Chest(FreeReward chest);
     void ClickChestPanelRewardButton(FreeReward chest);
     void OpenChestPanel(FreeReward chest);
+    // The tap on the chest's tile on the main screen, and the panel's cover while the next counts down.
+    void OpenChestTile(FreeReward chest);
+    void CheckChestWaiting(FreeReward chest);
+    std::string ChestTimerText(FreeReward chest) const;
     void AutoClick_Chest(FreeReward chest);
     void CheckChestDailyLimit(FreeReward chest);
     int& ChestsToday(FreeReward chest) const;

@@ -109,7 +109,8 @@ View BoostCard(BotHubWidgets& widgets) {
 
 View Connection(BotHubWidgets& widgets) {
     const View dot = Box({.Base = theme::Good, .Corner = theme::Round}).Size(24).Hidden();
-    return Row({dot.Named("online").Bind(widgets.ConnectionOnlineDot_AdHub), Small("Online"),
+    return Row({dot.Named("online").Bind(widgets.ConnectionOnlineDot_AdHub),
+                Small("Offline").Named("connection").Bind(widgets.ConnectionText_AdHub),
                 Small().Named("attempts").Bind(widgets.FailedConnectionAttemptsText_AdHub)})
         .Gap(theme::SmallGap);
 }

@@ -51,6 +51,8 @@ struct ChestPanelWidgets {
     Node* LimitOverlay = nullptr;  // at the limit, with the time to the rollover
     Label* LimitText = nullptr;
     Label* LimitTime = nullptr;
+    Node* Waiting = nullptr;  // over the button while the next chest counts down, with the time it comes in
+    Label* WaitingTime = nullptr;
     Numbered<Node*, 1, 5> Hands{};  // the auto-clicker's pictures
 };
 
@@ -83,8 +85,10 @@ struct BotHubWidgets {
 
     // Whether the station is online, here and in the premium menu (whose screen fills its pair, if it has one).
     Node* ConnectionOnlineDot_AdHub = nullptr;
+    Label* ConnectionText_AdHub = nullptr;  // "Online" beside the dot, or "Offline" without it
     Label* FailedConnectionAttemptsText_AdHub = nullptr;
     Node* ConnectionOnlineDot_PremiumShop = nullptr;
+    Label* ConnectionText_PremiumShop = nullptr;
     Label* FailedConnectionAttemptsText_PremiumShop = nullptr;
 
     // Shown only while the service is still setting up or loading.

@@ -67,6 +67,11 @@ int AdManager::WholeSeconds(float seconds) {
     return static_cast<int>(seconds);
 }
 
+// The countdown as a time, "5:59", which a bare count of seconds doesn't read as.
+std::string AdManager::ChestTimerText(FreeReward chest) const {
+    return fmt::format("<size=30>{}</size>\n", CountdownText(Seconds(std::max(ChestCountdown(chest), 0))));
+}
+
 double AdManager::TotalChestTokensBonus() const {
     return mm.PU->TKBonus() * mm.Mods->ChestTokensBonus();
 }
@@ -100,12 +105,11 @@ void AdManager::ChestSpawnTick() {
         else
             HideChestButtons(chest);
     }
+    for (const FreeReward chest : Chests)
+        if (PanelOf(chest).Panel->IsActive()) CheckChestWaiting(chest);
     if (mm.CooldownsHidden_Chests) return;
     for (const FreeReward chest : Chests) {
-        widgets.MainScreen[chest].Timer->SetText(
-            BelowDailyLimitChest(chest)
-                ? fmt::format("<size=30>{}</size>\n", mm.Numbers.NumberToString(ChestCountdown(chest)))
-                : "MAX");
+        widgets.MainScreen[chest].Timer->SetText(BelowDailyLimitChest(chest) ? ChestTimerText(chest) : "MAX");
     }
 }
 
@@ -138,6 +142,25 @@ void AdManager::OpenChestPanel(FreeReward chest) {
     CheckChestDailyLimit(chest);
 }
 
+// The chest's tile always opens its panel, which is where the chests are told of: while the next counts down, with what
+// it will pay and when it comes, and with nothing to collect until then.
+void AdManager::OpenChestTile(FreeReward chest) {
+    OpenChestPanel(chest);
+    const ChestPanelWidgets& panel = PanelOf(chest);
+    if (!panel.Panel->IsActive()) {
+        panel.Panel->Show();
+        CheckChestPanelTexts();
+    }
+    CheckChestWaiting(chest);
+}
+
+void AdManager::CheckChestWaiting(FreeReward chest) {
+    const ChestPanelWidgets& panel = PanelOf(chest);
+    const bool waiting = !ChestActive(chest) && BelowDailyLimitChest(chest);
+    panel.Waiting->SetActive(waiting);
+    if (waiting) panel.WaitingTime->SetText(CountdownText(Seconds(std::max(ChestCountdown(chest), 0))));
+}
+
 void AdManager::AutoClick_Chest(FreeReward chest) {
     if (!ChestActive(chest)) return;
     ChestActive(chest) = false;
@@ -168,7 +191,7 @@ void AdManager::CheckChestDailyLimit(FreeReward chest) {
     else if (atLimit)
         timer.SetText("MAX");
     else
-        timer.SetText(fmt::format("<size=30>{}</size>\n", mm.Numbers.NumberToString(ChestCountdown(chest))));
+        timer.SetText(ChestTimerText(chest));
 }
 
 void AdManager::CheckChestPanelTexts() {

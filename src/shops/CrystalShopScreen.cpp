@@ -100,14 +100,14 @@ View PremiumShopScreen(PremiumShopWidgets& widgets, BotHubWidgets& hub) {
         source("task_alt", "Task milestones", "At set counts of tasks done"),
     });
     // The bot hub's connection check writes these, as it does its own.
-    const View online =
-        Row({Box({.Base = theme::Good, .Corner = theme::Round})
-                 .Size(20)
-                 .Named("online")
-                 .Hidden()
-                 .Bind(hub.ConnectionOnlineDot_PremiumShop),
-             Small("Online"), Small().Named("attempts").Bind(hub.FailedConnectionAttemptsText_PremiumShop)})
-            .Gap(theme::SmallGap);
+    const View online = Row({Box({.Base = theme::Good, .Corner = theme::Round})
+                                 .Size(20)
+                                 .Named("online")
+                                 .Hidden()
+                                 .Bind(hub.ConnectionOnlineDot_PremiumShop),
+                             Small("Offline").Named("connection").Bind(hub.ConnectionText_PremiumShop),
+                             Small().Named("attempts").Bind(hub.FailedConnectionAttemptsText_PremiumShop)})
+                            .Gap(theme::SmallGap);
     const View summary = LinkRow("summary", "Summary", "All that you own in the shop, on one page", Summarize);
     summary.Bind(widgets.SummaryButton);
     return FullMenu("premium",

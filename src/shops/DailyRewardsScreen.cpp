@@ -41,7 +41,7 @@ View GiftTile(int day, GiftTileWidgets& tile) {
 }
 
 View PermanentBonus(DailyRewardWidgets& widgets) {
-    const View facts = FactList({Fact("days", "Days claimed", widgets.PermanentBonusDaysText),
+    const View facts = FactList({Fact("days", "Bonuses claimed", widgets.PermanentBonusDaysText),
                                  Fact("cash", "Cash, for good", widgets.CashTotalBonusText),
                                  Fact("data-cubes", "Data Cubes, for good", widgets.DCTotalBonusText)});
     const View waiting = PriceCover({Icon("schedule", theme::QuietText, theme::SmallIcon),

@@ -38,6 +38,16 @@ View ChestPanel(FreeReward chest, std::string_view title, ChestPanelWidgets& pan
             .Named("limit")
             .Hidden()
             .Bind(panel.LimitOverlay);
+    // Opened from its tile while the next counts down, the panel says when that comes, and that it is collected then.
+    const View waiting =
+        PriceCover({Icon("schedule", theme::QuietText, theme::SmallIcon),
+                    Column({Row({Quiet("The next comes in"), Strong().Named("time").Bind(panel.WaitingTime)})
+                                .Gap(theme::SmallGap),
+                            Quiet("JMM13 collects it as it comes.").Wrapping()})
+                        .Grow()})
+            .Named("waiting")
+            .Hidden()
+            .Bind(panel.Waiting);
     const View collect = ActionButton("collect", "COLLECT", look.Accent).Bind(panel.Collect);
     return Dialog(std::string(Names[chest]),
                   {.Title = title,
@@ -56,7 +66,7 @@ View ChestPanel(FreeReward chest, std::string_view title, ChestPanelWidgets& pan
                                            Strong().Named("time-jump").Wrapping().Grow().Bind(panel.TimeJump)})
                                           .Gap(theme::Gap)
                                           .MinHeight(92)}),
-                            Stack({collect, limit}).MinHeight(theme::ActionHeight)},
+                            Stack({collect, limit, waiting}).MinHeight(theme::ActionHeight)},
                    .Buttons = {CancelButton("Close").Bind(panel.Close)}})
         .Bind(panel.Panel);
 }
@@ -68,7 +78,7 @@ View Slot(FreeReward reward, RewardIconWidgets& icon) {
     // area's level-up boxes rise through.
     const View head = Column({Icon(look.Icon, theme::QuietText, theme::SmallIcon),
                               InRoomOf(Small().Named("timer").TextAlign(Align::Center).Bind(icon.Timer),
-                                       {"<size=27>9,999</size>\n", "MAX"})})
+                                       {"<size=27>9:59:59</size>\n", "MAX"})})
                           .Justify(Align::Center)
                           .Gap(4)
                           .WhenShort([](Layout& layout) {

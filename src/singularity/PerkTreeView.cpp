@@ -116,7 +116,7 @@ void PerksSingularity::CheckAllPerkBools() {
 void PerksSingularity::CostSetter() {
     const bool ready = mm.ChargedPrisms >= 1;
     widgets.Tooltip.CostText->SetText(ready ? "PRISM READY" : "PRISM NOT READY");
-    TintReached(*widgets.Tooltip.Buy, ready);
+    TintReached(*widgets.Tooltip.Buy, ready, theme::PerkTints);
 }
 
 // A line is drawn while both its ends are owned; the one into a perk that only one perk opens, while that perk is.

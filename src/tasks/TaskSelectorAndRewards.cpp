@@ -115,7 +115,8 @@ void TaskSelectorAndRewards::Start() {
     CheckEverything();
 }
 
-// The countdown restarts one tick after it shows 0; a task left waiting is still the one task waiting.
+// The countdown restarts one tick after it shows 0:00; a task left waiting is still the one task waiting. It reads as a
+// time, "4:56", beside the tools, where a bare count of seconds would say nothing.
 void TaskSelectorAndRewards::TaskTimerTick() {
     if (mm.TaskCountdown >= 1) {
         --mm.TaskCountdown;
@@ -124,7 +125,8 @@ void TaskSelectorAndRewards::TaskTimerTick() {
         mm.TaskButtonActive = true;
         TaskButtonSetter();
     }
-    if (!mm.CooldownsHidden_Tasks) widgets.TaskTimerText1->SetText(mm.Numbers.NumberToString(mm.TaskCountdown));
+    if (!mm.CooldownsHidden_Tasks)
+        widgets.TaskTimerText1->SetText(CountdownText(Seconds(std::max(mm.TaskCountdown, 0))));
 }
 
 int TaskSelectorAndRewards::TotalTaskTimer() const {
@@ -143,7 +145,7 @@ void TaskSelectorAndRewards::CheckEverything() {
 
 void TaskSelectorAndRewards::ShowTaskCooldown(bool shown) {
     widgets.TaskButtonShadow->SetActive(shown);
-    if (shown) widgets.TaskTimerText1->SetText(mm.Numbers.NumberToString(mm.TaskCountdown));
+    if (shown) widgets.TaskTimerText1->SetText(CountdownText(Seconds(std::max(mm.TaskCountdown, 0))));
 }
 
 void TaskSelectorAndRewards::CheckToolbeltButton() {

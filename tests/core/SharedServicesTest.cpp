@@ -194,6 +194,42 @@ TEST_F(Services, AnExitButtonKeepsMovingAndStaysOnTheCanvas) {
     EXPECT_THAT(most.Y, AllOf(Ge(1670), Le(1770)));
 }
 
+// Fast, a node is braked; slow, it is kicked, and at a standstill kicked both ways. The exit button's softest pushes
+// back, toward the top left, are a step or two harder than forward. Drawn at the least and at the most of each range.
+TEST_F(Services, ADrifterIsBrakedWhenFastAndKickedWhenSlow) {
+    Node& plainNode = ui.Add(Column().Size(100));
+    Node& exitNode = ui.Add(Column().Size(100));
+    ScreenSaver plain(ui.scene, plainNode, [] { return false; });
+    ScreenSaver exit(
+        ui.scene, exitNode, [] { return false; }, [](int) {});
+    const struct {
+        ScreenSaver& drifter;
+        float speed;
+        float least, most;
+    } cases[] = {
+        {plain, 100, -50, -140}, {plain, -100, 50, 140}, {plain, 5, 50, 140},   {plain, -5, -50, -140},
+        {plain, 0, 0, 0},        {exit, 200, -51, -140}, {exit, -200, 50, 140}, {exit, 10, 200, 560},
+        {exit, -10, -202, -560}, {exit, 0, -2, 0},       {exit, 90, 0, 0},
+    };
+    for (const auto& push : cases) {
+        ui.platform.NextRandoms = {0, 0};
+        EXPECT_EQ(push.drifter.PushFor(push.speed), push.least) << push.speed;
+        ui.platform.NextRandoms = {0.9999999, 0.9999999};
+        EXPECT_EQ(push.drifter.PushFor(push.speed), push.most) << push.speed;
+    }
+}
+
+// A screen saver's node comes in a fiftieth of a second after it is shown, in its new place.
+TEST_F(Services, AScreenSaversNodeComesInOnceItIsPlaced) {
+    Node& node = ui.Add(Column().Size(100).Hidden());
+    ScreenSaver drifter(ui.scene, node, [] { return true; });
+    ui.Frame();
+    node.Show();
+    EXPECT_EQ(node.Alpha(), 0);
+    ui.Run(0.05s);
+    EXPECT_EQ(node.Alpha(), 1);
+}
+
 TEST_F(Services, APerksOverlayIsGreyUntilBoughtThenTurnsWhileTheTreeIsOpen) {
     auto& overlay = static_cast<Image&>(ui.Add(View::Of<Image>()));
     bool open = true;

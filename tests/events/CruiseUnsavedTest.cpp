@@ -83,9 +83,15 @@ TEST(CruiseUnsaved, TheNoticeFollowsThePlayerAboardAndAshore) {
     EXPECT_TRUE(game.Shows("unsaved")) << "on boarding";
     EXPECT_EQ(game.Text("unsaved/since"), "Not saved since 13:45");
 
+    EXPECT_FALSE(game.scene.MayQuit());
+    ASSERT_TRUE(game.Shows("quit-unsaved"));
     game.platform.FailsToWrite = {};
-    game.Run(31s);
+    for (int second = 0; second < 31 && game.Shows("unsaved"); ++second) game.Run(1s);
     EXPECT_FALSE(game.Shows("unsaved")) << "an autosave aboard went through";
+    EXPECT_FALSE(game.Shows("quit-unsaved")) << "with the notice";
+    ASSERT_TRUE(Aboard(game));
+    EXPECT_TRUE(game.Shows("save-success")) << "said on the deck";
+    EXPECT_EQ(game.Text("save-success/text"), "Saved again.");
     EXPECT_TRUE(game.scene.MayQuit());
     EXPECT_FALSE(game.Shows("quit-unsaved"));
 

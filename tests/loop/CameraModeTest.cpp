@@ -76,9 +76,9 @@ TEST_F(CameraModeTest, ADragTurnsTheParticleWhichSpinsOnUntilADoubleTap) {
     EXPECT_EQ(eye, Camera{});
 }
 
-// The tutorial says that a finger held still leaves: a tap doesn't, and the view comes back as it was turned.
+// The tutorial says that a press held still leaves: a tap doesn't, and the view comes back as it was turned.
 TEST_F(CameraModeTest, AFingerHeldStillLeavesAndKeepsTheViewAsItWasTurned) {
-    EXPECT_NE(Tutorials()[Tutorial::Camera].Pages[0].Text.find("hold a finger still"), std::string::npos);
+    EXPECT_NE(Tutorials()[Tutorial::Camera].Pages[0].Text.find("press on it and hold still"), std::string::npos);
     Tap("main/camera");
     Drag("camera/orbit", {50, 25});
     Tap("camera/orbit");

@@ -6,6 +6,7 @@
 #include "particles/Market.h"
 #include "support/BDMatchers.h"
 #include "ui/BottomMenuHandler.h"
+#include "ui/MenuNavigator.h"
 
 namespace orvak {
 namespace {
@@ -22,6 +23,33 @@ TEST(Market, SellingPaysCashAndTwiceAsMuchExperience) {
 
     game.Tap("main/sell");
     EXPECT_EQ(mm.ManualSellEnergyTimes, 1) << "a press with nothing to sell doesn't count";
+}
+
+// Cash grows only by sales: beside it stands a rate per second only while Auto Sell sells the Energy by the second,
+// and it goes again with the switch.
+TEST(Market, CashShowsARatePerSecondOnlyWhileAutoSellSells) {
+    TestGame game = TestGame::AtLevel(3, true);
+    MM& mm = game.mm;
+    game.Run(2s);
+    EXPECT_EQ(game.Text("main/cash/rate"), "") << "Cash stands still between sales";
+    const BD cash = mm.Cash_Amt;
+    game.Run(5s);
+    EXPECT_EQ(mm.Cash_Amt, cash);
+
+    mm.MN->Open(Menu::Automation);
+    mm.Cash_Amt = 500;  // the row's start price
+    game.Tap("automation/particles/sales/buy");
+    game.Tap("automation/particles/sales/settings/switch");
+    game.Back();
+    game.Run(2s);
+    EXPECT_EQ(game.Text("main/cash/rate"), RateText(mm, mm.MarketMan->CashPerSecCalculation()));
+    EXPECT_NE(game.Text("main/cash/rate"), "");
+
+    mm.MN->Open(Menu::Automation);
+    game.Tap("automation/particles/sales/settings/switch");
+    game.Back();
+    game.Run(2s);
+    EXPECT_EQ(game.Text("main/cash/rate"), "") << "switched off";
 }
 
 TEST(Market, ASaleThatIsNotFiniteSellsNothing) {

@@ -7,6 +7,23 @@
 namespace orvak {
 namespace {
 
+// Level points pile up from the first level, but only the talents spend them: until those open, the menu counts none,
+// and the talents' link says when they do.
+TEST(LevelRewards, TheLevelPointsAreCountedOnceTheTalentsOpen) {
+    TestGame game = TestGame::AtLevel(5, true);
+    game.Tap("main/player");
+    EXPECT_FALSE(game.Shows("player/level-points"));
+    EXPECT_TRUE(game.Shows("player/crystals"));
+    game.Back();
+
+    game.SkipToLevel(60, true);
+    game.Tap("main/player");
+    game.Tap("player/50/claim");
+    ASSERT_TRUE(game.mm.TalentsP);
+    EXPECT_TRUE(game.Shows("player/level-points"));
+    EXPECT_EQ(game.Text("player/level-points/amount"), std::to_string(game.mm.PM->LevelPointsUnspent()));
+}
+
 TEST(LevelRewards, ARewardWaitsForItsLevelIsPaidOnceAndTakesTheDotWithIt) {
     TestGame game = TestGame::AtLevel(8, true);
     game.mm.S_TK_Level = 33;

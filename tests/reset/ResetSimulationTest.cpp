@@ -57,6 +57,40 @@ TEST_F(SimulationReset, PaysForTheRunsEnergyAndStartsTheNextRunAfterItsScreen) {
     EXPECT_GT(mm.A_Amt(), 0);
 }
 
+// The confirmation says what starts again and what stays, and the reset does as it says: a player level is no upgrade
+// level, and the G-Points, the expeditions and the companions go with the facilities.
+TEST_F(SimulationReset, TheConfirmationSaysWhatGoesAndWhatStays) {
+    game.SkipToLevel(30, true);
+    mm.Cash_Amt = 5e6;
+    mm.A_SRLevel() = 40;
+    mm.SciL = 7;
+    mm.GPnts = 300;
+    mm.RadarLevel = 4;
+    mm.CL[1] = 10;
+    mm.AUP[80] = true;
+    mm.DC_Amt = 10;
+    mm.PPLVL[1] = 2;
+    mm.LabP = true;
+    game.Tap("main/bar/reset/open");
+    game.Tap("reset-simulation/reset");
+    EXPECT_EQ(game.Text("reset-confirm/what-goes"),
+              "The particles' and the market's upgrades, Cash, particle amounts, the facilities, G-Points, Corvus, "
+              "Tiberius, companions of a low level and this run's researches start again. Data Cubes and their "
+              "milestones, unlocks, your player level and talents stay.");
+    game.Tap("reset-confirm/confirm");
+    EXPECT_EQ(mm.Cash_Amt, 0);
+    EXPECT_EQ(mm.A_SRLevel(), 0);
+    EXPECT_EQ(mm.SciL, 0);
+    EXPECT_EQ(mm.GPnts, 0);
+    EXPECT_EQ(mm.RadarLevel, 0);
+    EXPECT_EQ(mm.CL[1], 0);
+    EXPECT_FALSE(mm.AUP[80]);
+    EXPECT_GE(mm.DC_Amt, 10);
+    EXPECT_EQ(mm.PlayerLevel, 30);
+    EXPECT_EQ(mm.PPLVL[1], 2);
+    EXPECT_TRUE(mm.LabP);
+}
+
 // The screen after the reset gives the Data Cubes the reset paid: none for a run whose Energy figure was damaged, which
 // the sanitiser sets to 0 before the payment.
 TEST_F(SimulationReset, ItsScreenGivesWhatTheResetPaid) {

@@ -186,6 +186,34 @@ TEST(Saving, QuittingWhileSavesFailAsksFirst) {
     EXPECT_TRUE(fine.platform.WantsToQuit);
 }
 
+// The question follows the saves while it is open: a save that goes through takes it away with the notice, says so,
+// and the next close quits at once; while they go on failing it stays, saying when the game was last saved.
+TEST(Saving, TheQuestionBeforeQuittingGoesOnceASaveGoesThrough) {
+    TestGame game = TestGame::AtLevel(3);
+    SavedAt1345ThenReadOnly(game);
+    game.Run(31s);
+    EXPECT_FALSE(game.scene.MayQuit());
+    game.Tap("quit-unsaved/try-again");
+    ASSERT_EQ(game.Text("quit-unsaved/status"),
+              "Still not saved. The disk may be full, or the game's folder read-only.");
+
+    game.Run(30s);
+    EXPECT_TRUE(game.Shows("quit-unsaved")) << "a failed autosave keeps it";
+    EXPECT_EQ(game.Text("quit-unsaved/text"),
+              "The game hasn't been saved since 13:45. If you quit now, what you did since then is lost.");
+
+    game.platform.FailsToWrite = {};
+    for (int second = 0; second < 31 && LevelIn(game.platform, MainFile) != 4; ++second) game.Run(1s);
+    ASSERT_EQ(LevelIn(game.platform, MainFile), 4) << "an autosave went through";
+    EXPECT_FALSE(game.Shows("quit-unsaved")) << "it said the game wasn't saved, and would be lost";
+    EXPECT_FALSE(game.Shows("unsaved"));
+    EXPECT_EQ(game.Text("save-success/text"), "Saved again.");
+    EXPECT_TRUE(game.Shows("save-success"));
+    EXPECT_FALSE(game.platform.WantsToQuit) << "the player hadn't answered";
+    EXPECT_TRUE(game.scene.MayQuit());
+    EXPECT_FALSE(game.Shows("quit-unsaved"));
+}
+
 // An import under way holds up the autosaves, so that only the five-minute refresh moves the time of the save.
 TEST(Saving, TheTimeOfTheSaveIsRefreshedAfterEveryFiveMinutesOfPlay) {
     TestGame game = TestGame::AfterTutorial();

@@ -39,11 +39,11 @@ TEST(BotHub, OverAnHourTheBotsSummonAndRestartByThemselvesAndShowTheirTimers) {
     // 420 s and 1,200 s, less the first tick and these 100 s.
     ASSERT_EQ(left, 419);
     ASSERT_EQ(boostLeft, 1'199);
-    EXPECT_EQ(game.Text("bot-hub/supply/timer"), "319");
-    EXPECT_EQ(game.Text("main/rewards/supply-bot/shadow/timer"), "319\n");
+    EXPECT_EQ(game.Text("bot-hub/supply/timer"), "5:19");
+    EXPECT_EQ(game.Text("main/rewards/supply-bot/shadow/timer"), "5:19\n");
     const auto& fill = static_cast<const Image&>(*game.Find<Node>("bot-hub/supply/fill").Children().front());
     EXPECT_NEAR(fill.Fill(), (left - 100) / 420.0, 1e-6);
-    EXPECT_EQ(game.Text("bot-hub/boost/timer"), "1,099");
+    EXPECT_EQ(game.Text("bot-hub/boost/timer"), "18:19");
     game.Back();
 
     game.Run(3500s);
@@ -60,16 +60,45 @@ TEST(BotHub, OverAnHourTheBotsSummonAndRestartByThemselvesAndShowTheirTimers) {
     EXPECT_EQ(game.Text("bot-hub/boost/cash"), "x2.00");
 }
 
+// The hub and the crystal shop say "Online" with the dot only while the time service answers: with no service set the
+// game talks to nobody, and with one that stops answering it is offline. The bots pay either way.
 TEST(BotHub, TheOnlineDotFollowsTheConnectionAndTheBotsPayEitherWay) {
-    TestGame game = TestGame::AtLevel(2);
-    game.Tap("main/tokens");
-    EXPECT_TRUE(game.Shows("bot-hub/online"));
-    game.mm.OI->IsOffline = true;
-    game.Run(1s);
-    EXPECT_FALSE(game.Shows("bot-hub/online"));
-    const int summons = game.mm.SupplyBotsToday;
-    game.Run(420s);
-    EXPECT_EQ(game.mm.SupplyBotsToday, summons + 1);
+    const auto connection = [](TestGame& game, std::string_view menu) {
+        if (game.Shows("welcome")) game.Tap("welcome/continue");  // the time away, once the service has told the time
+        game.Tap(menu == "bot-hub" ? "main/tokens" : "main/shop");
+        game.Run(1s);
+        const std::string said = fmt::format("{} {}", game.Shows(fmt::format("{}/online", menu)) ? "dot" : "no dot",
+                                             game.Text(fmt::format("{}/connection", menu)));
+        game.Back();
+        return said;
+    };
+    TestGame alone = TestGame::AtLevel(2);
+    for (const std::string_view menu : {"bot-hub", "premium"}) EXPECT_EQ(connection(alone, menu), "no dot Offline");
+    const int summons = alone.mm.SupplyBotsToday;
+    alone.Run(420s);
+    EXPECT_EQ(alone.mm.SupplyBotsToday, summons + 1);
+
+    FakePlatform machine;
+    machine.Settings["time/service"] = "https://time.test/now";
+    TestGame served(machine);
+    const auto answer = [&](bool answers) {
+        for (const auto& request : std::exchange(served.platform.Requests, {})) {
+            if (answers)
+                request.Answer(200, "2026-03-14T12:00:00Z");
+            else
+                request.Fail("no route to host");
+        }
+        served.Run(1s);
+    };
+    answer(true);
+    served.PassStartUp();
+    served.SkipToLevel(2);
+    answer(true);
+    for (const std::string_view menu : {"bot-hub", "premium"}) EXPECT_EQ(connection(served, menu), "dot Online");
+    served.Run(20s);
+    answer(false);
+    served.Run(1s);
+    for (const std::string_view menu : {"bot-hub", "premium"}) EXPECT_EQ(connection(served, menu), "no dot Offline");
 }
 
 // Supply levels: tokens 5 (+0.5), crystals 3, Cash 10 (+20 s), Alpha 4 (+8 s), Beta 2 (+4 s); the crystal shop's
@@ -223,17 +252,33 @@ TEST(Chests, AtTheirDailyLimitsTheBotsAndChestsStopSaySoAndStartAgainAfterTheRol
     EXPECT_NE(game.Text("main/rewards/supply-bot/shadow/timer"), "MAX");
 }
 
-// Every timer on the main screen answers a tap: a bot's and a chest's counting down open the bot hub, a chest at its
-// day's limit its own panel, which says so.
+// Every timer on the main screen answers a tap: a bot's opens the bot hub; a chest's its own panel, where the chests
+// are told of. Counting down, it says when the next comes in and has nothing to collect until then; at the day's limit
+// it says so.
 TEST(Chests, EveryTimerOnTheMainScreenAnswersATap) {
-    for (const std::string_view reward : {"supply-bot", "boost-bot", "basic-chest", "rare-chest"}) {
-        SCOPED_TRACE(reward);
+    for (const std::string_view bot : {"supply-bot", "boost-bot"}) {
         TestGame game = TestGame::AtLevel(3);
         game.Run(1s);  // each is taken at once, and counts down
-        const std::string shadow = fmt::format("main/rewards/{}/shadow", reward);
-        game.Tap(shadow);
-        EXPECT_TRUE(game.mm.MN->IsOpen(Menu::AdHub));
-        EXPECT_FALSE(game.Shows("basic-chest") || game.Shows("rare-chest"));
+        game.Tap(fmt::format("main/rewards/{}/shadow", bot));
+        EXPECT_TRUE(game.mm.MN->IsOpen(Menu::AdHub)) << bot;
+    }
+    for (const std::string_view chest : {"basic-chest", "rare-chest"}) {
+        SCOPED_TRACE(chest);
+        TestGame game = TestGame::AtLevel(3);
+        game.Run(101s);
+        const int crystals = game.mm.Premium;
+        game.Tap(fmt::format("main/rewards/{}/shadow", chest));
+        EXPECT_FALSE(game.mm.MN->IsOpen(Menu::AdHub));
+        ASSERT_TRUE(game.Shows(chest));
+        EXPECT_EQ(game.Text(fmt::format("{}/today", chest)),
+                  "1 /" + std::string(chest == "basic-chest" ? "100" : "30"));
+        EXPECT_EQ(game.Text(fmt::format("{}/waiting/time", chest)), chest == "basic-chest" ? "4:20" : "18:20");
+        EXPECT_FALSE(game.CanTap(fmt::format("{}/collect", chest))) << "nothing to collect yet";
+        game.Run(10s);
+        EXPECT_EQ(game.Text(fmt::format("{}/waiting/time", chest)), chest == "basic-chest" ? "4:10" : "18:10");
+        EXPECT_EQ(game.mm.Premium, crystals);
+        game.Tap(fmt::format("{}/cancel", chest));
+        EXPECT_FALSE(game.Shows(chest));
     }
     TestGame game = TestGame::AtLevel(3);
     game.mm.BasicChestsToday = 100;
@@ -241,6 +286,7 @@ TEST(Chests, EveryTimerOnTheMainScreenAnswersATap) {
     game.Run(2s);
     game.Tap("main/rewards/basic-chest/shadow");
     EXPECT_TRUE(game.Shows("basic-chest/limit"));
+    EXPECT_FALSE(game.Shows("basic-chest/waiting"));
     EXPECT_FALSE(game.mm.MN->IsOpen(Menu::AdHub));
 }
 
@@ -255,7 +301,19 @@ TEST(Chests, TheirTutorialStartsWhenTheyOpenAtLevelThree) {
     TestGame game = TestGame::AtLevel(3);
     game.mm.hasOpenedExCenMenu = false;
     game.Run(2s);
-    while (game.Shows("tutorial")) game.TurnTutorialPage();
+    // The pages that speak of the boxes ring them, each one shown on the main screen.
+    std::vector<std::string> ringed;
+    while (game.Shows("tutorial")) {
+        game.Run(3s);
+        const Node* ring = game.Find("tutorial/ring").Anchor();
+        if (game.Shows("tutorial/ring")) {
+            EXPECT_TRUE(ring && ring->IsVisible());
+            for (const std::string_view chest : {"basic-chest", "rare-chest"})
+                if (ring == &game.Find(fmt::format("main/rewards/{}", chest))) ringed.emplace_back(chest);
+        }
+        game.TurnTutorialPage();
+    }
+    EXPECT_EQ(ringed, (std::vector<std::string>{"basic-chest", "rare-chest"}));
     EXPECT_TRUE(game.mm.hasOpenedExCenMenu);
     game.Run(2s);
     EXPECT_FALSE(game.Shows("tutorial")) << "once only";

@@ -138,58 +138,58 @@ TEST(CountTexts, ACountStandsOverItsTopAsEachScreenWritesIt) {
     }
 }
 
-// Each timer counts whole seconds: the main screen's supply-bot and chest timers on a line of their own, the boost
-// bot's without digit groups, the hub's and the task's as numbers are written anywhere else. A supply bot whose time
-// has run out reads 0, and so does a boost bot's.
-TEST(CountTexts, TheTimersCountTheSecondsLeft) {
+// Each timer reads as the time left, in minutes and seconds, the main screen's supply-bot and chest timers on a line of
+// their own: a bare count of seconds, "NEXT SUMMON READY IN 1,234", says nothing of what it counts. A supply bot whose
+// time has run out reads 0:00, and so does a boost bot's.
+TEST(CountTexts, TheTimersReadAsTheTimeLeft) {
     const Shown cases[] = {
         {"the supply bot on the main screen",
          [](TestGame& game) {
              game.mm.SupplyBotCooldownLeftAmt = 1'235;
              game.Run(1s);
          },
-         "main/rewards/supply-bot/shadow/timer", "1,234\n"},
+         "main/rewards/supply-bot/shadow/timer", "20:34\n"},
         {"the supply bot on the main screen, run out",
          [](TestGame& game) {
              game.mm.SupplyBotCooldownLeftAmt = -3;
              game.mm.AdMan->SetSupplyBBBotTimerTickTexts();
          },
-         "main/rewards/supply-bot/shadow/timer", "0\n"},
+         "main/rewards/supply-bot/shadow/timer", "0:00\n"},
         {"the boost bot on the main screen",
          [](TestGame& game) {
              game.mm.BBBotTimeLeftAmt = 1'201;
              game.Run(1s);
          },
-         "main/rewards/boost-bot/shadow/timer", "1200"},
+         "main/rewards/boost-bot/shadow/timer", "20:00"},
         {"the boost bot on the main screen, run out",
          [](TestGame& game) {
              game.mm.BBBotTimeLeftAmt = -1;
              game.mm.AdMan->SetSupplyBBBotTimerTickTexts();
          },
-         "main/rewards/boost-bot/shadow/timer", "0"},
+         "main/rewards/boost-bot/shadow/timer", "0:00"},
         {"the supply bot in the hub",
          [](TestGame& game) {
              game.mm.SupplyBotCooldownLeftAmt = 1'235;
              game.Tap("main/tokens");
              game.Run(1s);
          },
-         "bot-hub/supply/timer", "1,234"},
+         "bot-hub/supply/timer", "20:34"},
         {"the boost bot in the hub",
          [](TestGame& game) {
              game.mm.BBBotTimeLeftAmt = 1'201;
              game.Tap("main/tokens");
              game.Run(1s);
          },
-         "bot-hub/boost/timer", "1,200"},
+         "bot-hub/boost/timer", "20:00"},
         {"a basic chest",
          [](TestGame& game) {
              game.Run(1s);
              game.mm.BasicChestCountdown = 300;
              game.Run(1s);
          },
-         "main/rewards/basic-chest/shadow/timer", "299\n", false},
+         "main/rewards/basic-chest/shadow/timer", "4:59\n", false},
         {"a rare chest just collected", [](TestGame& game) { game.Run(1s); }, "main/rewards/rare-chest/shadow/timer",
-         "1,200\n", false},
+         "20:00\n", false},
         {"the task",
          [](TestGame& game) {
              game.mm.L4CameraTasksToolbeltP = true;
@@ -197,7 +197,7 @@ TEST(CountTexts, TheTimersCountTheSecondsLeft) {
              game.mm.TaskCountdown = 1'235;
              game.Run(1s);
          },
-         "main/countdown", "1,234"},
+         "main/countdown", "20:34"},
     };
     for (const Shown& shown : cases) {
         SCOPED_TRACE(shown.what);

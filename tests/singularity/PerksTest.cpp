@@ -312,6 +312,7 @@ TEST_F(PerkTree, TheTooltipSaysWhetherAPrismIsReadyAndCoversWhatIsOutOfReach) {
     OpenTree();
     game.Tap("perks/pad/tree/R2");
     EXPECT_EQ(game.Text("perk/buy"), "PRISM NOT READY");
+    EXPECT_EQ(game.Find<Image>("perk/buy").Tint(), Color::Rgb(0x4F4F4F)) << "darker than a buy button";
     EXPECT_TRUE(game.Shows("perk/unavailable")) << "R1 missing";
     game.Tap("perk/cancel");
     mm.MN->Close(Menu::PerkTree);
@@ -321,6 +322,7 @@ TEST_F(PerkTree, TheTooltipSaysWhetherAPrismIsReadyAndCoversWhatIsOutOfReach) {
     OpenTree();
     game.Tap("perks/pad/tree/R2");
     EXPECT_EQ(game.Text("perk/buy"), "PRISM READY") << "owned or not";
+    EXPECT_EQ(game.Find<Image>("perk/buy").Tint(), Color::Rgb(0xFFFFFF));
     EXPECT_TRUE(game.Shows("perk/owned"));
     EXPECT_FALSE(game.Shows("perk/unavailable"));
 }

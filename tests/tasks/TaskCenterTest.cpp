@@ -32,7 +32,7 @@ TEST_F(TaskCenter, TheCountdownRestartsOneTickAfterZeroAndTasksDoNotPileUp) {
     game.Run(1s);
     EXPECT_TRUE(game.Shows("main/task"));
     EXPECT_EQ(mm.TaskCountdown, 360);
-    EXPECT_EQ(game.Text("main/countdown"), "360");
+    EXPECT_EQ(game.Text("main/countdown"), "6:00");
 
     game.Tap("main/task");
     game.Tap("tasks/close");
@@ -50,7 +50,7 @@ TEST_F(TaskCenter, TheCountdownRestartsOneTickAfterZeroAndTasksDoNotPileUp) {
     mm.TaskCountdown = 0;
     game.Run(1s);
     EXPECT_EQ(mm.TaskCountdown, 324);
-    EXPECT_EQ(game.Text("main/countdown"), "324");
+    EXPECT_EQ(game.Text("main/countdown"), "5:24");
 }
 
 // Until a task is drawn there is none to decline: the center offers its start, and its corner leaves, giving the

@@ -90,6 +90,7 @@ const Shots shots{
     {"bot-hub-upgraded", [](TestGame& game) { Upgraded(game), Hub(game); }},
     {"daily-rewards", Daily},
     {"chest-at-limit", ChestAtLimit},
+    {"chest-waiting", [](TestGame& game) { AtWork(game), game.Tap("main/rewards/rare-chest/shadow"); }},
     {"chest-ready", RareChestReady},
     {"main-rewards", AtWork},
     {"main-rewards-level-ups", RewardsBesideLevelUps},

@@ -28,7 +28,20 @@ auto ResetMenu(int pages, Tutorial sequence) {
     };
 }
 
+// JMM13's sequence, which comes with the first chests, turned to the page.
+auto Chests(int pages) {
+    return [=](TestGame& game) {
+        game.SkipToLevel(3);
+        game.mm.hasOpenedExCenMenu = false;
+        game.Run(2s);
+        for (int turned = 1; turned < pages; ++turned) game.TurnTutorialPage();
+        game.Run(4s);
+    };
+}
+
 const Shots shots{
+    {"tutorial-chests-3", Chests(3)},
+    {"tutorial-chests-4", Chests(4)},
     {"tutorial-1", FirstTutorialPage(1)},
     {"tutorial-2", FirstTutorialPage(2)},
     {"tutorial-3", FirstTutorialPage(3)},

@@ -22,6 +22,7 @@ enum class CruisePlace {
     Statistics,  // the statistics
     Welcome,     // the welcome back, over all the rest
     Tutorial,    // the tutorial, over the welcome back too
+    Notices,     // the station's notices, such as that saves fail, in a room of their own under the top bar
     Count,
 };
 

@@ -20,6 +20,7 @@
 #include "events/summer/RewardLane_SummerEvent.h"
 #include "events/summer/Tutorial_SummerEvent.h"
 #include "events/summer/UnlockHandler_SummerEvent.h"
+#include "kit/Theme.h"
 #include "loop/OfflineIncome.h"
 
 namespace orvak {
@@ -32,6 +33,9 @@ constexpr float SlideOut = 160;
 constexpr float SlideInFrom = 200;
 constexpr float SlideSpeed = 300;  // units a second
 constexpr float Near = 0.2f;       // close enough to where it goes
+// The room around the review in its card: the gap up to the heading, and the card's inset down to its edge. The box is
+// gone by the time it has moved that far, so that its words never lie over the heading or the ship's card.
+constexpr float RoomAbove = theme::Gap, RoomBelow = theme::Inset;
 
 constexpr Seconds CountStep = 0.2s;  // between two steps of the stars' count
 constexpr int RefreshFrames = 36;    // two turns of the refresh icon
@@ -180,7 +184,8 @@ Routine ReviewHandler_SummerEvent::SlideBox(Point target, bool comingIn) {
         last = scene.Now();
         box.SetOffset(Toward(box.GetPose().Offset, target, SlideSpeed * elapsed));
         // It fades out as it leaves and in as it comes, so that it never lies over the deck around it.
-        const float shown = std::clamp(1 - std::abs(box.GetPose().Offset.Y) / SlideOut, 0.0f, 1.0f);
+        const float y = box.GetPose().Offset.Y;
+        const float shown = std::clamp(1 - (y < 0 ? -y / RoomAbove : y / RoomBelow), 0.0f, 1.0f);
         box.SetAlpha(comingIn ? shown : std::min(box.Alpha(), shown));
     }
 }

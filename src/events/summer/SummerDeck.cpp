@@ -177,7 +177,7 @@ View SummerDeck(CruiseInstaller& in) {
     return Stack({
         Sea().Named("bG").Bind(nav.bG),
         sun,
-        Column({Column({TopBar(nav, manager), menus})
+        Column({Column({TopBar(nav, manager), Column().Bind(Place(nav, CruisePlace::Notices)), menus})
                     .Padding(theme::Margin)
                     .Gap(theme::Gap)
                     .MaxWidth(theme::MenuWidth)

@@ -84,6 +84,7 @@ std::unique_ptr<EventScene> BuildSummerScene(MM& mm) {
     Node& cover = root.Add(LoadingScreen::Cover());
     cover.Show();
     event->Cover = &cover;
+    event->NoticeRoom = places[static_cast<int>(CruisePlace::Notices)];
     return event;
 }
 
