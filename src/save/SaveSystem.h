@@ -37,6 +37,11 @@ struct SaveWidgets {
     Button* Stay = nullptr;
     Button* QuitAnyway = nullptr;
     Button* TryAgain = nullptr;
+
+    // When not one file opens with the pass phrase given, but some are there that another made.
+    Node* PassPhraseQuestion = nullptr;
+    Button* QuitToSetPassPhrase = nullptr;
+    Button* NewGameOverSaves = nullptr;
 };
 
 View SaveOverlays(SaveWidgets& widgets, Platform& platform);
@@ -152,12 +157,15 @@ private:
     bool LoadMainFile();
     bool TryLoadingBackups();
     std::optional<SaveFiles::Save> ReadOrKeep(std::string_view name);
+    void TellSetAsideUnread(std::string_view name, std::uintmax_t size);
     void BackUpTimeStamps();
 
     // DamagedSaveNotice.cpp
     void BindNotice();
     void ShowCorruptSavePopUp();
     void ShowLostGameNotice();
+    void AskAboutPassPhrase();
+    void BindPassPhraseQuestion();
 
     Routine BackupEnum();
     Routine OldBackupEnum();
@@ -195,7 +203,8 @@ private:
     DateTime lastSaved{};
     bool lastBackupFailed = false;
     bool resumedWhileLoading = false;
-    bool aFileFailed = false;  // at launch, a file that was there didn't load
+    bool aFileFailed = false;        // at launch, a file that was there didn't load
+    bool anotherPassPhrase = false;  // and one of those was made with another pass phrase
 };
 
 }  // namespace orvak
