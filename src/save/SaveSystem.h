@@ -120,8 +120,8 @@ public:
 
     // A line over whatever is shown, for news of the game's copies that the player may not be looking at, as a cloud
     // save's or load's once its dialog has gone.
-    void Announce(bool good, std::string message) {
-        Tell(good ? widgets.Success : widgets.Failure, std::move(message), 3s);
+    void Announce(bool good, std::string message, Seconds time = 3s) {
+        Tell(good ? widgets.Success : widgets.Failure, std::move(message), time);
     }
 
     // Brings every manager in line with a state that was replaced under it, and goes back to the title screen.
