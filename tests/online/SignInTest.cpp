@@ -420,7 +420,9 @@ TEST_F(SignInAgainstServer, AKeptSignInThatCantBeReadSaysSoAndTheNextSignInTakes
             for (int answered = 0; answered < 4; ++answered) again.AwaitServer();
             // Where the player looks as the game starts, whether or not they ever open the panel.
             EXPECT_EQ(again.Shows("save-failure"), !c.Said.empty()) << "launch " << launch;
-            if (!c.Said.empty()) EXPECT_EQ(again.Text("save-failure"), c.Said);
+            if (!c.Said.empty()) {
+                EXPECT_EQ(again.Text("save-failure"), c.Said);
+            }
             again.PassStartUp();
             EXPECT_FALSE(again.mm.Auth->session);
             OpenAccountPanel(again);
