@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -97,6 +98,8 @@ public:
     virtual Result<> WriteFile(std::string_view name, std::string_view content) = 0;
     virtual Result<> RenameFile(std::string_view from, std::string_view to) = 0;
     virtual bool FileExists(std::string_view name) = 0;
+    // In bytes, so that a file can be weighed before it is read; none where it is missing or the machine can't say.
+    virtual std::optional<std::uintmax_t> FileSize(std::string_view name) = 0;
     // On the device's clock; none where the file is missing or the machine can't say.
     virtual std::optional<DateTime> FileWritten(std::string_view name) = 0;
 

@@ -70,12 +70,16 @@ void Refuse(std::string_view reason, DesktopPlatform& platform) {
     notice.As<Label>().SetText(reason);
     scene.Root().Add(notice.Padding(200));
 
+    // Over the copy that is running, whose window the player may be looking at.
     Window window;
+    window.setFlag(Qt::WindowStaysOnTopHint);
     window.setMinimumSize(NoticeSize);
     window.resize(NoticeSize);
     window.SetScene(&scene);
     window.Update();
     window.show();
+    window.raise();
+    window.requestActivate();
     QTimer::singleShot(NoticeTime, &window, &QWindow::close);
     QGuiApplication::exec();
 }

@@ -1,5 +1,7 @@
 #include "frontend/DesktopPlatform.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <ctime>
 
 #include <QClipboard>
@@ -13,6 +15,7 @@
 #include <QStandardPaths>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
+#include <unistd.h>
 
 #include "frontend/QtTypes.h"
 
@@ -25,6 +28,21 @@ constexpr std::size_t LogSize = 1 << 20, OldLogs = 2;
 // Qt takes a lock whose owner has died for stale, but one with no owner written in it, as a power cut can leave, only
 // by its age. A living owner holds its lock however old that is.
 constexpr auto OwnerlessLockAge = 2s;
+
+// Whether a write into the folder, or the nearest one above it that is there, finds the disk full: the lock's own error
+// doesn't say why it couldn't be written.
+bool DiskIsFull(QString folder) {
+    while (!QDir(folder).exists() && QFileInfo(folder).path() != folder) folder = QFileInfo(folder).path();
+    QByteArray probe = QFile::encodeName(folder + "/.orvak-room-XXXXXX");
+    const int handle = mkstemp(probe.data());
+    if (handle < 0) return errno == ENOSPC || errno == EDQUOT;
+    const std::string block(4096, '\0');
+    const bool full =
+        (write(handle, block.data(), block.size()) < 0 || fsync(handle) != 0) && (errno == ENOSPC || errno == EDQUOT);
+    close(handle);
+    unlink(probe.constData());
+    return full;
+}
 
 }  // namespace
 
@@ -46,6 +64,10 @@ Result<> DesktopPlatform::Claim() {
     const bool hasFolder = QDir().mkpath(folders.Data);
     if (!hasFolder || !lock.tryLock()) {
         if (hasFolder && lock.error() == QLockFile::LockFailedError) return Error{"Orvak is already running."};
+        if (DiskIsFull(folders.Data)) {
+            return Error{"The disk is full, so Orvak can't write to its data folder, " + folders.Data.toStdString()
+                         + ". Make some room, then start it again."};
+        }
         return Error{"Orvak can't write to its data folder, " + folders.Data.toStdString()};
     }
     // With the lock held no other copy of the game is writing.
@@ -72,7 +94,10 @@ std::string DesktopPlatform::Setting(std::string_view key, std::string_view fall
 
 void DesktopPlatform::Send(HttpRequest request, std::function<void(Result<HttpReply>)> done) {
     // A server of the player's own has a certificate that no authority signed: settings.ini names it.
-    if (!http) http.emplace(ToQt(Setting("server/ca-file")));
+    if (!http) {
+        http.emplace(ToQt(Setting("server/ca-file")));
+        if (!http->TrustProblem().empty()) Log("Settings: " + http->TrustProblem());
+    }
     http->Send(request, std::move(done));
 }
 

@@ -65,6 +65,7 @@ public:
     Result<> WriteFile(std::string_view name, std::string_view content) override { return files.Write(name, content); }
     Result<> RenameFile(std::string_view from, std::string_view to) override { return files.Rename(from, to); }
     bool FileExists(std::string_view name) override { return files.Exists(name); }
+    std::optional<std::uintmax_t> FileSize(std::string_view name) override { return files.Size(name); }
     std::optional<DateTime> FileWritten(std::string_view name) override { return files.Written(name); }
     std::string Setting(std::string_view key, std::string_view fallback = {}) override;
     void Send(HttpRequest request, std::function<void(Result<HttpReply>)> done) override;

@@ -81,6 +81,16 @@ bool FileStore::Exists(std::string_view name) const {
     return IsBare(name) && !IsMissing(folder.filePath(ToQt(name)));
 }
 
+// A folder, or whatever else isn't a file, has no size that a read would take.
+std::optional<std::uintmax_t> FileStore::Size(std::string_view name) const {
+    if (!IsBare(name)) return std::nullopt;
+    std::error_code error;
+    const std::uintmax_t size =
+        std::filesystem::file_size(QFile::encodeName(folder.filePath(ToQt(name))).toStdString(), error);
+    if (error) return std::nullopt;
+    return size;
+}
+
 std::optional<DateTime> FileStore::Written(std::string_view name) const {
     if (!IsBare(name)) return std::nullopt;
     std::error_code error;

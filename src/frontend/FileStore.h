@@ -16,6 +16,7 @@ public:
     Result<> Write(std::string_view name, std::string_view content) const;
     Result<> Rename(std::string_view from, std::string_view to) const;
     bool Exists(std::string_view name) const;
+    std::optional<std::uintmax_t> Size(std::string_view name) const;
     std::optional<DateTime> Written(std::string_view name) const;
 
     // A process killed in the middle of a write leaves the new file's draft behind under the name with six more

@@ -1,5 +1,6 @@
 #include "frontend/Http.h"
 
+#include <QFileInfo>
 #include <QNetworkReply>
 #include <QSslConfiguration>
 #include <QTimer>
@@ -47,8 +48,18 @@ Result<HttpReply> Outcome(QNetworkReply& reply) {
 
 }  // namespace
 
+// Without the file's certificates a server of the player's own fails as one whose certificate is self-signed, which
+// says nothing of the file.
 Http::Http(const QString& alsoTrusted) {
-    if (!alsoTrusted.isEmpty()) trusted = QSslCertificate::fromPath(alsoTrusted);
+    if (alsoTrusted.isEmpty()) return;
+    trusted = QSslCertificate::fromPath(alsoTrusted);
+    if (!trusted.isEmpty()) return;
+    const QFileInfo file(alsoTrusted);
+    const std::string path = alsoTrusted.toStdString();
+    trustProblem = !file.exists() ? "the certificate file " + path + " that settings.ini names is missing"
+                   : !file.isReadable()
+                       ? "the certificate file " + path + " that settings.ini names can't be read"
+                       : "the certificate file " + path + " that settings.ini names holds no certificate";
 }
 
 void Http::Send(const HttpRequest& request, std::function<void(Result<HttpReply>)> done) {
@@ -75,9 +86,14 @@ void Http::Send(const HttpRequest& request, std::function<void(Result<HttpReply>
         reply->setProperty(TooLarge, true);
         reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::finished, &listener, [reply, done = std::move(done)] {
+    QObject::connect(reply, &QNetworkReply::finished, &listener, [this, reply, done = std::move(done)] {
         reply->deleteLater();
-        done(Outcome(*reply));
+        Result<HttpReply> outcome = Outcome(*reply);
+        if (!outcome && reply->error() == QNetworkReply::SslHandshakeFailedError && !trustProblem.empty())
+            outcome =
+                Error{trustProblem + ", so the server's certificate isn't trusted (" + outcome.Failure().Message + ")",
+                      outcome.Failure().Kind};
+        done(std::move(outcome));
     });
 }
 

@@ -16,8 +16,12 @@ public:
 
     void Send(const HttpRequest& request, std::function<void(Result<HttpReply>)> done);
 
+    // What is wrong with the file of certificates to trust, as that it is missing; empty when nothing is.
+    const std::string& TrustProblem() const { return trustProblem; }
+
 private:
     QList<QSslCertificate> trusted;
+    std::string trustProblem;
     QNetworkAccessManager network;
     QObject listener;  // goes first, and takes the connections with it
 };

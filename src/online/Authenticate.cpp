@@ -8,6 +8,7 @@
 #include "online/KeptSession.h"
 #include "online/Leaderboards.h"
 #include "progression/PlayerManager.h"
+#include "save/SaveSystem.h"
 
 namespace orvak {
 namespace {
@@ -97,7 +98,11 @@ Routine Authenticate::TakeUpKeptSession() {
     }
     // None kept is a player who never signed in, or signed out; one that is there but can't be read was a sign-in,
     // which is lost: the player is told, and the next sign-in is kept in its place.
-    if (!kept && (!text || *text)) mm.CloudPanel->SignedOut("", KeptSignInUnreadable);
+    // The panel may not be opened for days, so it is told over whatever is shown as well.
+    if (!kept && (!text || *text)) {
+        mm.CloudPanel->SignedOut("", KeptSignInUnreadable);
+        mm.SS->Announce(false, std::string(KeptSignInUnreadable), 8s);
+    }
     if (!kept) {
         ChooseDeviceAuthentication();
         co_return;

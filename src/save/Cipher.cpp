@@ -241,4 +241,24 @@ Result<std::string> Decipher(std::string_view text, std::string_view passPhrase)
     return std::move(*document);
 }
 
+bool MadeWithAnotherPassPhrase(std::string_view text, std::string_view passPhrase) {
+    if (text.size() > MaxSaveTextBytes) return false;
+    const auto bytes = FromBase64(WithoutSpace(text));
+    if (!bytes || bytes->size() < 2 * BlockBytes || bytes->size() % BlockBytes != 0) return false;
+
+    // The first block alone: CBC deciphers it from the vector, and the rest may be as damaged as it likes.
+    const std::string_view all = *bytes;
+    std::string block(all.substr(BlockBytes, BlockBytes));
+    AES_KEY schedule;
+    const Key key = KeyOf(passPhrase);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    AES_set_decrypt_key(key.data(), BlockBits, &schedule);
+    std::array<unsigned char, BlockBytes> chain;
+    std::ranges::copy(all.substr(0, BlockBytes), chain.begin());
+    AES_cbc_encrypt(BytesOf(block), BytesOf(block), block.size(), &schedule, chain.data(), AES_DECRYPT);
+#pragma GCC diagnostic pop
+    return !block.starts_with("{\"");
+}
+
 }  // namespace orvak

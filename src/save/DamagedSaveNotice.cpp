@@ -84,4 +84,25 @@ void SaveSystem::ShowLostGameNotice() {
     widgets.corruptSavePopUpObject->Show();
 }
 
+// Every file is there still, and only the player knows whether the setting or the files are wrong. Until they choose,
+// nothing is written: quitting leaves the files as they are, to open once the pass phrase is put right, and a new game
+// begins only once each has its copy under a ".damaged" name, which the launch made.
+void SaveSystem::AskAboutPassPhrase() {
+    Files.Held = true;
+    platform.Log("No save opens with the pass phrase given: nothing is written until the player chooses");
+    widgets.PassPhraseQuestion->Show();
+}
+
+void SaveSystem::BindPassPhraseQuestion() {
+    widgets.QuitToSetPassPhrase->OnClick += [this] {
+        platform.Log("Quit to set the pass phrase right, as the player chose");
+        platform.Quit();
+    };
+    widgets.NewGameOverSaves->OnClick += [this] {
+        Files.Held = false;
+        platform.Log("A new game over the saves that the pass phrase doesn't open, as the player chose");
+        widgets.PassPhraseQuestion->Hide();
+    };
+}
+
 }  // namespace orvak

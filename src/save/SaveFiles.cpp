@@ -48,8 +48,16 @@ Result<DecodedDocument> SaveFiles::DecryptSaveString(std::string_view text) cons
     return document;
 }
 
+bool SaveFiles::TooLargeToRead(std::string_view name) const {
+    const std::optional<std::uintmax_t> size = platform.FileSize(name);
+    return size && *size > MaxSaveTextBytes;
+}
+
 Result<SaveFiles::Save> SaveFiles::Read(std::string_view name) const {
     const auto failure = [name](std::string_view why) { return Error{fmt::format("{}: {}", name, why)}; };
+    if (TooLargeToRead(name))
+        return failure(
+            fmt::format("at {} bytes it is far larger than any save, and was not read", *platform.FileSize(name)));
     auto text = platform.ReadFile(name);
     if (!text) return failure(text.Failure().Message);
     Result<DecodedDocument> document = DecryptSaveString(*text);
@@ -63,7 +71,14 @@ Result<SaveFiles::Save> SaveFiles::ReadValid(std::string_view name) const {
     return save;
 }
 
+bool SaveFiles::MadeWithAnotherPassPhrase(std::string_view name) const {
+    if (TooLargeToRead(name)) return false;
+    const auto text = platform.ReadFile(name);
+    return text && orvak::MadeWithAnotherPassPhrase(*text, passPhrase);
+}
+
 Result<> SaveFiles::Write(std::string_view name, std::string_view text) {
+    if (Held) return Error{"nothing is written until the player chooses what becomes of the saves"};
     if (const auto damaged = notYetKept.find(name); damaged != notYetKept.end()) {
         if (!SetAside(name)) return Error{fmt::format("{} is damaged, and no copy of it can be kept", name)};
         notYetKept.erase(damaged);
@@ -89,14 +104,19 @@ void SaveFiles::KeepDamaged(std::string_view name) {
     if (!SetAside(name)) notYetKept.emplace(name);
 }
 
+// A file too large to read is only moved: a copy would take as much memory again, and as much of the disk.
 bool SaveFiles::SetAside(std::string_view name) {
-    const auto content = platform.ReadFile(name);
+    const bool tooLarge = TooLargeToRead(name);
+    const auto content =
+        tooLarge ? Result<std::string, FileError>(FileError{.Message = "too large"}) : platform.ReadFile(name);
     if (!content && content.Failure().Missing) return true;
 
     std::string copy = fmt::format("{}.damaged", name);
     for (int number = 2; platform.FileExists(copy); ++number) {
-        const auto earlier = platform.ReadFile(copy);
-        if (content && earlier && *content == *earlier) return true;
+        if (content && platform.FileSize(copy).value_or(content->size()) == content->size()) {
+            const auto earlier = platform.ReadFile(copy);
+            if (earlier && *content == *earlier) return true;
+        }
         copy = fmt::format("{}.damaged{}", name, number);
     }
 

@@ -58,6 +58,8 @@ public:
         DecodedDocument Document;
     };
     Result<Save> Read(std::string_view name) const;
+    // Far larger than any save: such a file is refused by its size, unread, and set aside by a rename alone.
+    bool TooLargeToRead(std::string_view name) const;
 
     // Only a game that has been begun is worth a backup or a slot.
     Result<Save> ReadValid(std::string_view name) const;
@@ -70,6 +72,13 @@ public:
         return WriteGame(name, game);
     }
     Result<> WriteGame(std::string_view name, const GameState& state);
+
+    // Whether a file that didn't load is whole cipher text that another pass phrase made.
+    bool MadeWithAnotherPassPhrase(std::string_view name) const;
+
+    // While the player hasn't chosen what becomes of saves that the pass phrase given doesn't open, nothing is written:
+    // they may only want to set the pass phrase right.
+    bool Held = false;
 
     // Keeps a file that won't load under a ".damaged" name. Until that has worked, nothing is written over it.
     void KeepDamaged(std::string_view name);

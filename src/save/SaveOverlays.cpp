@@ -36,6 +36,24 @@ View DamagedSaveNotice(SaveWidgets& widgets, Platform& platform) {
         .Bind(widgets.corruptSavePopUpObject);
 }
 
+// The saves are there, and the pass phrase given opens none of them.
+View PassPhraseQuestion(SaveWidgets& widgets) {
+    const Views body{
+        Badge({theme::Danger, "key"}, theme::HeroIcon).AlignX(Align::Center),
+        Paragraph("Your saves are here, but the pass phrase in settings.ini opens none of them. Check passphrase "
+                  "under [save] there, then start the game again.")
+            .Named("text")
+            .TextAlign(Align::Center),
+        Note("A new game keeps the old files beside it, their names ending in .damaged.").TextAlign(Align::Center),
+    };
+    const Views buttons{
+        TextButton("quit", "Quit").Bind(widgets.QuitToSetPassPhrase),
+        ActionButton("new-game", "NEW GAME").Bind(widgets.NewGameOverSaves),
+    };
+    return Dialog("pass-phrase", {.Title = "SAVES LOCKED", .Accent = theme::Danger, .Body = body, .Buttons = buttons})
+        .Bind(widgets.PassPhraseQuestion);
+}
+
 }  // namespace
 
 // Asked before the game quits while saves fail. Staying is the way out, and trying again the main action.
@@ -91,6 +109,7 @@ View SaveOverlays(SaveWidgets& widgets, Platform& platform) {
     return Stack({
         LoadingOverlay().Bind(widgets.LoadingOverlay),
         DamagedSaveNotice(widgets, platform),
+        PassPhraseQuestion(widgets),
         QuitQuestion(widgets),
         SaveBanners(widgets),
     });

@@ -25,6 +25,7 @@ SaveSystem::SaveSystem(MM& mm, const SaveWidgets& widgets)
       cloudBackup(CloudBackupPeriod) {
     Files.BeforeWritingTheGame = [this] { KeepWithinBounds(); };
     BindNotice();
+    BindPassPhraseQuestion();
     AnswerQuestion(this->widgets);
 }
 
@@ -59,6 +60,7 @@ void SaveSystem::ForEachPlace(Call call) {
 }
 
 SaveSystem::Outcome SaveSystem::SaveGame(bool overRide) {
+    if (Files.Held) return Outcome::Skipped;
     if (!overRide && (!IsRunning() || !saveCooldown.HasPassed(scene.Now()))) return Outcome::Skipped;
     BeginSave();
     return EndSave(Files.WriteGame(MainFile));

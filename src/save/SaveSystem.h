@@ -37,6 +37,11 @@ struct SaveWidgets {
     Button* Stay = nullptr;
     Button* QuitAnyway = nullptr;
     Button* TryAgain = nullptr;
+
+    // When not one file opens with the pass phrase given, but some are there that another made.
+    Node* PassPhraseQuestion = nullptr;
+    Button* QuitToSetPassPhrase = nullptr;
+    Button* NewGameOverSaves = nullptr;
 };
 
 View SaveOverlays(SaveWidgets& widgets, Platform& platform);
@@ -118,8 +123,8 @@ public:
 
     // A line over whatever is shown, for news of the game's copies that the player may not be looking at, as a cloud
     // save's or load's once its dialog has gone.
-    void Announce(bool good, std::string message) {
-        Tell(good ? widgets.Success : widgets.Failure, std::move(message), 3s);
+    void Announce(bool good, std::string message, Seconds time = 3s) {
+        Tell(good ? widgets.Success : widgets.Failure, std::move(message), time);
     }
 
     // Brings every manager in line with a state that was replaced under it, and goes back to the title screen.
@@ -157,12 +162,15 @@ private:
     bool LoadMainFile();
     bool TryLoadingBackups();
     std::optional<SaveFiles::Save> ReadOrKeep(std::string_view name);
+    void TellSetAsideUnread(std::string_view name, std::uintmax_t size);
     void BackUpTimeStamps();
 
     // DamagedSaveNotice.cpp
     void BindNotice();
     void ShowCorruptSavePopUp();
     void ShowLostGameNotice();
+    void AskAboutPassPhrase();
+    void BindPassPhraseQuestion();
 
     Routine BackupEnum();
     Routine OldBackupEnum();
@@ -200,7 +208,8 @@ private:
     DateTime lastSaved{};
     bool lastBackupFailed = false;
     bool resumedWhileLoading = false;
-    bool aFileFailed = false;  // at launch, a file that was there didn't load
+    bool aFileFailed = false;        // at launch, a file that was there didn't load
+    bool anotherPassPhrase = false;  // and one of those was made with another pass phrase
 };
 
 }  // namespace orvak

@@ -40,14 +40,18 @@ void Push(Numbered<DateTime, 1, 5>& history, DateTime newest) {
 void SaveSystem::LoadGame() {
     pastLoadingScreen = false;
     DamagedMainWritten.reset();
-    aFileFailed = false;
+    aFileFailed = anotherPassPhrase = false;
     lastSaved = platform.LocalTime();
     LoadedAGame = LoadMainFile() || TryLoadingBackups() || LoadDataFromSaveDataFileEntry();
     if (!LoadedAGame) {
         platform.Log("No valid Main or Backup save file found. Starting new game");
         RaiseUpTo30(mm.TimesNoSaveFound);
-        // A first start finds no file at all; a game that was there and is gone is told.
-        if (aFileFailed) ShowLostGameNotice();
+        // A first start finds no file at all; a game that was there and is gone is told, and one that the pass phrase
+        // given doesn't open is most likely a setting mistyped.
+        if (anotherPassPhrase)
+            AskAboutPassPhrase();
+        else if (aFileFailed)
+            ShowLostGameNotice();
     }
     BackUpTimeStamps();
 }
@@ -114,8 +118,21 @@ std::optional<SaveFiles::Save> SaveSystem::ReadOrKeep(std::string_view name) {
     platform.Log("Can't load " + save.Failure().Message);
     aFileFailed = true;
     if (name == MainFile) DamagedMainWritten = platform.FileWritten(name);
+    anotherPassPhrase = anotherPassPhrase || Files.MadeWithAnotherPassPhrase(name);
+    const std::optional<std::uintmax_t> size = platform.FileSize(name);
+    const bool tooLarge = Files.TooLargeToRead(name);
     Files.KeepDamaged(name);
+    if (tooLarge) TellSetAsideUnread(name, *size);
     return std::nullopt;
+}
+
+// Nothing else would say why the file is gone from its place, as its copy may have loaded without a notice.
+void SaveSystem::TellSetAsideUnread(std::string_view name, std::uintmax_t size) {
+    Tell(widgets.Failure,
+         fmt::format("{} was {} MB, too large for a save, so it wasn't read. It's set aside, its name now ending in "
+                     ".damaged.",
+                     name, (size + 500'000) / 1'000'000),
+         10s);
 }
 
 void SaveSystem::BackUpTimeStamps() {

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QProcess>
+#include <QScreen>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTcpServer>
@@ -27,8 +28,9 @@ constexpr int Patience = 30'000;
 class DesktopTest : public testing::Test {
 protected:
     // The real program, with the same folders as `platform`.
-    void Launch(QProcess& process) {
+    void Launch(QProcess& process, const QString& platform = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!platform.isEmpty()) environment.insert("QT_QPA_PLATFORM", platform);
         environment.insert("XDG_DATA_HOME", home.filePath("data"));
         environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
         process.setProcessEnvironment(environment);
@@ -209,6 +211,22 @@ TEST_F(DesktopTest, OverHttpsOnlyAServerWhoseCertificateIsTrustedIsAsked) {
     EXPECT_THAT(heard.toStdString(), HasSubstr("GET /time"));
 }
 
+// A ca-file that settings.ini names but that isn't there is told as such, not as the server's fault.
+TEST_F(DesktopTest, ACertificateFileThatIsMissingIsToldAsMissing) {
+    const QSslConfiguration serving = SelfSigned();
+    QDir().mkpath(config);
+    const std::string missing = (config + "/server.pem").toStdString();
+    ASSERT_TRUE(FileStore(config).Write("settings.ini", "[server]\nca-file = " + missing + "\n"));
+    QSslServer server;
+    server.setSslConfiguration(serving);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    std::string outcome;
+    platform.Send({.Url = "https://127.0.0.1:" + std::to_string(server.serverPort()) + "/time"},
+                  [&](Result<HttpReply> reply) { outcome = reply ? reply->Body : reply.Failure().Message; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !outcome.empty(); }, Patience));
+    EXPECT_THAT(outcome, HasSubstr("the certificate file " + missing + " that settings.ini names is missing"));
+}
+
 TEST_F(DesktopTest, EveryWayOutRunsTheQuitHooks) {
     struct Leaver : Component {
         Leaver(Scene& scene, std::function<void()> leave) : Component(scene), Leave(std::move(leave)) {}
@@ -255,12 +273,22 @@ TEST_F(DesktopTest, AStartClearsTheDraftsThatAKilledWriteLeft) {
 
 TEST_F(DesktopTest, ASecondCopyIsTurnedAwayButACrashLocksNobodyOut) {
     QProcess first, second, third;
-    Launch(first);
+    // The first draws nowhere, so that the screen shows the second's window alone.
+    Launch(first, "offscreen");
     ASSERT_TRUE(LogComesToHold("has started", 1));
     Launch(second);
+    // Started from a menu, the game has no terminal: the reason is shown in a window, for a few seconds. Its letters
+    // are light on the dark ground.
+    QTest::qWait(1500);
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     ASSERT_TRUE(second.waitForFinished(Patience));
     EXPECT_EQ(second.exitCode(), 1);
     EXPECT_THAT(second.readAllStandardError().toStdString(), HasSubstr("Orvak is already running."));
+    ASSERT_FALSE(screen.isNull());
+    int light = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x) light += qGray(screen.pixel(x, y)) > 160;
+    EXPECT_GT(light, 500) << "no words were shown on the screen";
     EXPECT_FALSE(platform.Claim()) << "the lock is some seconds old by now, but its owner lives";
 
     first.kill();
@@ -272,6 +300,29 @@ TEST_F(DesktopTest, ASecondCopyIsTurnedAwayButACrashLocksNobodyOut) {
     EXPECT_EQ(third.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(third.exitCode(), 0);
     EXPECT_TRUE(LogComesToHold("has ended", 1));
+}
+
+// The real program on a disk that is full, a small one of its own in a mount namespace of the test's: it says that the
+// disk is full, not only that it can't write to its folder.
+TEST_F(DesktopTest, AFullDiskAtLaunchIsToldAsFull) {
+    const QString disk = home.filePath("disk");
+    QDir().mkpath(disk);
+    const QString script = QString(
+                               "mount -t tmpfs -o size=256k tmpfs '%1' || exit 97; mkdir -p '%1/data/orvak'; "
+                               "dd if=/dev/zero of='%1/filling' bs=4096 2>/dev/null; exec '%2'")
+                               .arg(disk, ORVAK_PROGRAM);
+    QProcess full;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", disk + "/data");
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    full.setProcessEnvironment(environment);
+    full.start("unshare", {"--user", "--map-root-user", "--mount", "sh", "-c", script});
+    if (!full.waitForStarted(Patience)) GTEST_SKIP() << "no unshare here";
+    ASSERT_TRUE(full.waitForFinished(Patience));
+    const std::string said = full.readAllStandardError().toStdString();
+    if (full.exitCode() == 97 || said.starts_with("unshare:")) GTEST_SKIP() << "no mount namespace here: " << said;
+    EXPECT_EQ(full.exitCode(), 1);
+    EXPECT_THAT(said, AllOf(HasSubstr("The disk is full"), HasSubstr("can't write to its data folder")));
 }
 
 }  // namespace

@@ -119,6 +119,7 @@ public:
     }
     Result<> RenameFile(std::string_view from, std::string_view to) override { return store.Rename(from, to); }
     bool FileExists(std::string_view name) override { return store.Exists(name); }
+    std::optional<std::uintmax_t> FileSize(std::string_view name) override { return store.Size(name); }
 
 private:
     FileStore store;
@@ -203,6 +204,93 @@ TEST_F(RealMachine, KilledAtAnyMomentOfSavingTheMainFileLoads) {
         waitpid(child, nullptr, 0);
         ASSERT_EQ(LevelIn(platform, MainFile), round);
     }
+}
+
+// A file of 100 MB in the main file's place, as a copying mishap may leave, is weighed before it is read: it is set
+// aside whole by a rename, unread and uncopied, the player is told, and the backup loads.
+TEST_F(RealMachine, AFileFarLargerThanAnySaveIsSetAsideUnreadAndTold) {
+    constexpr std::size_t Large = 100'000'000;
+    ASSERT_TRUE(platform.WriteFile(MainFile, std::string(Large, 'A')));
+    const DateTime saved = platform.DeviceTime() - 10min;
+    ASSERT_TRUE(platform.WriteFile(BackupFile, SaveAtLevel(17, saved)));
+    struct stat before {};
+    ASSERT_EQ(stat(QFile::encodeName(data + "/ORVAKDATA.text").constData(), &before), 0);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const long peakBefore = usage.ru_maxrss;  // KiB
+
+    Launched game(platform);
+    getrusage(RUSAGE_SELF, &usage);
+    EXPECT_LT(usage.ru_maxrss - peakBefore, 50'000) << "KiB more at the peak: the file was read";
+    EXPECT_EQ(game.mm.PlayerLevel, 17);
+    EXPECT_FALSE(platform.FileExists(MainFile));
+    struct stat after {};
+    ASSERT_EQ(stat(QFile::encodeName(data + "/ORVAKDATA.text.damaged").constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "moved, not copied";
+    EXPECT_EQ(static_cast<std::size_t>(after.st_size), Large);
+    std::uintmax_t all = 0;
+    for (const QFileInfo& file : QDir(data).entryInfoList(QDir::Files)) all += file.size();
+    EXPECT_LT(all, Large + Large / 10) << "one copy of it, no more";
+    game.Player.Run(0.5s);
+    ASSERT_TRUE(game.Player.Shows("save-failure"));
+    EXPECT_THAT(game.Player.Text("save-failure"),
+                testing::AllOf(testing::HasSubstr("ORVAKDATA.text was 100 MB"), testing::HasSubstr("wasn't read"),
+                               testing::HasSubstr(".damaged")));
+    game.PassStartUp();
+    ASSERT_EQ(game.mm.SS->SaveGame(true), SaveSystem::Outcome::Saved);
+    EXPECT_EQ(LevelIn(platform, MainFile), 17);
+}
+
+// A pass phrase mistyped in settings.ini opens none of the saves. The player is asked, and until they choose nothing
+// is written over them, however long the game stands there; quitting leaves them to load once the setting is put
+// right, and a new game begins only with each kept under a ".damaged" name.
+TEST_F(RealMachine, SavesThatThePassPhraseGivenDoesntOpenWaitForThePlayersWord) {
+    const DateTime saved = platform.DeviceTime() - 3h;
+    const std::string_view files[] = {MainFile, BackupFile, Backup2File};
+    for (const std::string_view file : files) ASSERT_TRUE(platform.WriteFile(file, SaveAtLevel(23, saved)));
+    const auto contents = [&] {
+        std::map<std::string, std::string> all;
+        for (const std::string_view file : files) all[std::string(file)] = *platform.ReadFile(file);
+        return all;
+    };
+    const auto before = contents();
+    QDir().mkpath(config);
+    ASSERT_TRUE(FileStore(config).Write("settings.ini", "[save]\npassphrase = OrvakStationSav\n"));
+
+    for (const bool newGame : {false, true}) {
+        SCOPED_TRACE(newGame ? "a new game" : "quit");
+        Launched game(platform);
+        game.Player.Run(1s);
+        ASSERT_TRUE(game.Player.Shows("pass-phrase"));
+        EXPECT_THAT(game.Player.Text("pass-phrase"), testing::AllOf(testing::HasSubstr("pass phrase in settings.ini"),
+                                                                    testing::HasSubstr("passphrase")));
+        EXPECT_FALSE(game.Player.Shows("damaged-save")) << "no lost game is told";
+        // However long it stands there, and whatever would save.
+        game.Player.Run(100s);
+        EXPECT_EQ(game.mm.SS->SaveGame(true), SaveSystem::Outcome::Skipped);
+        game.mm.SS->CreateBackupSave();
+        game.Player.Run(3s);
+        EXPECT_EQ(contents(), before);
+        if (!newGame) {
+            game.Player.Tap("pass-phrase/quit");
+            game.Whole.GetScene().Quit();
+            EXPECT_EQ(contents(), before);
+            continue;
+        }
+        game.Player.Tap("pass-phrase/new-game");
+        EXPECT_FALSE(game.Player.Shows("pass-phrase"));
+        game.PassStartUp();
+        ASSERT_EQ(game.mm.SS->SaveGame(true), SaveSystem::Outcome::Saved);
+        EXPECT_NE(*platform.ReadFile(MainFile), before.at(std::string(MainFile)));
+        for (const std::string_view file : files)
+            EXPECT_EQ(*platform.ReadFile(std::string(file) + ".damaged"), before.at(std::string(file))) << file;
+    }
+
+    // The setting put right, the old game loads from its copy.
+    ASSERT_TRUE(FileStore(config).Write("settings.ini", "[save]\npassphrase = OrvakStationSave\n"));
+    ASSERT_TRUE(platform.RenameFile("ORVAKDATA.text.damaged", MainFile));
+    const Launched again(platform);
+    EXPECT_EQ(again.mm.PlayerLevel, 23);
 }
 
 TEST_F(RealMachine, PlayCloseTheWindowAndStartAgain) {

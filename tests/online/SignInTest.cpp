@@ -418,6 +418,11 @@ TEST_F(SignInAgainstServer, AKeptSignInThatCantBeReadSaysSoAndTheNextSignInTakes
         for (int launch = 0; launch < 2; ++launch) {
             TestGame again = game.Restart();
             for (int answered = 0; answered < 4; ++answered) again.AwaitServer();
+            // Where the player looks as the game starts, whether or not they ever open the panel.
+            EXPECT_EQ(again.Shows("save-failure"), !c.Said.empty()) << "launch " << launch;
+            if (!c.Said.empty()) {
+                EXPECT_EQ(again.Text("save-failure"), c.Said);
+            }
             again.PassStartUp();
             EXPECT_FALSE(again.mm.Auth->session);
             OpenAccountPanel(again);

@@ -12,6 +12,7 @@
 #include "save/Cipher.h"
 #include "save/SaveDocument.h"
 #include "save/SaveFiles.h"
+#include "save/SaveSystem.h"
 #include "save/document/Bindings.h"
 
 namespace orvak {
@@ -169,6 +170,12 @@ const BadValue Cases[] = {
     // Kept raised to the power 1.7: 1e308 is some 1e181 crystals, where a count of them ends at 16,777,215.
     {"the most crystals ever held past any count", [](std::string& j) { SetSlot(j, "H0", 'e', "1e308"); },
      [](const GameState& s) { return Whole(s.MaxPOH); }, MostCount},
+    // Kept raised to the power 1.6, which reads back a little higher: 2^40 tokens as 2^40 + 454,261.
+    {"the most tokens ever held past any count", [](std::string& j) { SetSlot(j, "H0", 'f', "1e308"); },
+     [](const GameState& s) { return Whole(s.MaxTOH); }, MostLongCount},
+    // Each multiplies Cash and the Data Cube gain by 1.01: at 16,777,215 days that was 1e72500, which broke Cash.
+    {"days of the daily bonus at the top of their integer", [](std::string& j) { SetSlot(j, "Y0", 'k', "2147483647"); },
+     [](const GameState& s) { return Whole(s.DaysClaimed); }, LastDayClaimed},
     {"a named double of 1e308", [](std::string& j) { SetKey(j, "haulerMineLaneProgress", "1e308"); },
      [](const GameState& s) { return Whole(s.haulerMineLaneProgress); }, MostCount},
     // The reset's lock counts down from 120 and stops at -3.
@@ -268,6 +275,17 @@ TEST_P(ReadingBadValues, ReadWithinRangeAndPlayForAMinute) {
     Session session(*machine);
     Monkey monkey(session, 7, /*keepsItsGame=*/true);
     EXPECT_TRUE(monkey.Play(60s));
+
+    // What the game made of it saves as it stands: the reader finds nothing to bring within range, and the game's own
+    // check of its amounts found none broken in play.
+    ASSERT_EQ(session.mm().SS->SaveGame(true), SaveSystem::Outcome::Saved);
+    const Result<DecodedDocument> saved =
+        DecodeDocument(*Decipher(machine->Files.at(std::string(MainFile)), DefaultPassPhrase), {});
+    ASSERT_TRUE(saved) << saved.Failure().Message;
+    EXPECT_THAT(saved->Repairs.Lines, testing::IsEmpty());
+    for (const std::string& line : machine->LogLines)
+        EXPECT_THAT(line, testing::Not(testing::AnyOf(testing::EndsWith(" was NaN"), testing::EndsWith(" was < 0"),
+                                                      testing::EndsWith(" was > 1e9999"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Save, ReadingBadValues, testing::ValuesIn(Cases), [](const auto& info) {

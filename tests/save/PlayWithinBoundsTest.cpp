@@ -25,14 +25,15 @@ using testing::IsEmpty;
 
 constexpr int MostCounted = 16'777'215;  // 2^24 - 1
 
-// The bounded fields in which the running game and its main file differ, each as "slot: running, loaded".
+// The bounded fields in which the running game and its main file differ, each as "slot: running, loaded", and whatever
+// the reader had to bring within its bounds, which play should have kept there: "H0.f held …, read as …".
 std::vector<std::string> DifferencesFromTheMainFile(const GameState& running, Platform& platform) {
     const GameState base;
     const Result<SaveFiles::Save> saved = SaveFiles(platform, base).Read(MainFile);
     if (!saved) return {"the main file doesn't load: " + saved.Failure().Message};
     GameState live = running, loaded = saved->Document.State;
     const Bindings here(live), there(loaded);
-    std::vector<std::string> differences;
+    std::vector<std::string> differences = saved->Document.Repairs.Lines;
     const auto differ = [&](std::string_view where, const auto& a, const auto& b) {
         if (a != b) differences.push_back(fmt::format("{}: {}, {}", where, a, b));
     };
@@ -108,6 +109,13 @@ TEST(PlayWithinBounds, EveryBoundedFieldPastItsBoundIsSavedAtItAndLoadsAsTheGame
                 double* value = std::get<double*>(field.Field);
                 *value = static_cast<double>(most) * 2;
                 pushed.push_back({where, most, [value] { return static_cast<std::int64_t>(*value); }});
+            } else if (field.How == Coding::CrystalPeak || field.How == Coding::TokenPeak) {
+                // Kept a little under the bound, which the powers of the save would take it past.
+                double* value = std::get<double*>(field.Field);
+                *value = static_cast<double>(most) * 2;
+                const auto kept = static_cast<std::int64_t>(MostKeptPeak(field.How, static_cast<double>(most)));
+                EXPECT_GT(kept, most - most / 1'000'000) << where;
+                pushed.push_back({where, kept, [value] { return static_cast<std::int64_t>(*value); }});
             }
         }
         for (const NamedBinding& named : rows.Named) {

@@ -30,6 +30,7 @@ public:
     Result<> WriteFile(std::string_view name, std::string_view content) override { return store.Write(name, content); }
     Result<> RenameFile(std::string_view from, std::string_view to) override { return store.Rename(from, to); }
     bool FileExists(std::string_view name) override { return store.Exists(name); }
+    std::optional<std::uintmax_t> FileSize(std::string_view name) override { return store.Size(name); }
 
 private:
     FileStore store;

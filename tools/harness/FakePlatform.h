@@ -158,6 +158,11 @@ public:
         return {};
     }
     bool FileExists(std::string_view name) override { return Files.contains(name); }
+    std::optional<std::uintmax_t> FileSize(std::string_view name) override {
+        const auto file = Files.find(name);
+        if (file == Files.end()) return std::nullopt;
+        return file->second.size();
+    }
     std::optional<DateTime> FileWritten(std::string_view name) override {
         const auto written = WrittenAt.find(name);
         if (!Files.contains(name) || written == WrittenAt.end()) return std::nullopt;

@@ -137,6 +137,13 @@ const Shots shots{
          game.Run(0.5s);
      },
      WithServer()},
+    // A sign-in kept at the last launch that can't be read back, told as the game starts.
+    {"cloud-kept-unreadable", [](TestGame& game) { game.Run(1s); },
+     [] {
+         FakePlatform machine = WithServer();
+         machine.UnreadableSecrets.insert("session");
+         return machine;
+     }()},
     {"cloud-no-server", [](TestGame& game) { Open(game); }},
     {"cloud-bad-port", [](TestGame& game) { Open(game); },
      [] {

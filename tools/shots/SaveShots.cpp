@@ -1,3 +1,4 @@
+#include "harness/Saves.h"
 #include "loop/OfflineIncome.h"
 #include "save/SaveSystem.h"
 #include "shots/Shots.h"
@@ -72,6 +73,23 @@ FakePlatform WithTheGameLost() {
     return machine;
 }
 
+// The player's saves, and a pass phrase in settings.ini one letter short of the one that made them.
+FakePlatform WithAnotherPassPhrase() {
+    FakePlatform machine;
+    for (const std::string_view file : {MainFile, BackupFile, Backup2File})
+        machine.Files[std::string(file)] = LateGameSave(machine.Clock - 3h);
+    machine.Settings = {{"save/passphrase", "OrvakStationSav"}};
+    return machine;
+}
+
+// Five megabytes of something in the main file's place, and a backup of ten minutes before.
+FakePlatform WithAFileTooLarge() {
+    FakePlatform machine;
+    machine.Files[std::string(MainFile)] = std::string(5'000'000, 'A');
+    machine.Files[std::string(BackupFile)] = LateGameSave(machine.Clock - 10min);
+    return machine;
+}
+
 // The save folder turned read-only in play: three autosaves failed since, and the banner has gone.
 void ReadOnly(TestGame& game) {
     EveryResourceListed(game);
@@ -138,6 +156,8 @@ const Shots shots{
     {"save-damaged", [](TestGame& game) { Damaged(game, Left::Backup); }, WithSupport()},
     {"save-damaged-previous", [](TestGame& game) { Damaged(game, Left::Previous); }},
     {"save-lost", [](TestGame& game) { game.Run(1s); }, WithTheGameLost()},
+    {"save-pass-phrase", [](TestGame& game) { game.Run(1s); }, WithAnotherPassPhrase()},
+    {"save-too-large", [](TestGame& game) { game.Run(1s); }, WithAFileTooLarge()},
     {"save-failed", FullDisk},
     {"save-unsaved", ReadOnly},
     {"save-quit-unsaved", [](TestGame& game) { ReadOnly(game), game.Tap("main/settings"), game.Tap("settings/quit"); }},

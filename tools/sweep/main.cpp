@@ -7,9 +7,9 @@
 // with a reason, or it loads, every menu that a player could reach is opened by the taps of its route, and the monkey
 // plays it for a few minutes of game time. A fault is an amount or a double that turns NaN, infinite or below zero
 // (or that the game's own check of its amounts finds so, and zeroes), a main screen that can't be got back to, a save
-// that doesn't load again, or a program that stops: an assertion, a crash, or, in the `sanitize` build, undefined
-// behaviour such as a double converted to an int too small for it. Each case runs in a process of its own, so that one
-// that stops is counted and the sweep goes on.
+// that doesn't load again or that the reader changes, or a program that stops: an assertion, a crash, or, in the
+// `sanitize` build, undefined behaviour such as a double converted to an int too small for it. Each case runs in a
+// process of its own, so that one that stops is counted and the sweep goes on.
 //
 // It prints its figures, cases, refused, loaded and faults, and fails if there was any fault. A fault names its number
 // by its JSON pointer, such as /Y0/c, which --field sweeps alone.
@@ -39,6 +39,7 @@
 #include "save/Cipher.h"
 #include "save/SaveDocument.h"
 #include "save/SaveFiles.h"
+#include "save/SaveSystem.h"
 #include "save/document/Bindings.h"
 #include "ui/MenuNavigator.h"
 
@@ -131,6 +132,17 @@ std::string CheckLog(const FakePlatform& machine) {
     return {};
 }
 
+// What play left saves as it stands: the reader finds nothing in it to bring within its bounds, as it would an amount
+// that play took to 1e9999, which it reads as 0, or a peak that the save's powers took past its bound.
+std::string CheckSavedAsPlayed(Session& session, FakePlatform& machine) {
+    if (session.mm().SS->SaveGame(true) != SaveSystem::Outcome::Saved) return "the game as played doesn't save";
+    const auto json = Decipher(machine.Files.at(std::string(MainFile)), DefaultPassPhrase);
+    const Result<DecodedDocument> saved = json ? DecodeDocument(*json, {}) : Result<DecodedDocument>(json.Failure());
+    if (!saved) return "the game as played saves what doesn't load: " + saved.Failure().Message;
+    if (saved->Repairs.Count > 0) return "the game as played saves what the reader changes: " + saved->Repairs.Lines[0];
+    return {};
+}
+
 // Opens every menu whose route a player could tap, each from the main screen, and comes back; counts those it opened.
 std::string OpenEveryMenu(Session& session, Monkey& monkey, int& opened) {
     for (const MenuRow& row : MenuRows()) {
@@ -181,6 +193,7 @@ int RunCase(const std::string& json, DateTime savedAt, std::uint64_t seed, Secon
     if (!monkey.Play(play)) return Faulty;
     if (std::string fault = CheckNumbers(session.mm().State()); !fault.empty()) return fail("after play, " + fault);
     if (std::string fault = CheckLog(*machine); !fault.empty()) return fail(fault);
+    if (std::string fault = CheckSavedAsPlayed(session, *machine); !fault.empty()) return fail(fault);
     fmt::print("{}{}\n", MenusOpened, opened);
     return Loaded;
 }

@@ -7,6 +7,11 @@
 
 namespace orvak {
 
+// The most days of the permanent bonus, a day's claim a day for some 55 years. Each multiplies Cash and the Data Cube
+// gain by 1.01, so that the bonus there is about 1e86: a double holds it, and what it multiplies stays far from the
+// most an amount can be, where a count's bound of 16,777,215 days made it 1e72500 and every sale broke Cash.
+inline constexpr int LastDayClaimed = 20'000;
+
 // The daily gifts, and the permanent bonus that grows each day.
 struct DailyRewardState {
     DateTime DailyResetTime;  // The next midnight, UTC.

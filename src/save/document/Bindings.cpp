@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstddef>
 
 namespace orvak::document {
@@ -17,6 +18,24 @@ Range BoundsOf(Coding how, Section bits, Range given) {
 }
 
 }  // namespace
+
+double PeakWritten(Coding how, double peak) {
+    return std::pow(peak, how == Coding::CrystalPeak ? double{1.7f} : double{1.6f});
+}
+
+// Crystals are whole, and tokens have two decimals.
+double PeakRead(Coding how, double written) {
+    if (how == Coding::CrystalPeak) return std::rint(std::pow(written, double{1 / 1.7f}));
+    return std::rint(std::pow(written, 0.625) * 100) / 100;
+}
+
+// A few steps down from the exact inverse of the drift at most.
+double MostKeptPeak(Coding how, double most) {
+    const double drift = (how == Coding::CrystalPeak ? double{1.7f} * double{1 / 1.7f} : double{1.6f} * 0.625);
+    double peak = std::min(most, std::pow(most, 1 / drift));
+    while (PeakRead(how, PeakWritten(how, peak)) > most) peak = std::nextafter(peak, 0.0);
+    return peak;
+}
 
 Bindings::Bindings(GameState& state) {
     InRecords.reserve(3500);

@@ -56,6 +56,14 @@ enum class Coding {
 
 inline constexpr int PresetSlots = 8;
 
+// The most crystals and tokens ever held, as their slot keeps them and as it is read back. The reading's power doesn't
+// quite undo the writing's: a peak comes back a little lower, or, for tokens, a little higher, 2^40 as 2^40 + 454,261.
+double PeakWritten(Coding how, double peak);
+double PeakRead(Coding how, double written);
+// The most a peak may be for its save to read back within `most`: play stops it there, where the reader would bring
+// one above `most` down to it and note that for the log.
+double MostKeptPeak(Coding how, double most);
+
 // Where the game's levels and counts can be: far above what a veteran's game holds (levels of a few thousand, counts of
 // tens of thousands), and low enough that every feature's arithmetic on them stays within its types. A save holding
 // more holds no game's number, and the reader brings it to the nearest bound.

@@ -45,6 +45,14 @@ public:
         return most;
     }
 
+    // The most crystals or tokens ever held, kept where its save reads back within the bound.
+    double BoundedPeak(const Binding& field, double value) {
+        const double most = MostKeptPeak(field.How, static_cast<double>(field.Bounds.Max));
+        if (!(value > most)) return value;
+        repairs.Note(field.Where.Name(), fmt::format("{}", value), fmt::format("{}", most));
+        return most;
+    }
+
     // A key of its own: its integers and doubles by its range, its amounts by the same rule as the records'.
     void Named(const NamedBinding& named, int& value) {
         value = static_cast<int>(Within(named.Key, named.Bounds, value));

@@ -22,11 +22,16 @@ void Keep(const Binding& field, Bounds& bounds) {
             value = bounds.Bounded(field, value);
             break;
         }
-        case Coding::Real:
+        case Coding::Real: {
+            double& value = field.As<double>();
+            if (std::isfinite(value)) value = bounds.Bounded(field, value);
+            break;
+        }
+        // A little under the reader's bound, which the save's powers would take it past.
         case Coding::CrystalPeak:
         case Coding::TokenPeak: {
             double& value = field.As<double>();
-            if (std::isfinite(value)) value = bounds.Bounded(field, value);
+            if (std::isfinite(value)) value = bounds.BoundedPeak(field, value);
             break;
         }
         // Flags and selections hold nothing out of range, or are indexes checked below; times are bounded by the

@@ -183,7 +183,7 @@ void PersistIntegers(Bindings& doc, GameState& s) {
     doc.One("E5.a", Coding::Presets, &s.bulkBuyPresetValues);
 
     doc.Integers("Y0.j", s.SENumber, "REVC", Counted);
-    doc.Integers("Y0.k", s.DaysClaimed, "A03 DaysClaimed DailyRewardCashLevel", Counted);
+    doc.Integers("Y0.k", s.DaysClaimed, "A03 DaysClaimed DailyRewardCashLevel", {0, LastDayClaimed});
     doc.Integers("Y0.l", s.PlayerFileID, "ID", AnyValue);
     doc.Integers("Y0.m", s.TotalSRsDone, "S70 SRsDone ResetAmountAmount", Counted);
     doc.Integers("Y0.n", s.BossRank, "BRnk", Counted);

@@ -158,12 +158,8 @@ private:
                 field.As<BD>() = Sound(field, PlusOlder(AmountOf(real, slots[(field.Where + 1).Index()].Whole), older));
                 break;
             case Coding::CrystalPeak:
-                field.As<double>() =
-                    Bounded(field, std::rint(std::pow(Sound(field, PlusOlder(real, older)), double{1 / 1.7f})));
-                break;
             case Coding::TokenPeak:
-                field.As<double>() =
-                    Bounded(field, std::rint(std::pow(Sound(field, PlusOlder(real, older)), 0.625) * 100) / 100);
+                field.As<double>() = Bounded(field, PeakRead(field.How, Sound(field, PlusOlder(real, older))));
                 break;
             case Coding::Minutes: field.As<std::int64_t>() = SecondsInRange(TimeStamp(whole, 60, older)); break;
             case Coding::FiveMinutes: field.As<DateTime>() = CheckedDate(field, TimeStamp(whole, 300, older)); break;

@@ -49,8 +49,8 @@ public:
             case Coding::Integer: whole = field.As<int>(); break;
             case Coding::Real: real = field.As<double>(); break;
             case Coding::Amount: WriteAmount(field.Where, field.As<BD>()); break;
-            case Coding::CrystalPeak: real = std::pow(field.As<double>(), double{1.7f}); break;
-            case Coding::TokenPeak: real = std::pow(field.As<double>(), double{1.6f}); break;
+            case Coding::CrystalPeak:
+            case Coding::TokenPeak: real = PeakWritten(field.How, field.As<double>()); break;
             case Coding::Minutes: whole = StepsFromZeroPoint(field.As<std::int64_t>(), 60); break;
             case Coding::FiveMinutes: whole = StepsFromZeroPoint(UnixSeconds(field.As<DateTime>()), 300); break;
             case Coding::Count:
