@@ -88,6 +88,7 @@ void DailyRewards::ClaimDailyReward(int day) {
     if (mm.DailyGiftCycleCount < day || mm.DailyGiftClaimed[day]) return;
     mm.DailyGiftClaimed[day] = true;
     mm.GiftsToday |= 1 << day;
+    dayClock.Claimed(day);
     const auto [kind, tier] = Days[day];
     if (kind == Tokens) AddFinalTokens(mm, GiftTokens(tier));
     if (kind == Crystals) AddCrystals(mm, tuning.Crystals[tier]);

@@ -108,6 +108,15 @@ void DayClock::KeepOlder(int day, int count, int claims) {
     mm.KeptHuntDays.resize(mm.KeptDays.size() / KeptDayFields);
 }
 
+// A kept day is of the same cycle when the cycle went on a gift a day from it to this one, or from this one to it.
+void DayClock::Claimed(int gift) {
+    const int today = GameDay(mm);
+    for (std::size_t at = 0; at + KeptDayFields <= mm.KeptDays.size(); at += KeptDayFields) {
+        int* record = &mm.KeptDays[at];
+        if (record[Count] - mm.DailyGiftCycleCount == record[Day] - today) record[Claims] |= 1 << gift;
+    }
+}
+
 void DayClock::Check() {
     // Records cut short by a damaged file are dropped whole.
     mm.KeptDays.resize(mm.KeptDays.size() / KeptDayFields * KeptDayFields);

@@ -40,6 +40,10 @@ public:
     // A cycle that an older save kept aside for another day.
     void KeepOlder(int day, int count, int claims);
 
+    // A gift claimed on the day the game stands on is claimed on the kept days of the same cycle too, before and after
+    // it, so that a clock moved to one of them finds it paid.
+    void Claimed(int gift);
+
 private:
     void Credit();
     void MoveTo(int day);

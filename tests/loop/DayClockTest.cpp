@@ -168,6 +168,31 @@ TEST(DayClock, LeapsGiveNoMoreOfTheDaysChestsAndSummons) {
     }
 }
 
+// The gifts of yesterday left unclaimed, the clock set back a day in play: taken there, they are taken in today's cycle
+// too, which the clock put right finds.
+TEST(DayClock, AGiftTakenOnADayGoneBackToIsNotPaidAgainOnTheDayAfter) {
+    Machine machine;
+    const auto bonusOnly = [&] {
+        machine.game->Tap("main/daily");
+        machine.game->Tap("daily-rewards/claim");
+        machine.game->Back();
+    };
+    bonusOnly();
+    machine.NextDay();
+    bonusOnly();
+    ASSERT_EQ(machine.mm().DailyGiftCycleCount, 3);
+    const Paid before(machine.mm());
+    machine.game->platform.Clock -= round<DateTime::duration>(Day);
+    machine.game->Run(12s);
+    machine.ClaimEverything();
+    const Paid back(machine.mm());
+    EXPECT_EQ(back.Gifts, before.Gifts + 2) << "the two of that day";
+    machine.game->platform.Clock = machine.Real();
+    machine.game->Run(12s);
+    machine.ClaimEverything();
+    EXPECT_EQ(machine.mm().DailyRewardsClaimed, back.Gifts + 1) << "only the third";
+}
+
 // Every present of the day that shows, claimed with its button's handler, wherever it hides; their count.
 int TakeAllPresents(TestGame& game) {
     MM& mm = game.mm;
