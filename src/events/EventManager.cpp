@@ -3,6 +3,7 @@
 #include "engine/Platform.h"
 #include "engine/Scene.h"
 #include "loop/OfflineIncome.h"
+#include "shops/DayClock.h"
 
 namespace orvak {
 
@@ -44,6 +45,12 @@ std::optional<std::chrono::year_month_day> EventManager::LocalDate() const {
     return std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(local));
 }
 
+std::optional<std::chrono::year> EventManager::CruiseYear() const {
+    if (mm.OI->CurrentTimeUnknown()) return std::nullopt;
+    const DateTime local = OnGameDay(mm) + mm.MainScene.GetPlatform().Device().ZoneOffset;
+    return std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(local)).year();
+}
+
 bool EventManager::SummerByCalendar() const {
     return Within(tuning.SummerFrom, tuning.SummerTo);
 }
@@ -58,7 +65,7 @@ bool EventManager::Within(std::chrono::month_day from, std::chrono::month_day to
 
 std::optional<std::chrono::year> EventManager::HuntYear() const {
     if (mm.OI->CurrentTimeUnknown()) return std::nullopt;
-    return HuntYearAt(mm.OI->CurrentTime);
+    return HuntYearAt(OnGameDay(mm));
 }
 
 std::chrono::year EventManager::HuntYearAt(DateTime moment) const {

@@ -30,7 +30,8 @@ public:
     bool christmasEventActive = false;     // the December present hunt
     bool christmasEventAnnounced = false;  // in the days before the hunt, which its door then says
 
-    // The year of the December whose hunt is on or announced, which starts in that year's late autumn.
+    // The year of the December whose hunt is on or announced, which starts in that year's late autumn: on the game's
+    // day (DayClock.h), so that a calendar leaping between years brings no December the time hasn't.
     std::optional<std::chrono::year> HuntYear() const;
     std::chrono::year HuntYearAt(DateTime moment) const;
 
@@ -47,6 +48,8 @@ public:
 
     // The player's local date now, if the time is known.
     std::optional<std::chrono::year_month_day> LocalDate() const;
+    // The summer whose cruise is on: the local year of the game's day, like the hunt's December.
+    std::optional<std::chrono::year> CruiseYear() const;
 
 private:
     void Start() override { CheckEvents(); }

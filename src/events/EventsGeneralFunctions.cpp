@@ -9,6 +9,7 @@
 #include "haulermine/RewardLooks.h"
 #include "loop/OfflineIncome.h"
 #include "shops/CrystalShop.h"
+#include "shops/DayClock.h"
 
 namespace orvak {
 namespace {
@@ -50,9 +51,9 @@ void EventsGeneralFunctions::GiveReward(RewardType rewardType, double amount) {
 }
 
 DateTime EventsGeneralFunctions::LatestDailyReset() const {
-    if (mm.OI->CurrentTimeUnknown() || mm.DailyResetTime <= DateTime{}) return {};
-    // The next reset moment may be behind the clock until the daily rewards roll over, by a day or more.
-    return mm.DailyResetTime + std::chrono::floor<std::chrono::days>(mm.OI->CurrentTime - mm.DailyResetTime);
+    if (mm.OI->CurrentTimeUnknown()) return {};
+    // The game's day, not the calendar's: a day comes only as the daily rewards roll over to it.
+    return DayStarted(mm);
 }
 
 bool EventsGeneralFunctions::NewDayActive(DateTime dayStarted) const {

@@ -24,11 +24,11 @@ public:
     // Nothing is saved here.
     void GiveReward(RewardType rewardType, double amount);
 
-    // The moment the latest daily reset passed, or the epoch while the clock or the reset moment isn't known.
+    // The moment the game's day began (DayClock.h), or the epoch while the clock or the day isn't known.
     DateTime LatestDailyReset() const;
 
-    // True when a daily reset has passed since `dayStarted`, the moment an event last began a day: once, from the
-    // reset on until the event begins its day, whether or not the daily rewards have rolled over yet.
+    // True when the game's day began after `dayStarted`, the moment an event last began a day: once, from the daily
+    // rewards' rollover on until the event begins its day.
     bool NewDayActive(DateTime dayStarted) const;
 
     // "1h : 2m": whole hours, not wrapped at a day, and whole minutes; the seconds are dropped.

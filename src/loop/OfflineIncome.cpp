@@ -84,6 +84,12 @@ void OfflineIncome::AccountPlay() {
     account.Account(Mark(), CurrentTime);
 }
 
+DateTime OfflineIncome::AccountedNow() const {
+    const DateTime mark = mm.AccountedUntil();
+    if (mark <= DateTime{}) return {};
+    return mark + std::chrono::round<DateTime::duration>(account.Unaccounted());
+}
+
 void OfflineIncome::Relaunch() {
     pass.Stop();
     account.Relaunch();

@@ -45,6 +45,9 @@ public:
 
     // The time played up to now is accounted for, so that a save never pays it again as time away.
     void AccountPlay();
+    // The moment up to which the game has accounted for the time, as of now: it moves by the time that passes, and
+    // never by the calendar's leaps but at a launch. The epoch while nothing is accounted for.
+    DateTime AccountedNow() const;
     // Another game was loaded: its time away is measured as at a launch.
     void Relaunch();
 

@@ -54,6 +54,10 @@ void TimeAccount::Settle(DateTime& mark, DateTime now) {
     standing = launching = false;
 }
 
+Seconds TimeAccount::Unaccounted() const {
+    return standing ? Seconds::zero() : std::max(platform.SinceBoot() - accountedAt, Seconds::zero());
+}
+
 void TimeAccount::Account(DateTime& mark, DateTime now) {
     AccountUntil(platform.SinceBoot(), mark, now);
 }

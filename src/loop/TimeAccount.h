@@ -37,6 +37,10 @@ public:
     // The time away is settled, paid or not, and play goes on: the mark moves past it.
     void Settle(DateTime& mark, DateTime now);
 
+    // While playing, the boot clock's time since the mark was last moved: the mark plus this is the moment accounted
+    // for now. Nothing while standing.
+    Seconds Unaccounted() const;
+
     // While playing: the time since the last call, onto the mark. A mark never set starts at `now`.
     void Account(DateTime& mark, DateTime now);
 

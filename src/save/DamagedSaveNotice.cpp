@@ -48,14 +48,16 @@ std::string AgeText(Seconds age) {
 }  // namespace
 
 // Shown only for a copy saved more than two hours before the device's clock: a younger one lost too little play to
-// trouble the player with.
+// trouble the player with. The copy is as old as the moment it had accounted for, which a clock set back while it was
+// played doesn't move back as it moves its time of save.
 void SaveSystem::ShowCorruptSavePopUp() {
-    const Seconds age = platform.DeviceTime() - mm.TimeOfSave;
+    const DateTime saved = mm.AccountedUntil();
+    const Seconds age = platform.DeviceTime() - saved;
     if (age <= NoticeAfter) return;
     std::string text = fmt::format(
         "{}<size=36>\n\nA backup has been loaded from:\n\n</size><size=60><color=#81FBFF><b>{}</b></color></size>"
         "<size=36>\n\nIt was saved {} before this start.</size>",
-        WentWrong, FormatLongDateTime(mm.TimeOfSave), AgeText(age));
+        WentWrong, FormatLongDateTime(saved), AgeText(age));
     // Without a handle to name, the paragraph that sends the player to it would send them nowhere.
     if (const std::string handle = platform.Setting("support/handle"); !handle.empty()) {
         text += fmt::format(

@@ -96,6 +96,12 @@ bool SaveSystem::TryLoadingBackups() {
         if (const std::string file = SEBackupFile(event); platform.FileExists(file)) consider(file, nullptr);
     }
     if (!newest) return false;
+    // The device's clock stamped the damaged main file. Where it stamped the copy before the moment the copy had
+    // accounted for, it stood behind then, and most likely by as much when the main file was written.
+    const std::optional<DateTime> copyWritten = platform.FileWritten(newest->File);
+    if (const DateTime accounted = newest->Save.Document.State.AccountedUntil();
+        DamagedMainWritten && copyWritten && accounted > *copyWritten)
+        *DamagedMainWritten += accounted - *copyWritten;
 
     Commit(newest->Save.Document.State);
     // The next save keeps this game as the previous one, should the main file fail again.

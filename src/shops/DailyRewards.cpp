@@ -46,7 +46,7 @@ const Numbered<DailyRewards::Day, 1, 16> DailyRewards::Days{{
 }};
 
 DailyRewards::DailyRewards(MM& mm, const DailyRewardWidgets& widgets, const DailyRewardTuning& tuning)
-    : Manager(mm), widgets(widgets), tuning(tuning) {
+    : Manager(mm), widgets(widgets), tuning(tuning), dayClock(mm, DayRewards()) {
     for (int day = 1; day <= 16; ++day) widgets.Days[day].Tile->OnClick += [this, day] { ClaimDailyReward(day); };
     widgets.PermanentBonusesButton->OnClick += [this] { ClaimPermanentDailyRewards(); };
 }
@@ -87,7 +87,8 @@ BD DailyRewards::DailyDCBonus() const {
 void DailyRewards::ClaimDailyReward(int day) {
     if (mm.DailyGiftCycleCount < day || mm.DailyGiftClaimed[day]) return;
     mm.DailyGiftClaimed[day] = true;
-    ClaimInKeptCycle(day);
+    mm.GiftsToday |= 1 << day;
+    dayClock.Claimed(day);
     const auto [kind, tier] = Days[day];
     if (kind == Tokens) AddFinalTokens(mm, GiftTokens(tier));
     if (kind == Crystals) AddCrystals(mm, tuning.Crystals[tier]);
@@ -106,7 +107,7 @@ void DailyRewards::ClaimRewardsBatcher() {
 void DailyRewards::ClaimPermanentDailyRewards() {
     if (!mm.DailyPermanentRewardsReady) return;
     mm.DailyPermanentRewardsReady = false;
-    ClaimInKeptCycle(0);
+    mm.GiftsToday |= 1;
     widgets.MainNotificationDot->Hide();
     ++mm.DaysClaimed;
     ++mm.DaysClaimedAllTime;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "core/Manager.h"
 #include "shops/DailyRewardTuning.h"
 #include "shops/DailyRewardWidgets.h"
+#include "shops/DayClock.h"
 
 namespace orvak {
 
@@ -57,12 +57,8 @@ private:
     void OpenDailyRewardsMenuBatcher();
     Routine DailyAndAdsCheckerEnum(bool force);
     void Rollover();
-    void KeepCycle();
-    void KeepCycle(DateTime reset, int count, int claims);
-    std::optional<std::size_t> KeptCycleFor(DateTime now) const;
-    void TakeBackKeptCycle(DateTime now);
-    void TakeInOlderKeptCycle();
-    void ClaimInKeptCycle(int day);
+    DayClock::Rewards DayRewards();
+    void TakeInOlderKeptCycles();
     Routine DailyCheckDelayer();
     Routine DelayDailyRewardsMenuOpen();
     void ClaimRewardsBatcher();
@@ -70,6 +66,7 @@ private:
 
     const DailyRewardWidgets widgets;
     const DailyRewardTuning tuning;
+    DayClock dayClock;
 };
 
 }  // namespace orvak

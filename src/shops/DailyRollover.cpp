@@ -2,8 +2,6 @@
 // trusted time, does what is due, and puts the moment right when the clock has jumped.
 
 #include <chrono>
-#include <optional>
-#include <utility>
 #include <vector>
 
 #include "loop/OfflineIncome.h"
@@ -11,6 +9,7 @@
 #include "records/NPCs.h"
 #include "shops/AdManager.h"
 #include "shops/DailyRewards.h"
+#include "shops/DayClock.h"
 #include "ui/MenuNavigator.h"
 
 namespace orvak {
@@ -21,16 +20,8 @@ using std::chrono::floor;
 
 constexpr int MostWaits = 51;
 constexpr Seconds WaitStep = 0.1s;
-constexpr auto ClockWentBack = std::chrono::seconds(259'200);  // more than three days ahead
-constexpr auto DayMissed = -std::chrono::seconds(86'400);
-
-// A kept cycle is its midnight's day, its count and its claims.
+// A cycle an older save kept aside is its midnight's day, its count and its claims.
 constexpr std::size_t KeptFields = 3;
-constexpr std::size_t MostKeptCycles = 8;
-
-DateTime KeptMidnight(int day) {
-    return DateTime(days(day));
-}
 
 DateTime Midnight(DateTime time) {
     return floor<days>(time);
@@ -64,121 +55,58 @@ Routine DailyRewards::DailyAndAdsCheckerEnum(bool force) {
 }
 
 void DailyRewards::Rollover() {
-    const DateTime now = mm.OI->CurrentTime;
-    const auto clearMoods = [this] {
-        mm.NPC_ArcheusMad = mm.NPC_ChadMad = mm.NPC_pesterLoZekk = false;
-        mm.NPC->pesterLoZekk = 0;
-    };
-
     if (UnixSeconds(mm.DailyResetTime) < 1) {
-        mm.DailyResetTime = Midnight(now);
+        mm.DailyResetTime = Midnight(mm.OI->CurrentTime);
         ResetDailyRewardToDay1(true);
+        dayClock.Begin();
         return AllRewardChecks(false, false);
     }
-    TakeInOlderKeptCycle();
-    const auto span = mm.DailyResetTime - now;
-    // A leap of the clock either way may be its return to a cycle kept aside: that cycle goes on where it stood, and
-    // the one left is kept in its turn.
-    if ((span > ClockWentBack || span < DayMissed) && KeptCycleFor(now)) {
-        TakeBackKeptCycle(now);
-        return Rollover();
-    }
-    if (span > ClockWentBack) {
-        // The cycle waits aside for the clock to be put right, and goes on meanwhile as it stands.
-        KeepCycle();
-        mm.DailyResetTime = Midnight(now) + days(1);
-        ResetDailyChestEtcCount();
-        ResetDailyRewardToDay1(false);
-    } else if (span < DayMissed) {
-        KeepCycle();
-        mm.DailyResetTime = Midnight(now) + days(1);
-        ResetDailyChestEtcCount();
-        ResetDailyRewardToDay1(true);
-        clearMoods();
-    } else if (span <= DateTime::duration::zero()) {
-        mm.DaysSince082 = static_cast<int>(floor<days>(now - DateTime(std::chrono::seconds(LaunchDate))).count()) + 1;
-        mm.DailyResetTime = Midnight(mm.DailyResetTime) + days(1);
-        ResetDailyChestEtcCount();
-        DailyGiftCycleCheck();
-        clearMoods();
-    }
+    TakeInOlderKeptCycles();
+    dayClock.Check();
     if (mm.DailyGiftCycleCount > 16 || mm.DailyGiftCycleCount < 1) ResetDailyRewardToDay1(true);
     AllRewardChecks(false, false);
 }
 
-// Every cycle the clock leaves is kept, one a midnight, for the clock may come back to any of them, in any order. Past
-// eight, the one whose midnight lies farthest from the moment the game has accounted for, which moves only by the time
-// that passes, goes: the clock is least likely to come back to it.
-void DailyRewards::KeepCycle() {
-    int claims = mm.DailyPermanentRewardsReady ? 1 : 0;
-    for (int day = 1; day <= mm.DailyGiftClaimed.Count; ++day) claims |= mm.DailyGiftClaimed[day] << day;
-    KeepCycle(mm.DailyResetTime, mm.DailyGiftCycleCount, claims);
+DayClock::Rewards DailyRewards::DayRewards() {
+    const auto clearMoods = [this] {
+        mm.NPC_ArcheusMad = mm.NPC_ChadMad = mm.NPC_pesterLoZekk = false;
+        mm.NPC->pesterLoZekk = 0;
+    };
+    return {
+        .DayAfter =
+            [this, clearMoods] {
+                DailyGiftCycleCheck();
+                // Past day 16, before what was claimed on the day is counted in the new cycle.
+                if (mm.DailyGiftCycleCount > 16) ResetDailyRewardToDay1(true);
+                clearMoods();
+            },
+        .DaysAfter =
+            [this, clearMoods] {
+                ResetDailyRewardToDay1(true);
+                clearMoods();
+            },
+        .DayBefore = [this] { ResetDailyRewardToDay1(false); },
+        .LimitsOpen = [this] { ResetDailyChestEtcCount(); },
+    };
 }
 
-void DailyRewards::KeepCycle(DateTime reset, int count, int claims) {
-    std::vector<int>& kept = mm.KeptGiftCycles;
-    const int day = static_cast<int>(floor<days>(reset).time_since_epoch().count());
-    for (std::size_t at = 0; at + KeptFields <= kept.size(); at += KeptFields)
-        if (kept[at] == day) {
-            kept.erase(kept.begin() + at, kept.begin() + at + KeptFields);
-            break;
-        }
-    kept.insert(kept.end(), {day, count, claims});
-    if (kept.size() <= MostKeptCycles * KeptFields) return;
-    const DateTime accounted = mm.AccountedUntil();
-    std::size_t farthest = 0;
-    const auto off = [&](std::size_t at) { return std::chrono::abs(KeptMidnight(kept[at]) - accounted); };
-    for (std::size_t at = KeptFields; at + KeptFields <= kept.size(); at += KeptFields)
-        if (off(at) > off(farthest)) farthest = at;
-    kept.erase(kept.begin() + farthest, kept.begin() + farthest + KeptFields);
-}
-
-// Only one whose midnight is at most a day gone, and not days ahead: a cycle that the player would have missed by now
-// stays ended. Of several, the one whose midnight comes first.
-std::optional<std::size_t> DailyRewards::KeptCycleFor(DateTime now) const {
-    const std::vector<int>& kept = mm.KeptGiftCycles;
-    std::optional<std::size_t> found;
-    for (std::size_t at = 0; at + KeptFields <= kept.size(); at += KeptFields) {
-        const auto span = KeptMidnight(kept[at]) - now;
-        if (span < DayMissed || span > ClockWentBack) continue;
-        if (!found || kept[at] < kept[*found]) found = at;
+// The cycles that older saves kept aside, each waiting for its midnight, are kept days of the day before it: the clock
+// coming back to that day finds the cycle as it stood.
+void DailyRewards::TakeInOlderKeptCycles() {
+    std::vector<int>& older = mm.KeptGiftCycles;
+    if (UnixSeconds(mm.KeptGiftReset) >= 1) {
+        const int midnight = static_cast<int>(floor<days>(mm.KeptGiftReset).time_since_epoch().count());
+        older.insert(older.end(), {midnight, mm.KeptGiftCycleCount, mm.KeptGiftClaims});
+        mm.KeptGiftReset = {};
+        mm.KeptGiftCycleCount = mm.KeptGiftClaims = 0;
     }
-    return found;
-}
-
-void DailyRewards::TakeBackKeptCycle(DateTime now) {
-    std::vector<int>& kept = mm.KeptGiftCycles;
-    const std::optional<std::size_t> found = KeptCycleFor(now);
-    if (!found) return;
-    const DateTime reset = KeptMidnight(kept[*found]);
-    const int count = kept[*found + 1], claims = kept[*found + 2];
-    // Out of the list before the cycle it replaces goes in, so that no ninth pushes it out.
-    kept.erase(kept.begin() + *found, kept.begin() + *found + KeptFields);
-    KeepCycle();
-    mm.DailyResetTime = reset;
-    mm.DailyGiftCycleCount = count;
-    mm.DailyPermanentRewardsReady = (claims & 1) != 0;
-    for (int day = 1; day <= mm.DailyGiftClaimed.Count; ++day) mm.DailyGiftClaimed[day] = (claims >> day & 1) != 0;
-}
-
-// The one cycle an older save kept aside joins the others.
-void DailyRewards::TakeInOlderKeptCycle() {
-    if (UnixSeconds(mm.KeptGiftReset) < 1) return;
-    KeepCycle(std::exchange(mm.KeptGiftReset, {}), std::exchange(mm.KeptGiftCycleCount, 0),
-              std::exchange(mm.KeptGiftClaims, 0));
-}
-
-// A claim while cycles are kept aside is made in them too, should they come back: what the player took while the
-// clock stood elsewhere is not paid a second time, on the same day or when a cycle reaches that gift. Day 0 is the
-// day's bonus.
-void DailyRewards::ClaimInKeptCycle(int day) {
-    TakeInOlderKeptCycle();
-    std::vector<int>& kept = mm.KeptGiftCycles;
-    for (std::size_t at = 0; at + KeptFields <= kept.size(); at += KeptFields)
-        if (day == 0)
-            kept[at + 2] &= ~1;
-        else
-            kept[at + 2] |= 1 << day;
+    const int standing = GameDay(mm);
+    for (std::size_t at = 0; at + KeptFields <= older.size(); at += KeptFields) {
+        const int keptDay = older[at] - 1;
+        if (keptDay == standing) continue;
+        dayClock.KeepOlder(keptDay, older[at + 1], older[at + 2]);
+    }
+    older.clear();
 }
 
 // After day 16 the count goes to 17, which the rollover's range check starts again at day 1.

@@ -102,6 +102,7 @@ TEST_F(Calendar, ThePresentHuntIsAnnouncedThenOnOverTheNewYear) {
     for (const auto& day : cases) {
         game.platform.Facts.ZoneOffset = day.zone;
         mm.OI->CurrentTime = day.utc;
+        mm.DailyResetTime = std::chrono::floor<std::chrono::days>(day.utc) + std::chrono::days(1);  // standing on it
         EventManager events(mm, hunt);
         events.CheckEvents();
         SCOPED_TRACE(&day - cases);

@@ -11,6 +11,7 @@
 #include "kit/Basics.h"
 #include "loop/OfflineIncome.h"
 #include "support/BDMatchers.h"
+#include "support/Days.h"
 
 // The cruise's daily missions: three kinds drawn at each visit, the progress every part reports, the claim of
 // crystals at a goal, three a day, the badge, and the day that begins once at each daily reset.
@@ -189,7 +190,8 @@ TEST_F(Missions, TheBadgeTellsOfAMissionAtItsGoalWhereverItIsAndWhateverIsLeftTo
         BD goal;
     } cases[] = {{replyToReviews, 25}, {timeInEvent, 5400}, {getOfflineIncome, 18000}};
     for (const auto& c : cases) {
-        mm.OI->CurrentTime += 24h;  // a day of its own, drawn afresh
+        mm.OI->CurrentTime += 24h;  // a day of its own, drawn afresh, as the rollover moves to it
+        mm.DailyResetTime += 24h;
         Draw();
         EXPECT_FALSE(Badge());
         missions->UpdateMissionProgress(c.done, c.goal, false);
@@ -208,6 +210,7 @@ TEST_F(Missions, TheBadgeTellsOfAMissionAtItsGoalWhereverItIsAndWhateverIsLeftTo
 TEST(CruiseMissions, TheDayBeginsOnceAtTheResetWithThePanelOpen) {
     TestGame game = TestGame::AtLevel(1, true);
     FinishTutorials(game.mm, MissionSteps);
+    SleepUntil(game, game.mm.DailyResetTime - 6s);
     Cruise& cruise = Board(game);
     SummerEventState& state = cruise.state;
     game.Tap("bar/missions/open");
@@ -217,12 +220,11 @@ TEST(CruiseMissions, TheDayBeginsOnceAtTheResetWithThePanelOpen) {
 
     state.missionsClaimedToday_SummerEvent = 2;
     state.currentRepliesThisDay = 4;
-    game.mm.DailyResetTime = game.mm.OI->CurrentTime + 1500ms;
     game.Run(1s);
     EXPECT_FALSE(yesterdays.expired()) << "before the reset";
     EXPECT_EQ(state.missionsClaimedToday_SummerEvent, 2);
 
-    game.Run(2s);
+    game.Run(7s);
     EXPECT_TRUE(yesterdays.expired()) << "drawn afresh";
     const std::weak_ptr<Node> todays = game.Find("missions-menu/row-0").weak_from_this();
     EXPECT_TRUE(game.Shows("missions-menu/row-2"));
@@ -230,7 +232,7 @@ TEST(CruiseMissions, TheDayBeginsOnceAtTheResetWithThePanelOpen) {
     EXPECT_EQ(state.currentRepliesThisDay, 0);
     EXPECT_EQ(game.Text("missions-menu/claimed"), "Claimed today: 0 of 3.");
 
-    // The daily rewards roll over within seconds; until then, and after, the day stands.
+    // The day stands until the next rollover.
     state.missionsClaimedToday_SummerEvent = 1;
     game.Run(8s);
     EXPECT_FALSE(todays.expired()) << "drawn once";

@@ -82,8 +82,9 @@ TEST_F(EventServices, TasksDoneAndAmountsNoCountCanHoldPayNothingWrong) {
     EXPECT_EQ(mm.Premium, INT_MAX) << "cut to the largest count, not wrapped";
 }
 
-// The next reset moment is midnight, UTC; the rollover moves it on a day once it has passed, within five seconds.
-TEST_F(EventServices, ANewDayBeginsOnceAtEachResetWhetherOrNotTheRolloverHasRun) {
+// The game's day begins as the daily rewards roll over to it, moving the next reset moment on; the calendar alone,
+// however far it moves, begins none.
+TEST_F(EventServices, ANewDayBeginsOnceAtEachRolloverWhateverTheCalendarReads) {
     const DateTime midnight = DateTime(sys_days(2026y / March / 15));
     const auto at = [&](DateTime now, DateTime nextReset) {
         mm.OI->CurrentTime = now;
@@ -93,23 +94,19 @@ TEST_F(EventServices, ANewDayBeginsOnceAtEachResetWhetherOrNotTheRolloverHasRun)
 
     at(midnight - 1s, midnight);
     EXPECT_FALSE(events.NewDayActive(dayStarted));
-    at(midnight, midnight);
-    EXPECT_TRUE(events.NewDayActive(dayStarted)) << "at the very moment";
     at(midnight + 2s, midnight);
-    EXPECT_TRUE(events.NewDayActive(dayStarted));
+    EXPECT_FALSE(events.NewDayActive(dayStarted)) << "not before the rollover";
     at(midnight + 2s, midnight + days(1));
-    EXPECT_TRUE(events.NewDayActive(dayStarted)) << "after the rollover too";
+    EXPECT_TRUE(events.NewDayActive(dayStarted)) << "after the rollover";
 
     dayStarted = events.LatestDailyReset();  // the event begins its day
     EXPECT_EQ(dayStarted, midnight);
-    for (const DateTime nextReset : {midnight, midnight + days(1)}) {
-        at(midnight + 4s, nextReset);
+    for (const DateTime now : {midnight + 4s, midnight + days(3)}) {
+        at(now, midnight + days(1));
         EXPECT_FALSE(events.NewDayActive(dayStarted));
     }
-    at(midnight + days(1), midnight + days(1));
-    EXPECT_TRUE(events.NewDayActive(dayStarted)) << "the next midnight";
-    at(midnight + days(3) + 5h, midnight + days(1));
-    EXPECT_EQ(events.LatestDailyReset(), midnight + days(3)) << "days missed";
+    at(midnight + days(1), midnight + days(2));
+    EXPECT_TRUE(events.NewDayActive(dayStarted)) << "the next day";
 
     at(midnight + 2s, DateTime{});
     EXPECT_FALSE(events.NewDayActive(DateTime{})) << "no reset moment known yet";

@@ -9,6 +9,7 @@
 #include "harness/Routes.h"
 #include "harness/TestGame.h"
 #include "loop/OfflineIncome.h"
+#include "support/Days.h"
 #include "tuning/PresentHunt.h"
 #include "ui/BottomMenuHandler.h"
 #include "ui/MenuNavigator.h"
@@ -218,13 +219,15 @@ TEST(PresentHunt, TheTwentyFourthClaimClosesTheDayAndTheNextDayBringsTwentyFourM
     EXPECT_EQ(PresentsShown(game), 0);
     game.Tap("gift/cancel");
 
-    game.platform.Clock = mm.DailyResetTime;
-    game.Run(5s);
+    SleepUntil(game, mm.DailyResetTime);
+    game.Run(10s);
     EXPECT_EQ(mm.presentsClaimedToday, 0);
-    EXPECT_EQ(PresentsShown(game), 24) << "within five seconds of the reset";
+    EXPECT_EQ(PresentsShown(game), 24) << "within seconds of the rollover";
 }
 
-TEST(PresentHunt, ANewDayIsDrawnOnceFromTheResetMomentWhicheverRunsFirst) {
+// The day's presents are drawn once for the game's day, whatever the calendar reads meanwhile: the next draw comes
+// once the daily rewards have rolled over to the next day.
+TEST(PresentHunt, ANewDayIsDrawnOnceForTheGamesDay) {
     TestGame game = TestGame::AtLevel(16, true);
     TurnOnTheHunt(game);
     MM& mm = game.mm;
@@ -238,11 +241,11 @@ TEST(PresentHunt, ANewDayIsDrawnOnceFromTheResetMomentWhicheverRunsFirst) {
         return mm.presentsClaimedToday == 0;
     };
     EXPECT_TRUE(drawsAt(midnight - 2h)) << "the first check";
-    EXPECT_TRUE(drawsAt(midnight + 3s));
-    EXPECT_FALSE(drawsAt(midnight + 4s));
+    EXPECT_FALSE(drawsAt(midnight + 3s)) << "the calendar alone";
+    EXPECT_FALSE(drawsAt(midnight + 40h));
     mm.DailyResetTime = midnight + 24h;  // the daily rewards roll over
-    EXPECT_FALSE(drawsAt(midnight + 5s));
-    EXPECT_TRUE(drawsAt(midnight + 24h));
+    EXPECT_TRUE(drawsAt(midnight + 5s));
+    EXPECT_FALSE(drawsAt(midnight + 24h));
 }
 
 // A day or a hunt whose presents are all found says so, where its counter alone would read as a day not begun.
@@ -356,15 +359,15 @@ TEST(PresentHunt, ALaterDecemberStartsAfresh) {
     EXPECT_EQ(mm.todaysCrystalPresents.size(), 8u) << "and its first day is drawn";
 }
 
-void ExpectTheHunt(const PresentHuntState& hunt, int year) {
+void ExpectTheHunt(const PresentHunt& hunt, int year) {
     EXPECT_EQ(hunt.atnasHuntYear, year);
     EXPECT_EQ(hunt.totalPresentsClaimed, 48);
     EXPECT_EQ(hunt.atnasRewardLaneProgress, 49);
     EXPECT_EQ(std::count(hunt.atnasLaneRewardClaimed.begin(), hunt.atnasLaneRewardClaimed.end(), true), 4);
 }
 
-// A clock set years ahead or back shows no later December: the hunt stays as it was, by a launch as well. A year ahead
-// is the next December, which starts afresh; but set back, by a launch as well, the clock brings the hunt back.
+// A clock set years ahead or back in play shows no later December: the hunt stays as it was. Years later the hunt is a
+// new one, and back on the day it left, the clock finds the hunt as it was.
 TEST(PresentHunt, AClockSetWrongKeepsTheHunt) {
     TestGame game = TestGame::AtLevel(16, true);
     TurnOnTheHunt(game);
@@ -384,28 +387,30 @@ TEST(PresentHunt, AClockSetWrongKeepsTheHunt) {
         game.Run(6s);
         ExpectTheHunt(mm, year);
     }
+    // Three years on, the December is a new one, and the hunt left is kept.
     TestGame ahead = game.Restart(duration_cast<seconds>(3 * Year));
     ahead.PassStartUp();
     ahead.Run(6s);
-    ExpectTheHunt(ahead.mm, year);
+    EXPECT_EQ(ahead.mm.atnasHuntYear, year + 3);
+    ExpectTheHunt(ahead.mm.KeptHunt, year);
 
+    // Set back to a December the game never stood on, the clock brings no hunt: no time has passed.
     TestGame next = ahead.Restart(-duration_cast<seconds>(2 * Year));
     next.PassStartUp();
     next.Run(6s);
-    EXPECT_EQ(next.mm.atnasHuntYear, year + 1);
-    EXPECT_EQ(next.mm.totalPresentsClaimed, 0);
-    EXPECT_EQ(next.mm.todaysCrystalPresents.size(), 8u) << "and its first day is drawn";
+    EXPECT_EQ(next.mm.atnasHuntYear, year + 3);
 
+    // Back on the day it left, the hunt is there as it was.
     TestGame back = next.Restart(-duration_cast<seconds>(Year));
     back.PassStartUp();
     back.Run(6s);
     ExpectTheHunt(back.mm, year);
-    EXPECT_EQ(back.mm.KeptHunt, PresentHunt{}) << "the next December's, played by a clock set wrong, is forgotten";
+    EXPECT_EQ(back.mm.KeptHunt.atnasHuntYear, year + 3);
 }
 
-// What the player found while the clock stood a December ahead counts in the hunt that comes back: the present in the
-// day's count, the total and the lane, and the lane reward taken there is not paid again.
-TEST(PresentHunt, PlayWhileTheClockStoodAYearAheadCountsInTheHuntThatComesBack) {
+// A December reached at a launch and left again keeps its hunt, and the one it replaced comes back as it was: the real
+// year's lane reward still waits, and the year ahead's, paid there, isn't paid again when the clock comes back to it.
+TEST(PresentHunt, ADecemberLeftAndComeBackToFindsEachHuntAsItWas) {
     TestGame game = TestGame::AtLevel(16, true);
     TurnOnTheHunt(game);
     game.mm.totalPresentsClaimed = 24;
@@ -424,23 +429,28 @@ TEST(PresentHunt, PlayWhileTheClockStoodAYearAheadCountsInTheHuntThatComesBack) 
     ahead.mm.atnasRewardLaneProgress = 25;
     ahead.Tap("main/starmas");
     ahead.Tap("starmas/lanes");
-    const int crystals = ahead.mm.Premium;
     ahead.Tap(firstReward);
     const int paid = ahead.mm.Premium;
-    ASSERT_GT(paid, crystals);
 
     TestGame back = ahead.Restart(-Year);
     back.PassStartUp();
     back.Run(6s);
-    const MM& mm = back.mm;
-    ASSERT_EQ(mm.atnasHuntYear, year);
-    EXPECT_EQ(mm.presentsClaimedToday, 1);
-    EXPECT_EQ(mm.totalPresentsClaimed, 25);
-    EXPECT_EQ(mm.atnasRewardLaneProgress, 26);
+    ASSERT_EQ(back.mm.atnasHuntYear, year);
+    EXPECT_EQ(back.mm.totalPresentsClaimed, 24);
+    EXPECT_EQ(back.mm.atnasRewardLaneProgress, 25);
     back.Tap("main/starmas");
     back.Tap("starmas/lanes");
-    EXPECT_FALSE(back.Shows(firstReward)) << "paid while the clock stood ahead";
-    EXPECT_EQ(mm.Premium, paid);
+    EXPECT_TRUE(back.CanTap(firstReward)) << "this December's own";
+
+    TestGame again = back.Restart(Year);
+    again.PassStartUp();
+    again.Run(6s);
+    ASSERT_EQ(again.mm.atnasHuntYear, year + 1);
+    EXPECT_EQ(again.mm.totalPresentsClaimed, 1);
+    again.Tap("main/starmas");
+    again.Tap("starmas/lanes");
+    EXPECT_FALSE(again.Shows(firstReward)) << "paid there already";
+    EXPECT_EQ(again.mm.Premium, paid);
 }
 
 // The clock leapt a year ahead at two launches, one after the other, then put back: each leap started the next
@@ -474,8 +484,9 @@ TEST(PresentHunt, TwoLeapsOfAYearAheadAndTheClockPutBackKeepTheFirstYearsHunt) {
     EXPECT_EQ(std::count(mm.atnasLaneRewardClaimed.begin(), mm.atnasLaneRewardClaimed.end(), true), 2);
 }
 
-// Back after a December missed, the player finds the old hunt at the first start, and a fresh one from the next.
-TEST(PresentHunt, APlayerBackAfterADecemberMissedHuntsAfreshFromTheSecondStart) {
+// Back after a December missed, the player finds a fresh hunt at once: the time away moved the game's day there. The
+// old one is kept.
+TEST(PresentHunt, APlayerBackAfterADecemberMissedHuntsAfresh) {
     TestGame game = TestGame::AtLevel(16, true);
     TurnOnTheHunt(game);
     game.mm.totalPresentsClaimed = 48;
@@ -484,14 +495,9 @@ TEST(PresentHunt, APlayerBackAfterADecemberMissedHuntsAfreshFromTheSecondStart) 
     TestGame first = game.Restart(duration_cast<seconds>(2 * 365 * 24h));
     first.PassStartUp();
     first.Run(6s);
-    EXPECT_EQ(first.mm.atnasHuntYear, year);
-    EXPECT_EQ(first.mm.totalPresentsClaimed, 48);
-
-    TestGame second = first.Restart(1h);
-    second.PassStartUp();
-    second.Run(6s);
-    EXPECT_EQ(second.mm.atnasHuntYear, year + 2);
-    EXPECT_EQ(second.mm.totalPresentsClaimed, 0);
+    EXPECT_EQ(first.mm.atnasHuntYear, year + 2);
+    EXPECT_EQ(first.mm.totalPresentsClaimed, 0);
+    EXPECT_EQ(first.mm.KeptHunt.totalPresentsClaimed, 48);
 }
 
 // A player finds each present where it hides: whenever it can be drawn, the taps of a route lead to it.

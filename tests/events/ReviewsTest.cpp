@@ -12,6 +12,7 @@
 #include "harness/SampleState.h"
 #include "loop/OfflineIncome.h"
 #include "save/SaveDocument.h"
+#include "support/Days.h"
 
 // The guests' reviews: what a review is written from, the stars it pays once its box has come in, the ratings it
 // leaves, and the large panel, where the newest reviews are answered, so many a day.
@@ -482,14 +483,14 @@ TEST(ReviewsAboard, ACardWithoutAReplySaysWhy) {
 TEST(ReviewsAboard, AnOpenPanelOffersTheNewDaysRepliesAtTheReset) {
     TestGame game = TestGame::AtLevel(1, true);
     ThreeReviewsToAnswer(game);
+    SleepUntil(game, game.mm.DailyResetTime - 4s);
     Cruise& cruise = Board(game);
     cruise.state.currentRepliesThisDay = 25;  // after the day that boarding began
     game.Tap("bar/reviews/open");
     EXPECT_FALSE(game.CanTap("reviews-menu/reviews/rows/review-2/reply")) << "the day's 25 are spent";
     EXPECT_EQ(game.Text("reviews-menu/rating/multiplier/value"), "X15.8") << "4.5, times 3.5 for 25 replies";
 
-    game.mm.DailyResetTime = game.mm.OI->CurrentTime + 500ms;
-    game.Run(2s);
+    game.Run(8s);  // past midnight, and the rollover's check
     EXPECT_EQ(cruise.state.currentRepliesThisDay, 0);
     for (const char* row : {"review-0", "review-1", "review-2"})
         EXPECT_TRUE(game.CanTap(std::string("reviews-menu/reviews/rows/") + row + "/reply")) << row;

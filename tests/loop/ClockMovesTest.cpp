@@ -1,12 +1,18 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include <gmock/gmock.h>
 
 #include "engine/Scene.h"
+#include "events/CruiseAboard.h"
 #include "events/EventManager.h"
+#include "events/december/AtnasLogisticConsultancy.h"
+#include "support/Days.h"
 #include "support/Saves.h"
 
 namespace orvak {
@@ -36,9 +42,9 @@ double Paid(const TestGame& game) {
 
 // A player of level 5 (or another), at play for a minute, in a place where the game can be launched again.
 struct Playing {
-    explicit Playing(int level = 5) {
+    explicit Playing(int level = 5, bool heldBots = true) {
         game.emplace();
-        game->SkipToLevel(level, true);
+        game->SkipToLevel(level, heldBots);
         game->Run(60s);
     }
     void Relaunch(std::chrono::seconds away) {
@@ -127,23 +133,37 @@ TEST(ClockMoves, ACopyWrittenWithTheClockBehindIsNotTakenForAnOlderOne) {
 }
 
 // One step of a player's machine, for the generated sequences.
-enum class Step { Play, Pause, Sleep, Relaunch, ClockBack, ClockAhead, ClockRight, Claim, Hunt };
+enum class Step { Play, Pause, Sleep, Relaunch, ClockBack, ClockAhead, ClockRight, Claim, Hunt, Cruise };
 constexpr const char* StepNames[] = {"play",        "pause",       "sleep", "relaunch", "clock back",
-                                     "clock ahead", "clock right", "claim", "hunt"};
+                                     "clock ahead", "clock right", "claim", "hunt",     "cruise"};
+
+// Which season the rewards of a day are walked in, besides the gifts, the bonus, the chests and the bots.
+enum class Season { None, December, Summer };
+
+constexpr auto Day = std::chrono::duration_cast<Seconds>(days(1));
 
 // What a sequence did, with the figures the rule is checked against.
 struct Walk {
     std::ostringstream told;
-    DateTime realNow;     // what the calendar would show if nobody touched it
+    DateTime realNow;  // what the calendar would show if nobody touched it
+    DateTime realStart;
     Seconds away{};       // closed, paused, asleep, or standing on the title and the welcome
-    Seconds mostAhead{};  // the most the clock stood ahead of the real time at a launch or a resume
+    Seconds mostAhead{};  // the most the clock stood ahead of the real time
 
-    // What was paid, by the midnight of the gift's cycle day (for the bonus, gift 0), and by the hunt's year and day.
+    // What was paid, by the midnight of the gift's cycle day (for the bonus, gift 0); the presents by the hunt's year
+    // and day, and each lane reward by its year; the chests by the game's day.
     std::map<std::pair<DateTime, int>, int> giftsPaid;
-    std::map<std::pair<int, DateTime>, int> presentsPaid;
-    // The most each cycle day and each hunt year has come to: its count and claims, its presents and lane rewards.
-    std::map<DateTime, std::pair<int, int>> cycles;
-    std::map<int, std::pair<int, int>> hunts;
+    std::map<std::pair<int, int>, int> presentsPaid;
+    std::map<std::pair<int, int>, int> laneRewardsPaid;
+    std::map<int, std::pair<int, int>> chestsPaid;
+    std::set<int> daysStoodOn;
+    int basicChests = 0, rareChests = 0;
+    // Where the real day stood when the clock was last right: its cycle and claims, and the real December's hunt and
+    // the real summer's cruise.
+    std::optional<std::pair<int, int>> realCycle;
+    int realDay = 0;
+    std::pair<int, int> realHunt{};
+    double realStars = 0;
 };
 
 // The day's bonus as gift 0, claimed; then gifts 1 to 16.
@@ -153,9 +173,18 @@ int CycleClaims(const MM& mm) {
     return claims;
 }
 
+int DayOf(DateTime time) {
+    return static_cast<int>(std::chrono::floor<days>(time).time_since_epoch().count());
+}
+
+// The day the game stands on: the one before its next midnight.
+int GameDay(const MM& mm) {
+    return DayOf(mm.DailyResetTime) - 1;
+}
+
 // The bonus and every gift that can be taken, by taps, each counted against the cycle day it was taken in.
 void ClaimTheDailyGifts(TestGame& game, Walk& walk) {
-    if (!game.CanTap("main/daily")) return;
+    if (Aboard(game) || !game.CanTap("main/daily")) return;
     game.Tap("main/daily");
     game.Run(0.5s);
     const MM& mm = game.mm;
@@ -171,41 +200,99 @@ void ClaimTheDailyGifts(TestGame& game, Walk& walk) {
     game.Back();
 }
 
-// The presents of the main screen, taken by taps, each counted against its hunt's year and day.
+constexpr const char* FirstLaneReward = "starmas-lanes/content/day1/reward1/claim";
+
+// The presents that show, claimed with their buttons' handlers wherever they hide, each counted against its hunt's
+// year and day; and the lane's first reward, by taps, against the hunt's year.
 void TakeThePresents(TestGame& game, Walk& walk) {
-    const MM& mm = game.mm;
-    for (const char* kind : {"crystal", "token", "timeskip"}) {
-        const std::string present = std::string("main/guests/present-") + kind + "-1";
-        const int found = mm.totalPresentsClaimed;
-        if (game.CanTap(present)) game.Tap(present);
-        if (mm.totalPresentsClaimed > found) ++walk.presentsPaid[{mm.atnasHuntYear, mm.atnasDrawnForReset}];
-        if (game.CanTap("gift/cancel")) game.Tap("gift/cancel");
-        if (game.CanTap("timeskip-gift/cancel")) game.Tap("timeskip-gift/cancel");
+    MM& mm = game.mm;
+    if (Aboard(game)) return;
+    const auto take = [&](PresentKind kind, const std::vector<int>& drawn,
+                          void (AtnasLogisticConsultancy::*claim)(int)) {
+        for (const int index : std::vector<int>(drawn)) {
+            const Button* present = mm.ALC->PresentOf(kind, index);
+            if (!present || !present->IsActive()) continue;
+            const int found = mm.totalPresentsClaimed;
+            (mm.ALC->*claim)(index + 1);
+            walk.presentsPaid[{mm.atnasHuntYear, GameDay(mm)}] += mm.totalPresentsClaimed - found;
+        }
+    };
+    take(PresentKind::Crystal, mm.todaysCrystalPresents, &AtnasLogisticConsultancy::ClaimDiamondPresent);
+    take(PresentKind::Token, mm.todaysTokenPresents, &AtnasLogisticConsultancy::ClaimTokenPresent);
+    take(PresentKind::Timeskip, mm.todaysTimeskipPresents, &AtnasLogisticConsultancy::ClaimTimeskipPresent);
+    for (const char* popUp : {"timeskip-gift/cancel", "gift/cancel"})
+        if (game.CanTap(popUp)) game.Tap(popUp);
+    if (!game.CanTap("main/starmas")) return;
+    game.Tap("main/starmas");
+    game.Tap("starmas/lanes");
+    const int crystals = mm.Premium;
+    if (game.CanTap(FirstLaneReward)) game.Tap(FirstLaneReward);
+    if (mm.Premium != crystals) ++walk.laneRewardsPaid[{mm.atnasHuntYear, 1}];
+    for (int back = 0; back < 3 && !game.CanTap("main/daily"); ++back) game.Back();
+}
+
+// Aboard and ashore again: the stars of a first visit to this summer's cruise, 100 to lose.
+void VisitTheCruise(TestGame& game) {
+    TurnOnTheCruise(game);
+    if (Aboard(game) || !game.CanTap("main/event")) return;
+    Cruise& cruise = Board(game);
+    if (cruise.state.stars_SummerEvent < 100) cruise.state.stars_SummerEvent = 100;
+    game.Run(1s);
+    for (int tries = 0; tries < 3 && Aboard(game); ++tries) {
+        if (game.CanTap("offline/collect")) game.Tap("offline/collect");
+        if (game.CanTap("back")) GoAshore(game);
     }
 }
 
-// Nothing paid twice: the bonus and each gift once a cycle day, at most 24 presents a hunt day. Nothing lost: a cycle
-// day the game stands on again is at least where it was, and so is a hunt year.
-void CheckNothingTwiceAndNothingLost(const TestGame& game, Walk& walk, std::uint64_t seed) {
+// The rule, after each step. (a) No more days stood on than the real days and the most the clock stood ahead, and a day
+// more for the midnights in between. (b) Nothing paid twice: the bonus and each gift once a cycle day, 24 presents a
+// hunt day, each lane reward once a year, the day's chests once a day, three missions a day. (c) With the clock right,
+// and the moment accounted for there, the game stands on the real day, its cycle, the real December's hunt and the real
+// summer's cruise not behind where they stood when the clock was last right.
+void CheckTheRule(TestGame& game, Walk& walk, std::uint64_t seed, Season season) {
     const MM& mm = game.mm;
+    const auto where = [&] { return "seed " + std::to_string(seed) + ": " + walk.told.str(); };
+    walk.mostAhead = std::max(walk.mostAhead, Seconds(game.platform.Clock - walk.realNow));
+    const int day = GameDay(mm);
+    walk.daysStoodOn.insert(day);
+    const auto bound = static_cast<std::size_t>(2 + DayOf(walk.realNow) - DayOf(walk.realStart)
+                                                + static_cast<int>(std::ceil(walk.mostAhead / Day)));
+    ASSERT_LE(walk.daysStoodOn.size(), bound) << where();
+
+    auto& chests = walk.chestsPaid[day];
+    chests.first += mm.BasicChestClickedAmt - std::exchange(walk.basicChests, mm.BasicChestClickedAmt);
+    chests.second += mm.RareChestClickedAmt - std::exchange(walk.rareChests, mm.RareChestClickedAmt);
+    ASSERT_LE(chests.first, 100) << where();
+    ASSERT_LE(chests.second, 30) << where();
     for (const auto& [gift, times] : walk.giftsPaid)
-        ASSERT_LE(times, 1) << "seed " << seed << ": gift " << gift.second << " paid " << times
-                            << " times: " << walk.told.str();
-    for (const auto& [day, times] : walk.presentsPaid)
-        ASSERT_LE(times, 24) << "seed " << seed << ": presents of " << day.first << ": " << walk.told.str();
-    if (!mm.SS->pastLoadingScreen) return;
-    const auto cycle = walk.cycles.find(mm.DailyResetTime);
-    const int claims = CycleClaims(mm);
-    if (cycle != walk.cycles.end()) {
-        ASSERT_GE(mm.DailyGiftCycleCount, cycle->second.first) << "seed " << seed << ": " << walk.told.str();
-        ASSERT_EQ(claims & cycle->second.second, cycle->second.second) << "seed " << seed << ": " << walk.told.str();
+        ASSERT_LE(times, 1) << where() << " gift " << gift.second << " paid " << times << " times";
+    for (const auto& [hunt, found] : walk.presentsPaid) ASSERT_LE(found, 24) << where();
+    for (const auto& [reward, times] : walk.laneRewardsPaid) ASSERT_LE(times, 1) << where();
+    ASSERT_LE(mm.missionsClaimedToday_SummerEvent, 3) << where();
+
+    // Right, and read: only a launch reads the calendar, and a clock put right in play after a time closed with it
+    // behind brings that time in at the next launch.
+    const bool right = game.platform.Clock >= walk.realNow && game.platform.Clock - walk.realNow <= 1min;
+    const bool read = mm.AccountedUntil() >= walk.realNow - 5min;
+    if (!mm.SS->pastLoadingScreen || !right || !read) return;
+    ASSERT_EQ(day, DayOf(game.platform.Clock)) << where() << " the real day";
+    const std::pair<int, int> cycle{mm.DailyGiftCycleCount, CycleClaims(mm)};
+    if (walk.realCycle && walk.realDay == day) {
+        ASSERT_GE(cycle.first, walk.realCycle->first) << where();
+        ASSERT_EQ(cycle.second & walk.realCycle->second, walk.realCycle->second) << where();
     }
-    walk.cycles[mm.DailyResetTime] = {mm.DailyGiftCycleCount, claims};
-    const int lanes = static_cast<int>(std::ranges::count(mm.atnasLaneRewardClaimed, true));
-    auto& hunt = walk.hunts[mm.atnasHuntYear];
-    ASSERT_GE(mm.totalPresentsClaimed, hunt.first) << "seed " << seed << ": " << walk.told.str();
-    ASSERT_GE(lanes, hunt.second) << "seed " << seed << ": " << walk.told.str();
-    hunt = {mm.totalPresentsClaimed, lanes};
+    walk.realCycle = cycle;
+    walk.realDay = day;
+    if (season == Season::December) {
+        const int lanes = static_cast<int>(std::ranges::count(mm.atnasLaneRewardClaimed, true));
+        ASSERT_GE(mm.totalPresentsClaimed, walk.realHunt.first) << where();
+        ASSERT_GE(lanes, walk.realHunt.second) << where();
+        walk.realHunt = {mm.totalPresentsClaimed, lanes};
+    }
+    if (season == Season::Summer && mm.cruiseYear != 0) {
+        ASSERT_GE(mm.stars_SummerEvent, walk.realStars) << where() << " the cruise";
+        walk.realStars = mm.stars_SummerEvent;
+    }
 }
 
 // At a launch or a resume: the real time is as it was before the step, and as far on as the boot clock has gone since.
@@ -214,39 +301,46 @@ void NoteAhead(TestGame& game, Walk& walk, Seconds bootBefore) {
     walk.mostAhead = std::max(walk.mostAhead, Seconds(game.platform.Clock - real));
 }
 
-// The welcome after a resume, and what it pays, taken at once.
-void TakeTheWelcome(TestGame& game) {
-    for (int frame = 0; frame < 3 && !game.mm.SS->pastLoadingScreen; ++frame) {
-        if (game.CanTap("welcome/continue")) game.Tap("welcome/continue");
-        game.Frame();
-    }
-    if (game.Shows("gains")) game.Tap("gains/continue");
-}
-
 constexpr int Sequences = 40;
 
 Seconds Between(std::mt19937_64& dice, Seconds least, Seconds most) {
     return Seconds(std::uniform_real_distribution<double>(least.count(), most.count())(dice));
 }
 
-// One generated sequence of a player's machine. With `claims`, a player of the hunt's level in December who also
-// claims the daily gifts and the presents, with the clock leaping by days and years as well; each step checked.
-void WalkASequence(std::uint64_t seed, int steps, bool claims) {
+void TurnOn(TestGame& game, Season season) {
+    if (season != Season::December) return;
+    game.platform.Settings["event"] = "december";
+    game.mm.EventMan->CheckEvents();
+}
+
+// One generated sequence of a player's machine. In a season, a player of the hunt's level who also claims every day's
+// rewards, with the day's chests and summons all taken already and the bots at work, and the clock leaping by days and
+// years as well; each step checked.
+void WalkASequence(std::uint64_t seed, int steps, Season season = Season::None) {
+    const bool claims = season != Season::None;
     const Seconds slack = 60s;
     std::mt19937_64 dice(seed);
     Walk walk;
-    Playing playing(claims ? 16 : 5);
+    Playing playing(claims ? 16 : 5, !claims);
     TestGame* game = &*playing;
-    if (claims) {
-        game->platform.Settings["event"] = "december";
-        game->mm.EventMan->CheckEvents();
+    if (season == Season::December) {
+        TurnOn(*game, season);
         game->Run(5s);
-        // Progress of the hunt to lose: presents found and the lane's first two rewards.
+        // Progress of the hunt to lose: presents found and the lane's first reward.
         game->mm.totalPresentsClaimed = 24;
         game->mm.atnasRewardLaneProgress = 25;
-        if (game->mm.atnasLaneRewardClaimed.size() >= 2) std::fill_n(game->mm.atnasLaneRewardClaimed.begin(), 2, true);
+        if (!game->mm.atnasLaneRewardClaimed.empty()) game->mm.atnasLaneRewardClaimed[0] = true;
     }
-    walk.realNow = game->platform.Clock;
+    if (season == Season::Summer) VisitTheCruise(*game);
+    if (claims) {
+        MM& mm = game->mm;
+        mm.BasicChestsToday = 100;
+        mm.RareChestsToday = 30;
+        mm.SupplyBotsToday = 80;
+        walk.basicChests = mm.BasicChestClickedAmt;
+        walk.rareChests = mm.RareChestClickedAmt;
+    }
+    walk.realNow = walk.realStart = game->platform.Clock;
     for (int step = 0; step < steps; ++step) {
         // Mostly pauses and clock moves, which is where time is paid wrongly.
         constexpr Step weighted[] = {Step::Play,      Step::Play,      Step::Pause,      Step::Pause,
@@ -258,7 +352,8 @@ void WalkASequence(std::uint64_t seed, int steps, bool claims) {
                                        Step::Relaunch,   Step::ClockBack,  Step::ClockBack,  Step::ClockAhead,
                                        Step::ClockAhead, Step::ClockRight, Step::ClockRight, Step::Claim,
                                        Step::Claim,      Step::Claim,      Step::Hunt,       Step::Hunt};
-        const Step kind = claims ? withClaims[dice() % std::size(withClaims)] : weighted[dice() % std::size(weighted)];
+        Step kind = claims ? withClaims[dice() % std::size(withClaims)] : weighted[dice() % std::size(weighted)];
+        if (kind == Step::Hunt && season == Season::Summer) kind = Step::Cruise;
         Seconds length{};
         const Seconds bootBefore = game->platform.Boot;
         switch (kind) {
@@ -287,6 +382,7 @@ void WalkASequence(std::uint64_t seed, int steps, bool claims) {
                 game = &*playing;
                 NoteAhead(*game, walk, bootBefore);
                 PassTheWelcome(*game);
+                TurnOn(*game, season);
                 break;
             case Step::ClockBack: {
                 const Seconds back[] = {5min, 3h, 24h, 40 * 24h, Year, 3 * Year};
@@ -316,18 +412,24 @@ void WalkASequence(std::uint64_t seed, int steps, bool claims) {
                 game->Run(6s);
                 TakeThePresents(*game, walk);
                 break;
+            case Step::Cruise:
+                game->Run(6s);
+                VisitTheCruise(*game);
+                break;
         }
+        if (claims) game->Run(11s);  // the rollover's next check, which waits five seconds past a save ahead
         // Every step but play and claims is time the game was not played.
         const Seconds passed = game->platform.Boot - bootBefore;
         walk.realNow += std::chrono::round<DateTime::duration>(passed);
-        if (kind != Step::Play && kind != Step::Claim && kind != Step::Hunt) walk.away += passed;
+        if (kind != Step::Play && kind != Step::Claim && kind != Step::Hunt && kind != Step::Cruise)
+            walk.away += passed;
         walk.told << StepNames[static_cast<int>(kind)] << ' ' << std::llround(length.count()) << "s, ";
         const Seconds paid(Paid(*game));
         ASSERT_LE(paid, walk.away + slack + walk.mostAhead)
             << "seed " << seed << ": " << walk.told.str() << "away " << walk.away.count() << " s, ahead at most "
             << walk.mostAhead.count() << " s";
         if (claims) {
-            CheckNothingTwiceAndNothingLost(*game, walk, seed);
+            CheckTheRule(*game, walk, seed, season);
             if (testing::Test::HasFatalFailure()) return;
         }
     }
@@ -338,18 +440,22 @@ void WalkASequence(std::uint64_t seed, int steps, bool claims) {
 // most the clock stood ahead at a launch or a resume. Played time paid again, or a stretch paid twice, breaks it.
 TEST(ClockMoves, GeneratedSequencesPayNoMoreThanTheTimeAway) {
     for (int sequence = 0; sequence < 25; ++sequence) {
-        WalkASequence(0x85c10c4ull + sequence, 20, false);
+        WalkASequence(0x85c10c4ull + sequence, 20);
         if (HasFatalFailure()) return;
     }
 }
 
-// The same in December with the daily gifts and the presents claimed by taps between the moves, the clock leaping to
-// other days and years: besides the time, no bonus, gift or present is paid twice for its day, and no gift cycle or
-// hunt the game comes back to has gone back.
-TEST(ClockMoves, GeneratedSequencesPayNothingTwiceAndLoseNoCycleOrHunt) {
-    for (int sequence = 0; sequence < Sequences; ++sequence) {
-        WalkASequence(0x85da11ull + sequence, 20, true);
-        if (HasFatalFailure()) return;
+// The same with every day's reward claimed by taps between the moves, in December with the presents and the lanes, and
+// in summer with the cruise, the clock leaping to other days and years: besides the time, no day is stood on that
+// neither time nor the clock's lead brought, nothing of a day is paid twice, and with the clock right the game stands
+// on the real day, with its cycle, hunt and cruise where they stood.
+TEST(ClockMoves, GeneratedSequencesPayEachDaysRewardsOnceAndLoseNoneOfThem) {
+    for (const auto& [season, first] :
+         {std::pair(Season::December, 0x85da11ull), std::pair(Season::Summer, 0x5c0ull)}) {
+        for (int sequence = 0; sequence < Sequences / 2; ++sequence) {
+            WalkASequence(first + sequence, 20, season);
+            if (HasFatalFailure()) return;
+        }
     }
 }
 

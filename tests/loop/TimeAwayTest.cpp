@@ -113,6 +113,45 @@ TEST(TimeAway, AStandInForADamagedMainFilePaysOnlyTheTimeSinceTheMainFile) {
     EXPECT_NEAR(SecondsOfEnergy(game), 3600 + 1, 1e-3);
 }
 
+// The main and the previous files unreadable. The clock stood 160 s behind while the last copies were written, and was
+// put right during the ten minutes closed: ten minutes are paid, not the clock's error as well. And a copy a minute
+// old, written with the clock set a day back, is not told of as a day old.
+TEST(TimeAway, AStandInCopyIsMeasuredByTheMomentAccountedFor) {
+    {
+        FakePlatform machine;
+        const DateTime left = machine.Clock;
+        GameState backup = BegunGame(7, left - 160s - 10s, true);
+        backup.TimeAccountedFor = left - 10s;
+        FileOf(machine, BackupFile) = SaveOf(backup);
+        machine.WrittenAt[std::string(BackupFile)] = left - 160s - 10s;
+        FileOf(machine, PreviousFile) = "damaged";
+        FileOf(machine, MainFile) = "damaged";
+        machine.WrittenAt[std::string(MainFile)] = left - 160s;
+        machine.Clock = left + 600s;
+        TestGame game(machine);
+        game.Run(2.05s);
+        EXPECT_EQ(game.mm.PlayerLevel, 7);
+        game.Tap("news/continue");
+        game.Tap("warning/continue");
+        game.Tap("welcome/continue");
+        EXPECT_NEAR(game.mm.OfflineTimeClaimed_Secs, 600 + 2, 2);
+    }
+    {
+        FakePlatform machine;
+        const DateTime left = machine.Clock;
+        GameState backup = BegunGame(7, left - 24h - 1min, true);
+        backup.TimeAccountedFor = left - 1min;
+        FileOf(machine, BackupFile) = SaveOf(backup);
+        machine.WrittenAt[std::string(BackupFile)] = left - 24h - 1min;
+        FileOf(machine, PreviousFile) = FileOf(machine, MainFile) = "damaged";
+        machine.WrittenAt[std::string(MainFile)] = left - 24h;
+        TestGame game(machine);
+        game.Run(2.05s);
+        EXPECT_EQ(game.mm.PlayerLevel, 7);
+        EXPECT_FALSE(game.Shows("damaged-save")) << game.Text("damaged-save/text");
+    }
+}
+
 // The machine's sleep is measured by its boot clock, which nobody sets: the calendar five hours behind changes nothing.
 TEST(TimeAway, AClockSetBackInPlayStillPaysTheSleepAndBreaksNothing) {
     TestGame game = TestGame::AtLevel(5, true);

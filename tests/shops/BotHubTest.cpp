@@ -8,6 +8,7 @@
 #include "reset/ResetSimulation.h"
 #include "shops/AdManager.h"
 #include "support/BDMatchers.h"
+#include "support/Days.h"
 #include "ui/MenuNavigator.h"
 
 // With no upgrade a supply bot pays 2 tokens, 6 crystals and 120 s of Cash every 420 s, 80 times a day; the boost bot
@@ -21,7 +22,7 @@ using namespace std::chrono;
 
 // Puts the fake clock and the trusted time a second past the next rollover; the next five-second check runs it.
 void PastMidnight(TestGame& game) {
-    game.platform.Clock = game.mm.DailyResetTime + 1s;
+    SleepUntil(game, game.mm.DailyResetTime + 1s);
     game.Run(6s);
 }
 

@@ -6,6 +6,7 @@
 #include "reset/ResetSimulation.h"
 #include "shops/DailyRewards.h"
 #include "support/BDMatchers.h"
+#include "support/Days.h"
 
 // Each claimed day multiplies Cash and the Data Cube gain by 1.01. The gifts: tokens 10, 20, 35, 50, 80; crystals 25,
 // 50, 100, 150, 250; tickets 3, 5, 10. The fake machine's clock starts on 2026-03-14 at 12:00 UTC.
@@ -16,7 +17,7 @@ namespace {
 using namespace std::chrono;
 
 void PastMidnight(TestGame& game) {
-    game.platform.Clock = game.mm.DailyResetTime + 1s;
+    SleepUntil(game, game.mm.DailyResetTime + 1s);
     game.Run(6s);
 }
 
@@ -122,53 +123,62 @@ TEST_F(Daily, GiftsAndTheBonusAreClaimedByTapsOverSeveralDaysAndRaiseCashAndData
     EXPECT_TRUE(mm.DailyPermanentRewardsReady);
 }
 
-// What the rollover does by how far off the stored midnight is: due up to a day late, a restart of the cycle beyond
-// that, and a new midnight and the day's counts started afresh when the clock went back more than three days.
-TEST_F(Daily, TheRolloverGoesByHowFarTheStoredMidnightIsFromNow) {
+// What the day does by how the time and the calendar move: a day passed rolls the cycle on, two start it again; the
+// calendar moved alone, however far, moves no day, and the day's counts stay spent.
+TEST_F(Daily, TheDayMovesOnlyAsTimePasses) {
     const struct {
-        seconds Ahead;  // of the stored midnight over now
+        seconds Slept;  // the calendar and the boot clock together
+        seconds Leapt;  // the calendar alone, in play
         int Cycle;
         bool CountsCleared;
     } cases[] = {
-        {0s, 4, true}, {-86'400s, 4, true}, {-86'401s, 1, true}, {259'200s, 3, false}, {259'201s, 3, true},
+        {24h, 0s, 4, true},  {48h, 0s, 1, true},   {0s, 24h, 3, false},
+        {0s, 72h, 3, false}, {0s, -96h, 3, false}, {0s, 365 * 24h, 3, false},
     };
-    for (const auto& [ahead, cycle, cleared] : cases) {
+    for (const auto& [slept, leapt, cycle, cleared] : cases) {
+        TestGame game = TestGame::AtLevel(6, true);
+        MM& mm = game.mm;
         mm.DailyGiftCycleCount = 3;
         mm.DailyGiftClaimed[1] = true;
         mm.DailyPermanentRewardsReady = false;
         mm.SupplyBotsToday = 7;
-        mm.DailyResetTime = mm.OI->CurrentTime + ahead;
-        mm.DR->DailyAndAdsChecker(true);  // it runs at once: the date is known
-        SCOPED_TRACE(ahead.count());
+        const DateTime midnight = mm.DailyResetTime;
+        if (slept > 0s) SleepUntil(game, game.platform.Clock + slept);
+        game.platform.Clock += leapt;
+        game.Run(12s);
+        SCOPED_TRACE(slept.count() + leapt.count());
         EXPECT_EQ(mm.DailyGiftCycleCount, cycle);
         EXPECT_EQ(mm.SupplyBotsToday == 0, cleared);
-        if (cleared) {
-            EXPECT_EQ(mm.DailyResetTime, DateTime(floor<days>(mm.DailyResetTime))) << "a midnight";
+        if (!cleared) {
+            EXPECT_EQ(mm.DailyResetTime, midnight);
         }
     }
 }
 
-// The clock set a year ahead ends the cycle, as a year away would. Put right again, at the next launch, the cycle goes
-// on where it stood before the leap.
+// The clock set a year ahead at a launch ends the cycle, as a year away would. Put right again, at the next launch, the
+// cycle goes on where it stood before the leap, and so does the next midnight.
 TEST_F(Daily, ACycleEndedByAClockSetAheadComesBackWhenTheClockIsPutRight) {
     mm.DailyGiftCycleCount = 3;
     mm.DailyGiftClaimed[1] = mm.DailyGiftClaimed[2] = true;
     mm.DailyPermanentRewardsReady = false;  // claimed today
     const DateTime midnight = mm.DailyResetTime;
-    game.platform.Clock += 365 * 24h;
-    game.Run(6s);
-    ASSERT_EQ(mm.DailyGiftCycleCount, 1);
-    ASSERT_FALSE(mm.DailyGiftClaimed[1]);
+    FakePlatform machine = game.Quit(1min);
+    machine.Clock += 365 * 24h;
+    TestGame ahead(machine);
+    ahead.PassStartUp();
+    ahead.Run(6s);
+    ASSERT_EQ(ahead.mm.DailyGiftCycleCount, 1);
+    ASSERT_FALSE(ahead.mm.DailyGiftClaimed[1]);
 
-    TestGame back = game.Restart(-365 * 24h + 1min);
+    TestGame back = ahead.Restart(-365 * 24h + 1min);
     back.PassStartUp();
     back.Run(6s);
     EXPECT_EQ(back.mm.DailyGiftCycleCount, 3);
     EXPECT_TRUE(back.mm.DailyGiftClaimed[1] && back.mm.DailyGiftClaimed[2] && !back.mm.DailyGiftClaimed[3]);
     EXPECT_EQ(back.mm.DailyResetTime, midnight);
 
-    // And the next midnight goes on with the cycle.
-    back.platform.Clock = midnight + 1s;
+    // The calendar reads a minute ahead of the time that passed: the day comes as that minute has passed too.
+    SleepUntil(back, midnight + 2min);
     back.Run(6s);
     EXPECT_EQ(back.mm.DailyGiftCycleCount, 4);
 }
@@ -257,20 +267,20 @@ TEST_F(Daily, LeapsBetweenSeveralDaysFindEachDaysCycleAsItWas) {
     EXPECT_EQ(mm.DailyResetTime, midnight);
 }
 
-// A save of an older game kept one cycle aside in fields of its own: its cycle still comes back, at the midnight it
-// waited for, 40 days on, with its four gifts and the day's bonus claimed.
+// A save of an older game kept one cycle aside in fields of its own, waiting for the midnight ten days back: the
+// clock set back to that day at a launch finds the cycle, with its four gifts and the day's bonus claimed.
 TEST_F(Daily, ACycleKeptAsideByAnOlderSaveComesBackWhenTheClockReachesIt) {
-    const DateTime midnight = mm.DailyResetTime + 40 * 24h;
+    const DateTime midnight = mm.DailyResetTime - 10 * 24h;
     mm.KeptGiftReset = midnight;
     mm.KeptGiftCycleCount = 5;
     mm.KeptGiftClaims = 0b11110;
-    TestGame later = game.Restart(duration_cast<seconds>(40 * 24h));
-    later.PassStartUp();
-    later.Run(6s);
-    EXPECT_EQ(later.mm.DailyResetTime, midnight);
-    EXPECT_EQ(later.mm.DailyGiftCycleCount, 5);
-    EXPECT_FALSE(later.mm.DailyPermanentRewardsReady);
-    EXPECT_TRUE(later.mm.DailyGiftClaimed[4] && !later.mm.DailyGiftClaimed[5]);
+    TestGame back = game.Restart(-duration_cast<seconds>(10 * 24h));
+    back.PassStartUp();
+    back.Run(6s);
+    EXPECT_EQ(back.mm.DailyResetTime, midnight);
+    EXPECT_EQ(back.mm.DailyGiftCycleCount, 5);
+    EXPECT_FALSE(back.mm.DailyPermanentRewardsReady);
+    EXPECT_TRUE(back.mm.DailyGiftClaimed[4] && !back.mm.DailyGiftClaimed[5]);
 }
 
 // A gift that can be claimed now is in its kind's colour with a white icon; a claimed one and one still to come are

@@ -6,6 +6,7 @@
 #include "core/state/ClockState.h"
 #include "core/state/CrystalShopState.h"
 #include "core/state/DailyRewardState.h"
+#include "core/state/DayClockState.h"
 #include "core/state/DisplayState.h"
 #include "core/state/ExpeditionState.h"
 #include "core/state/FacilityState.h"
@@ -70,6 +71,7 @@ struct GameState : ClockState,
                    TokenShopState,
                    BotState,
                    DailyRewardState,
+                   DayClockState,
                    TaskState,
                    TaskShopState,
                    HaulerMineState,

@@ -1,18 +1,19 @@
 #include "events/december/AtnasLogisticConsultancy.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "engine/Platform.h"
-#include "engine/Saturate.h"
 #include "engine/Scene.h"
 #include "events/EventManager.h"
 #include "events/EventsGeneralFunctions.h"
 #include "loop/OfflineIncome.h"
 #include "progression/OpeningLevels.h"
 #include "shops/CrystalShop.h"
+#include "shops/DayClock.h"
 #include "ui/MenuNavigator.h"
 
 namespace orvak {
@@ -33,22 +34,6 @@ constexpr Reserved ReservedPlaces[] = {
     {15, Particle::Juno},  {14, Particle::Ixion}, {13, Particle::Helion},
     {11, Particle::Gamma}, {2, Particle::Gamma},  {10, Particle::Epsilon},
 };
-
-// The presents found while the clock stood a December ahead were found on the player's own days: they count in the
-// hunt that comes back, towards its day's cap, its total and its lane, and a lane reward taken there is not paid again.
-void CountThePlayAhead(PresentHunt& hunt, const PresentHunt& ahead, int mostPresents) {
-    using Count = std::int64_t;  // a stored count may be anything
-    hunt.presentsClaimedToday =
-        static_cast<int>(std::min(Count{hunt.presentsClaimedToday} + ahead.presentsClaimedToday, Count{DayCap}));
-    const auto found = static_cast<int>(std::max(
-        Count{0}, std::min(Count{ahead.totalPresentsClaimed}, Count{mostPresents} - hunt.totalPresentsClaimed)));
-    hunt.totalPresentsClaimed += found;
-    hunt.atnasRewardLaneProgress = Saturate<int>(std::int64_t{hunt.atnasRewardLaneProgress} + found);
-    if (hunt.atnasLaneRewardClaimed.size() < ahead.atnasLaneRewardClaimed.size())
-        hunt.atnasLaneRewardClaimed.resize(ahead.atnasLaneRewardClaimed.size(), false);
-    for (std::size_t reward = 0; reward < ahead.atnasLaneRewardClaimed.size(); ++reward)
-        if (ahead.atnasLaneRewardClaimed[reward]) hunt.atnasLaneRewardClaimed[reward] = true;
-}
 
 template <class State>
 auto& ClaimsOf(State& state, PresentKind kind) {
@@ -169,47 +154,44 @@ void AtnasLogisticConsultancy::CheckDate() {
     }
 }
 
+// The December is the game's day's (DayClock.h): it changes as time passes, or at a launch with the clock ahead, never
+// by the calendar's leaps in play. Every hunt the game leaves is kept, and the December it comes back to finds its hunt
+// as it was, its presents and lane rewards taken already not to be paid again; the hunt left is kept in its turn.
 void AtnasLogisticConsultancy::CheckYear() {
     const std::optional<std::chrono::year> year = mm.EventMan->HuntYear();
     if (!year) return;
     const int number = static_cast<int>(*year);
     if (mm.atnasHuntYear == number) return;
     PresentHunt& hunt = mm;
-    // The clock went back to the December of a hunt kept aside: that is the hunt, and the other was the clock's.
-    if (mm.KeptHunt.atnasHuntYear == number) {
-        const PresentHunt ahead = std::exchange(hunt, std::exchange(mm.KeptHunt, {}));
-        CountThePlayAhead(hunt, ahead, tuning.MaxPresentClaims);
-        return;
-    }
+    if (mm.KeptHunt.atnasHuntYear == number) return std::swap(hunt, mm.KeptHunt);
     const auto earlier = std::ranges::find(mm.EarlierHunts, number, &PresentHunt::atnasHuntYear);
-    if (earlier != mm.EarlierHunts.end()) {
-        const PresentHunt ahead = std::exchange(hunt, std::move(*earlier));
-        mm.EarlierHunts.erase(earlier);
-        CountThePlayAhead(hunt, ahead, tuning.MaxPresentClaims);
-        return;
-    }
+    if (earlier != mm.EarlierHunts.end()) return std::swap(hunt, *earlier);
     // A game that played no hunt before keeps what it has.
     if (mm.atnasHuntYear == 0) {
         mm.atnasHuntYear = number;
         return;
     }
-    // A year that went back, or leapt more than one ahead, is a clock set wrong: the hunt waits as it stands for the
-    // clock to be put right. A clock that already stood in that year at the end of the last start is a player back
-    // after a December missed.
-    const bool leapt = number > mm.atnasHuntYear + 1
-                       && static_cast<int>(mm.EventMan->HuntYearAt(mm.TimeFromDevicePrevSess[1])) < number;
-    if (number < mm.atnasHuntYear || leapt) return;
-    // A later December starts afresh, and this one's is kept aside should the clock have been set ahead; so is the one
-    // kept before, which the clock may go back to as well.
-    if (mm.KeptHunt.atnasHuntYear != 0) {
-        std::erase_if(mm.EarlierHunts,
-                      [&](const PresentHunt& kept) { return kept.atnasHuntYear == mm.KeptHunt.atnasHuntYear; });
-        mm.EarlierHunts.push_back(std::move(mm.KeptHunt));
-        if (mm.EarlierHunts.size() > MostEarlierHunts)
-            mm.EarlierHunts.erase(std::ranges::min_element(mm.EarlierHunts, {}, &PresentHunt::atnasHuntYear));
-    }
+    // An earlier December never played is no hunt to go back to: this one goes on.
+    if (number < mm.atnasHuntYear) return;
+    // A later December starts afresh, and this one's is kept aside; so is the one kept before. Past the most, the
+    // December farthest from the moment accounted for goes, never the one of the day time passing brought the game to.
+    if (mm.KeptHunt.atnasHuntYear != 0) mm.EarlierHunts.push_back(std::move(mm.KeptHunt));
     mm.KeptHunt = std::exchange(hunt, {});
     mm.atnasHuntYear = number;
+    const DateTime accounted = mm.OI->AccountedNow();
+    const int near = static_cast<int>(mm.EventMan->HuntYearAt(accounted > DateTime{} ? accounted : OnGameDay(mm)));
+    const int real = static_cast<int>(mm.EventMan->HuntYearAt(DateTime(std::chrono::days(mm.RealDay))));
+    while (mm.EarlierHunts.size() > MostEarlierHunts) {
+        auto farthest = mm.EarlierHunts.end();
+        for (auto kept = mm.EarlierHunts.begin(); kept != mm.EarlierHunts.end(); ++kept) {
+            if (kept->atnasHuntYear == real) continue;
+            if (farthest == mm.EarlierHunts.end()
+                || std::abs(kept->atnasHuntYear - near) > std::abs(farthest->atnasHuntYear - near))
+                farthest = kept;
+        }
+        if (farthest == mm.EarlierHunts.end()) break;
+        mm.EarlierHunts.erase(farthest);
+    }
 }
 
 void AtnasLogisticConsultancy::CheckEventButton() {

@@ -1,6 +1,7 @@
 #include "events/summer/SummerEventManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -25,11 +26,24 @@ SummerEventManager::SummerEventManager(Cruise& cruise, const SummerEventManagerW
     };
 
     // The parts read the cruise only as they start, so this is before any of them does.
-    const auto today = mm.EventMan->LocalDate();
-    if (const int year = today ? static_cast<int>(today->year()) : 0; cruise.state.cruiseYear < year) {
-        if (cruise.state.cruiseYear > 0) cruise.state = SummerEventState{};
-        cruise.state.cruiseYear = year;
+    const auto summer = mm.EventMan->CruiseYear();
+    if (const int year = summer ? static_cast<int>(*summer) : 0; year > 0 && cruise.state.cruiseYear != year)
+        BoardSummer(year);
+}
+
+// Another summer's cruise begins afresh, or, if it was kept aside, goes on as it was: the one it replaces is kept in
+// its turn, for the game's day comes back to its year when a clock set ahead is put right. An earlier summer the game
+// never kept is none to go back to: the cruise stays as it is.
+void SummerEventManager::BoardSummer(int year) {
+    SummerEventState& state = cruise.state;
+    SummerEventState& kept = mm.KeptCruise;
+    if (kept.cruiseYear == year) {
+        std::swap(state, kept);
+        return;
     }
+    if (state.cruiseYear > year) return;
+    if (state.cruiseYear > 0) kept = std::exchange(state, SummerEventState{});
+    state.cruiseYear = year;
 }
 
 void SummerEventManager::Start() {

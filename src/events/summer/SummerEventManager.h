@@ -43,6 +43,7 @@ private:
     void FocusChanged(bool focused) override;
     void Quitting() override;
     void SetTimePlayedText();
+    void BoardSummer(int year);
 
     const SummerEventManagerWidgets widgets;
 };

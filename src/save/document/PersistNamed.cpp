@@ -41,6 +41,12 @@ void PersistNamed(Bindings& doc, GameState& s) {
     doc.Key("keptGiftCycleCount", &s.KeptGiftCycleCount);
     doc.Key("keptGiftClaims", &s.KeptGiftClaims);
     doc.Key("keptGiftCycles", &s.KeptGiftCycles);
+    doc.Key("keptDays", &s.KeptDays);
+    doc.Key("keptHuntDays", &s.KeptHuntDays);
+    doc.Key("giftsToday", &s.GiftsToday);
+    doc.Key("dayCredit", &s.DayCredit);
+    doc.Key("dayCreditedTo", &s.DayCreditedTo);
+    doc.Key("realDay", &s.RealDay);
 
     doc.Key("haulerMineLanesUnlocked", &s.haulerMineLanesUnlocked);
     doc.Key("haulerMineLaneProgress", &s.haulerMineLaneProgress);
@@ -96,6 +102,7 @@ void PersistNamed(Bindings& doc, GameState& s) {
     doc.Key("cloudSent", &s.CloudSent);
 
     doc.Key("summerCruise", static_cast<SummerEventState*>(&s));
+    doc.Key("keptCruise", &s.KeptCruise);
 }
 
 }  // namespace orvak::document

@@ -1,0 +1,347 @@
+#include <algorithm>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "events/CruiseAboard.h"
+#include "events/december/AtnasLogisticConsultancy.h"
+#include "support/Days.h"
+#include "support/Saves.h"
+
+// Every reward of a day, with the clock set wrong at launches and in play, as a player's machine has it: the calendar
+// and the boot clock move together while time passes, and the calendar alone when the player sets it.
+
+namespace orvak {
+namespace {
+
+using namespace std::chrono;
+
+constexpr auto Day = duration_cast<seconds>(days(1));
+constexpr auto Year = duration_cast<seconds>(days(365));
+
+// From the title through the news, the warning and the welcome, and the rollover's next check.
+void PassTheStart(TestGame& game) {
+    game.Run(2.05s);
+    game.Tap("news/continue");
+    if (game.Shows("warning")) game.Tap("warning/continue");
+    for (int frame = 0; frame < 10 && !game.mm.SS->pastLoadingScreen; ++frame) {
+        if (game.CanTap("welcome/continue")) game.Tap("welcome/continue");
+        game.Frame();
+    }
+    if (game.Shows("gains")) game.Tap("gains/continue");
+    // The welcome that tells of a clock behind the moment accounted for stays until it is closed.
+    if (game.Shows("welcome")) game.Tap("welcome/continue");
+    game.Run(6s);
+}
+
+// A player's machine, whose real time is the boot clock's, whatever its calendar reads.
+struct Machine {
+    explicit Machine(int level = 6, bool heldBots = true) {
+        game.emplace();
+        game->SkipToLevel(level, heldBots);
+        game->Run(6s);
+        start = game->platform.Clock;
+        bootStart = game->platform.Boot;
+    }
+
+    DateTime Real() const { return start + round<DateTime::duration>(game->platform.Boot - bootStart); }
+
+    // Quit; `closed` passes; launched with the calendar `lead` off the real time.
+    void Launch(Seconds closed, Seconds lead = 0s) {
+        FakePlatform machine = game->Quit(round<seconds>(closed));
+        machine.Clock = start + round<DateTime::duration>(machine.Boot - bootStart) + round<DateTime::duration>(lead);
+        game.reset();
+        game.emplace(std::move(machine));
+        PassTheStart(*game);
+    }
+
+    // Closed until an hour past the next real midnight, and launched with the clock right.
+    void NextDay() {
+        const DateTime next = floor<days>(Real()) + days(1) + 1h;
+        Launch(next - Real());
+    }
+
+    // The day's bonus and every gift that can be taken, by taps.
+    void ClaimEverything() {
+        if (!game->CanTap("main/daily")) return;
+        game->Tap("main/daily");
+        game->Run(0.5s);
+        if (game->CanTap("daily-rewards/claim")) game->Tap("daily-rewards/claim");
+        for (int gift = 1; gift <= 16; ++gift) {
+            const std::string tile = "daily-rewards/gifts/day-" + std::to_string(gift);
+            if (game->CanTap(tile)) game->Tap(tile);
+        }
+        game->Back();
+    }
+
+    MM& mm() { return game->mm; }
+
+    std::optional<TestGame> game;
+    DateTime start;
+    Seconds bootStart{};
+};
+
+// What the daily rewards have paid.
+struct Paid {
+    int Gifts, Bonuses, Crystals;
+    double Tokens;
+    explicit Paid(const MM& mm)
+        : Gifts(mm.DailyRewardsClaimed), Bonuses(mm.DaysClaimed), Crystals(mm.Premium), Tokens(mm.Tokens) {}
+    bool operator==(const Paid&) const = default;
+};
+
+// Sixteen launches a day further ahead each, the clock put right, and the same sixteen again: the first round pays
+// each day it stood on, as a lead may, and the second pays nothing, for those days were paid. The clock put right
+// finds the cycle where it stood.
+TEST(DayClock, SteppingTheClockAheadAgainPaysNoDayTwice) {
+    Machine machine;
+    machine.ClaimEverything();
+    const int cycle = machine.mm().DailyGiftCycleCount;
+    const auto step = [&] {
+        for (int ahead = 1; ahead <= 16; ++ahead) {
+            machine.Launch(30s, ahead * Day);
+            machine.ClaimEverything();
+        }
+        machine.Launch(30s);
+        machine.ClaimEverything();
+    };
+    step();
+    EXPECT_EQ(machine.mm().DailyGiftCycleCount, cycle);
+    EXPECT_LE(machine.mm().DaysClaimed, 1 + 16) << "one a day stood on";
+    const Paid first(machine.mm());
+    step();
+    EXPECT_EQ(Paid(machine.mm()), first);
+    EXPECT_EQ(machine.mm().DailyGiftCycleCount, cycle);
+}
+
+// The calendar at another date at each launch, days behind, or moved ahead in play after the launch: no time has
+// passed, and no day comes, nor any gift with it.
+TEST(DayClock, ALeapToANewDateAtEachLaunchOpensNoNewCycle) {
+    for (const bool inPlay : {false, true}) {
+        SCOPED_TRACE(inPlay ? "ahead in play" : "behind at launches");
+        Machine machine;
+        machine.ClaimEverything();
+        const Paid before(machine.mm());
+        const int cycle = machine.mm().DailyGiftCycleCount;
+        for (const int leap : {3, 5, 8, 13}) {
+            if (inPlay) {
+                machine.Launch(30s);
+                machine.game->platform.Clock += round<DateTime::duration>(leap * Day);
+                machine.game->Run(12s);
+            } else {
+                machine.Launch(30s, -leap * Day);
+            }
+            machine.ClaimEverything();
+        }
+        machine.Launch(30s);
+        machine.ClaimEverything();
+        EXPECT_EQ(Paid(machine.mm()), before);
+        EXPECT_EQ(machine.mm().DailyGiftCycleCount, cycle);
+    }
+}
+
+// The day's chests and bot summons all taken: leaps back of three days or more, ahead and back, in play and at
+// launches, give no more of them in the same real day.
+TEST(DayClock, LeapsGiveNoMoreOfTheDaysChestsAndSummons) {
+    Machine machine(10, false);
+    MM& first = machine.mm();
+    first.BasicChestsToday = 100;
+    first.RareChestsToday = 30;
+    first.SupplyBotsToday = 80;
+    machine.Launch(30s);
+    const auto taken = [&] {
+        const MM& mm = machine.mm();
+        return std::tuple(mm.BasicChestClickedAmt, mm.RareChestClickedAmt, mm.SupplyBotsToday, mm.BasicChestsToday);
+    };
+    const auto before = taken();
+    for (const Seconds leap : {-3 * Day, -5 * Day, 2 * Day, -40 * Day}) {
+        machine.game->platform.Clock += round<DateTime::duration>(leap);
+        machine.game->Run(12s);
+        machine.game->platform.Clock = machine.Real();
+        machine.game->Run(12s);
+        EXPECT_EQ(taken(), before) << leap.count() << " s in play";
+    }
+    for (const Seconds leap : {-3 * Day, -4 * Day, -9 * Day}) {
+        machine.Launch(30s, leap);
+        machine.game->Run(12s);
+        EXPECT_EQ(taken(), before) << leap.count() << " s at a launch";
+    }
+}
+
+// The gifts of yesterday left unclaimed, the clock set back a day in play: taken there, they are taken in today's cycle
+// too, which the clock put right finds.
+TEST(DayClock, AGiftTakenOnADayGoneBackToIsNotPaidAgainOnTheDayAfter) {
+    Machine machine;
+    const auto bonusOnly = [&] {
+        machine.game->Tap("main/daily");
+        machine.game->Tap("daily-rewards/claim");
+        machine.game->Back();
+    };
+    bonusOnly();
+    machine.NextDay();
+    bonusOnly();
+    ASSERT_EQ(machine.mm().DailyGiftCycleCount, 3);
+    const Paid before(machine.mm());
+    machine.game->platform.Clock -= round<DateTime::duration>(Day);
+    machine.game->Run(12s);
+    machine.ClaimEverything();
+    const Paid back(machine.mm());
+    EXPECT_EQ(back.Gifts, before.Gifts + 2) << "the two of that day";
+    machine.game->platform.Clock = machine.Real();
+    machine.game->Run(12s);
+    machine.ClaimEverything();
+    EXPECT_EQ(machine.mm().DailyRewardsClaimed, back.Gifts + 1) << "only the third";
+}
+
+// Every present of the day that shows, claimed with its button's handler, wherever it hides; their count.
+int TakeAllPresents(TestGame& game) {
+    MM& mm = game.mm;
+    int found = 0;
+    const auto take = [&](PresentKind kind, const std::vector<int>& drawn,
+                          void (AtnasLogisticConsultancy::*claim)(int)) {
+        for (const int index : std::vector<int>(drawn)) {
+            const Button* present = mm.ALC->PresentOf(kind, index);
+            if (!present || !present->IsActive()) continue;
+            const int before = mm.totalPresentsClaimed;
+            (mm.ALC->*claim)(index + 1);
+            found += mm.totalPresentsClaimed - before;
+        }
+    };
+    take(PresentKind::Crystal, mm.todaysCrystalPresents, &AtnasLogisticConsultancy::ClaimDiamondPresent);
+    take(PresentKind::Token, mm.todaysTokenPresents, &AtnasLogisticConsultancy::ClaimTokenPresent);
+    take(PresentKind::Timeskip, mm.todaysTimeskipPresents, &AtnasLogisticConsultancy::ClaimTimeskipPresent);
+    for (const char* popUp : {"timeskip-gift/cancel", "gift/cancel"})
+        if (game.CanTap(popUp)) game.Tap(popUp);
+    return found;
+}
+
+void TurnOnTheHunt(TestGame& game) {
+    game.platform.Settings["event"] = "december";
+    game.mm.EventMan->CheckEvents();
+    game.Run(6s);
+}
+
+constexpr const char* FirstLaneReward = "starmas-lanes/content/day1/reward1/claim";
+
+// The lane's first free reward, if it can be taken, by taps; its crystals.
+int TakeTheFirstLaneReward(TestGame& game) {
+    const int crystals = game.mm.Premium;
+    game.Tap("main/starmas");
+    game.Tap("starmas/lanes");
+    if (game.CanTap(FirstLaneReward)) game.Tap(FirstLaneReward);
+    game.Back();
+    if (game.Shows("starmas")) game.Back();
+    return game.mm.Premium - crystals;
+}
+
+// Round trips of a year ahead and back, in play and at launches: the real day's 24 presents, and once the year ahead's
+// at a launch, a lead's, with its first lane reward once; never more.
+TEST(DayClock, RoundTripsOfAYearPayEachDaysPresentsOnce) {
+    Machine machine(16);
+    TurnOnTheHunt(*machine.game);
+    int found = TakeAllPresents(*machine.game);
+    EXPECT_EQ(found, 24);
+    for (int trip = 0; trip < 3; ++trip) {
+        machine.game->platform.Clock += round<DateTime::duration>(Year);
+        machine.game->Run(12s);
+        found += TakeAllPresents(*machine.game);
+        machine.game->platform.Clock = machine.Real();
+        machine.game->Run(12s);
+        found += TakeAllPresents(*machine.game);
+    }
+    EXPECT_EQ(found, 24) << "in play";
+
+    int lanePaid = 0;
+    for (int trip = 0; trip < 3; ++trip) {
+        machine.Launch(30s, Year);
+        TurnOnTheHunt(*machine.game);
+        found += TakeAllPresents(*machine.game);
+        lanePaid += TakeTheFirstLaneReward(*machine.game) > 0;
+        machine.Launch(30s);
+        TurnOnTheHunt(*machine.game);
+        found += TakeAllPresents(*machine.game);
+    }
+    EXPECT_EQ(found, 48) << "and a lead's day";
+    EXPECT_EQ(lanePaid, 1) << "the year ahead's, once";
+}
+
+// The clock 36 to 60 hours ahead at one launch, put right at the next; then a launch each real day for four days. The
+// player stands where one who never touched the clock does: the same cycle, the same gifts and bonuses.
+TEST(DayClock, AnHonestMistakeOfADayOrTwoAheadCostsNothing) {
+    const auto play = [](std::optional<Seconds> mistake) {
+        Machine machine;
+        machine.ClaimEverything();
+        if (mistake) {
+            machine.Launch(1h, *mistake);
+            machine.ClaimEverything();
+            machine.Launch(1h);
+            machine.ClaimEverything();
+        }
+        for (int day = 0; day < 4; ++day) {
+            machine.NextDay();
+            machine.ClaimEverything();
+        }
+        return std::tuple(machine.mm().DailyGiftCycleCount, machine.mm().DailyRewardsClaimed, machine.mm().DaysClaimed);
+    };
+    const auto honest = play(std::nullopt);
+    EXPECT_EQ(std::get<0>(honest), 6);
+    for (const Seconds ahead : {Seconds(36h + 1min), Seconds(48h), Seconds(59h)}) {
+        SCOPED_TRACE(ahead.count());
+        EXPECT_EQ(play(ahead), honest);
+    }
+}
+
+// The cruise boarded with the clock a year ahead, in play or at a launch: the summer the time has not brought wipes
+// nothing, and one reached at a launch keeps the cruise it replaces, which the clock put right brings back.
+TEST(DayClock, ACruiseBoardedWithTheClockAYearAheadIsThereWhenTheClockIsRight) {
+    Machine machine(6);
+    Board(*machine.game).state.stars_SummerEvent = 1000;
+    GoAshore(*machine.game);
+
+    machine.game->platform.Clock += round<DateTime::duration>(Year);
+    machine.game->Run(12s);
+    EXPECT_EQ(Board(*machine.game).state.stars_SummerEvent, 1000) << "in play";
+    GoAshore(*machine.game);
+    machine.game->platform.Clock = machine.Real();
+    machine.game->Run(12s);
+
+    // Quit aboard the year ahead's cruise, begun afresh.
+    machine.Launch(30s, Year);
+    EXPECT_EQ(Board(*machine.game, Boarding::FirstTime).state.stars_SummerEvent, 0);
+    machine.Launch(30s);
+    EXPECT_EQ(Board(*machine.game).state.stars_SummerEvent, 1000) << "at a launch";
+}
+
+// Leaps in play to ever other dates and Decembers, more than there is room to keep, and nine at launches: put right,
+// the clock finds the real day's cycle, and the real December's hunt.
+TEST(DayClock, ManyLeapsNeverDropTheRealDay) {
+    {
+        Machine machine;
+        machine.mm().DailyGiftCycleCount = 3;
+        machine.mm().DailyPermanentRewardsReady = false;
+        for (int leap = 1; leap <= 40; ++leap) {
+            machine.game->platform.Clock = machine.Real() + round<DateTime::duration>((leap % 2 ? 1 : -1) * leap * Day);
+            machine.game->Run(6s);
+        }
+        for (int leap = 1; leap <= 9; ++leap) machine.Launch(30s, leap * 2 * Day);
+        machine.Launch(30s);
+        EXPECT_EQ(machine.mm().DailyGiftCycleCount, 3);
+    }
+    {
+        Machine machine(16);
+        TurnOnTheHunt(*machine.game);
+        machine.mm().totalPresentsClaimed = 100;
+        const int year = machine.mm().atnasHuntYear;
+        for (int leap = 1; leap <= 10; ++leap) {
+            machine.game->platform.Clock = machine.Real() + round<DateTime::duration>(leap * Year);
+            machine.game->Run(6s);
+        }
+        machine.Launch(30s);
+        TurnOnTheHunt(*machine.game);
+        EXPECT_EQ(machine.mm().atnasHuntYear, year);
+        EXPECT_EQ(machine.mm().totalPresentsClaimed, 100);
+    }
+}
+
+}  // namespace
+}  // namespace orvak
