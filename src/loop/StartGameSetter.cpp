@@ -57,12 +57,16 @@ void StartGameSetter::CheckEverything() {
     mm.Main->CheckCollapsibleResourceList();
     OpenNewsPanel();
 
-    mm.CUST->CheckAccess();
-    mm.CUST->FPSChecker();
+    CheckITT_Content();
     OneTimeChecks();
     widgets.Version->SetText(VersionText());
     mm.HaulerMine->Initialize();
     mm.Loadouts->Initialize();
+}
+
+void StartGameSetter::CheckITT_Content() {
+    mm.CUST->CheckAccess();
+    mm.CUST->FPSChecker();
 }
 
 void StartGameSetter::FirstTimeOpened() {

@@ -47,6 +47,8 @@ public:
     bool NotResetting() const;
 
     void CheckEverything();
+    // What hangs on the game's mode and unlocks, looked at again at every start and by the options' common refresh.
+    void CheckITT_Content();
     void LeaveStartPanels();
     void OpenChangeLog();
     std::string VersionText() const;

@@ -29,16 +29,28 @@ void Customization::Start() {
         LandscapeModeBatcher();
         CheckAccess();
     };
+    // The batch less its common refresh: the features after this one, and the version fix-ups among them, start only
+    // after it, and the start-up recomputes and looks at the access again once they all have.
+    CheckAccess();
+    LandscapeModeBatcher();
+    CheckAccess();
     RunCheckers();
 }
 
 void Customization::CheckEverything() {
-    RunCheckers();
-    Check_ITT_Options();
+    CheckAccess();
+    LandscapeModeBatcher();
+    AccessAndStartCheckers();
+}
+
+void Customization::AccessAndStartCheckers() {
+    CheckAccess();
+    RunCheckers(true);
 }
 
 void Customization::Choose(Option option, std::size_t member) {
     GroupOf(option).SetOnly(mm, member);
+    LandscapeModeBatcher();
     RunCheckers();
 }
 
@@ -48,6 +60,7 @@ void Customization::ChooseNext(Option option) {
 
 void Customization::Set(OptionFlag flag, bool value) {
     mm.*flag = value;
+    LandscapeModeBatcher();
     RunCheckers();
 }
 
@@ -70,38 +83,52 @@ std::size_t Customization::Repaired(Option option) {
     return GroupOf(option).Chosen(mm);
 }
 
-void Customization::RunCheckers() {
+// Each family is repaired before anything applies one. The number notation is put into effect first of all, ahead of
+// its place among the others: every checker that writes a number, the premium amounts of the main screen among them,
+// writes it as the player has just chosen.
+void Customization::RunCheckers(bool withCommonRefresh) {
     RepairOptions(mm);
     NotationChecker();
-    mm.MBC->MBC.Lengths.Delay = Seconds(ValueOf(Option::MaxBuyDelay));
-    mm.MBC->MBC.Lengths.Confirm = Seconds(ValueOf(Option::MaxBuyConfirm));
 
-    LandscapeModeBatcher();
     CheckNarrowMenuStates();
     ParticleUpgradePanelAndUpgradeMenuTypeSetter();
     ResourceListSetter();
     FPSChecker();
-    TickBarChecker();
     CheckMainScreenButtons();
-    CheckPSMandTBPosition();
+    // A run of the fast buy starts at 1000 passes; the options' choice takes over once it changes.
+    mm.Ege->FBBeastVal = FBBeastVal();
+    mm.MBC->MBC.Lengths.Delay = Seconds(ValueOf(Option::MaxBuyDelay));
+    mm.MBC->MBC.Lengths.Confirm = Seconds(ValueOf(Option::MaxBuyConfirm));
     CheckStayAwakeState();
-
+    mm.AdMan->CheckScreenSaverIcons();
+    mm.RS->ResetSimMenuTextUpdater();
+    mm.GC->TotalGpsPanelText();
+    mm.TSR->CheckScreenSaverOptions();
     CheckMSCooldownStates();
+    if (withCommonRefresh) Check_ITT_Options();
+    mm.Mods->ModulesHideMaxed_Checker();
+    CheckPSMandTBPosition();
+    TickBarChecker();
+    mm.TokenShop->MainUpdateTokenText();
+    mm.PU->CommonCrystalUpgradeBatcher();
     CheckAutomationBBSettings();
-    TellFeatures();
-    OnChanged();
+    // The common refresh ends by looking at the access; a single choice has to look too.
+    if (!withCommonRefresh) CheckAccess();
 }
 
 void Customization::CheckStayAwakeState() {
     platform.KeepScreenAwake(mm.StayAwake_Enabled);
 }
 
+// The particle is lit again so that a changed display option shows on it, but not under the settings, nor while a
+// menu that draws a scene of its own has it switched off.
 void Customization::Check_ITT_Options() {
     if (!mm.MN->IsOpen(Menu::Settings) && mm.SGS->NotResetting() && !mm.MN->aMiscRendMenuIsOpen()) {
         mm.RM->ShowSelectedParticle();
         mm.RM->RestartRendering();
     }
     mm.SGS->UpdateVitalThings();
+    mm.SGS->CheckITT_Content();
 }
 
 void Customization::NotationChecker() {
@@ -118,19 +145,6 @@ void Customization::CheckMSCooldownStates() {
 void Customization::CheckAutomationBBSettings() {
     GroupOf(Option::AutoBB).Repair(mm);
     mm.Auto->SetAutomationBulkBuyValue();
-}
-
-// These show options on screens of their own.
-void Customization::TellFeatures() {
-    mm.AdMan->CheckScreenSaverIcons();
-    mm.TSR->CheckScreenSaverOptions();
-    mm.RS->ResetSimMenuTextUpdater();
-    mm.GC->TotalGpsPanelText();
-    mm.Mods->ModulesHideMaxed_Checker();
-    mm.TokenShop->MainUpdateTokenText();
-    mm.PU->CommonCrystalUpgradeBatcher();
-    // A run of the fast buy starts at 1000 passes; the options' choice takes over once it changes.
-    mm.Ege->FBBeastVal = FBBeastVal();
 }
 
 }  // namespace orvak

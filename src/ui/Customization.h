@@ -50,7 +50,10 @@ public:
     bool LandScapeEnabled() const;
     bool MenusAreAColumn() const { return LandScapeEnabled() && mm.Landscape_On && !mm.Landscape_Menu_Full; }
 
+    // At the start, after a load, and on every opening of the options: the access, the landscape mode (which the
+    // access hangs on), then every checker in its fixed order.
     void CheckEverything();
+    // Whoever shows an option by what is unlocked, or goes by one, looks again.
     void CheckAccess() { OnChanged(); }
 
     // It runs no checker: the next start, load or visit to the options does.
@@ -69,7 +72,10 @@ public:
 
 private:
     void Start() override;
-    void RunCheckers();
+    void AccessAndStartCheckers();
+    // The common refresh, which recomputes every bonus, runs within the whole batch only: a single choice runs the
+    // checkers without it.
+    void RunCheckers(bool withCommonRefresh = false);
     void Check_ITT_Options();
     std::size_t Repaired(Option option);
 
@@ -77,7 +83,6 @@ private:
     void CheckNarrowMenuStates();
     void CheckPSMandTBPosition();
     void NotationChecker();
-    void TellFeatures();
 
     const CustomizationWidgets widgets;
 };

@@ -94,15 +94,18 @@ TEST(Options, NotationAndHoldTimesTakeEffectAtOnce) {
     OpenOptions(game, "misc");
     EXPECT_FALSE(game.CanTap("options/threshold/1e3"));
     game.Tap("options/notation/scientific");
-    game.Tap("options/threshold/1e3");
     game.Tap("options/max-delay/0.2s");
     game.Tap("options/max-confirm/1s");
+    game.Tap("options/threshold/1e3");
     EXPECT_EQ(game.Text("options/hold-delay"), "Hold-to-buy delay | 0.50s");
     game.Slide("options/hold-delay/slider", 0.58);
     EXPECT_EQ(game.Text("options/hold-delay"), "Hold-to-buy delay | 0.58s");
     CloseOptions(game);
 
     EXPECT_EQ(game.Text("main/cash/amount"), "2.50e3");
+    // The unlock prices are written when an unlock or an option changes, and not again before they are shown.
+    game.Tap("main/bar/upgrades/open");
+    EXPECT_EQ(game.Text("main/upgrades/laboratory/lock/buy"), "2.00e3");
     EXPECT_EQ(game.mm.holdToBuyDelay, 58);
     EXPECT_EQ(game.mm.MBC->MBC.Lengths.Delay, Seconds(0.2));
     EXPECT_EQ(game.mm.MBC->MBC.Lengths.Confirm, 1s);

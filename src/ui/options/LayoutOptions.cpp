@@ -83,7 +83,9 @@ bool Customization::LandScapeEnabled() const {
     return std::max(size.X / size.Y, size.Y / size.X) <= LongestLandscapeScreen;
 }
 
+// It runs ahead of the other checkers' repair, and repairs its own width first.
 void Customization::LandscapeModeBatcher() {
+    Repaired(Option::LandscapeWidth);
     const bool on = LandScapeEnabled() && mm.Landscape_On;
     mm.MN->LandscapeModeToggle(on ? std::optional(static_cast<float>(ValueOf(Option::LandscapeWidth))) : std::nullopt);
 
