@@ -258,7 +258,16 @@ bool MadeWithAnotherPassPhrase(std::string_view text, std::string_view passPhras
     std::ranges::copy(all.substr(0, BlockBytes), chain.begin());
     AES_cbc_encrypt(BytesOf(block), BytesOf(block), block.size(), &schedule, chain.data(), AES_DECRYPT);
 #pragma GCC diagnostic pop
-    return !block.starts_with("{\"");
+    // A document begins with a brace and plain text, up to its padding if it ends in this block. Rubbish passes for
+    // that once in some billion texts.
+    std::size_t length = block.size();
+    if (all.size() == 2 * BlockBytes) {
+        const auto padding = static_cast<unsigned char>(block.back());
+        if (padding == 0 || padding > BlockBytes) return true;
+        length -= padding;
+    }
+    const std::string_view start = std::string_view(block).substr(0, length);
+    return !start.starts_with('{') || !std::ranges::all_of(start, [](char c) { return c >= ' ' && c <= '~'; });
 }
 
 }  // namespace orvak

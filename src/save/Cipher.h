@@ -24,9 +24,9 @@ Result<std::string> Encipher(std::string_view document, std::string_view passPhr
 // rather than fail; reading the document finds that out.
 Result<std::string> Decipher(std::string_view text, std::string_view passPhrase);
 
-// Whether the text is whole cipher text whose very first block isn't the start of a document under this pass phrase:
-// what another pass phrase makes of a save, every block of it rubbish. Damage in the middle leaves the first block as
-// it was, and damage to the base64 or the length makes no cipher text at all.
+// Whether the text is whole cipher text whose very first block isn't the plain start of an object under this pass
+// phrase: what another pass phrase makes of a save, every block of it rubbish. Damage in the middle leaves the
+// first block as it was, and damage to the base64 or the length makes no cipher text at all.
 bool MadeWithAnotherPassPhrase(std::string_view text, std::string_view passPhrase);
 
 }  // namespace orvak

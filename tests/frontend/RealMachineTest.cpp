@@ -273,6 +273,8 @@ TEST_F(RealMachine, SavesThatThePassPhraseGivenDoesntOpenWaitForThePlayersWord) 
         EXPECT_EQ(contents(), before);
         if (!newGame) {
             game.Player.Tap("pass-phrase/quit");
+            // The quit it asked for comes now, where no loop runs, and not at the next test's.
+            QTest::qWait(50);
             game.Whole.GetScene().Quit();
             EXPECT_EQ(contents(), before);
             continue;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <openssl/evp.h>
 
@@ -95,6 +97,24 @@ TEST(Cipher, ReadsOnlyWholePadding) {
         {WithPlainByte(1, 0), refused},
     };
     for (const auto& [text, document] : cases) EXPECT_EQ(Deciphered(text), document) << text;
+}
+
+// Another pass phrase makes rubbish of every block; damage leaves the first block a document's start, or makes no
+// cipher text at all. Two hundred phrases are all told apart from the save's own (a phrase of the same sum of code
+// units makes the same key, and opens the save).
+TEST(Cipher, TellsAnotherPassPhraseFromDamage) {
+    const std::string document = R"({"ONSC":true,"GV":"v1.2.3","K0":{"a":1.5,"b":12}})";
+    const std::string text = *Encipher(document, DefaultPassPhrase);
+    EXPECT_FALSE(MadeWithAnotherPassPhrase(text, DefaultPassPhrase));
+    EXPECT_FALSE(MadeWithAnotherPassPhrase(*Encipher("{}", "mine"), "mine"));
+    std::string flipped = text;
+    std::reverse(flipped.begin() + 50, flipped.begin() + 70);
+    const std::string damaged[] = {text.substr(0, text.size() / 2), flipped, "", "rubbish", std::string(40, '*')};
+    for (const std::string& spoiled : damaged) EXPECT_FALSE(MadeWithAnotherPassPhrase(spoiled, DefaultPassPhrase));
+    for (int i = 0; i < 200; ++i) {
+        const std::string other = std::string(DefaultPassPhrase.substr(0, 15 - i % 3)) + std::string(i + 1, 'x');
+        EXPECT_TRUE(MadeWithAnotherPassPhrase(text, other)) << other;
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "harness/TestGame.h"
@@ -45,10 +47,13 @@ TEST_F(Daily, TheBonusOfMoreDaysThanADoubleHoldsStaysANumber) {
     EXPECT_NEAR(bonus.m, 1.372, 0.001);
     EXPECT_EQ(mm.DR->DailyDCBonus().e, 432);
     EXPECT_TRUE(IsFinite(CashPerSec()));
+    // Play keeps the days where a save holds them, and the bonus there, some 1e86, is a double's still.
     mm.A_Amt() = 1000;
     game.Tap("main/sell");
+    EXPECT_EQ(mm.DaysClaimed, LastDayClaimed);
     EXPECT_TRUE(IsFinite(mm.Cash_Amt));
-    EXPECT_GT(mm.Cash_Amt, BD(1, 432));
+    EXPECT_GT(mm.Cash_Amt, BD(1, 86));
+    EXPECT_NEAR(mm.DR->DailyCashBonus().ToDouble(), std::pow(1.01, LastDayClaimed), 1e75);
 }
 
 // A new game's first check sets the rollover to that morning's midnight, and the next, five seconds on, runs it.
