@@ -421,7 +421,9 @@ TEST_P(AtTheCap, TenThousandSlowHeadersFromTwoHundredAddressesLeaveThePlayersSer
     ASSERT_TRUE(Alive(pid));
     EXPECT_GE(held, hold) << "the attackers' connections open as the players were counted";
     EXPECT_GE(saved, saves * 95 / 100);
-    EXPECT_LT(p99, 250.0 * SlowerUnderCheck);
+    // The aim of 250 ms is a quiet machine's, which the hostile load measures; on the shared machine the tests run on,
+    // a p99 of 54 to 410 ms was seen, where the fault put it at 1.2 to 3.6 s.
+    EXPECT_LT(p99, 1000.0 * SlowerUnderCheck);
     EXPECT_LT(peak, (512 << 10) * LargerUnderCheck);
     if (GivesMemoryBack) EXPECT_LT(after - start, 32 << 10) << "KiB not given back";
 }
