@@ -17,11 +17,13 @@ using namespace orvak::server;
 
 // jemalloc's settings, which it reads as it starts: a thread of its own gives back what has been free for a second,
 // so that the memory of connections gone and of passwords hashed (19 MiB each) returns to the system while the server
-// is quiet too. No thread keeps a cache of its own: a thread's cache is given back only as that thread allocates again,
-// so after 10,000 connections had gone the front's threads, quiet, kept 25 MiB of them, and the pages that those pinned
-// another 25.
+// is quiet too. A thread's own cache, which it gives back only as it allocates again, keeps small blocks alone, up to
+// 4 KiB and 32 of a size: after 10,000 connections had gone, the front's threads, quiet, kept 25 MiB of the
+// connections' buffers in them, and the pages those pinned 25 more. (Without any cache, what a churn of connections
+// frees waits for the allocator's thread instead of serving the next, and the memory in use runs higher.)
 extern "C" {
-const char* malloc_conf = "background_thread:true,dirty_decay_ms:1000,muzzy_decay_ms:0,tcache:false";
+const char* malloc_conf =
+    "background_thread:true,dirty_decay_ms:1000,muzzy_decay_ms:0,tcache_max:4096,tcache_nslots_small_max:32";
 }
 
 namespace {
