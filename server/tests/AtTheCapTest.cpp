@@ -425,7 +425,9 @@ TEST_P(AtTheCap, TenThousandSlowHeadersFromTwoHundredAddressesLeaveThePlayersSer
     // a p99 of 54 to 410 ms was seen, where the fault put it at 1.2 to 3.6 s.
     EXPECT_LT(p99, 1000.0 * SlowerUnderCheck);
     EXPECT_LT(peak, (512 << 10) * LargerUnderCheck);
-    if (GivesMemoryBack) EXPECT_LT(after - start, 32 << 10) << "KiB not given back";
+    if (GivesMemoryBack) {
+        EXPECT_LT(after - start, 32 << 10) << "KiB not given back";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, AtTheCap, testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);

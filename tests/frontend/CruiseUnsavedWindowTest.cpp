@@ -38,12 +38,6 @@ Cruise& UnderWayAndUnsaved(TestGame& game) {
     return cruise;
 }
 
-bool Within(const Node& node, const Node& outer) {
-    for (const Node* up = &node; up; up = up->Parent())
-        if (up == &outer) return true;
-    return false;
-}
-
 std::string PathOf(const Node& node) {
     std::string path;
     for (const Node* up = &node; up; up = up->Parent())
