@@ -33,7 +33,7 @@ struct Limits {
     int bodySeconds = 30;               // to read a request's body, and to write an answer
     int idleSeconds = 30;               // a kept connection's wait for its next request
     int connections = 10000;            // open at once, in all (fewer where the system gives fewer files); at it,
-                                        // the one that has waited longest is closed for a new one
+                                        // the one that has done least for its place is closed for a new one
     int connectionsPerAddress = 256;    // open at once from one address, but a proxy named in `proxies`
     int failuresPerAccount = 10;        // wrong passwords for one e-mail from one address in 15 minutes
     int failuresPerAddress = 50;        // wrong passwords from one address in 15 minutes

@@ -27,7 +27,10 @@
 #include <openssl/ssl.h>
 #include <sys/resource.h>
 
+#include "BodiesHeld.h"
+#include "Guarded.h"
 #include "JsonReader.h"
+#include "Places.h"
 #include "Secrets.h"
 #include "TlsStream.h"
 #include "Who.h"
@@ -51,6 +54,8 @@ constexpr const char* tls12Ciphers =
     "ECDHE-RSA-AES256-GCM-SHA384:ECDHE-ECDSA-CHACHA20-POLY1305:ECDHE-RSA-CHACHA20-POLY1305";
 
 constexpr std::size_t headerBytes = 16 << 10;
+// What a small body is read at a time: a TLS record's most.
+constexpr std::size_t smallBodyPart = 16 << 10;
 // The largest body served on a connection's thread: a save's is 10 to 40 KB.
 constexpr std::size_t servedHereMost = 256 << 10;
 // What a client still sends after a refusal is read and dropped for this long before the close: closed on unread
@@ -85,24 +90,30 @@ struct Front::Impl {
     void Serve();
     void Stop();
     void Accept();
-    void Admit(tcp::socket socket);
+    struct Boundary;
+    void Admit(tcp::socket socket, const std::shared_ptr<Boundary>& boundary);
 
-    // What Stop reaches of a connection.
+    // What Stop reaches of a connection, and what its boundary closes when one of its handlers threw.
     struct Open {
         virtual ~Open() = default;
         virtual void Close() = 0;
+        virtual void Abandon() = 0;
+    };
+    // A connection's guard (Guarded.h): what one of its handlers throws is logged, and ends that connection alone.
+    struct Boundary : Guard {
+        void Caught(std::exception_ptr thrown) noexcept override;
+        std::weak_ptr<Open> connection;  // set as it is made, before anything of it runs
+        std::string peer;
     };
     void Register(const std::shared_ptr<Open>& connection);
-    // What a connection waits for, as of now, or nothing while its request is served and answered. At the cap of
-    // connections a new one is served by closing the one that has waited longest: for a request (from its start, or
-    // from its last answer), and only when none does, for a body. An attacker can hold a connection only by sending
-    // requests, each of which puts it at the back; a new connection, at the back from its start, always gets in.
+    // What a connection waits for, as of now: its next request once an answer has been written, or the body of a
+    // request whose header has come; or nothing while its request is served and answered. At the cap of connections a
+    // new one is served by closing the one that has done least for its place (Places.h).
     enum class Waiting { ForRequest, ForBody };
     void Waits(Open* connection, std::optional<Waiting> what);
-    // Takes `bytes` more of the bodies' caps for a body from the client at `address`; false, taking nothing, past
-    // either cap. A small body meets only the client's own.
-    bool Hold(const std::string& address, std::size_t bytes, bool small);
-    void Release(const std::string& address, std::size_t bytes);
+    // Holds `bytes` in all of the bodies' room for a body from the client at `address`; false past a cap, or once
+    // the body has been cut to make room for another.
+    bool Hold(BodiesHeld::Body& body, const std::string& address, std::size_t bytes, bool small);
     void Closed(Open* connection, const std::string& address);
     template <typename Stream>
     class Connection;
@@ -114,18 +125,12 @@ struct Front::Impl {
     // Declared before the context, to outlast it: a connection whose last hold is a handler still queued at the end
     // goes with the context, and takes itself off these as it goes.
     mutable std::mutex mutex;  // of what follows
-    using Place = std::tuple<Waiting, Clock::time_point, Open*>;
-    struct Registered {
-        std::weak_ptr<Open> connection;
-        std::optional<Place> waiting;
-    };
-    std::map<Open*, Registered> connections;
-    std::set<Place> waiting;                      // the longest waiting first
-    std::map<std::string, int> openFrom;          // by client (Who.h)
-    std::size_t held = 0;                         // bytes of request bodies
-    std::map<std::string, std::size_t> heldFrom;  // the same by client (Who.h)
+    std::map<Open*, std::weak_ptr<Open>> connections;
+    Places<Open*> places;
+    std::map<std::string, int> openFrom;  // by client (Who.h)
     Counts counts;
     Clock::time_point refusalLogged, roomLogged;
+    BodiesHeld bodies{limits.bodiesBytes, limits.bodiesBytesPerAddress};
 
     asio::io_context io;
     // The acceptor's work, and the stop's closing of it, take turns on a strand of their own.
@@ -139,7 +144,9 @@ struct Front::Impl {
 };
 
 template <typename Stream>
-class Front::Impl::Connection : public Front::Impl::Open, public std::enable_shared_from_this<Connection<Stream>> {
+class Front::Impl::Connection : public Front::Impl::Open,
+                                public BodiesHeld::Body,
+                                public std::enable_shared_from_this<Connection<Stream>> {
 public:
     Connection(Impl& front, std::string peer, tcp::socket socket)
         : front(front),
@@ -149,13 +156,25 @@ public:
           arriving(std::move(socket)),
           clock(executor) {}
     ~Connection() override {
-        front.Release(client, held);
+        front.bodies.Release(*this);
         front.Closed(this, peer);
     }
 
     // Begins on the connection's strand, as all that follows does, since a stop may close it at once.
     void Start() {
         asio::dispatch(executor, [self = Self()] { self->Begin(); });
+    }
+
+    // On the strand, after one of its handlers threw: whatever it was doing, the connection ends, and what it holds
+    // goes with it.
+    void Abandon() override {
+        beast::error_code ignored;
+        readingBody = false;
+        clock.cancel();
+        if (stream)
+            Lowest().close();
+        else
+            arriving.close(ignored);
     }
 
     // A request being answered keeps its connection until the answer has gone, and then, the server stopping, the
@@ -191,7 +210,9 @@ private:
         });
         arriving.async_wait(tcp::socket::wait_read, [self = Self(), deadline](beast::error_code error) {
             self->clock.cancel();
-            if (error || self->stream) return;
+            // The wait can have ended well just before a close for room, a stop or the deadline closed the socket,
+            // its handler queued behind theirs: a closed socket makes no stream.
+            if (error || self->stream || !self->arriving.is_open()) return;
             if constexpr (isTls) {
                 self->stream.emplace(std::move(self->arriving), self->front.tls->native_handle());
                 self->Lowest().expires_at(deadline);
@@ -305,7 +326,7 @@ private:
         Lowest().expires_after(seconds(limits.bodySeconds));
         bodyBegan = Clock::now();
         readingBody = true;
-        tooSlow = false;
+        tooSlow = cutForRoom = false;
         Pace();
         ReadSome();
     }
@@ -327,11 +348,12 @@ private:
             return Refuse({400, "The request's chunked body is malformed"});
         std::size_t room = beast::read_size(buffer, 64 << 10);
         if (room == 0) return Refuse({400, "A line of the request's chunked body is too long"});
-        // A small body that told its length, as a save's, is read in as few reads as it comes in: the buffer, small
-        // while the connection waited, would take it 512 bytes at a time at first. A large one grows the buffer as
-        // it comes, and takes no more of it for being large.
+        // A small body that told its length, as a save's, is read a TLS record at a time as it comes in: the buffer,
+        // small while the connection waited, would take it 512 bytes at a time at first, and as large as the body, it
+        // would be held twice over, in the buffer and as the body read from it. A large one grows the buffer as it
+        // comes, and takes no more of it for being large.
         if (auto length = parser->content_length_remaining(); length && *parser->content_length() <= smallBodyBytes)
-            room = std::max(room, std::min<std::size_t>(*length, (64 << 10) - buffer.size()));
+            room = std::max(room, std::min<std::size_t>(*length, smallBodyPart));
         stream->async_read_some(buffer.prepare(room), [self = Self()](beast::error_code error, std::size_t got) {
             if (error) return self->OnBody(error);
             self->buffer.commit(got);
@@ -339,14 +361,22 @@ private:
         });
     }
 
-    // Holds what has come of the body, of the caps on bodies held at once.
+    // Holds what has come of the body, of the room of bodies held at once; a small body holds the buffer it comes
+    // through too, which is as large as a part of it.
     bool HoldBody() {
         std::size_t arrived = parser->get().body().size();
-        if (arrived <= held) return true;
         bool small = arrived <= smallBodyBytes && parser->content_length().value_or(0) <= smallBodyBytes;
-        if (!front.Hold(client, arrived - held, small)) return false;
-        held = arrived;
-        return true;
+        return front.Hold(*this, client, arrived + (small ? buffer.capacity() : 0), small);
+    }
+
+    // Another body takes this one's place in the room: it is refused on its own strand, as a full room refuses it.
+    void Cut() override {
+        if (auto self = this->weak_from_this().lock())
+            asio::post(executor, [self] {
+                if (!self->readingBody) return;
+                self->cutForRoom = true;
+                self->Lowest().cancel();
+            });
     }
 
     // A body must keep coming once its grace is over: it has the grace, and a second for each `bodyBytesASecond` of
@@ -401,12 +431,14 @@ private:
         if (Malformed(error)) return Refuse({400, "The request's chunked body is malformed"});
         if (error == asio::error::operation_aborted && tooSlow)
             return Refuse({408, "The request's body came too slowly"});
+        if (error == asio::error::operation_aborted && cutForRoom) return Refuse(Busy());
         // A body read whole from the buffer can still come after a stop closed the socket: it goes unserved, since
         // its answer could go nowhere.
         if (error || !Lowest().socket().is_open()) return;
         // The deadline stops while the operation runs: its time is the worker's, not the client's.
         Lowest().expires_never();
         answering = true;
+        front.bodies.Read(*this);
         front.Waits(this, std::nullopt);
         const auto& in = parser->get();
         auto header = [&in](std::string_view name) -> std::optional<std::string> {
@@ -459,6 +491,10 @@ private:
         readingBody = false;
         clock.cancel();
         front.Waits(this, std::nullopt);
+        // Nothing more of the request is read: what came of its body, and its room, go now, not after the answer and
+        // the lingering.
+        if (parser) std::string().swap(parser->get().body());
+        front.bodies.Release(*this);
         Write(std::move(response), false, true);
     }
 
@@ -477,7 +513,7 @@ private:
         http::async_write(*stream, *out, [self = Self(), out, keepAlive, unread](beast::error_code error, std::size_t) {
             self->answering = false;
             // The body has been served and let go of by now.
-            self->front.Release(self->client, std::exchange(self->held, 0));
+            self->front.bodies.Release(*self);
             self->answerHeld.reset();
             self->LogAccess(out->result_int(), out->body().size());
             if (error) return;
@@ -509,8 +545,10 @@ private:
         Drop();
     }
     void Drop() {
+        // What is dropped needs no buffer of a body's size.
         buffer.clear();
-        Lowest().async_read_some(buffer.prepare(16384), [self = Self()](beast::error_code error, std::size_t got) {
+        buffer.shrink_to_fit();
+        Lowest().async_read_some(asio::buffer(opening), [self = Self()](beast::error_code error, std::size_t got) {
             self->droppedBytes += got;
             if (!error && self->droppedBytes <= 2 * self->limits.bodyBytes) self->Drop();
         });
@@ -543,10 +581,9 @@ private:
     static constexpr const char* unread = "-";
     const Api::Kind* kind = nullptr;
     std::string method, path, client = unread;
-    std::size_t held = 0;              // of the bodies' caps, for the body being read or served
     std::shared_ptr<void> answerHeld;  // the room of the answer being written
     Clock::time_point bodyBegan;
-    bool readingBody = false, tooSlow = false;
+    bool readingBody = false, tooSlow = false, cutForRoom = false;
     Clock::time_point started = Clock::now();
     std::size_t droppedBytes = 0;
 };
@@ -609,9 +646,23 @@ void Front::Impl::Serve() {
     asio::post(accepting, [this] { Accept(); });
     // They speak TLS and read every request's bytes: half the cores, up to 8, the rest left to the workers.
     int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 8);
+    // A connection's handlers are caught at its boundary; what else throws (the acceptor's, a reply's way back) is
+    // logged and the thread runs on, since a thread that ended would end the process.
+    auto run = [this] {
+        for (;;) {
+            try {
+                io.run();
+                return;
+            } catch (const std::exception& error) {
+                LogFailure(std::string("the front's thread met: ") + error.what());
+            } catch (...) {
+                LogFailure("the front's thread met an unknown exception");
+            }
+        }
+    };
     std::vector<std::thread> more;
-    for (int i = 1; i < threads; ++i) more.emplace_back([this] { io.run(); });
-    io.run();
+    for (int i = 1; i < threads; ++i) more.emplace_back(run);
+    run();
     for (std::thread& thread : more) thread.join();
     workers.join();
 }
@@ -628,13 +679,31 @@ void Front::Impl::Stop() {
     {
         std::lock_guard lock(mutex);
         for (auto& [at, registered] : connections)
-            if (std::shared_ptr<Open> connection = registered.connection.lock()) open.push_back(std::move(connection));
+            if (std::shared_ptr<Open> connection = registered.lock()) open.push_back(std::move(connection));
     }
     for (const auto& connection : open) connection->Close();
 }
 
+void Front::Impl::Boundary::Caught(std::exception_ptr thrown) noexcept {
+    try {
+        std::string what = "an unknown exception";
+        try {
+            std::rethrow_exception(thrown);
+        } catch (const std::exception& error) {
+            what = error.what();
+        } catch (...) {
+        }
+        LogFailure("a connection from " + peer + " ended on what it met: " + what);
+    } catch (...) {
+    }
+    if (std::shared_ptr<Open> open = connection.lock()) open->Abandon();
+}
+
 void Front::Impl::Accept() {
-    acceptor.async_accept(asio::make_strand(io), [this](boost::system::error_code error, tcp::socket socket) {
+    // Each connection runs on a strand of its own, within its boundary.
+    auto boundary = std::make_shared<Boundary>();
+    asio::any_io_executor executor = Guarded(asio::make_strand(io), boundary);
+    acceptor.async_accept(executor, [this, boundary](boost::system::error_code error, tcp::socket socket) {
         if (stopping || error == asio::error::operation_aborted) return;
         if (error) {
             // Out of file descriptors, most likely: a moment's pause rather than a spin.
@@ -644,12 +713,18 @@ void Front::Impl::Accept() {
             });
             return;
         }
-        Admit(std::move(socket));
+        // A connection that couldn't be admitted (out of memory, most likely) is closed with its socket; the next
+        // is still accepted.
+        try {
+            Admit(std::move(socket), boundary);
+        } catch (const std::exception& failed) {
+            LogFailure(std::string("a connection couldn't be admitted: ") + failed.what());
+        }
         Accept();
     });
 }
 
-void Front::Impl::Admit(tcp::socket socket) {
+void Front::Impl::Admit(tcp::socket socket, const std::shared_ptr<Boundary>& boundary) {
     boost::system::error_code error;
     tcp::endpoint remote = socket.remote_endpoint(error);
     if (error) return;
@@ -662,17 +737,16 @@ void Front::Impl::Admit(tcp::socket socket) {
         // An IPv6 host counts by its /64, as it may take any address of it.
         const std::string who = Who(address, limits.ipv6PrefixBits);
         bool full = counts.open >= capacity, fromHere = !proxy && openFrom[who] >= limits.connectionsPerAddress;
-        if (full && !fromHere && !waiting.empty()) {
-            Open* longest = std::get<Open*>(*waiting.begin());
-            waiting.erase(waiting.begin());
-            connections[longest].waiting.reset();
-            closing = connections[longest].connection.lock();
+        std::optional<Open*> chosen;
+        if (full && !fromHere) chosen = places.Choose(capacity);
+        if (chosen) {
+            closing = connections[*chosen].lock();
             ++counts.closedForRoom;
             full = false;
             if (Clock::now() - roomLogged >= seconds(1)) {
                 roomLogged = Clock::now();
                 Log(Timestamp() + " " + address
-                    + " took the place of the connection that had waited longest: " + std::to_string(counts.open)
+                    + " took the place of the connection that had done least for it: " + std::to_string(counts.open)
                     + " open, " + std::to_string(counts.closedForRoom) + " closed so far to make room");
             }
         }
@@ -691,11 +765,13 @@ void Front::Impl::Admit(tcp::socket socket) {
         ++openFrom[who];
     }
     // It counts out once it has gone, and until then the open ones are one past the cap: the next new one closes the
-    // next longest waiting.
+    // next chosen.
     if (closing) closing->Close();
     // An answer goes at once, not after the client's delayed acknowledgement.
     socket.set_option(tcp::no_delay(true), error);
-    auto start = [this](auto made) {
+    boundary->peer = address;
+    auto start = [this, &boundary](auto made) {
+        boundary->connection = made;
         Register(made);
         made->Start();
     };
@@ -707,54 +783,30 @@ void Front::Impl::Admit(tcp::socket socket) {
 
 void Front::Impl::Register(const std::shared_ptr<Open>& connection) {
     std::lock_guard lock(mutex);
-    Place place{Waiting::ForRequest, Clock::now(), connection.get()};
-    connections[connection.get()] = {connection, place};
-    waiting.insert(place);
+    connections[connection.get()] = connection;
+    places.Came(connection.get(), Clock::now());
     // Admitted while Stop ran: it goes the way of the others.
     if (stopping) connection->Close();
 }
 
 void Front::Impl::Waits(Open* connection, std::optional<Waiting> what) {
     std::lock_guard lock(mutex);
-    auto found = connections.find(connection);
-    if (found == connections.end()) return;
-    if (found->second.waiting) waiting.erase(*found->second.waiting);
-    found->second.waiting.reset();
-    if (!what) return;
-    Place place{*what, Clock::now(), connection};
-    waiting.insert(place);
-    found->second.waiting = place;
+    if (!what)
+        places.Busy(connection);
+    else
+        places.Waits(connection, *what == Waiting::ForRequest, Clock::now());
 }
 
-bool Front::Impl::Hold(const std::string& address, std::size_t bytes, bool small) {
-    std::lock_guard lock(mutex);
-    // A proxy's own address is the client only where it didn't say whose the request was.
+bool Front::Impl::Hold(BodiesHeld::Body& body, const std::string& address, std::size_t bytes, bool small) {
+    // A proxy's own address is the client only where it didn't say whose the request was: it has no share.
     bool proxy = std::find(config.proxies.begin(), config.proxies.end(), address) != config.proxies.end();
-    const std::string who = Who(address, limits.ipv6PrefixBits);
-    std::size_t& from = heldFrom[who];
-    if ((!small && held + bytes > limits.bodiesBytes) || (!proxy && from + bytes > limits.bodiesBytesPerAddress)) {
-        if (from == 0) heldFrom.erase(who);
-        return false;
-    }
-    held += bytes;
-    from += bytes;
-    return true;
-}
-
-void Front::Impl::Release(const std::string& address, std::size_t bytes) {
-    if (bytes == 0) return;
-    std::lock_guard lock(mutex);
-    held -= bytes;
-    const std::string who = Who(address, limits.ipv6PrefixBits);
-    if ((heldFrom[who] -= bytes) == 0) heldFrom.erase(who);
+    return bodies.Hold(body, Who(address, limits.ipv6PrefixBits), bytes, small, !proxy);
 }
 
 void Front::Impl::Closed(Open* connection, const std::string& address) {
     std::lock_guard lock(mutex);
-    if (auto found = connections.find(connection); found != connections.end()) {
-        if (found->second.waiting) waiting.erase(*found->second.waiting);
-        connections.erase(found);
-    }
+    connections.erase(connection);
+    places.Gone(connection);
     --counts.open;
     const std::string who = Who(address, limits.ipv6PrefixBits);
     if (--openFrom[who] <= 0) openFrom.erase(who);

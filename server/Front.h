@@ -4,7 +4,7 @@
 // their answers back. Connections are served asynchronously, so a slow or idle one costs a little memory and no
 // thread; each has a deadline for its request's header, one for its body, a pace its body must keep and an idle
 // timeout, and the open ones are capped per address and in all, where a new one takes the place of the one that has
-// waited longest. Nothing else of the server sees the HTTP library.
+// done least for its own. Nothing else of the server sees the HTTP library.
 
 #include <cstdint>
 #include <memory>

@@ -400,15 +400,15 @@ TEST_P(Bodies, SixtyFourLargeReadsAtOnceAndSlowReadersKeepThePeakUnderItsBoundAn
 
 // A body that says it is large holds no room until it comes, and one that comes too slowly is cut. While attackers
 // from twelve addresses keep 41 bodies open that say 4 MB and drip a byte at a time, opening another for each that
-// is cut, and two more that came fast, all but their last byte, fill the bodies' room to its last 130 bytes, a
-// player's every save is answered 200: a small body always finds room. Each dripping body is cut with 408 once its
-// grace is over.
+// is cut, and two more that came fast, all but their last byte, fill the large bodies' share of the room (three
+// quarters of it) to its last 128 bytes, a player's every save is answered 200: a small body always finds room. Each
+// dripping body is cut with 408 once its grace is over.
 TEST_P(Bodies, SlowAndLargeBodiesLeaveRoomForAPlayersSavesAndTheSlowAreCut) {
     RaiseFileLimit();
     Running server(
         GetParam(),
         {{"limits",
-          {{"bodiesBytes", 8 * mebibyte}, {"bodiesBytesPerAddress", 4 * mebibyte}, {"bodyGraceSeconds", 1}}}});
+          {{"bodiesBytes", 8 * mebibyte / 3 * 4}, {"bodiesBytesPerAddress", 4 * mebibyte}, {"bodyGraceSeconds", 1}}}});
     ASSERT_NE(server.Port(), 0) << server.Log();
     Client player = server.Connect("127.0.0.60");
     const std::string token = SignUp(player, "player@example.org");

@@ -1,0 +1,274 @@
+// The cap of connections as attackers from many loopback addresses fill it over TLS, against the real server on each
+// database: whatever they send, close or reset, the process serves on, and the places it makes for new connections
+// are taken from the connections that have done least for what they hold, not from the players'.
+#include <random>
+
+#include <openssl/ssl.h>
+#include <sys/wait.h>
+
+#include "Running.h"
+
+namespace orvak::server {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using AtTheCap = OnBoth;
+
+// Whether the server's process is still running: it is this test's child, so its end is seen at once.
+bool Alive(pid_t pid) {
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, WNOHANG) == 0;
+}
+
+// A TLS connection of an attacker's, written to by hand and trusting any certificate; closed as the attacker likes.
+class Attacker {
+public:
+    Attacker(SSL_CTX* context, int port, const std::string& from) : fd(RawConnection(port, from)) {
+        if (fd < 0) return;
+        timeval patience{.tv_sec = 2, .tv_usec = 0};
+        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        tls = SSL_new(context);
+        SSL_set_fd(tls, fd);
+        if (SSL_connect(tls) != 1) Close(false);
+    }
+    ~Attacker() { Close(false); }
+    Attacker(const Attacker&) = delete;
+    bool Open() const { return tls != nullptr; }
+    // Whether the server has closed it (or sent something, which for these is a refusal before the close).
+    bool Ended() {
+        pollfd ready{.fd = fd, .events = POLLIN};
+        return fd < 0 || poll(&ready, 1, 0) > 0;
+    }
+    bool Send(std::string_view bytes) {
+        if (tls && SSL_write(tls, bytes.data(), static_cast<int>(bytes.size())) > 0) return true;
+        Close(false);
+        return false;
+    }
+    // A reset, where the server may be reading or writing: the next thing it does on the socket fails.
+    void Close(bool reset) {
+        if (reset && fd >= 0) {
+            linger now{.l_onoff = 1, .l_linger = 0};
+            setsockopt(fd, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+        }
+        if (tls) SSL_free(tls);
+        if (fd >= 0) close(fd);
+        tls = nullptr;
+        fd = -1;
+    }
+
+private:
+    int fd;
+    SSL* tls = nullptr;
+};
+
+struct ClientContext {
+    ClientContext() : context(SSL_CTX_new(TLS_client_method())) {
+        SSL_CTX_set_verify(context, SSL_VERIFY_NONE, nullptr);
+    }
+    ~ClientContext() { SSL_CTX_free(context); }
+    SSL_CTX* context;
+};
+
+// A client as the game is, over TLS from an address of its own, its connection kept between requests.
+// `connections`, where given, counts the connections it makes: one, unless the server closed the one it kept.
+std::unique_ptr<httplib::SSLClient> GameClient(const Running& server, const std::string& from,
+                                               std::atomic<int>* connections = nullptr) {
+    auto http = std::make_unique<httplib::SSLClient>("127.0.0.1", server.Port());
+    http->set_ca_cert_path(server.server->Setting("ca-file").c_str());
+    http->set_keep_alive(true);
+    http->set_connection_timeout(2);
+    http->set_read_timeout(10);
+    http->set_write_timeout(10);
+    http->set_socket_options([from, connections](socket_t socket) {
+        if (connections) ++*connections;
+        sockaddr_in at = Loopback(from, 0);
+        bind(socket, reinterpret_cast<sockaddr*>(&at), sizeof at);
+    });
+    return http;
+}
+
+// A player of its own address who has made an account, and saves the game's pair of documents on a kept connection.
+struct Player {
+    Player(const Running& server, const std::string& from)
+        : server(server), from(from), http(GameClient(server, from, &connections)) {
+        auto made = http->Post(
+            std::string(wire::CreateAccount).c_str(), {{std::string(wire::KeyHeader), server.key}},
+            json{{"email", from + "@example.org"}, {"password", "long enough now"}, {"displayName", "P"}}.dump(),
+            "application/json");
+        if (made && made->status == 200) token = json::parse(made->body)["token"];
+    }
+    // Answers the status of one save, 0 for none, and counts it with its time.
+    int Save() {
+        static const std::string pair =
+            json{{"objects",
+                  {{{"collection", "saves"}, {"key", "save_now"}, {"value", std::string(17000, 's')}},
+                   {{"collection", "saves"}, {"key", "save_info"}, {"value", "{}"}}}}}
+                .dump();
+        auto began = Clock::now();
+        auto result = http->Post(std::string(wire::WriteObjects).c_str(),
+                                 {{std::string(wire::KeyHeader), server.key}, {"Authorization", "Bearer " + token}},
+                                 pair, "application/json");
+        millis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+        ++saves;
+        int status = result ? result->status : 0;
+        saved += status == 200;
+        return status;
+    }
+    double P99() const {
+        std::vector<double> sorted = millis;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+    }
+    const Running& server;
+    std::string from, token;
+    std::unique_ptr<httplib::SSLClient> http;
+    int saves = 0, saved = 0;
+    std::vector<double> millis;
+    std::atomic<int> connections = 0;
+};
+
+// What the attackers' connections do, each a request that never ends: a large body announced and dripped, a header
+// dripped, or nothing once the handshake is done; `closing`, a third are closed or reset as they are made (the server
+// may be reading their hello) and the rest now and then as they drip.
+enum class Kind { Body, Header, Silent };
+struct Mix {
+    std::vector<Kind> kinds;
+    bool closing = false;
+};
+
+// Connections that fill the cap as `mix` says from `addresses` addresses of 127.0.`net`.x, `each` from each, each
+// opened again once closed: a thread an address, until Stop.
+struct Hostile {
+    Hostile(const Running& server, int net, int addresses, int each, Mix mix, unsigned seed) {
+        // The library writes a reset socket with write(), which would end the test.
+        std::signal(SIGPIPE, SIG_IGN);
+        const std::string post = "POST " + std::string(wire::WriteObjects) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                 + std::string(wire::KeyHeader) + ": " + server.key + "\r\n";
+        for (int a = 0; a < addresses; ++a)
+            threads.emplace_back([this, &server, post, net, a, each, mix, seed] {
+                const std::string from = "127.0." + std::to_string(net) + "." + std::to_string(1 + a);
+                std::mt19937 random(seed + unsigned(a));
+                std::vector<std::unique_ptr<Attacker>> mine(each);
+                while (!done) {
+                    for (std::size_t i = 0; i < mine.size() && !done; ++i) {
+                        auto& connection = mine[i];
+                        const Kind kind = mix.kinds[i % mix.kinds.size()];
+                        if (connection && connection->Ended()) connection->Close(false);
+                        if (!connection || !connection->Open()) {
+                            connection = std::make_unique<Attacker>(context.context, server.Port(), from);
+                            ++opened;
+                            if (mix.closing && random() % 3 == 0)
+                                connection->Close(random() % 2);
+                            else if (kind == Kind::Body)
+                                connection->Send(post + "Content-Length: 4194240\r\n\r\n");
+                            else if (kind == Kind::Header)
+                                connection->Send(post + "X-Drip: ");
+                            continue;
+                        }
+                        switch (mix.closing ? random() % 20 : 20) {
+                            case 0: connection->Close(false); break;
+                            case 1: connection->Close(true); break;
+                            default:
+                                if (kind == Kind::Body) connection->Send("{");
+                                if (kind == Kind::Header) connection->Send("x");
+                        }
+                    }
+                    std::this_thread::sleep_for(20ms);
+                }
+            });
+    }
+    ~Hostile() { Stop(); }
+    void Stop() {
+        done = true;
+        for (std::thread& thread : threads)
+            if (thread.joinable()) thread.join();
+    }
+    ClientContext context;
+    std::atomic<bool> done = false;
+    std::atomic<long> opened = 0;
+    std::vector<std::thread> threads;
+};
+
+// 400 slow bodies from 8 addresses against a cap of 300, a third of them closed or reset as they are made and the
+// rest closed or reset now and then as they drip: each close that the cap or the client makes ends that connection
+// alone. The server lives through it, and a player's saves are answered during it and after.
+TEST_P(AtTheCap, ClosingConnectionsAsTheyReadOrShakeHandsEndsThemAlone) {
+    RaiseFileLimit();
+    Running server(GetParam(), {{"limits", {{"connections", 300}}}}, {}, Over::Https);
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    const pid_t pid = server.server->Pid();
+    Player player(server, "127.0.0.50");
+    ASSERT_FALSE(player.token.empty());
+    const unsigned seed = std::random_device()();
+    {
+        Hostile attack(server, 7, 8, 50, {.kinds = {Kind::Body}, .closing = true}, seed);
+        auto end = Clock::now() + 8s;
+        while (Clock::now() < end && Alive(pid)) {
+            player.Save();
+            std::this_thread::sleep_for(200ms);
+        }
+        attack.Stop();
+        std::printf("%ld attackers' connections opened, %d of %d saves answered 200\n", attack.opened.load(),
+                    player.saved, player.saves);
+    }
+    ASSERT_TRUE(Alive(pid)) << "seed " << seed << "\n" << server.Log().substr(0, 20000);
+    for (int i = 0; i < 5; ++i) {
+        auto health = GameClient(server, "127.0.0.50")->Get("/health");
+        EXPECT_TRUE(health && health->status == 200) << "seed " << seed;
+    }
+    EXPECT_EQ(player.Save(), 200) << "seed " << seed;
+    EXPECT_GT(player.saved, 0) << "seed " << seed;
+}
+
+// Attackers from 12 addresses hold a cap of 300 with requests that never end (bodies and headers dripped, connections
+// silent after their handshake), each opened again once closed, so that every connection they open makes the server
+// close one. Ten players save every second on kept connections, which wait between saves: the connections closed to
+// make room are the attackers', which never had a request answered, and the players' saves are answered on the
+// connections they kept. (The build before closed the players' as they waited, as readily as the attackers'.)
+TEST_P(AtTheCap, APlayersKeptConnectionOutranksTheAttackersThatNeverFinishedARequest) {
+    RaiseFileLimit();
+    Running server(GetParam(), {{"limits", {{"connections", 300}}}}, {}, Over::Https);
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    std::vector<std::unique_ptr<Player>> players;
+    for (int i = 0; i < 10; ++i) {
+        players.push_back(std::make_unique<Player>(server, "127.0.0." + std::to_string(60 + i)));
+        ASSERT_FALSE(players.back()->token.empty());
+    }
+    const unsigned seed = std::random_device()();
+    Hostile attack(server, 8, 12, 30, {.kinds = {Kind::Body, Kind::Header, Kind::Silent}}, seed);
+    // The attack takes the cap first.
+    std::this_thread::sleep_for(2s);
+    std::vector<std::thread> playing;
+    const auto end = Clock::now() + 8s;
+    for (auto& player : players)
+        playing.emplace_back([&end, &player] {
+            while (Clock::now() < end) {
+                player->Save();
+                std::this_thread::sleep_for(1s);
+            }
+        });
+    for (std::thread& thread : playing) thread.join();
+    attack.Stop();
+    int saves = 0, saved = 0, lost = 0;
+    double p99 = 0;
+    for (auto& player : players) {
+        saves += player->saves;
+        saved += player->saved;
+        lost += player->connections - 1;
+        p99 = std::max(p99, player->P99());
+    }
+    std::printf(
+        "%d of %d saves answered 200, the worst player's p99 %.1f ms, %d kept connections lost; %ld attackers' "
+        "connections opened\n",
+        saved, saves, p99, lost, attack.opened.load());
+    EXPECT_GE(saved, saves * 95 / 100) << "seed " << seed;
+    EXPECT_LE(lost, saves * 5 / 100) << "kept connections that the server closed; seed " << seed;
+    EXPECT_NE(server.Log().find("took the place of the connection that had done least for it"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(, AtTheCap, testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
+
+}  // namespace
+}  // namespace orvak::server
