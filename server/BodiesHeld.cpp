@@ -38,6 +38,7 @@ void BodiesHeld::Release(Body& body) {
     auto found = bodies.find(&body);
     if (found == bodies.end()) return;
     Give(body, found->second);
+    if (found->second.cut) leaving -= found->second.leaving;
     if (Client& from = clients[found->second.client]; from.bytes == 0 && from.cuttable.empty())
         clients.erase(found->second.client);
     bodies.erase(found);
@@ -53,6 +54,9 @@ bool BodiesHeld::MakeRoom(const std::string& client, std::size_t mine, std::size
         if (richest == bySmall.rend() || richest->first <= mine) return false;
         Body* cut = clients[richest->second].cuttable.begin()->second;
         Entry& theirs = bodies[cut];
+        // A body cut holds its memory until its own strand has refused it: the room lent so is bounded too.
+        if (leaving + theirs.bytes > most / 4) return false;
+        leaving += theirs.leaving = theirs.bytes;
         Give(*cut, theirs);
         theirs.cut = true;
         cut->Cut();

@@ -5,7 +5,8 @@
 // all of it, and share it fairly: at a full room, a small body takes the place of a small body still being read of
 // the client that holds most of them, as long as that client would still hold more than this one. An attacker who
 // holds small bodies from however many addresses so holds no more than the room, and a player, who holds a save at a
-// time, always finds room for it.
+// time, always finds room for it. The bodies cut, until their connections have let go of them, may hold a quarter of
+// the room more.
 
 #include <cstddef>
 #include <cstdint>
@@ -46,6 +47,7 @@ private:
         bool small = true;
         bool reading = true;  // and so may be cut for room
         bool cut = false;
+        std::size_t leaving = 0;  // what it held when it was cut
         std::uint64_t since = 0;  // the order in which the bodies began
     };
     struct Client {
@@ -62,6 +64,7 @@ private:
     const std::size_t most, largeMost, perClient;
     std::mutex mutex;  // of what follows
     std::size_t held = 0, large = 0;
+    std::size_t leaving = 0;  // of bodies cut, until they are released
     std::uint64_t begun = 0;
     std::map<Body*, Entry> bodies;
     std::map<std::string, Client> clients;

@@ -39,6 +39,7 @@ const Bound bounds[] = {
     {"idleSeconds", &Limits::idleSeconds, 1, hour},
     {"connections", &Limits::connections, 1, million},
     {"connectionsPerAddress", &Limits::connectionsPerAddress, 1, million},
+    {"handshakes", &Limits::handshakes, 1, million},
     {"failuresPerAccount", &Limits::failuresPerAccount, 1, million},
     {"failuresPerAddress", &Limits::failuresPerAddress, 1, million},
     {"failuresPerAccountAnHour", &Limits::failuresPerAccountAnHour, 1, million},

@@ -29,6 +29,7 @@
 
 #include "BodiesHeld.h"
 #include "Guarded.h"
+#include "HandshakeGate.h"
 #include "JsonReader.h"
 #include "Places.h"
 #include "Secrets.h"
@@ -54,6 +55,9 @@ constexpr const char* tls12Ciphers =
     "ECDHE-RSA-AES256-GCM-SHA384:ECDHE-ECDSA-CHACHA20-POLY1305:ECDHE-RSA-CHACHA20-POLY1305";
 
 constexpr std::size_t headerBytes = 16 << 10;
+// How long a TLS handshake may take before it gives way to one waiting for its turn: many round trips of a slow
+// network, and a few seconds fewer than an attacker would hold it.
+constexpr std::chrono::milliseconds handshakeTurn{250};
 // What a small body is read at a time: a TLS record's most.
 constexpr std::size_t smallBodyPart = 16 << 10;
 // The largest body served on a connection's thread: a save's is 10 to 40 KB.
@@ -90,6 +94,7 @@ struct Front::Impl {
     void Serve();
     void Stop();
     void Accept();
+    void AcceptWaiting();
     struct Boundary;
     void Admit(tcp::socket socket, const std::shared_ptr<Boundary>& boundary);
 
@@ -131,6 +136,7 @@ struct Front::Impl {
     Counts counts;
     Clock::time_point refusalLogged, roomLogged;
     BodiesHeld bodies{limits.bodiesBytes, limits.bodiesBytesPerAddress};
+    HandshakeGate handshakes{static_cast<std::size_t>(limits.handshakes), handshakeTurn};
 
     asio::io_context io;
     // The acceptor's work, and the stop's closing of it, take turns on a strand of their own.
@@ -146,6 +152,7 @@ struct Front::Impl {
 template <typename Stream>
 class Front::Impl::Connection : public Front::Impl::Open,
                                 public BodiesHeld::Body,
+                                public HandshakeGate::Waiter,
                                 public std::enable_shared_from_this<Connection<Stream>> {
 public:
     Connection(Impl& front, std::string peer, tcp::socket socket)
@@ -156,6 +163,7 @@ public:
           arriving(std::move(socket)),
           clock(executor) {}
     ~Connection() override {
+        front.handshakes.Leave(*this);
         front.bodies.Release(*this);
         front.Closed(this, peer);
     }
@@ -202,25 +210,53 @@ private:
             return Wait();
         }
         // TLS takes tens of KiB a connection, the library's buffers and the handshake's: a connection that sends
-        // nothing gets none of it, and costs its socket alone.
+        // nothing gets none of it, and costs its socket alone. One that has spoken waits for its turn at the gate of
+        // handshakes, its deadline running, and costs its socket alone until it comes.
         clock.expires_at(deadline);
         clock.async_wait([self = Self()](beast::error_code error) {
             beast::error_code ignored;
             if (!error && !self->stream) self->arriving.close(ignored);
         });
-        arriving.async_wait(tcp::socket::wait_read, [self = Self(), deadline](beast::error_code error) {
-            self->clock.cancel();
+        firstDeadline = deadline;
+        arriving.async_wait(tcp::socket::wait_read, [self = Self()](beast::error_code error) {
             // The wait can have ended well just before a close for room, a stop or the deadline closed the socket,
             // its handler queued behind theirs: a closed socket makes no stream.
             if (error || self->stream || !self->arriving.is_open()) return;
-            if constexpr (isTls) {
-                self->stream.emplace(std::move(self->arriving), self->front.tls->native_handle());
-                self->Lowest().expires_at(deadline);
-                self->stream->async_handshake([self](beast::error_code shaken) {
-                    if (!shaken) self->Wait();
-                });
-            }
+            self->front.handshakes.Enter(*self, Who(self->peer, self->front.limits.ipv6PrefixBits));
         });
+    }
+
+    void OnTurn() override {
+        // The hold goes with the handler, never here under the gate's lock: the last would end the connection, whose
+        // end leaves the gate.
+        if (auto self = this->weak_from_this().lock())
+            asio::post(executor, [self = std::move(self)] { self->Handshake(); });
+    }
+    // The handshake's turn is over: it is closed on its own strand, and leaves the gate as it ends; or, cut before it
+    // began, it never begins.
+    void OnTurnCut() override {
+        if (auto self = this->weak_from_this().lock())
+            asio::post(executor, [self = std::move(self)] {
+                self->turnCut = true;
+                if (self->shaking) self->Lowest().close();
+            });
+    }
+    void Handshake() {
+        if constexpr (isTls) {
+            beast::error_code ignored;
+            if (turnCut) arriving.close(ignored);
+            // Closed, at its deadline or to make room, while it waited.
+            if (stream || !arriving.is_open()) return front.handshakes.Leave(*this);
+            clock.cancel();
+            stream.emplace(std::move(arriving), front.tls->native_handle());
+            Lowest().expires_at(firstDeadline);
+            shaking = true;
+            stream->async_handshake([self = Self()](beast::error_code shaken) {
+                self->shaking = false;
+                self->front.handshakes.Leave(*self);
+                if (!shaken) self->Wait();
+            });
+        }
     }
 
     static constexpr bool isTls = !std::is_same_v<Stream, beast::tcp_stream>;
@@ -232,6 +268,7 @@ private:
     // Until the next request's first bytes, for as long as an idle connection is kept. A waiting connection holds no
     // buffer of its own: the request's first bytes come into `opening`, and its buffer is taken once they have.
     void Wait() {
+        headerLooked = 0;
         bool pending = buffer.size() > 0;
         if constexpr (isTls) pending = pending || SSL_pending(stream->native_handle()) > 0;
         if (pending) return ReadHeader();
@@ -258,14 +295,18 @@ private:
         parser.reset();
         started = Clock::now();
         std::string_view read(static_cast<const char*>(buffer.data().data()), buffer.size());
-        std::size_t end = read.find("\r\n\r\n");
+        // What came before has been looked at: a header that drips in a byte at a time costs a look at each byte
+        // once, not at all of the header again for each.
+        const std::size_t looked = std::min(headerLooked, read.size());
+        headerLooked = read.size();
+        std::size_t end = read.find("\r\n\r\n", looked >= 3 ? looked - 3 : 0);
         // A line that ends in a bare LF is no line of HTTP's: told so now, rather than waited on for a CRLF that may
         // never come.
-        if (BareLineFeed(read.substr(0, end == std::string_view::npos ? read.size() : end + 4)))
+        if (BareLineFeed(read.substr(0, end == std::string_view::npos ? read.size() : end + 4), looked))
             return Refuse({400, "A line of the request's header ends in a bare LF"});
         if (end == std::string_view::npos) {
             if (read.size() >= headerBytes) return Refuse({431, "The request's header is too large"});
-            stream->async_read_some(buffer.prepare(4096), [self = Self()](beast::error_code error, std::size_t got) {
+            stream->async_read_some(HeaderRoom(), [self = Self()](beast::error_code error, std::size_t got) {
                 if (error) return;
                 self->buffer.commit(got);
                 self->ReadHeader();
@@ -354,25 +395,31 @@ private:
         // comes, and takes no more of it for being large.
         if (auto length = parser->content_length_remaining(); length && *parser->content_length() <= smallBodyBytes)
             room = std::max(room, std::min<std::size_t>(*length, smallBodyPart));
-        stream->async_read_some(buffer.prepare(room), [self = Self()](beast::error_code error, std::size_t got) {
+        // The buffer that a small body's next part comes into is held before it is filled.
+        auto into = buffer.prepare(room);
+        if (!HoldBody()) return Refuse(Busy());
+        stream->async_read_some(into, [self = Self()](beast::error_code error, std::size_t got) {
             if (error) return self->OnBody(error);
             self->buffer.commit(got);
             self->ReadSome();
         });
     }
 
-    // Holds what has come of the body, of the room of bodies held at once; a small body holds the buffer it comes
-    // through too, which is as large as a part of it.
+    // Holds what has come of the body, of the room of bodies held at once. A small body holds all that it takes of
+    // the server's memory: the room made for it at once (up to 64 KiB), and the buffer it comes through, as large as
+    // a part of it; so however many arrive at once, they take no more than the room.
     bool HoldBody() {
-        std::size_t arrived = parser->get().body().size();
-        bool small = arrived <= smallBodyBytes && parser->content_length().value_or(0) <= smallBodyBytes;
-        return front.Hold(*this, client, arrived + (small ? buffer.capacity() : 0), small);
+        const std::string& body = parser->get().body();
+        bool small = body.size() <= smallBodyBytes && parser->content_length().value_or(0) <= smallBodyBytes;
+        return front.Hold(*this, client, small ? body.capacity() + buffer.capacity() : body.size(), small);
     }
 
     // Another body takes this one's place in the room: it is refused on its own strand, as a full room refuses it.
     void Cut() override {
+        // The hold goes with the handler, never here under the room's lock: the last would end the connection, whose
+        // end releases its room.
         if (auto self = this->weak_from_this().lock())
-            asio::post(executor, [self] {
+            asio::post(executor, [self = std::move(self)] {
                 if (!self->readingBody) return;
                 self->cutForRoom = true;
                 self->Lowest().cancel();
@@ -406,8 +453,22 @@ private:
         return error && error.category() == make_error_code(http::error::bad_target).category()
                && error != http::error::end_of_stream && error != http::error::partial_message;
     }
-    static bool BareLineFeed(std::string_view text) {
-        for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
+    // Room for the next read of a header: what the buffer has free, or 4 KiB more. The buffer's own growth doubles
+    // what it holds, so that a header of 8 KB that drips on would hold 17 KB for as long as it drips; this way it holds
+    // what has come and at most 4 KiB.
+    asio::mutable_buffer HeaderRoom() {
+        if (buffer.capacity() - buffer.size() < 512) {
+            beast::flat_buffer larger{buffer.max_size()};
+            larger.reserve(buffer.size() + 4096);
+            larger.commit(asio::buffer_copy(larger.prepare(buffer.size()), buffer.data()));
+            buffer = std::move(larger);
+        }
+        return buffer.prepare(buffer.capacity() - buffer.size());
+    }
+
+    // From `from` on: what comes before it was looked at already.
+    static bool BareLineFeed(std::string_view text, std::size_t from = 0) {
+        for (std::size_t at = text.find('\n', from); at != std::string_view::npos; at = text.find('\n', at + 1))
             if (at == 0 || text[at - 1] != '\r') return true;
         return false;
     }
@@ -477,12 +538,15 @@ private:
         return joined;
     }
 
-    // Whatever throws, the request is answered: the reply, dropped unanswered, answers for itself.
+    // Whatever throws, the request is answered: the reply, dropped unanswered, answers for itself. Nothing escapes to
+    // a worker's thread, whose end would end the process.
     static void Serve(Api& api, const Api::Kind& kind, const Request& request, Api::Reply reply) {
         try {
             api.Handle(kind, request, std::move(reply));
         } catch (const std::exception& error) {
             LogFailure(std::string(kind.path) + ": " + error.what());
+        } catch (...) {
+            LogFailure(std::string(kind.path) + ": an unknown exception");
         }
     }
 
@@ -494,6 +558,8 @@ private:
         // Nothing more of the request is read: what came of its body, and its room, go now, not after the answer and
         // the lingering.
         if (parser) std::string().swap(parser->get().body());
+        buffer.clear();
+        buffer.shrink_to_fit();
         front.bodies.Release(*this);
         Write(std::move(response), false, true);
     }
@@ -575,7 +641,11 @@ private:
     beast::flat_buffer buffer{64 << 10};
     std::optional<http::request_parser<http::string_body>> parser;
     bool first = true;
-    bool answering = false;  // from a request's whole body until its answer is written
+    std::size_t headerLooked = 0;     // of the buffer, for the header's end and bare LFs
+    Clock::time_point firstDeadline;  // of the first request's header, the handshake within it
+    bool shaking = false;             // the TLS handshake is in progress
+    bool turnCut = false;             // the gate took its turn back
+    bool answering = false;           // from a request's whole body until its answer is written
     // The request being served: its kind once its path is found, and its method and path as read, or `unread`; its
     // client as the limits read it, whose share of the bodies' caps it holds.
     static constexpr const char* unread = "-";
@@ -595,12 +665,16 @@ Front::Impl::Impl(const Config& config, Api& api, const std::string& certificate
       workers(static_cast<std::size_t>(config.limits.workers)),
       capacity(config.limits.connections) {
     if (certificate.empty()) return;
+    handshakes.Time(asio::make_strand(io));
     tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
     SSL_CTX* context = tls->native_handle();
     SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION);
     SSL_CTX_set_options(context, SSL_OP_CIPHER_SERVER_PREFERENCE | SSL_OP_NO_RENEGOTIATION | SSL_OP_NO_COMPRESSION);
     // An idle connection gives back its buffers.
     SSL_CTX_set_mode(context, SSL_MODE_RELEASE_BUFFERS);
+    // TLS 1.2 resumes by tickets, which the server doesn't keep: its cache of sessions, 20,480 by default, would keep
+    // the last flood's for their lifetime.
+    SSL_CTX_sess_set_cache_size(context, 1024);
     if (SSL_CTX_set_cipher_list(context, tls12Ciphers) != 1
         || SSL_CTX_set1_groups_list(context, "X25519:P-256:P-384") != 1)
         throw std::runtime_error("this OpenSSL lacks the ciphers the server speaks");
@@ -611,6 +685,7 @@ Front::Impl::Impl(const Config& config, Api& api, const std::string& certificate
 Front::Impl::~Impl() {
     Stop();
     workers.join();
+    handshakes.Stop();
 }
 
 int Front::Impl::Bind() {
@@ -627,6 +702,8 @@ int Front::Impl::Bind() {
     if (error == asio::error::address_in_use) throw refuse("another program holds it");
     // The system caps the backlog at its own maximum.
     if (!error) acceptor.listen(INT_MAX, error);
+    // Accepted without waiting too, as many as have come (AcceptWaiting).
+    if (!error) acceptor.non_blocking(true, error);
     if (error) throw refuse(error.message());
 
     // Every connection is a file: take all the system allows, and keep room for the database's and the files'.
@@ -720,8 +797,26 @@ void Front::Impl::Accept() {
         } catch (const std::exception& failed) {
             LogFailure(std::string("a connection couldn't be admitted: ") + failed.what());
         }
+        AcceptWaiting();
         Accept();
     });
+}
+
+// The connections waiting in the backlog are taken all at once: one a turn of the threads' queue, which a flood of
+// handshakes makes long, would leave a player's new connection behind thousands of an attacker's there, for seconds.
+void Front::Impl::AcceptWaiting() {
+    for (int taken = 0; taken < 1024 && !stopping; ++taken) {
+        auto boundary = std::make_shared<Boundary>();
+        boost::system::error_code error;
+        tcp::socket socket(asio::any_io_executor(Guarded(asio::make_strand(io), boundary)));
+        acceptor.accept(socket, error);
+        if (error) return;
+        try {
+            Admit(std::move(socket), boundary);
+        } catch (const std::exception& failed) {
+            LogFailure(std::string("a connection couldn't be admitted: ") + failed.what());
+        }
+    }
 }
 
 void Front::Impl::Admit(tcp::socket socket, const std::shared_ptr<Boundary>& boundary) {

@@ -17,9 +17,11 @@ using namespace orvak::server;
 
 // jemalloc's settings, which it reads as it starts: a thread of its own gives back what has been free for a second,
 // so that the memory of connections gone and of passwords hashed (19 MiB each) returns to the system while the server
-// is quiet too.
+// is quiet too. No thread keeps a cache of its own: a thread's cache is given back only as that thread allocates again,
+// so after 10,000 connections had gone the front's threads, quiet, kept 25 MiB of them, and the pages that those pinned
+// another 25.
 extern "C" {
-const char* malloc_conf = "background_thread:true,dirty_decay_ms:1000,muzzy_decay_ms:0";
+const char* malloc_conf = "background_thread:true,dirty_decay_ms:1000,muzzy_decay_ms:0,tcache:false";
 }
 
 namespace {

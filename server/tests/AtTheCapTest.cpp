@@ -116,6 +116,17 @@ struct Player {
         saved += status == 200;
         return status;
     }
+    // What it has counted so far, and the counting of what came after it forgotten: the saves before an attack.
+    struct Figures {
+        int saves, saved;
+        std::size_t millis;
+    };
+    Figures Counted() const { return {saves, saved, millis.size()}; }
+    void Forget(Figures before) {
+        saves = before.saves;
+        saved = before.saved;
+        millis.resize(before.millis);
+    }
     double P99() const {
         std::vector<double> sorted = millis;
         std::sort(sorted.begin(), sorted.end());
@@ -266,6 +277,121 @@ TEST_P(AtTheCap, APlayersKeptConnectionOutranksTheAttackersThatNeverFinishedAReq
     EXPECT_GE(saved, saves * 95 / 100) << "seed " << seed;
     EXPECT_LE(lost, saves * 5 / 100) << "kept connections that the server closed; seed " << seed;
     EXPECT_NE(server.Log().find("took the place of the connection that had done least for it"), std::string::npos);
+}
+
+// 10,000 connections over TLS from 200 addresses, each sending 8 KB of a header and then a byte of it a second, each
+// opened again once closed (at its header's deadline, or to make room): the server holds them within its bound and
+// gives their memory back once they have gone, and ten players' saves, on connections each kept for four, are
+// answered at once.
+TEST_P(AtTheCap, TenThousandSlowHeadersFromTwoHundredAddressesLeaveThePlayersServedAndTheMemoryGivenBack) {
+    RaiseFileLimit();
+    Running server(GetParam(), json::object(), {}, Over::Https);
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    const pid_t pid = server.server->Pid();
+    std::vector<std::unique_ptr<Player>> players;
+    for (int i = 0; i < 10; ++i) {
+        players.push_back(std::make_unique<Player>(server, "127.0.0." + std::to_string(70 + i)));
+        ASSERT_FALSE(players.back()->token.empty());
+    }
+    std::atomic<bool> playing = true, counting = false;
+    std::vector<std::thread> play;
+    for (auto& player : players)
+        play.emplace_back([&, one = player.get()] {
+            for (int n = 1; playing; ++n) {
+                // A connection lasts about a second, as the game's does between the calls of a scene: at the cap, a
+                // new one takes the place of an attacker's.
+                if (n % 4 == 0) one->http = GameClient(server, one->from);
+                Player::Figures before = one->Counted();
+                one->Save();
+                if (!counting) one->Forget(before);
+                std::this_thread::sleep_for(250ms);
+            }
+        });
+    // The players' own play takes its memory first, as the hostile load's do.
+    std::this_thread::sleep_for(3s);
+    const long start = ResidentKiB(pid);
+    std::ofstream("/proc/" + std::to_string(pid) + "/clear_refs") << "5";
+    std::atomic<bool> attacking = true;
+    std::atomic<long> opened = 0, open = 0;
+    std::vector<std::thread> attackers;
+    // Under the sanitizers, whose every step is several times slower, a fifth of them: there what is checked is the
+    // server's threads, not its figures.
+    constexpr int threads = 40, addresses = 200, each = 50 / (SlowerUnderCheck > 1 ? 5 : 1);
+    constexpr long most = long(addresses) * each, hold = most * 95 / 100;
+    const std::string header =
+        "POST " + std::string(wire::WriteObjects) + " HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: " + std::string(8000, 'a');
+    ClientContext context;
+    std::signal(SIGPIPE, SIG_IGN);
+    for (int t = 0; t < threads; ++t)
+        attackers.emplace_back([&, t] {
+            std::vector<std::pair<std::string, std::unique_ptr<Attacker>>> mine;
+            for (int a = t; a < addresses; a += threads)
+                for (int i = 0; i < each; ++i)
+                    mine.push_back(
+                        {"127.0." + std::to_string(100 + a / 100) + "." + std::to_string(1 + a % 100), nullptr});
+            auto dripped = Clock::now();
+            while (attacking) {
+                for (auto& [from, connection] : mine) {
+                    if (!attacking) break;
+                    if (connection && connection->Ended()) {
+                        connection.reset();
+                        --open;
+                    }
+                    if (connection) continue;
+                    connection = std::make_unique<Attacker>(context.context, server.Port(), from);
+                    ++opened;
+                    if (connection->Send(header))
+                        ++open;
+                    else
+                        connection.reset();
+                }
+                if (Clock::now() - dripped >= 1s) {
+                    dripped = Clock::now();
+                    for (auto& [from, connection] : mine)
+                        if (connection) connection->Send("a");
+                }
+                std::this_thread::sleep_for(50ms);
+            }
+        });
+    // The attack takes hold (on a loaded machine the handshakes take a while), and then the players are counted.
+    for (auto end = Clock::now() + 30s; open < hold && Clock::now() < end;) std::this_thread::sleep_for(100ms);
+    const long held = open;
+    counting = true;
+    long peak = 0;
+    for (auto end = Clock::now() + 10s; Clock::now() < end;) {
+        std::this_thread::sleep_for(500ms);
+        peak = std::max(peak, ResidentKiB(pid));
+    }
+    counting = false;
+    attacking = false;
+    for (std::thread& thread : attackers) thread.join();
+    playing = false;
+    for (std::thread& thread : play) thread.join();
+    peak = std::max(peak, PeakResidentKiB(pid));
+    long after = ResidentKiB(pid);
+    for (auto end = Clock::now() + 15s; after > start + (32 << 10) && Clock::now() < end;) {
+        std::this_thread::sleep_for(250ms);
+        after = ResidentKiB(pid);
+    }
+    int saves = 0, saved = 0;
+    std::vector<double> millis;
+    for (auto& player : players) {
+        saves += player->saves;
+        saved += player->saved;
+        millis.insert(millis.end(), player->millis.begin(), player->millis.end());
+    }
+    std::sort(millis.begin(), millis.end());
+    const double p99 = millis.empty() ? 0 : millis[millis.size() * 99 / 100];
+    std::printf(
+        "%d of %d saves answered 200, p99 %.1f ms; %ld connections opened, %ld open as the count began; memory %ld MiB "
+        "at the start, %ld at the peak, %ld after\n",
+        saved, saves, p99, opened.load(), held, start >> 10, peak >> 10, after >> 10);
+    ASSERT_TRUE(Alive(pid));
+    EXPECT_GE(held, hold) << "the attackers' connections open as the players were counted";
+    EXPECT_GE(saved, saves * 95 / 100);
+    EXPECT_LT(p99, 250.0 * SlowerUnderCheck);
+    EXPECT_LT(peak, (512 << 10) * LargerUnderCheck);
+    if (GivesMemoryBack) EXPECT_LT(after - start, 32 << 10) << "KiB not given back";
 }
 
 INSTANTIATE_TEST_SUITE_P(, AtTheCap, testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);

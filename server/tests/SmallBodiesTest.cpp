@@ -84,9 +84,9 @@ TEST_P(SmallBodies, HeldFromTwoHundredAddressesTheyStayWithinTheRoomAndASaveFind
             c.count, room >> 20, grown / mebibyte, double(grown) / c.count, peak / mebibyte, busy);
         if (GivesMemoryBack) {
             // The room, and what a connection holds beside its body: its header, parser and socket; at the peak, the
-            // bodies cut too, on their way out.
+            // bodies cut, a quarter of the room more, on their way out.
             EXPECT_LT(grown, long(room >> 10) + c.count * 8) << "KiB grown for " << c.count << " bodies";
-            EXPECT_LT(peak - start, long(room >> 10) + c.count * 16) << "KiB grown at the peak";
+            EXPECT_LT(peak - start, long(room >> 10) * 5 / 4 + c.count * 16) << "KiB grown at the peak";
             EXPECT_LT(peak, 512 * mebibyte) << "KiB at the peak";
         }
         EXPECT_EQ(saved, 20) << "of the player's saves, among " << c.count << " bodies held";

@@ -1,0 +1,71 @@
+#pragma once
+
+// The TLS handshakes in progress, bounded. A handshake takes the TLS library's state of the connection and its
+// buffers, tens of KiB, and the connections' threads' time to sign and agree a key: at most `most` are in progress at
+// once, so that however many connections begin one, a handshake costs no more than that memory in all, and the
+// threads' queue holds no more than that many handshakes ahead of a kept connection's request. The rest wait, costing
+// their socket alone, and take their turns by address, so that a player's new connection waits behind one of each
+// other address at most, not behind an attacker's thousands. A handshake that has been in progress `fair` or longer
+// while others wait (one whose client sent its first message and no more, as an attacker's) is cut to make room.
+
+#include <chrono>
+#include <cstddef>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+#include <boost/asio/any_io_executor.hpp>
+#include <boost/asio/steady_timer.hpp>
+
+namespace orvak::server {
+
+class HandshakeGate {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // A connection that waits to begin its handshake. Both calls are made with the gate's lock held, and must do no
+    // more than hand the news to the connection's own strand.
+    class Waiter {
+    public:
+        // Its turn has come: it begins its handshake, and leaves the gate once it has ended.
+        virtual void OnTurn() = 0;
+        // Its handshake, in progress, is cut to make room: it is closed.
+        virtual void OnTurnCut() = 0;
+
+    protected:
+        ~Waiter() = default;
+    };
+
+    HandshakeGate(std::size_t most, Clock::duration fair) : most(most), fair(fair) {}
+    // The timer that cuts handshakes for those waiting runs on `executor`, until Stop, which comes before the
+    // executor's context goes.
+    void Time(boost::asio::any_io_executor executor);
+    void Stop();
+
+    // Asks for a turn, for a connection from `address`; it may begin at once.
+    void Enter(Waiter& waiter, const std::string& address);
+    // Its handshake has ended, or it is gone, waiting or not; it can be called more than once.
+    void Leave(Waiter& waiter);
+
+private:
+    // Lets in as many of those waiting as there is room for, cutting handshakes that have had their time.
+    void LetIn();
+    void Arm();
+
+    const std::size_t most;
+    const Clock::duration fair;
+    std::mutex mutex;  // of what follows
+    std::map<Waiter*, Clock::time_point> inProgress;
+    std::set<std::pair<Clock::time_point, Waiter*>> byAge;
+    std::map<Waiter*, std::string> waitingFrom;
+    std::map<std::string, std::deque<Waiter*>> waiting;  // by address
+    std::deque<std::string> turns;                       // the addresses with a connection waiting, in turn
+    std::optional<boost::asio::steady_timer> timer;
+    bool armed = false;
+};
+
+}  // namespace orvak::server

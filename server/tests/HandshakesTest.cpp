@@ -1,0 +1,233 @@
+// TLS handshakes as attackers begin them from many addresses, over the real socket: half done and left, or made and
+// made again as fast as the server takes them. What handshakes in progress cost is bounded, given back once they have
+// closed, and a player's saves, on kept and on new connections, are answered among them.
+#include <fcntl.h>
+#include <openssl/ssl.h>
+
+#include "Running.h"
+
+namespace orvak::server {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Handshakes = OnBoth;
+constexpr long mebibyte = 1 << 10;  // in KiB, as the server's memory is read
+
+using TlsContext = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
+TlsContext Trusting() {
+    TlsContext context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    SSL_CTX_set_verify(context.get(), SSL_VERIFY_NONE, nullptr);
+    return context;
+}
+
+// A connection that sends its ClientHello and nothing more; -1 when it couldn't be made.
+int HalfDone(SSL_CTX* context, int port, const std::string& from) {
+    int fd = RawConnection(port, from);
+    if (fd < 0) return fd;
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    SSL* tls = SSL_new(context);
+    SSL_set_fd(tls, fd);
+    SSL_connect(tls);  // wants to read the server's answer, which never will be
+    SSL_free(tls);
+    return fd;
+}
+
+// The player, over TLS as the game is, from an address of its own.
+struct Player {
+    Player(const Running& server, const std::string& from) : server(server), from(from) {
+        auto [status, made] = Post(wire::CreateAccount,
+                                   {{"email", "p@example.org"}, {"password", "long enough now"}, {"displayName", "P"}});
+        if (status == 200) token = made["token"];
+    }
+    std::unique_ptr<httplib::SSLClient> Connect() const {
+        auto http = std::make_unique<httplib::SSLClient>("127.0.0.1", server.Port());
+        http->enable_server_certificate_verification(false);
+        http->set_keep_alive(true);
+        http->set_connection_timeout(10);
+        http->set_read_timeout(10);
+        http->set_socket_options([from = from](socket_t socket) {
+            sockaddr_in at = Loopback(from, 0);
+            bind(socket, reinterpret_cast<sockaddr*>(&at), sizeof at);
+        });
+        return http;
+    }
+    // On a connection of its own, or on `kept`.
+    std::pair<int, json> Post(std::string_view path, const json& body, httplib::SSLClient* kept = nullptr) const {
+        std::unique_ptr<httplib::SSLClient> own = kept ? nullptr : Connect();
+        httplib::Headers headers = {{std::string(wire::KeyHeader), server.key}};
+        if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
+        auto result =
+            (kept ? kept : own.get())->Post(std::string(path).c_str(), headers, body.dump(), "application/json");
+        if (!result) return {0, json()};
+        return {result->status, result->status == 200 ? json::parse(result->body) : json(result->body)};
+    }
+    // A save, timed in ms; its status.
+    int Save(std::vector<double>& took, httplib::SSLClient* kept = nullptr) const {
+        static const json pair = {{"objects",
+                                   {{{"collection", "saves"}, {"key", "save_now"}, {"value", std::string(17000, 's')}},
+                                    {{"collection", "saves"}, {"key", "save_info"}, {"value", "{}"}}}}};
+        auto began = Clock::now();
+        int status = Post(wire::WriteObjects, pair, kept).first;
+        took.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+        return status;
+    }
+    const Running& server;
+    std::string from, token;
+};
+
+double Percentile(std::vector<double> values, double fraction) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[std::min(values.size() - 1, std::size_t(fraction * values.size()))];
+}
+
+// 10,000 connections from 200 addresses, at the default limits, each sending a ClientHello and nothing more. The
+// handshakes in progress are bounded, so the server grows by a few KiB a connection where each had cost it 46 KiB, and
+// is back within 24 MiB of where it began once they have closed (34 MiB had stayed); a player's saves, on its kept
+// connection and on new ones, are answered among them.
+TEST_P(Handshakes, HalfDoneFromTwoHundredAddressesCostLittleAndLeaveRoomForAPlayer) {
+    RaiseFileLimit();
+    Running server(GetParam(), json::object(), {}, Over::Https);
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    Player player(server, "127.0.0.60");
+    ASSERT_FALSE(player.token.empty());
+    std::vector<double> took;
+    auto kept = player.Connect();
+    ASSERT_EQ(player.Save(took, kept.get()), 200);
+    // The hash of the sign-up has let go of its memory by now.
+    std::this_thread::sleep_for(1500ms);
+    const pid_t pid = server.server->Pid();
+    const long start = ResidentKiB(pid);
+
+    TlsContext context = Trusting();
+    std::vector<int> attackers;
+    const int count = 10000 / LargerUnderCheck;
+    for (int i = 0; i < count; ++i) {
+        attackers.push_back(HalfDone(context.get(), server.Port(), "127.0.9." + std::to_string(1 + i % 200)));
+        ASSERT_GE(attackers.back(), 0) << "connection " << i;
+    }
+    took.clear();
+    int saved = 0;
+    for (int i = 0; i < 20; ++i) saved += player.Save(took, i % 2 ? kept.get() : nullptr) == 200;
+    const long peak = PeakResidentKiB(pid), held = ResidentKiB(pid);
+    for (int fd : attackers) close(fd);
+    // The allocator's threads' caches keep some of what the connections' threads freed, as many MiB whatever the
+    // number of connections; the rest goes back within a second or two.
+    constexpr long keptMiB = 24;
+    auto deadline = Clock::now() + (GivesMemoryBack ? 15s : 1s);
+    do std::this_thread::sleep_for(250ms);
+    while (ResidentKiB(pid) > start + keptMiB * mebibyte && Clock::now() < deadline);
+    const long after = ResidentKiB(pid);
+    std::printf(
+        "%d half-done handshakes: the server grew by %ld MiB (%.1f KiB each), peaked at %ld MiB, and was %ld "
+        "MiB from where it began once they had closed; the player's saves' slowest %.0f ms\n",
+        count, (held - start) / mebibyte, double(held - start) / count, peak / mebibyte, (after - start) / mebibyte,
+        Percentile(took, 1));
+    EXPECT_EQ(saved, 20);
+    EXPECT_LT(Percentile(took, 1), 1000 * SlowerUnderCheck) << "ms, the player's slowest save";
+    if (GivesMemoryBack) {
+        // The handshakes in progress at once, and what a connection waiting for its turn holds.
+        EXPECT_LT(held - start, 512 * 64 + count * 4) << "KiB grown";
+        EXPECT_LT(peak, 512 * mebibyte) << "KiB at the peak";
+        EXPECT_LT(after - start, keptMiB * mebibyte) << "KiB kept once they had closed";
+    }
+}
+
+// Attackers from 200 addresses keep twice the cap of connections over TLS, each made whole and then idle, and make
+// each again as soon as the server closes it for room: a flood of handshakes, as many as the connections' threads can
+// make. A player who saves every 50 ms, on its kept connection and every tenth time on a new one, has its saves
+// answered among them, and those on its kept connection quickly: the handshakes in progress are bounded, so its
+// requests wait behind few of them; the backlog is taken whole, and its new connection's turn comes behind one of
+// each address at most. (The build before answered each save after seconds.) A flood that takes every core of the
+// machine slows the handshakes of all, a player's new connection's among them: that is for what stands in front of
+// the server (docs/server.md).
+TEST_P(Handshakes, MadeAgainAsTheCapClosesThemTheyLeaveAPlayersSavesQuick) {
+    RaiseFileLimit();
+    const int cap = 3000;
+    Running server(GetParam(), {{"limits", {{"connections", cap}}}}, {}, Over::Https);
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    Player player(server, "127.0.0.60");
+    ASSERT_FALSE(player.token.empty());
+    // Its kept connection is made before the attack.
+    std::vector<double> took;
+    auto kept = player.Connect();
+    ASSERT_EQ(player.Save(took, kept.get()), 200);
+
+    std::atomic<bool> done = false;
+    std::atomic<int> made = 0;
+    std::vector<std::thread> attackers;
+    for (int t = 0; t < 6; ++t)
+        attackers.emplace_back([&, t] {
+            TlsContext context = Trusting();
+            // Each made without waiting on any: its handshake goes on as its socket is ready.
+            struct Held {
+                int fd = -1;
+                SSL* tls = nullptr;
+                bool whole = false;
+            };
+            std::vector<Held> held(2 * cap / 6);
+            auto open = [&](Held& connection, int i) {
+                if (connection.tls) SSL_free(connection.tls);
+                if (connection.fd >= 0) close(connection.fd);
+                connection = {};
+                int fd = RawConnection(server.Port(), "127.0.10." + std::to_string(1 + (t * 1000 + i) % 200));
+                if (fd < 0) return;
+                fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+                connection = {fd, SSL_new(context.get())};
+                SSL_set_fd(connection.tls, fd);
+                SSL_connect(connection.tls);
+            };
+            for (std::size_t i = 0; i < held.size() && !done; ++i) open(held[i], int(i));
+            while (!done) {
+                std::vector<pollfd> ready;
+                for (const Held& connection : held) ready.push_back({.fd = connection.fd, .events = POLLIN});
+                poll(ready.data(), ready.size(), 50);
+                for (std::size_t i = 0; i < held.size() && !done; ++i) {
+                    Held& connection = held[i];
+                    if (ready[i].fd >= 0 && !(ready[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+                    if (connection.tls && !connection.whole) {
+                        int result = SSL_connect(connection.tls);
+                        if (result == 1) {
+                            connection.whole = true;
+                            ++made;
+                            continue;
+                        }
+                        if (SSL_get_error(connection.tls, result) == SSL_ERROR_WANT_READ) continue;
+                    }
+                    // Closed by the server, for room or at its deadline: made again at once.
+                    open(connection, int(i));
+                }
+            }
+            for (Held& connection : held) {
+                if (connection.tls) SSL_free(connection.tls);
+                if (connection.fd >= 0) close(connection.fd);
+            }
+        });
+    std::this_thread::sleep_for(2s);
+    std::vector<double> onKept, onNew;
+    int saved = 0, saves = 0;
+    for (auto until = Clock::now() + 6s; Clock::now() < until; ++saves) {
+        saved += saves % 10 ? player.Save(onKept, kept.get()) == 200 : player.Save(onNew) == 200;
+        std::this_thread::sleep_for(50ms);
+    }
+    const int before = made;
+    std::this_thread::sleep_for(1s);
+    const int churn = made - before;
+    done = true;
+    for (std::thread& thread : attackers) thread.join();
+    std::printf(
+        "%d of %d saves answered; on the kept connection p99 %.0f ms, on new ones the slowest %.0f ms; among "
+        "%d handshakes a second\n",
+        saved, saves, Percentile(onKept, 0.99), Percentile(onNew, 1), churn);
+    EXPECT_GE(saved, saves * 95 / 100);
+    // A save every 50 ms and its round trip: the build before made 2 in the 6 s, each waiting seconds. On a quiet
+    // machine the kept connection's p99 is tens of ms; the bounds leave room for a machine that others load too.
+    EXPECT_GE(saves, 15 / SlowerUnderCheck);
+    if (SlowerUnderCheck == 1) EXPECT_LT(Percentile(onKept, 0.99), 1500) << "ms, the kept connection's saves' p99";
+    EXPECT_GT(churn, 300) << "handshakes a second, the attack's";
+}
+
+INSTANTIATE_TEST_SUITE_P(, Handshakes, testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
+
+}  // namespace
+}  // namespace orvak::server
