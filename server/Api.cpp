@@ -202,8 +202,9 @@ Refusal TooMany(std::int64_t waitMicros) {
 // Hashing is bounded: past its queue the request is refused at once, to be tried again in a second.
 const Refusal busyHashing{429, "The server is busy: try again in 1 s", 1};
 
-Passwords::Turn QueueForHashing(Passwords& passwords, Passwords::Purpose purpose, const std::string& who) {
-    std::optional<Passwords::Turn> turn = passwords.Queue(purpose, who);
+Passwords::Turn QueueForHashing(Passwords& passwords, Passwords::Purpose purpose, const std::string& who,
+                                const std::string& account = "") {
+    std::optional<Passwords::Turn> turn = passwords.Queue(purpose, who, account);
     if (!turn) throw busyHashing;
     return std::move(*turn);
 }
@@ -544,7 +545,8 @@ Response Api::SignInEmail(const Call& call) {
     const std::string subject = AccountSubject(email);
     const bool first = store.GoesFirst(subject, call.address, call.now, failureWindow, firstSignInsPerAddress);
     Passwords::Turn turn =
-        QueueForHashing(passwords, first ? Passwords::Purpose::KnownSignIn : Passwords::Purpose::SignIn, call.address);
+        QueueForHashing(passwords, first ? Passwords::Purpose::KnownSignIn : Passwords::Purpose::SignIn, call.address,
+                        first ? subject : "");
     // The attempt counts as a failure from before its hash, in the transaction that checks the limits, so parallel
     // attempts can't pass a limit together; a right password takes it back.
     const SignInLimits limits{.window = failureWindow,

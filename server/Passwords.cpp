@@ -24,7 +24,7 @@ int HalfTheCores() {
 
 struct Passwords::Turn::Place {
     Purpose purpose;
-    std::string who;
+    std::string who, account;  // the account, for a sign-in from one of its own addresses
     std::uint64_t order;
     bool inLine = false, hashing = false;
     bool lost = false;  // taken by a client that had asked less
@@ -64,6 +64,10 @@ double Passwords::Asked(const std::string& who, Clock::time_point now, bool ask)
     return asked.count;
 }
 
+double Passwords::Weight(const Turn::Place& place, Clock::time_point now) {
+    return std::max(Asked(place.who, now), place.account.empty() ? 0 : Asked(place.account, now));
+}
+
 double Passwords::Faded(const Asks& asked, Clock::time_point now) {
     return asked.count * std::exp2(-std::chrono::duration<double>(now - asked.at) / halfLife);
 }
@@ -72,10 +76,11 @@ double Passwords::Faded(const Asks& asked, Clock::time_point now) {
 // sends many, from one address or one IPv6 network, holds back only itself, so that a player signing in now and then
 // is served within a hash or two however many addresses others send from. The known addresses' queue is as long
 // again, of its own, so that no flood from elsewhere fills it; new accounts hold at most half of the others'.
-std::optional<Passwords::Turn> Passwords::Queue(Purpose purpose, const std::string& who) {
+std::optional<Passwords::Turn> Passwords::Queue(Purpose purpose, const std::string& who, const std::string& account) {
     std::lock_guard lock(mutex);
     const auto now = Clock::now();
-    const double mine = Asked(who, now, true);
+    const std::string asker = account.empty() ? "" : "account " + account;
+    const double mine = std::max(Asked(who, now, true), asker.empty() ? 0 : Asked(asker, now, true));
     // The asks are kept while they weigh: those that have faded to nothing go, once a second at most, and past 100,000
     // clients those that have asked about once, which an attacker's ever new addresses are.
     if (now - pruned > std::chrono::seconds(1) && asks.size() > 1024) {
@@ -98,7 +103,7 @@ std::optional<Passwords::Turn> Passwords::Queue(Purpose purpose, const std::stri
             const Purpose theirs = (*place)->purpose;
             bool mayTake = purpose == Purpose::Creation ? theirs == Purpose::Creation : Known(theirs) == Known(purpose);
             if (!mayTake || (*place)->hashing) continue;
-            double asked = Asked((*place)->who, now);
+            double asked = Weight(**place, now);
             if (asked > heaviest || (asked == heaviest && victim != places.end())) {
                 heaviest = asked;
                 victim = place;
@@ -109,7 +114,8 @@ std::optional<Passwords::Turn> Passwords::Queue(Purpose purpose, const std::stri
         places.erase(victim);
         freed.notify_all();
     }
-    auto place = std::make_shared<Turn::Place>(Turn::Place{.purpose = purpose, .who = who, .order = taken++});
+    auto place =
+        std::make_shared<Turn::Place>(Turn::Place{.purpose = purpose, .who = who, .account = asker, .order = taken++});
     places.push_back(place);
     return Turn(*this, std::move(place));
 }
@@ -122,7 +128,7 @@ Passwords::Turn::Place* Passwords::Next(Clock::time_point now) {
     for (const auto& place : places) {
         if (!place->inLine) continue;
         if (place->purpose == Purpose::Creation && creationsRunning >= creationSlots) continue;
-        std::tuple<int, double, std::uint64_t> rank{static_cast<int>(place->purpose), Asked(place->who, now),
+        std::tuple<int, double, std::uint64_t> rank{static_cast<int>(place->purpose), Weight(*place, now),
                                                     place->order};
         if (!next || rank < best) {
             next = place.get();

@@ -61,7 +61,11 @@ public:
     };
     // A turn for the client `who` (Who.h), or nothing while the queue is full for that purpose and every place in it
     // is held by a client that has asked as little as this one or less.
-    std::optional<Turn> Queue(Purpose purpose, const std::string& who);
+    // A sign-in from one of its account's own addresses names the account too, and weighs as the heavier of the two:
+    // only its own addresses ask for it so, so that no one else's guesses make it heavy, and an attacker's accounts,
+    // bounded in number as accounts made are and each with its 16 addresses at most, are as heavy as all their
+    // addresses' asks together.
+    std::optional<Turn> Queue(Purpose purpose, const std::string& who, const std::string& account = "");
 
     // A new account's hash.
     std::string Hash(Turn& turn, const std::string& password);
@@ -80,6 +84,8 @@ private:
         Clock::time_point at;
     };
     static double Faded(const Asks& asked, Clock::time_point now);
+    // How much the place's client, or its account, has asked lately: the heavier.
+    double Weight(const Turn::Place& place, Clock::time_point now);
     // The place that goes next among those waiting, if a slot is free for it.
     Turn::Place* Next(Clock::time_point now);
     void Leave(Turn::Place* place);

@@ -181,6 +181,7 @@ int Play(const Options& options) {
         {"port", 0},
         {"limits",
          {{"creationsPerAddress", 1000000},
+          {"creationsAMinute", 1000000},
           {"failuresPerAddress", 1000000},
           {"workers", 256},
           {"connectionsPerAddress", 1000000},

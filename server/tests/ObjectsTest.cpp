@@ -168,6 +168,7 @@ TEST_P(Objects, AWriteNamingAVersionHappensOnlyWhileTheObjectIsStillAtIt) {
 TEST_P(Objects, WritesAtOnceStandOrFallEachAlone) {
     Config config = Served::TestConfig();
     config.limits.creationsPerAddress = 100;
+    config.limits.creationsAMinute = 1000000;
     Served served(GetParam(), config);
     constexpr int players = 24, rounds = 6;
     std::vector<Served::Player> signedUp;

@@ -79,7 +79,8 @@ TEST(Program, WithNoArgumentsServesHttpsFromAnEmptyHomeAndReusesItAfterwards) {
 // A second server on a port that one holds is refused at its start, and the first keeps every request.
 TEST(Program, RefusesAPortThatAnotherProgramHolds) {
     fs::path folder = TemporaryFolder();
-    std::ofstream(folder / "first.json") << json{{"port", 0}};
+    // Twenty accounts from one address in a moment: more than the accounts made in all leave one address by default.
+    std::ofstream(folder / "first.json") << json{{"port", 0}, {"limits", {{"creationsAMinute", 1000}}}};
     Instance first({"--config", (folder / "first.json").string(), "--data", (folder / "one").string(), "--plain-http"},
                    folder / "log-one");
     ASSERT_NE(first.Port(), 0) << ReadFile(folder / "log-one");
