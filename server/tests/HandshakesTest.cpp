@@ -223,7 +223,9 @@ TEST_P(Handshakes, MadeAgainAsTheCapClosesThemTheyLeaveAPlayersSavesQuick) {
     // A save every 50 ms and its round trip: the build before made 2 in the 6 s, each waiting seconds. On a quiet
     // machine the kept connection's p99 is tens of ms; the bounds leave room for a machine that others load too.
     EXPECT_GE(saves, 15 / SlowerUnderCheck);
-    if (SlowerUnderCheck == 1) EXPECT_LT(Percentile(onKept, 0.99), 1500) << "ms, the kept connection's saves' p99";
+    if (SlowerUnderCheck == 1) {
+        EXPECT_LT(Percentile(onKept, 0.99), 1500) << "ms, the kept connection's saves' p99";
+    }
     EXPECT_GT(churn, 300) << "handshakes a second, the attack's";
 }
 
