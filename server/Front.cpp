@@ -53,8 +53,8 @@ constexpr const char* tls12Ciphers =
 
 constexpr std::size_t headerBytes = 16 << 10;
 // How long a TLS handshake may take before it gives way to one waiting for its turn: many round trips of a slow
-// network, and a few seconds fewer than an attacker would hold it.
-constexpr std::chrono::milliseconds handshakeTurn{250};
+// network, or of a machine that a flood has made slow, and seconds fewer than an attacker would hold it.
+constexpr std::chrono::milliseconds handshakeTurn{1000};
 // What a small body is read at a time: a TLS record's most.
 constexpr std::size_t smallBodyPart = 16 << 10;
 // The largest body served on a connection's thread: a save's is 10 to 40 KB.
