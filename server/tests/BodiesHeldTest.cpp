@@ -21,7 +21,12 @@ TEST(BodiesHeld, GeneratedSequencesKeepTheRoomAndTheSharesAndASaveFindsRoom) {
     constexpr std::size_t most = 4 << 20, perClient = 1 << 20, save = 19000;
     const unsigned seed = std::random_device()();
     std::mt19937 random(seed);
-    for (int run = 0; run < 50; ++run) {
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+    constexpr int runs = 5;
+#else
+    constexpr int runs = 50;
+#endif
+    for (int run = 0; run < runs; ++run) {
         BodiesHeld room(most, perClient);
         const int clients = 1 + int(random() % 300);
         std::vector<std::unique_ptr<Body>> bodies;
