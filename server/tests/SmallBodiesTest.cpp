@@ -67,7 +67,8 @@ TEST_P(SmallBodies, HeldFromTwoHundredAddressesTheyStayWithinTheRoomAndASaveFind
             attackers.push_back(fd);
         }
         // Those told to come back linger a second, and the allocator gives back what has been free for one.
-        std::this_thread::sleep_for(2500ms * SlowerUnderCheck);
+        // (Under the sanitizers nothing is weighed: there is nothing to wait for.)
+        std::this_thread::sleep_for(GivesMemoryBack ? 2500ms : 500ms);
         const long grown = ResidentKiB(pid) - start;
 
         int saved = 0;
