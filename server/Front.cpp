@@ -29,6 +29,7 @@
 
 #include "BodiesHeld.h"
 #include "HandshakeGate.h"
+#include "HandshakeSteps.h"
 #include "JsonReader.h"
 #include "Secrets.h"
 #include "TlsStream.h"
@@ -134,6 +135,13 @@ struct Front::Impl {
     HandshakeGate handshakes{static_cast<std::size_t>(limits.handshakes), handshakeTurn};
 
     asio::io_context io;
+    // The connections' threads: they speak TLS and read every request's bytes, so half the cores, up to 8, the rest
+    // left to the workers.
+    const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 8);
+    // The handshakes' steps run on half of them at most, so that the others are always free for kept connections'
+    // requests, however many handshakes are in progress (HandshakeSteps.h). After the context, to go before it: a
+    // step waiting here holds work of the context's.
+    HandshakeSteps steps{static_cast<std::size_t>(std::max(1, threads / 2))};
     // The acceptor's work, and the stop's closing of it, take turns on a strand of their own.
     asio::strand<asio::io_context::executor_type> accepting = asio::make_strand(io);
     tcp::acceptor acceptor{accepting};
@@ -229,7 +237,7 @@ private:
             // Closed, at its deadline or to make room, while it waited.
             if (stream || !arriving.is_open()) return front.handshakes.Leave(*this);
             clock.cancel();
-            stream.emplace(std::move(arriving), front.tls->native_handle());
+            stream.emplace(std::move(arriving), front.tls->native_handle(), &front.steps);
             Lowest().expires_at(firstDeadline);
             shaking = true;
             stream->async_handshake([self = Self()](beast::error_code shaken) {
@@ -679,8 +687,6 @@ int Front::Impl::Bind() {
 void Front::Impl::Serve() {
     if (stopping) return;
     asio::post(accepting, [this] { Accept(); });
-    // They speak TLS and read every request's bytes: half the cores, up to 8, the rest left to the workers.
-    int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 8);
     std::vector<std::thread> more;
     for (int i = 1; i < threads; ++i) more.emplace_back([this] { io.run(); });
     io.run();
