@@ -145,16 +145,12 @@ TEST_P(Handshakes, HalfDoneFromTwoHundredAddressesCostLittleAndLeaveRoomForAPlay
 // Attackers from 200 addresses keep twice the cap of connections over TLS, each made whole and then idle, and make
 // each again as soon as the server closes it for room: a flood of handshakes, as many as the connections' threads can
 // make. A player who saves every 50 ms, on its kept connection and every tenth time on a new one, has its saves
-// answered among them: the handshakes in progress are bounded, so its requests wait behind few of them; the backlog
-// is taken whole, and its new connection's turn comes behind one of each address at most. (The build before answered
-// each save after seconds.) A flood that takes every core of the machine slows the handshakes of all, a player's new
-// connection's among them, and the machine's time for its requests: that is for what stands in front of the server
-// (docs/server.md).
-//
-// Not run by default: on a machine that others load too, the player's saves here were at times answered after seconds
-// and, their new connection's handshake waiting past its turn, some not at all; the flood's work needs what
-// docs/server.md puts in front of the server. Run it with --gtest_also_run_disabled_tests.
-TEST_P(Handshakes, DISABLED_MadeAgainAsTheCapClosesThemTheyLeaveAPlayersSavesAnswered) {
+// answered among them: the handshakes in progress are bounded, and their steps run on half the connections' threads
+// at most, so its requests find a thread free; the backlog is taken whole, and its new connection's turn comes behind
+// one of each address at most. A flood that takes every core of the machine (here the attackers' own work takes as
+// much as the server's) slows the machine's time for all, a player's requests among them: that is for what stands in
+// front of the server (docs/server.md); what holds here is that the player's kept connection is answered, and soon.
+TEST_P(Handshakes, MadeAgainAsTheCapClosesThemTheyLeaveAPlayersSavesAnswered) {
     RaiseFileLimit();
     IgnoreBrokenPipes();
     const int cap = 3000;
@@ -235,12 +231,11 @@ TEST_P(Handshakes, DISABLED_MadeAgainAsTheCapClosesThemTheyLeaveAPlayersSavesAns
         saved, saves, Percentile(onKept, 0.99), Percentile(onNew, 0.5), churn);
     EXPECT_GE(saved, saves * 95 / 100);
     // The build before made 2 saves in the 6 s, on a new connection each time, waiting 3 to 5 s in the backlog behind
-    // the attackers' connections. How quick the rest are is the machine's: on a quiet one the kept connection's p99 is
-    // tens of ms, and on one that others load too, hundreds.
-    EXPECT_GE(saves, 4);
-    if (SlowerUnderCheck == 1) {
-        EXPECT_LT(Percentile(onNew, 0.5), 2000) << "ms, the median of the saves on new connections";
-    }
+    // the attackers' connections, or its kept connection's p99 was 3 to 15 s. Here, on a machine that others load
+    // too, each was under 1 s.
+    EXPECT_GE(saves, 10);
+    EXPECT_LT(Percentile(onKept, 0.99), 2000 * SlowerUnderCheck) << "ms, the p99 of the saves on the kept connection";
+    EXPECT_LT(Percentile(onNew, 0.5), 2000 * SlowerUnderCheck) << "ms, the median of the saves on new connections";
 }
 
 INSTANTIATE_TEST_SUITE_P(, Handshakes, testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
