@@ -35,7 +35,7 @@ struct Limits {
     int connections = 10000;            // open at once, in all (fewer where the system gives fewer files); at it,
                                         // the one that has done least for its place is closed for a new one
     int connectionsPerAddress = 256;    // open at once from one address, but a proxy named in `proxies`
-    int handshakes = 128;               // TLS handshakes in progress at once; the rest wait their turn
+    int handshakes = 256;               // TLS handshakes in progress at once; the rest wait their turn
     int failuresPerAccount = 10;        // wrong passwords for one e-mail from one address in 15 minutes
     int failuresPerAddress = 50;        // wrong passwords from one address in 15 minutes
     int failuresPerAccountAnHour = 30;  // wrong passwords for one e-mail from all addresses in an hour

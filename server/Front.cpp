@@ -30,6 +30,7 @@
 #include "BodiesHeld.h"
 #include "Guarded.h"
 #include "HandshakeGate.h"
+#include "HandshakeSteps.h"
 #include "JsonReader.h"
 #include "Places.h"
 #include "Secrets.h"
@@ -56,8 +57,8 @@ constexpr const char* tls12Ciphers =
 
 constexpr std::size_t headerBytes = 16 << 10;
 // How long a TLS handshake may take before it gives way to one waiting for its turn: many round trips of a slow
-// network, and a few seconds fewer than an attacker would hold it.
-constexpr std::chrono::milliseconds handshakeTurn{250};
+// network, or of a machine that a flood has made slow, and seconds fewer than an attacker would hold it.
+constexpr std::chrono::milliseconds handshakeTurn{1000};
 // What a small body is read at a time: a TLS record's most.
 constexpr std::size_t smallBodyPart = 16 << 10;
 // The largest body served on a connection's thread: a save's is 10 to 40 KB.
@@ -139,6 +140,13 @@ struct Front::Impl {
     HandshakeGate handshakes{static_cast<std::size_t>(limits.handshakes), handshakeTurn};
 
     asio::io_context io;
+    // The connections' threads: they speak TLS and read every request's bytes, so half the cores, up to 8, the rest
+    // left to the workers.
+    const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 8);
+    // The handshakes' steps run on half of them at most, so that the others are always free for kept connections'
+    // requests, however many handshakes are in progress (HandshakeSteps.h). After the context, to go before it: a
+    // step waiting here holds work of the context's.
+    HandshakeSteps steps{static_cast<std::size_t>(std::max(1, threads / 2))};
     // The acceptor's work, and the stop's closing of it, take turns on a strand of their own.
     asio::strand<asio::io_context::executor_type> accepting = asio::make_strand(io);
     tcp::acceptor acceptor{accepting};
@@ -248,7 +256,7 @@ private:
             // Closed, at its deadline or to make room, while it waited.
             if (stream || !arriving.is_open()) return front.handshakes.Leave(*this);
             clock.cancel();
-            stream.emplace(std::move(arriving), front.tls->native_handle());
+            stream.emplace(std::move(arriving), front.tls->native_handle(), &front.steps);
             Lowest().expires_at(firstDeadline);
             shaking = true;
             stream->async_handshake([self = Self()](beast::error_code shaken) {
@@ -721,8 +729,6 @@ int Front::Impl::Bind() {
 void Front::Impl::Serve() {
     if (stopping) return;
     asio::post(accepting, [this] { Accept(); });
-    // They speak TLS and read every request's bytes: half the cores, up to 8, the rest left to the workers.
-    int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 8);
     // A connection's handlers are caught at its boundary; what else throws (the acceptor's, a reply's way back) is
     // logged and the thread runs on, since a thread that ended would end the process.
     auto run = [this] {

@@ -26,6 +26,8 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 
+#include "HandshakeSteps.h"
+
 namespace orvak::server {
 
 class TlsStream {
@@ -35,7 +37,8 @@ public:
     using Clock = std::chrono::steady_clock;
     using Error = boost::beast::error_code;
 
-    TlsStream(Socket socket, SSL_CTX* context);
+    // The handshake's steps take their turns among `steps`'s, where it is given.
+    TlsStream(Socket socket, SSL_CTX* context, HandshakeSteps* steps = nullptr);
     TlsStream(const TlsStream&) = delete;
     TlsStream& operator=(const TlsStream&) = delete;
     ~TlsStream();
@@ -53,7 +56,8 @@ public:
     // The server's side of the handshake.
     template <typename Token>
     auto async_handshake(Token&& token) {
-        return Start<void(Error)>(std::forward<Token>(token), [](SSL* tls) { return Result(tls, SSL_accept(tls)); });
+        return Start<void(Error)>(
+            std::forward<Token>(token), [](SSL* tls) { return Result(tls, SSL_accept(tls)); }, steps);
     }
     // Sends the closing alert and waits for the client's, as long as the deadline lets it.
     template <typename Token>
@@ -127,23 +131,30 @@ private:
         bool timedOut = false;
     };
     std::shared_ptr<Shared> shared;
+    HandshakeSteps* steps;
     // Sets the timer for the deadline.
     static void Arm(const std::shared_ptr<Shared>& shared);
 
     template <typename Handler, typename Try, bool counts>
     class Operation : public boost::beast::async_base<Handler, executor_type> {
     public:
-        Operation(Handler&& handler, std::shared_ptr<Shared> shared, Try attempt)
+        Operation(Handler&& handler, std::shared_ptr<Shared> shared, Try attempt, HandshakeSteps* steps)
             : boost::beast::async_base<Handler, executor_type>(std::move(handler), shared->socket.get_executor()),
               shared(std::move(shared)),
-              attempt(std::move(attempt)) {
-            (*this)(Error(), false);
+              attempt(std::move(attempt)),
+              steps(steps) {
+            Tried(Error(), false);
         }
         Operation(Operation&&) = default;
 
         // Tried again each time the socket is ready, until done.
-        void operator()(Error waited, bool continuation = true) {
-            if (continuation) --shared->waiting;
+        void operator()(Error waited) {
+            --shared->waiting;
+            Tried(waited, true);
+        }
+
+    private:
+        void Tried(Error waited, bool continuation) {
             Attempt got;
             if (waited) got.error = waited;
             // Past its deadline, or once the socket has closed, the library isn't called: the socket's descriptor may
@@ -153,11 +164,20 @@ private:
             else if (!shared->socket.is_open())
                 got.error = boost::asio::error::bad_descriptor;
             else {
+                if (steps && !holding) {
+                    if (!steps->Take()) return Park(continuation);
+                    holding = true;
+                }
                 // The library's queue of errors and errno are the thread's: cleared, so that what it says is this
                 // call's.
                 ERR_clear_error();
                 errno = 0;
                 got = attempt(shared->tls);
+            }
+            // The room is given back however the attempt went, or once it is found not to be made.
+            if (holding) {
+                holding = false;
+                steps->Give();
             }
             if (got.error == boost::asio::error::operation_aborted && shared->timedOut) got.error = Timeout();
             if (got.wantRead || got.wantWrite) {
@@ -173,7 +193,21 @@ private:
                 this->complete(continuation, got.error, got.bytes);
         }
 
-    private:
+        // Waits for room among the handshakes' steps, on the heap, and is tried again on its strand once it has it.
+        void Park(bool continuation) {
+            auto parked = std::make_shared<Operation>(std::move(*this));
+            auto executor = parked->shared->socket.get_executor();
+            if (parked->steps->Wait([parked, executor] {
+                    boost::asio::post(executor, [parked] {
+                        parked->holding = true;
+                        parked->Tried(Error(), true);
+                    });
+                }))
+                return;
+            parked->holding = true;
+            parked->Tried(Error(), continuation);
+        }
+
         // The deadline passed: the socket is closed, as beast's own stream closes it.
         Error Timeout() {
             shared->timedOut = false;
@@ -183,17 +217,19 @@ private:
         }
         std::shared_ptr<Shared> shared;
         Try attempt;
+        HandshakeSteps* steps;  // where the attempts take their turns, or null
+        bool holding = false;   // room among them, for the next attempt
     };
 
     template <typename Signature, typename Token, typename Try>
-    auto Start(Token&& token, Try attempt) {
+    auto Start(Token&& token, Try attempt, HandshakeSteps* steps = nullptr) {
         return boost::asio::async_initiate<Token, Signature>(
-            [](auto handler, std::shared_ptr<Shared> shared, Try attempt) {
+            [](auto handler, std::shared_ptr<Shared> shared, Try attempt, HandshakeSteps* steps) {
                 constexpr bool counts = !std::is_same_v<Signature, void(Error)>;
                 Operation<std::decay_t<decltype(handler)>, Try, counts>(std::move(handler), std::move(shared),
-                                                                        std::move(attempt));
+                                                                        std::move(attempt), steps);
             },
-            token, shared, std::move(attempt));
+            token, shared, std::move(attempt), steps);
     }
 };
 

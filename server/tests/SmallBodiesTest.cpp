@@ -36,7 +36,8 @@ TEST_P(SmallBodies, HeldFromTwoHundredAddressesTheyStayWithinTheRoomAndASaveFind
         std::size_t bodiesBytes;
         int count;
     };
-    for (Case c : {Case{16 << 20, 3000}, Case{0, 9000}}) {
+    // Under the sanitizers a tenth as many, which take as long.
+    for (Case c : {Case{16 << 20, 3000 / SlowerUnderCheck}, Case{0, 9000 / SlowerUnderCheck}}) {
         RaiseFileLimit();
         json limits = json::object();
         if (c.bodiesBytes) limits["bodiesBytes"] = c.bodiesBytes;
@@ -66,7 +67,8 @@ TEST_P(SmallBodies, HeldFromTwoHundredAddressesTheyStayWithinTheRoomAndASaveFind
             attackers.push_back(fd);
         }
         // Those told to come back linger a second, and the allocator gives back what has been free for one.
-        std::this_thread::sleep_for(2500ms * SlowerUnderCheck);
+        // (Under the sanitizers nothing is weighed: there is nothing to wait for.)
+        std::this_thread::sleep_for(GivesMemoryBack ? 2500ms : 500ms);
         const long grown = ResidentKiB(pid) - start;
 
         int saved = 0;
@@ -90,7 +92,10 @@ TEST_P(SmallBodies, HeldFromTwoHundredAddressesTheyStayWithinTheRoomAndASaveFind
             EXPECT_LT(peak, 512 * mebibyte) << "KiB at the peak";
         }
         EXPECT_EQ(saved, 20) << "of the player's saves, among " << c.count << " bodies held";
-        EXPECT_GT(busy, 0) << "of the bodies past the room";
+        // Each holds the room made for its 65,535 bytes, 80 KiB.
+        if (std::size_t(c.count) * (80 << 10) > room) {
+            EXPECT_GT(busy, 0) << "of the bodies past the room";
+        }
     }
 }
 
