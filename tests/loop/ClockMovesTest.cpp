@@ -22,20 +22,6 @@ using std::chrono::days, std::chrono::hours, std::chrono::minutes;
 
 constexpr auto Year = days(365);
 
-// From the title screen through the news and the warning to wherever the welcome leaves the game, the time away taken:
-// two seconds and a few frames, in which the game stands still.
-void PassTheWelcome(TestGame& game) {
-    game.Run(2.05s);
-    game.Tap("news/continue");
-    if (game.Shows("warning")) game.Tap("warning/continue");
-    for (int frame = 0; frame < 10 && !game.mm.SS->pastLoadingScreen; ++frame) {
-        if (game.CanTap("welcome/continue")) game.Tap("welcome/continue");
-        game.Frame();
-    }
-    if (game.Shows("gains")) game.Tap("gains/continue");
-    if (game.Shows("welcome")) game.Tap("welcome/continue");
-}
-
 double Paid(const TestGame& game) {
     return game.mm.OfflineTimeClaimed_Secs;
 }

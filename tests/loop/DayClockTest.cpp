@@ -21,16 +21,7 @@ constexpr auto Year = duration_cast<seconds>(days(365));
 
 // From the title through the news, the warning and the welcome, and the rollover's next check.
 void PassTheStart(TestGame& game) {
-    game.Run(2.05s);
-    game.Tap("news/continue");
-    if (game.Shows("warning")) game.Tap("warning/continue");
-    for (int frame = 0; frame < 10 && !game.mm.SS->pastLoadingScreen; ++frame) {
-        if (game.CanTap("welcome/continue")) game.Tap("welcome/continue");
-        game.Frame();
-    }
-    if (game.Shows("gains")) game.Tap("gains/continue");
-    // The welcome that tells of a clock behind the moment accounted for stays until it is closed.
-    if (game.Shows("welcome")) game.Tap("welcome/continue");
+    PassTheWelcome(game);
     game.Run(6s);
 }
 
