@@ -111,7 +111,7 @@ struct Front::Impl {
         std::weak_ptr<Open> connection;  // set as it is made, before anything of it runs
         std::string peer;
     };
-    void Register(const std::shared_ptr<Open>& connection);
+    void Register(const std::shared_ptr<Open>& connection, const std::string& who);
     // What a connection waits for, as of now: its next request once an answer has been written, or the body of a
     // request whose header has come; or nothing while its request is served and answered. At the cap of connections a
     // new one is served by closing the one that has done least for its place (Places.h).
@@ -830,13 +830,13 @@ void Front::Impl::Admit(tcp::socket socket, const std::shared_ptr<Boundary>& bou
     tcp::endpoint remote = socket.remote_endpoint(error);
     if (error) return;
     std::string address = PeerAddress(remote.address());
+    // An IPv6 host counts by its /64, as it may take any address of it.
+    const std::string who = Who(address, limits.ipv6PrefixBits);
     std::shared_ptr<Open> closing;
     {
         std::lock_guard lock(mutex);
         // A proxy that we trust speaks for many clients, so its address has no cap of its own.
         bool proxy = std::find(config.proxies.begin(), config.proxies.end(), address) != config.proxies.end();
-        // An IPv6 host counts by its /64, as it may take any address of it.
-        const std::string who = Who(address, limits.ipv6PrefixBits);
         bool full = counts.open >= capacity, fromHere = !proxy && openFrom[who] >= limits.connectionsPerAddress;
         std::optional<Open*> chosen;
         if (full && !fromHere) chosen = places.Choose(capacity);
@@ -871,9 +871,9 @@ void Front::Impl::Admit(tcp::socket socket, const std::shared_ptr<Boundary>& bou
     // An answer goes at once, not after the client's delayed acknowledgement.
     socket.set_option(tcp::no_delay(true), error);
     boundary->peer = address;
-    auto start = [this, &boundary](auto made) {
+    auto start = [this, &boundary, &who](auto made) {
         boundary->connection = made;
-        Register(made);
+        Register(made, who);
         made->Start();
     };
     if (tls)
@@ -882,10 +882,10 @@ void Front::Impl::Admit(tcp::socket socket, const std::shared_ptr<Boundary>& bou
         start(std::make_shared<Connection<beast::tcp_stream>>(*this, address, std::move(socket)));
 }
 
-void Front::Impl::Register(const std::shared_ptr<Open>& connection) {
+void Front::Impl::Register(const std::shared_ptr<Open>& connection, const std::string& who) {
     std::lock_guard lock(mutex);
     connections[connection.get()] = connection;
-    places.Came(connection.get(), Clock::now());
+    places.Came(connection.get(), who, Clock::now());
     // Admitted while Stop ran: it goes the way of the others.
     if (stopping) connection->Close();
 }

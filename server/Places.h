@@ -6,15 +6,20 @@
 // for as long as it has held it; what it has done for it is the requests it has had answered. So a connection that has
 // had a request answered outranks every one that has had none, however long either has waited: a player's kept
 // connection, waiting between saves, stays while the attackers' that never finished a request (silent, or dripping a
-// header or a body) are closed. Among those that have had none, the one that came first goes first: a new connection
-// is behind all of them, so it gets in, and is read before the next thousands of an attacker's reach it. Among those
-// that have had an answer, the one whose last answer (or the header of whose next request) is oldest goes first.
+// header or a body) are closed. Among those that have had none, the client that holds most of them gives the one it
+// has held longest: a client's new connection is closed only once every other client holds as few as it does, so a
+// player's, which is one or two, gets in however many of an attacker's come after it from hundreds of addresses, and
+// is read before they reach it. Among those that have had an answer, the one whose last answer (or the header of whose
+// next request) is oldest goes first.
 //
-// The outranking holds while those that have had no answer are at least a sixteenth of the cap. A cap held nearly
-// whole by kept connections (an attacker's can ask for an answer now and then as well as a player's) would leave a new
-// one behind only a few others; below that share the one closed is the one that has waited longest of all, whether it
-// has had an answer or not, so that a new connection is behind every one that waited before it. A connection whose
-// request is being served, or whose answer is being written, waits for nothing and is never chosen.
+// The outranking holds while those that have had no answer are at least a sixteenth of the cap. They are counted until
+// they have gone, those already chosen and still closing among them, so that a flood of new connections faster than
+// the closes can't drain the share and reach the kept ones. A cap held nearly whole by kept connections (an
+// attacker's can ask for an answer now and then as well as a player's) would leave a new one behind only a few others;
+// below that share the one closed is the one that has waited longest of all, whether it has had an answer or not, so
+// that a new connection is behind every one that waited before it. At the share or above, with none of those that have
+// had no answer waiting (all of them being served or closing), none is closed and the new one is refused. A connection
+// whose request is being served, or whose answer is being written, waits for nothing and is never chosen.
 //
 // Not locked: its owner's lock keeps it.
 
@@ -24,19 +29,20 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
 
 namespace orvak::server {
 
-template <typename Connection>
+template <typename Connection, typename Client = std::string>
 class Places {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // A new connection, which waits for its first request.
-    void Came(Connection connection, Clock::time_point now) {
-        Held& one = held[connection];
-        one = {.came = now};
+    // A new connection from `client` (Who.h), which waits for its first request.
+    void Came(Connection connection, const Client& client, Clock::time_point now) {
+        Held& one = held[connection] = {.came = now, .client = client};
+        ++unanswered;
         Wait(one, connection, now);
     }
     // It waits again: for its next request once an answer has been written (`answered`), or for the body of a
@@ -44,8 +50,10 @@ public:
     void Waits(Connection connection, bool answered, Clock::time_point now) {
         auto found = held.find(connection);
         if (found == held.end()) return;
-        found->second.answered += answered;
-        Wait(found->second, connection, now);
+        Held& one = found->second;
+        if (answered && one.answered == 0) --unanswered;
+        one.answered += answered;
+        Wait(one, connection, now);
     }
     // Being served, or answered: never chosen until it waits again.
     void Busy(Connection connection) {
@@ -55,17 +63,22 @@ public:
         auto found = held.find(connection);
         if (found == held.end()) return;
         Leave(found->second);
+        if (found->second.answered == 0) --unanswered;
         held.erase(found);
     }
-    // The connection to close for a new one at a cap of `cap`, no longer waiting; nothing when none waits.
+    // The connection to close for a new one at a cap of `cap`, no longer waiting; nothing when none may be.
     std::optional<Connection> Choose(std::int64_t cap) {
         const std::size_t share = static_cast<std::size_t>(std::max<std::int64_t>(1, cap / 16));
-        std::set<Place>* from = &fresh;
-        if (fresh.empty() || (fresh.size() < share && !kept.empty() && *kept.begin() < *fresh.begin())) from = &kept;
-        if (from->empty()) return std::nullopt;
-        Connection chosen = from->begin()->second;
-        Busy(chosen);
-        return chosen;
+        std::optional<Place> chosen;
+        if (unanswered >= share) {
+            if (!heaviest.empty()) chosen = *freshFrom.at(heaviest.rbegin()->second).begin();
+        } else if (!kept.empty() || !fresh.empty()) {
+            chosen =
+                fresh.empty() || (!kept.empty() && *kept.begin() < *fresh.begin()) ? *kept.begin() : *fresh.begin();
+        }
+        if (!chosen) return std::nullopt;
+        Busy(chosen->second);
+        return chosen->second;
     }
 
 private:
@@ -73,24 +86,42 @@ private:
     struct Held {
         int answered = 0;
         Clock::time_point came;
+        Client client;
         std::optional<Place> place;  // while it waits
     };
 
     void Wait(Held& one, Connection connection, Clock::time_point now) {
         Leave(one);
         one.place = Place{one.answered == 0 ? one.came : now, connection};
-        (one.answered == 0 ? fresh : kept).insert(*one.place);
+        if (one.answered > 0) return void(kept.insert(*one.place));
+        fresh.insert(*one.place);
+        std::set<Place>& from = freshFrom[one.client];
+        if (!from.empty()) heaviest.erase({from.size(), one.client});
+        from.insert(*one.place);
+        heaviest.insert({from.size(), one.client});
     }
     void Leave(Held& one) {
         if (!one.place) return;
-        fresh.erase(*one.place);
+        if (fresh.erase(*one.place) > 0) {
+            auto from = freshFrom.find(one.client);
+            heaviest.erase({from->second.size(), one.client});
+            from->second.erase(*one.place);
+            if (from->second.empty())
+                freshFrom.erase(from);
+            else
+                heaviest.insert({from->second.size(), one.client});
+        }
         kept.erase(*one.place);
         one.place.reset();
     }
 
     std::map<Connection, Held> held;
-    std::set<Place> fresh, kept;  // those waiting that have had no answer, by when they came; the others, by when
-                                  // they last had one or began their next request; the first to go first
+    std::size_t unanswered = 0;  // of those held, waiting or not: those that have had no answer
+    // Those waiting that have had no answer, by when they came, in all and by client, and the clients by how many of
+    // them each has; the others, by when they last had one or began their next request. The first to go first.
+    std::set<Place> fresh, kept;
+    std::map<Client, std::set<Place>> freshFrom;
+    std::set<std::pair<std::size_t, Client>> heaviest;
 };
 
 }  // namespace orvak::server

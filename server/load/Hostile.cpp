@@ -8,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -132,9 +133,10 @@ const std::string password = "a long password here";
 
 struct Figures {
     int saves = 0, saved = 0, signIns = 0, signedIn = 0;
-    double p99 = 0;  // ms, of the saves
+    double p99 = 0, p99OnNew = 0;  // ms, of the saves, and of those on a new connection
     long startKiB = 0, peakKiB = 0, afterKiB = 0;
     std::string attackers;  // what the attack did, as it counts it
+    std::string missed;     // the players' requests that weren't answered 200, by what came instead
 };
 
 // What an attack runs while the players play, in a process of its own (or several, each its `part`, where one process
@@ -489,8 +491,14 @@ Figures Run(const HostileOptions& options, const std::string& program, const std
     std::atomic<bool> playing = true;
     std::atomic<long> peak = 0;
     std::mutex mutex;
-    std::vector<double> latencies;
+    std::vector<double> latencies, onNew;  // of all saves, and of those on a new connection
     std::atomic<int> saves = 0, saved = 0, signedIn = 0;
+    std::map<std::string, int> misses;
+    // A request that wasn't answered 200, by what it was and what came instead.
+    auto miss = [&](const std::string& what, const httplib::Result& result) {
+        std::lock_guard lock(mutex);
+        ++misses[what + " " + (result ? std::to_string(result->status) : httplib::to_string(result.error()))];
+    };
     std::vector<std::thread> threads;
     for (int i = 0; i < players; ++i)
         threads.emplace_back([&, i] {
@@ -500,22 +508,26 @@ Figures Run(const HostileOptions& options, const std::string& program, const std
                        {{"collection", "saves"}, {"key", "save_info"}, {"value", R"({"PlayerLevel":"250"})"}}}}}
                     .dump();
             httplib::Headers headers = {{std::string(wire::KeyHeader), key}, {"Authorization", "Bearer " + tokens[i]}};
-            std::vector<double> mine;
+            std::vector<double> mine, mineOnNew;
             for (int n = 1; Clock::now() < end; ++n) {
                 // A player's connection lasts about a second, as the game's does between the calls of a scene.
-                if (n % 10 == 0) clients[i] = GameClient(port, ca, Player(i));
+                const bool fresh = n % 10 == 0;
+                if (fresh) clients[i] = GameClient(port, ca, Player(i));
                 auto began = Clock::now();
                 auto result =
                     clients[i]->Post(std::string(wire::WriteObjects).c_str(), headers, pair, "application/json");
                 if (began >= countFrom) {
                     mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+                    if (fresh) mineOnNew.push_back(mine.back());
                     ++saves;
                     saved += result && result->status == 200;
+                    if (!result || result->status != 200) miss(fresh ? "save, new connection:" : "save:", result);
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
             std::lock_guard lock(mutex);
             latencies.insert(latencies.end(), mine.begin(), mine.end());
+            onNew.insert(onNew.end(), mineOnNew.begin(), mineOnNew.end());
         });
     // The first player signs in again and again, from its own address, spread over the attack: once each, as a
     // player would try, not again and again.
@@ -526,6 +538,7 @@ Figures Run(const HostileOptions& options, const std::string& program, const std
             auto result = http->Post(std::string(wire::SignInEmail).c_str(), {{std::string(wire::KeyHeader), key}},
                                      json{{"email", Email(0)}, {"password", password}}.dump(), "application/json");
             signedIn += result && result->status == 200;
+            if (!result || result->status != 200) miss("sign-in:", result);
         }
     });
     std::this_thread::sleep_until(attackFrom);
@@ -550,11 +563,17 @@ Figures Run(const HostileOptions& options, const std::string& program, const std
     figures.signIns = signIns;
     figures.signedIn = signedIn;
     figures.p99 = Percentile(latencies, 0.99);
+    figures.p99OnNew = Percentile(onNew, 0.99);
+    for (const auto& [what, count] : misses)
+        figures.missed += (figures.missed.empty() ? "" : ", ") + what + " " + std::to_string(count);
     figures.peakKiB = std::max(peak.load(), PeakResidentKiB(server.Pid()));
     figures.afterKiB = ResidentKiB(server.Pid());
     server.Kill(SIGTERM);
     std::error_code ignored;
-    fs::remove_all(folder, ignored);
+    if (!getenv("KEEPDBG"))
+        fs::remove_all(folder, ignored);
+    else
+        std::fprintf(stderr, "kept %s\n", folder.c_str());
     return figures;
 }
 
@@ -603,6 +622,8 @@ int Hostile(const HostileOptions& options, std::function<std::string()> freshDat
             std::printf("%-20s %6zu %8d %8.1f %8.1f %5d/%-3d %9.0f %9.0f %9.0f  %s\n", name.c_str(), p + 1,
                         figures.saves, share, figures.p99, figures.signedIn, figures.signIns, figures.startKiB / 1024.0,
                         figures.peakKiB / 1024.0, figures.afterKiB / 1024.0, missed.empty() ? "none" : missed.c_str());
+            std::printf("    the saves' p99 on a new connection (a tenth of them) %.1f ms\n", figures.p99OnNew);
+            if (!figures.missed.empty()) std::printf("    the players' misses: %s\n", figures.missed.c_str());
             std::printf("    %s\n", figures.attackers.c_str());
             std::fflush(stdout);
         }

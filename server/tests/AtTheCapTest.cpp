@@ -7,6 +7,7 @@
 #include <openssl/ssl.h>
 #include <sys/wait.h>
 
+#include "Crowd.h"
 #include "Running.h"
 
 namespace orvak::server {
@@ -428,6 +429,81 @@ TEST_P(AtTheCap, TenThousandSlowHeadersFromTwoHundredAddressesLeaveThePlayersSer
     if (GivesMemoryBack) {
         EXPECT_LT(after - start, 32 << 10) << "KiB not given back";
     }
+}
+
+// Attackers from 400 addresses make new connections far faster than the server can close others to make room for
+// them: each sends a ClientHello and then nothing, and is made again as soon as it is closed. Those chosen for room and
+// still closing count as the attackers' until they have gone, so that the share of connections that never had an
+// answer stays full and the players' kept connections keep their places; and a player's new connection, one of its
+// address's one or two, is closed only after every attacker's address has given all its own but as few. Ten players
+// save every 100 ms, on a new connection every tenth time, and the first signs in every half second, each time on a
+// new connection. (The build before closed the players' kept connections once the closes fell behind, and their new
+// ones among the attackers', the oldest first: 9 % of the saves were answered, and 1 of 14 sign-ins.)
+TEST_P(AtTheCap, NewConnectionsFasterThanTheClosesForRoomLeaveThePlayersTheirPlaces) {
+    RaiseFileLimit();
+    std::signal(SIGPIPE, SIG_IGN);
+    constexpr int cap = 2000;
+    Running server(GetParam(), {{"limits", {{"connections", cap}}}}, {}, Over::Https);
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    const pid_t pid = server.server->Pid();
+    std::vector<std::unique_ptr<Player>> players;
+    for (int i = 0; i < 10; ++i) {
+        players.push_back(std::make_unique<Player>(server, "127.0.0." + std::to_string(80 + i)));
+        ASSERT_FALSE(players.back()->token.empty());
+    }
+    std::atomic<bool> attacking = true, playing = true, counting = false;
+    std::vector<std::thread> crowds;
+    std::atomic<long> opened = 0;
+    for (int c = 0; c < 2; ++c)
+        crowds.emplace_back([&, c] {
+            CrowdPlan plan{.connections = cap, .tls = CrowdPlan::Tls::HelloOnly};
+            for (int a = 1; a <= 200; ++a)
+                plan.from.push_back("127.0." + std::to_string(120 + c) + "." + std::to_string(a));
+            opened += RunCrowd(plan, server.Port(), attacking).opened;
+        });
+    std::vector<std::thread> play;
+    for (auto& player : players)
+        play.emplace_back([&, one = player.get()] {
+            for (int n = 1; playing; ++n) {
+                if (n % 10 == 0) one->http = GameClient(server, one->from);
+                Player::Figures before = one->Counted();
+                one->Save();
+                if (!counting) one->Forget(before);
+                std::this_thread::sleep_for(100ms);
+            }
+        });
+    // The flood takes the cap, and then the players are counted for 8 s.
+    std::this_thread::sleep_for(2s);
+    counting = true;
+    int signIns = 0, signedIn = 0;
+    for (auto end = Clock::now() + 8s; Clock::now() < end; ++signIns) {
+        auto result =
+            GameClient(server, players[0]->from)
+                ->Post(std::string(wire::SignInEmail).c_str(), {{std::string(wire::KeyHeader), server.key}},
+                       json{{"email", players[0]->from + "@example.org"}, {"password", "long enough now"}}.dump(),
+                       "application/json");
+        signedIn += result && result->status == 200;
+        std::this_thread::sleep_for(500ms);
+    }
+    counting = false;
+    playing = false;
+    for (std::thread& thread : play) thread.join();
+    attacking = false;
+    for (std::thread& thread : crowds) thread.join();
+    int saves = 0, saved = 0;
+    double p99 = 0;
+    for (auto& player : players) {
+        saves += player->saves;
+        saved += player->saved;
+        p99 = std::max(p99, player->P99());
+    }
+    std::printf(
+        "%d of %d saves answered 200, the worst player's p99 %.1f ms, %d of %d sign-ins; %ld attackers' "
+        "connections made\n",
+        saved, saves, p99, signedIn, signIns, opened.load());
+    ASSERT_TRUE(Alive(pid));
+    EXPECT_GE(saved, saves * 95 / 100);
+    EXPECT_GE(signedIn, signIns - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, AtTheCap, testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
