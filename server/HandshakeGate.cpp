@@ -1,6 +1,17 @@
 #include "HandshakeGate.h"
 
+#include <cmath>
+
 namespace orvak::server {
+
+namespace {
+
+// What one handshake begun at `now` weighs in the counts kept as of `since`.
+double Weight(HandshakeGate::Clock::time_point since, HandshakeGate::Clock::time_point now) {
+    return std::exp2(std::chrono::duration<double>(now - since) / HandshakeGate::halfLife);
+}
+
+}  // namespace
 
 void HandshakeGate::Time(boost::asio::any_io_executor executor) {
     std::lock_guard lock(mutex);
@@ -11,8 +22,8 @@ void HandshakeGate::Enter(Waiter& waiter, const std::string& address) {
     std::lock_guard lock(mutex);
     if (inProgress.contains(&waiter) || waitingFrom.contains(&waiter)) return;
     std::deque<Waiter*>& from = waiting[address];
-    if (from.empty()) turns.push_back(address);
     from.push_back(&waiter);
+    if (from.size() == 1) TakeTurn(address);
     waitingFrom[&waiter] = address;
     LetIn();
 }
@@ -27,7 +38,8 @@ void HandshakeGate::Leave(Waiter& waiter) {
         std::deque<Waiter*>& queue = waiting[from->second];
         std::erase(queue, &waiter);
         if (queue.empty()) {
-            std::erase(turns, from->second);
+            turns.erase(turnOf.at(from->second));
+            turnOf.erase(from->second);
             waiting.erase(from->second);
         }
         waitingFrom.erase(from);
@@ -44,6 +56,7 @@ void HandshakeGate::Stop() {
 
 void HandshakeGate::LetIn() {
     const Clock::time_point now = Clock::now();
+    Forget(now);
     while (!turns.empty()) {
         if (inProgress.size() >= most) {
             // The oldest handshake gives way once it has had its time.
@@ -54,21 +67,58 @@ void HandshakeGate::LetIn() {
             byAge.erase(oldest);
             cut->OnTurnCut();
         }
-        std::string address = std::move(turns.front());
-        turns.pop_front();
+        std::string address = std::get<std::string>(*turns.begin());
+        turns.erase(turns.begin());
+        turnOf.erase(address);
         std::deque<Waiter*>& from = waiting[address];
         Waiter* next = from.front();
         from.pop_front();
         waitingFrom.erase(next);
+        begun[address] += Weight(since, now);
         if (from.empty())
             waiting.erase(address);
         else
-            turns.push_back(std::move(address));
+            TakeTurn(address);
         inProgress[next] = now;
         byAge.insert({now, next});
         next->OnTurn();
     }
     if (!turns.empty()) Arm();
+}
+
+double HandshakeGate::Begun(const std::string& address) const {
+    auto found = begun.find(address);
+    return found == begun.end() ? 0 : found->second;
+}
+
+void HandshakeGate::TakeTurn(const std::string& address) {
+    Turn turn{Begun(address), asked++, address};
+    turns.insert(turn);
+    turnOf[address] = std::move(turn);
+}
+
+// The counts are kept while they weigh: once a second at most, those that have faded below a twentieth of a handshake
+// go, and past 100,000 addresses those below one and a half, which an attacker's ever new addresses are; those waiting
+// keep theirs. Once the weights of the latest grow large, all are measured again as of now, and their order holds.
+void HandshakeGate::Forget(Clock::time_point now) {
+    if (now - forgotten < std::chrono::seconds(1)) return;
+    forgotten = now;
+    const double fade = 1 / Weight(since, now);
+    auto prune = [&](double least) {
+        std::erase_if(begun,
+                      [&](const auto& entry) { return entry.second * fade < least && !waiting.contains(entry.first); });
+    };
+    if (begun.size() > 1024) prune(0.05);
+    if (begun.size() > 100000) prune(1.5);
+    if (now - since < 60 * halfLife) return;
+    for (auto& [address, count] : begun) count *= fade;
+    since = now;
+    std::set<Turn> measured;
+    for (auto& [address, turn] : turnOf) {
+        std::get<double>(turn) = Begun(address);
+        measured.insert(turn);
+    }
+    turns = std::move(measured);
 }
 
 // When some wait and none has room, the oldest handshake is looked at again once it has had its time.

@@ -4,18 +4,23 @@
 // buffers, tens of KiB, and the connections' threads' time to sign and agree a key: at most `most` are in progress at
 // once, so that however many connections begin one, a handshake costs no more than that memory in all, and the
 // threads' queue holds no more than that many handshakes ahead of a kept connection's request. The rest wait, costing
-// their socket alone, and take their turns by address, so that a player's new connection waits behind one of each
-// other address at most, not behind an attacker's thousands. A handshake that has been in progress `fair` or longer
-// while others wait (one whose client sent its first message and no more, as an attacker's) is cut to make room.
+// their socket alone, and take their turns by address: the address that has begun fewest handshakes lately (counted
+// with a half-life of `halfLife`) goes first, and of those that have begun as few, the one that has waited longest. So
+// a player's new connection, its address's one now and then, waits behind only those addresses that have begun as few
+// as it, never behind an attacker's thousands, however many addresses they come from: each of those that makes many
+// makes its own wait. A handshake that has been in progress `fair` or longer while others wait (one whose client sent
+// its first message and no more, as an attacker's) is cut to make room.
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include <boost/asio/any_io_executor.hpp>
@@ -51,10 +56,18 @@ public:
     // Its handshake has ended, or it is gone, waiting or not; it can be called more than once.
     void Leave(Waiter& waiter);
 
+    static constexpr auto halfLife = std::chrono::seconds(10);
+
 private:
     // Lets in as many of those waiting as there is room for, cutting handshakes that have had their time.
     void LetIn();
     void Arm();
+    // How many handshakes `address` has begun lately, as of `since`: a count that halves every `halfLife`, kept as
+    // the count it would have been at `since`, so that the order of all of them holds as time goes by.
+    double Begun(const std::string& address) const;
+    // Its place among the turns, now that it has one waiting, or one more.
+    void TakeTurn(const std::string& address);
+    void Forget(Clock::time_point now);
 
     const std::size_t most;
     const Clock::duration fair;
@@ -63,7 +76,14 @@ private:
     std::set<std::pair<Clock::time_point, Waiter*>> byAge;
     std::map<Waiter*, std::string> waitingFrom;
     std::map<std::string, std::deque<Waiter*>> waiting;  // by address
-    std::deque<std::string> turns;                       // the addresses with a connection waiting, in turn
+    // The addresses with a connection waiting, by how many they have begun lately and then by how long they have
+    // waited, the first to go first; and each one's place there.
+    using Turn = std::tuple<double, std::uint64_t, std::string>;
+    std::set<Turn> turns;
+    std::map<std::string, Turn> turnOf;
+    std::uint64_t asked = 0;
+    std::map<std::string, double> begun;  // by address, as of `since`
+    Clock::time_point since = Clock::now(), forgotten = since;
     std::optional<boost::asio::steady_timer> timer;
     bool armed = false;
 };
