@@ -117,6 +117,7 @@ struct Front::Impl {
     // new one is served by closing the one that has done least for its place (Places.h).
     enum class Waiting { ForRequest, ForBody };
     void Waits(Open* connection, std::optional<Waiting> what);
+    void Answered(Open* connection);
     // Holds `bytes` in all of the bodies' room for a body from the client at `address`; false past a cap, or once
     // the body has been cut to make room for another.
     bool Hold(BodiesHeld::Body& body, const std::string& address, std::size_t bytes, bool small);
@@ -598,6 +599,8 @@ private:
                 self->front.Waits(self.get(), Waiting::ForRequest);
                 return self->Wait();
             }
+            // An answer that wasn't a refusal counts for its connection as it closes.
+            if (out->result_int() < 400) self->front.Answered(self.get());
             if (unread) return self->Linger();
             self->Shutdown();
         });
@@ -896,6 +899,11 @@ void Front::Impl::Waits(Open* connection, std::optional<Waiting> what) {
         places.Busy(connection);
     else
         places.Waits(connection, *what == Waiting::ForRequest, Clock::now());
+}
+
+void Front::Impl::Answered(Open* connection) {
+    std::lock_guard lock(mutex);
+    places.Answered(connection);
 }
 
 bool Front::Impl::Hold(BodiesHeld::Body& body, const std::string& address, std::size_t bytes, bool small) {

@@ -55,6 +55,13 @@ public:
         one.answered += answered;
         Wait(one, connection, now);
     }
+    // Its answer has been written, and it closes: it has had an answer, and is never chosen.
+    void Answered(Connection connection) {
+        auto found = held.find(connection);
+        if (found == held.end()) return;
+        if (found->second.answered++ == 0) --unanswered;
+        Leave(found->second);
+    }
     // Being served, or answered: never chosen until it waits again.
     void Busy(Connection connection) {
         if (auto found = held.find(connection); found != held.end()) Leave(found->second);

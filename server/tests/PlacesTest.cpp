@@ -51,6 +51,11 @@ TEST(Places, TheOneClosedHasDoneLeastForItsPlace) {
                 one->second.waits = true;
                 one->second.answered += answered;
                 one->second.since = now;
+            } else if (what < 8 && random() % 4 == 0) {
+                // Answered, and closing.
+                places.Answered(one->first);
+                one->second.waits = false;
+                ++one->second.answered;
             } else if (what < 8) {
                 places.Gone(one->first);
                 open.erase(one);
