@@ -172,6 +172,25 @@ struct Player {
     std::atomic<int> connections = 0;
 };
 
+// Each player saves `pause` after its last save until `playing` ends, on a new connection every `freshEvery`th time,
+// its saves counted only while `counting`: a thread each.
+std::vector<std::thread> Play(const Running& server, std::vector<std::unique_ptr<Player>>& players,
+                              const std::atomic<bool>& playing, const std::atomic<bool>& counting, int freshEvery,
+                              std::chrono::milliseconds pause) {
+    std::vector<std::thread> play;
+    for (auto& player : players)
+        play.emplace_back([&server, &playing, &counting, freshEvery, pause, one = player.get()] {
+            for (int n = 1; playing; ++n) {
+                if (n % freshEvery == 0) one->http = GameClient(server, one->from);
+                Player::Figures before = one->Counted();
+                one->Save();
+                if (!counting) one->Forget(before);
+                std::this_thread::sleep_for(pause);
+            }
+        });
+    return play;
+}
+
 // What the attackers' connections do, each a request that never ends: a large body announced and dripped, a header
 // dripped, or nothing once the handshake is done; `closing`, a third are closed or reset as they are made (the server
 // may be reading their hello) and the rest now and then as they drip.
@@ -328,19 +347,9 @@ TEST_P(AtTheCap, TenThousandSlowHeadersFromTwoHundredAddressesLeaveThePlayersSer
         ASSERT_FALSE(players.back()->token.empty());
     }
     std::atomic<bool> playing = true, counting = false;
-    std::vector<std::thread> play;
-    for (auto& player : players)
-        play.emplace_back([&, one = player.get()] {
-            for (int n = 1; playing; ++n) {
-                // A connection lasts about a second, as the game's does between the calls of a scene: at the cap, a
-                // new one takes the place of an attacker's.
-                if (n % 4 == 0) one->http = GameClient(server, one->from);
-                Player::Figures before = one->Counted();
-                one->Save();
-                if (!counting) one->Forget(before);
-                std::this_thread::sleep_for(250ms);
-            }
-        });
+    // A connection lasts about a second, as the game's does between the calls of a scene: at the cap, a new one takes
+    // the place of an attacker's.
+    std::vector<std::thread> play = Play(server, players, playing, counting, 4, 250ms);
     // The players' own play takes its memory first, as the hostile load's do.
     std::this_thread::sleep_for(3s);
     const long start = ResidentKiB(pid);
@@ -461,17 +470,7 @@ TEST_P(AtTheCap, NewConnectionsFasterThanTheClosesForRoomLeaveThePlayersTheirPla
                 plan.from.push_back("127.0." + std::to_string(120 + c) + "." + std::to_string(a));
             opened += RunCrowd(plan, server.Port(), attacking).opened;
         });
-    std::vector<std::thread> play;
-    for (auto& player : players)
-        play.emplace_back([&, one = player.get()] {
-            for (int n = 1; playing; ++n) {
-                if (n % 10 == 0) one->http = GameClient(server, one->from);
-                Player::Figures before = one->Counted();
-                one->Save();
-                if (!counting) one->Forget(before);
-                std::this_thread::sleep_for(100ms);
-            }
-        });
+    std::vector<std::thread> play = Play(server, players, playing, counting, 10, 100ms);
     // The flood takes the cap, and then the players are counted for 8 s.
     std::this_thread::sleep_for(2s);
     counting = true;
