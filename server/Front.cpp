@@ -116,7 +116,8 @@ struct Front::Impl {
     // request whose header has come; or nothing while its request is served and answered. At the cap of connections a
     // new one is served by closing the one that has done least for its place (Places.h).
     enum class Waiting { ForRequest, ForBody };
-    void Waits(Open* connection, std::optional<Waiting> what);
+    // `since`: when it began to wait, or when its last answer began to go.
+    void Waits(Open* connection, std::optional<Waiting> what, Clock::time_point since = Clock::now());
     void Answered(Open* connection);
     // Holds `bytes` in all of the bodies' room for a body from the client at `address`; false past a cap, or once
     // the body has been cut to make room for another.
@@ -585,7 +586,12 @@ private:
         out->prepare_payload();
         // An answer can be as large as a body, and takes as long.
         Lowest().expires_after(seconds(limits.bodySeconds));
-        http::async_write(*stream, *out, [self = Self(), out, keepAlive, unread](beast::error_code error, std::size_t) {
+        // An answer that isn't a refusal counts for its connection from the moment it goes, and a kept one waits from
+        // then: by the time its client reads it, the connection is among those answered, behind every one answered
+        // before.
+        const auto answeredAt = Clock::now();
+        if (out->result_int() < 400) front.Answered(this);
+        auto written = [self = Self(), out, keepAlive, unread, answeredAt](beast::error_code error, std::size_t) {
             self->answering = false;
             // The body has been served and let go of by now.
             self->front.bodies.Release(*self);
@@ -596,14 +602,13 @@ private:
             // header as it waits for the next.
             if (keepAlive && !self->front.stopping) {
                 self->parser.reset();
-                self->front.Waits(self.get(), Waiting::ForRequest);
+                self->front.Waits(self.get(), Waiting::ForRequest, answeredAt);
                 return self->Wait();
             }
-            // An answer that wasn't a refusal counts for its connection as it closes.
-            if (out->result_int() < 400) self->front.Answered(self.get());
             if (unread) return self->Linger();
             self->Shutdown();
-        });
+        };
+        http::async_write(*stream, *out, std::move(written));
     }
 
     // One line a request: never a body, a header's value or a token.
@@ -893,12 +898,12 @@ void Front::Impl::Register(const std::shared_ptr<Open>& connection, const std::s
     if (stopping) connection->Close();
 }
 
-void Front::Impl::Waits(Open* connection, std::optional<Waiting> what) {
+void Front::Impl::Waits(Open* connection, std::optional<Waiting> what, Clock::time_point since) {
     std::lock_guard lock(mutex);
     if (!what)
         places.Busy(connection);
     else
-        places.Waits(connection, *what == Waiting::ForRequest, Clock::now());
+        places.Waits(connection, *what == Waiting::ForRequest, since);
 }
 
 void Front::Impl::Answered(Open* connection) {

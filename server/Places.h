@@ -14,11 +14,11 @@
 //
 // The outranking holds while those that have had no answer are at least a sixteenth of the cap. They are counted until
 // they have gone, those already chosen and still closing among them, so that a flood of new connections faster than
-// the closes can't drain the share and reach the kept ones. One whose answer was written as it closes has had an
-// answer; one refused has not. A cap held nearly whole by kept connections (an
-// attacker's can ask for an answer now and then as well as a player's) would leave a new one behind only a few others;
-// below that share the one closed is the one that has waited longest of all, whether it has had an answer or not, so
-// that a new connection is behind every one that waited before it. At the share or above, with none of those that have
+// the closes can't drain the share and reach the kept ones. One whose answer is being written, or was as it closed,
+// has had an answer; one refused has not. A cap held nearly whole by kept connections (an attacker's can ask for an
+// answer now and then as well as a player's) would leave a new one behind only a few others; below that share the one
+// closed is the one that has waited longest of all, whether it has had an answer or not, so that a new connection is
+// behind every one that waited before it. At the share or above, with none of those that have
 // had no answer waiting (all of them being served or closing), none is closed and the new one is refused. A connection
 // whose request is being served, or whose answer is being written, waits for nothing and is never chosen.
 //
@@ -56,7 +56,8 @@ public:
         one.answered += answered;
         Wait(one, connection, now);
     }
-    // Its answer has been written, and it closes: it has had an answer, and is never chosen.
+    // An answer (not a refusal) is being written to it: it has had an answer, and is never chosen until it waits
+    // again, if it does.
     void Answered(Connection connection) {
         auto found = held.find(connection);
         if (found == held.end()) return;

@@ -161,10 +161,8 @@ TEST(Front, PastAnAddresssCapANewConnectionIsClosedAtOnceAndAtTheCapOfAllTheLong
     };
     for (int i = 0; i < 8; ++i) hold("127.0.0.3");
     EXPECT_TRUE(refusedAtOnce("127.0.0.3")) << "the ninth from one address";
-    EXPECT_TRUE(health("127.0.0.4"));
-    // The server counts a connection out a moment after it has sent its last byte.
-    std::this_thread::sleep_for(200ms);
-    for (int i = 0; i < 4; ++i) hold("127.0.0.5");
+    hold("127.0.0.4");
+    for (int i = 0; i < 3; ++i) hold("127.0.0.5");
     // At the cap of all, the thirteenth is served in the place of the one that has waited longest.
     EXPECT_TRUE(health("127.0.0.6")) << "the thirteenth in all";
     bool closed = false;

@@ -52,7 +52,7 @@ TEST(Places, TheOneClosedHasDoneLeastForItsPlace) {
                 one->second.answered += answered;
                 one->second.since = now;
             } else if (what < 8 && random() % 4 == 0) {
-                // Answered, and closing.
+                // An answer is being written: it may wait again after it, or close.
                 places.Answered(one->first);
                 one->second.waits = false;
                 ++one->second.answered;
