@@ -30,9 +30,8 @@ void HandshakeGate::Enter(Waiter& waiter, const std::string& address) {
 
 void HandshakeGate::Leave(Waiter& waiter) {
     std::lock_guard lock(mutex);
-    if (auto found = inProgress.find(&waiter); found != inProgress.end()) {
-        byAge.erase({found->second, &waiter});
-        inProgress.erase(found);
+    if (inProgress.contains(&waiter)) {
+        End(&waiter);
     } else if (auto from = waitingFrom.find(&waiter); from != waitingFrom.end()) {
         // Its address keeps its turn while it has others waiting.
         std::deque<Waiter*>& queue = waiting[from->second];
@@ -59,12 +58,9 @@ void HandshakeGate::LetIn() {
     Forget(now);
     while (!turns.empty()) {
         if (inProgress.size() >= most) {
-            // The oldest handshake gives way once it has had its time.
-            auto oldest = byAge.begin();
-            if (oldest == byAge.end() || now - oldest->first < fair) break;
-            Waiter* cut = oldest->second;
-            inProgress.erase(cut);
-            byAge.erase(oldest);
+            Waiter* cut = ToCut(now);
+            if (!cut) break;
+            End(cut);
             cut->OnTurnCut();
         }
         std::string address = std::get<std::string>(*turns.begin());
@@ -79,11 +75,47 @@ void HandshakeGate::LetIn() {
             waiting.erase(address);
         else
             TakeTurn(address);
-        inProgress[next] = now;
-        byAge.insert({now, next});
+        Begin(next, address, now);
         next->OnTurn();
     }
     if (!turns.empty()) Arm();
+}
+
+HandshakeGate::Waiter* HandshakeGate::ToCut(Clock::time_point now) const {
+    // The oldest handshake gives way once it has had its time.
+    if (!byAge.empty() && now - byAge.begin()->first >= fair) return byAge.begin()->second;
+    if (heaviest.empty() || turns.empty()) return nullptr;
+    // Counts as of `since`: one handshake now weighs Weight(since, now) in them.
+    const auto& [count, address] = *heaviest.rbegin();
+    if (count <= 2 * std::get<double>(*turns.begin()) + Weight(since, now)) return nullptr;
+    return inProgressFrom.at(address).handshakes.begin()->second;
+}
+
+void HandshakeGate::Begin(Waiter* waiter, const std::string& address, Clock::time_point now) {
+    inProgress[waiter] = {now, address};
+    byAge.insert({now, waiter});
+    inProgressFrom[address].handshakes.insert({now, waiter});
+    Weigh(address);
+}
+
+void HandshakeGate::End(Waiter* waiter) {
+    auto found = inProgress.find(waiter);
+    const auto& [began, address] = found->second;
+    byAge.erase({began, waiter});
+    auto from = inProgressFrom.find(address);
+    from->second.handshakes.erase({began, waiter});
+    if (from->second.handshakes.empty()) {
+        heaviest.erase({from->second.weighed, address});
+        inProgressFrom.erase(from);
+    }
+    inProgress.erase(found);
+}
+
+void HandshakeGate::Weigh(const std::string& address) {
+    From& from = inProgressFrom.at(address);
+    heaviest.erase({from.weighed, address});
+    from.weighed = Begun(address);
+    heaviest.insert({from.weighed, address});
 }
 
 double HandshakeGate::Begun(const std::string& address) const {
@@ -119,6 +151,11 @@ void HandshakeGate::Forget(Clock::time_point now) {
         measured.insert(turn);
     }
     turns = std::move(measured);
+    heaviest.clear();
+    for (auto& [address, from] : inProgressFrom) {
+        from.weighed *= fade;
+        heaviest.insert({from.weighed, address});
+    }
 }
 
 // When some wait and none has room, the oldest handshake is looked at again once it has had its time.

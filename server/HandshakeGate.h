@@ -8,8 +8,11 @@
 // with a half-life of `halfLife`) goes first, and of those that have begun as few, the one that has waited longest. So
 // a player's new connection, its address's one now and then, waits behind only those addresses that have begun as few
 // as it, never behind an attacker's thousands, however many addresses they come from: each of those that makes many
-// makes its own wait. A handshake that has been in progress `fair` or longer while others wait (one whose client sent
-// its first message and no more, as an attacker's) is cut to make room.
+// makes its own wait. When none has room, a handshake gives way: the one that has been in progress `fair` or longer
+// while others wait (one whose client sent its first message and no more, as an attacker's); or else, for the address
+// next in turn, the one in progress longest of the address that has begun most lately, where that address has begun
+// more than twice as many and one more. So a player's handshake never waits for an attacker's to end, however slowly
+// their clients answer, and the attackers, begun about as many each, don't cut each other's.
 
 #include <chrono>
 #include <cstddef>
@@ -59,8 +62,15 @@ public:
     static constexpr auto halfLife = std::chrono::seconds(10);
 
 private:
-    // Lets in as many of those waiting as there is room for, cutting handshakes that have had their time.
+    // Lets in as many of those waiting as there is room for, cutting handshakes that have had their time or are
+    // outweighed.
     void LetIn();
+    // The handshake in progress to cut for the next in turn, if any.
+    Waiter* ToCut(Clock::time_point now) const;
+    void Begin(Waiter* waiter, const std::string& address, Clock::time_point now);
+    void End(Waiter* waiter);
+    // Its place among the addresses with handshakes in progress, now that its count has grown.
+    void Weigh(const std::string& address);
     void Arm();
     // How many handshakes `address` has begun lately, as of `since`: a count that halves every `halfLife`, kept as
     // the count it would have been at `since`, so that the order of all of them holds as time goes by.
@@ -72,8 +82,16 @@ private:
     const std::size_t most;
     const Clock::duration fair;
     std::mutex mutex;  // of what follows
-    std::map<Waiter*, Clock::time_point> inProgress;
+    // Those in progress, with when each began and from where: in all and by address, the oldest first, and the
+    // addresses by how many they have begun lately (as of `since`, as they were last weighed), the most last.
+    std::map<Waiter*, std::pair<Clock::time_point, std::string>> inProgress;
     std::set<std::pair<Clock::time_point, Waiter*>> byAge;
+    struct From {
+        std::set<std::pair<Clock::time_point, Waiter*>> handshakes;
+        double weighed = 0;  // its place in `heaviest`
+    };
+    std::map<std::string, From> inProgressFrom;
+    std::set<std::pair<double, std::string>> heaviest;
     std::map<Waiter*, std::string> waitingFrom;
     std::map<std::string, std::deque<Waiter*>> waiting;  // by address
     // The addresses with a connection waiting, by how many they have begun lately and then by how long they have

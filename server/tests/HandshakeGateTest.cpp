@@ -1,7 +1,9 @@
 // The gate of TLS handshakes, driven by generated sequences of connections from a few addresses, one of them far busier
 // than the rest, that come, wait, begin and end their handshakes, or go while they wait: never more in progress than
-// the bound, none waiting while there is room, and each turn to the address with a connection waiting that has begun
-// fewest lately, of those as few the one that has waited longest.
+// the bound, none waiting while there is room, each turn to the address with a connection waiting that has begun
+// fewest lately, of those as few the one that has waited longest, and a handshake in progress cut for it only where
+// its own address has begun most and more than twice as many.
+#include <climits>
 #include <map>
 #include <random>
 #include <set>
@@ -21,9 +23,10 @@ struct Connection : HandshakeGate::Waiter {
         if (order) order->push_back(from);
     }
     std::vector<std::string>* order = nullptr;
-    void OnTurnCut() override { ADD_FAILURE() << "a handshake was cut before its time"; }
+    void OnTurnCut() override { cut = true; }
     std::string from;
-    bool turned = false, ended = false;
+    bool turned = false, ended = false, cut = false;
+    int began = 0;  // the order in which it began
 };
 
 TEST(HandshakeGate, EachTurnGoesToTheAddressThatHasBegunFewestLately) {
@@ -36,8 +39,36 @@ TEST(HandshakeGate, EachTurnGoesToTheAddressThatHasBegunFewestLately) {
         std::vector<std::unique_ptr<Connection>> all;
         std::set<Connection*> waiting, inProgress;
         std::map<std::string, int> begun;
-        // What the gate did on the last call: each one given a turn is checked against the model as it stood.
+        int began = 0;
+        auto count = [&](const std::map<std::string, int>& counts, const std::string& from) {
+            return counts.contains(from) ? counts.at(from) : 0;
+        };
+        // The fewest begun of the addresses waiting, and the most of those in progress.
+        auto fewestWaiting = [&](const std::map<std::string, int>& counts) {
+            int fewest = INT_MAX;
+            for (Connection* one : waiting) fewest = std::min(fewest, count(counts, one->from));
+            return fewest;
+        };
+        auto mostInProgress = [&](const std::map<std::string, int>& counts) {
+            int most = -1;
+            for (Connection* one : inProgress) most = std::max(most, count(counts, one->from));
+            return most;
+        };
+        // What the gate did on the last call: each one given a turn, or cut, is checked against the model as it stood.
         auto settle = [&](const std::map<std::string, int>& before) {
+            for (Connection* one : std::set<Connection*>(inProgress)) {
+                if (!one->cut) continue;
+                const int theirs = count(before, one->from);
+                ASSERT_EQ(theirs, mostInProgress(before)) << "not the address that had begun most; seed " << seed;
+                ASSERT_GT(theirs, 2 * fewestWaiting(before))
+                    << "cut for one that had begun half as many; seed " << seed;
+                for (Connection* other : inProgress) {
+                    if (other->from == one->from) {
+                        ASSERT_LE(one->began, other->began) << "not its address's oldest; seed " << seed;
+                    }
+                }
+                inProgress.erase(one);
+            }
             std::vector<Connection*> turned;
             for (Connection* one : std::set<Connection*>(waiting))
                 if (one->turned) turned.push_back(one);
@@ -52,12 +83,17 @@ TEST(HandshakeGate, EachTurnGoesToTheAddressThatHasBegunFewestLately) {
             for (Connection* one : turned) {
                 waiting.erase(one);
                 inProgress.insert(one);
+                one->began = began++;
                 ++begun[one->from];
             }
             ASSERT_LE(turned.size(), 1u) << "seed " << seed;
             ASSERT_LE(inProgress.size(), most) << "seed " << seed;
             if (!waiting.empty()) {
                 ASSERT_EQ(inProgress.size(), most) << "one waits while there is room; seed " << seed;
+                // Counts fade a little as the run goes on: exactly twice as many and one more may go either way.
+                ASSERT_LE(mostInProgress(begun), 2 * fewestWaiting(begun) + 1)
+                    << "one waits behind a handshake of an address that has begun more than twice as many; seed "
+                    << seed;
             }
         };
         for (int step = 0; step < 300; ++step) {
