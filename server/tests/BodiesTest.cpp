@@ -493,7 +493,10 @@ TEST_P(Bodies, BehindAProxyEachClientHasItsOwnShareOfTheBodies) {
         held.push_back(RawConnection(server.Port()));
         ASSERT_GE(held.back(), 0);
         SendText(held.back(), head + std::string(500000, ' '));
-        statuses.push_back(StatusOf(ReadUntilClosed(held.back(), std::chrono::milliseconds(300))));
+        // The first two are held unanswered for as long as they are looked at; the third's refusal comes as soon as
+        // the server has read its header, however slow the machine.
+        const auto wait = std::chrono::milliseconds(i < 2 ? 300 : 3000 * SlowerUnderCheck);
+        statuses.push_back(StatusOf(ReadAnswer(held.back(), wait)));
     }
     EXPECT_EQ(statuses, (std::vector<int>{0, 0, 503}));
     const json save = {{"objects", {{{"collection", "saves"}, {"key", "save_now"}, {"value", "{}"}}}}};
