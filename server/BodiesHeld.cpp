@@ -10,15 +10,22 @@ bool BodiesHeld::Hold(Body& body, const std::string& client, std::size_t bytes, 
         mine.client = client;
         mine.since = begun++;
     }
-    if (mine.cut) return false;
+    if (mine.cut || mine.refused) return false;
     if (bytes <= mine.bytes && small == mine.small) return true;
     // What the body would hold past what it holds now, in all, of the large bodies' share and of the client's.
     const std::size_t more = bytes > mine.bytes ? bytes - mine.bytes : 0;
     const Client& from = clients[client];
-    if (shared && from.bytes + more > perClient) return false;
-    if (!small && large + bytes - (mine.small ? 0 : mine.bytes) > largeMost) return false;
-    if (held + more > most && (!small || !MakeRoom(client, from.small - (mine.small ? mine.bytes : 0) + bytes, more)))
+    // A body refused gives back its room at once, under the same lock: another of its client's, growing beside it,
+    // finds the room it left rather than being refused too.
+    auto refuse = [&] {
+        Give(body, mine);
+        mine.refused = true;
         return false;
+    };
+    if (shared && from.bytes + more > perClient) return refuse();
+    if (!small && large + bytes - (mine.small ? 0 : mine.bytes) > largeMost) return refuse();
+    if (held + more > most && (!small || !MakeRoom(client, from.small - (mine.small ? mine.bytes : 0) + bytes, more)))
+        return refuse();
     Give(body, mine);
     Take(body, mine, bytes, small);
     return true;

@@ -33,7 +33,8 @@ public:
     BodiesHeld(std::size_t most, std::size_t perClient) : most(most), largeMost(most / 4 * 3), perClient(perClient) {}
 
     // Holds `bytes` in all for the body, from `client`, who has no share of its own when `shared` is false (a proxy
-    // that named nobody): false, holding what it held, past a cap, or once the body has been cut.
+    // that named nobody): false past a cap, and so for good, having given back all the body held; false too once the
+    // body has been cut.
     bool Hold(Body& body, const std::string& client, std::size_t bytes, bool small, bool shared = true);
     // The body has been read whole: it keeps its room until it is released, and is cut no more.
     void Read(Body& body);
@@ -47,6 +48,7 @@ private:
         bool small = true;
         bool reading = true;  // and so may be cut for room
         bool cut = false;
+        bool refused = false;     // past a cap: it holds nothing, and is held no more
         std::size_t leaving = 0;  // what it held when it was cut
         std::uint64_t since = 0;  // the order in which the bodies began
     };

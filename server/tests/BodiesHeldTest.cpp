@@ -14,7 +14,7 @@ struct Body : BodiesHeld::Body {
     void Cut() override { cut = true; }
     std::string client;
     std::size_t bytes = 0;
-    bool small = true, reading = true, cut = false;
+    bool small = true, reading = true, cut = false, refused = false;
 };
 
 TEST(BodiesHeld, GeneratedSequencesKeepTheRoomAndTheSharesAndASaveFindsRoom) {
@@ -43,19 +43,26 @@ TEST(BodiesHeld, GeneratedSequencesKeepTheRoomAndTheSharesAndASaveFindsRoom) {
                 bodies.push_back(std::move(body));
             }
             Body& body = *bodies[random() % bodies.size()];
-            if (what < 8 && body.reading && !body.cut) {
+            const bool holding = !body.cut && !body.refused;
+            if (what < 8 && body.reading && holding) {
                 const std::size_t grown = body.bytes + 1 + random() % (body.small ? 16 << 10 : 256 << 10);
                 const std::size_t to = body.small ? std::min<std::size_t>(grown, 80 << 10) : grown;
-                if (room.Hold(body, body.client, to, body.small)) body.bytes = to;
-            } else if (what == 8 && body.reading && !body.cut) {
+                // A body refused holds nothing from then on.
+                body.refused = !room.Hold(body, body.client, to, body.small);
+                body.bytes = body.refused ? 0 : to;
+            } else if (what == 8 && body.reading && holding) {
                 room.Read(body);
                 body.reading = false;
             } else
                 for (std::size_t i = 0; i < bodies.size(); ++i)
                     if (bodies[i].get() == &body) release(i);
-            // A body cut is refused on its own strand, sooner or later: here, one time in two at each step.
-            for (std::size_t i = bodies.size(); i-- > 0;)
-                if (bodies[i]->cut && random() % 2) release(i);
+            // A body cut is refused on its own strand, sooner or later: here, one time in two at each step. Until
+            // then, neither it nor one refused finds room again.
+            for (std::size_t i = bodies.size(); i-- > 0;) {
+                if (!bodies[i]->cut && !bodies[i]->refused) continue;
+                ASSERT_FALSE(room.Hold(*bodies[i], bodies[i]->client, 1, true)) << "seed " << seed << ", run " << run;
+                if (random() % 2) release(i);
+            }
 
             std::size_t held = 0, large = 0;
             std::map<std::string, std::size_t> from;
@@ -73,7 +80,7 @@ TEST(BodiesHeld, GeneratedSequencesKeepTheRoomAndTheSharesAndASaveFindsRoom) {
         // The bodies cut have gone: a save from a client of its own finds room whenever the clients that hold more
         // than it will in small bodies still being read can give it, each down to the save and a body more.
         for (std::size_t i = bodies.size(); i-- > 0;)
-            if (bodies[i]->cut) release(i);
+            if (bodies[i]->cut || bodies[i]->refused) release(i);
         std::map<std::string, std::size_t> reading;
         std::size_t held = 0;
         for (const auto& each : bodies) {
@@ -91,6 +98,24 @@ TEST(BodiesHeld, GeneratedSequencesKeepTheRoomAndTheSharesAndASaveFindsRoom) {
         room.Release(player);
         for (const auto& each : bodies) room.Release(*each);
     }
+}
+
+// Two bodies of one client grow side by side: the one that passes its share is refused and gives back its room at
+// once, so that the other finds it, rather than being refused too while the first's refusal is on its way.
+TEST(BodiesHeld, ABodyRefusedGivesBackItsRoomAtOnce) {
+    constexpr std::size_t perClient = 1 << 20;
+    BodiesHeld room(64 << 20, perClient);
+    Body first, second;
+    ASSERT_TRUE(room.Hold(first, "10.0.0.1", 600000, false));
+    ASSERT_TRUE(room.Hold(second, "10.0.0.1", 400000, false));
+    EXPECT_FALSE(room.Hold(first, "10.0.0.1", 700000, false));
+    EXPECT_TRUE(room.Hold(second, "10.0.0.1", perClient, false));
+    EXPECT_FALSE(room.Hold(first, "10.0.0.1", 1, false));
+    room.Release(first);
+    room.Release(second);
+    Body third;
+    EXPECT_TRUE(room.Hold(third, "10.0.0.1", perClient, false));
+    room.Release(third);
 }
 
 }  // namespace

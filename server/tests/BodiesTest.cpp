@@ -488,20 +488,31 @@ TEST_P(Bodies, BehindAProxyEachClientHasItsOwnShareOfTheBodies) {
     player.http.set_default_headers({{"X-Forwarded-For", "10.1.1.2"}});
     const std::string token = SignUp(player, "player@example.org");
     ASSERT_FALSE(token.empty());
-    // Three bodies of 500,000 bytes, all but their end, from one client behind the proxy: the third passes its
-    // share.
+    // Three bodies of 500,000 bytes, all but their end, from one client behind the proxy: together they pass its
+    // share. The server reads them as they come, in whatever order, so which one passes it is the server's to say;
+    // that one alone is refused, and the other two are held.
     std::string head = Head(wire::WriteObjects, 600000, server.key);
     head.insert(head.size() - 2, "X-Forwarded-For: 10.1.1.1\r\n");
-    std::vector<int> held, statuses;
+    std::vector<int> held;
     for (int i = 0; i < 3; ++i) {
         held.push_back(RawConnection(server.Port()));
         ASSERT_GE(held.back(), 0);
-        SendText(held.back(), head + std::string(500000, ' '));
-        // The first two are held unanswered for as long as they are looked at; the third's refusal comes as soon as
-        // the server has read its header, however slow the machine.
-        const auto wait = std::chrono::milliseconds(i < 2 ? 300 : 3000 * SlowerUnderCheck);
-        statuses.push_back(StatusOf(ReadAnswer(held.back(), wait)));
+        ASSERT_TRUE(SendText(held.back(), head + std::string(500000, ' ')));
     }
+    // The first answer to come, and after it as long again for any other.
+    std::vector<int> statuses(3, 0);
+    auto answers = [&](std::chrono::milliseconds wait) {
+        std::vector<pollfd> ready;
+        for (int fd : held) ready.push_back({.fd = fd, .events = POLLIN});
+        if (poll(ready.data(), ready.size(), static_cast<int>(wait.count())) <= 0) return;
+        for (int i = 0; i < 3; ++i)
+            if (ready[i].revents != 0 && statuses[i] == 0)
+                statuses[i] = StatusOf(ReadAnswer(held[i], std::chrono::milliseconds(1000 * SlowerUnderCheck)));
+    };
+    answers(std::chrono::milliseconds(3000 * SlowerUnderCheck));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300 * SlowerUnderCheck));
+    answers(std::chrono::milliseconds(0));
+    std::sort(statuses.begin(), statuses.end());
     EXPECT_EQ(statuses, (std::vector<int>{0, 0, 503}));
     const json save = {{"objects", {{{"collection", "saves"}, {"key", "save_now"}, {"value", "{}"}}}}};
     EXPECT_EQ(player.Post(wire::WriteObjects, save, token).first, 200);
