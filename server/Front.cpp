@@ -163,6 +163,7 @@ template <typename Stream>
 class Front::Impl::Connection : public Front::Impl::Open,
                                 public BodiesHeld::Body,
                                 public HandshakeGate::Waiter,
+                                public TlsStream::ClientWaits,
                                 public std::enable_shared_from_this<Connection<Stream>> {
 public:
     Connection(Impl& front, std::string peer, tcp::socket socket)
@@ -251,6 +252,8 @@ private:
                 if (self->shaking) self->Lowest().close();
             });
     }
+    // Only the time its client keeps the handshake waiting counts against it at the gate.
+    void OnClientWait(bool waiting) override { front.handshakes.WaitsOnClient(*this, waiting); }
     void Handshake() {
         if constexpr (isTls) {
             beast::error_code ignored;
@@ -258,7 +261,7 @@ private:
             // Closed, at its deadline or to make room, while it waited.
             if (stream || !arriving.is_open()) return front.handshakes.Leave(*this);
             clock.cancel();
-            stream.emplace(std::move(arriving), front.tls->native_handle(), &front.steps);
+            stream.emplace(std::move(arriving), front.tls->native_handle(), &front.steps, this);
             Lowest().expires_at(firstDeadline);
             shaking = true;
             stream->async_handshake([self = Self()](beast::error_code shaken) {

@@ -48,6 +48,23 @@ void HandshakeGate::Leave(Waiter& waiter) {
     LetIn();
 }
 
+void HandshakeGate::WaitsOnClient(Waiter& waiter, bool waiting) {
+    std::lock_guard lock(mutex);
+    auto found = inProgress.find(&waiter);
+    if (found == inProgress.end() || found->second.waitsSince.has_value() == waiting) return;
+    InProgress& one = found->second;
+    const Clock::time_point now = Clock::now();
+    if (waiting) {
+        one.waitsSince = now;
+        onClient.insert({one.WaitBegan(), &waiter});
+        if (!turns.empty()) Arm();
+    } else {
+        onClient.erase({one.WaitBegan(), &waiter});
+        one.clientWaited += now - *one.waitsSince;
+        one.waitsSince.reset();
+    }
+}
+
 void HandshakeGate::Stop() {
     std::lock_guard lock(mutex);
     timer.reset();
@@ -82,8 +99,8 @@ void HandshakeGate::LetIn() {
 }
 
 HandshakeGate::Waiter* HandshakeGate::ToCut(Clock::time_point now) const {
-    // The oldest handshake gives way once it has had its time.
-    if (!byAge.empty() && now - byAge.begin()->first >= fair) return byAge.begin()->second;
+    // The handshake whose client has kept it waiting longest gives way once that is its time.
+    if (!onClient.empty() && now - onClient.begin()->first >= fair) return onClient.begin()->second;
     if (heaviest.empty() || turns.empty()) return nullptr;
     // Counts as of `since`: one handshake now weighs Weight(since, now) in them.
     const auto& [count, address] = *heaviest.rbegin();
@@ -92,20 +109,19 @@ HandshakeGate::Waiter* HandshakeGate::ToCut(Clock::time_point now) const {
 }
 
 void HandshakeGate::Begin(Waiter* waiter, const std::string& address, Clock::time_point now) {
-    inProgress[waiter] = {now, address};
-    byAge.insert({now, waiter});
+    inProgress[waiter] = {.began = now, .address = address};
     inProgressFrom[address].handshakes.insert({now, waiter});
     Weigh(address);
 }
 
 void HandshakeGate::End(Waiter* waiter) {
     auto found = inProgress.find(waiter);
-    const auto& [began, address] = found->second;
-    byAge.erase({began, waiter});
-    auto from = inProgressFrom.find(address);
-    from->second.handshakes.erase({began, waiter});
+    const InProgress& one = found->second;
+    if (one.waitsSince) onClient.erase({one.WaitBegan(), waiter});
+    auto from = inProgressFrom.find(one.address);
+    from->second.handshakes.erase({one.began, waiter});
     if (from->second.handshakes.empty()) {
-        heaviest.erase({from->second.weighed, address});
+        heaviest.erase({from->second.weighed, one.address});
         inProgressFrom.erase(from);
     }
     inProgress.erase(found);
@@ -158,11 +174,12 @@ void HandshakeGate::Forget(Clock::time_point now) {
     }
 }
 
-// When some wait and none has room, the oldest handshake is looked at again once it has had its time.
+// When some wait and none has room, the handshake whose client has kept it waiting longest is looked at again once
+// that is its time.
 void HandshakeGate::Arm() {
-    if (armed || !timer || byAge.empty()) return;
+    if (armed || !timer || onClient.empty()) return;
     armed = true;
-    timer->expires_at(byAge.begin()->first + fair);
+    timer->expires_at(onClient.begin()->first + fair);
     timer->async_wait([this](boost::system::error_code error) {
         if (error) return;
         std::lock_guard lock(mutex);

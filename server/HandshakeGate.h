@@ -8,11 +8,13 @@
 // with a half-life of `halfLife`) goes first, and of those that have begun as few, the one that has waited longest. So
 // a player's new connection, its address's one now and then, waits behind only those addresses that have begun as few
 // as it, never behind an attacker's thousands, however many addresses they come from: each of those that makes many
-// makes its own wait. When none has room, a handshake gives way: the one that has been in progress `fair` or longer
-// while others wait (one whose client sent its first message and no more, as an attacker's); or else, for the address
-// next in turn, the one in progress longest of the address that has begun most lately, where that address has begun
-// more than twice as many and one more. So a player's handshake never waits for an attacker's to end, however slowly
-// their clients answer, and the attackers, begun about as many each, don't cut each other's.
+// makes its own wait. When none has room, a handshake gives way: the one whose client has kept it waiting `fair` or
+// longer in all while others wait (a client that sent its first message and no more, as an attacker's); or else, for
+// the address next in turn, the one in progress longest of the address that has begun most lately, where that address
+// has begun more than twice as many and one more. So a player's handshake never waits for an attacker's to end,
+// however slowly their clients answer, and the attackers, begun about as many each, don't cut each other's. The time a
+// handshake waits for the server's own threads is never held against it: on a machine that a flood slows, a player's
+// handshake takes its time and is not cut for it.
 
 #include <chrono>
 #include <cstddef>
@@ -58,6 +60,8 @@ public:
     void Enter(Waiter& waiter, const std::string& address);
     // Its handshake has ended, or it is gone, waiting or not; it can be called more than once.
     void Leave(Waiter& waiter);
+    // Its handshake in progress begins, or ends, a wait on its client.
+    void WaitsOnClient(Waiter& waiter, bool waiting);
 
     static constexpr auto halfLife = std::chrono::seconds(10);
 
@@ -82,10 +86,19 @@ private:
     const std::size_t most;
     const Clock::duration fair;
     std::mutex mutex;  // of what follows
-    // Those in progress, with when each began and from where: in all and by address, the oldest first, and the
-    // addresses by how many they have begun lately (as of `since`, as they were last weighed), the most last.
-    std::map<Waiter*, std::pair<Clock::time_point, std::string>> inProgress;
-    std::set<std::pair<Clock::time_point, Waiter*>> byAge;
+    // Those in progress, with when each began, from where, and how long its client has kept it waiting; those that
+    // wait on their client now, by when they would have begun to wait had they waited all that time at once, the
+    // oldest first; by address, the oldest first, and the addresses by how many they have begun lately (as of
+    // `since`, as they were last weighed), the most last.
+    struct InProgress {
+        Clock::time_point began;
+        std::string address;
+        Clock::duration clientWaited{};
+        std::optional<Clock::time_point> waitsSince;  // on its client, now
+        Clock::time_point WaitBegan() const { return *waitsSince - clientWaited; }
+    };
+    std::map<Waiter*, InProgress> inProgress;
+    std::set<std::pair<Clock::time_point, Waiter*>> onClient;
     struct From {
         std::set<std::pair<Clock::time_point, Waiter*>> handshakes;
         double weighed = 0;  // its place in `heaviest`

@@ -37,8 +37,19 @@ public:
     using Clock = std::chrono::steady_clock;
     using Error = boost::beast::error_code;
 
-    // The handshake's steps take their turns among `steps`'s, where it is given.
-    TlsStream(Socket socket, SSL_CTX* context, HandshakeSteps* steps = nullptr);
+    // Told, on the connection's strand, as the handshake begins and ends each wait on its client: for what the client
+    // sends next, or for it to take what the server sent. What lies between is the server's own time.
+    class ClientWaits {
+    public:
+        virtual void OnClientWait(bool waiting) = 0;
+
+    protected:
+        ~ClientWaits() = default;
+    };
+
+    // The handshake's steps take their turns among `steps`'s, where it is given, and its waits on the client are
+    // told to `waits`.
+    TlsStream(Socket socket, SSL_CTX* context, HandshakeSteps* steps = nullptr, ClientWaits* waits = nullptr);
     TlsStream(const TlsStream&) = delete;
     TlsStream& operator=(const TlsStream&) = delete;
     ~TlsStream();
@@ -57,7 +68,7 @@ public:
     template <typename Token>
     auto async_handshake(Token&& token) {
         return Start<void(Error)>(
-            std::forward<Token>(token), [](SSL* tls) { return Result(tls, SSL_accept(tls)); }, steps);
+            std::forward<Token>(token), [](SSL* tls) { return Result(tls, SSL_accept(tls)); }, steps, waits);
     }
     // Sends the closing alert and waits for the client's, as long as the deadline lets it.
     template <typename Token>
@@ -132,17 +143,20 @@ private:
     };
     std::shared_ptr<Shared> shared;
     HandshakeSteps* steps;
+    ClientWaits* waits;
     // Sets the timer for the deadline.
     static void Arm(const std::shared_ptr<Shared>& shared);
 
     template <typename Handler, typename Try, bool counts>
     class Operation : public boost::beast::async_base<Handler, executor_type> {
     public:
-        Operation(Handler&& handler, std::shared_ptr<Shared> shared, Try attempt, HandshakeSteps* steps)
+        Operation(Handler&& handler, std::shared_ptr<Shared> shared, Try attempt, HandshakeSteps* steps,
+                  ClientWaits* waits)
             : boost::beast::async_base<Handler, executor_type>(std::move(handler), shared->socket.get_executor()),
               shared(std::move(shared)),
               attempt(std::move(attempt)),
-              steps(steps) {
+              steps(steps),
+              waits(waits) {
             Tried(Error(), false);
         }
         Operation(Operation&&) = default;
@@ -150,6 +164,7 @@ private:
         // Tried again each time the socket is ready, until done.
         void operator()(Error waited) {
             --shared->waiting;
+            if (waits) waits->OnClientWait(false);
             Tried(waited, true);
         }
 
@@ -183,6 +198,7 @@ private:
             if (got.wantRead || got.wantWrite) {
                 ++shared->waiting;
                 if (!shared->armed && shared->expiry != Clock::time_point::max()) Arm(shared);
+                if (waits) waits->OnClientWait(true);
                 Socket& socket = shared->socket;
                 socket.async_wait(got.wantRead ? Socket::wait_read : Socket::wait_write, std::move(*this));
                 return;
@@ -218,18 +234,19 @@ private:
         std::shared_ptr<Shared> shared;
         Try attempt;
         HandshakeSteps* steps;  // where the attempts take their turns, or null
+        ClientWaits* waits;     // told of its waits on the socket, or null
         bool holding = false;   // room among them, for the next attempt
     };
 
     template <typename Signature, typename Token, typename Try>
-    auto Start(Token&& token, Try attempt, HandshakeSteps* steps = nullptr) {
+    auto Start(Token&& token, Try attempt, HandshakeSteps* steps = nullptr, ClientWaits* waits = nullptr) {
         return boost::asio::async_initiate<Token, Signature>(
-            [](auto handler, std::shared_ptr<Shared> shared, Try attempt, HandshakeSteps* steps) {
+            [](auto handler, std::shared_ptr<Shared> shared, Try attempt, HandshakeSteps* steps, ClientWaits* waits) {
                 constexpr bool counts = !std::is_same_v<Signature, void(Error)>;
                 Operation<std::decay_t<decltype(handler)>, Try, counts>(std::move(handler), std::move(shared),
-                                                                        std::move(attempt), steps);
+                                                                        std::move(attempt), steps, waits);
             },
-            token, shared, std::move(attempt), steps);
+            token, shared, std::move(attempt), steps, waits);
     }
 };
 

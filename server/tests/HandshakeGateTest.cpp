@@ -8,6 +8,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -142,6 +143,48 @@ TEST(HandshakeGate, OfAddressesThatHaveBegunAsFewTheOneThatWaitedLongestGoesFirs
                 break;
             }
     EXPECT_EQ(order, (std::vector<std::string>{"busy", "first", "second", "busy", "busy"}));
+}
+
+// Room for one: a handshake that the server's own threads keep for longer than the gate's time, as a flood's load
+// would, isn't cut for the next in turn; one whose client keeps it waiting that long in all, over two waits, is, as it
+// waits.
+TEST(HandshakeGate, AHandshakeGivesWayForTheTimeItsClientKeepsItWaitingAlone) {
+    using Clock = HandshakeGate::Clock;
+    constexpr auto fair = std::chrono::milliseconds(100), half = fair / 2 + std::chrono::milliseconds(5);
+    HandshakeGate gate(1, fair);
+    std::vector<std::unique_ptr<Connection>> all;
+    auto enter = [&](const std::string& from) {
+        all.push_back(std::make_unique<Connection>());
+        all.back()->from = from;
+        gate.Enter(*all.back(), from);
+        return all.back().get();
+    };
+    Connection* first = enter("10.0.0.1");
+    ASSERT_TRUE(first->turned);
+    std::this_thread::sleep_for(2 * fair);
+    Connection* next = enter("10.0.0.2");
+    EXPECT_FALSE(first->cut) << "cut for the server's own time";
+    EXPECT_FALSE(next->turned);
+    // The first wait is timed from outside the gate's calls, so at least as long as the gate measures it; then the
+    // server's time again, and a call that looks at the handshakes.
+    const auto began = Clock::now();
+    gate.WaitsOnClient(*first, true);
+    std::this_thread::sleep_for(half);
+    gate.WaitsOnClient(*first, false);
+    const auto waited = Clock::now() - began;
+    std::this_thread::sleep_for(2 * fair);
+    enter("10.0.0.3");
+    if (waited < fair) {
+        EXPECT_FALSE(first->cut) << "cut after its client had kept it waiting half the time";
+    }
+    EXPECT_FALSE(next->turned);
+    gate.WaitsOnClient(*first, true);
+    std::this_thread::sleep_for(half);
+    enter("10.0.0.4");
+    EXPECT_TRUE(first->cut) << "not cut once its client had kept it waiting its time in all";
+    EXPECT_TRUE(next->turned) << "the cut's room not given to the one that had waited longest";
+    gate.WaitsOnClient(*first, false);
+    for (auto& one : all) gate.Leave(*one);
 }
 
 }  // namespace

@@ -150,7 +150,8 @@ TEST_P(Handshakes, HalfDoneFromTwoHundredAddressesCostLittleAndLeaveRoomForAPlay
 // at most, so its requests find a thread free; the backlog is taken whole, and its new connection's turn comes behind
 // one of each address at most. A flood that takes every core of the machine (here the attackers' own work takes as
 // much as the server's) slows the machine's time for all, a player's requests among them: that is for what stands in
-// front of the server (docs/server.md); what holds here is that the player's kept connection is answered, and soon.
+// front of the server (docs/server.md); what holds here is that the player's kept connection is answered, and soon,
+// and that its new ones, slowed with the machine, aren't cut for the time they wait on the server.
 TEST_P(Handshakes, MadeAgainAsTheCapClosesThemTheyLeaveAPlayersSavesAnswered) {
     RaiseFileLimit();
     IgnoreBrokenPipes();
