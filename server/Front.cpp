@@ -56,8 +56,9 @@ constexpr const char* tls12Ciphers =
     "ECDHE-RSA-AES256-GCM-SHA384:ECDHE-ECDSA-CHACHA20-POLY1305:ECDHE-RSA-CHACHA20-POLY1305";
 
 constexpr std::size_t headerBytes = 16 << 10;
-// How long a TLS handshake may take before it gives way to one waiting for its turn: many round trips of a slow
-// network, or of a machine that a flood has made slow, and seconds fewer than an attacker would hold it.
+// How long a TLS handshake's client may keep it waiting, in all, before it gives way to one waiting for its turn: many
+// round trips of a slow network, and seconds fewer than an attacker would hold it. Its time waiting on the server's
+// own threads, slowed by a flood, isn't counted.
 constexpr std::chrono::milliseconds handshakeTurn{1000};
 // What a small body is read at a time: a TLS record's most.
 constexpr std::size_t smallBodyPart = 16 << 10;
