@@ -313,6 +313,9 @@ TEST_P(Bodies, SixtyFourLargeReadsAtOnceAndSlowReadersKeepThePeakUnderItsBoundAn
     Running server(GetParam());
     ASSERT_NE(server.Port(), 0) << server.Log();
     Client owner = server.Connect("127.0.0.4");
+    // Its last read, of all 32 MiB, is answered after the slow readers have gone; under a checker on a loaded machine,
+    // past the client's 10 s.
+    owner.http.set_read_timeout(10 * SlowerUnderCheck);
     auto [made, account] =
         owner.Post(wire::CreateAccount,
                    {{"email", "owner@example.org"}, {"password", "the right password"}, {"displayName", "P"}});
