@@ -98,8 +98,10 @@ TEST_P(Idle, ConnectionsCostAFewKibibytesEachAndGiveItBackOnceClosed) {
         if (GivesMemoryBack) {
             EXPECT_LT(quiet.perConnection, 8.0) << "KiB a silent connection, round " << round;
             // The TLS library's state of a connection that has spoken, and what the allocator's caches hold on a
-            // loaded machine: the stream's buffers, kept, were 50 KiB.
-            EXPECT_LT(answered.perConnection, 16.0) << "KiB a kept connection, round " << round;
+            // loaded machine: 14 to 16.4 KiB there, read once the memory freed before had gone back (read at once, as
+            // here, what goes on going back can take 18 KiB a connection off, or not). The stream's buffers, kept,
+            // were 50 KiB.
+            EXPECT_LT(answered.perConnection, 24.0) << "KiB a kept connection, round " << round;
             EXPECT_LT(answered.afterKiB - start, GivenBack) << "KiB kept after round " << round;
         }
     }
