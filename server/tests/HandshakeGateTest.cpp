@@ -100,6 +100,14 @@ TEST(HandshakeGate, EachTurnGoesToTheAddressThatHasBegunFewestLately) {
         for (int step = 0; step < 300; ++step) {
             const unsigned what = random() % 10;
             const auto before = begun;
+            // A handshake in progress begins or ends a wait on its client: here, none has waited its time, and the
+            // turns and the cuts by count are as they were.
+            if (what == 9 && !inProgress.empty() && random() % 2) {
+                Connection* one = *std::next(inProgress.begin(), random() % inProgress.size());
+                gate.WaitsOnClient(*one, random() % 2);
+                settle(before);
+                continue;
+            }
             if (what < 5) {
                 auto one = std::make_unique<Connection>();
                 one->from = "10.0.0." + std::to_string(random() % 2 ? 1 : 2 + random() % 5);
