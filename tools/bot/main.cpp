@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
             try {
                 if (options->Days > 0) {
                     Visits visits(session, bot, stdout);
-                    OnlinePlayer online(session, stdout);
+                    OnlinePlayer online(session, bot, stdout);
                     if (options->Online) {
                         visits.AtEachVisit = [&online](bool lastChance) { return online.Visit(lastChance); };
                         visits.AtDayEnd = [&online] { online.ReadTheProfile(); };
