@@ -1,9 +1,13 @@
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
 #include "bot/Monkey.h"
 #include "bot/Session.h"
+#include "events/summer/Cruise.h"
+#include "events/summer/Tutorial_SummerEvent.h"
 #include "harness/Saves.h"
 #include "save/Cipher.h"
 #include "save/SaveDocument.h"
@@ -49,6 +53,87 @@ TEST_P(MonkeyGoingHome, GetsPastAPanelThatBackDoesNotClose) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Monkey, MonkeyGoingHome, testing::ValuesIn(Panels),
+                         [](const auto& info) { return std::string(info.param.Kind); });
+
+// The save of twelve days of the bot's visits from the 2nd of July, seed 10, whose ship is at level 51 with every
+// tutorial of the cruise done.
+std::string CruiseSave() {
+    std::ifstream file(ORVAK_SAVE_SEEDS "/summer-day12.text", std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+using enum TutorialName_SummerEvent;
+
+// A tutorial of the cruise brought to its message that waits for a button of the cruise: the chat box stays in reach
+// then, but only that button goes on.
+struct WaitingMessage {
+    std::string_view Kind;
+    TutorialName_SummerEvent Step;
+    std::string_view Button;  // the one the message waits for
+    bool AfterTheReset;       // the intro comes again once the cruise's own reset has sunk the ship
+};
+
+const WaitingMessage Waiting[] = {
+    {"TheShipsPriceAfterTheCruisesReset", introTutorial, "deck/ship/ship-box/buy", true},
+    {"TheRewardLane", reviewsTutorial, "bar/lane/open", false},
+    {"TheSun", particleTutorial, "bar/sun/open", false},
+    {"TheShop", upgradesTutorial, "bar/shop/open", false},
+    {"TheReviews", replyTutorial, "bar/reviews/open", false},
+};
+
+class MonkeyGoingHomeFromTheCruise : public testing::TestWithParam<WaitingMessage> {};
+
+TEST_P(MonkeyGoingHomeFromTheCruise, TapsTheButtonThatATutorialWaitsFor) {
+    const WaitingMessage& waiting = GetParam();
+    const std::string save = CruiseSave();
+    ASSERT_FALSE(save.empty());
+    const GameState saved = DecodeDocument(*Decipher(save, DefaultPassPhrase), {})->State;
+    ASSERT_EQ(saved.mainUpgradeLevel_SummerEvent, 51);
+    std::unique_ptr<FakePlatform> machine = MachineFor(5, std::nullopt);
+    machine->Clock = saved.TimeOfSave + 15min;
+    machine->Files[std::string(MainFile)] = save;
+    Session session(*machine);
+    Monkey monkey(session, 5, /*keepsItsGame=*/true, /*report=*/nullptr);
+    ASSERT_EQ(monkey.CheckWayHome(), "");
+
+    const auto board = [&session] {
+        ASSERT_TRUE(session.Tap("main/event"));
+        session.Pass(1.5s);
+        ASSERT_TRUE(session.Aboard());
+        if (session.CanTap("offline/collect")) session.Tap("offline/collect");
+    };
+    board();
+    if (waiting.AfterTheReset) {
+        ASSERT_TRUE(session.Tap("stats") && session.Tap("statistics/reset") && session.Tap("start-afresh/confirm"));
+        session.Pass(1.5s);
+        ASSERT_FALSE(session.Aboard());
+        board();
+    } else {
+        Cruise& cruise = *session.Aboard();
+        cruise.state.tutorialsCompleted_SummerEvent[waiting.Step] = false;
+        cruise.Tutorial->CheckTutorial(waiting.Step, false, waiting.Step);
+        session.Pass(Session::Step);
+    }
+    const Cruise& cruise = *session.Aboard();
+    ASSERT_TRUE(cruise.Tutorial->tutorialOnGoing);
+    for (int tap = 0; tap < 20 && session.CanTap("tutorial/continue"); ++tap) {
+        session.Tap("tutorial/continue");
+        session.Pass(2s);  // typed out
+    }
+    ASSERT_TRUE(cruise.Tutorial->tutorialOnGoing);
+    ASSERT_TRUE(session.CanTap(waiting.Button)) << "lifted over the panel";
+    ASSERT_TRUE(session.CanTap("tutorial/chat-box")) << "the chat box keeps its look, and does nothing";
+
+    EXPECT_EQ(monkey.CheckWayHome(), "");
+    EXPECT_TRUE(session.mm().tutorialsCompleted_SummerEvent[waiting.Step]);
+    if (waiting.AfterTheReset) {
+        EXPECT_EQ(session.mm().mainUpgradeLevel_SummerEvent, 1) << "built by the tap";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Monkey, MonkeyGoingHomeFromTheCruise, testing::ValuesIn(Waiting),
                          [](const auto& info) { return std::string(info.param.Kind); });
 
 }  // namespace

@@ -222,6 +222,15 @@ void Bot::Play(Seconds length) {
     longestWait = std::max(longestWait, session.Played() - lastPurchase);
 }
 
+void Bot::ClearTheWay() {
+    for (Seconds waited{}; waited < 120s; waited += Session::Step) {
+        const std::optional<std::string> tap = Dialog();
+        if (!tap) return;
+        if (!tap->empty()) session.Tap(*tap);
+        session.Pass(Session::Step);
+    }
+}
+
 // Both sides as a load works them out, since the outputs that a purchase raises reach the market only at their next
 // tick, by when the bot has bought more.
 void Bot::WeighFirstUse(std::size_t layer, const GameState& before) {

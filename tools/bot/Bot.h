@@ -28,6 +28,9 @@ public:
     Bot(Session& session, std::FILE* out, bool trace = false, bool allAutomations = false);
 
     void Play(Seconds length);
+    // Taps through what stands between the player and the game, a tutorial's pages among them, as its play does, for
+    // at most two minutes: for those who take the game over between its plays, such as the online player.
+    void ClearTheWay();
     // A visit of this length begins, after time away: from the Singularity on, its first look for a reset is taken
     // wherever the bot is, and its last minutes leave the run alone.
     void StartVisit(Seconds length);

@@ -245,10 +245,17 @@ std::string Monkey::CheckWayHome() {
             if (toggle && !toggle->IsOn() && control->Path().starts_with("notices/"))
                 tapped = session.Tap(control->Path());
         }
-        // Aboard the cruise, a tutorial's message that waits for a button of the cruise leaves only that in reach.
+        // Aboard the cruise, a tutorial's message that waits for a button of the cruise lifts it over the panel, whose
+        // own chat box and veil stay in reach but do nothing until it is tapped: what the message lifted is tapped,
+        // each in turn where it lifted several.
         const Cruise* cruise = session.Aboard();
-        if (!tapped && cruise && cruise->Tutorial && cruise->Tutorial->tutorialOnGoing && !controls.empty())
-            tapped = session.Tap(controls.front()->Path());
+        if (!tapped && cruise && cruise->Tutorial && cruise->Tutorial->tutorialOnGoing) {
+            std::vector<Node*> lifted;
+            for (Node* control : controls)
+                if (const std::string path = control->Path(); path != "tutorial" && !path.starts_with("tutorial/"))
+                    lifted.push_back(control);
+            if (!lifted.empty()) tapped = session.Tap(lifted[static_cast<std::size_t>(step) % lifted.size()]->Path());
+        }
         if (!tapped) session.GetInput().Back();
     }
     std::string reachable;

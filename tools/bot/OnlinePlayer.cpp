@@ -186,7 +186,9 @@ void OnlinePlayer::Summary() const {
 }
 
 void OnlinePlayer::BackToMainScreen() {
-    for (int tries = 0; tries < 8 && !session.CanTap("main/settings"); ++tries) {
+    for (int tries = 0; tries < 8; ++tries) {
+        bot.ClearTheWay();
+        if (session.CanTap("main/settings")) return;
         session.GetInput().Back();
         session.Pass(Session::Step);
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "Bot.h"
 #include "Session.h"
 
 namespace orvak {
@@ -13,7 +14,8 @@ namespace orvak {
 // to through it at every later one, since nothing of a sign-in outlives a launch.
 class OnlinePlayer {
 public:
-    OnlinePlayer(Session& session, std::FILE* out) : session(session), out(out) {}
+    // The bot clears the way to the main screen for it, as a visit or a day may end in the middle of a tutorial.
+    OnlinePlayer(Session& session, Bot& bot, std::FILE* out) : session(session), bot(bot), out(out) {}
 
     // From wherever the bot left the game, and back to the main screen. Whether it reached the account panel, which a
     // screen that only its own button leaves may cover: the visit tries again later, and its last chance missed counts
@@ -42,6 +44,7 @@ private:
     void BackToMainScreen();
 
     Session& session;
+    Bot& bot;
     std::FILE* out;
     bool hasAccount = false;
     bool loadedBack = false;

@@ -13,7 +13,9 @@
 // of the event's aims. --online plays against an orvak-server of its own, on a free loopback
 // port: the bot makes an account through the settings at its first visit and signs in at every other, saves to the
 // cloud and a slot, posts its score and reads its percentile each day, loads the slot back once and, at the end, the
-// cloud's save, and says how often each went through; the monkey taps the online controls among the rest. A monkey with
+// cloud's save, and says how often each went through; the monkey taps the online controls among the rest. Every answer
+// of the server is waited for at the frame after its request, so that a seed plays the same however long the server
+// takes; --slow-server MS holds each back so many milliseconds more, to check that. A monkey with
 // an event or online fails if it never got aboard the cruise, into the hunt's menu or into the cloud account.
 // --check-put-backs works out again each state that the appraisal puts back, and loads each new one whole in a second
 // game, and stops at the first that differs from what the appraisal made of it. docs/architecture.md says how it
@@ -53,6 +55,7 @@ struct Options {
     bool Late = false;
     bool Open = false;
     bool Online = false;                               // against an orvak-server of its own
+    std::chrono::milliseconds SlowServer{0};           // each of its answers held back so long
     std::optional<std::string> Plot;                   // a picture of a game in visits, written to this file
     std::optional<std::string> Event;                  // a seasonal event turned on whatever the date
     std::optional<std::chrono::year_month_day> Start;  // the first visit's local date
@@ -101,6 +104,8 @@ std::optional<Options> Parse(int argc, char** argv) {
             options.Days = std::atoi(argv[++i]);
         else if (arg == "--online")
             options.Online = true;
+        else if (arg == "--slow-server" && hasValue)
+            options.SlowServer = std::chrono::milliseconds(std::max(0, std::atoi(argv[++i])));
         else if (arg == "--check-put-backs")
             options.CheckPutBacks = true;
         else if (arg == "--all-automations")
@@ -127,7 +132,7 @@ int main(int argc, char** argv) {
         fmt::print(stderr,
                    "Usage: orvak-bot --hours H [--seed N] [--data DIR] [--monkey] [--sessions --days N] "
                    "[--trace] [--plot FILE] [--all-automations] [--late | --open] [--event summer | december] "
-                   "[--start YYYY-MM-DD] [--online] [--check-put-backs]\n");
+                   "[--start YYYY-MM-DD] [--online [--slow-server MS]] [--check-put-backs]\n");
         return 2;
     }
     std::unique_ptr<FakePlatform> machine;
@@ -154,7 +159,8 @@ int main(int argc, char** argv) {
             fmt::print(stderr, "orvak-bot: {}\n", server->Trouble());
             return 2;
         }
-        server->Serve(*machine);
+        server->Serve(*machine, ServerLink::Answers::InTheNextFrame);
+        static_cast<ServerLink&>(*machine->Online).SlowAnswers(options->SlowServer);
     }
     const Seconds length = options->Hours * 3600s;
     const auto began = std::chrono::steady_clock::now();
@@ -182,7 +188,7 @@ int main(int argc, char** argv) {
             try {
                 if (options->Days > 0) {
                     Visits visits(session, bot, stdout);
-                    OnlinePlayer online(session, stdout);
+                    OnlinePlayer online(session, bot, stdout);
                     if (options->Online) {
                         visits.AtEachVisit = [&online](bool lastChance) { return online.Visit(lastChance); };
                         visits.AtDayEnd = [&online] { online.ReadTheProfile(); };

@@ -126,12 +126,12 @@ void LocalServer::Start(int wantedPort) {
 #endif
 }
 
-void LocalServer::Serve(FakePlatform& machine) const {
+void LocalServer::Serve(FakePlatform& machine, ServerLink::Answers answers) const {
     machine.Settings["server/host"] = host;
     machine.Settings["server/port"] = std::to_string(port);
     machine.Settings["server/key"] = key;
     machine.Settings["server/ca-file"] = caFile;
-    machine.Online = std::make_shared<ServerLink>(caFile);
+    machine.Online = std::make_shared<ServerLink>(caFile, answers);
 }
 
 void LocalServer::Kill() {

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include "harness/FakePlatform.h"
+#include "harness/ServerLink.h"
 
 namespace orvak {
 
@@ -35,8 +36,9 @@ public:
     const std::string& Key() const { return key; }
     const std::string& CaFile() const { return caFile; }
 
-    // Writes those settings to the machine and sends its requests here, through a ServerLink.
-    void Serve(FakePlatform& machine) const;
+    // Writes those settings to the machine and sends its requests here, through a ServerLink that hands the answers
+    // over as given.
+    void Serve(FakePlatform& machine, ServerLink::Answers answers = ServerLink::Answers::AsTheyCome) const;
 
     // As a crash: at once, with nothing finished that it was doing.
     void Kill();

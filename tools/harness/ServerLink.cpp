@@ -103,6 +103,11 @@ void ServerLink::SpoilAnswers(Spoil how, int requests) {
     spoiledAnswers = requests;
 }
 
+void ServerLink::SlowAnswers(std::chrono::milliseconds by) {
+    const std::scoped_lock held(lock);
+    slowedBy = by;
+}
+
 void ServerLink::Send(HttpRequest request, std::function<void(Result<HttpReply>)> done) {
     const std::scoped_lock held(lock);
     Exchange& exchange = exchanges.emplace_back(Exchange{.Done = std::move(done)});
@@ -110,8 +115,9 @@ void ServerLink::Send(HttpRequest request, std::function<void(Result<HttpReply>)
     if (late) --lateAnswers;
     const std::optional<Spoil> spoiled = spoiledAnswers > 0 ? std::optional(spoil) : std::nullopt;
     if (spoiled) --spoiledAnswers;
-    exchange.Worker = std::thread([this, &exchange, late, spoiled, request = std::move(request)] {
+    exchange.Worker = std::thread([this, &exchange, late, spoiled, slowedBy = slowedBy, request = std::move(request)] {
         Result<HttpReply> answer = orvak::Exchange(request, caFile);
+        std::this_thread::sleep_for(slowedBy);
         if (late && answer) answer = Error{"no answer came in time", Failing::Unanswered};
         if (spoiled) answer = Spoiled(*spoiled, answer);
         const std::scoped_lock held(lock);
@@ -121,6 +127,8 @@ void ServerLink::Send(HttpRequest request, std::function<void(Result<HttpReply>)
 }
 
 void ServerLink::Deliver() {
+    // Each request's own time-out bounds the wait; this is only in case a worker never ends.
+    if (answers == Answers::InTheNextFrame) Settle(std::chrono::minutes(5));
     std::vector<std::pair<std::function<void(Result<HttpReply>)>, Result<HttpReply>>> ready;
     std::vector<std::thread> ended;
     {

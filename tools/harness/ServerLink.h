@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <list>
 #include <mutex>
@@ -15,7 +16,13 @@ namespace orvak {
 // its own; the answers wait until the machine's driver hands them over between frames, as a desktop's would come.
 class ServerLink final : public Link {
 public:
-    explicit ServerLink(std::string caFile) : caFile(std::move(caFile)) {}
+    // When the machine's driver hands an answer over: at the first frame after it came, as on a desktop, whose frames
+    // go on while the network takes its time; or at the first frame after its request went, waited for, so that a
+    // game played by a seed meets each answer at the same frame however long the server's threads took.
+    enum class Answers { AsTheyCome, InTheNextFrame };
+
+    explicit ServerLink(std::string caFile, Answers answers = Answers::AsTheyCome)
+        : caFile(std::move(caFile)), answers(answers) {}
     // Waits for the requests that are out, which their time-outs bound.
     ~ServerLink() override;
     ServerLink(const ServerLink&) = delete;
@@ -32,6 +39,8 @@ public:
         ResetAfterSending,  // the connection is reset once the request has gone
     };
     void SpoilAnswers(Spoil how, int requests);
+    // Every answer from now on comes this much later, as over a slow network or from a busy server.
+    void SlowAnswers(std::chrono::milliseconds by);
 
     void Send(HttpRequest request, std::function<void(Result<HttpReply>)> done) override;
     void Deliver() override;
@@ -46,12 +55,14 @@ private:
     };
 
     const std::string caFile;
+    const Answers answers;
     mutable std::mutex lock;
     std::condition_variable answered;
     std::list<Exchange> exchanges;  // in the order they were sent
     int lateAnswers = 0;
     Spoil spoil = Spoil::CutShort;
     int spoiledAnswers = 0;
+    std::chrono::milliseconds slowedBy{0};
 };
 
 }  // namespace orvak
