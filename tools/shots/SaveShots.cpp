@@ -105,6 +105,22 @@ void FullDisk(TestGame& game) {
     game.mm.SS->SaveGame(true);
 }
 
+// Saved ten minutes ahead of the device's clock, with a time service that hasn't answered: the welcome waits for it,
+// a second and a half of the five.
+FakePlatform WithASilentTimeService() {
+    FakePlatform machine;
+    machine.Files[std::string(MainFile)] = LateGameSave(machine.Clock + 10min);
+    machine.Settings["time/service"] = "https://time.test/now";
+    return machine;
+}
+
+void CheckingTheTime(TestGame& game) {
+    game.Run(2.05s);
+    game.Tap("news/continue");
+    if (game.Shows("warning")) game.Tap("warning/continue");
+    game.Run(1.5s);
+}
+
 void Welcome(TestGame& game) {
     game.mm.Unlocked = PerParticle<bool>::Filled(true);
     game.mm.StatLevel = PerStat<int>::Filled({140, 64, 31, 12});
@@ -167,6 +183,7 @@ const Shots shots{
      }},
     {"save-welcome", Welcome},
     {"save-welcome-undated", Undated},
+    {"save-welcome-checking-the-time", CheckingTheTime, WithASilentTimeService()},
     {"save-welcome-clock-set-back", ClockSetBack},
     {"save-welcome-clock-behind", ClockBehind},
     {"save-welcome-gains", [](TestGame& game) { Welcome(game), game.Tap("welcome/continue"); }},
