@@ -27,7 +27,7 @@ void InstallSaving(Installer& in) {
     MM& mm = in.mm;
     SaveWidgets& widgets = in.Widgets<SaveWidgets>();
     in.Screen(Layer::Messages, [&widgets, &mm] { return SaveOverlays(widgets, mm.MainScene.GetPlatform()); });
-    in.Screen(Layer::OverMainScreen, [&widgets] { return UnsavedNoticeScreen(widgets); });
+    in.Screen(Layer::OverMainScreen, [&widgets] { return NoticeRoom(widgets); });
     in.Manager(mm.SS, std::cref(widgets));
 
     in.hooks.Loaded.Add(LoadPhase::ImportDone, [&mm] { mm.SS->LoadingImport = false; });
