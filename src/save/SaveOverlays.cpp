@@ -72,15 +72,8 @@ View QuitQuestion(SaveWidgets& widgets) {
         .Bind(widgets.QuitQuestion);
 }
 
-View NoticeRoom(SaveWidgets& widgets, Where where) {
-    // In a tall window, just over the sell row, clear of the resources' list and the buttons down the top right; in a
-    // wide one those leave the top's middle free, and the effect's glowing base stays in view.
-    const auto placed = [where](const View& card) {
-        card.MaxWidth(theme::DialogWidth).AlignX(Align::Center);
-        if (where == Where::Station)
-            card.AlignY(Align::End).WhenWide([](Layout& layout) { layout.AlignY = Align::Start; });
-        return card;
-    };
+View NoticeRoom(SaveWidgets& widgets) {
+    const auto placed = [](const View& card) { return card.MaxWidth(theme::DialogWidth).AlignX(Align::Center); };
     const View text =
         Column({Strong().Named("since").Ink(theme::Danger).Bind(widgets.UnsavedSince),
                 Note("The disk may be full, or the game's folder read-only. The game keeps trying.").Wrapping()})
@@ -101,13 +94,9 @@ View NoticeRoom(SaveWidgets& widgets, Where where) {
     };
     const View told = Stack({news("save-success", {theme::Good, "check_circle"}, widgets.RoomSuccess),
                              news("save-failure", {theme::Danger, "error"}, widgets.RoomFailure)});
+    // At the station it stands where the main screen keeps for what is told; aboard, in the room the deck keeps for
+    // it, under the top bar. Either way it lies over nothing.
     const View room = Stack({notice, told.Named("save-news")});
-    if (where == Where::Station) {
-        room.Padding({theme::Margin, 0, theme::Margin, 2 * theme::BarHeight + theme::Gap}).WhenWide([](Layout& layout) {
-            layout.Padding = {theme::Margin, theme::BarHeight, theme::Margin, 0};
-        });
-    }
-    // Aboard, it is laid out in the room the deck keeps for it, under the top bar, and so lies over nothing.
     room.As().SetInteractable(false);
     return room;
 }

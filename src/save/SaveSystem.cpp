@@ -43,7 +43,7 @@ void SaveSystem::AnswerQuestion(const SaveWidgets& place) {
 void SaveSystem::Aboard(Scene& stage, Node& noticeRoom) {
     aboard = {};
     // It is the room that comes and goes, so that the scene's layout keeps no gap for a notice that isn't there.
-    noticeRoom.Add(NoticeRoom(aboard, Where::Aboard));
+    noticeRoom.Add(NoticeRoom(aboard));
     noticeRoom.Hide();
     aboard.NoticeRoom = &noticeRoom;
     const auto stand = std::shared_ptr<Node>(Stack({QuitQuestion(aboard)}));

@@ -48,10 +48,9 @@ struct SaveWidgets {
 };
 
 View SaveOverlays(SaveWidgets& widgets, Platform& platform);
-// On the main screen, under the menus; or on an event's deck, in a room of its own: the notice while saves fail, and
-// in its place for a moment how a save went.
-enum class Where { Station, Aboard };
-View NoticeRoom(SaveWidgets& widgets, Where where = Where::Station);
+// On the main screen, in the room it keeps for what is told, under the menus; or on an event's deck, in a room of its
+// own: the notice while saves fail, and in its place for a moment how a save went.
+View NoticeRoom(SaveWidgets& widgets);
 // The question before quitting while saves fail, over everything.
 View QuitQuestion(SaveWidgets& widgets);
 // How a save went, "Saved again." or that it failed, over a menu or a dialog.

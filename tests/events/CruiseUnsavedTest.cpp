@@ -79,7 +79,7 @@ TEST(CruiseUnsaved, TheNoticeFollowsThePlayerAboardAndAshore) {
     ASSERT_EQ(game.mm.SS->SaveGame(true), SaveSystem::Outcome::Saved);
     game.platform.FailsToWrite = [](std::string_view) { return true; };
     game.Run(39s);
-    ASSERT_TRUE(game.Shows("unsaved"));
+    ASSERT_TRUE(game.Shows("main/unsaved"));
 
     Board(game);
     EXPECT_TRUE(game.Shows("unsaved")) << "on boarding";
@@ -102,7 +102,7 @@ TEST(CruiseUnsaved, TheNoticeFollowsThePlayerAboardAndAshore) {
     EXPECT_TRUE(game.Shows("unsaved")) << "failing again aboard";
     GoAshore(game);
     ASSERT_FALSE(Aboard(game));
-    EXPECT_TRUE(game.Shows("unsaved")) << "ashore";
+    EXPECT_TRUE(game.Shows("main/unsaved")) << "ashore";
     EXPECT_FALSE(game.scene.MayQuit());
     EXPECT_TRUE(game.Shows("quit-unsaved")) << "asked at the station once ashore";
 }

@@ -1,7 +1,7 @@
 // What the save has to say comes and goes over pages full of words: the banner that a save failed, the notice that
 // stands while saves fail, the word that one went through again. None of them may lie over another text, or over part
-// of one, whatever else is out: the December hunt's presents, and the settings with their tip, at the station; the
-// deck's tabs aboard. In a phone, a short and a tall one, and a landscape window.
+// of one, whatever else is out: the December hunt's presents, a particle's sheet, the settings with their tip and the
+// bar's hint at the station; the deck's tabs aboard. In a phone, a short and a tall one, and a landscape window.
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -66,23 +66,45 @@ void AtTheStation(TestGame& game, bool presents) {
     game.Run(1s);
 }
 
+std::string At(QSize size) {
+    return fmt::format("at {}x{}", size.width(), size.height());
+}
+
 TEST(NoticesWindow, AtTheStationTheyLieOverNoOtherText) {
     for (const QSize size : Sizes) {
-        for (const bool presents : {false, true}) {
-            for (const bool tip : {false, true}) {
-                FakePlatform machine;
-                machine.Settings["event"] = "december";
-                TestGame game(machine);
-                Viewer viewer(game, size);
-                AtTheStation(game, presents);
-                if (tip) game.Tap("main/settings");
-                ASSERT_EQ(game.Shows("settings/tip"), tip);
-                for (const News news : {News::None, News::Failed, News::Unsaved, News::SavedAgain}) {
-                    Bring(game, news);
-                    EXPECT_THAT(FlawsSeen(game, viewer), testing::IsEmpty()) << fmt::format(
-                        "at {}x{}, with {}{}{}", size.width(), size.height(), NewsNames[static_cast<int>(news)],
-                        presents ? ", the presents" : "", tip ? ", the settings' tip" : "");
-                }
+        for (int out = 0; out < 8; ++out) {
+            const bool presents = out & 1, sheet = out & 2, tip = out & 4;
+            FakePlatform machine;
+            machine.Settings["event"] = "december";
+            TestGame game(machine);
+            Viewer viewer(game, size);
+            AtTheStation(game, presents);
+            if (sheet) game.Tap("main/bar/alpha/open");
+            if (tip) game.Tap("main/settings");
+            ASSERT_EQ(game.Shows("settings/tip"), tip);
+            for (const News news : {News::None, News::Failed, News::Unsaved, News::SavedAgain}) {
+                Bring(game, news);
+                EXPECT_THAT(FlawsSeen(game, viewer), testing::IsEmpty()) << fmt::format(
+                    "{}, with {}{}{}{}", At(size), NewsNames[static_cast<int>(news)], presents ? ", the presents" : "",
+                    sheet ? ", Alpha's sheet" : "", tip ? ", the settings' tip" : "");
+            }
+        }
+    }
+}
+
+// Below the level of the reset, the bar's hint says what opens it, at the foot of the stage where the save's news
+// stands too.
+TEST(NoticesWindow, TheBarsHintAndTheSavesNewsStandOneOverTheOther) {
+    for (const QSize size : Sizes) {
+        for (const bool sheet : {false, true}) {
+            TestGame game = TestGame::AtLevel(3);
+            Viewer viewer(game, size);
+            if (sheet) game.Tap("main/bar/alpha/open");
+            for (const News news : {News::None, News::Failed, News::Unsaved, News::SavedAgain}) {
+                Bring(game, news);
+                game.Tap("main/bar/reset/lock");
+                EXPECT_THAT(FlawsSeen(game, viewer), testing::IsEmpty()) << fmt::format(
+                    "{}, with {}{}", At(size), NewsNames[static_cast<int>(news)], sheet ? ", Alpha's sheet" : "");
             }
         }
     }
