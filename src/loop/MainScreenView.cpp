@@ -237,11 +237,16 @@ View SellRow(Widgets& widgets) {
     MainScreenWidgets& main = widgets.Main;
     const View camera = MenuButton("camera", "videocam", main.CameraMode).Bind(widgets.Camera.CameraButton);
     const View toolbelt = IconButton("toolbelt", "handyman").Hidden().Bind(widgets.Toolbelt.ToolbeltButton);
-    // A waiting task's button stands where its countdown was.
+    // A waiting task's button stands where its countdown was. The countdown wears the button's icon, dimmed, as the
+    // bots' and the chests' timers wear theirs, so that it says what it counts down to.
     const View countdown = Small().Named("countdown").Ink(theme::QuietText).Bind(widgets.Tasks.TaskTimerText1);
-    const View task = Stack(
-        {Column({countdown}).Justify(Align::Center).AlignX(Align::Center).Hidden().Bind(widgets.Tasks.TaskButtonShadow),
-         IconButton("task", "task_alt").Size(theme::SmallTouch).Hidden().Bind(widgets.Tasks.TaskButton)});
+    const View next = Column({Icon("task_alt", theme::QuietText, theme::SmallIcon), countdown})
+                          .Justify(Align::Center)
+                          .AlignX(Align::Center)
+                          .Hidden()
+                          .Bind(widgets.Tasks.TaskButtonShadow);
+    const View task =
+        Stack({next, IconButton("task", "task_alt").Size(theme::SmallTouch).Hidden().Bind(widgets.Tasks.TaskButton)});
     const View tools =
         Row({camera.Size(theme::SmallTouch), toolbelt.Size(theme::SmallTouch), task}).Bind(widgets.Custom.ToolbeltSide);
     const View particles =
