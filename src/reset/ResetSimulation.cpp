@@ -1,5 +1,6 @@
 #include "reset/ResetSimulation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -310,8 +311,8 @@ Routine ResetSimulation::CountDownToContinue(Seconds hold) {
     SolidButton& button = *widgets.PostSRButtonContinue;
     const Deadline end(scene.Now() + hold);
     while (!button.IsInteractable()) {
-        const auto left = static_cast<int>(std::ceil((end.At() - scene.Now()) / 1s));
-        button.SetCaption(fmt::format("{} IN {}", ContinueCaption, std::max(left, 1)));
+        const int left = std::max(static_cast<int>(std::ceil((end.At() - scene.Now()) / 1s)), 1);
+        button.SetCaption(fmt::format("{} IN {} SECOND{}", ContinueCaption, left, left == 1 ? "" : "S"));
         co_await Wait(Step);
     }
     button.SetCaption(ContinueCaption);

@@ -191,8 +191,11 @@ TEST_F(SimulationReset, TheHeldContinueButtonCountsDownTheSecondsItWaits) {
         bool EffectsOff;
         std::vector<std::pair<Seconds, std::string>> Captions;
     } cases[] = {
-        {false, {{0s, "NEW SIMULATION IN 5"}, {1.2s, "NEW SIMULATION IN 4"}, {3.5s, "NEW SIMULATION IN 1"}}},
-        {true, {{0s, "NEW SIMULATION IN 2"}, {1.2s, "NEW SIMULATION IN 1"}}},
+        {false,
+         {{0s, "NEW SIMULATION IN 5 SECONDS"},
+          {1.2s, "NEW SIMULATION IN 4 SECONDS"},
+          {3.5s, "NEW SIMULATION IN 1 SECOND"}}},
+        {true, {{0s, "NEW SIMULATION IN 2 SECONDS"}, {1.2s, "NEW SIMULATION IN 1 SECOND"}}},
     };
     for (const auto& [effectsOff, captions] : cases) {
         TestGame played = TestGame::AtLevel(7);
