@@ -485,8 +485,10 @@ void ResetSimulation::SetSimResetTimerStuff() {
 void ResetSimulation::UpdateTimeSinceLastSR() {
     widgets.TimeElapsedPanel->SetActive(mm.TotalSRsDone >= 1);
     if (mm.TotalSRsDone >= 1) {
-        SecondsSinceSR = mm.OI->UnixNow() - mm.TimeofLastSR;
         TicksSinceSR = mm.TicksAllTime - mm.TicksAtSR;
+        // The calendar reads less than the time played since when the clock was set back, or the reset's moment came
+        // from a clock that was ahead: at least the time played has passed.
+        SecondsSinceSR = std::max(mm.OI->UnixNow() - mm.TimeofLastSR, TicksSinceSR);
         widgets.TimeSinceLastSRText->SetText(SpanText(SecondsSinceSR));
         widgets.OnlineTimeSinceLastSRText->SetText(SpanText(TicksSinceSR));
     }
