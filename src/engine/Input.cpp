@@ -51,8 +51,12 @@ bool Input::CanReach(const Node& node) const {
     for (const Node* inner = &node; inner->Parent(); inner = inner->Parent()) {
         if (HasCoverAfter(*inner->Parent(), inner)) return false;
     }
-    return std::ranges::none_of(shownModals,
-                                [&](const Node* modal) { return IsLive(*modal) && Address(node) < Address(*modal); });
+    return !IsUnderModal(node);
+}
+
+bool Input::IsUnderModal(const Node& node) const {
+    return std::ranges::any_of(shownModals,
+                               [&](const Node* modal) { return IsLive(*modal) && Address(node) < Address(*modal); });
 }
 
 std::vector<Node*> Input::ReachableControls() const {

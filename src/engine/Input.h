@@ -22,6 +22,8 @@ public:
 
     // It is visible, it and its groups are interactable, and no shown cover or modal layer lies over it.
     bool CanReach(const Node& node) const;
+    // A shown modal layer lies over it, shown or not: whatever it would show is out of the player's sight.
+    bool IsUnderModal(const Node& node) const;
     std::vector<Node*> ReachableControls() const;
 
     // A press is made with a finger: the mouse, the keyboard, the tests and the bot use the first, 0. A finger holds

@@ -124,14 +124,18 @@ View CancelButton(std::string_view text) {
     return TextButton("cancel", text).AnswersBack();
 }
 
+View MessageCard(const Motif& motif, Label*& text) {
+    return Box(OutlinedSurface(theme::Raised), {Icon(motif), Paragraph().Named("text").Bind(text)})
+        .Arranged(Flow::Row)
+        .Padding(theme::Inset, theme::Margin)
+        .Gap(theme::Gap)
+        .MaxWidth(theme::DialogWidth)
+        .AlignX(Align::Center);
+}
+
 View TimedMessage(std::string name, const Motif& motif, Label*& text) {
-    const View card = Box(OutlinedSurface(theme::Raised), {Icon(motif), Paragraph().Named("text").Bind(text)})
-                          .Arranged(Flow::Row)
-                          .Padding(theme::Inset, theme::Margin)
-                          .Gap(theme::Gap)
-                          .MaxWidth(theme::DialogWidth)
-                          .AlignX(Align::Center);
-    const View message = Column({card}).Named(std::move(name)).Padding(theme::Margin, theme::BarHeight);
+    const View message =
+        Column({MessageCard(motif, text)}).Named(std::move(name)).Padding(theme::Margin, theme::BarHeight);
     message.As().SetInteractable(false);
     return message.Playing(theme::SlideUp).Hidden();
 }

@@ -51,5 +51,7 @@ View CancelButton(std::string_view text = "Cancel");
 
 // A line that is shown at the top of the screen for a moment and takes no input.
 View TimedMessage(std::string name, const Motif& motif, Label*& text);
+// The card of such a line, for a screen that gives it a place of its own.
+View MessageCard(const Motif& motif, Label*& text);
 
 }  // namespace orvak

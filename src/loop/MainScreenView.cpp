@@ -162,7 +162,43 @@ View RightSide(Widgets& widgets) {
         .Bind(widgets.Navigator.RightSideMenuCanvasGroup);
 }
 
-View Stage(Widgets& widgets) {
+// What lies free over the main screen, as the December hunt's presents, gives way while a panel of the dock is open:
+// the panel rises over the stage it lies on, and what lay on the panel's rows would take their taps. It comes back as
+// the last panel closes.
+void GiveWayToPanels(Node& over, const BottomMenuWidgets& bar) {
+    std::vector<Node*> panels{bar.MarketSheet, bar.UpgradeSelection};
+    for (const Particle particle : EveryParticle) panels.push_back(bar.ParticleSheets[particle]);
+    const auto follow = [&over, panels] {
+        over.SetActive(std::ranges::none_of(panels, [](const Node* panel) { return panel->IsActive(); }));
+    };
+    for (Node* panel : panels) {
+        panel->OnShown() += follow;
+        panel->OnHidden() += follow;
+    }
+}
+
+// Over the stage's foot, clear of the dock however high that rises: what is told for a moment, one note over the other,
+// the bar's hint lowest, nearest the bar. It takes no input: the stage under it does.
+View StageFoot(Widgets& widgets, const HostPlaces& places) {
+    // What others tell stands over the hint; in a wide window, in the top's middle, which the resources and the buttons
+    // leave free, so that the effect's glowing base stays in view. It gives way to a panel of the dock, as what lies
+    // over the main screen does: a phone has no room left between a risen panel and a long list of resources.
+    const View told = Column({}).Gap(theme::Gap).WhenWide([](Layout& layout) {
+        layout.Floating = true;
+        layout.AlignY = Align::Start;
+        layout.Padding = {theme::Margin, theme::Gap, theme::Margin, 0};
+    });
+    if (places.Furnish(TheMainScreen{}, HostPlaces::Room::Foot, told.As())) GiveWayToPanels(told.As(), widgets.Bar);
+    const View foot = Column({told, BottomBarHint(widgets.Bar)})
+                          .Floating()
+                          .Justify(Align::End)
+                          .Padding(theme::Margin, theme::Gap)
+                          .Gap(theme::Gap);
+    foot.As().SetInteractable(false);
+    return foot;
+}
+
+View Stage(Widgets& widgets, const HostPlaces& places) {
     const View sides = Row({
         ResourceList(widgets),
         ParticlePickerPanel("quick-left", 2, widgets.Particles.QC2).Width(2 * theme::Touch).AlignY(Align::Start),
@@ -174,7 +210,7 @@ View Stage(Widgets& widgets) {
     const View pad = View::Of<TouchPad>().Named("tap").Bind(widgets.Orbit.Stage);
     return Stack({pad.Bind(widgets.Producers[Particle::Alpha].EnergyTap),
                   sides.Padding({theme::Margin, 0, 0, 0}).Gap(theme::SmallGap),
-                  fps.Bind(widgets.Clock.fpsText).Bind(widgets.Custom.FPSText), BottomBarHint(widgets.Bar)})
+                  fps.Bind(widgets.Clock.fpsText).Bind(widgets.Custom.FPSText), StageFoot(widgets, places)})
         .Grow()
         .Bind(widgets.Effects.Stage);
 }
@@ -201,11 +237,16 @@ View SellRow(Widgets& widgets) {
     MainScreenWidgets& main = widgets.Main;
     const View camera = MenuButton("camera", "videocam", main.CameraMode).Bind(widgets.Camera.CameraButton);
     const View toolbelt = IconButton("toolbelt", "handyman").Hidden().Bind(widgets.Toolbelt.ToolbeltButton);
-    // A waiting task's button stands where its countdown was.
+    // A waiting task's button stands where its countdown was. The countdown wears the button's icon, dimmed, as the
+    // bots' and the chests' timers wear theirs, so that it says what it counts down to.
     const View countdown = Small().Named("countdown").Ink(theme::QuietText).Bind(widgets.Tasks.TaskTimerText1);
-    const View task = Stack(
-        {Column({countdown}).Justify(Align::Center).AlignX(Align::Center).Hidden().Bind(widgets.Tasks.TaskButtonShadow),
-         IconButton("task", "task_alt").Size(theme::SmallTouch).Hidden().Bind(widgets.Tasks.TaskButton)});
+    const View next = Column({Icon("task_alt", theme::QuietText, theme::SmallIcon), countdown})
+                          .Justify(Align::Center)
+                          .AlignX(Align::Center)
+                          .Hidden()
+                          .Bind(widgets.Tasks.TaskButtonShadow);
+    const View task =
+        Stack({next, IconButton("task", "task_alt").Size(theme::SmallTouch).Hidden().Bind(widgets.Tasks.TaskButton)});
     const View tools =
         Row({camera.Size(theme::SmallTouch), toolbelt.Size(theme::SmallTouch), task}).Bind(widgets.Custom.ToolbeltSide);
     const View particles =
@@ -258,34 +299,20 @@ View TickBar(Widgets& widgets) {
         .Bind(widgets.Custom.TickBar);
 }
 
-// What lies free over the main screen, as the December hunt's presents, gives way while a panel of the dock is open:
-// the panel rises over the stage it lies on, and what lay on the panel's rows would take their taps. It comes back as
-// the last panel closes.
-void GiveWayToPanels(Node& over, const BottomMenuWidgets& bar) {
-    std::vector<Node*> panels{bar.MarketSheet, bar.UpgradeSelection};
-    for (const Particle particle : EveryParticle) panels.push_back(bar.ParticleSheets[particle]);
-    const auto follow = [&over, panels] {
-        over.SetActive(std::ranges::none_of(panels, [](const Node* panel) { return panel->IsActive(); }));
-    };
-    for (Node* panel : panels) {
-        panel->OnShown() += follow;
-        panel->OnHidden() += follow;
-    }
-}
-
 }  // namespace
 
 View MainScreenView(Installer& in) {
     MainScreenParts widgets(in);
+    const HostPlaces& places = in.Widgets<HostPlaces>();
     const View bar = BottomMenuScreen(widgets.Bar).With({TickBar(widgets)});
-    const View screen = Column({ExperienceBar(widgets), Column({Stage(widgets), Dock(widgets)}).Grow(),
+    const View dock = Dock(widgets);  // first, for the stage's foot gives way to its panels
+    const View screen = Column({ExperienceBar(widgets), Column({Stage(widgets, places), dock}).Grow(),
                                 bar.Bind(widgets.Navigator.BottomMenuCanvasGroup)})
                             .Named("main")
                             .Bind(widgets.Navigator.Canvas1Group);
     widgets.Holds = {widgets.Market.Sell, widgets.Main.Settings.Open, widgets.Bar.Upgrades.Open};
 
     // What other features put on the main screen and on the particles' sheets.
-    const HostPlaces& places = in.Widgets<HostPlaces>();
     if (Node* over = places.Furnish(TheMainScreen{}, HostPlaces::Room::Over, *widgets.Navigator.Canvas1Group))
         GiveWayToPanels(*over, widgets.Bar);
     for (const Particle particle : EveryParticle) {

@@ -1,6 +1,7 @@
 #include "loop/OfflineIncome.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -36,6 +37,13 @@ constexpr std::string_view ClockBehind =
     "paid until it catches up.";
 constexpr std::string_view ClockSetBack =
     "The clock was set back since a moment I had seen. I pay from that moment on, not from the save's own time.";
+
+// How long the time service is waited for, at most, when the device's clock may be behind.
+constexpr Seconds ServiceWait = 5s;
+constexpr std::string_view CheckingLead = "CHECKING THE TIME";
+constexpr std::string_view CheckingMessage =
+    "The device's clock reads no later than your last save, so I am asking the time service. If it hasn't answered "
+    "when the count ends, I go by the device's clock.";
 
 }  // namespace
 
@@ -113,6 +121,8 @@ void OfflineIncome::Settle() {
 
 void OfflineIncome::HideWelcome() {
     pass.Stop();
+    checking = false;
+    widgets.WelcomeBackButton->SetInteractable(true);
     AwayTimeInSec = 0s;
     mm.Panels->Close(OwnPanel::Welcome);
     mm.Panels->Close(OwnPanel::OfflineGains);
@@ -130,13 +140,44 @@ void OfflineIncome::BeginPass(Return kind) {
     }
 }
 
+// The service has a few seconds to show that the device's clock is behind, and the player sees them counted down:
+// what the game waits for, and how long at most. An answer, or a request that fails, ends the wait at once; silence
+// ends it with the device's clock.
 Routine OfflineIncome::OfflineIncomeCheckerEnum(Return kind) {
     if (mm.SS->pastLoadingScreen) co_return;
 
-    // The service gets five seconds to show that the device's clock is behind.
-    const auto inDoubt = [this] { return CurrentTimeUnknown() || mm.TimeOfSave + 5s >= CurrentTime; };
-    for (int waits = 0; waits < 51 && HasTimeService() && inDoubt(); ++waits) co_await Wait(0.1s);
+    const Deadline end(scene.Now() + ServiceWait);
+    while (InDoubt() && !end.HasPassed(scene.Now())) {
+        // Until the clock is read at all, which takes a moment after a sleep, there is nothing to tell.
+        if (!CurrentTimeUnknown()) ShowCheck(end.At() - scene.Now());
+        co_await NextFrame();
+    }
     CalculateTimeAway(kind);
+    // Nothing came of the wait worth a welcome: the panel that told of it goes.
+    if (std::exchange(checking, false)) {
+        widgets.WelcomeBackButton->SetInteractable(true);
+        mm.Panels->Close(OwnPanel::Welcome);
+    }
+}
+
+// The clock reads no later than the save's own moment: it may be behind, and only the service can tell.
+bool OfflineIncome::InDoubt() const {
+    if (!HasTimeService() || ServiceHasSpoken()) return false;
+    return CurrentTimeUnknown() || mm.TimeOfSave + 5s >= CurrentTime;
+}
+
+void OfflineIncome::ShowCheck(Seconds left) {
+    const auto seconds = static_cast<int>(std::ceil(left / 1s));
+    widgets.OfflineTimeText->SetText(fmt::format("{} s", std::max(seconds, 1)));
+    if (std::exchange(checking, true)) return;
+    widgets.TimeAwayText->SetText(CheckingLead);
+    widgets.WelcomeBackMsg->SetText(CheckingMessage);
+    widgets.ClockNote->Hide();
+    widgets.WelcomeBackButton->SetCaption("CONTINUE");
+    widgets.WelcomeBackButton->SetInteractable(false);
+    mm.Panels->Close(OwnPanel::OfflineGains);
+    mm.Panels->Open(OwnPanel::Welcome, *widgets.WelcomeBackPanel);
+    mm.Cam->UnhideCanvasFunction();
 }
 
 int OfflineIncome::MaxOfflineHrs() const {
@@ -200,6 +241,8 @@ void OfflineIncome::ShowWelcome(std::string_view lead, std::string_view time, st
     widgets.OfflineTimeText->SetText(time);
     widgets.WelcomeBackMsg->SetText(message);
     widgets.WelcomeBackButton->SetCaption(button);
+    widgets.WelcomeBackButton->SetInteractable(true);
+    checking = false;
     mm.Panels->Close(OwnPanel::OfflineGains);
     mm.Panels->Open(OwnPanel::Welcome, *widgets.WelcomeBackPanel);
     mm.Cam->UnhideCanvasFunction();

@@ -61,6 +61,8 @@ private:
     enum class Return { Launch, Resume };
     void BeginPass(Return kind);
     Routine OfflineIncomeCheckerEnum(Return kind);
+    bool InDoubt() const;
+    void ShowCheck(Seconds left);
     void CalculateTimeAway(Return kind);
     DateTime& Mark();
     void Settle();
@@ -82,6 +84,7 @@ private:
     RoutineHandle pass;
     TimeAccount account;
     bool clockBehind = false;  // at the launch: the clock stood before the moment accounted for
+    bool checking = false;     // the welcome says that the time service is being asked
 };
 
 // "4m : 5s", "27h : 4m : 5s" or "2d : 3h : 4m".

@@ -62,6 +62,7 @@ void TrustedTime::CountSecond() {
 void TrustedTime::AskAfresh() {
     SecondsInFocus = 0s;
     TimeSet = false;
+    spoken = false;
     SimpleTimeGetter(true);
 }
 
@@ -92,6 +93,7 @@ void TrustedTime::CheckForCurrentTimeSet() {
 Routine TrustedTime::FetchTime() {
     std::optional<std::string> body;
     co_await Get(serviceAddress, body);
+    spoken = true;
 
     if (const std::optional<DateTime> time = ParseDateTime(body.value_or(""))) {
         mm.TimeFromAPI = InCurrentYearAtLeast(*time);

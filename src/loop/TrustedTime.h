@@ -23,6 +23,8 @@ public:
     bool AirplaneModeIsOn = false;
     // A service is set to ask the time of, the only thing the game is ever connected to for it.
     bool HasTimeService() const { return !serviceAddress.empty(); }
+    // The service has had its say since the time was last asked afresh: it answered, or asking it failed.
+    bool ServiceHasSpoken() const { return spoken; }
     bool ConnectionOFF() const { return CurrentTimeUnknown() || IsOffline || AirplaneModeIsOn; }
 
     void CheckEverything();
@@ -47,6 +49,7 @@ private:
     const std::string serviceAddress, probeAddress;
     std::chrono::seconds SecondsInFocus{};  // since the service last answered
     bool TimeSet = false;
+    bool spoken = false;
     RoutineHandle fetch;  // it includes the rest after a request
 };
 

@@ -7,7 +7,7 @@ namespace {
 View WelcomeBackPanel(OfflineWidgets& widgets) {
     const Views body{
         Badge({theme::Accent, "bedtime"}, theme::BarHeight).AlignX(Align::Center),
-        Small().TextAlign(Align::Center).Padding({0, theme::Gap, 0, 0}).Bind(widgets.TimeAwayText),
+        Small().Named("lead").TextAlign(Align::Center).Padding({0, theme::Gap, 0, 0}).Bind(widgets.TimeAwayText),
         Hero().Named("time").Bind(widgets.OfflineTimeText),
         Paragraph().Named("message").TextAlign(Align::Center).Bind(widgets.WelcomeBackMsg),
         Paragraph()

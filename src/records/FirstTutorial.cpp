@@ -30,7 +30,6 @@ void TutorialHandler::StageFirstTimePage(Ending& afterTyping) {
         case Workstation:
             // The Energy made so far is what the player sells; from here the clock waits for the tutorial.
             mm.SS->pastLoadingScreen = false;
-            widgets.ClockWaits->Show();
             mm.Main->ShowSelling();
             mm.Main->UpdateAllMainScreenText(true, false);  // the rates say that the clock waits
             break;
@@ -56,7 +55,6 @@ void TutorialHandler::FinishFirstTime() {
 
     platform.Log("Finished initial tutorial");
     mm.SS->pastLoadingScreen = true;
-    widgets.ClockWaits->Hide();
     mm.SS->SaveGame(false);
 }
 

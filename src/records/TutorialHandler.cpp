@@ -32,13 +32,16 @@ constexpr int ShopGift = 100;
 
 TutorialHandler::TutorialHandler(MM& mm, const TutorialWidgets& widgets) : Manager(mm), widgets(widgets) {
     widgets.Continue->OnClick += [this] { NextPage(); };
-    // The cruise's rule: the first tap on the box shows the text whole, the next goes on. A page that waits for
-    // something else, as the sale, offers no Continue, and the box goes on no more than it would.
+    // A tap on the box does what the button in view does: once the page is typed it goes on, and meanwhile it types
+    // faster, or shows the page whole where the panels offer that, on a slow device and to an old hand. A page that
+    // waits for something else, as the sale, offers no Continue, and the box goes on no more than it would.
     widgets.Box->OnClick += [this] {
         if (this->widgets.Continue->IsActive())
             NextPage();
-        else if (this->widgets.Skip->IsActive())
+        else if (this->widgets.Stop->IsActive())
             typewriter.stopText = true;
+        else if (this->widgets.Skip->IsActive())
+            typewriter.skipText = true;
     };
     widgets.Skip->OnClick += [this] { typewriter.skipText = true; };
     widgets.Stop->OnClick += [this] { typewriter.stopText = true; };
@@ -177,7 +180,6 @@ void TutorialHandler::Restore() {
 
 void TutorialHandler::Close() {
     current.reset();
-    widgets.ClockWaits->Hide();
     typewriter.StopAllRoutines();
     widgets.TutorialCanvas->Hide();
 }

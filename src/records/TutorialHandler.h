@@ -13,12 +13,11 @@ struct TutorialWidgets {
     Node* TutorialCanvas = nullptr;
     Node* Scrim = nullptr;  // sets the panel off from a menu
     Node* Panel = nullptr;
-    Button* Box = nullptr;  // the panel: a tap on it goes on, as its Continue does, or shows the text being typed
+    Button* Box = nullptr;  // the panel: a tap on it does what the button in view does
     Image* Portrait = nullptr;
     Label* Speaker = nullptr;
     Label* PageNumber = nullptr;
-    Label* Text = nullptr;       // typed into the room of the sequence's longest page, so that Continue stays put
-    Node* ClockWaits = nullptr;  // says why the rates wait while the first day's pages are read
+    Label* Text = nullptr;  // typed into the room of the sequence's longest page, so that Continue stays put
 
     Button* Continue = nullptr;
     Button* Skip = nullptr;      // types faster

@@ -8,8 +8,6 @@ View Panel(TutorialWidgets& widgets) {
     const View header = Row({Icon("assistant", White, theme::Touch).Bind(widgets.Portrait),
                              Heading().Grow().Bind(widgets.Speaker), Small().Named("page").Bind(widgets.PageNumber)});
     const View text = InRoomOf(Paragraph().Named("text").Plain().Bind(widgets.Text), {});
-    const View clockWaits =
-        Note("The station waits while you read.").Named("clock-waits").Wrapping().Hidden().Bind(widgets.ClockWaits);
     const View buttons = Row({
         Tappable("shortcut", CardSurface(Clear), {Small("Hold to skip the tutorial")})
             .Arranged(Flow::Row)
@@ -23,9 +21,9 @@ View Panel(TutorialWidgets& widgets) {
 
     Surface surface = OutlinedSurface(theme::Raised, theme::PanelCorner);
     surface.Line = theme::Accent.WithAlpha(0.5f);
-    // A button itself, as the cruise's chat box is: a tap on it does what its Continue would, or shows the text whole.
+    // A button itself, as the cruise's chat box is: a tap on it does what the button in view would.
     return View::Of<Button>(surface)
-        .With({header.Gap(theme::Margin), text, clockWaits, buttons.Gap(theme::Gap).Height(theme::Touch)})
+        .With({header.Gap(theme::Margin), text, buttons.Gap(theme::Gap).Height(theme::Touch)})
         .Padding(theme::Inset)
         .Gap(theme::Gap)
         .MaxWidth(theme::DialogWidth)

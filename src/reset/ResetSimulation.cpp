@@ -1,5 +1,6 @@
 #include "reset/ResetSimulation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -310,8 +311,8 @@ Routine ResetSimulation::CountDownToContinue(Seconds hold) {
     SolidButton& button = *widgets.PostSRButtonContinue;
     const Deadline end(scene.Now() + hold);
     while (!button.IsInteractable()) {
-        const auto left = static_cast<int>(std::ceil((end.At() - scene.Now()) / 1s));
-        button.SetCaption(fmt::format("{} IN {}", ContinueCaption, std::max(left, 1)));
+        const int left = std::max(static_cast<int>(std::ceil((end.At() - scene.Now()) / 1s)), 1);
+        button.SetCaption(fmt::format("{} IN {} SECOND{}", ContinueCaption, left, left == 1 ? "" : "S"));
         co_await Wait(Step);
     }
     button.SetCaption(ContinueCaption);
@@ -484,8 +485,10 @@ void ResetSimulation::SetSimResetTimerStuff() {
 void ResetSimulation::UpdateTimeSinceLastSR() {
     widgets.TimeElapsedPanel->SetActive(mm.TotalSRsDone >= 1);
     if (mm.TotalSRsDone >= 1) {
-        SecondsSinceSR = mm.OI->UnixNow() - mm.TimeofLastSR;
         TicksSinceSR = mm.TicksAllTime - mm.TicksAtSR;
+        // The calendar reads less than the time played since when the clock was set back, or the reset's moment came
+        // from a clock that was ahead: at least the time played has passed.
+        SecondsSinceSR = std::max(mm.OI->UnixNow() - mm.TimeofLastSR, TicksSinceSR);
         widgets.TimeSinceLastSRText->SetText(SpanText(SecondsSinceSR));
         widgets.OnlineTimeSinceLastSRText->SetText(SpanText(TicksSinceSR));
     }

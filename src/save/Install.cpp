@@ -6,6 +6,7 @@
 #include "save/ImportExport.h"
 #include "save/SaveSlots.h"
 #include "save/SaveSystem.h"
+#include "ui/HostPlaces.h"
 
 namespace orvak {
 namespace {
@@ -27,7 +28,8 @@ void InstallSaving(Installer& in) {
     MM& mm = in.mm;
     SaveWidgets& widgets = in.Widgets<SaveWidgets>();
     in.Screen(Layer::Messages, [&widgets, &mm] { return SaveOverlays(widgets, mm.MainScene.GetPlatform()); });
-    in.Screen(Layer::OverMainScreen, [&widgets] { return UnsavedNoticeScreen(widgets); });
+    in.Widgets<HostPlaces>().Add(TheMainScreen{}, HostPlaces::Room::Foot,
+                                 [&widgets](Node& foot) { foot.Add(NoticeRoom(widgets)); });
     in.Manager(mm.SS, std::cref(widgets));
 
     in.hooks.Loaded.Add(LoadPhase::ImportDone, [&mm] { mm.SS->LoadingImport = false; });

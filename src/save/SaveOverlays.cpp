@@ -72,7 +72,8 @@ View QuitQuestion(SaveWidgets& widgets) {
         .Bind(widgets.QuitQuestion);
 }
 
-View UnsavedNoticeScreen(SaveWidgets& widgets, Where where) {
+View NoticeRoom(SaveWidgets& widgets) {
+    const auto placed = [](const View& card) { return card.MaxWidth(theme::DialogWidth).AlignX(Align::Center); };
     const View text =
         Column({Strong().Named("since").Ink(theme::Danger).Bind(widgets.UnsavedSince),
                 Note("The disk may be full, or the game's folder read-only. The game keeps trying.").Wrapping()})
@@ -82,26 +83,41 @@ View UnsavedNoticeScreen(SaveWidgets& widgets, Where where) {
                           .Arranged(Flow::Row)
                           .Padding(theme::Inset / 2, theme::Margin)
                           .Gap(theme::Gap);
-    const View notice = Stack({card}).Named("unsaved");
-    if (where == Where::Station) {
-        card.MaxWidth(theme::DialogWidth).AlignX(Align::Center);
-        // In a tall window, just over the sell row, clear of the resources' list and the buttons down the top right;
-        // in a wide one those leave the top's middle free, and the effect's glowing base stays in view.
-        card.AlignY(Align::End).WhenWide([](Layout& layout) { layout.AlignY = Align::Start; });
-        notice.Padding({theme::Margin, 0, theme::Margin, 2 * theme::BarHeight + theme::Gap})
-            .WhenWide([](Layout& layout) {
-                layout.Padding = {theme::Margin, theme::BarHeight, theme::Margin, 0};
-            });
-    }
-    // Aboard, it is laid out in the room the deck keeps for it, under the top bar, and so lies over nothing.
-    notice.As().SetInteractable(false);
-    return notice.Hidden().Bind(widgets.UnsavedNotice);
+    const View notice = Stack({placed(card)}).Named("unsaved").Hidden().Bind(widgets.UnsavedNotice);
+    // How the last save or load went: while it is told, it stands in the notice's place, and the notice waits.
+    const auto news = [&](std::string name, const Motif& motif, SaveWidgets::Banner& banner) {
+        return Stack({placed(MessageCard(motif, banner.Text))})
+            .Named(std::move(name))
+            .Playing(theme::SlideUp)
+            .Hidden()
+            .Bind(banner.Box);
+    };
+    const View told = Stack({news("save-success", {theme::Good, "check_circle"}, widgets.RoomSuccess),
+                             news("save-failure", {theme::Danger, "error"}, widgets.RoomFailure)});
+    // At the station it stands where the main screen keeps for what is told; aboard, in the room the deck keeps for
+    // it, under the top bar. Either way it lies over nothing.
+    const View room = Stack({notice, told.Named("save-news")});
+    room.As().SetInteractable(false);
+    return room;
 }
 
+// Over whatever is shown but the main screen or the deck, where the room above tells it: a menu, a dialog, the title.
+// Across the top, as wide as a menu, it hides the menu's title row whole for the moment it stands, rather than lie over
+// a part of what the page says under it.
 View SaveBanners(SaveWidgets& widgets) {
+    const auto band = [](std::string name, const Motif& motif, Label*& text) {
+        const View card = MessageCard(motif, text)
+                              .MaxWidth(theme::MenuWidth - 2 * theme::Margin)
+                              .MinHeight(theme::Touch + 2 * theme::SmallGap)
+                              .AlignX(Align::Stretch);
+        const View message =
+            Column({card}).Named(std::move(name)).Padding({theme::Margin, theme::Margin, theme::Margin, 0});
+        message.As().SetInteractable(false);
+        return message.Playing(theme::FadeIn).Hidden();
+    };
     return Stack({
-        TimedMessage("save-success", {theme::Good, "check_circle"}, widgets.Success.Text).Bind(widgets.Success.Box),
-        TimedMessage("save-failure", {theme::Danger, "error"}, widgets.Failure.Text).Bind(widgets.Failure.Box),
+        band("save-success", {theme::Good, "check_circle"}, widgets.Success.Text).Bind(widgets.Success.Box),
+        band("save-failure", {theme::Danger, "error"}, widgets.Failure.Text).Bind(widgets.Failure.Box),
     });
 }
 

@@ -6,6 +6,7 @@
 #include "loop/OfflineIncome.h"
 #include "online/Backups.h"
 #include "singularity/PerksSingularity.h"
+#include "ui/MenuNavigator.h"
 
 namespace orvak {
 namespace {
@@ -42,10 +43,10 @@ void SaveSystem::AnswerQuestion(const SaveWidgets& place) {
 void SaveSystem::Aboard(Scene& stage, Node& noticeRoom) {
     aboard = {};
     // It is the room that comes and goes, so that the scene's layout keeps no gap for a notice that isn't there.
-    noticeRoom.Add(UnsavedNoticeScreen(aboard, Where::Aboard)).Show();
+    noticeRoom.Add(NoticeRoom(aboard));
     noticeRoom.Hide();
-    aboard.UnsavedNotice = &noticeRoom;
-    const auto stand = std::shared_ptr<Node>(Stack({SaveBanners(aboard), QuitQuestion(aboard)}));
+    aboard.NoticeRoom = &noticeRoom;
+    const auto stand = std::shared_ptr<Node>(Stack({QuitQuestion(aboard)}));
     stage.Root().Add(stand);
     aboardStage = &stage;
     aboardStand = stand;
@@ -78,7 +79,7 @@ SaveSystem::Outcome SaveSystem::EndSave(const Result<>& written) {
     if (!written) {
         platform.Log("The game could not be saved: " + written.Failure().Message);
         if (!std::exchange(lastSaveFailed, true)) {
-            Tell(Shown().Failure, "The game could not be saved. Is the disk full? It will keep trying.", 8s);
+            Tell(widgets.Failure, "The game could not be saved. Is the disk full? It will keep trying.", 8s);
             ShowUnsaved();
         }
         return Outcome::Failed;
@@ -87,11 +88,11 @@ SaveSystem::Outcome SaveSystem::EndSave(const Result<>& written) {
     frameSinceSave = false;
     lastSaved = platform.LocalTime();
     if (std::exchange(lastSaveFailed, false)) {
-        ForEachPlace([](const SaveWidgets& place) {
-            place.UnsavedNotice->Hide();
+        ForEachPlace([this](const SaveWidgets& place) {
+            ArrangeNotices(place);
             place.QuitQuestion->Hide();
         });
-        Tell(Shown().Success, "Saved again.", 3s);
+        Tell(widgets.Success, "Saved again.", 3s);
     }
     DamagedMainWritten.reset();
     platform.Log("Game Saved");
@@ -107,7 +108,13 @@ void SaveSystem::ShowUnsaved(const SaveWidgets& place) {
     place.UnsavedSince->SetText("Not saved since " + since);
     place.QuitQuestionText->SetText("The game hasn't been saved since " + since
                                     + ". If you quit now, what you did since then is lost.");
-    place.UnsavedNotice->Show();
+    ArrangeNotices(place);
+}
+
+void SaveSystem::ArrangeNotices(const SaveWidgets& place) {
+    const bool news = place.RoomSuccess.Box->IsActive() || place.RoomFailure.Box->IsActive();
+    place.UnsavedNotice->SetActive(lastSaveFailed && !news);
+    if (place.NoticeRoom) place.NoticeRoom->SetActive(lastSaveFailed || news);
 }
 
 bool SaveSystem::MayQuit() {
@@ -207,13 +214,34 @@ void SaveSystem::FocusChanged(bool focused) {
     }
 }
 
-void SaveSystem::Tell(const SaveWidgets::Banner& banner, std::string message, Seconds time) {
+// Where the main screen or the deck is in view, in the notice's room; over anything else, as a menu, across the top.
+// One banner stands at a time, the latest.
+void SaveSystem::Tell(const SaveWidgets::Banner& kind, std::string message, Seconds time) {
+    const bool good = kind.Box == widgets.Success.Box || kind.Box == widgets.RoomSuccess.Box;
     shownBanner.Stop();
     ForEachPlace([](const SaveWidgets& place) {
-        for (const SaveWidgets::Banner* shown : {&place.Success, &place.Failure})
+        for (const SaveWidgets::Banner* shown :
+             {&place.Success, &place.Failure, &place.RoomSuccess, &place.RoomFailure})
             if (shown->Box) shown->Box->Hide();
     });
-    shownBanner = Run(ShowNotification(*banner.Text, std::move(message), *banner.Box, time));
+    const SaveWidgets& place = Shown();
+    // A menu counts from the moment it opens, as its opening's own save may be what is told.
+    const bool inRoom =
+        !place.Success.Box || (mm.MN->isOnMainScreenCalc() && !scene.GetInput().IsUnderModal(*place.RoomSuccess.Box));
+    const SaveWidgets::Banner& banner =
+        inRoom ? (good ? place.RoomSuccess : place.RoomFailure) : (good ? place.Success : place.Failure);
+    shownBanner = Run(ShowBanner(banner, std::move(message), time));
+    ForEachPlace([this](const SaveWidgets& each) { ArrangeNotices(each); });
+}
+
+// The deck may go while its banner stands, and the banner with it.
+Routine SaveSystem::ShowBanner(SaveWidgets::Banner banner, std::string message, Seconds time) {
+    const std::weak_ptr<Node> box = banner.Box->weak_from_this();
+    banner.Text->SetText(std::move(message));
+    banner.Box->Show();
+    co_await Wait(time);
+    if (const std::shared_ptr<Node> shown = box.lock()) shown->Hide();
+    ForEachPlace([this](const SaveWidgets& each) { ArrangeNotices(each); });
 }
 
 void SaveSystem::Commit(const GameState& state) {

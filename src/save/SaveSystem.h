@@ -13,12 +13,14 @@
 namespace orvak {
 
 struct SaveWidgets {
-    // How a save or a load went.
+    // How a save or a load went: over whatever is shown, and, where the main screen or the deck is in view, in the room
+    // of its notice, in the notice's place. Aboard, in the room alone.
     struct Banner {
         Node* Box = nullptr;
         Label* Text = nullptr;
     };
     Banner Success, Failure;
+    Banner RoomSuccess, RoomFailure;
     Node* LoadingOverlay = nullptr;
 
     // The notice of a damaged save.
@@ -31,6 +33,7 @@ struct SaveWidgets {
     // the game quits.
     Node* UnsavedNotice = nullptr;
     Label* UnsavedSince = nullptr;
+    Node* NoticeRoom = nullptr;  // aboard: the room the deck keeps, which comes and goes with what stands in it
     Node* QuitQuestion = nullptr;
     Label* QuitQuestionText = nullptr;
     Label* QuitQuestionStatus = nullptr;
@@ -45,12 +48,12 @@ struct SaveWidgets {
 };
 
 View SaveOverlays(SaveWidgets& widgets, Platform& platform);
-// On the main screen, under the menus; or on an event's deck, in a room of its own.
-enum class Where { Station, Aboard };
-View UnsavedNoticeScreen(SaveWidgets& widgets, Where where = Where::Station);
+// On the main screen, in the room it keeps for what is told, under the menus; or on an event's deck, in a room of its
+// own: the notice while saves fail, and in its place for a moment how a save went.
+View NoticeRoom(SaveWidgets& widgets);
 // The question before quitting while saves fail, over everything.
 View QuitQuestion(SaveWidgets& widgets);
-// How a save went: "Saved again.", or that it failed.
+// How a save went, "Saved again." or that it failed, over a menu or a dialog.
 View SaveBanners(SaveWidgets& widgets);
 
 // Writes the game to its file and reads it back, keeps the backups, and loads another game into the running one.
@@ -145,7 +148,11 @@ private:
     void BeginSave();
     Outcome EndSave(const Result<>& written);
     void SaveOnLeaving();
-    void Tell(const SaveWidgets::Banner& banner, std::string message, Seconds time);
+    // Tells it with a banner of that kind where the player looks.
+    void Tell(const SaveWidgets::Banner& kind, std::string message, Seconds time);
+    Routine ShowBanner(SaveWidgets::Banner banner, std::string message, Seconds time);
+    // The notice stands while saves fail, but not while news stands in its place.
+    void ArrangeNotices(const SaveWidgets& place);
     // The main screen's notice while saves fail, and the question before quitting: what was last saved, and when.
     void ShowUnsaved();
     void ShowUnsaved(const SaveWidgets& place);

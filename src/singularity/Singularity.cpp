@@ -1,5 +1,6 @@
 #include "singularity/Singularity.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -359,8 +360,9 @@ void Singularity::UpdateTimeSinceLastSE() {
     const bool done = mm.PS->SENumber() > 0;
     widgets.TimeElapsedPanel->SetActive(done);
     if (!done) return;
-    SecondsSinceSE = mm.OI->UnixNow() - mm.TimeofLastSE;
     TicksSinceSE = mm.TicksAllTime - mm.TicksAtSE;
+    // As the reset's: a calendar that reads less than the time played since was set back.
+    SecondsSinceSE = std::max(mm.OI->UnixNow() - mm.TimeofLastSE, TicksSinceSE);
     widgets.TimeSinceLastSEText->SetText(SpanText(SecondsSinceSE));
     widgets.OnlineTimeSinceLastSEText->SetText(SpanText(TicksSinceSE));
 }

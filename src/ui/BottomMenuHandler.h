@@ -20,7 +20,7 @@ struct BottomMenuWidgets {
 };
 
 View BottomMenuScreen(BottomMenuWidgets& widgets);
-View BottomBarHint(BottomMenuWidgets& widgets);  // at the foot of the stage, clear of the dock and the bar
+View BottomBarHint(BottomMenuWidgets& widgets);  // for the foot of the stage, nearest the bar
 
 // The bottom bar, and the sheets that rise from it over the main screen, one at a time.
 class BottomMenuHandler : public Manager {

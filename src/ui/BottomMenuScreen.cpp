@@ -27,9 +27,7 @@ View BottomBarHint(BottomMenuWidgets& widgets) {
                           .Gap(theme::Gap)
                           .MaxWidth(theme::DialogWidth)
                           .AlignX(Align::Center);
-    const View hint = Column({card}).Named("bar-hint").Justify(Align::End).Padding(theme::Margin, theme::Gap);
-    hint.As().SetInteractable(false);
-    return hint.Floating().Playing(theme::SlideUp).Hidden().Bind(widgets.Hint);
+    return card.Named("bar-hint").Playing(theme::SlideUp).Hidden().Bind(widgets.Hint);
 }
 
 }  // namespace orvak

@@ -31,6 +31,8 @@ TEST(CruiseUnsaved, WhileSavesFailTheDeckSaysSoAndTheWindowsCloseAsksFirst) {
     EXPECT_TRUE(game.scene.MayQuit()) << "nothing failed yet";
     game.Run(31s);
     ASSERT_TRUE(Aboard(game));
+    EXPECT_TRUE(game.Shows("save-news/save-failure")) << "told once, in the notice's place";
+    game.Run(8s);
     EXPECT_TRUE(game.Shows("unsaved"));
     EXPECT_EQ(game.Text("unsaved/since"), "Not saved since 13:45");
     game.Run(60s);
@@ -76,8 +78,8 @@ TEST(CruiseUnsaved, TheNoticeFollowsThePlayerAboardAndAshore) {
     game.platform.Clock = std::chrono::sys_days(std::chrono::year(2026) / 3 / 14) + 13h + 45min;
     ASSERT_EQ(game.mm.SS->SaveGame(true), SaveSystem::Outcome::Saved);
     game.platform.FailsToWrite = [](std::string_view) { return true; };
-    game.Run(31s);
-    ASSERT_TRUE(game.Shows("unsaved"));
+    game.Run(39s);
+    ASSERT_TRUE(game.Shows("main/unsaved"));
 
     Board(game);
     EXPECT_TRUE(game.Shows("unsaved")) << "on boarding";
@@ -90,17 +92,17 @@ TEST(CruiseUnsaved, TheNoticeFollowsThePlayerAboardAndAshore) {
     EXPECT_FALSE(game.Shows("unsaved")) << "an autosave aboard went through";
     EXPECT_FALSE(game.Shows("quit-unsaved")) << "with the notice";
     ASSERT_TRUE(Aboard(game));
-    EXPECT_TRUE(game.Shows("save-success")) << "said on the deck";
-    EXPECT_EQ(game.Text("save-success/text"), "Saved again.");
+    EXPECT_TRUE(game.Shows("save-news/save-success")) << "said on the deck";
+    EXPECT_EQ(game.Text("save-news/save-success/text"), "Saved again.");
     EXPECT_TRUE(game.scene.MayQuit());
     EXPECT_FALSE(game.Shows("quit-unsaved"));
 
     game.platform.FailsToWrite = [](std::string_view) { return true; };
-    game.Run(31s);
+    game.Run(39s);
     EXPECT_TRUE(game.Shows("unsaved")) << "failing again aboard";
     GoAshore(game);
     ASSERT_FALSE(Aboard(game));
-    EXPECT_TRUE(game.Shows("unsaved")) << "ashore";
+    EXPECT_TRUE(game.Shows("main/unsaved")) << "ashore";
     EXPECT_FALSE(game.scene.MayQuit());
     EXPECT_TRUE(game.Shows("quit-unsaved")) << "asked at the station once ashore";
 }

@@ -16,14 +16,14 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 // A layer over the whole game, holding nothing but `content`, laid out in a phone's window.
-std::vector<std::string> FlawsOf(const View& content) {
+std::vector<std::string> FlawsOf(const View& content, StricterFlaws stricter = {}) {
     TestGame game = TestGame::AfterTutorial();
     const View layer = Column({content}).Named("flawed").Padding(theme::Margin).Blocking(Blocks::Everything);
     game.scene.Root().Add(layer);
     Viewer viewer(game, {360, 640});
     viewer.Run(0.1s);
     Geometry& geometry = viewer.window.GetCanvas().GetGeometry();
-    std::vector<std::string> flaws = FindFlaws(geometry, layer.As<Node>(), geometry.CanvasSize());
+    std::vector<std::string> flaws = FindFlaws(geometry, layer.As<Node>(), geometry.CanvasSize(), stricter);
     return flaws;
 }
 
@@ -49,6 +49,21 @@ TEST(LayoutFlaws, TwoTextsOverOneAnotherAreFound) {
 TEST(LayoutFlaws, ATextUnderAnOpaqueCoverIsNotAnOverlap) {
     const View cover = Box({.Base = theme::Card}, {Strong("Level 6")}).Floating();
     EXPECT_THAT(FlawsOf(Stack({Strong("Data Cubes for a reset now"), cover})), IsEmpty());
+}
+
+// A card lying over the half of a text, the rest of it showing below, is found where it is asked for; a card over the
+// whole of it hides it, and one beside it covers nothing.
+TEST(LayoutFlaws, ACardOverPartOfATextIsFoundWhenAskedFor) {
+    const auto text = [] { return Paragraph("Not saved since 21:07. The disk may be full."); };
+    const auto card = [](float height) {
+        return Box({.Base = theme::Card}).Height(height).AlignY(Align::Start).Floating();
+    };
+    const StricterFlaws strict{.PartlyCovered = true};
+    EXPECT_THAT(FlawsOf(Stack({text(), card(theme::Gap)}), strict), Contains(HasSubstr("lies partly under")));
+    EXPECT_THAT(FlawsOf(Stack({text(), card(theme::Gap)})), IsEmpty()) << "unless asked";
+    EXPECT_THAT(FlawsOf(Stack({text(), card(theme::Touch)}), strict), IsEmpty()) << "hidden whole";
+    EXPECT_THAT(FlawsOf(Column({text(), Box({.Base = theme::Card}).Height(theme::Touch)}), strict), IsEmpty())
+        << "beside it";
 }
 
 // A present of the December hunt lies in free room on its host: over or under a control, over its words or partly

@@ -64,36 +64,56 @@ TEST(TutorialPlacement, ThePanelNeverCoversWhatItsRingMarks) {
     }
 }
 
-// A click on the tutorial's box, on its words, does what one on the cruise's chat box does: the first shows the page
-// whole, the next turns it. The page that waits for the sale doesn't turn at a click on the box.
-TEST(TutorialBox, AClickOnItsWordsShowsThePageWholeAndTheNextTurnsIt) {
+// A click on the tutorial's box, on its words, does what the button in view does. While a page is typed, a new
+// player's panel offers Faster, and the click types the rest two characters a frame; an old hand's offers Show all,
+// and the click shows the page whole. Once it is typed, the click turns it. The page that waits for the sale doesn't
+// turn at a click on the box.
+TEST(TutorialBox, AClickOnItsWordsDoesWhatTheButtonInViewDoes) {
     for (const QSize size : {QSize{360, 640}, QSize{450, 736}, QSize{450, 950}, QSize{1280, 800}}) {
-        TestGame game;
-        Viewer viewer(game, size);
-        game.StartFirstTutorial();
-        viewer.Run(0.1s);  // some of the first page typed
-        const std::string at = fmt::format("at {}x{}", size.width(), size.height());
-        const auto click = [&] {
-            QTest::mouseClick(&viewer.window, Qt::LeftButton, {}, viewer.Locate("tutorial/text").center().toPoint());
+        for (const bool oldHand : {false, true}) {
+            TestGame game;
+            game.mm.HardResetsDone = oldHand ? 1 : 0;
+            game.mm.TUT->CheckEverything();
+            Viewer viewer(game, size);
+            game.StartFirstTutorial();
+            viewer.Run(0.1s);  // some of the first page typed
+            const std::string at =
+                fmt::format("at {}x{}{}", size.width(), size.height(), oldHand ? ", an old hand" : "");
+            const auto click = [&] {
+                QTest::mouseClick(&viewer.window, Qt::LeftButton, {},
+                                  viewer.Locate("tutorial/text").center().toPoint());
+                viewer.Frame();
+            };
+            const std::string_view page = Tutorials()[Tutorial::FirstTime].Pages[0].Text;
+            ASSERT_TRUE(game.Shows(oldHand ? "tutorial/stop" : "tutorial/skip")) << at << ": the page is being typed";
+            ASSERT_LT(game.Text("tutorial/text").size(), page.size() / 2) << at;
+            click();
+            if (oldHand) {
+                EXPECT_EQ(game.Text("tutorial/text"), page) << at << ": the page shows whole";
+            } else {
+                const std::size_t typed = game.Text("tutorial/text").size();
+                for (int frame = 0; frame < 5; ++frame) viewer.Frame();
+                EXPECT_EQ(game.Text("tutorial/text").size(), typed + 10) << at << ": two characters a frame";
+                EXPECT_FALSE(game.Shows("tutorial/continue")) << at << ": the rest is still to come";
+                while (game.CanTap("tutorial/skip")) viewer.Frame();
+            }
             viewer.Frame();
-            viewer.Frame();
-        };
-        ASSERT_TRUE(game.Shows("tutorial/skip")) << at << ": the first page is being typed";
-        click();
-        EXPECT_TRUE(game.Shows("tutorial/continue")) << at << ": the page shows whole";
-        EXPECT_EQ(game.Text("tutorial/page").substr(0, 2), "1 ") << at;
-        click();
-        EXPECT_EQ(game.Text("tutorial/page").substr(0, 2), "2 ") << at << ": and turns";
+            EXPECT_TRUE(game.Shows("tutorial/continue")) << at;
+            EXPECT_EQ(game.Text("tutorial/page").substr(0, 2), "1 ") << at;
+            click();
+            EXPECT_EQ(game.Text("tutorial/page").substr(0, 2), "2 ") << at << ": and turns";
 
-        for (;;) {
-            while (game.CanTap("tutorial/skip")) game.Frame();
-            if (game.Shows("tutorial/sell")) break;
-            game.Tap("tutorial/continue");
+            for (;;) {
+                while (game.CanTap("tutorial/skip") || game.CanTap("tutorial/stop")) game.Frame();
+                if (game.Shows("tutorial/sell")) break;
+                game.Tap("tutorial/continue");
+            }
+            viewer.Frame();
+            const std::string waiting = game.Text("tutorial/page");
+            click();
+            viewer.Frame();
+            EXPECT_EQ(game.Text("tutorial/page"), waiting) << at << ": the sale is waited for";
         }
-        viewer.Frame();
-        const std::string page = game.Text("tutorial/page");
-        click();
-        EXPECT_EQ(game.Text("tutorial/page"), page) << at << ": the sale is waited for";
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/TimeText.h"
 #include "loop/OfflineIncome.h"
 #include "particles/Producer.h"
 #include "support/Saves.h"
@@ -195,10 +196,89 @@ TEST(TimeAway, TheServiceOutvotesADeviceClockThatIsBehind) {
     machine.Settings["time/service"] = "https://time.test/now";
     TestGame game(machine);
     GoToWelcome(game);
-    EXPECT_FALSE(game.Shows("welcome"));
+    EXPECT_EQ(game.Text("welcome/message").substr(0, 22), "The device's clock rea");
     game.platform.Requests.front().Answer(200, "2026-03-14T14:00:00Z");
     game.Run(0.5s);
     EXPECT_EQ(game.Text("welcome/time"), "2h : 0m : 0s");
+}
+
+// The save's moment lies ten minutes past the device's clock, so the clock may be behind and the time service is
+// asked: the welcome says so, and counts down the five seconds it waits at most. An answer ends the wait in the frame
+// it comes, be it the device's own time, a later one, or a request that fails; silence ends it at five seconds, with
+// the device's clock, which can show no time away at all.
+TEST(TimeAway, TheWelcomeSaysThatItAsksTheServiceAndForHowLongAtMost) {
+    using Reply = std::optional<Result<HttpReply>>;
+    const auto answer = [](DateTime::duration ahead) {
+        return [ahead](DateTime now) -> Reply { return HttpReply{200, FormatDateTime(now + ahead)}; };
+    };
+    const struct {
+        const char* Service;
+        std::optional<Seconds> AnswersAfter;  // the continue; before it, as each request goes
+        std::function<Reply(DateTime)> Answer;
+        std::string_view Lead, Time;
+        Seconds Waited;
+        std::vector<std::string> Counted;
+    } cases[] = {
+        {"agrees at once", std::nullopt, answer(0s), "AWAY, AS FAR AS I CAN SHOW", "< 1 minute", 0s, {}},
+        {"refuses at once",
+         std::nullopt,
+         [](DateTime) -> Reply { return Error{"connection refused"}; },
+         "AWAY, AS FAR AS I CAN SHOW",
+         "< 1 minute",
+         0s,
+         {}},
+        // At 2.05 s of the title and 2.5 s of the wait it says 2 h and 4 s past the device's launch, which is 1 h 50 m
+        // and 4 s past the save.
+        {"two hours later, late",
+         2.5s,
+         answer(2h),
+         "YOU HAVE BEEN AWAY FOR",
+         "1h : 50m : 4s",
+         2.5s,
+         {"5 s", "4 s", "3 s"}},
+        {"never answers",
+         std::nullopt,
+         nullptr,
+         "AWAY, AS FAR AS I CAN SHOW",
+         "< 1 minute",
+         5s,
+         {"5 s", "4 s", "3 s", "2 s", "1 s"}},
+    };
+    for (const auto& c : cases) {
+        FakePlatform machine;
+        FileOf(machine, MainFile) = SaveAtLevel(5, machine.Clock + 10min, true);
+        machine.Settings["time/service"] = "https://time.test/now";
+        TestGame game(machine);
+        Seconds sinceContinue = -1h;
+        const auto frame = [&] {
+            const bool due = c.AnswersAfter ? sinceContinue >= *c.AnswersAfter : sinceContinue < 0s;
+            while (c.Answer && due && !game.platform.Requests.empty()) {
+                const FakePlatform::PendingRequest request = game.platform.Requests.front();
+                game.platform.Requests.pop_front();
+                request.Reply(*c.Answer(game.platform.Clock));
+            }
+            game.Frame();
+            if (sinceContinue >= 0s) sinceContinue += Driver::FrameLength;
+        };
+        for (int frames = 0; frames < 123; ++frames) frame();
+        game.Tap("news/continue");
+        if (game.Shows("warning")) game.Tap("warning/continue");
+        sinceContinue = 0s;
+
+        std::vector<std::string> counted;
+        while (game.Shows("welcome") && game.Text("welcome/lead") == "CHECKING THE TIME" && sinceContinue < 10s) {
+            EXPECT_FALSE(game.CanTap("welcome/continue")) << c.Service;
+            if (counted.empty() || counted.back() != game.Text("welcome/time"))
+                counted.push_back(game.Text("welcome/time"));
+            frame();
+        }
+        EXPECT_NEAR(sinceContinue / 1s, c.Waited / 1s, 2.5 / 60) << c.Service;
+        EXPECT_EQ(counted, c.Counted) << c.Service;
+        EXPECT_EQ(game.Text("welcome/lead"), c.Lead) << c.Service;
+        EXPECT_EQ(game.Text("welcome/time"), c.Time) << c.Service;
+        game.Run(3s);
+        EXPECT_TRUE(game.CanTap("welcome/continue")) << c.Service;
+    }
 }
 
 // The bots and chests run on the game's clock, which stands while the station is closed: 24 minutes away move none of

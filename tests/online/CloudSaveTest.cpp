@@ -337,8 +337,8 @@ TEST_F(CloudSave, ASaveByHandOverANewerCloudGameAsksWhichToKeepAndKeepsTheOneCho
     older.AwaitServer();
     EXPECT_EQ(CloudLevel(), "22");
     EXPECT_FALSE(older.Shows("confirm-cloud")) << "the choice closes the dialog";
-    EXPECT_TRUE(older.Shows("save-success"));
-    EXPECT_THAT(older.Text("save-success/text"), testing::StartsWith("Kept the game you are playing"));
+    EXPECT_TRUE(older.Shows("main/save-news/save-success")) << "on the main screen, where the notice stands";
+    EXPECT_THAT(older.Text("main/save-news/save-success/text"), testing::StartsWith("Kept the game you are playing"));
     // Now the first game is the one behind, and its automatic save asks in its turn.
     SaveByItself(game);
     EXPECT_EQ(CloudLevel(), "22");

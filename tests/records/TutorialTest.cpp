@@ -47,13 +47,11 @@ TEST(Tutorial, TheFirstBuildsUpTheScreenAndEndsWithASale) {
     game.Run(5s);
     EXPECT_EQ(game.mm.A_Amt(), energy);
     EXPECT_EQ(game.Text("main/energy/rate"), "waiting") << "the screen says so while the clock waits";
-    EXPECT_TRUE(game.Shows("tutorial/clock-waits")) << "and the assistant says why";
     EXPECT_FALSE(game.CanTap("tutorial/continue") || game.CanTap("main/sell"));
     game.Tap("tutorial/sell");
     EXPECT_GT(game.mm.Cash_Amt, 0);
 
     EXPECT_EQ(ReadToTheEnd(game), 5);
-    EXPECT_FALSE(game.Shows("tutorial/clock-waits"));
     EXPECT_FALSE(game.Shows("main/alpha"));
     ExpectFreeToPlay(game);
 }

@@ -2,6 +2,7 @@
 
 #include "harness/TestGame.h"
 #include "infinity/DCUInfinite.h"
+#include "loop/OfflineIncome.h"
 #include "loop/StartGameSetter.h"
 #include "particles/Producer.h"
 #include "reset/DCU.h"
@@ -55,6 +56,26 @@ TEST_F(SimulationReset, PaysForTheRunsEnergyAndStartsTheNextRunAfterItsScreen) {
     EXPECT_TRUE(game.CanTap("main/sell"));
     game.Run(2s);
     EXPECT_GT(mm.A_Amt(), 0);
+}
+
+// Thirty minutes played since the last reset: the calendar says two hours, or, with the reset's moment an hour ahead of
+// the clock, nothing at all, and then the time since is the time played, which has passed for certain.
+TEST_F(SimulationReset, TheTimeSinceTheLastResetIsNeverLessThanThePlayOfIt) {
+    const struct {
+        std::int64_t ResetAgo;
+        const char* Since;
+    } cases[] = {{2 * 3600, "0d : 2h : 0m"}, {-3600, "0d : 0h : 30m"}};
+    for (const auto& [ago, since] : cases) {
+        mm.TotalSRsDone = 1;
+        mm.TimeofLastSR = mm.OI->UnixNow() - ago;
+        mm.TicksAtSR = mm.TicksAllTime - 30 * 60;
+        game.Tap("main/bar/reset/open");
+        game.Tap("reset-simulation/reset");
+        EXPECT_EQ(game.Text("reset-confirm/since"), since) << ago;
+        EXPECT_EQ(game.Text("reset-confirm/played"), "0d : 0h : 30m") << ago;
+        game.Back();
+        game.Back();
+    }
 }
 
 // The confirmation says what starts again and what stays, and the reset does as it says: a player level is no upgrade
@@ -191,8 +212,11 @@ TEST_F(SimulationReset, TheHeldContinueButtonCountsDownTheSecondsItWaits) {
         bool EffectsOff;
         std::vector<std::pair<Seconds, std::string>> Captions;
     } cases[] = {
-        {false, {{0s, "NEW SIMULATION IN 5"}, {1.2s, "NEW SIMULATION IN 4"}, {3.5s, "NEW SIMULATION IN 1"}}},
-        {true, {{0s, "NEW SIMULATION IN 2"}, {1.2s, "NEW SIMULATION IN 1"}}},
+        {false,
+         {{0s, "NEW SIMULATION IN 5 SECONDS"},
+          {1.2s, "NEW SIMULATION IN 4 SECONDS"},
+          {3.5s, "NEW SIMULATION IN 1 SECOND"}}},
+        {true, {{0s, "NEW SIMULATION IN 2 SECONDS"}, {1.2s, "NEW SIMULATION IN 1 SECOND"}}},
     };
     for (const auto& [effectsOff, captions] : cases) {
         TestGame played = TestGame::AtLevel(7);

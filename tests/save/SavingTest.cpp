@@ -78,12 +78,12 @@ TEST(Saving, AFailedSaveIsToldOnceAndTriedAgainWhileTheGamePlaysOn) {
     game.mm.PlayerLevel = 4;
     game.platform.FailsToWrite = [](std::string_view) { return true; };
     game.Run(27s);
-    EXPECT_TRUE(game.Shows("save-failure"));
+    EXPECT_TRUE(game.Shows("main/save-news/save-failure"));
     EXPECT_EQ(LevelIn(game.platform, MainFile), 3);
 
     game.mm.A_Amt() = 0;
     game.Run(30s);
-    EXPECT_FALSE(game.Shows("save-failure"));
+    EXPECT_FALSE(game.Shows("main/save-news/save-failure"));
     EXPECT_GT(game.mm.A_Amt(), 0);
 
     game.platform.FailsToWrite = {};
@@ -99,38 +99,40 @@ void SavedAt1345ThenReadOnly(TestGame& game) {
     game.platform.FailsToWrite = [](std::string_view) { return true; };
 }
 
-// The banner says it once; the main screen goes on saying it through every failed autosave, after the banner has gone
-// and while a menu comes and goes, until a save goes through, which says so for a moment.
+// The banner says it once, in the notice's place; the notice goes on saying it through every failed autosave, after
+// the banner has gone and while a menu comes and goes, until a save goes through, which says so for a moment.
 TEST(Saving, WhileSavesFailTheMainScreenSaysSoUntilOneGoesThroughAgain) {
     TestGame game = TestGame::AtLevel(3);
     SavedAt1345ThenReadOnly(game);
-    EXPECT_FALSE(game.Shows("unsaved"));
+    EXPECT_FALSE(game.Shows("main/unsaved"));
     game.Run(31s);
-    EXPECT_TRUE(game.Shows("save-failure"));
-    EXPECT_TRUE(game.Shows("unsaved"));
-    EXPECT_EQ(game.Text("unsaved/since"), "Not saved since 13:45");
+    EXPECT_TRUE(game.Shows("main/save-news/save-failure"));
+    EXPECT_FALSE(game.Shows("main/unsaved")) << "the banner stands in its place";
+    game.Run(8s);
+    EXPECT_TRUE(game.Shows("main/unsaved"));
+    EXPECT_EQ(game.Text("main/unsaved/since"), "Not saved since 13:45");
 
     for (int autosave = 0; autosave < 3; ++autosave) {
         game.Run(30s);
-        EXPECT_FALSE(game.Shows("save-failure")) << "told once";
-        EXPECT_TRUE(game.Shows("unsaved")) << "after failed autosave " << autosave;
+        EXPECT_FALSE(game.Shows("main/save-news/save-failure")) << "told once";
+        EXPECT_TRUE(game.Shows("main/unsaved")) << "after failed autosave " << autosave;
     }
     game.Tap("main/settings");
     game.Back();
-    EXPECT_TRUE(game.Shows("unsaved")) << "after a menu";
-    EXPECT_EQ(game.Text("unsaved/since"), "Not saved since 13:45") << "the last save that went through";
+    EXPECT_TRUE(game.Shows("main/unsaved")) << "after a menu";
+    EXPECT_EQ(game.Text("main/unsaved/since"), "Not saved since 13:45") << "the last save that went through";
     EXPECT_EQ(LevelIn(game.platform, MainFile), 3);
 
     // The next autosave goes through.
     game.platform.FailsToWrite = {};
     for (int second = 0; second < 31 && LevelIn(game.platform, MainFile) != 4; ++second) game.Run(1s);
     ASSERT_EQ(LevelIn(game.platform, MainFile), 4);
-    EXPECT_FALSE(game.Shows("unsaved"));
-    EXPECT_TRUE(game.Shows("save-success"));
-    EXPECT_EQ(game.Text("save-success/text"), "Saved again.");
+    EXPECT_FALSE(game.Shows("main/unsaved"));
+    EXPECT_TRUE(game.Shows("main/save-news/save-success"));
+    EXPECT_EQ(game.Text("main/save-news/save-success/text"), "Saved again.");
     EXPECT_EQ(LevelIn(game.platform, MainFile), 4);
     game.Run(4s);
-    EXPECT_FALSE(game.Shows("save-success"));
+    EXPECT_FALSE(game.Shows("main/save-news/save-success"));
 }
 
 // Quitting while saves fail asks first, by the settings' button and by the window's close alike: staying plays on,
@@ -206,9 +208,10 @@ TEST(Saving, TheQuestionBeforeQuittingGoesOnceASaveGoesThrough) {
     for (int second = 0; second < 31 && LevelIn(game.platform, MainFile) != 4; ++second) game.Run(1s);
     ASSERT_EQ(LevelIn(game.platform, MainFile), 4) << "an autosave went through";
     EXPECT_FALSE(game.Shows("quit-unsaved")) << "it said the game wasn't saved, and would be lost";
-    EXPECT_FALSE(game.Shows("unsaved"));
-    EXPECT_EQ(game.Text("save-success/text"), "Saved again.");
-    EXPECT_TRUE(game.Shows("save-success"));
+    EXPECT_FALSE(game.Shows("main/unsaved"));
+    EXPECT_EQ(game.Text("main/save-news/save-success/text"), "Saved again.")
+        << "on the main screen, with the question gone";
+    EXPECT_TRUE(game.Shows("main/save-news/save-success"));
     EXPECT_FALSE(game.platform.WantsToQuit) << "the player hadn't answered";
     EXPECT_TRUE(game.scene.MayQuit());
     EXPECT_FALSE(game.Shows("quit-unsaved"));
@@ -309,14 +312,15 @@ TEST(Backups, ABackupThatCantBeWrittenIsToldOnce) {
     game.platform.FailsToWrite = [](std::string_view name) { return name == BackupFile; };
     RotateAtTheNextAutosave(game);
     game.Run(30s);
-    EXPECT_EQ(game.Text("save-failure"), "A backup could not be written. Is the disk full, or something in its place?");
+    EXPECT_EQ(game.Text("main/save-news/save-failure"),
+              "A backup could not be written. Is the disk full, or something in its place?");
     EXPECT_EQ(LevelIn(game.platform, BackupFile), 14);
 
     game.Run(9s);
-    EXPECT_FALSE(game.Shows("save-failure"));
+    EXPECT_FALSE(game.Shows("main/save-news/save-failure"));
     RotateAtTheNextAutosave(game);
     game.Run(30s);
-    EXPECT_FALSE(game.Shows("save-failure")) << "told once, until a backup is written again";
+    EXPECT_FALSE(game.Shows("main/save-news/save-failure")) << "told once, until a backup is written again";
     EXPECT_THAT(game.platform.LogLines, testing::Contains(HasSubstr("Copy ORVAKDATA.text to ORVAKBACKUP.text failed")));
 }
 

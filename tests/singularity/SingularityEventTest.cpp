@@ -321,6 +321,16 @@ TEST(SingularityTexts, ProgressCatchUpAndTimeSpans) {
     EXPECT_EQ(SpanText(9'999LL * 86'400), "-- : -- : --");
 }
 
+// As the reset's: thirty minutes played since an event whose moment lay an hour ahead of the clock have passed.
+TEST_F(SingularityEvent, TheTimeSinceTheLastEventIsNeverLessThanThePlayOfIt) {
+    mm.SENumber = mm.ChargedPrisms = 1;
+    mm.TimeofLastSE = mm.OI->UnixNow() + 3600;
+    mm.TicksAtSE = mm.TicksAllTime - 30 * 60;
+    OpenMenu();
+    EXPECT_EQ(game.Text("singularity/since"), "0d : 0h : 30m");
+    EXPECT_EQ(game.Text("singularity/played"), "0d : 0h : 30m");
+}
+
 // The catch-up box of a player with item 120, whose catch-up a respec kept.
 TEST_F(SingularityEvent, TheCatchUpBoxFillsToItsCap) {
     mm.SENumber = 1;

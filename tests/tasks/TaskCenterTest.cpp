@@ -27,6 +27,19 @@ TEST_F(TaskCenter, TheHazeGoesWhileTheCenterIsOpen) {
     EXPECT_EQ(alpha.SeenThrough->Glow.Intensity, haze);
 }
 
+// Beside the tools, the count to the next task says what it counts: it wears the task button's icon, dimmed, as the
+// bots' timers wear theirs.
+TEST_F(TaskCenter, TheCountdownToTheNextTaskWearsTheTasksIcon) {
+    game.Tap("main/task");
+    game.Tap("tasks/close");
+    ASSERT_TRUE(game.Shows("main/countdown"));
+    const Node& slot = *game.Find("main/countdown").Parent();
+    const auto* icon = dynamic_cast<const Image*>(slot.Children().front().get());
+    ASSERT_NE(icon, nullptr) << "a bare count";
+    EXPECT_TRUE(icon->IsVisible());
+    EXPECT_EQ(icon->GetSurface().Picture, "task_alt");
+}
+
 TEST_F(TaskCenter, TheCountdownRestartsOneTickAfterZeroAndTasksDoNotPileUp) {
     mm.TaskCountdown = 0;
     game.Run(1s);

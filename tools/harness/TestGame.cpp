@@ -76,7 +76,11 @@ void TestGame::PassTitle() {
     Run(2s);
     Tap("news/continue");
     if (Shows("warning")) Tap("warning/continue");
-    if (Shows("welcome")) Tap("welcome/continue");
+    // The welcome may first wait for the time service, for five seconds at most, as it says.
+    if (Shows("welcome")) {
+        for (int frames = 0; frames < 600 && !CanTap("welcome/continue"); ++frames) Frame();
+        Tap("welcome/continue");
+    }
     if (Shows("gains")) Tap("gains/continue");
 }
 

@@ -152,6 +152,19 @@ void Unsaved(TestGame& game) {
     game.Run(95s);
 }
 
+// The first save that fails aboard says so in the notice's room, and the one that goes through again says that.
+void FailedAboard(TestGame& game) {
+    Aboard(game);
+    game.platform.FailsToWrite = [](std::string_view) { return true; };
+    game.mm.SS->SaveGame(true);
+}
+
+void SavedAgainAboard(TestGame& game) {
+    Unsaved(game);
+    game.platform.FailsToWrite = {};
+    game.mm.SS->SaveGame(true);
+}
+
 // The window's close, while saves fail aboard.
 void QuitUnsaved(TestGame& game) {
     Unsaved(game);
@@ -175,6 +188,8 @@ const Shots shots{
     {"cruise-11-statistics-away", StatisticsOfTheTimeAway, WithTheCruise()},
     {"cruise-14-unsaved", Unsaved, WithTheCruise()},
     {"cruise-15-quit-unsaved", QuitUnsaved, WithTheCruise()},
+    {"cruise-16-save-failed", FailedAboard, WithTheCruise()},
+    {"cruise-17-saved-again", SavedAgainAboard, WithTheCruise()},
 };
 
 }  // namespace

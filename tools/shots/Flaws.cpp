@@ -58,7 +58,8 @@ Rect Intersection(const Rect& a, const Rect& b) {
 
 class FlawFinder {
 public:
-    FlawFinder(Geometry& geometry, Point screen) : geometry(geometry), screen{0, 0, screen.X, screen.Y} {}
+    FlawFinder(Geometry& geometry, Point screen, StricterFlaws stricter)
+        : geometry(geometry), screen{0, 0, screen.X, screen.Y}, stricter(stricter) {}
 
     void Visit(const Node& node, float alpha, std::optional<Rect> clip) {
         alpha *= node.Alpha();
@@ -92,12 +93,26 @@ public:
                                                   Words(*inks[j].Text), inks[j].Text->Path()));
             }
         }
+        if (stricter.PartlyCovered)
+            for (const Ink& ink : inks) PartlyCovered(ink);
         for (const Cover& guest : guests) GuestFlaws(guest);
         return std::move(flaws);
     }
 
 private:
     static std::string Words(const Label& label) { return WithoutTags(label.Text()); }
+
+    // A card drawn over part of a text leaves the rest of it showing round its edge: what covers a text covers it
+    // whole, as a menu covers the page, or lies clear of it.
+    void PartlyCovered(const Ink& ink) {
+        for (const Cover& cover : covers) {
+            if (cover.Order < ink.Order || IsWithin(*ink.Text, *cover.Surface)) continue;
+            const Rect both = Intersection(ink.Letters, cover.Place);
+            if (both.Width <= Overlap || both.Height <= Overlap || Contains(cover.Place, ink.Letters)) continue;
+            if (!InView(*ink.Text, ink.Order, cover.Order, both)) continue;
+            Report(*ink.Text, fmt::format("\"{:.40}\" lies partly under {}", Words(*ink.Text), cover.Surface->Path()));
+        }
+    }
 
     // A guest lies over or under no control and no words of its host, and nothing opaque that is drawn after it
     // covers a part of it: what covers the whole of it, as a menu over the page, only hides it.
@@ -206,6 +221,7 @@ private:
 
     Geometry& geometry;
     Rect screen;
+    StricterFlaws stricter;
     std::size_t drawn = 0;
     std::vector<Ink> inks;
     std::vector<Cover> covers, modals, controls, guests;
@@ -215,7 +231,11 @@ private:
 }  // namespace
 
 std::vector<std::string> FindFlaws(Geometry& geometry, const Node& root, Point screen) {
-    FlawFinder finder(geometry, screen);
+    return FindFlaws(geometry, root, screen, {});
+}
+
+std::vector<std::string> FindFlaws(Geometry& geometry, const Node& root, Point screen, StricterFlaws stricter) {
+    FlawFinder finder(geometry, screen, stricter);
     finder.Visit(root, 1, std::nullopt);
     return finder.Flaws();
 }

@@ -12,4 +12,12 @@ namespace orvak {
 // Each is a fault of the screen: the screenshots fail on any.
 std::vector<std::string> FindFlaws(Geometry& geometry, const Node& root, Point screen);
 
+// What only some checks ask for.
+struct StricterFlaws {
+    // A text that an opaque card lies over in part, the rest of it showing round the card's edge. Some screens draw so
+    // on purpose, as a level-up box that passes behind a counter; where notices come and go over a page, none may.
+    bool PartlyCovered = false;
+};
+std::vector<std::string> FindFlaws(Geometry& geometry, const Node& root, Point screen, StricterFlaws stricter);
+
 }  // namespace orvak

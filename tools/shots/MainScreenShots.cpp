@@ -28,6 +28,13 @@ void Early(TestGame& game) {
 const Shots shots{
     {"main-early", Early},
     {"main-locked-tab", [](TestGame& game) { Early(game), game.Tap("main/bar/reset/lock"); }},
+    // At level 4, a task declined: the count to the next one stands beside the tools.
+    {"main-task-countdown",
+     [](TestGame& game) {
+         game.SkipToLevel(4);
+         game.Tap("main/task"), game.Tap("tasks/close");
+         game.Run(31s);
+     }},
     {"main-late", [](TestGame& game) { EveryResourceListed(game), game.Tap("main/bar/alpha/open"); }},
     {"main-gains-hidden",
      [](TestGame& game) {

@@ -40,6 +40,13 @@ const Shots shots{
          game.Tap("main/bar/reset/open");
      }},
     {"reset-confirm", [](TestGame& game) { Menu(game), game.Tap("reset-simulation/reset"); }},
+    // The last reset's moment an hour ahead of the clock: the time since is the time played.
+    {"reset-confirm-clock-behind",
+     [](TestGame& game) {
+         Menu(game), game.Back();
+         game.mm.TimeofLastSR = game.mm.OI->UnixNow() + 3600;
+         game.Tap("main/bar/reset/open"), game.Tap("reset-simulation/reset");
+     }},
     {"reset-confirm-reminders",
      [](TestGame& game) {
          game.mm.DCUP[42] = game.mm.Perk_T[2] = true;  // kept artifacts, solutions and emblems, none levelled

@@ -1,3 +1,4 @@
+#include "events/december/AtnasLogisticConsultancy.h"
 #include "harness/Saves.h"
 #include "loop/OfflineIncome.h"
 #include "save/SaveSystem.h"
@@ -99,10 +100,65 @@ void ReadOnly(TestGame& game) {
     game.Run(95s);
 }
 
+// A save goes through again, on the main screen and in the settings, whose opening saves; and the first to fail in the
+// settings. The hunt's presents are out on both.
+void WithEveryPresent(TestGame& game);
+
+void SavedAgain(TestGame& game) {
+    ReadOnly(game);
+    WithEveryPresent(game);
+    game.platform.FailsToWrite = {};
+    game.mm.SS->SaveGame(true);
+}
+
+void WithEveryPresent(TestGame& game) {
+    for (std::vector<int>* today :
+         {&game.mm.todaysCrystalPresents, &game.mm.todaysTokenPresents, &game.mm.todaysTimeskipPresents})
+        *today = {0, 3};  // the main screen's and the settings'
+    game.mm.ALC->Initialize();
+}
+
+void SavedAgainInTheSettings(TestGame& game) {
+    ReadOnly(game);
+    WithEveryPresent(game);
+    game.platform.FailsToWrite = {};
+    game.Tap("main/settings");
+}
+
+void FailedInTheSettings(TestGame& game) {
+    EveryResourceListed(game);
+    WithEveryPresent(game);
+    game.Tap("main/settings");
+    game.platform.FailsToWrite = [](std::string_view) { return true; };
+    game.mm.SS->SaveGame(true);
+}
+
+FakePlatform InTheHunt() {
+    FakePlatform machine;
+    machine.Settings["event"] = "december";
+    return machine;
+}
+
 void FullDisk(TestGame& game) {
     game.SkipToLevel(3);
     game.platform.FailsToWrite = [](std::string_view) { return true; };
     game.mm.SS->SaveGame(true);
+}
+
+// Saved ten minutes ahead of the device's clock, with a time service that hasn't answered: the welcome waits for it,
+// a second and a half of the five.
+FakePlatform WithASilentTimeService() {
+    FakePlatform machine;
+    machine.Files[std::string(MainFile)] = LateGameSave(machine.Clock + 10min);
+    machine.Settings["time/service"] = "https://time.test/now";
+    return machine;
+}
+
+void CheckingTheTime(TestGame& game) {
+    game.Run(2.05s);
+    game.Tap("news/continue");
+    if (game.Shows("warning")) game.Tap("warning/continue");
+    game.Run(1.5s);
 }
 
 void Welcome(TestGame& game) {
@@ -160,6 +216,9 @@ const Shots shots{
     {"save-too-large", [](TestGame& game) { game.Run(1s); }, WithAFileTooLarge()},
     {"save-failed", FullDisk},
     {"save-unsaved", ReadOnly},
+    {"save-saved-again", SavedAgain, InTheHunt()},
+    {"save-saved-again-settings", SavedAgainInTheSettings, InTheHunt()},
+    {"save-failed-settings", FailedInTheSettings, InTheHunt()},
     {"save-quit-unsaved", [](TestGame& game) { ReadOnly(game), game.Tap("main/settings"), game.Tap("settings/quit"); }},
     {"save-quit-unsaved-still",
      [](TestGame& game) {
@@ -167,6 +226,7 @@ const Shots shots{
      }},
     {"save-welcome", Welcome},
     {"save-welcome-undated", Undated},
+    {"save-welcome-checking-the-time", CheckingTheTime, WithASilentTimeService()},
     {"save-welcome-clock-set-back", ClockSetBack},
     {"save-welcome-clock-behind", ClockBehind},
     {"save-welcome-gains", [](TestGame& game) { Welcome(game), game.Tap("welcome/continue"); }},
