@@ -190,7 +190,8 @@ int Permission(const json& object, const char* name, int otherwise, int highest,
 }
 
 void CheckValueSize(const std::string& value, std::size_t most) {
-    if (value.size() > most) throw Refusal{413, "A stored value is at most " + std::to_string(most) + " bytes"};
+    if (value.size() > most)
+        throw Refusal{wire::TooMuch, "A stored value is at most " + std::to_string(most) + " bytes"};
 }
 
 // A refusal for a limit, with the wait in seconds rounded up.
@@ -211,9 +212,14 @@ Passwords::Turn QueueForHashing(Passwords& passwords, Passwords::Purpose purpose
 
 // The answer to a write of objects: each one's new version, or which one refused, and why. The store has checked
 // what the database answered against the write before its commit, so that it fits.
-Response Acknowledge(const std::vector<StoredObject>& objects, const Store::Written& written) {
+Response Acknowledge(const std::vector<StoredObject>& objects, const Store::Written& written,
+                     std::size_t accountBytes) {
     if (written.outcome == Store::Written::Outcome::Ended) return {401, ended};
     if (written.outcome == Store::Written::Outcome::Excluded) return {403, excluded};
+    if (written.outcome == Store::Written::Outcome::Full)
+        return {wire::TooMuch, "This account's objects would take " + std::to_string(written.stored)
+                                   + " bytes, past the " + std::to_string(accountBytes)
+                                   + " that an account keeps: nothing of the write was stored"};
     if (written.outcome != Store::Written::Outcome::Written) {
         const StoredObject& refused = objects.at(written.which);
         std::string name = refused.collection + "/" + refused.key;
@@ -711,11 +717,12 @@ void Api::WriteObjects(const Call& call, Reply& reply) {
     // Held by the store's callback alone: should the store throw, or drop the callback uncalled, the reply goes with
     // it and answers.
     auto answer = std::make_shared<Reply>(std::move(reply));
-    store.WriteObjects(writing, call.caller->session, call.now,
-                       [writing, answer](Store::Written written, std::exception_ptr failure) {
-                           if (failure) return (*answer)(Failed(wire::WriteObjects, failure));
-                           (*answer)(Acknowledge(*writing, written));
-                       });
+    store.WriteObjects(
+        writing, call.caller->session, call.now,
+        [writing, answer, most = config.limits.accountBytes](Store::Written written, std::exception_ptr failure) {
+            if (failure) return (*answer)(Failed(wire::WriteObjects, failure));
+            (*answer)(Acknowledge(*writing, written, most));
+        });
 }
 
 Response Api::WriteRecord(const Call& call) {

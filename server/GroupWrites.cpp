@@ -32,7 +32,8 @@ std::size_t Index(const Row& row, std::size_t column, std::size_t size) {
 
 }  // namespace
 
-GroupWrites::GroupWrites(Database& database) : database(database), lanes(laneCount), load(laneCount) {
+GroupWrites::GroupWrites(Database& database, std::int64_t accountBytes)
+    : database(database), accountBytes(accountBytes), lanes(laneCount), load(laneCount) {
     for (Lane& lane : lanes) lane.thread = std::thread([this, &lane] { Serve(lane); });
 }
 
@@ -171,7 +172,8 @@ void GroupWrites::Run(Batch batch) {
 void GroupWrites::Commit(Batch batch) {
     // The writes as the call takes them, in the batch's order; the values go as parameters of their own, as they are:
     // the largest part of a write, never parsed again. write_objects checks each writer's session itself, in the
-    // batch's transaction: a write after its sign-out's commit, or its account's exclusion, is refused.
+    // batch's transaction: a write after its sign-out's commit, or its account's exclusion, is refused; and so is a
+    // session's write that would take its account past `most` stored bytes.
     nlohmann::json writes = nlohmann::json::array();
     std::vector<Value> parameters(1);
     std::string call = "SELECT request, item, refusal, version FROM write_objects($1::jsonb, VARIADIC ARRAY[";
@@ -189,7 +191,10 @@ void GroupWrites::Commit(Batch batch) {
         }
         nlohmann::json write = {
             {"server", pending->session.empty()}, {"now", pending->now}, {"objects", std::move(objects)}};
-        if (!pending->session.empty()) write["session"] = pending->session;
+        if (!pending->session.empty()) {
+            write["session"] = pending->session;
+            write["most"] = accountBytes;
+        }
         writes.push_back(std::move(write));
     }
     parameters[0] = writes.dump();
@@ -204,13 +209,16 @@ void GroupWrites::Commit(Batch batch) {
             Written& result = pending.result;
             const std::int64_t refusal = Number(row, 2), version = Number(row, 3);
             // A request's rows: its objects' versions in order, or one refusal.
-            if (result.outcome != Written::Outcome::Written || refusal < 0 || refusal > 4
+            if (result.outcome != Written::Outcome::Written || refusal < 0 || refusal > 5
                 || (refusal != 0 && !result.versions.empty()))
                 throw misfit;
             if (refusal >= 3) {
-                // A refused session's row names no object.
+                // A refused session's row, or a full account's, names no object.
                 if (pending.session.empty()) throw misfit;
-                result.outcome = refusal == 3 ? Written::Outcome::Ended : Written::Outcome::Excluded;
+                result.outcome = refusal == 3   ? Written::Outcome::Ended
+                                 : refusal == 4 ? Written::Outcome::Excluded
+                                                : Written::Outcome::Full;
+                result.stored = version;
                 continue;
             }
             const std::size_t item = Index(row, 1, pending.objects->size());

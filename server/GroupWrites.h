@@ -35,7 +35,9 @@ namespace orvak::server {
 // What a client sends is checked before it comes here.
 class GroupWrites {
 public:
-    explicit GroupWrites(Database& database);
+    // A session's write is refused (Written::Outcome::Full) where it would take its account's stored bytes past
+    // `accountBytes`.
+    GroupWrites(Database& database, std::int64_t accountBytes);
     ~GroupWrites();
 
     // Queues the write of a session ("" for the server's own); `done` is called once, from the lane's thread, with its
@@ -90,6 +92,7 @@ private:
     void Done(const std::string& owner, std::size_t lane);
 
     Database& database;
+    const std::int64_t accountBytes;
     std::vector<Lane> lanes;
     std::mutex placing;  // of what follows
     std::unordered_map<std::string, Placed> placed;

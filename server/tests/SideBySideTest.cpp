@@ -231,7 +231,8 @@ TEST_P(SideBySide, AccountsFloodingTheSameRowsFailNoWriteAndHoldNoPlayerUp) {
 
 // One account's objects written side by side from several connections, each write some of its keys in an order of its
 // own: every write is answered 200, and each object's versions come out as its writes, one after another, none lost
-// or given twice, its value the one of the write that took its last version. Generated from a seed, printed.
+// or given twice, its value the one of the write that took its last version, and the account's bytes as its objects
+// take them. Generated from a seed, printed.
 TEST_P(SideBySide, OneAccountsRowsWrittenSideBySideInAnyOrderAllLandOneAfterAnother) {
     Running server(GetParam());
     ASSERT_NE(server.Port(), 0) << server.Log();
@@ -317,6 +318,11 @@ TEST_P(SideBySide, OneAccountsRowsWrittenSideBySideInAnyOrderAllLandOneAfterAnot
             << "k" << key << " holds " << object["value"].get<std::string>().substr(0, 16) << ", not " << last;
     }
     EXPECT_EQ(read["objects"].size(), static_cast<std::size_t>(keys));
+    // And what the database keeps as the account's bytes is what its objects take, counted after them.
+    const std::string length = GetParam() == Backend::Postgres ? "octet_length(value)" : "value_bytes";
+    EXPECT_EQ(server.Query("SELECT bytes FROM stored_bytes WHERE owner = '" + player.id + "'"),
+              server.Query("SELECT sum(" + length + " + " + std::to_string(ObjectRowBytes)
+                           + ") FROM objects WHERE owner = '" + player.id + "'"));
 }
 
 // A write that the database itself refuses, on a trigger an operator added to the objects: one that always fails with
