@@ -194,6 +194,13 @@ void CheckValueSize(const std::string& value, std::size_t most) {
         throw Refusal{wire::TooMuch, "A stored value is at most " + std::to_string(most) + " bytes"};
 }
 
+// An account's id as the server makes them (NewUserId), a UUID: a longer one names no account, and isn't looked up.
+constexpr std::size_t longestAccountId = 36;
+void CheckAccountId(const std::string& id) {
+    if (id.size() > longestAccountId)
+        throw Refusal{400, "An account id is at most " + std::to_string(longestAccountId) + " characters"};
+}
+
 // A refusal for a limit, with the wait in seconds rounded up.
 Refusal TooMany(std::int64_t waitMicros) {
     auto seconds = static_cast<int>((waitMicros + 999999) / 1000000);
@@ -634,7 +641,7 @@ Response Api::Users(const Call& call) {
     const std::size_t most = config.limits.readIds;
     if (call.body["ids"].size() > most) throw Refusal{400, "At most " + std::to_string(most) + " ids a request"};
     std::vector<std::string> ids;
-    for (const json& id : call.body["ids"]) ids.push_back(id);
+    for (const json& id : call.body["ids"]) CheckAccountId(ids.emplace_back(id));
     json users = json::array();
     for (const Account& account : store.Accounts(ids))
         users.push_back({{"id", account.id}, {"displayName", account.displayName}});
@@ -746,6 +753,7 @@ Response Api::ListAround(const Call& call) {
     std::string name = Board(call.body);
     std::int64_t limit = Get<std::int64_t>(call.body, "limit", 1);
     if (limit < 1 || limit > 100) throw Refusal{400, "A limit is 1 to 100"};
+    CheckAccountId(call.body["owner"]);
     // Room for the most that the records can hold, before they are read, as a read of objects takes it.
     const std::size_t readBytes = static_cast<std::size_t>(limit) * (config.limits.metadataBytes + RecordBytes);
     std::optional<ReadingRoom::Place> place =
@@ -844,6 +852,7 @@ json Api::UpdateCommunityGoals(const Call& call, const json& given) {
 
 json Api::BanUser(const Call& call, const json& payload) {
     Expect(payload, {{"userId", Type::String}, {"reason", Type::String}}, "The payload");
+    CheckAccountId(payload["userId"]);
     if (!store.Exclude(payload["userId"], payload["reason"], call.caller->userId, call.now))
         throw Refusal{404, "There is no such account"};
     return {{"userId", payload["userId"]}, {"excluded", true}};
@@ -851,6 +860,7 @@ json Api::BanUser(const Call& call, const json& payload) {
 
 json Api::DeleteLeaderboard(const Call&, const json& payload) {
     Expect(payload, {{"leaderboardId", Type::String}, {"ownerId", Type::String}}, "The payload");
+    CheckAccountId(payload["ownerId"]);
     json named{{"board", payload["leaderboardId"]}};
     return {{"deleted", store.DeleteRecord(Board(named), payload["ownerId"])}};
 }
