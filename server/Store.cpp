@@ -496,7 +496,10 @@ constexpr Migration migrations[] = {
         INSERT INTO stored_bytes (owner, bytes) VALUES (NEW.owner, NEW.value_bytes + 512)
             ON CONFLICT (owner) DO UPDATE SET bytes = bytes + excluded.bytes;
     END;
-    CREATE TRIGGER objects_updated AFTER UPDATE ON objects BEGIN
+    CREATE TRIGGER objects_updated AFTER UPDATE ON objects WHEN OLD.owner = NEW.owner BEGIN
+        UPDATE stored_bytes SET bytes = bytes + NEW.value_bytes - OLD.value_bytes WHERE owner = NEW.owner;
+    END;
+    CREATE TRIGGER objects_moved AFTER UPDATE ON objects WHEN OLD.owner <> NEW.owner BEGIN
         UPDATE stored_bytes SET bytes = bytes - OLD.value_bytes - 512 WHERE owner = OLD.owner;
         INSERT INTO stored_bytes (owner, bytes) VALUES (NEW.owner, NEW.value_bytes + 512)
             ON CONFLICT (owner) DO UPDATE SET bytes = bytes + excluded.bytes;

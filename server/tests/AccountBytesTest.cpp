@@ -162,7 +162,7 @@ TEST_P(AccountBytes, ObjectsKeptBeforeTheCountAreCountedByTheUpgrade) {
         postgres ? std::vector<std::string>{"DROP TRIGGER objects_stored_bytes ON objects",
                                             "DROP FUNCTION count_stored_bytes()"}
                  : std::vector<std::string>{"DROP TRIGGER objects_inserted", "DROP TRIGGER objects_updated",
-                                            "DROP TRIGGER objects_deleted"};
+                                            "DROP TRIGGER objects_moved", "DROP TRIGGER objects_deleted"};
     for (const std::string& statement : before) server.Query(statement);
     server.Query("DROP TABLE stored_bytes");
     server.Query("DELETE FROM schema_migrations WHERE version = 11");
