@@ -190,7 +190,15 @@ int Permission(const json& object, const char* name, int otherwise, int highest,
 }
 
 void CheckValueSize(const std::string& value, std::size_t most) {
-    if (value.size() > most) throw Refusal{413, "A stored value is at most " + std::to_string(most) + " bytes"};
+    if (value.size() > most)
+        throw Refusal{wire::TooMuch, "A stored value is at most " + std::to_string(most) + " bytes"};
+}
+
+// An account's id as the server makes them (NewUserId), a UUID: a longer one names no account, and isn't looked up.
+constexpr std::size_t longestAccountId = 36;
+void CheckAccountId(const std::string& id) {
+    if (id.size() > longestAccountId)
+        throw Refusal{400, "An account id is at most " + std::to_string(longestAccountId) + " characters"};
 }
 
 // A refusal for a limit, with the wait in seconds rounded up.
@@ -211,9 +219,14 @@ Passwords::Turn QueueForHashing(Passwords& passwords, Passwords::Purpose purpose
 
 // The answer to a write of objects: each one's new version, or which one refused, and why. The store has checked
 // what the database answered against the write before its commit, so that it fits.
-Response Acknowledge(const std::vector<StoredObject>& objects, const Store::Written& written) {
+Response Acknowledge(const std::vector<StoredObject>& objects, const Store::Written& written,
+                     std::size_t accountBytes) {
     if (written.outcome == Store::Written::Outcome::Ended) return {401, ended};
     if (written.outcome == Store::Written::Outcome::Excluded) return {403, excluded};
+    if (written.outcome == Store::Written::Outcome::Full)
+        return {wire::TooMuch, "This account's objects would take " + std::to_string(written.stored)
+                                   + " bytes, past the " + std::to_string(accountBytes)
+                                   + " that an account keeps: nothing of the write was stored"};
     if (written.outcome != Store::Written::Outcome::Written) {
         const StoredObject& refused = objects.at(written.which);
         std::string name = refused.collection + "/" + refused.key;
@@ -628,7 +641,7 @@ Response Api::Users(const Call& call) {
     const std::size_t most = config.limits.readIds;
     if (call.body["ids"].size() > most) throw Refusal{400, "At most " + std::to_string(most) + " ids a request"};
     std::vector<std::string> ids;
-    for (const json& id : call.body["ids"]) ids.push_back(id);
+    for (const json& id : call.body["ids"]) CheckAccountId(ids.emplace_back(id));
     json users = json::array();
     for (const Account& account : store.Accounts(ids))
         users.push_back({{"id", account.id}, {"displayName", account.displayName}});
@@ -711,11 +724,12 @@ void Api::WriteObjects(const Call& call, Reply& reply) {
     // Held by the store's callback alone: should the store throw, or drop the callback uncalled, the reply goes with
     // it and answers.
     auto answer = std::make_shared<Reply>(std::move(reply));
-    store.WriteObjects(writing, call.caller->session, call.now,
-                       [writing, answer](Store::Written written, std::exception_ptr failure) {
-                           if (failure) return (*answer)(Failed(wire::WriteObjects, failure));
-                           (*answer)(Acknowledge(*writing, written));
-                       });
+    store.WriteObjects(
+        writing, call.caller->session, call.now,
+        [writing, answer, most = config.limits.accountBytes](Store::Written written, std::exception_ptr failure) {
+            if (failure) return (*answer)(Failed(wire::WriteObjects, failure));
+            (*answer)(Acknowledge(*writing, written, most));
+        });
 }
 
 Response Api::WriteRecord(const Call& call) {
@@ -739,6 +753,7 @@ Response Api::ListAround(const Call& call) {
     std::string name = Board(call.body);
     std::int64_t limit = Get<std::int64_t>(call.body, "limit", 1);
     if (limit < 1 || limit > 100) throw Refusal{400, "A limit is 1 to 100"};
+    CheckAccountId(call.body["owner"]);
     // Room for the most that the records can hold, before they are read, as a read of objects takes it.
     const std::size_t readBytes = static_cast<std::size_t>(limit) * (config.limits.metadataBytes + RecordBytes);
     std::optional<ReadingRoom::Place> place =
@@ -837,6 +852,7 @@ json Api::UpdateCommunityGoals(const Call& call, const json& given) {
 
 json Api::BanUser(const Call& call, const json& payload) {
     Expect(payload, {{"userId", Type::String}, {"reason", Type::String}}, "The payload");
+    CheckAccountId(payload["userId"]);
     if (!store.Exclude(payload["userId"], payload["reason"], call.caller->userId, call.now))
         throw Refusal{404, "There is no such account"};
     return {{"userId", payload["userId"]}, {"excluded", true}};
@@ -844,6 +860,7 @@ json Api::BanUser(const Call& call, const json& payload) {
 
 json Api::DeleteLeaderboard(const Call&, const json& payload) {
     Expect(payload, {{"leaderboardId", Type::String}, {"ownerId", Type::String}}, "The payload");
+    CheckAccountId(payload["ownerId"]);
     json named{{"board", payload["leaderboardId"]}};
     return {{"deleted", store.DeleteRecord(Board(named), payload["ownerId"])}};
 }

@@ -32,6 +32,7 @@ const Bound bounds[] = {
     {"bodyBytesASecond", &Limits::bodyBytesASecond, 1, 1 << 30},
     {"bodyGraceSeconds", &Limits::bodyGraceSeconds, 1, hour},
     {"valueBytes", &Limits::valueBytes, 1, 1 << 30},
+    {"accountBytes", &Limits::accountBytes, 1 << 10, std::int64_t{1} << 40},
     {"workers", &Limits::workers, 1, 4096},
     {"hashing", &Limits::hashing, 0, 1024},
     {"headerSeconds", &Limits::headerSeconds, 1, hour},

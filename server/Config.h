@@ -24,6 +24,9 @@ struct Limits {
     std::size_t bodyBytesASecond = 4096;
     int bodyGraceSeconds = 5;
     std::size_t valueBytes = 2 << 20;  // twice the game's largest document
+    // What one account's objects may take in all, as ObjectRowBytes counts them: many times the game's own (its main
+    // save, six slots and four backups, under 2 MiB in all).
+    std::size_t accountBytes = 64 << 20;
     std::size_t metadataBytes = 4096;
     std::size_t readIds = 16;
     std::size_t writeObjects = 4;

@@ -29,6 +29,18 @@ struct Overloaded : DatabaseError {
     using DatabaseError::DatabaseError;
 };
 
+// A statement that the database answered with an error of its own, the transaction rolled back: not a connection lost
+// or never made, nor a commit whose outcome is unknown. The same work may well succeed apart from other work.
+struct StatementError : DatabaseError {
+    using DatabaseError::DatabaseError;
+};
+
+// A conflict with another writer (a deadlock, a serialization failure, a unique key taken at once), which another try
+// resolves.
+struct ConflictError : StatementError {
+    using StatementError::StatementError;
+};
+
 // One connection. The SQL is the same on both databases: parameters are written $1, $2, ... and only what both
 // dialects read is used. Where they differ, the connection says how.
 class Connection {

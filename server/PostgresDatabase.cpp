@@ -181,12 +181,15 @@ public:
             }
             std::string message = "PostgreSQL error " + code;
             if (code == "42501") message += ": " + WhatIsDenied(error.what());
-            if (code == "40001" || code == "40P01" || code == "23505") throw Conflict(message);
-            throw DatabaseError(message);
+            // An error that ended the connection, or came of its server going (classes 08 and 57), leaves it unknown
+            // whether a COMMIT sent before it landed: it is no statement's, to be tried again apart.
+            if (Broken() || code.starts_with("08") || code.starts_with("57")) throw DatabaseError(message);
+            if (code == "40001" || code == "40P01" || code == "23505") throw ConflictError(message);
+            throw StatementError(message);
         } catch (const pqxx::transaction_rollback& error) {
             // Not an sql_error in libpqxx: a serialization failure or a deadlock, which another try resolves.
-            if (dynamic_cast<const pqxx::serialization_failure*>(&error)) throw Conflict("PostgreSQL error 40001");
-            if (dynamic_cast<const pqxx::deadlock_detected*>(&error)) throw Conflict("PostgreSQL error 40P01");
+            if (dynamic_cast<const pqxx::serialization_failure*>(&error)) throw ConflictError("PostgreSQL error 40001");
+            if (dynamic_cast<const pqxx::deadlock_detected*>(&error)) throw ConflictError("PostgreSQL error 40P01");
             throw DatabaseError("PostgreSQL error 40003: the statement's outcome is unknown");
         }
     }
@@ -200,10 +203,6 @@ public:
         Exec("SELECT pg_advisory_xact_lock(hashtextextended($1, 7350))", {name});
     }
     bool Broken() const override { return !connection.is_open(); }
-
-    struct Conflict : DatabaseError {
-        using DatabaseError::DatabaseError;
-    };
 
 private:
     std::string address;  // host:port, for messages
@@ -219,9 +218,7 @@ public:
 protected:
     void Run(const std::function<void(Connection&)>& work, bool writes) override { RunOnPool(work, writes); }
     std::unique_ptr<Connection> Open() override { return std::make_unique<PostgresConnection>(target); }
-    bool IsConflict(const std::exception& error) const override {
-        return dynamic_cast<const PostgresConnection::Conflict*>(&error);
-    }
+    bool IsConflict(const std::exception& error) const override { return dynamic_cast<const ConflictError*>(&error); }
 
 private:
     Target target;

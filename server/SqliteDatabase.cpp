@@ -10,8 +10,8 @@
 namespace orvak::server {
 namespace {
 
-struct Busy : DatabaseError {
-    using DatabaseError::DatabaseError;
+struct Busy : ConflictError {
+    using ConflictError::ConflictError;
 };
 
 class SqliteConnection final : public Connection {

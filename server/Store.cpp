@@ -15,8 +15,7 @@ namespace orvak::server {
 namespace {
 
 // The schema, one step a migration. A step is never changed once it has shipped: a change is a new step. A step
-// has statements for both databases, and may have one for PostgreSQL alone, run whole (a function's body has
-// semicolons of its own), and statements for SQLite alone.
+// has statements for both databases, and may have statements for PostgreSQL alone and for SQLite alone.
 struct Migration {
     const char* both;
     const char* postgres = nullptr;
@@ -333,6 +332,183 @@ constexpr Migration migrations[] = {
     DROP TABLE objects;
     ALTER TABLE objects_measured RENAME TO objects
     )"},
+    // 11: what each account's objects take (ObjectRowBytes), kept by the objects' own triggers in each write's
+    // transaction, whatever writes them; counted from the objects already there. On PostgreSQL, write_objects refuses
+    // a session's write that would take its account past the `most` bytes that the write names (refusal 5, the bytes
+    // in `version`): the function whole, as step 8 wrote it but for that.
+    {R"(
+    CREATE TABLE stored_bytes (
+        owner TEXT PRIMARY KEY,
+        bytes BIGINT NOT NULL)
+    )",
+     R"(
+    CREATE FUNCTION count_stored_bytes() RETURNS TRIGGER
+    LANGUAGE plpgsql AS $body$
+    BEGIN
+        IF TG_OP = 'UPDATE' AND OLD.owner = NEW.owner THEN
+            UPDATE stored_bytes SET bytes = bytes + octet_length(NEW.value) - octet_length(OLD.value)
+                WHERE owner = NEW.owner;
+            RETURN NULL;
+        END IF;
+        IF TG_OP <> 'INSERT' THEN
+            UPDATE stored_bytes SET bytes = bytes - octet_length(OLD.value) - 512 WHERE owner = OLD.owner;
+        END IF;
+        IF TG_OP <> 'DELETE' THEN
+            INSERT INTO stored_bytes AS b (owner, bytes) VALUES (NEW.owner, octet_length(NEW.value) + 512)
+                ON CONFLICT (owner) DO UPDATE SET bytes = b.bytes + EXCLUDED.bytes;
+        END IF;
+        RETURN NULL;
+    END
+    $body$;
+    CREATE TRIGGER objects_stored_bytes AFTER INSERT OR UPDATE OR DELETE ON objects
+        FOR EACH ROW EXECUTE FUNCTION count_stored_bytes();
+    INSERT INTO stored_bytes (owner, bytes) SELECT owner, sum(octet_length(value) + 512) FROM objects GROUP BY owner;
+    CREATE OR REPLACE FUNCTION write_objects(writes JSONB, VARIADIC objectValues TEXT[])
+    RETURNS TABLE (request INTEGER, item INTEGER, refusal INTEGER, version BIGINT)
+    LANGUAGE plpgsql AS $body$
+    #variable_conflict use_column
+    DECLARE
+        w RECORD;
+        o RECORD;
+        server BOOLEAN;
+        stamp BIGINT;
+        written BIGINT;
+        objectValue TEXT;
+        versions BIGINT[];
+        refusedItem INTEGER;
+        refusedAs INTEGER;
+        storedVersion BIGINT;
+        storedWrite INTEGER;
+        writer TEXT;
+        bytesBefore BIGINT;
+        bytesAfter BIGINT;
+        nextValue INTEGER := 1;  -- where the next request's values begin
+        firstValue INTEGER;
+    BEGIN
+        FOR w IN SELECT ordinality - 1 AS n, value AS body FROM jsonb_array_elements(writes) WITH ORDINALITY LOOP
+            server := (w.body->>'server')::BOOLEAN;
+            stamp := (w.body->>'now')::BIGINT;
+            versions := '{}';
+            firstValue := nextValue;
+            nextValue := nextValue + jsonb_array_length(w.body->'objects');
+            -- The writer's session, in the batch's own transaction: a write after its sign-out's commit (3), or its
+            -- account's exclusion (4), is refused whole. A call without a session checked it before.
+            IF NOT server AND w.body ? 'session' THEN
+                SELECT s.owner INTO writer FROM sessions AS s WHERE s.id = w.body->>'session' AND s.ended = 0;
+                IF NOT FOUND OR says_excluded((SELECT t.value FROM objects AS t WHERE t.collection = 'ban'
+                        AND t.key = 'exclusion' AND t.owner = writer)) THEN
+                    request := w.n;
+                    item := 0;
+                    refusal := CASE WHEN writer IS NULL THEN 3 ELSE 4 END;
+                    version := 0;
+                    RETURN NEXT;
+                    CONTINUE;
+                END IF;
+            END IF;
+            BEGIN
+                -- A session's write (the one kind that has `most`) may take its account's stored bytes up to `most`,
+                -- or keep them where they were. What it would take them to is worked out before it is written, from
+                -- each object's last value in the write in place of what is stored, so that a write past the bound
+                -- costs no more than its reading; and what the triggers counted is looked at once it is written.
+                IF w.body ? 'most' THEN
+                    bytesBefore := coalesce((SELECT b.bytes FROM stored_bytes AS b WHERE b.owner = writer), 0);
+                    SELECT bytesBefore + coalesce(sum(octet_length(objectValues[firstValue + named.n]) + 512), 0)
+                            - coalesce(sum(octet_length(t.value) + 512), 0) INTO bytesAfter
+                        FROM (SELECT DISTINCT ON (value->>'collection', value->>'key') ordinality - 1 AS n,
+                                    value->>'collection' AS collection, value->>'key' AS key
+                                FROM jsonb_array_elements(w.body->'objects') WITH ORDINALITY
+                                ORDER BY value->>'collection', value->>'key', ordinality DESC) AS named
+                        LEFT JOIN objects AS t ON t.collection = named.collection AND t.key = named.key
+                            AND t.owner = writer;
+                    IF bytesAfter > (w.body->>'most')::BIGINT AND bytesAfter > bytesBefore THEN
+                        refusedItem := 0;
+                        refusedAs := 5;
+                        storedVersion := bytesAfter;
+                        RAISE EXCEPTION 'refused' USING ERRCODE = 'OV409';
+                    END IF;
+                END IF;
+                FOR o IN SELECT ordinality - 1 AS n, value->>'collection' AS collection, value->>'key' AS key,
+                        value->>'owner' AS owner, (value->>'read')::INTEGER AS read,
+                        (value->>'write')::INTEGER AS write, (value->>'expected')::BIGINT AS expected
+                        FROM jsonb_array_elements(w.body->'objects') WITH ORDINALITY LOOP
+                    written := NULL;
+                    objectValue := objectValues[firstValue + o.n];
+                    IF o.expected IS NULL THEN
+                        INSERT INTO objects AS t (collection, key, owner, value, read_permission, write_permission,
+                            updated) VALUES (o.collection, o.key, o.owner, objectValue, o.read, o.write, stamp)
+                        ON CONFLICT (collection, key, owner) DO UPDATE SET value = EXCLUDED.value,
+                            read_permission = EXCLUDED.read_permission, write_permission = EXCLUDED.write_permission,
+                            updated = EXCLUDED.updated, version = t.version + 1
+                        WHERE t.write_permission <> 0 OR server
+                        RETURNING t.version INTO written;
+                    ELSIF o.expected = 0 THEN
+                        INSERT INTO objects AS t (collection, key, owner, value, read_permission, write_permission,
+                            updated) VALUES (o.collection, o.key, o.owner, objectValue, o.read, o.write, stamp)
+                        ON CONFLICT (collection, key, owner) DO NOTHING
+                        RETURNING t.version INTO written;
+                    ELSE
+                        UPDATE objects AS t SET value = objectValue, read_permission = o.read, write_permission = o.write,
+                            updated = stamp, version = t.version + 1
+                        WHERE t.collection = o.collection AND t.key = o.key AND t.owner = o.owner
+                            AND t.version = o.expected AND (t.write_permission <> 0 OR server)
+                        RETURNING t.version INTO written;
+                    END IF;
+                    IF written IS NULL THEN
+                        storedVersion := NULL;
+                        storedWrite := NULL;
+                        SELECT t.version, t.write_permission INTO storedVersion, storedWrite FROM objects AS t
+                            WHERE t.collection = o.collection AND t.key = o.key AND t.owner = o.owner;
+                        refusedItem := o.n;
+                        refusedAs := CASE WHEN storedWrite = 0 AND NOT server THEN 1 ELSE 2 END;
+                        RAISE EXCEPTION 'refused' USING ERRCODE = 'OV409';
+                    END IF;
+                    versions := versions || written;
+                END LOOP;
+                IF w.body ? 'most' THEN
+                    bytesAfter := coalesce((SELECT b.bytes FROM stored_bytes AS b WHERE b.owner = writer), 0);
+                    IF bytesAfter > (w.body->>'most')::BIGINT AND bytesAfter > bytesBefore THEN
+                        refusedItem := 0;
+                        refusedAs := 5;
+                        storedVersion := bytesAfter;
+                        RAISE EXCEPTION 'refused' USING ERRCODE = 'OV409';
+                    END IF;
+                END IF;
+                FOR i IN 1 .. coalesce(array_length(versions, 1), 0) LOOP
+                    request := w.n;
+                    item := i - 1;
+                    refusal := 0;
+                    version := versions[i];
+                    RETURN NEXT;
+                END LOOP;
+            EXCEPTION WHEN SQLSTATE 'OV409' THEN
+                request := w.n;
+                item := refusedItem;
+                refusal := refusedAs;
+                version := coalesce(storedVersion, 0);
+                RETURN NEXT;
+            END;
+        END LOOP;
+    END
+    $body$
+    )",
+     R"(
+    CREATE TRIGGER objects_inserted AFTER INSERT ON objects BEGIN
+        INSERT INTO stored_bytes (owner, bytes) VALUES (NEW.owner, NEW.value_bytes + 512)
+            ON CONFLICT (owner) DO UPDATE SET bytes = bytes + excluded.bytes;
+    END;
+    CREATE TRIGGER objects_updated AFTER UPDATE ON objects WHEN OLD.owner = NEW.owner BEGIN
+        UPDATE stored_bytes SET bytes = bytes + NEW.value_bytes - OLD.value_bytes WHERE owner = NEW.owner;
+    END;
+    CREATE TRIGGER objects_moved AFTER UPDATE ON objects WHEN OLD.owner <> NEW.owner BEGIN
+        UPDATE stored_bytes SET bytes = bytes - OLD.value_bytes - 512 WHERE owner = OLD.owner;
+        INSERT INTO stored_bytes (owner, bytes) VALUES (NEW.owner, NEW.value_bytes + 512)
+            ON CONFLICT (owner) DO UPDATE SET bytes = bytes + excluded.bytes;
+    END;
+    CREATE TRIGGER objects_deleted AFTER DELETE ON objects BEGIN
+        UPDATE stored_bytes SET bytes = bytes - OLD.value_bytes - 512 WHERE owner = OLD.owner;
+    END;
+    INSERT INTO stored_bytes (owner, bytes) SELECT owner, sum(value_bytes + 512) FROM objects GROUP BY owner
+    )"},
 };
 
 // Attempts older than this are cleared as new ones come: longer than any limit's window. The addresses that an account
@@ -347,16 +523,35 @@ std::int64_t Integer(const std::optional<std::string>& text) {
     return text ? std::stoll(*text) : 0;
 }
 
-// Runs the statements of a migration one by one: PostgreSQL takes several in one, SQLite's statement interface not.
+// Whether a statement so far is in the body of a SQLite trigger, which ends at the END of its body: its statements
+// have semicolons.
+bool InTrigger(const std::string& statement) {
+    std::size_t first = statement.find_first_not_of(" \n\t");
+    if (first == std::string::npos || statement.compare(first, 14, "CREATE TRIGGER") != 0
+        || statement.find(" BEGIN") == std::string::npos)
+        return false;
+    std::size_t last = statement.find_last_not_of(" \n\t");
+    return last < 2 || statement.compare(last - 2, 3, "END") != 0;
+}
+
+// Runs the statements of a migration one by one: neither database's statement interface takes several at once. A
+// statement ends at a semicolon, but within a function's body ($body$ to $body$) or a trigger's.
 void ExecScript(Connection& connection, const std::string& script) {
-    std::size_t start = 0;
-    while (start < script.size()) {
-        std::size_t end = script.find(';', start);
-        std::string statement = script.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    constexpr std::string_view quote = "$body$";
+    std::string statement;
+    bool quoted = false;
+    auto run = [&] {
         if (statement.find_first_not_of(" \n\t") != std::string::npos) connection.Exec(statement);
-        if (end == std::string::npos) break;
-        start = end + 1;
+        statement.clear();
+    };
+    for (std::size_t at = 0; at < script.size(); ++at) {
+        if (script.compare(at, quote.size(), quote) == 0) quoted = !quoted;
+        if (script[at] == ';' && !quoted && !InTrigger(statement))
+            run();
+        else
+            statement += script[at];
     }
+    run();
 }
 
 Account ToAccount(const Row& row) {
@@ -403,6 +598,12 @@ bool ExcludedIn(Connection& connection, const std::string& owner) {
     Rows rows = connection.Exec("SELECT value FROM objects WHERE collection = $1 AND key = $2 AND owner = $3",
                                 {ExclusionCollection, ExclusionKey, owner});
     return !rows.empty() && SaysExcluded(*rows[0][0]);
+}
+
+// The bytes that an owner's objects take, as the triggers of step 11 count them.
+std::int64_t StoredBytes(Connection& connection, const std::string& owner) {
+    Rows rows = connection.Exec("SELECT bytes FROM stored_bytes WHERE owner = $1", {owner});
+    return rows.empty() ? 0 : Integer(rows[0][0]);
 }
 
 BoardRecord ToRecord(const Row& row) {
@@ -479,9 +680,11 @@ int Store::SchemaVersion() {
     return static_cast<int>(std::size(migrations));
 }
 
-Store::Store(std::unique_ptr<Database> database) : database(std::move(database)) {
+Store::Store(std::unique_ptr<Database> database, std::int64_t accountBytes)
+    : database(std::move(database)), accountBytes(accountBytes) {
     Migrate();
-    if (this->database->SqlDialect() == Dialect::Postgres) groupWrites = std::make_unique<GroupWrites>(*this->database);
+    if (this->database->SqlDialect() == Dialect::Postgres)
+        groupWrites = std::make_unique<GroupWrites>(*this->database, accountBytes);
 }
 
 Store::~Store() = default;
@@ -498,7 +701,7 @@ void Store::Migrate() {
                 return;
             const Migration& step = migrations[version - 1];
             ExecScript(connection, step.both);
-            if (step.postgres && database->SqlDialect() == Dialect::Postgres) connection.Exec(step.postgres);
+            if (step.postgres && database->SqlDialect() == Dialect::Postgres) ExecScript(connection, step.postgres);
             if (step.sqlite && database->SqlDialect() == Dialect::Sqlite) ExecScript(connection, step.sqlite);
             connection.Exec("INSERT INTO schema_migrations (version, applied) VALUES ($1, $2)",
                             {std::int64_t{version}, NowMicros()});
@@ -739,10 +942,29 @@ Store::Written Store::WriteObjects(const std::vector<StoredObject>& objects, con
             Written done;
             // The writer is checked in the write's own transaction: a write after its sign-out's commit, or its
             // account's exclusion, is refused.
+            std::string writer;
+            std::int64_t bytesBefore = 0;
             if (!asServer) {
                 Rows lasting = connection.Exec("SELECT owner FROM sessions WHERE id = $1 AND ended = 0", {session});
                 if (lasting.empty()) return Written{.outcome = Written::Outcome::Ended};
-                if (ExcludedIn(connection, *lasting[0][0])) return Written{.outcome = Written::Outcome::Excluded};
+                writer = *lasting[0][0];
+                if (ExcludedIn(connection, writer)) return Written{.outcome = Written::Outcome::Excluded};
+                bytesBefore = StoredBytes(connection, writer);
+                // What the write would take them to, before it is written, from each object's last value in the
+                // write in place of what is stored: a write past the bound costs no more than its reading.
+                std::map<std::pair<std::string, std::string>, std::int64_t> named;
+                for (const StoredObject& object : objects)
+                    named[{object.collection, object.key}] = static_cast<std::int64_t>(object.value.size());
+                std::int64_t bytesAfter = bytesBefore;
+                for (const auto& [id, bytes] : named) {
+                    bytesAfter += bytes + ObjectRowBytes;
+                    Rows stored = connection.Exec(
+                        "SELECT value_bytes FROM objects WHERE collection = $1 AND key = $2 AND owner = $3",
+                        {id.first, id.second, writer});
+                    if (!stored.empty()) bytesAfter -= Integer(stored[0][0]) + ObjectRowBytes;
+                }
+                if (bytesAfter > accountBytes && bytesAfter > bytesBefore)
+                    return Written{.outcome = Written::Outcome::Full, .stored = bytesAfter};
             }
             for (std::size_t i = 0; i < objects.size(); ++i) {
                 const StoredObject& object = objects[i];
@@ -793,6 +1015,12 @@ Store::Written Store::WriteObjects(const std::vector<StoredObject>& objects, con
                                             .stored = stored.empty() ? 0 : Integer(stored[0][0])}};
                 }
                 done.versions.push_back(Integer(written[0][0]));
+            }
+            // And what the objects' triggers counted, once it is written.
+            if (!asServer) {
+                const std::int64_t bytesAfter = StoredBytes(connection, writer);
+                if (bytesAfter > accountBytes && bytesAfter > bytesBefore)
+                    throw Refused<Written>{{.outcome = Written::Outcome::Full, .stored = bytesAfter}};
             }
             return done;
         });

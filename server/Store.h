@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Config.h"
 #include "Database.h"
 #include "ObjectWrite.h"
 
@@ -57,8 +58,9 @@ struct CreationLimits {
 
 class Store {
 public:
-    // Opens the database and brings its schema up to date.
-    explicit Store(std::unique_ptr<Database> database);
+    // Opens the database and brings its schema up to date. A session's write of objects is refused where it would
+    // take its account's objects past `accountBytes` (ObjectRowBytes says how they are counted).
+    explicit Store(std::unique_ptr<Database> database, std::int64_t accountBytes = Limits{}.accountBytes);
     ~Store();
     Database& Db() { return *database; }
 
@@ -122,7 +124,7 @@ public:
     void WithdrawCreation(const std::string& address, std::int64_t now);
 
     // Objects, read and written as ObjectWrite.h says. The writer is a session, or "" for the server itself, which
-    // writes over read-only objects too.
+    // writes over read-only objects too, and stores what it will.
     // The objects found, their values only while the values' bytes in all fit `most`: where they don't, every value
     // found is left out (`whole` false) and `bytes` says how many they take, for the caller to make room and ask
     // again.
@@ -165,6 +167,7 @@ public:
 private:
     void Migrate();
     std::unique_ptr<Database> database;
+    const std::int64_t accountBytes;
     std::unique_ptr<class GroupWrites> groupWrites;  // on PostgreSQL
 };
 

@@ -81,7 +81,8 @@ int Run(int argc, char** argv) {
     sigaddset(&stopping, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
 
-    Store store(database.empty() ? OpenSqlite((home.folder / "orvak.db").string()) : OpenPostgres(database));
+    Store store(database.empty() ? OpenSqlite((home.folder / "orvak.db").string()) : OpenPostgres(database),
+                static_cast<std::int64_t>(config.limits.accountBytes));
     Passwords passwords(config.limits.hashing);
     Api api(config, store, passwords);
     Front front(config, api, config.plainHttp ? "" : config.certificate, config.plainHttp ? "" : config.privateKey);

@@ -105,6 +105,28 @@ public:
         Close();
         return false;
     }
+    // The status of the next answer, read whole, or 0 when none came within the connection's 5 s (and it is closed).
+    int Answer() {
+        for (;;) {
+            const std::size_t end = pending.find("\r\n\r\n");
+            if (end != std::string::npos) {
+                const std::size_t length = pending.find("Content-Length: ");
+                const std::size_t body = length < end ? std::stoul(pending.substr(length + 16)) : 0;
+                if (pending.size() >= end + 4 + body) {
+                    const int status = std::atoi(pending.c_str() + 9);
+                    pending.erase(0, end + 4 + body);
+                    return status;
+                }
+            }
+            char buffer[16384];
+            const int got = ssl ? SSL_read(ssl, buffer, sizeof buffer) : 0;
+            if (got <= 0) {
+                Close();
+                return 0;
+            }
+            pending.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
 
 private:
     void Close() {
@@ -115,6 +137,7 @@ private:
     }
     int fd = -1;
     SSL* ssl = nullptr;
+    std::string pending;  // what was read past the last answer
 };
 
 std::string VeteranSave() {
@@ -379,6 +402,127 @@ std::string OwnAccountSignIns(int, std::atomic<bool>& attacking, int port, const
     return "accounts made and their addresses signed in from: " + list(made) + "; sign-ins: " + list(statuses);
 }
 
+// Counts by status, as "12 answered 200, 3 answered 503".
+std::string List(const std::map<int, long>& counts) {
+    std::string said;
+    for (auto [status, count] : counts)
+        said += (said.empty() ? "" : ", ") + std::to_string(count) + " answered " + std::to_string(status);
+    return said;
+}
+
+// An attacker's account, made from an address of its own and tried again while the server refuses it (accounts made
+// in all are bounded); its session token, or "" when the attack ended first.
+std::string AttackersAccount(int port, const std::string& key, const std::string& ca, const std::string& from,
+                             const std::string& email, std::atomic<bool>& attacking) {
+    while (attacking) {
+        auto http = GameClient(port, ca, from);
+        auto result = http->Post(std::string(wire::CreateAccount).c_str(), {{std::string(wire::KeyHeader), key}},
+                                 json{{"email", email}, {"password", password}, {"displayName", "Attacker"}}.dump(),
+                                 "application/json");
+        if (result && result->status == 200) return json::parse(result->body)["token"];
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    return "";
+}
+
+// 40 accounts, each with 4 connections pipelining writes of the same 4 keys (16,000-byte values), 4 requests ahead of
+// their answers: each account's writes of one row side by side, and the rows of all of them in every batch.
+std::string SameRowFlood(std::atomic<bool>& attacking, int port, const std::string& key, const std::string& ca) {
+    constexpr int accounts = 40, connectionsEach = 4, ahead = 4;
+    const std::vector<std::string> from = Addresses(20);
+    json objects = json::array();
+    for (int k = 0; k < 4; ++k)
+        objects.push_back({{"collection", "saves"},
+                           {"key", "k" + std::to_string(k)},
+                           {"value", std::string(16000, static_cast<char>('a' + k))}});
+    const std::string body = json{{"objects", objects}}.dump();
+    SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+    SSL_CTX_set_verify(context, SSL_VERIFY_NONE, nullptr);
+    std::mutex mutex;
+    std::map<int, long> statuses;
+    std::atomic<int> made = 0;
+    std::vector<std::thread> threads;
+    for (int a = 0; a < accounts; ++a)
+        threads.emplace_back([&, a] {
+            const std::string token =
+                AttackersAccount(port, key, ca, from[a], "flood" + std::to_string(a) + "@example.org", attacking);
+            if (token.empty()) return;
+            ++made;
+            std::string requests;
+            for (int i = 0; i < ahead; ++i)
+                requests += "POST " + std::string(wire::WriteObjects) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                            + std::string(wire::KeyHeader) + ": " + key + "\r\nAuthorization: Bearer " + token
+                            + "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size())
+                            + "\r\n\r\n" + body;
+            std::vector<std::thread> connections;
+            for (int c = 0; c < connectionsEach; ++c)
+                connections.emplace_back([&, a] {
+                    std::map<int, long> mine;
+                    while (attacking) {
+                        Tls connection(context, from[a], port);
+                        while (attacking && connection.Send(requests)) {
+                            for (int i = 0; i < ahead; ++i) ++mine[connection.Answer()];
+                            if (!connection.Open()) break;
+                        }
+                        if (attacking && !connection.Open())
+                            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    }
+                    std::lock_guard lock(mutex);
+                    for (auto [status, count] : mine) statuses[status] += count;
+                });
+            for (std::thread& connection : connections) connection.join();
+        });
+    for (std::thread& thread : threads) thread.join();
+    SSL_CTX_free(context);
+    return std::to_string(made.load()) + " accounts made; their writes: " + List(statuses);
+}
+
+// 10 accounts, each with 4 connections writing 4 new objects of 1,000,000 bytes a request, as fast as they are
+// answered: what they store, by the acknowledgements.
+std::string DiskFill(std::atomic<bool>& attacking, int port, const std::string& key, const std::string& ca) {
+    constexpr int accounts = 10, connectionsEach = 4, objectsEach = 4;
+    constexpr std::size_t valueBytes = 1000000;
+    const std::vector<std::string> from = Addresses(21);
+    const std::string value(valueBytes, 'f');
+    std::mutex mutex;
+    std::map<int, long> statuses;
+    std::atomic<int> made = 0;
+    std::vector<std::thread> threads;
+    for (int a = 0; a < accounts; ++a)
+        threads.emplace_back([&, a] {
+            const std::string token =
+                AttackersAccount(port, key, ca, from[a], "fill" + std::to_string(a) + "@example.org", attacking);
+            if (token.empty()) return;
+            ++made;
+            std::vector<std::thread> connections;
+            for (int c = 0; c < connectionsEach; ++c)
+                connections.emplace_back([&, a, c] {
+                    const httplib::Headers headers = {{std::string(wire::KeyHeader), key},
+                                                      {"Authorization", "Bearer " + token}};
+                    auto http = GameClient(port, ca, from[a]);
+                    std::map<int, long> mine;
+                    for (long n = 0; attacking; ++n) {
+                        json objects = json::array();
+                        for (int i = 0; i < objectsEach; ++i)
+                            objects.push_back(
+                                {{"collection", "fill"},
+                                 {"key", std::to_string(c) + "-" + std::to_string(n) + "-" + std::to_string(i)},
+                                 {"value", value}});
+                        auto result = http->Post(std::string(wire::WriteObjects).c_str(), headers,
+                                                 json{{"objects", objects}}.dump(), "application/json");
+                        ++mine[result ? result->status : 0];
+                    }
+                    std::lock_guard lock(mutex);
+                    for (auto [status, count] : mine) statuses[status] += count;
+                });
+            for (std::thread& connection : connections) connection.join();
+        });
+    for (std::thread& thread : threads) thread.join();
+    const long stored = statuses.contains(200) ? statuses[200] * objectsEach * static_cast<long>(valueBytes) : 0;
+    return std::to_string(made.load()) + " accounts made; " + std::to_string(stored >> 20)
+           + " MiB of values acknowledged; their writes: " + List(statuses);
+}
+
 const std::vector<NamedAttack>& Attacks() {
     auto whole = [](Attack attack) {
         return [attack](int, std::atomic<bool>& attacking, int port, const std::string& key, const std::string& ca) {
@@ -395,6 +539,8 @@ const std::vector<NamedAttack>& Attacks() {
         {"half-done TLS", 2, HalfDoneTls},
         {"churned TLS", 4, ChurnedTls},
         {"own-account sign-ins", 1, OwnAccountSignIns},
+        {"same-row flood", 1, whole(SameRowFlood)},
+        {"disk fill", 1, whole(DiskFill)},
     };
     return attacks;
 }

@@ -12,6 +12,7 @@ enum class Failing {
     Unanswered,  // a request went out and no answer came in time: it may have been carried out all the same
     Outdated,    // refused because what it would change has changed since it was read
     SignedOut,   // refused because the server no longer takes the session: it has expired or been ended
+    TooMuch,     // refused as more than the server keeps: of one request, or of an account in all
 };
 
 // Why something failed, in words fit for the log.

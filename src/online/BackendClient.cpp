@@ -10,7 +10,6 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr int Unauthorized = 401, Conflict = 409;
 constexpr std::size_t LongestRefusal = 200;
 
 // A refusal's words, as one line of plain text.
@@ -25,8 +24,9 @@ std::string RefusalText(int status, const std::string& body) {
 // The server refuses a request with a status of 400 to 499, having done nothing. Any other, as a proxy's 502 or a
 // server that failed after its commit, leaves it open whether the request was carried out.
 Failing KindOf(int status) {
-    if (status == Conflict) return Failing::Outdated;
-    if (status == Unauthorized) return Failing::SignedOut;
+    if (status == wire::Outdated) return Failing::Outdated;
+    if (status == wire::SignedOut) return Failing::SignedOut;
+    if (status == wire::TooMuch) return Failing::TooMuch;
     return status >= 400 && status < 500 ? Failing::Plainly : Failing::Unanswered;
 }
 
@@ -88,7 +88,7 @@ void BackendClient::Post(std::string_view path, std::string body, const ServerSe
                                        renewal](Result<HttpReply> reply) {
         if (!reply) return done(Error{std::string(UnreachableWords) + reply.Failure().Message, reply.Failure().Kind});
         if (reply->Status == 200) return done(std::move(reply->Body));
-        if (reply->Status == Unauthorized && ofAccount)
+        if (reply->Status == wire::SignedOut && ofAccount)
             if (const auto alive = weak.lock(); alive && alive->Refused) alive->Refused(renewal);
         done(Error{RefusalText(reply->Status, reply->Body), KindOf(reply->Status)});
     });

@@ -17,7 +17,9 @@ namespace {
 // What the status line says of a save that had no answer, and of what the next read of the summary found.
 constexpr std::string_view UnansweredText = "NO CLEAR ANSWER: IT MAY HAVE SAVED",
                            ReachedText = "THE LAST SAVE REACHED THE CLOUD",
-                           MissedText = "THE LAST SAVE ISN'T IN THE CLOUD";
+                           MissedText = "THE LAST SAVE ISN'T IN THE CLOUD",
+                           // A save refused as more than the cloud keeps: the account holds all it may, most likely.
+    TooMuchStatus = "UNABLE TO SAVE: MORE THAN THE CLOUD KEEPS";
 
 // A version as the server writes it, decimal digits; whatever else a save may hold is none.
 bool IsVersion(std::string_view text) {
@@ -161,7 +163,7 @@ Routine BackendCloud::CloudSave(SaveBy by) {
             }
             mm.CloudSent = earlier;
             if (why.Kind != Failing::Outdated) {
-                setFailSaveTimedMessage();
+                setFailSaveTimedMessage(why);
                 co_return;
             }
             if (again) {
@@ -287,6 +289,12 @@ void BackendCloud::setSuccessTimedMessage() {
 
 void BackendCloud::setFailSaveTimedMessage() {
     mm.SaveLoad->setTimedMessage(false, "UNABLE TO SAVE");
+    mm.CloudPanel->ShowSaveOutcome(false);
+}
+
+void BackendCloud::setFailSaveTimedMessage(const Error& why) {
+    if (why.Kind != Failing::TooMuch) return setFailSaveTimedMessage();
+    mm.SaveLoad->setTimedMessage(false, std::string(TooMuchStatus));
     mm.CloudPanel->ShowSaveOutcome(false);
 }
 

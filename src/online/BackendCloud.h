@@ -61,6 +61,8 @@ public:
 
     void setSuccessTimedMessage();
     void setFailSaveTimedMessage();
+    // The same for a save that the server refused, saying why where the player can do something about it.
+    void setFailSaveTimedMessage(const Error& why);
     void setFailLoadTimedMessage();
 
 private:

@@ -66,7 +66,7 @@ Routine Backups::BackupSave(CloudSaveMode saveMode) {
     const auto written = co_await CloudStorage(mm).Write(std::move(writes));
     if (!written) {
         platform.Log("Manual CloudSave Failed! Message: " + written.Failure().Message);
-        mm.Cloud->setFailSaveTimedMessage();
+        mm.Cloud->setFailSaveTimedMessage(written.Failure());
         co_return;
     }
     platform.Log("Manual CloudSave");

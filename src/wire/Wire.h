@@ -36,6 +36,13 @@ inline constexpr std::string_view DeleteRecord = "/v1/board/delete";  // {board}
 // Server procedures, for administrators.
 inline constexpr std::string_view Procedure = "/v1/procedure";  // {id, payload}
 
+// The refusals that the game tells apart by their status, each in words of its own. Any other 4xx it tells by the
+// plain text that comes with it, and a 5xx as a request that may or may not have been carried out.
+inline constexpr int SignedOut = 401;  // the session is invalid, has expired or has ended
+inline constexpr int Outdated = 409;   // an object has moved on from the version that the write names
+// More than the server keeps: a request's body, a stored value, or what an account's objects take in all.
+inline constexpr int TooMuch = 413;
+
 // What a client may not do to an object. Shared objects of the server are read with PublicRead.
 enum class ReadPermission { NoRead = 0, OwnerRead = 1, PublicRead = 2 };
 enum class WritePermission { NoWrite = 0, OwnerWrite = 1 };

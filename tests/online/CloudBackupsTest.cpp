@@ -72,5 +72,17 @@ TEST_F(CloudBackups, OnlyCopiesPastTheirAgeOrDamagedAreWrittenAgain) {
     EXPECT_EQ(WrittenAt("save_weekly"), weekly);
 }
 
+// An account whose objects take all that the server keeps for one gets no copy, and the status line says why.
+TEST_F(CloudBackups, AnAccountWhoseCloudIsFullGetsNoCopyAndIsToldWhy) {
+    // As an operator would find it: the account's objects at the server's bound, 64 MiB.
+    ASSERT_TRUE(
+        server.Sql("UPDATE stored_bytes SET bytes = 67108864 WHERE owner = '" + mm.Auth->session->UserId + "'"));
+    Check();
+    for (const char* key : {"save_extra", "save_daily", "save_weekly", "save_monthly"}) {
+        EXPECT_EQ(WrittenAt(key), "none") << key;
+    }
+    EXPECT_EQ(game.Text("confirm-cloud/status"), "UNABLE TO SAVE: MORE THAN THE CLOUD KEEPS");
+}
+
 }  // namespace
 }  // namespace orvak

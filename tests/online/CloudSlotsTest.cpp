@@ -101,6 +101,22 @@ TEST_F(CloudSlots, ASaveRefillsItsRowOnceTheSlotHoldsItAndOneThatFailsSaysSoAndK
     EXPECT_TRUE(game.Shows("cloud-slot-success"));
 }
 
+// An account whose objects take all that the server keeps for one: a save into an empty slot is refused, and the
+// note says so in the game's words, not the server's.
+TEST_F(CloudSlots, ASaveIntoASlotOfAnAccountWhoseCloudIsFullSaysSoAndKeepsTheRow) {
+    OpenSlots();
+    Settle();
+    // As an operator would find it: the account's objects at the server's bound, 64 MiB.
+    ASSERT_TRUE(
+        server.Sql("UPDATE stored_bytes SET bytes = 67108864 WHERE owner = '" + mm.Auth->session->UserId + "'"));
+    Confirm(3, "save");
+    EXPECT_EQ(Row(3, "date"), "EMPTY");
+    EXPECT_EQ(game.Text("cloud-slot-failure/text"), "UNABLE TO SAVE to cloud slot 3.");
+    EXPECT_EQ(game.Text("save-slots/cloud/cloud-note"),
+              "Cloud slot 3 wasn't saved, and keeps what it had. That is more than the cloud keeps for an account.");
+    EXPECT_FALSE(Stored(game, "slot3", "save_all"));
+}
+
 // A slot whose game the save system can't read says that the load failed, and the game plays on untouched.
 TEST_F(CloudSlots, ASlotWhoseGameCantBeReadFailsToLoadAndLeavesTheGame) {
     Store(game, "slot5", "save_display", ToJson(DataSlots{.Date = 1'700'000'000, .Lvl = 15}));
