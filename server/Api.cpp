@@ -593,7 +593,8 @@ Response Api::CreateAccount(const Call& call) {
     const CreationLimits limits{.window = creationWindow,
                                 .perAddress = config.limits.creationsPerAddress,
                                 .allWindow = minute,
-                                .inAll = config.limits.creationsAMinute};
+                                .inAll = config.limits.creationsAMinute,
+                                .asked = Passwords::Weight(turn)};
     if (std::int64_t wait = store.RecordCreation(call.address, call.now, limits)) throw TooMany(wait);
     if (store.AccountByEmail(email)) return {409, "That e-mail has an account already"};
     std::string hash;
@@ -601,7 +602,7 @@ Response Api::CreateAccount(const Call& call) {
         hash = passwords.Hash(turn, password);
     } catch (const Passwords::Busy&) {
         // Its place went to a client that had asked less: refused as a full queue is, and not counted.
-        store.WithdrawCreation(call.address, call.now);
+        store.WithdrawCreation(call.address, call.now, limits);
         throw busyHashing;
     }
     std::optional<Account> account = store.CreateEmailAccount(email, hash, name, call.now);

@@ -43,8 +43,9 @@ struct Limits {
     int failuresPerAddress = 50;        // wrong passwords from one address in 15 minutes
     int failuresPerAccountAnHour = 30;  // wrong passwords for one e-mail from all addresses in an hour
     int creationsPerAddress = 20;       // accounts made in an hour
-    // Accounts made from everywhere in a minute (a kilobyte each); an address that has made some in the hour has
-    // less of it: half after one, a third after two...
+    // Accounts made from everywhere in a minute (a kilobyte each): as many at once at most, then one each minute
+    // divided by this; an address that has made some in the hour, or asked again and again lately, has less of it:
+    // half after one, a third after two...
     int creationsAMinute = 60;
     // What every count by client counts an IPv6 client by: its network of these first bits (Who.h).
     int ipv6PrefixBits = 64;

@@ -33,7 +33,7 @@ std::unique_ptr<Connection> Database::Acquire(bool& opened) {
 }
 
 void Database::Release(std::unique_ptr<Connection> connection) {
-    if (connection->Broken()) return;
+    if (connection->Broken() || !connection->Rest()) return;
     std::lock_guard lock(mutex);
     idle.push_back(std::move(connection));
 }

@@ -60,6 +60,9 @@ public:
     virtual void Lock(const std::string& name) = 0;
     // Whether the connection is lost, as when its server restarted: it is dropped, never used again.
     virtual bool Broken() const { return false; }
+    // As it goes back to the pool: gives back what it keeps only for its next use, and answers whether it is worth
+    // keeping there, or holds what only closing it gives back.
+    virtual bool Rest() { return true; }
 };
 
 enum class Dialect { Sqlite, Postgres };

@@ -695,8 +695,10 @@ Front::Impl::Impl(const Config& config, Api& api, const std::string& certificate
     // TLS 1.2 resumes by tickets, which the server doesn't keep: its cache of sessions, 20,480 by default, would keep
     // the last flood's for their lifetime.
     SSL_CTX_sess_set_cache_size(context, 1024);
-    if (SSL_CTX_set_cipher_list(context, tls12Ciphers) != 1
-        || SSL_CTX_set1_groups_list(context, "X25519:P-256:P-384") != 1)
+    // Key agreement by X25519 or P-256 alone: a client that offers P-384 first, as a system's defaults can, is asked
+    // for one of those, a round trip more, where P-384 cost the server 3 ms of a thread a handshake against under 1:
+    // a flood of new connections, each a handshake, took the threads that the players' own were waiting for.
+    if (SSL_CTX_set_cipher_list(context, tls12Ciphers) != 1 || SSL_CTX_set1_groups_list(context, "X25519:P-256") != 1)
         throw std::runtime_error("this OpenSSL lacks the ciphers the server speaks");
     tls->use_certificate_chain_file(certificate);
     tls->use_private_key_file(privateKey, asio::ssl::context::pem);

@@ -9,6 +9,7 @@
 #include <argon2.h>
 
 #include "Secrets.h"
+#include "Who.h"
 
 namespace orvak::server {
 namespace {
@@ -24,8 +25,9 @@ int HalfTheCores() {
 
 struct Passwords::Turn::Place {
     Purpose purpose;
-    std::string who, account;  // the account, for a sign-in from one of its own addresses
+    std::string who, network, account;  // the account, for a sign-in from one of its own addresses
     std::uint64_t order;
+    double weighed = 0;  // as it asked, its own ask not counted
     bool inLine = false, hashing = false;
     bool lost = false;  // taken by a client that had asked less
 };
@@ -64,8 +66,16 @@ double Passwords::Asked(const std::string& who, Clock::time_point now, bool ask)
     return asked.count;
 }
 
+double Passwords::Weigh(const std::string& who, const std::string& network, Clock::time_point now) {
+    return std::max(Asked(who, now), Asked(network, now) / networkShare);
+}
+
 double Passwords::Weight(const Turn::Place& place, Clock::time_point now) {
-    return std::max(Asked(place.who, now), place.account.empty() ? 0 : Asked(place.account, now));
+    return std::max(Weigh(place.who, place.network, now), place.account.empty() ? 0 : Asked(place.account, now));
+}
+
+double Passwords::Weight(const Turn& turn) {
+    return turn.place->weighed;
 }
 
 double Passwords::Faded(const Asks& asked, Clock::time_point now) {
@@ -73,14 +83,19 @@ double Passwords::Faded(const Asks& asked, Clock::time_point now) {
 }
 
 // Who has asked less goes first, and takes the place of whoever has asked most when the queue is full: a client that
-// sends many, from one address or one IPv6 network, holds back only itself, so that a player signing in now and then
-// is served within a hash or two however many addresses others send from. The known addresses' queue is as long
-// again, of its own, so that no flood from elsewhere fills it; new accounts hold at most half of the others'.
+// sends many, from one address, one IPv6 network or many addresses of one block, holds back only itself, so that a
+// player signing in now and then is served within a hash or two however many addresses others send from. The known
+// addresses' queue is as long again, of its own, so that no flood from elsewhere fills it; new accounts hold at most
+// half of the others', and take a sign-in's place there only while they hold less.
 std::optional<Passwords::Turn> Passwords::Queue(Purpose purpose, const std::string& who, const std::string& account) {
     std::lock_guard lock(mutex);
     const auto now = Clock::now();
-    const std::string asker = account.empty() ? "" : "account " + account;
-    const double mine = std::max(Asked(who, now, true), asker.empty() ? 0 : Asked(asker, now, true));
+    const std::string asker = account.empty() ? "" : "account " + account, network = "network " + NetworkOf(who);
+    const double before = Weigh(who, network, now);
+    Asked(who, now, true);
+    Asked(network, now, true);
+    if (!asker.empty()) Asked(asker, now, true);
+    const double mine = std::max(Weigh(who, network, now), asker.empty() ? 0 : Asked(asker, now));
     // The asks are kept while they weigh: those that have faded to nothing go, once a second at most, and past 100,000
     // clients those that have asked about once, which an attacker's ever new addresses are.
     if (now - pruned > std::chrono::seconds(1) && asks.size() > 1024) {
@@ -95,13 +110,14 @@ std::optional<Passwords::Turn> Passwords::Queue(Purpose purpose, const std::stri
             ++inQueue;
             creations += place->purpose == Purpose::Creation;
         }
-    if (inQueue >= most || (purpose == Purpose::Creation && creations >= creationsMost)) {
+    const bool creationsFull = purpose == Purpose::Creation && creations >= creationsMost;
+    if (inQueue >= most || creationsFull) {
         // The place of the client that has asked most, of those not hashing yet that this one goes before or with.
         auto victim = places.end();
         double heaviest = mine;
         for (auto place = places.begin(); place != places.end(); ++place) {
             const Purpose theirs = (*place)->purpose;
-            bool mayTake = purpose == Purpose::Creation ? theirs == Purpose::Creation : Known(theirs) == Known(purpose);
+            bool mayTake = creationsFull ? theirs == Purpose::Creation : Known(theirs) == Known(purpose);
             if (!mayTake || (*place)->hashing) continue;
             double asked = Weight(**place, now);
             if (asked > heaviest || (asked == heaviest && victim != places.end())) {
@@ -114,22 +130,24 @@ std::optional<Passwords::Turn> Passwords::Queue(Purpose purpose, const std::stri
         places.erase(victim);
         freed.notify_all();
     }
-    auto place =
-        std::make_shared<Turn::Place>(Turn::Place{.purpose = purpose, .who = who, .account = asker, .order = taken++});
+    auto place = std::make_shared<Turn::Place>(Turn::Place{
+        .purpose = purpose, .who = who, .network = network, .account = asker, .order = taken++, .weighed = before});
     places.push_back(place);
     return Turn(*this, std::move(place));
 }
 
 Passwords::Turn::Place* Passwords::Next(Clock::time_point now) {
     if (running >= slots) return nullptr;
-    // Known addresses first, then sign-ins, then new accounts; within each, who has asked least, then who came first.
+    // A kind with none hashing first; then known addresses, sign-ins and new accounts in that order; within each, who
+    // has asked least, then who came first.
     Turn::Place* next = nullptr;
-    std::tuple<int, double, std::uint64_t> best;
+    std::tuple<bool, int, double, std::uint64_t> best;
     for (const auto& place : places) {
         if (!place->inLine) continue;
-        if (place->purpose == Purpose::Creation && creationsRunning >= creationSlots) continue;
-        std::tuple<int, double, std::uint64_t> rank{static_cast<int>(place->purpose), Weight(*place, now),
-                                                    place->order};
+        const int purpose = static_cast<int>(place->purpose);
+        if (place->purpose == Purpose::Creation && runningOf[purpose] >= creationSlots) continue;
+        std::tuple<bool, int, double, std::uint64_t> rank{runningOf[purpose] > 0, purpose, Weight(*place, now),
+                                                          place->order};
         if (!next || rank < best) {
             next = place.get();
             best = rank;
@@ -148,7 +166,7 @@ void Passwords::HashNow(Turn::Place* place, const std::function<void()>& work) {
         if (place->lost) throw Busy();
         place->hashing = true;
         ++running;
-        creationsRunning += place->purpose == Purpose::Creation;
+        ++runningOf[static_cast<int>(place->purpose)];
     }
     struct Done {
         Passwords& passwords;
@@ -157,7 +175,7 @@ void Passwords::HashNow(Turn::Place* place, const std::function<void()>& work) {
             {
                 std::lock_guard lock(passwords.mutex);
                 --passwords.running;
-                passwords.creationsRunning -= place->purpose == Purpose::Creation;
+                --passwords.runningOf[static_cast<int>(place->purpose)];
                 place->hashing = false;
             }
             passwords.freed.notify_all();

@@ -3,18 +3,20 @@
 // Passwords as argon2id hashes, encoded with their parameters. Hashing takes 19 MiB and a few milliseconds, so no more
 // run at once than half the cores, and no more wait for their turn than that again: past it a request is refused at
 // once (429), so that a flood of sign-ins costs neither the memory, the cores nor the worker threads that other
-// players need. New accounts may take only half of either, and a sign-in waiting goes before them: a flood of
-// creations, which anyone can send from many addresses, leaves the players who sign in room of their own. A sign-in
-// from an address that its account signed in from before has a queue of its own and goes before all others: a flood
-// of wrong passwords from many addresses, which can't be known to an account without its password, leaves the
-// players at home room to sign in.
+// players need. A sign-in from an address that its account signed in from before has a queue of its own and goes
+// before all others: a flood of wrong passwords from many addresses, which can't be known to an account without its
+// password, leaves the players at home room to sign in. Then the other sign-ins go, then new accounts, which hold at
+// most half of the hashing and of the others' queue: a flood of creations, which anyone can send from many addresses,
+// leaves the players who sign in room of their own. But a kind of request with none hashing goes first when one of
+// its own waits, so that no flood of one kind shuts the others out: a newcomer's account is hashed beside attackers
+// signing into theirs, and a player on a new network signs in beside a flood of the known addresses' sign-ins.
 //
 // Within each queue the turns are fair by client (Who.h): who has asked less lately (each ask counted, its weight
 // halving every 30 s) goes first, and when the queue is full takes the place of the client that has asked most, which
-// is refused as the queue's 429. So whatever one address or IPv6 network sends costs its own turns and no one
-// else's: a player signing in now and then waits a hash or two beside attackers that sign into their own accounts
-// from hundreds of addresses.
-
+// is refused as the queue's 429. A client weighs as much as it has asked, or a sixteenth of what its network
+// (NetworkOf) has, the heavier: so whatever one address or IPv6 network sends costs its own turns and no one else's,
+// and so do hundreds of addresses of one provider's block, each asking no more than a player: a player signing in now
+// and then waits a hash or two beside attackers that sign into their own accounts from hundreds of addresses.
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -60,12 +62,15 @@ public:
         std::shared_ptr<Place> place;
     };
     // A turn for the client `who` (Who.h), or nothing while the queue is full for that purpose and every place in it
-    // is held by a client that has asked as little as this one or less.
-    // A sign-in from one of its account's own addresses names the account too, and weighs as the heavier of the two:
+    // that it may take is held by a client that has asked as little as this one or less.
+    // A sign-in from one of its account's own addresses names the account too, and weighs as the heaviest of them:
     // only its own addresses ask for it so, so that no one else's guesses make it heavy, and an attacker's accounts,
     // bounded in number as accounts made are and each with its 16 addresses at most, are as heavy as all their
     // addresses' asks together.
     std::optional<Turn> Queue(Purpose purpose, const std::string& who, const std::string& account = "");
+    // How much the turn's client weighed as it asked, its own ask not counted: 0 for a client new to this instance,
+    // or back after some minutes. The bound on accounts made in all leaves less to a client the more it weighs.
+    static double Weight(const Turn& turn);
 
     // A new account's hash.
     std::string Hash(Turn& turn, const std::string& password);
@@ -84,8 +89,11 @@ private:
         Clock::time_point at;
     };
     static double Faded(const Asks& asked, Clock::time_point now);
-    // How much the place's client, or its account, has asked lately: the heavier.
+    // How much the place's client has asked lately: as Weigh says, or its account, the heavier.
     double Weight(const Turn::Place& place, Clock::time_point now);
+    // A client's weight: what it has asked lately, or a share of what its network has, the heavier.
+    double Weigh(const std::string& who, const std::string& network, Clock::time_point now);
+    static constexpr int networkShare = 16;
     // The place that goes next among those waiting, if a slot is free for it.
     Turn::Place* Next(Clock::time_point now);
     void Leave(Turn::Place* place);
@@ -95,7 +103,8 @@ private:
     std::mutex mutex;                                // of what follows
     std::condition_variable freed;                   // a slot, or a place taken, for those waiting
     std::list<std::shared_ptr<Turn::Place>> places;  // held, in the order they were taken
-    int running = 0, creationsRunning = 0;
+    int running = 0;
+    int runningOf[3] = {};    // by purpose
     std::uint64_t taken = 0;  // places given, for their order
     std::unordered_map<std::string, Asks> asks;
     Clock::time_point pruned;

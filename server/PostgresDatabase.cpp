@@ -1,4 +1,5 @@
 // PostgreSQL through libpqxx, with the server's own fsync and synchronous commit left on.
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -159,15 +160,22 @@ public:
                             return pqxx::to_string(v);
                     },
                     value));
+            std::size_t sent = sql.size(), received = 0;
+            for (const std::string& text : texts) sent += text.size();
             pqxx::nontransaction work(connection);
             pqxx::result result = work.exec_params(sql, pqxx::prepare::make_dynamic_params(texts));
             Rows rows;
             rows.reserve(result.size());
             for (const auto& source : result) {
                 Row& row = rows.emplace_back();
-                for (const auto& field : source)
+                std::size_t rowBytes = 0;
+                for (const auto& field : source) {
                     row.push_back(field.is_null() ? std::nullopt : std::optional<std::string>(field.c_str()));
+                    rowBytes += field.size();
+                }
+                received = std::max(received, rowBytes);
             }
+            carried = std::max({carried, sent, received});
             return rows;
         } catch (const pqxx::broken_connection&) {
             throw DatabaseError("the connection to PostgreSQL at " + address + " broke");
@@ -203,10 +211,17 @@ public:
         Exec("SELECT pg_advisory_xact_lock(hashtextextended($1, 7350))", {name});
     }
     bool Broken() const override { return !connection.is_open(); }
+    // libpq grows a connection's buffers to the largest message it has sent or read, a statement with its values or a
+    // row, and keeps them while the connection lasts: kept in the pool, the connections that had carried a batch of
+    // large writes or a read of large values held tens of MiB between them, idle. Such a connection is closed instead.
+    bool Rest() override { return carried < largeMessage; }
 
 private:
+    static constexpr std::size_t largeMessage = 1 << 20;
+
     std::string address;  // host:port, for messages
     pqxx::connection connection;
+    std::size_t carried = 0;  // the largest message it has carried, about
 };
 
 class PostgresDatabase final : public Database {

@@ -16,7 +16,10 @@ struct Busy : ConflictError {
 
 class SqliteConnection final : public Connection {
 public:
-    explicit SqliteConnection(const std::string& path) {
+    // A reader, one of the pool's, or the one writer.
+    enum class Kind { Reader, Writer };
+
+    SqliteConnection(const std::string& path, Kind kind) {
         if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                             nullptr)
             != SQLITE_OK) {
@@ -28,6 +31,10 @@ public:
         Exec("PRAGMA journal_mode=WAL", {});
         Exec("PRAGMA synchronous=FULL", {});
         Exec("PRAGMA foreign_keys=ON", {});
+        // A reader's cache serves one transaction, and its next only while no other connection commits, so it keeps
+        // little: the pages of an index's upper levels, and of what one request reads (a 256 KiB value read passes
+        // its pages through it once). 64 readers at 2 MiB each, SQLite's default, took 128 MiB at once.
+        if (kind == Kind::Reader) Exec("PRAGMA cache_size=-256", {});
     }
     ~SqliteConnection() override { sqlite3_close(db); }
 
@@ -69,6 +76,13 @@ public:
         }
     }
 
+    // The pages it read stay cached for its next transaction, but one that begins after another connection's commit,
+    // as most do here, reads them again all the same: idle, it keeps none.
+    bool Rest() override {
+        sqlite3_db_release_memory(db);
+        return true;
+    }
+
     void Begin(bool writes) override { Exec(writes ? "BEGIN IMMEDIATE" : "BEGIN", {}); }
     void Commit() override { Exec("COMMIT", {}); }
     void Rollback() override { Exec("ROLLBACK", {}); }
@@ -102,7 +116,9 @@ protected:
             RunOnPool(work, false);
     }
 
-    std::unique_ptr<Connection> Open() override { return std::make_unique<SqliteConnection>(path); }
+    std::unique_ptr<Connection> Open() override {
+        return std::make_unique<SqliteConnection>(path, SqliteConnection::Kind::Reader);
+    }
     bool IsConflict(const std::exception& error) const override { return dynamic_cast<const Busy*>(&error); }
 
 private:
@@ -121,7 +137,7 @@ private:
         ++waiting;
         std::unique_lock lock(writing);
         --waiting;
-        if (!writer) writer = std::make_unique<SqliteConnection>(path);
+        if (!writer) writer = std::make_unique<SqliteConnection>(path, SqliteConnection::Kind::Writer);
         if (!open) {
             writer->Begin(true);
             open = std::make_shared<Batch>();

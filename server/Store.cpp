@@ -873,20 +873,30 @@ std::int64_t Store::RecordCreation(const std::string& address, std::int64_t now,
         ForgetOldAttempts(connection, now);
         Attempts made = CountAttempts(connection, "creation", address, now - limits.window);
         if (made.count >= limits.perAddress) return made.earliest + limits.window - now;
-        Attempts inAll = CountAttempts(connection, "creations", "", now - limits.allWindow);
-        // The share of all that the address has left: the more it has made, the less.
-        if (inAll.count >= (limits.inAll + made.count) / (made.count + 1))
-            return std::max<std::int64_t>(inAll.earliest + limits.allWindow - now, 1000000);
+        // The time the bound in all is clear, kept as the one attempt of its kind.
+        const std::int64_t each = std::max<std::int64_t>(limits.allWindow / std::max(limits.inAll, 1), 1);
+        Rows clear = connection.Exec("SELECT max(at) FROM attempts WHERE kind = 'creations-clear'");
+        const std::int64_t backlog =
+            std::max<std::int64_t>(0, clear.empty() || !clear[0][0] ? 0 : Integer(clear[0][0]) - now);
+        // An ask or so lately is anyone's, a player's who tries again after a mistyped e-mail.
+        const double weight = std::max({static_cast<double>(made.count), limits.asked - 1, 0.0});
+        // However much it weighs, an address may make one while the bound is clear.
+        const auto share =
+            std::max(static_cast<std::int64_t>(static_cast<double>(limits.allWindow) / (weight + 1)), each);
+        if (backlog + each > share) return std::max<std::int64_t>(backlog + each - share, 1000000);
+        connection.Exec("DELETE FROM attempts WHERE kind = 'creations-clear'");
+        InsertAttempt(connection, "creations-clear", "", now + backlog + each);
         InsertAttempt(connection, "creation", address, now);
-        InsertAttempt(connection, "creations", "", now);
         return 0;
     });
 }
 
-void Store::WithdrawCreation(const std::string& address, std::int64_t now) {
+void Store::WithdrawCreation(const std::string& address, std::int64_t now, const CreationLimits& limits) {
+    const std::int64_t each = std::max<std::int64_t>(limits.allWindow / std::max(limits.inAll, 1), 1);
     database->Transaction([&](Connection& connection) {
-        for (auto [kind, subject] : {std::pair{"creation", address}, std::pair{"creations", std::string()}})
-            connection.Exec("DELETE FROM attempts WHERE kind = $1 AND subject = $2 AND at = $3", {kind, subject, now});
+        LockSubjects(connection, {"creation " + address, "creations"});
+        connection.Exec("DELETE FROM attempts WHERE kind = 'creation' AND subject = $1 AND at = $2", {address, now});
+        connection.Exec("UPDATE attempts SET at = at - $1 WHERE kind = 'creations-clear'", {each});
     });
 }
 

@@ -49,11 +49,15 @@ struct SignInLimits {
     int perAccountInAll = 0;
 };
 
+// The limits on accounts made (times in microseconds): how many from one address in the window, and how many from
+// everywhere in the other, at most that many at once; and how much the address weighs now, beside the accounts it
+// made in the window, by what it has asked lately.
 struct CreationLimits {
     std::int64_t window = 0;
     int perAddress = 0;
     std::int64_t allWindow = 0;
     int inAll = 0;
+    double asked = 0;
 };
 
 class Store {
@@ -114,14 +118,21 @@ public:
     bool GoesFirst(const std::string& account, const std::string& address, std::int64_t now, std::int64_t window,
                    int most);
     // Records an account's creation from an address, whatever its answer, unless `limits.perAddress` were made from
-    // it in `limits.window`, or the creations from everywhere in `limits.allWindow` have reached the share of
-    // `limits.inAll` that the address has left: all of it for an address that has made none in the window, half for
-    // one that has made one, a third for two... So a flood from many addresses that each make several fills only the
-    // bottom of the bound, and a new player's first account finds room while the flood lasts but for floods of ever
-    // new addresses. Answers as RecordSignIn.
+    // it in `limits.window`, or the creations from everywhere are past the address's share of the bound in all.
+    // That bound is a backlog: each account made sets the time when the bound is clear a `limits.inAll`th of
+    // `limits.allWindow` later (from now, when it was clear already), and an account is made while that time stays
+    // within the address's share of `limits.allWindow` from now. An address that weighs w, the more of the accounts
+    // it made in the window and of `limits.asked` less one (an ask lately is anyone's), has 1 / (w + 1) of it: all for
+    // an address that has made none and asked about once lately at most, half for one that has made one..., and room
+    // for one while the bound is clear. So `inAll`
+    // are made at once at most, then one each `inAll`th of the window, and a flood from many addresses, each of which
+    // has asked before, fills only the bottom of the bound: a new player's first account finds room while the flood
+    // lasts but for floods of ever new addresses, and waits for those no more than a `inAll`th of the window. Answers
+    // as RecordSignIn.
     std::int64_t RecordCreation(const std::string& address, std::int64_t now, const CreationLimits& limits);
-    // Takes back the creation recorded for an attempt that was never hashed (its hashing's place was taken).
-    void WithdrawCreation(const std::string& address, std::int64_t now);
+    // Takes back the creation recorded for an attempt that was never hashed (its hashing's place was taken), and its
+    // part of the bound in all.
+    void WithdrawCreation(const std::string& address, std::int64_t now, const CreationLimits& limits);
 
     // Objects, read and written as ObjectWrite.h says. The writer is a session, or "" for the server itself, which
     // writes over read-only objects too, and stores what it will.

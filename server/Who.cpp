@@ -1,9 +1,24 @@
 #include "Who.h"
 
+#include <cstdlib>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 
 namespace orvak::server {
+namespace {
+
+// The first `bits` of the address, the rest zero.
+void Keep(unsigned char* bytes, int size, int bits) {
+    for (int i = 0; i < size; ++i) {
+        const int kept = bits - 8 * i;
+        bytes[i] &= kept >= 8 ? 0xff : kept <= 0 ? 0 : static_cast<unsigned char>(0xff << (8 - kept));
+    }
+}
+
+constexpr int ipv4NetworkBits = 24, ipv6NetworkBits = 48;
+
+}  // namespace
 
 std::string Who(const std::string& address, int ipv6PrefixBits) {
     in6_addr bytes{};
@@ -14,13 +29,27 @@ std::string Who(const std::string& address, int ipv6PrefixBits) {
         return inet_ntop(AF_INET, bytes.s6_addr + 12, v4, sizeof v4) ? v4 : address;
     }
     const int bits = ipv6PrefixBits < 0 ? 0 : ipv6PrefixBits > 128 ? 128 : ipv6PrefixBits;
-    for (int i = 0; i < 16; ++i) {
-        const int kept = bits - 8 * i;
-        bytes.s6_addr[i] &= kept >= 8 ? 0xff : kept <= 0 ? 0 : static_cast<unsigned char>(0xff << (8 - kept));
-    }
+    Keep(bytes.s6_addr, 16, bits);
     char written[INET6_ADDRSTRLEN];
     if (!inet_ntop(AF_INET6, &bytes, written, sizeof written)) return address;
     return bits == 128 ? std::string(written) : std::string(written) + "/" + std::to_string(bits);
+}
+
+std::string NetworkOf(const std::string& who) {
+    in_addr v4{};
+    if (inet_pton(AF_INET, who.c_str(), &v4) == 1) {
+        Keep(reinterpret_cast<unsigned char*>(&v4.s_addr), 4, ipv4NetworkBits);
+        char written[INET_ADDRSTRLEN];
+        return inet_ntop(AF_INET, &v4, written, sizeof written) ? written + std::string("/24") : who;
+    }
+    const std::size_t slash = who.find('/');
+    const std::string address = who.substr(0, slash);
+    const int bits = slash == std::string::npos ? 128 : std::atoi(who.c_str() + slash + 1);
+    in6_addr v6{};
+    if (inet_pton(AF_INET6, address.c_str(), &v6) != 1 || bits <= ipv6NetworkBits) return who;
+    Keep(v6.s6_addr, 16, ipv6NetworkBits);
+    char written[INET6_ADDRSTRLEN];
+    return inet_ntop(AF_INET6, &v6, written, sizeof written) ? written + std::string("/48") : who;
 }
 
 }  // namespace orvak::server

@@ -12,4 +12,9 @@ namespace orvak::server {
 // address (a proxy's `-` for a client it didn't name) as it is.
 std::string Who(const std::string& address, int ipv6PrefixBits);
 
+// The network that a client (as Who names it) is one of, for the counts that many addresses of one provider's block
+// would otherwise each pass alone: an IPv4 client's /24, "203.0.113.0/24"; an IPv6 client's /48, or the client itself
+// where it is a shorter prefix already; anything else as it is.
+std::string NetworkOf(const std::string& who);
+
 }  // namespace orvak::server

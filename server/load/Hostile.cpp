@@ -1,6 +1,7 @@
-// The hostile mode of orvak-load: players save and sign in beside one attack at a time, each against a fresh server
-// at its default limits, for a fixed time, all on loopback from addresses of 127.0.0.0/8. What it prints is what the
-// players met, and the server's memory: at the attack's start, its peak, and once the attack has ended.
+// The hostile mode of orvak-load: players save and sign in, and a newcomer signs up, beside one attack at a time, each
+// against a fresh server at its default limits, for a fixed time, all on loopback from addresses of 127.0.0.0/8. What
+// it prints is what the players met, and the server's memory: at the attack's start, its peak, and once the attack has
+// ended.
 #include "Hostile.h"
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include <unistd.h>
 
 #include "Crowd.h"
+#include "Database.h"
 #include "Instance.h"
 #include "Secrets.h"
 #include "harness/Saves.h"
@@ -38,7 +40,7 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int players = 20, signIns = 20;
+constexpr int players = 20, signIns = 20, signUps = 16;
 // The aims: saves 95 % answered 200 with a p99 under 250 ms, sign-ins 19 of 20, the peak under the bound that
 // docs/server.md works out for the default limits (MiB), and memory within 32 MiB of the start once the attack ends.
 constexpr long peakAim = 512;
@@ -155,7 +157,7 @@ std::string Email(int index) {
 const std::string password = "a long password here";
 
 struct Figures {
-    int saves = 0, saved = 0, signIns = 0, signedIn = 0;
+    int saves = 0, saved = 0, signIns = 0, signedIn = 0, signUps = 0, signedUp = 0;
     double p99 = 0, p99OnNew = 0;  // ms, of the saves, and of those on a new connection
     long startKiB = 0, peakKiB = 0, afterKiB = 0;
     std::string attackers;  // what the attack did, as it counts it
@@ -164,6 +166,8 @@ struct Figures {
 
 // What an attack runs while the players play, in a process of its own (or several, each its `part`, where one process
 // hasn't the files for all its connections): its threads stop when `attacking` is false, and it answers what it did.
+// What it needs made before it begins, the accounts it signs into above all, its `prepare` makes, from the load itself,
+// on a server started for that at limits that let it.
 using Attack =
     std::function<std::string(std::atomic<bool>& attacking, int port, const std::string& key, const std::string& ca)>;
 struct NamedAttack {
@@ -172,6 +176,7 @@ struct NamedAttack {
     std::function<std::string(int part, std::atomic<bool>& attacking, int port, const std::string& key,
                               const std::string& ca)>
         run;
+    std::function<void(int port, const std::string& key, const std::string& ca)> prepare = nullptr;
 };
 
 // 41 connections from 12 addresses, each announcing a body of 4 MiB less 64 bytes, so that 32 of them with the room
@@ -351,55 +356,91 @@ std::string ChurnedTls(int, std::atomic<bool>& attacking, int port, const std::s
     return Said(RunCrowd(plan, port, attacking));
 }
 
-// The attackers' own accounts, signed into with the right password from 200 addresses by 64 threads, each attempt on a
-// new connection, every address its account's own: 13 accounts, each made from one address and signed into from 15
-// more (an account keeps its latest 16), as accounts made in all are bounded.
-std::string OwnAccountSignIns(int, std::atomic<bool>& attacking, int port, const std::string& key,
-                              const std::string& ca) {
+// The status of a request on a new connection from `from`, or 0 when none came.
+int PostFrom(int port, const std::string& ca, const std::string& from, const std::string& key, std::string_view path,
+             const json& body) {
+    auto http = GameClient(port, ca, from);
+    auto result =
+        http->Post(std::string(path).c_str(), {{std::string(wire::KeyHeader), key}}, body.dump(), "application/json");
+    return result ? result->status : 0;
+}
+
+std::string Counted(const std::map<int, long>& counts) {
+    std::string said;
+    for (auto [status, count] : counts)
+        said += (said.empty() ? "" : ", ") + std::to_string(count) + " answered " + std::to_string(status);
+    return said;
+}
+
+// The attackers' own accounts, 200 of them, each made from an address of its own, which is then the account's: signed
+// into with the right password from those addresses by 64 threads, each attempt on a new connection.
+std::string AttackerEmail(std::size_t a) {
+    return "attacker" + std::to_string(a) + "@example.org";
+}
+
+void MakeAttackersAccounts(int port, const std::string& key, const std::string& ca) {
     const std::vector<std::string> from = Addresses(14);
-    constexpr std::size_t each = 16;
-    auto email = [](std::size_t a) { return "attacker" + std::to_string(a / each) + "@example.org"; };
-    std::mutex mutex;
-    std::map<int, long> made, statuses;
-    auto post = [&](std::size_t a, std::string_view path, const json& body) {
-        auto http = GameClient(port, ca, from[a]);
-        auto result = http->Post(std::string(path).c_str(), {{std::string(wire::KeyHeader), key}}, body.dump(),
-                                 "application/json");
-        return result ? result->status : 0;
-    };
-    // Each account made, then signed into from its other addresses, each tried again while the server is busy.
+    std::atomic<std::size_t> next = 0;
+    std::atomic<int> made = 0;
     std::vector<std::thread> threads;
-    for (std::size_t first = 0; first < from.size(); first += each)
-        threads.emplace_back([&, first] {
-            for (std::size_t a = first; a < std::min(first + each, from.size()); ++a)
-                for (int status = 0; attacking && status != 200 && status != 409;) {
-                    json body = {{"email", email(a)}, {"password", password}};
-                    if (a == first) body["displayName"] = "Attacker " + std::to_string(a / each);
-                    status = post(a, a == first ? wire::CreateAccount : wire::SignInEmail, body);
-                    std::lock_guard lock(mutex);
-                    ++made[status];
-                    if (status != 200) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (int t = 0; t < 16; ++t)
+        threads.emplace_back([&] {
+            for (std::size_t a; (a = next++) < from.size();)
+                for (int tries = 0; tries < 50; ++tries) {
+                    int status =
+                        PostFrom(port, ca, from[a], key, wire::CreateAccount,
+                                 {{"email", AttackerEmail(a)}, {"password", password}, {"displayName", "Attacker"}});
+                    if (status == 200) ++made;
+                    if (status == 200 || status == 409) break;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
                 }
         });
     for (std::thread& thread : threads) thread.join();
-    threads.clear();
+    if (made != static_cast<int>(from.size())) throw std::runtime_error("the attackers' accounts weren't all made");
+}
+
+std::string OwnAccountSignIns(int, std::atomic<bool>& attacking, int port, const std::string& key,
+                              const std::string& ca) {
+    const std::vector<std::string> from = Addresses(14);
+    std::mutex mutex;
+    std::map<int, long> statuses;
+    std::vector<std::thread> threads;
     for (std::size_t t = 0; t < 64; ++t)
         threads.emplace_back([&, t] {
             for (std::size_t k = t; attacking; k += 64) {
                 std::size_t a = k % from.size();
-                int status = post(a, wire::SignInEmail, {{"email", email(a)}, {"password", password}});
+                int status = PostFrom(port, ca, from[a], key, wire::SignInEmail,
+                                      {{"email", AttackerEmail(a)}, {"password", password}});
                 std::lock_guard lock(mutex);
                 ++statuses[status];
             }
         });
     for (std::thread& thread : threads) thread.join();
-    auto list = [](const std::map<int, long>& counts) {
-        std::string said;
-        for (auto [status, count] : counts)
-            said += (said.empty() ? "" : ", ") + std::to_string(count) + " answered " + std::to_string(status);
-        return said;
-    };
-    return "accounts made and their addresses signed in from: " + list(made) + "; sign-ins: " + list(statuses);
+    return "sign-ins into 200 accounts, each from its own address: " + Counted(statuses);
+}
+
+// Accounts asked for from 2,000 addresses, 127.15.0.1 to 127.15.7.250, by 64 threads, each try on a new connection
+// from the next address, as fast as the server answers: no try waits for its Retry-After.
+std::string CreationFlood(int, std::atomic<bool>& attacking, int port, const std::string& key, const std::string& ca) {
+    constexpr int addresses = 2000;
+    std::mutex mutex;
+    std::map<int, long> statuses;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 64; ++t)
+        threads.emplace_back([&, t] {
+            for (int k = t; attacking; k += 64) {
+                const int a = k % addresses;
+                const std::string from = "127.15." + std::to_string(a / 250) + "." + std::to_string(1 + a % 250);
+                int status = PostFrom(port, ca, from, key, wire::CreateAccount,
+                                      {{"email", "flood" + std::to_string(k) + "@example.org"},
+                                       {"password", password},
+                                       {"displayName", "Flood"}});
+                std::lock_guard lock(mutex);
+                ++statuses[status];
+            }
+        });
+    for (std::thread& thread : threads) thread.join();
+    return "accounts asked for from 2,000 addresses: " + Counted(statuses);
 }
 
 // Counts by status, as "12 answered 200, 3 answered 503".
@@ -538,7 +579,8 @@ const std::vector<NamedAttack>& Attacks() {
         {"slow headers", 2, SlowHeaders},
         {"half-done TLS", 2, HalfDoneTls},
         {"churned TLS", 4, ChurnedTls},
-        {"own-account sign-ins", 1, OwnAccountSignIns},
+        {"own-account sign-ins", 1, OwnAccountSignIns, MakeAttackersAccounts},
+        {"creation flood", 1, CreationFlood},
         {"same-row flood", 1, whole(SameRowFlood)},
         {"disk fill", 1, whole(DiskFill)},
     };
@@ -603,31 +645,56 @@ Figures Run(const HostileOptions& options, const std::string& program, const std
     Figures figures;
     fs::path folder = fs::temp_directory_path() / ("orvak-hostile-" + Hex(RandomBytes(4)));
     fs::create_directories(folder);
-    std::ofstream(folder / "config.json") << json{{"port", 0}}.dump();
     std::vector<std::string> arguments = {"--config", (folder / "config.json").string(), "--data",
                                           (folder / "data").string()};
-    if (!options.database.empty()) {
+    const std::string database = options.database.empty() ? "" : freshDatabase();
+    if (!database.empty()) {
         arguments.push_back("--database");
-        arguments.push_back(freshDatabase());
+        arguments.push_back(database);
     }
+    // The accounts that the run needs, the players' and those an attack signs into, are made first, at limits that
+    // let them all be made at once (a build that has no such limits makes them as it is); then the server is started
+    // again, at its default limits, on the same database.
+    {
+        std::ofstream(folder / "config.json")
+            << json{{"port", 0}, {"limits", {{"creationsAMinute", 1000000}, {"creationsPerAddress", 1000000}}}}.dump();
+        auto making = std::make_unique<Instance>(arguments, folder / "log", std::vector<std::string>{}, program);
+        if (making->Port() == 0) {
+            making.reset();
+            std::ofstream(folder / "config.json") << json{{"port", 0}}.dump();
+            making = std::make_unique<Instance>(arguments, folder / "log", std::vector<std::string>{}, program);
+        }
+        if (making->Port() == 0) throw std::runtime_error("orvak-server didn't start:\n" + ReadFile(folder / "log"));
+        const std::string key = ServerKey(folder / "data"), ca = making->Setting("ca-file");
+        // Each player makes its account from its own address, which is then the account's.
+        for (int i = 0; i < players; ++i) {
+            int status =
+                PostFrom(making->Port(), ca, Player(i), key, wire::CreateAccount,
+                         {{"email", Email(i)}, {"password", password}, {"displayName", "Player " + std::to_string(i)}});
+            if (status != 200) throw std::runtime_error("a player's account wasn't made");
+        }
+        for (const NamedAttack* attack : attacks)
+            if (attack->prepare) attack->prepare(making->Port(), key, ca);
+    }
+    // Nor do those accounts count against the limits of accounts made, or of sign-ins, that the attack meets.
+    (database.empty() ? OpenSqlite((folder / "data" / "orvak.db").string()) : OpenPostgres(database))
+        ->Transaction([](Connection& connection) { connection.Exec("DELETE FROM attempts"); });
+    std::ofstream(folder / "config.json") << json{{"port", 0}}.dump();
     Instance server(arguments, folder / "log", {}, program);
     if (server.Port() == 0) throw std::runtime_error("orvak-server didn't start:\n" + ReadFile(folder / "log"));
     const int port = server.Port();
     const std::string key = ServerKey(folder / "data"), ca = server.Setting("ca-file"), save = VeteranSave();
 
-    // Each player makes its account from its own address, which is then the account's.
+    // The players sign in, each from its own address.
     std::vector<std::unique_ptr<httplib::SSLClient>> clients;
-    std::vector<std::string> tokens, owners;
+    std::vector<std::string> tokens;
     for (int i = 0; i < players; ++i) {
         clients.push_back(GameClient(port, ca, Player(i)));
-        auto result = clients.back()->Post(
-            std::string(wire::CreateAccount).c_str(), {{std::string(wire::KeyHeader), key}},
-            json{{"email", Email(i)}, {"password", password}, {"displayName", "Player " + std::to_string(i)}}.dump(),
-            "application/json");
-        if (!result || result->status != 200) throw std::runtime_error("a player's account wasn't made");
-        json session = json::parse(result->body);
-        tokens.push_back(session["token"]);
-        owners.push_back(session["userId"]);
+        auto result =
+            clients.back()->Post(std::string(wire::SignInEmail).c_str(), {{std::string(wire::KeyHeader), key}},
+                                 json{{"email", Email(i)}, {"password", password}}.dump(), "application/json");
+        if (!result || result->status != 200) throw std::runtime_error("a player didn't sign in");
+        tokens.push_back(json::parse(result->body)["token"]);
     }
     // The players play 3 s alone, so that the memory their own play takes (the database's caches, the threads and
     // connections in use) is in the start; the attack then takes hold for 3 s before the players are counted.
@@ -641,9 +708,13 @@ Figures Run(const HostileOptions& options, const std::string& program, const std
     std::atomic<int> saves = 0, saved = 0, signedIn = 0;
     std::map<std::string, int> misses;
     // A request that wasn't answered 200, by what it was and what came instead.
+    // A 429 says which: the server busy, or a limit reached.
     auto miss = [&](const std::string& what, const httplib::Result& result) {
+        std::string came = result ? std::to_string(result->status) : httplib::to_string(result.error());
+        if (result && result->status == 429)
+            came += result->body.find("busy") != std::string::npos ? " (busy)" : " (a limit)";
         std::lock_guard lock(mutex);
-        ++misses[what + " " + (result ? std::to_string(result->status) : httplib::to_string(result.error()))];
+        ++misses[what + " " + came];
     };
     std::vector<std::thread> threads;
     for (int i = 0; i < players; ++i)
@@ -687,6 +758,23 @@ Figures Run(const HostileOptions& options, const std::string& program, const std
             if (!result || result->status != 200) miss("sign-in:", result);
         }
     });
+    // A newcomer makes an account, again and again spread over the attack, each time from an address the server
+    // hasn't seen, as new players come.
+    std::atomic<int> signedUp = 0;
+    threads.emplace_back([&] {
+        for (int i = 0; i < signUps; ++i) {
+            std::this_thread::sleep_until(countFrom + std::chrono::seconds(options.seconds) * i / signUps);
+            auto http = GameClient(port, ca, "127.16.0." + std::to_string(1 + i));
+            auto result = http->Post(std::string(wire::CreateAccount).c_str(), {{std::string(wire::KeyHeader), key}},
+                                     json{{"email", "newcomer" + std::to_string(i) + "@example.org"},
+                                          {"password", password},
+                                          {"displayName", "Newcomer"}}
+                                         .dump(),
+                                     "application/json");
+            signedUp += result && result->status == 200;
+            if (!result || result->status != 200) miss("sign-up:", result);
+        }
+    });
     std::this_thread::sleep_until(attackFrom);
     figures.startKiB = ResidentKiB(server.Pid());
     std::thread watcher([&] {
@@ -708,6 +796,8 @@ Figures Run(const HostileOptions& options, const std::string& program, const std
     figures.saved = saved;
     figures.signIns = signIns;
     figures.signedIn = signedIn;
+    figures.signUps = signUps;
+    figures.signedUp = signedUp;
     figures.p99 = Percentile(latencies, 0.99);
     figures.p99OnNew = Percentile(onNew, 0.99);
     for (const auto& [what, count] : misses)
@@ -742,12 +832,15 @@ int Hostile(const HostileOptions& options, std::function<std::string()> freshDat
     runs.push_back({"all at once", all});
     std::vector<std::string> programs = options.servers;
     if (programs.empty()) programs.push_back(ORVAK_SERVER);
-    std::printf("%s, %d players saving every 100 ms and one signing in %d times, %d s an attack, %u cores, files %lu\n",
-                options.database.empty() ? "SQLite" : "PostgreSQL", players, signIns, options.seconds,
-                std::thread::hardware_concurrency(), static_cast<unsigned long>(files.rlim_cur));
+    std::printf(
+        "%s, %d players saving every 100 ms, one signing in %d times and a newcomer signing up %d times, %d s an "
+        "attack, "
+        "%u cores, files %lu\n",
+        options.database.empty() ? "SQLite" : "PostgreSQL", players, signIns, signUps, options.seconds,
+        std::thread::hardware_concurrency(), static_cast<unsigned long>(files.rlim_cur));
     for (std::size_t p = 0; p < programs.size(); ++p) std::printf("server %zu: %s\n", p + 1, programs[p].c_str());
-    std::printf("%-20s %6s %8s %8s %8s %9s %9s %9s %9s  %s\n", "attack", "server", "saves", "200 %", "p99 ms",
-                "sign-ins", "start MiB", "peak MiB", "after MiB", "aims missed");
+    std::printf("%-20s %6s %8s %8s %8s %9s %9s %9s %9s %9s  %s\n", "attack", "server", "saves", "200 %", "p99 ms",
+                "sign-ins", "sign-ups", "start MiB", "peak MiB", "after MiB", "aims missed");
     // Each attack against each build in turn, so that the machine's load falls on both alike.
     for (const auto& [name, attacks] : runs)
         for (std::size_t p = 0; p < programs.size(); ++p) {
@@ -763,11 +856,13 @@ int Hostile(const HostileOptions& options, std::function<std::string()> freshDat
             aim(share >= 95, "saves");
             aim(figures.p99 < 250, "p99");
             aim(figures.signedIn >= signIns - 1, "sign-ins");
+            aim(figures.signedUp >= signUps - 1, "sign-ups");
             aim(figures.peakKiB < peakAim * 1024, "peak");
             aim(figures.afterKiB - figures.startKiB <= 32 * 1024, "after");
-            std::printf("%-20s %6zu %8d %8.1f %8.1f %5d/%-3d %9.0f %9.0f %9.0f  %s\n", name.c_str(), p + 1,
-                        figures.saves, share, figures.p99, figures.signedIn, figures.signIns, figures.startKiB / 1024.0,
-                        figures.peakKiB / 1024.0, figures.afterKiB / 1024.0, missed.empty() ? "none" : missed.c_str());
+            std::printf("%-20s %6zu %8d %8.1f %8.1f %5d/%-3d %5d/%-3d %9.0f %9.0f %9.0f  %s\n", name.c_str(), p + 1,
+                        figures.saves, share, figures.p99, figures.signedIn, figures.signIns, figures.signedUp,
+                        figures.signUps, figures.startKiB / 1024.0, figures.peakKiB / 1024.0, figures.afterKiB / 1024.0,
+                        missed.empty() ? "none" : missed.c_str());
             std::printf("    the saves' p99 on a new connection (a tenth of them) %.1f ms\n", figures.p99OnNew);
             if (!figures.missed.empty()) std::printf("    the players' misses: %s\n", figures.missed.c_str());
             std::printf("    %s\n", figures.attackers.c_str());

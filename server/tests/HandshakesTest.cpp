@@ -2,6 +2,7 @@
 // made again as fast as the server takes them. What handshakes in progress cost is bounded, given back once they have
 // closed, and a player's saves, on kept and on new connections, are answered among them.
 #include <csignal>
+#include <sstream>
 
 #include <fcntl.h>
 #include <openssl/ssl.h>
@@ -283,6 +284,52 @@ TEST_P(Handshakes, APlayersNewConnectionDoesntWaitForTheAttackersHandshakesToEnd
 }
 
 INSTANTIATE_TEST_SUITE_P(, Handshakes, testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
+
+// The processor time a process has taken, in the system's ticks (a hundredth of a second).
+long CpuTicks(pid_t pid) {
+    std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    long ticks = 0;
+    for (int i = 1; i <= 13 && fields >> field; ++i)
+        if (i >= 12) ticks += std::stol(field);  // user and system time
+    return ticks;
+}
+
+// What a handshake costs the server is not the client's to choose: one that offers P-384 first, as a system's defaults
+// can and any attacker may, costs it about what one offering X25519 first does, where P-384's key agreement cost it
+// three times as much (3.1 ms of CPU a handshake against 0.9, on a loaded machine). The server's own CPU time over
+// 400 whole handshakes each way, in turns, the one against the other; the database has no part in it.
+TEST(HandshakesCost, AClientOfferingP384FirstCostsTheServerAboutWhatOneOfferingX25519Does) {
+    IgnoreBrokenPipes();
+    Running server(Backend::Sqlite, json::object(), {}, Over::Https);
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    const pid_t pid = server.server->Pid();
+    int done = 0;
+    auto cost = [&](const char* groups) {
+        TlsContext context = Trusting();
+        SSL_CTX_set1_groups_list(context.get(), groups);
+        const long before = CpuTicks(pid);
+        for (int i = 0; i < 100; ++i) {
+            int fd = RawConnection(server.Port());
+            SSL* tls = SSL_new(context.get());
+            SSL_set_fd(tls, fd);
+            done += SSL_connect(tls) == 1;
+            SSL_free(tls);
+            close(fd);
+        }
+        return CpuTicks(pid) - before;
+    };
+    long x25519 = 0, p384 = 0;
+    for (int round = 0; round < 4; ++round) {
+        x25519 += cost("X25519:P-256:P-384");
+        p384 += cost("P-384:P-256:X25519");
+    }
+    std::printf("the server's CPU for 400 handshakes: %ld ms offered X25519 first, %ld ms offered P-384 first\n",
+                x25519 * 10, p384 * 10);
+    EXPECT_EQ(done, 800);
+    EXPECT_LT(p384, x25519 * 3 / 2) << "ticks";
+}
 
 }  // namespace
 }  // namespace orvak::server

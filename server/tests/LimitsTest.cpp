@@ -249,7 +249,8 @@ TEST_P(OverHttp, AttackersSigningIntoTheirOwnAccountsFromManyAddressesLeaveThePl
 }
 
 // Accounts made in all are bounded (`creationsAMinute`), and an address that has made some has less of the bound: a
-// few addresses asking again and again fill only its bottom, and a new player's first account still finds room.
+// few addresses asking again and again fill only its bottom, and a new player's first account still finds room. Each
+// address is of a network of its own, so that only its own asks weigh on it.
 TEST_P(OverHttp, AccountsMadeInAllAreBoundedAndANewPlayerStillFindsRoom) {
     Running server(GetParam(), {{"limits", {{"creationsAMinute", 6}, {"hashing", 64}}}});
     ASSERT_NE(server.Port(), 0) << server.Log();
@@ -263,18 +264,19 @@ TEST_P(OverHttp, AccountsMadeInAllAreBoundedAndANewPlayerStillFindsRoom) {
                                        body.dump(), "application/json");
         return std::pair{result ? result->status : 0, result ? result->get_header_value("Retry-After") : ""};
     };
-    // An address that has made m in the hour makes another while fewer than 6 / (m + 1) were made in the minute.
+    // Each account made puts the bound's clearing 10 s on; an address that has made m, or asked m + 1 times lately,
+    // makes another while the bound clears within 60 / (m + 1) s, the next one counted.
     struct Case {
         std::string from;
         int asks, made;
     };
     const Case cases[] = {
-        {"127.0.4.1", 10, 2},  // at 0 in all, then 1 of 3; not at 2 of 2
-        {"127.0.4.2", 10, 1},  // at 2 of 6; not at 3 of 3
-        {"127.0.4.3", 10, 1},  // at 3 of 6
-        {"127.0.4.4", 1, 1},   // a new player's first: at 4 of 6
-        {"127.0.4.5", 1, 1},   // at 5 of 6
-        {"127.0.4.6", 1, 0},   // the bound in all is full
+        {"127.0.4.1", 10, 2},  // clear by 10 s of 60, then 20 of 30; not 30 of 20, nor with the asks after
+        {"127.0.5.1", 10, 1},  // 30 of 60; not 40 of 30
+        {"127.0.6.1", 10, 1},  // 40 of 60
+        {"127.0.7.1", 1, 1},   // a new player's first: 50 of 60
+        {"127.0.8.1", 1, 1},   // 60 of 60
+        {"127.0.9.1", 1, 0},   // the bound in all is full: 70 of 60, to try again in 10 s
     };
     for (const Case& c : cases) {
         int made = 0;
@@ -290,6 +292,121 @@ TEST_P(OverHttp, AccountsMadeInAllAreBoundedAndANewPlayerStillFindsRoom) {
         EXPECT_EQ(made, c.made) << c.from;
     }
     EXPECT_EQ(server.Query("SELECT count(*) FROM accounts").at(0)[0].value_or(""), "6");
+}
+
+// Accounts asked for from 2,000 addresses (127.3.0.1 to 127.3.7.250) by 32 threads, each try from the next address,
+// as fast as the server answers: the flood makes the bound's most at once, 60, and then, every address of it weighing
+// by its networks' asks, none but while the bound is clear. A newcomer trying every 1.25 s, each time from an address
+// the server hasn't seen, signs up each time, as the bound clears one a second. (The build before gave the flood's
+// first accounts the bound for a whole minute, and the newcomer got in 0 of 16 times.)
+TEST_P(OverHttp, ANewcomerSignsUpBesideAFloodOfCreationsFromTwoThousandAddresses) {
+    Running server(GetParam());
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    const auto began = std::chrono::steady_clock::now();
+    std::atomic<bool> flooding = true;
+    std::atomic<int> asked = 0;
+    std::vector<std::thread> flood;
+    for (int t = 0; t < 32; ++t)
+        flood.emplace_back([&, t] {
+            for (int k = t; flooding; k += 32) {
+                const int a = k % 2000;
+                json creation = {{"email", "flood" + std::to_string(k) + "@example.org"},
+                                 {"password", "a flood of them"},
+                                 {"displayName", "F"}};
+                server.Connect("127.3." + std::to_string(a / 250) + "." + std::to_string(1 + a % 250))
+                    .Post(wire::CreateAccount, creation);
+                ++asked;
+            }
+        });
+    // The flood takes hold: its networks have asked hundreds of times each.
+    for (auto deadline = began + std::chrono::seconds(60); asked < 2000 && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const int tries = SlowerUnderCheck > 1 ? 5 : 16;  // a hash under the checkers takes seconds
+    int signedUp = 0;
+    const auto first = std::chrono::steady_clock::now();
+    for (int i = 0; i < tries; ++i) {
+        std::this_thread::sleep_until(first + i * std::chrono::milliseconds(1250));
+        json creation = {{"email", "newcomer" + std::to_string(i) + "@example.org"},
+                         {"password", "the newcomer's own"},
+                         {"displayName", "N"}};
+        signedUp +=
+            server.Connect("127.16.0." + std::to_string(1 + i)).Post(wire::CreateAccount, creation).first == 200;
+    }
+    flooding = false;
+    for (std::thread& thread : flood) thread.join();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    const int accounts = std::stoi(server.Query("SELECT count(*) FROM accounts").at(0)[0].value_or("0"));
+    EXPECT_GE(signedUp, tries - 1);
+    // 60 at once, then one a second.
+    EXPECT_LE(accounts, 60 + static_cast<int>(seconds) + 1);
+    std::printf("a newcomer's sign-ups beside the flood: %d of %d; %d accounts made in %.1f s of %d asked\n", signedUp,
+                tries, accounts, seconds, asked.load());
+}
+
+// Attackers sign into 200 accounts of their own, each from the one address it was made from (127.4.1.1 to .200), each
+// address once a second, less often than the player, who signs in every half second, so that no count by address or
+// by account tells them from it; 200 a second, past what the hashing takes two at a time. The player at home still
+// signs in, as the attackers' addresses, of one network, weigh together; and a newcomer signs up beside them, as new
+// accounts get a hash of their own while any waits. (The build before let the player sign in 4 to 9 times of 20, and
+// the newcomer 0 of 10.)
+TEST_P(OverHttp, TwoHundredAccountsSigningInFromTheirOwnAddressesLeaveThePlayerItsSignInsAndANewcomerItsAccount) {
+    Running server(GetParam(), {{"limits", {{"hashing", 64}, {"creationsAMinute", 100000}}}});
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    const std::string home = "127.0.0.67";
+    ASSERT_EQ(server.Connect(home).Post(wire::CreateAccount, account).first, 200);
+    auto from = [](int a) { return "127.4.1." + std::to_string(a + 1); };
+    auto theirs = [](int a) {
+        return json{{"email", "attacker" + std::to_string(a) + "@example.org"}, {"password", "their own password"}};
+    };
+    std::atomic<int> made = 0;
+    std::vector<std::thread> making;
+    for (int t = 0; t < 8; ++t)
+        making.emplace_back([&, t] {
+            for (int a = t; a < 200; a += 8) {
+                json body = theirs(a);
+                body["displayName"] = "A";
+                made += server.Connect(from(a)).Post(wire::CreateAccount, body).first == 200;
+            }
+        });
+    for (std::thread& thread : making) thread.join();
+    ASSERT_EQ(made, 200);
+    server.Restart({{"limits", {{"hashing", 2}}}});
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    std::atomic<bool> flooding = true;
+    std::atomic<int> signedInThere = 0, busy = 0;
+    std::vector<std::thread> flood;
+    for (int a = 0; a < 200; ++a)
+        flood.emplace_back([&, a] {
+            for (auto next = std::chrono::steady_clock::now(); flooding; next += std::chrono::seconds(1)) {
+                std::this_thread::sleep_until(next);
+                int status = server.Connect(from(a)).Post(wire::SignInEmail, theirs(a)).first;
+                signedInThere += status == 200;
+                busy += status == 429;
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    int signedIn = 0, signedUp = 0;
+    const int tries = SlowerUnderCheck > 1 ? 6 : 20;
+    const auto first = std::chrono::steady_clock::now();
+    for (int i = 0; i < tries; ++i) {
+        std::this_thread::sleep_until(first + i * std::chrono::milliseconds(500));
+        signedIn += server.Connect(home).Post(wire::SignInEmail, right).first == 200;
+        if (i % 2) continue;
+        json creation = {{"email", "newcomer" + std::to_string(i) + "@example.org"},
+                         {"password", "the newcomer's own"},
+                         {"displayName", "N"}};
+        signedUp +=
+            server.Connect("127.16.0." + std::to_string(1 + i)).Post(wire::CreateAccount, creation).first == 200;
+    }
+    flooding = false;
+    for (std::thread& thread : flood) thread.join();
+    EXPECT_GE(signedIn, tries - 1);
+    EXPECT_GE(signedUp, tries / 2 - 1);
+    EXPECT_GT(busy, signedInThere) << "the flood was more than the hashing takes";
+    std::printf(
+        "beside 200 accounts signing in from their own addresses, a player's sign-ins at home: %d of %d, a newcomer's "
+        "sign-ups %d of %d; theirs %d, refused %d\n",
+        signedIn, tries, signedUp, tries / 2, signedInThere.load(), busy.load());
 }
 
 // An address becomes the account's own by the right password alone, and the account keeps its latest 16.

@@ -147,6 +147,50 @@ TEST_P(SignIn, CountsFailuresAndCreationsByAddress) {
     EXPECT_EQ(EmailSignIn(served, "a@example.org", "long enough now", "192.0.2.8").status, 200);
 }
 
+// The bound on accounts made in all, 6 a minute here, as the store keeps it: each account made puts the time the bound
+// is clear 10 s on, and an address that weighs w (the more of the accounts it made in the hour and of what it asked
+// lately less one) makes one while that time stays within 60 / (w + 1) s, the one it makes counted; or while the
+// bound is clear, whatever it weighs.
+TEST_P(SignIn, TheBoundOnAccountsMadeInAllLeavesAnAddressAShareByWhatItMadeAndAsked) {
+    Served served(GetParam());
+    const std::int64_t start = 1'800'000'000'000'000, second = 1'000'000;
+    struct Case {
+        std::int64_t at;  // s from the start
+        std::string address;
+        double asked;
+        std::int64_t wait;  // s to try again; 0: made
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, "a", 0, 0, "clear by 10 s of 60"},
+        {0, "b", 3, 0, "20 of 20, as it weighs 2"},
+        {0, "c", 3, 10, "not 30 of 20"},
+        {0, "d", 1, 0, "30 of 60: an ask lately is anyone's"},
+        {0, "e", 100, 30, "40 of 10: weighing 99, it has only what one takes"},
+        {30, "e", 100, 0, "clear: room for one"},
+        {30, "f", 0, 0, "20 of 60"},
+        {30, "g", 0, 0, "30"},
+        {30, "h", 0, 0, "40"},
+        {30, "i", 0, 0, "50"},
+        {30, "j", 0, 0, "60"},
+        {30, "k", 0, 10, "70 of 60: at most 6 at once"},
+        {31, "k", 0, 9, "69 of 60"},
+        {40, "k", 0, 0, "60 of 60: one each 10 s"},
+        {40, "a", 0, 40, "70 of 30, as it has made one"},
+    };
+    const CreationLimits limits{.window = 3600 * second, .perAddress = 20, .allWindow = 60 * second, .inAll = 6};
+    for (const Case& c : cases) {
+        CreationLimits mine = limits;
+        mine.asked = c.asked;
+        std::int64_t wait = served.store.RecordCreation(c.address, start + c.at * second, mine);
+        EXPECT_EQ(wait, c.wait * second) << c.at << " s, " << c.address << ": " << c.why;
+    }
+    // An attempt whose hashing's place was taken gives its part of the bound back.
+    served.store.WithdrawCreation("k", start + 40 * second, limits);
+    EXPECT_EQ(served.store.RecordCreation("l", start + 40 * second, limits), 0);
+    EXPECT_EQ(served.store.RecordCreation("m", start + 40 * second, limits), 10 * second);
+}
+
 TEST_P(SignIn, ARefreshRenewsBothTokensWhileTheAccountExists) {
     Served served(GetParam());
     auto player = served.SignUp("player@example.org");
