@@ -58,12 +58,12 @@ struct Client {
 };
 
 // One orvak-server over plain HTTP on a free port, with its own data folder and database; or over HTTPS, with the
-// certificate that it makes for itself.
+// certificate that it makes for itself; with variables of `environment` before this process's own.
 enum class Over { Http, Https };
 struct Running {
     explicit Running(Backend backend, json config = json::object(), std::vector<std::string> arguments = {},
-                     Over over = Over::Http)
-        : backend(backend), over(over), folder(TemporaryFolder()) {
+                     Over over = Over::Http, std::vector<std::string> environment = {})
+        : backend(backend), over(over), environment(std::move(environment)), folder(TemporaryFolder()) {
         place = backend == Backend::Postgres ? FreshPlace(backend) : (folder / "data" / "orvak.db").string();
         Start(std::move(config), std::move(arguments));
     }
@@ -83,6 +83,7 @@ struct Running {
 
     Backend backend;
     Over over;
+    std::vector<std::string> environment;
     std::filesystem::path folder;
     std::string place, key;
     std::unique_ptr<Instance> server;
@@ -95,7 +96,7 @@ private:
                          {"--config", (folder / "config.json").string(), "--data", (folder / "data").string()});
         if (over == Over::Http) arguments.push_back("--plain-http");
         if (backend == Backend::Postgres) arguments.insert(arguments.end(), {"--database", place});
-        server = std::make_unique<Instance>(arguments, folder / "log");
+        server = std::make_unique<Instance>(arguments, folder / "log", environment);
         if (server->Port() != 0) key = ServerKey(folder / "data");
     }
 };
@@ -196,5 +197,12 @@ inline constexpr int LargerUnderCheck = 1;
 #endif
 // Under the sanitizers the server allocates with theirs, which keeps what is freed: what it gives back isn't seen.
 inline constexpr bool GivesMemoryBack = LargerUnderCheck == 1;
+
+// The allocator told to give back at once what has been freed, where it keeps it for a second as the server ships: so
+// that a peak is what the server held, its rooms and what it holds beside them, and not as well what the allocator had
+// yet to give back of blocks held before, which on a loaded machine, or where large blocks come and go many times a
+// second, is as much again as the rest. What the program as it ships holds at its peak, the allocator's second among
+// it, is orvak-load's to report.
+inline const std::vector<std::string> GivingBackAtOnce = {"MALLOC_CONF=dirty_decay_ms:0"};
 
 }  // namespace orvak::server
