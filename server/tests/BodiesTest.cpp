@@ -29,7 +29,7 @@ std::size_t ResetPeak(pid_t pid) {
 
 // What the peaks below are weighed against, in bytes. Each is what the server held, its allocator giving back at once
 // what it freed (GivingBackAtOnce): as it ships, what the allocator had yet to give back of the reads and answers
-// before added up to 110 MiB more, on a loaded machine up to the bound, and past it.
+// before added up to 110 MiB more, and on a loaded machine took the peak past a bound of their rooms.
 //
 // The rooms of bodies, of their readings and of answers, at the default limits.
 constexpr std::size_t bodiesRoom = 128 * mebibyte, readingsRoom = 64 * mebibyte, answersRoom = 80 * mebibyte;

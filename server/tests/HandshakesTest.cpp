@@ -90,91 +90,59 @@ double Percentile(std::vector<double> values, double fraction) {
     return values.empty() ? 0 : values[std::min(values.size() - 1, std::size_t(fraction * values.size()))];
 }
 
-// Waits until the server's memory has settled, as the allocator gives back what has been free for a second (later on
-// a loaded machine), or `patience` has passed; answers what it holds, in KiB.
-long Settled(pid_t pid, std::chrono::seconds patience) {
-    long was = ResidentKiB(pid);
-    for (auto until = Clock::now() + patience; Clock::now() < until;) {
-        std::this_thread::sleep_for(1s);
-        const long is = ResidentKiB(pid);
-        if (std::abs(is - was) < 512) return is;
-        was = is;
-    }
-    return ResidentKiB(pid);
-}
-
 // 10,000 connections from 200 addresses, at the default limits, each sending a ClientHello and nothing more. The
 // handshakes in progress are bounded, so the server grows by a few KiB a connection where each had cost it 46 KiB, and
 // gives back what they held once they have closed; a player's saves, on its kept connection and on new ones, are all
 // answered among them, as the gate lets its new ones in before the attackers'.
 //
-// What stays once they have closed is what the allocator's threads keep in their caches, 12 to 22 MiB, as much
-// whatever the number of connections: so it is weighed against a round of 1,000 before, with the player's saves too,
-// after which the caches are as full as they get, and what the 10,000 leave past that is what scales with them. A
-// connection's state kept after its close, 2 KiB or more, would leave 20 MiB; the bound is half that, and what the
-// allocator's lag adds on a loaded machine is waited out. The player's slowest save is the machine's as much as the
-// server's (68 ms to 4.6 s, at loads of 35 to 100): what the gate's order proves is that it is answered at all, where
-// waiting behind the attackers' handshakes, 256 a second as each is cut after its turn of a second, it would wait some
-// 38 s, and be cut at its header's deadline of 10 s, unanswered. orvak-load's half-done TLS attack reports the players'
-// times.
+// What stays once they have closed is weighed with the allocator keeping nothing for itself (GivingBackAtOnce): as
+// the server ships, its threads' caches kept 12 to 22 MiB, as a loaded machine took it past the bound of 24 it was
+// held to. Without them 1 to 2 MiB stays, where a connection's state kept after its close, 2 KiB or more, would leave
+// 20; the bound is half that. The player's slowest save is the machine's as much as the server's (68 ms to 4.6 s, at
+// loads of 35 to 100): what the gate's order proves is that it is answered at all, where waiting behind the
+// attackers' handshakes, 256 a second as each is cut after its turn of a second, it would wait some 38 s, and be cut
+// at its header's deadline of 10 s, unanswered. orvak-load's half-done TLS attack reports the players' times.
 TEST_P(Handshakes, HalfDoneFromTwoHundredAddressesCostLittleAndLeaveRoomForAPlayer) {
     RaiseFileLimit();
     IgnoreBrokenPipes();
-    // Eight workers, each opening its database connection as it first serves a save (on SQLite, its cache too, some
-    // 100 KiB): all of them have served some of the first round's saves.
-    Running server(GetParam(), {{"limits", {{"workers", 8}}}}, {}, Over::Https);
+    // Eight workers, each of which opens its database connection as it first serves a save (on SQLite, with a cache,
+    // some 200 KiB), have done so before the start, as the player saves 40 times.
+    Running server(GetParam(), {{"limits", {{"workers", 8}}}}, {}, Over::Https, GivingBackAtOnce);
     ASSERT_NE(server.Port(), 0) << server.Log();
     Player player(server, "127.0.0.60");
     ASSERT_FALSE(player.token.empty());
     std::vector<double> took;
     auto kept = player.Connect();
-    ASSERT_EQ(player.Save(took, kept.get()), 200);
+    for (int i = 0; i < 40; ++i) ASSERT_EQ(player.Save(took, i % 2 ? kept.get() : nullptr), 200);
     const pid_t pid = server.server->Pid();
+    // The hash of the sign-up has let go of its memory by now.
+    const long start = Settled(pid, 3s);
 
-    // A round of attackers, the player's 20 saves among them: what they make of the server's memory at its peak and
-    // while they are held, and how many saves were answered, and how long the slowest took.
     TlsContext context = Trusting();
-    struct Round {
-        long peak = 0, held = 0;
-        int saved = 0;
-        double slowest = 0;
-    };
-    auto round = [&](int count) {
-        Round made;
-        std::vector<int> attackers;
-        for (int i = 0; i < count; ++i) {
-            attackers.push_back(HalfDone(context.get(), server.Port(), "127.0.9." + std::to_string(1 + i % 200)));
-            EXPECT_GE(attackers.back(), 0) << "connection " << i;
-        }
-        std::vector<double> took;
-        for (int i = 0; i < 20; ++i) made.saved += player.Save(took, i % 2 ? kept.get() : nullptr) == 200;
-        made.slowest = Percentile(took, 1);
-        made.peak = PeakResidentKiB(pid);
-        made.held = ResidentKiB(pid);
-        for (int fd : attackers) close(fd);
-        return made;
-    };
-    // The round before, of a tenth as many, whose close fills the allocator's caches and the database's; the hash of
-    // the sign-up has let go of its memory by the time it has settled.
+    std::vector<int> attackers;
     const int count = 10000 / LargerUnderCheck;
-    const int before = round(count / 10).saved;
-    const long start = Settled(pid, GivesMemoryBack ? 15s : 1s);
-    const auto [peak, held, saved, slowest] = round(count);
+    for (int i = 0; i < count; ++i) {
+        attackers.push_back(HalfDone(context.get(), server.Port(), "127.0.9." + std::to_string(1 + i % 200)));
+        ASSERT_GE(attackers.back(), 0) << "connection " << i;
+    }
+    took.clear();
+    int saved = 0;
+    for (int i = 0; i < 20; ++i) saved += player.Save(took, i % 2 ? kept.get() : nullptr) == 200;
+    const long peak = PeakResidentKiB(pid), held = ResidentKiB(pid);
+    for (int fd : attackers) close(fd);
     const long after = Settled(pid, GivesMemoryBack ? 15s : 1s);
     std::printf(
         "%d half-done handshakes: the server grew by %ld MiB (%.1f KiB each), peaked at %ld MiB, and was %ld "
         "MiB from where it began once they had closed; the player's saves' slowest %.0f ms\n",
         count, (held - start) / mebibyte, double(held - start) / count, peak / mebibyte, (after - start) / mebibyte,
-        slowest);
-    EXPECT_EQ(before, 20) << "of the player's saves among " << count / 10 << ", each answered within 10 s";
-    EXPECT_EQ(saved, 20) << "of the player's saves among " << count << ", each answered within 10 s";
+        Percentile(took, 1));
+    EXPECT_EQ(saved, 20) << "of the player's saves, each answered within 10 s";
     if (GivesMemoryBack) {
         // The handshakes in progress at once (256 of some 46 KiB, 12 MiB, with room to 32), and what a connection
         // waiting for its turn holds: 2 to 3 KiB measured against 8, where a handshake's state each would be 46.
         EXPECT_LT(held - start, 512 * 64 + count * 8) << "KiB grown";
         EXPECT_LT(peak, 512 * mebibyte) << "KiB at the peak";
-        EXPECT_LT(after - start, count) << "KiB kept once they had closed, past what a round of " << count / 10
-                                        << " left";
+        EXPECT_LT(after - start, count) << "KiB kept once they had closed";
     }
 }
 

@@ -198,11 +198,26 @@ inline constexpr int LargerUnderCheck = 1;
 // Under the sanitizers the server allocates with theirs, which keeps what is freed: what it gives back isn't seen.
 inline constexpr bool GivesMemoryBack = LargerUnderCheck == 1;
 
-// The allocator told to give back at once what has been freed, where it keeps it for a second as the server ships: so
-// that a peak is what the server held, its rooms and what it holds beside them, and not as well what the allocator had
-// yet to give back of blocks held before, which on a loaded machine, or where large blocks come and go many times a
-// second, is as much again as the rest. What the program as it ships holds at its peak, the allocator's second among
-// it, is orvak-load's to report.
-inline const std::vector<std::string> GivingBackAtOnce = {"MALLOC_CONF=dirty_decay_ms:0"};
+// Waits until a server's memory has settled, as its allocator gives back what has been free for a second (later on a
+// loaded machine), or `patience` has passed; answers what it holds then, in KiB.
+inline long Settled(pid_t pid, std::chrono::seconds patience) {
+    long was = ResidentKiB(pid);
+    for (auto until = std::chrono::steady_clock::now() + patience; std::chrono::steady_clock::now() < until;) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const long is = ResidentKiB(pid);
+        if (std::abs(is - was) < 512) return is;
+        was = is;
+    }
+    return ResidentKiB(pid);
+}
+
+// The allocator told to give back at once what has been freed, and to keep no cache for each thread, where as the
+// server ships it keeps freed memory for a second and each thread keeps small blocks for its next: so that a peak, or
+// what stays once a load has gone, is what the server held, its rooms and what it holds beside them, and not as well
+// what the allocator had yet to give back or keeps for itself. On a loaded machine, or where large blocks come and go
+// many times a second, that was as much again as the rest; and the pages that the threads' caches pin, 14 to 28 MiB
+// after 10,000 connections, grow with how far the load took the heap. What the program as it ships holds, the
+// allocator's among it, is orvak-load's to report.
+inline const std::vector<std::string> GivingBackAtOnce = {"MALLOC_CONF=tcache:false,dirty_decay_ms:0"};
 
 }  // namespace orvak::server
