@@ -74,6 +74,15 @@ struct Running {
     }
     int Port() const { return server->Port(); }
     std::string Log() const { return ReadFile(folder / "log"); }
+    // The log once `done` holds of it: a line goes to it as its answer has been written, which can be after the
+    // client has read the answer. After 10 s, as it is then.
+    std::string LogWhen(const std::function<bool(const std::string&)>& done) const {
+        std::string log = Log();
+        for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+             !done(log) && std::chrono::steady_clock::now() < until; log = Log())
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return log;
+    }
     Client Connect(const std::string& from = "127.0.0.1") const { return Client(key, Port(), from); }
 
     // Runs a query on the instance's own database, as an operator would.
