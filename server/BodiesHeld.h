@@ -7,6 +7,14 @@
 // holds small bodies from however many addresses so holds no more than the room, and a player, who holds a save at a
 // time, always finds room for it. The bodies cut, until their connections have let go of them, may hold a quarter of
 // the room more.
+//
+// A small body that finds no room, of all or of its client's share, waits for it, holding none: room that comes goes
+// to the bodies waiting, those of the client that holds least in small bodies first, and of a client the oldest first.
+// Refused at once, a body's client would be back at once with another, and the room's refusals would become a flood of
+// new connections; waiting, it costs its connection alone, and its client has nothing to come back for. A body cut
+// waits too, once it has let go of what it held, and is told to come back (its bytes are gone) only once room would
+// have come for it with no other body waiting, or at its deadline: told at once, its client would be back at once to
+// wait among the others, and every save that takes a place would bring another connection.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,11 +28,14 @@ namespace orvak::server {
 
 class BodiesHeld {
 public:
-    // A body being read. Cut is called, with the room's lock held, when its place goes to another: it must do no
-    // more than hand the cut to the body's own strand, where the body is refused as a full room refuses it.
+    // A body being read. Cut and RoomCame are called with the room's lock held: each must do no more than hand what
+    // happened to the body's own strand.
     class Body {
     public:
+        // Its place goes to another: it is to let go of what it holds, and then wait (WaitAfterCut).
         virtual void Cut() = 0;
+        // It waited, and holds now what it asked for; or, cut, its turn has come, and it is to be told to come back.
+        virtual void RoomCame() = 0;
 
     protected:
         ~Body() = default;
@@ -32,13 +43,20 @@ public:
 
     BodiesHeld(std::size_t most, std::size_t perClient) : most(most), largeMost(most / 4 * 3), perClient(perClient) {}
 
+    enum class Room {
+        Held,
+        Waits,    // a small body that holds nothing, told RoomCame once it holds what it asked for
+        Cut,      // its place went to another: it lets go of its memory and calls WaitAfterCut
+        Refused,  // past a cap, and so for good, having given back all that it held
+    };
     // Holds `bytes` in all for the body, from `client`, who has no share of its own when `shared` is false (a proxy
-    // that named nobody): false past a cap, and so for good, having given back all the body held; false too once the
-    // body has been cut.
-    bool Hold(Body& body, const std::string& client, std::size_t bytes, bool small, bool shared = true);
+    // that named nobody).
+    Room Hold(Body& body, const std::string& client, std::size_t bytes, bool small, bool shared = true);
     // The body has been read whole: it keeps its room until it is released, and is cut no more.
     void Read(Body& body);
-    // Gives back all that the body holds.
+    // A body cut has let go of the memory it held: it waits for its turn, as one that finds no room.
+    void WaitAfterCut(Body& body);
+    // Gives back all that the body holds, and takes it off those waiting.
     void Release(Body& body);
 
 private:
@@ -46,15 +64,19 @@ private:
         std::string client;
         std::size_t bytes = 0;
         bool small = true;
+        bool shared = true;
         bool reading = true;  // and so may be cut for room
         bool cut = false;
         bool refused = false;     // past a cap: it holds nothing, and is held no more
-        std::size_t leaving = 0;  // what it held when it was cut
+        bool waiting = false;     // for `wanted` bytes of room
+        std::size_t wanted = 0;   // waiting, or what it held when it was cut
+        std::size_t leaving = 0;  // what it held when it was cut, until it has let go of it
         std::uint64_t since = 0;  // the order in which the bodies began
     };
     struct Client {
         std::size_t bytes = 0, small = 0;
         std::set<std::pair<std::uint64_t, Body*>> cuttable;  // its small bodies being read, the oldest first
+        std::set<std::pair<std::uint64_t, Body*>> waiting;   // its bodies waiting for room, but those cut
     };
     // Makes room for `more` bytes of a small body from `client`, who will hold `mine` in small bodies, by cutting
     // others'.
@@ -62,15 +84,21 @@ private:
     void Take(Body& body, Entry& mine, std::size_t bytes, bool small);
     void Give(Body& body, Entry& mine);
     void Rank(const std::string& client, std::size_t was, std::size_t is);
+    void StartWaiting(Body& body, Entry& mine);
+    void StopWaiting(Body& body, Entry& mine);
+    // Gives the room there is to the bodies waiting, in their turns.
+    void Wake();
 
     const std::size_t most, largeMost, perClient;
     std::mutex mutex;  // of what follows
     std::size_t held = 0, large = 0;
-    std::size_t leaving = 0;  // of bodies cut, until they are released
+    std::size_t leaving = 0;  // of bodies cut, until they have let go of it
     std::uint64_t begun = 0;
     std::map<Body*, Entry> bodies;
     std::map<std::string, Client> clients;
     std::set<std::pair<std::size_t, std::string>> bySmall;  // the clients by the bytes of their small bodies
+    std::set<std::pair<std::size_t, std::string>> waiters;  // the same, of the clients with bodies waiting
+    std::set<std::pair<std::uint64_t, Body*>> cutWaiting;   // the bodies cut that wait for their turn, the oldest first
 };
 
 }  // namespace orvak::server

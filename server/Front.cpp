@@ -120,9 +120,8 @@ struct Front::Impl {
     // `since`: when it began to wait, or when its last answer began to go.
     void Waits(Open* connection, std::optional<Waiting> what, Clock::time_point since = Clock::now());
     void Answered(Open* connection);
-    // Holds `bytes` in all of the bodies' room for a body from the client at `address`; false past a cap, or once
-    // the body has been cut to make room for another.
-    bool Hold(BodiesHeld::Body& body, const std::string& address, std::size_t bytes, bool small);
+    // Holds `bytes` in all of the bodies' room for a body from the client at `address` (BodiesHeld).
+    BodiesHeld::Room Hold(BodiesHeld::Body& body, const std::string& address, std::size_t bytes, bool small);
     void Closed(Open* connection, const std::string& address);
     template <typename Stream>
     class Connection;
@@ -189,7 +188,7 @@ public:
     // goes with it.
     void Abandon() override {
         beast::error_code ignored;
-        readingBody = false;
+        readingBody = awaitingRoom = false;
         clock.cancel();
         if (stream)
             Lowest().close();
@@ -373,17 +372,78 @@ private:
             if (key == in.end() || !SameSecret(std::string(key->value()), front.config.serverKey))
                 return Refuse({401, "The server key is missing or wrong"});
         }
+        front.Waits(this, Waiting::ForBody);
+        Lowest().expires_after(seconds(limits.bodySeconds));
+        bodyBegan = Clock::now();
+        bodyDeadline = bodyBegan + seconds(limits.bodySeconds);
+        readingBody = true;
+        tooSlow = cutForRoom = false;
+        // A small body that told its length holds all of its room before any of it is read: the room made for it, and
+        // the buffer it comes through, at most a part of it, or the header's where that is larger. So it waits for
+        // room, if it must, holding none.
+        if (auto length = parser->content_length(); length && *length > 0 && *length <= smallBodyBytes) {
+            const std::size_t whole = *length + bodyPadding + std::max(buffer.capacity(), smallBodyPart);
+            if (!OnRoom(front.Hold(*this, client, whole, true))) return;
+        }
+        BeginBody();
+    }
+
+    // The body's reading begins, or goes on after it has waited for room.
+    void BeginBody() {
         // A body of a known length gets its room at once, with the reader's padding: it takes memory only as it
         // comes, and is read where it lies.
         if (auto length = parser->content_length(); length && *length > 0)
             parser->get().body().reserve(*length + bodyPadding);
-        front.Waits(this, Waiting::ForBody);
-        Lowest().expires_after(seconds(limits.bodySeconds));
-        bodyBegan = Clock::now();
-        readingBody = true;
-        tooSlow = cutForRoom = false;
         Pace();
         ReadSome();
+    }
+
+    // Whether the body holds its room and reads on; if not, it has begun to wait, or been refused.
+    bool OnRoom(BodiesHeld::Room room) {
+        switch (room) {
+            case BodiesHeld::Room::Held: return true;
+            case BodiesHeld::Room::Waits: AwaitRoom(); return false;
+            case BodiesHeld::Room::Cut: WaitAfterCut(); return false;
+            case BodiesHeld::Room::Refused: break;
+        }
+        Refuse(Busy());
+        return false;
+    }
+
+    // A body that finds no room waits for it, reading no more, until its deadline: sent back at once, its client
+    // would be back at once with another, and the room's refusals would become a flood of new connections (and of
+    // handshakes). Its pace stops while it waits, that time being the server's. One cut for another's room waits
+    // too, once it has let go of what it held, and is told to come back only once its turn has come.
+    void AwaitRoom() {
+        awaitingRoom = true;
+        waitBegan = Clock::now();
+        clock.expires_at(bodyDeadline);
+        clock.async_wait([self = Self()](beast::error_code error) {
+            if (error || !self->awaitingRoom) return;
+            self->Refuse(Busy());
+        });
+    }
+    void RoomCame() override {
+        // As for a cut: the hold goes with the handler, never here under the room's lock.
+        if (auto self = this->weak_from_this().lock())
+            asio::post(executor, [self = std::move(self)] {
+                if (!self->awaitingRoom) return;
+                self->awaitingRoom = false;
+                self->clock.cancel();
+                if (self->cutForRoom) return self->Refuse(Busy());
+                self->bodyBegan += Clock::now() - self->waitBegan;
+                self->BeginBody();
+            });
+    }
+    void WaitAfterCut() {
+        readingBody = false;
+        cutForRoom = true;
+        clock.cancel();
+        if (parser) std::string().swap(parser->get().body());
+        buffer.clear();
+        buffer.shrink_to_fit();
+        AwaitRoom();
+        front.bodies.WaitAfterCut(*this);
     }
 
     // A body is read a part at a time, and holds of the caps what has come of it: what it says it will be costs
@@ -397,7 +457,7 @@ private:
             if (error == http::error::need_more || (!error && used == 0)) break;
             if (error) return OnBody(error);
         }
-        if (!HoldBody()) return Refuse(Busy());
+        if (!OnRoom(HoldBody())) return;
         if (parser->is_done()) return OnBody({});
         if (parser->chunked() && BareLineFeed({static_cast<const char*>(buffer.data().data()), buffer.size()}))
             return Refuse({400, "The request's chunked body is malformed"});
@@ -411,7 +471,7 @@ private:
             room = std::max(room, std::min<std::size_t>(*length, smallBodyPart));
         // The buffer that a small body's next part comes into is held before it is filled.
         auto into = buffer.prepare(room);
-        if (!HoldBody()) return Refuse(Busy());
+        if (!OnRoom(HoldBody())) return;
         stream->async_read_some(into, [self = Self()](beast::error_code error, std::size_t got) {
             if (error) return self->OnBody(error);
             self->buffer.commit(got);
@@ -422,7 +482,7 @@ private:
     // Holds what has come of the body, of the room of bodies held at once. A small body holds all that it takes of
     // the server's memory: the room made for it at once (up to 64 KiB), and the buffer it comes through, as large as
     // a part of it; so however many arrive at once, they take no more than the room.
-    bool HoldBody() {
+    BodiesHeld::Room HoldBody() {
         const std::string& body = parser->get().body();
         bool small = body.size() <= smallBodyBytes && parser->content_length().value_or(0) <= smallBodyBytes;
         return front.Hold(*this, client, small ? body.capacity() + buffer.capacity() : body.size(), small);
@@ -506,7 +566,7 @@ private:
         if (Malformed(error)) return Refuse({400, "The request's chunked body is malformed"});
         if (error == asio::error::operation_aborted && tooSlow)
             return Refuse({408, "The request's body came too slowly"});
-        if (error == asio::error::operation_aborted && cutForRoom) return Refuse(Busy());
+        if (error == asio::error::operation_aborted && cutForRoom) return WaitAfterCut();
         // A body read whole from the buffer can still come after a stop closed the socket: it goes unserved, since
         // its answer could go nowhere.
         if (error || !Lowest().socket().is_open()) return;
@@ -566,7 +626,7 @@ private:
 
     // Answers and closes, dropping the unread rest of the request.
     void Refuse(Response response) {
-        readingBody = false;
+        readingBody = awaitingRoom = false;
         clock.cancel();
         front.Waits(this, std::nullopt);
         // Nothing more of the request is read: what came of its body, and its room, go now, not after the answer and
@@ -672,8 +732,9 @@ private:
     const Api::Kind* kind = nullptr;
     std::string method, path, client = unread;
     std::shared_ptr<void> answerHeld;  // the room of the answer being written
-    Clock::time_point bodyBegan;
+    Clock::time_point bodyBegan, bodyDeadline, waitBegan;
     bool readingBody = false, tooSlow = false, cutForRoom = false;
+    bool awaitingRoom = false;  // for room for its body, or, cut, for its turn to be told to come back
     Clock::time_point started = Clock::now();
     std::size_t droppedBytes = 0;
 };
@@ -917,7 +978,7 @@ void Front::Impl::Answered(Open* connection) {
     places.Answered(connection);
 }
 
-bool Front::Impl::Hold(BodiesHeld::Body& body, const std::string& address, std::size_t bytes, bool small) {
+BodiesHeld::Room Front::Impl::Hold(BodiesHeld::Body& body, const std::string& address, std::size_t bytes, bool small) {
     // A proxy's own address is the client only where it didn't say whose the request was: it has no share.
     bool proxy = std::find(config.proxies.begin(), config.proxies.end(), address) != config.proxies.end();
     return bodies.Hold(body, Who(address, limits.ipv6PrefixBits), bytes, small, !proxy);

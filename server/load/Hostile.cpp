@@ -322,10 +322,12 @@ std::string Said(const CrowdCounts& counts) {
 // Each part is a crowd of this many connections: what one process's files and one thread's handshakes keep up with.
 constexpr int crowdPart = 4500;
 
-// 9,000 connections from 200 addresses, each sending a body of 65,535 bytes all but its last 535, and holding it
-// there until the server cuts it; made again then.
+// `connections` in each part from the 200 addresses of `block`, each sending a body of 65,535 bytes all but its last
+// 535, and holding it there until the server answers or cuts it; made again then. 9,000 of them are some 700 MiB of
+// bodies, 3,000 some 230, against the bodies' room of 128.
+template <int connections, int block>
 std::string SmallBodies(int, std::atomic<bool>& attacking, int port, const std::string& key, const std::string&) {
-    CrowdPlan plan{.connections = crowdPart, .from = Addresses(10)};
+    CrowdPlan plan{.connections = connections, .from = Addresses(block)};
     plan.first = "POST " + std::string(wire::Refresh)
                  + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" + std::string(wire::KeyHeader)
                  + ": " + key + "\r\nContent-Length: 65535\r\n\r\n";
@@ -575,7 +577,8 @@ const std::vector<NamedAttack>& Attacks() {
         {"idle connections", 1, whole(IdleConnections)},
         {"large bodies", 1, whole(LargeBodies)},
         {"wrong passwords", 1, whole(WrongPasswords)},
-        {"small bodies", 9000 / crowdPart, SmallBodies},
+        {"small bodies", 9000 / crowdPart, SmallBodies<crowdPart, 10>},
+        {"3,000 small bodies", 1, SmallBodies<3000, 20>},
         {"slow headers", 2, SlowHeaders},
         {"half-done TLS", 2, HalfDoneTls},
         {"churned TLS", 4, ChurnedTls},

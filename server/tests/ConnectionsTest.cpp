@@ -46,7 +46,7 @@ struct Cost {
     double perConnection;
     long afterKiB;
 };
-// Within this of where it began, in KiB: the build before kept about 100 MiB more each round.
+// Within this of where it began, in KiB: the build before kept about 100 MiB more each round, and this one keeps 1.
 constexpr long GivenBack = 8 << 10;
 template <typename Made>
 Cost Measure(pid_t server, long start, int count, const std::function<std::unique_ptr<Made>()>& make) {
@@ -67,10 +67,12 @@ Cost Measure(pid_t server, long start, int count, const std::function<std::uniqu
 
 // 2,000 connections that never send a byte and 200 kept after an answer, over TLS, in three rounds. Either costs a few
 // KiB (the TLS library's buffers are made only for a connection that speaks, and given back while it waits), and once
-// they close the server is back within a few MiB of where it began, round after round.
+// they close the server is back within a few MiB of where it began, round after round. Weighed with the allocator
+// keeping nothing for itself (GivingBackAtOnce), a connection's cost is its own, the same each round: as the server
+// ships, what its threads' caches took in or gave back moved the figure of a kept connection by 18 KiB either way.
 TEST_P(Idle, ConnectionsCostAFewKibibytesEachAndGiveItBackOnceClosed) {
     RaiseFileLimit();
-    Running server(GetParam(), {{"limits", {{"connectionsPerAddress", 1000}}}}, {}, Over::Https);
+    Running server(GetParam(), {{"limits", {{"connectionsPerAddress", 1000}}}}, {}, Over::Https, GivingBackAtOnce);
     ASSERT_NE(server.Port(), 0) << server.Log();
     const pid_t pid = server.server->Pid();
     std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
@@ -96,12 +98,12 @@ TEST_P(Idle, ConnectionsCostAFewKibibytesEachAndGiveItBackOnceClosed) {
         // The sanitizers' allocator holds what is freed aside for a while and takes new memory meanwhile: there the
         // connections are made and closed, and their cost is the real allocator's to show.
         if (GivesMemoryBack) {
+            // Its socket and what the server keeps of a connection waiting to be spoken to: 2.4 KiB, where the TLS
+            // library's state and buffers made at once were 62 to 91.
             EXPECT_LT(quiet.perConnection, 8.0) << "KiB a silent connection, round " << round;
-            // The TLS library's state of a connection that has spoken, and what the allocator's caches hold on a
-            // loaded machine: 14 to 16.4 KiB there, read once the memory freed before had gone back (read at once, as
-            // here, what goes on going back can take 18 KiB a connection off, or not). The stream's buffers, kept,
-            // were 50 KiB.
-            EXPECT_LT(answered.perConnection, 24.0) << "KiB a kept connection, round " << round;
+            // The TLS library's state of a connection that has spoken, 18.3 KiB; the stream's buffers, kept, were 50
+            // KiB more.
+            EXPECT_LT(answered.perConnection, 32.0) << "KiB a kept connection, round " << round;
             EXPECT_LT(answered.afterKiB - start, GivenBack) << "KiB kept after round " << round;
         }
     }

@@ -65,36 +65,44 @@ TEST_P(Failing, AWriteToldItFailedDidntLand) {
     EXPECT_EQ(Stored(), "kept") << "a write answered " << status;
 }
 
-// The objects' table gone from under the server, as a database that is down fails every write: hundreds of 503s in
-// two seconds take a line a second in the log, and the lines' counts add up to every one of them.
+// The objects' table gone from under the server, as a database that is down fails every write: hundreds of 503s take
+// a line a second in the log, and the lines' counts add up to every one of them. The writers go on for two seconds,
+// and for as long as it takes a slow machine to be refused a hundred times; the lines are as many as the seconds
+// that took, and two more for the first and the last.
 TEST_P(Failing, TheSameFailureTakesALineASecondWithTheCountOfTheRest) {
     server->Query("ALTER TABLE objects RENAME TO objects_away");
     std::atomic<int> refused = 0, other = 0;
     std::vector<std::thread> writers;
-    const auto until = Clock::now() + 2s;
+    const auto began = Clock::now();
+    const auto until = began + 2s, most = began + 60s;
     for (int i = 0; i < 4; ++i)
         writers.emplace_back([&] {
             Client client = server->Connect();
-            while (Clock::now() < until)
+            while ((Clock::now() < until || refused < 100) && Clock::now() < most)
                 ++(client.Post(wire::WriteObjects, Save("lost"), token).first == 503 ? refused : other);
         });
     for (std::thread& writer : writers) writer.join();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - began).count() + 1;
     server->Query("ALTER TABLE objects_away RENAME TO objects");
-    // The count of the last second has its line once the second is over.
-    std::this_thread::sleep_for(1500ms);
 
     EXPECT_EQ(other, 0);
-    EXPECT_GT(refused, 100) << "writes refused in two seconds";
-    std::istringstream log(server->Log());
-    const std::regex counted(R"(\((\d+) more like it since the last such line\)$)");
-    int lines = 0, counts = 0;
-    for (std::string line; std::getline(log, line);) {
-        if (line.find(std::string(wire::WriteObjects) + ": ") == std::string::npos) continue;
-        ++lines;
-        std::smatch more;
-        counts += std::regex_search(line, more, counted) ? std::stoi(more[1]) : 1;
-    }
-    EXPECT_LE(lines, 5) << "lines for two seconds of one failure";
+    EXPECT_GE(refused, 100) << "writes refused";
+    // The failure's lines in the log, and the failures they count.
+    auto counted = [](const std::string& log) {
+        const std::regex more(R"(\((\d+) more like it since the last such line\)$)");
+        std::istringstream lines(log);
+        std::pair<int, int> found;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find(std::string(wire::WriteObjects) + ": ") == std::string::npos) continue;
+            ++found.first;
+            std::smatch count;
+            found.second += std::regex_search(line, count, more) ? std::stoi(count[1]) : 1;
+        }
+        return found;
+    };
+    const auto [lines, counts] =
+        counted(server->LogWhen([&](const std::string& log) { return counted(log).second >= refused; }));
+    EXPECT_LE(lines, seconds + 2) << "lines for " << seconds << " s of one failure";
     EXPECT_EQ(counts, refused) << "failures logged or counted";
     EXPECT_EQ(Stored(), "kept");
 }

@@ -51,15 +51,27 @@ std::vector<Malformed> MalformedRequests(const std::string& key) {
     };
 }
 
-// The server's answer to a request alone on a connection, and whether the server closed it within `wait`.
+// The server's answer to a request alone on a connection, and whether the server closed it: within a second of its
+// answer, as what the client still sends is read and dropped; a connection kept would be closed only once idle, 30 s
+// on, past the 15 s waited.
 std::pair<std::string, bool> Exchange(int port, const std::string& request) {
     int fd = RawConnection(port);
     if (fd < 0) return {"", false};
     SendText(fd, request);
     bool closed = false;
-    std::string answer = ReadUntilClosed(fd, 5s, &closed);
+    std::string answer = ReadUntilClosed(fd, 15s, &closed);
     close(fd);
     return {answer, closed};
+}
+
+// The server's answer to a request that it serves, as soon as it has come whole.
+std::string Answer(int port, const std::string& request) {
+    int fd = RawConnection(port);
+    if (fd < 0) return "";
+    SendText(fd, request);
+    std::string answer = ReadAnswer(fd, 15s);
+    close(fd);
+    return answer;
 }
 
 class Framing : public OnBoth {};
@@ -81,29 +93,29 @@ TEST_P(Framing, AMalformedRequestIsAnswered400AndItsConnectionClosed) {
     // A request after a malformed one on the same connection isn't served: the connection has closed.
     int fd = RawConnection(server.Port());
     SendText(fd, "GET /health HTTP/1.1\r\n\r\nGET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
-    std::string answers = ReadUntilClosed(fd, 5s);
+    std::string answers = ReadUntilClosed(fd, 15s);
     close(fd);
     EXPECT_TRUE(answers.starts_with("HTTP/1.1 400")) << answers;
     EXPECT_EQ(answers.find("200 OK"), std::string::npos) << answers;
 
     // Well framed, the same requests are served: Host given once, a chunked body of CRLF lines, HTTP/1.0 without Host.
-    EXPECT_TRUE(Exchange(server.Port(), "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n")
-                    .first.starts_with("HTTP/1.1 200"));
-    EXPECT_TRUE(Exchange(server.Port(), "GET /health HTTP/1.0\r\n\r\n").first.starts_with("HTTP/1.0 200"));
+    EXPECT_TRUE(Answer(server.Port(), "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n")
+                    .starts_with("HTTP/1.1 200"));
+    EXPECT_TRUE(Answer(server.Port(), "GET /health HTTP/1.0\r\n\r\n").starts_with("HTTP/1.0 200"));
     auto [status, users] = server.Connect().Post(wire::Users, {{"ids", json::array()}});
     EXPECT_EQ(status, 401) << "signed out, but read: " << users;
     // Line breaks inside a chunk's data are the body's own, and the chunks may come apart.
     const std::string chunked = "POST /v1/users HTTP/1.1\r\nHost: 127.0.0.1\r\n" + std::string(wire::KeyHeader) + ": "
                                 + server.key + "\r\nTransfer-Encoding: chunked\r\n\r\n";
-    EXPECT_TRUE(Exchange(server.Port(), chunked + "7\r\n{\n\"ids\"\r\n5\r\n:\n[]\n\r\n2\r\n}\n\r\n0\r\n\r\n")
-                    .first.starts_with("HTTP/1.1 401"));
+    EXPECT_TRUE(Answer(server.Port(), chunked + "7\r\n{\n\"ids\"\r\n5\r\n:\n[]\n\r\n2\r\n}\n\r\n0\r\n\r\n")
+                    .starts_with("HTTP/1.1 401"));
     fd = RawConnection(server.Port());
     for (const std::string& part : {chunked, std::string("7\r\n{\n\"ids\"\r"), std::string("\n5\r\n:\n[]\n"),
                                     std::string("\r\n2\r\n}\n\r\n0\r"), std::string("\n\r\n")}) {
         SendText(fd, part);
         std::this_thread::sleep_for(50ms);
     }
-    EXPECT_TRUE(ReadAnswer(fd, 5s).starts_with("HTTP/1.1 401"));
+    EXPECT_TRUE(ReadAnswer(fd, 15s).starts_with("HTTP/1.1 401"));
     close(fd);
 }
 
@@ -161,7 +173,7 @@ TEST_P(Framing, AChangedRequestIsAnsweredAsTheParserReadsIt) {
         ASSERT_GE(fd, 0);
         SendText(fd, text);
         shutdown(fd, SHUT_WR);
-        std::string answer = ReadUntilClosed(fd, 5s);
+        std::string answer = ReadUntilClosed(fd, 15s);
         close(fd);
         const std::string status = answer.size() >= 12 && answer.starts_with("HTTP/1.") ? answer.substr(9, 3) : "";
         if (bareLineFeed) {
@@ -194,7 +206,7 @@ TEST(FramingOverTls, AMalformedRequestIsAnswered400AndItsConnectionClosed) {
     for (const Malformed& bad : MalformedRequests(key)) {
         std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
         int fd = RawConnection(server->Port());
-        timeval patience{.tv_sec = 5, .tv_usec = 0};
+        timeval patience{.tv_sec = 20, .tv_usec = 0};
         setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         SSL_set_fd(tls.get(), fd);
         ASSERT_EQ(SSL_connect(tls.get()), 1) << bad.what;
@@ -206,8 +218,9 @@ TEST(FramingOverTls, AMalformedRequestIsAnswered400AndItsConnectionClosed) {
         close(fd);
         EXPECT_TRUE(answer.starts_with("HTTP/1.1 400") || answer.starts_with("HTTP/1.0 400"))
             << bad.what << ": " << answer.substr(0, 60);
-        // Ended by the server's close, not by the wait.
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 4s) << bad.what;
+        // Ended by the server's close, a second after its answer, not by the wait of 20 s (a connection kept would
+        // be closed once idle, after 30).
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 15s) << bad.what;
     }
 }
 

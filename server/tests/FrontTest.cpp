@@ -49,14 +49,16 @@ TEST(Front, AnEndlessChunkedBodyIsRefusedAtTheLimitAndCostsNoMemory) {
     // Reading all that was sent would take 64 MiB; the address checker's quarantine keeps freed blocks a while, and
     // the allocator gives back what has been free for a second, later on a loaded machine.
     const long most = (24 << 10) * LargerUnderCheck;
-    auto givenBack = Clock::now() + 5s;
+    auto givenBack = Clock::now() + 15s;
     while (ResidentKiB(server.server->Pid()) - before >= most && Clock::now() < givenBack)
         std::this_thread::sleep_for(100ms);
     EXPECT_LT(ResidentKiB(server.server->Pid()) - before, most) << "KiB taken by one refused body";
 }
 
-// A player's saves answer at once while 64 connections drip their headers in and 2,000 more sit idle, from other
-// addresses: each costs the server a little memory, and no thread.
+// A player's saves are answered while 64 connections drip their headers in and 2,000 more sit idle, from other
+// addresses: each costs the server a little memory, and no thread. Were a thread held by each, the saves would wait
+// for one of them to go, at its deadline (10 s for a header, 30 s idle), past the client's 10 s; answered, each takes
+// what a save takes on the machine, whose disk others share: the times are told, not held to a bound.
 TEST(Front, SlowAndIdleConnectionsDontHoldUpAPlayersSave) {
     RaiseFileLimit();
     Running server(Backend::Sqlite);
@@ -96,57 +98,66 @@ TEST(Front, SlowAndIdleConnectionsDontHoldUpAPlayersSave) {
     drip.join();
     for (int fd : slow) close(fd);
     for (int fd : idle) close(fd);
-    // Each save syncs the disk, which a busy machine can hold up now and then; the run of them is what must hold.
     std::sort(millis.begin(), millis.end());
-    EXPECT_LT(millis[millis.size() / 2], 100.0 * SlowerUnderCheck) << "ms, the median save";
-    EXPECT_LT(millis.back(), 1000.0 * SlowerUnderCheck) << "ms, the slowest save";
+    std::printf("the player's saves among 2,064 slow and idle connections: the median %.1f ms, the slowest %.1f ms\n",
+                millis[millis.size() / 2], millis.back());
     EXPECT_EQ(server.Log().find("refused a connection"), std::string::npos) << "every connection was taken";
 }
 
+// Each deadline closes its connection no sooner than it says, and long before another would: a machine busy enough to
+// run the server's timers late makes a close later, never sooner, so the times told apart here are far apart: 4 s for
+// a header, 1 s idle, and 11 s for a header whose deadline each line would put off (its last line comes at 7 s).
 TEST(Front, AConnectionIsClosedAtItsHeadersDeadlineAndWhenIdle) {
-    Running server(Backend::Sqlite, {{"limits", {{"headerSeconds", 2}, {"idleSeconds", 1}}}});
+    Running server(Backend::Sqlite, {{"limits", {{"headerSeconds", 4}, {"idleSeconds", 1}}}});
     ASSERT_NE(server.Port(), 0) << server.Log();
     auto closedAfter = [](int fd) {
         auto start = Clock::now();
         bool closed = false;
-        ReadUntilClosed(fd, 8s, &closed);
+        ReadUntilClosed(fd, 10s, &closed);
         close(fd);
         return closed ? std::chrono::duration<double>(Clock::now() - start).count() : 99.0;
     };
 
     // Silent from the start.
-    EXPECT_NEAR(closedAfter(RawConnection(server.Port())), 2.0, 1.0);
+    const double silent = closedAfter(RawConnection(server.Port()));
+    EXPECT_GT(silent, 3.9);
+    EXPECT_LT(silent, 8.0);
 
-    // A header that drips in, a line every 300 ms, never ends: the deadline is the header's, not a line's.
+    // A header that drips in, a line every 300 ms for 7 s, never ends: the deadline is the header's, not a line's.
     int drip = RawConnection(server.Port());
     SendText(drip, "POST /v1/users HTTP/1.1\r\n");
     auto start = Clock::now();
     std::thread dripping([drip, start] {
-        while (Clock::now() - start < 6s && SendText(drip, "X-Drip: 1\r\n")) std::this_thread::sleep_for(300ms);
+        while (Clock::now() - start < 7s && SendText(drip, "X-Drip: 1\r\n")) std::this_thread::sleep_for(300ms);
     });
-    EXPECT_NEAR(closedAfter(drip), 2.0, 1.0);
+    const double dripped = closedAfter(drip);
+    EXPECT_GT(dripped, 3.9);
+    EXPECT_LT(dripped, 8.0);
     dripping.join();
 
-    // Kept after an answer, for as long as it stays idle.
+    // Kept after an answer, for as long as it stays idle: its idle time, not a header's.
     int kept = RawConnection(server.Port());
     SendText(kept, "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
-    EXPECT_NEAR(closedAfter(kept), 1.0, 0.8);
+    const double idle = closedAfter(kept);
+    EXPECT_GT(idle, 0.9);
+    EXPECT_LT(idle, 3.5);
 }
 
 TEST(Front, PastAnAddresssCapANewConnectionIsClosedAtOnceAndAtTheCapOfAllTheLongestWaiting) {
     Running server(Backend::Sqlite, {{"limits", {{"connectionsPerAddress", 8}, {"connections", 12}}}});
     ASSERT_NE(server.Port(), 0) << server.Log();
+    // Closed without a word, well before its deadline (10 s for its header).
     auto refusedAtOnce = [&](const std::string& from) {
         int fd = RawConnection(server.Port(), from);
         bool closed = false;
-        ReadUntilClosed(fd, 2s, &closed);
+        std::string said = ReadUntilClosed(fd, 5s, &closed);
         close(fd);
-        return closed;
+        return closed && said.empty();
     };
     auto health = [&](const std::string& from) {
         int fd = RawConnection(server.Port(), from);
         SendText(fd, "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
-        std::string answer = ReadUntilClosed(fd, 2s);
+        std::string answer = ReadUntilClosed(fd, 5s);
         close(fd);
         return answer.starts_with("HTTP/1.1 200");
     };
@@ -166,15 +177,20 @@ TEST(Front, PastAnAddresssCapANewConnectionIsClosedAtOnceAndAtTheCapOfAllTheLong
     // At the cap of all, the thirteenth is served in the place of the one that has waited longest.
     EXPECT_TRUE(health("127.0.0.6")) << "the thirteenth in all";
     bool closed = false;
-    ReadUntilClosed(held.front(), 2s, &closed);
+    ReadUntilClosed(held.front(), 5s, &closed);
     EXPECT_TRUE(closed) << "the first held, which had waited longest";
     for (std::size_t i = 1; i < held.size(); ++i) {
         ReadUntilClosed(held[i], 10ms, &closed);
         EXPECT_FALSE(closed) << "held " << i;
     }
     for (int fd : held) close(fd);
-    std::this_thread::sleep_for(200ms);
-    EXPECT_TRUE(health("127.0.0.6")) << "room again once they closed";
+    // The server counts them out as it sees them close.
+    bool room = false;
+    for (auto until = Clock::now() + 10s; !room && Clock::now() < until;) {
+        std::this_thread::sleep_for(100ms);
+        room = health("127.0.0.6");
+    }
+    EXPECT_TRUE(room) << "room again once they closed";
     EXPECT_NE(server.Log().find("refused a connection"), std::string::npos);
 }
 
@@ -197,7 +213,7 @@ TEST(Front, AnUnknownPathOrMethodIsAnsweredBeforeItsBodyIsRead) {
     for (const Case& c : cases) {
         int fd = RawConnection(server.Port());
         SendText(fd, c.request);
-        std::string answer = ReadUntilClosed(fd, 1s);
+        std::string answer = ReadUntilClosed(fd, 5s);
         close(fd);
         EXPECT_TRUE(answer.starts_with(c.status)) << c.request << answer.substr(0, 40);
     }
@@ -217,11 +233,11 @@ TEST(Front, TheAccessLogHasALineARequestAndNeverASecret) {
     EXPECT_EQ(client.http.Get("/health")->status, 200);
     int fd = RawConnection(server.Port());
     SendText(fd, "GET /v1/forged?token=" + token + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
-    ReadUntilClosed(fd, 1s);
+    ReadUntilClosed(fd, 5s);
     close(fd);
-    std::this_thread::sleep_for(100ms);
 
-    std::string log = server.Log();
+    std::string log =
+        server.LogWhen([](const std::string& log) { return log.find("GET /v1/forged") != std::string::npos; });
     const std::string stamp = R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z 127\.0\.0\.1 127\.0\.0\.1 )";
     const std::string figures = R"( \d+\.\d ms \d+ bytes\n)";
     for (const std::string line : {"POST /v1/account/create 200", "POST /v1/objects/write 200",
@@ -316,10 +332,12 @@ TEST_P(KeptConnection, ServesEachRequestAsItsOwn) {
     ASSERT_EQ(read, 200);
     ASSERT_EQ(objects["objects"].size(), 1u);
     EXPECT_EQ(objects["objects"][0]["value"], "first") << "the probe stored its body";
-    std::this_thread::sleep_for(100ms);
-    std::string log = server.Log();
     std::regex probed(stamp + R"(GET /health 200 \d+\.\d ms 3 bytes\n)");
-    EXPECT_EQ(std::distance(std::sregex_iterator(log.begin(), log.end(), probed), std::sregex_iterator()), 3) << log;
+    auto probes = [&probed](const std::string& log) {
+        return std::distance(std::sregex_iterator(log.begin(), log.end(), probed), std::sregex_iterator());
+    };
+    std::string log = server.LogWhen([&](const std::string& log) { return probes(log) >= 3; });
+    EXPECT_EQ(probes(log), 3) << log;
 }
 
 // A request refused before its body is read (too large, a header too large, no HTTP) is logged by its own method and
@@ -342,11 +360,13 @@ TEST_P(KeptConnection, ARequestRefusedEarlyIsLoggedAsItself) {
         SendText(fd, probe);
         EXPECT_TRUE(ReadAnswer(fd, 5s).starts_with("HTTP/1.1 200"));
         SendText(fd, c.request);
-        ReadUntilClosed(fd, 3s);
+        ReadUntilClosed(fd, 5s);
         close(fd);
     }
-    std::this_thread::sleep_for(100ms);
-    std::string log = server.Log();
+    std::string log = server.LogWhen([&](const std::string& log) {
+        return std::all_of(std::begin(cases), std::end(cases),
+                           [&](const Case& c) { return log.find(c.logged) != std::string::npos; });
+    });
     for (const Case& c : cases)
         EXPECT_TRUE(std::regex_search(log, std::regex(stamp + c.logged + figures))) << c.logged << "\n" << log;
     EXPECT_EQ(log.find("GET /health 4"), std::string::npos) << log;

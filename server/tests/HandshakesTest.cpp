@@ -93,22 +93,34 @@ double Percentile(std::vector<double> values, double fraction) {
 
 // 10,000 connections from 200 addresses, at the default limits, each sending a ClientHello and nothing more. The
 // handshakes in progress are bounded, so the server grows by a few KiB a connection where each had cost it 46 KiB, and
-// is back within 24 MiB of where it began once they have closed (34 MiB had stayed); a player's saves, on its kept
-// connection and on new ones, are answered among them.
+// gives back what they held once they have closed; a player's saves, on its kept connection and on new ones, are all
+// answered among them, as the gate lets its new ones in before the attackers'.
+//
+// What stays once they have closed is weighed with the allocator keeping nothing for itself (GivingBackAtOnce): as
+// the server ships, its threads' caches kept 12 to 22 MiB, as a loaded machine took it past the bound of 24 it was
+// held to. Without them 1 to 13 MiB stays, as the pages of the blocks that outlive the attack (the database's, the
+// player's connection's) fall; where the state of each handshake begun were kept after its close, 46 KiB for every one
+// of the 2,500 or more that the gate lets begin in the attack's time, 110 MiB would stay, and the bound is a third of
+// that. (That the connections' own few KiB go, round after round, is Idle's to show.) The player's slowest save is the
+// machine's as much as the server's (68 ms to 4.6 s, at loads of 35 to 100): what the gate's order proves is that it
+// is answered at all, where waiting behind the attackers' handshakes, 256 a second as each is cut after its turn of a
+// second, it would wait some 38 s, and be cut at its header's deadline of 10 s, unanswered. orvak-load's half-done
+// TLS attack reports the players' times.
 TEST_P(Handshakes, HalfDoneFromTwoHundredAddressesCostLittleAndLeaveRoomForAPlayer) {
     RaiseFileLimit();
     IgnoreBrokenPipes();
-    Running server(GetParam(), json::object(), {}, Over::Https);
+    // Eight workers, each of which opens its database connection as it first serves a save (on SQLite, with a cache,
+    // some 200 KiB), have done so before the start, as the player saves 40 times.
+    Running server(GetParam(), {{"limits", {{"workers", 8}}}}, {}, Over::Https, GivingBackAtOnce);
     ASSERT_NE(server.Port(), 0) << server.Log();
     Player player(server, "127.0.0.60");
     ASSERT_FALSE(player.token.empty());
     std::vector<double> took;
     auto kept = player.Connect();
-    ASSERT_EQ(player.Save(took, kept.get()), 200);
-    // The hash of the sign-up has let go of its memory by now.
-    std::this_thread::sleep_for(1500ms);
+    for (int i = 0; i < 40; ++i) ASSERT_EQ(player.Save(took, i % 2 ? kept.get() : nullptr), 200);
     const pid_t pid = server.server->Pid();
-    const long start = ResidentKiB(pid);
+    // The hash of the sign-up has let go of its memory by now.
+    const long start = Settled(pid, 3s);
 
     TlsContext context = Trusting();
     std::vector<int> attackers;
@@ -122,25 +134,19 @@ TEST_P(Handshakes, HalfDoneFromTwoHundredAddressesCostLittleAndLeaveRoomForAPlay
     for (int i = 0; i < 20; ++i) saved += player.Save(took, i % 2 ? kept.get() : nullptr) == 200;
     const long peak = PeakResidentKiB(pid), held = ResidentKiB(pid);
     for (int fd : attackers) close(fd);
-    // The allocator's threads' caches keep some of what the connections' threads freed, as many MiB whatever the
-    // number of connections; the rest goes back within a second or two.
-    constexpr long keptMiB = 24;
-    auto deadline = Clock::now() + (GivesMemoryBack ? 15s : 1s);
-    do std::this_thread::sleep_for(250ms);
-    while (ResidentKiB(pid) > start + keptMiB * mebibyte && Clock::now() < deadline);
-    const long after = ResidentKiB(pid);
+    const long after = Settled(pid, GivesMemoryBack ? 15s : 1s);
     std::printf(
         "%d half-done handshakes: the server grew by %ld MiB (%.1f KiB each), peaked at %ld MiB, and was %ld "
         "MiB from where it began once they had closed; the player's saves' slowest %.0f ms\n",
         count, (held - start) / mebibyte, double(held - start) / count, peak / mebibyte, (after - start) / mebibyte,
         Percentile(took, 1));
-    EXPECT_EQ(saved, 20);
-    EXPECT_LT(Percentile(took, 1), 2000 * SlowerUnderCheck) << "ms, the player's slowest save";
+    EXPECT_EQ(saved, 20) << "of the player's saves, each answered within 10 s";
     if (GivesMemoryBack) {
-        // The handshakes in progress at once, and what a connection waiting for its turn holds.
-        EXPECT_LT(held - start, 512 * 64 + count * 4) << "KiB grown";
+        // The handshakes in progress at once (256 of some 46 KiB, 12 MiB, with room to 32), and what a connection
+        // waiting for its turn holds: 2 to 3 KiB measured against 8, where a handshake's state each would be 46.
+        EXPECT_LT(held - start, 512 * 64 + count * 8) << "KiB grown";
         EXPECT_LT(peak, 512 * mebibyte) << "KiB at the peak";
-        EXPECT_LT(after - start, keptMiB * mebibyte) << "KiB kept once they had closed";
+        EXPECT_LT(after - start, 32 * mebibyte) << "KiB kept once they had closed";
     }
 }
 

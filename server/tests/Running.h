@@ -58,12 +58,12 @@ struct Client {
 };
 
 // One orvak-server over plain HTTP on a free port, with its own data folder and database; or over HTTPS, with the
-// certificate that it makes for itself.
+// certificate that it makes for itself; with variables of `environment` before this process's own.
 enum class Over { Http, Https };
 struct Running {
     explicit Running(Backend backend, json config = json::object(), std::vector<std::string> arguments = {},
-                     Over over = Over::Http)
-        : backend(backend), over(over), folder(TemporaryFolder()) {
+                     Over over = Over::Http, std::vector<std::string> environment = {})
+        : backend(backend), over(over), environment(std::move(environment)), folder(TemporaryFolder()) {
         place = backend == Backend::Postgres ? FreshPlace(backend) : (folder / "data" / "orvak.db").string();
         Start(std::move(config), std::move(arguments));
     }
@@ -74,6 +74,15 @@ struct Running {
     }
     int Port() const { return server->Port(); }
     std::string Log() const { return ReadFile(folder / "log"); }
+    // The log once `done` holds of it: a line goes to it as its answer has been written, which can be after the
+    // client has read the answer. After 10 s, as it is then.
+    std::string LogWhen(const std::function<bool(const std::string&)>& done) const {
+        std::string log = Log();
+        for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+             !done(log) && std::chrono::steady_clock::now() < until; log = Log())
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return log;
+    }
     Client Connect(const std::string& from = "127.0.0.1") const { return Client(key, Port(), from); }
 
     // Runs a query on the instance's own database, as an operator would.
@@ -83,6 +92,7 @@ struct Running {
 
     Backend backend;
     Over over;
+    std::vector<std::string> environment;
     std::filesystem::path folder;
     std::string place, key;
     std::unique_ptr<Instance> server;
@@ -95,7 +105,7 @@ private:
                          {"--config", (folder / "config.json").string(), "--data", (folder / "data").string()});
         if (over == Over::Http) arguments.push_back("--plain-http");
         if (backend == Backend::Postgres) arguments.insert(arguments.end(), {"--database", place});
-        server = std::make_unique<Instance>(arguments, folder / "log");
+        server = std::make_unique<Instance>(arguments, folder / "log", environment);
         if (server->Port() != 0) key = ServerKey(folder / "data");
     }
 };
@@ -196,5 +206,27 @@ inline constexpr int LargerUnderCheck = 1;
 #endif
 // Under the sanitizers the server allocates with theirs, which keeps what is freed: what it gives back isn't seen.
 inline constexpr bool GivesMemoryBack = LargerUnderCheck == 1;
+
+// Waits until a server's memory has settled, as its allocator gives back what has been free for a second (later on a
+// loaded machine), or `patience` has passed; answers what it holds then, in KiB.
+inline long Settled(pid_t pid, std::chrono::seconds patience) {
+    long was = ResidentKiB(pid);
+    for (auto until = std::chrono::steady_clock::now() + patience; std::chrono::steady_clock::now() < until;) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const long is = ResidentKiB(pid);
+        if (std::abs(is - was) < 512) return is;
+        was = is;
+    }
+    return ResidentKiB(pid);
+}
+
+// The allocator told to give back at once what has been freed, and to keep no cache for each thread, where as the
+// server ships it keeps freed memory for a second and each thread keeps small blocks for its next: so that a peak, or
+// what stays once a load has gone, is what the server held, its rooms and what it holds beside them, and not as well
+// what the allocator had yet to give back or keeps for itself. On a loaded machine, or where large blocks come and go
+// many times a second, that was as much again as the rest; and the pages that the threads' caches pin, 14 to 28 MiB
+// after 10,000 connections, grow with how far the load took the heap. What the program as it ships holds, the
+// allocator's among it, is orvak-load's to report.
+inline const std::vector<std::string> GivingBackAtOnce = {"MALLOC_CONF=tcache:false,dirty_decay_ms:0"};
 
 }  // namespace orvak::server

@@ -2,8 +2,10 @@
 // all of a body of 64 KiB, the most that counts as small, and never sends the rest. However many addresses they come
 // from, what they hold is bounded by the bodies' room, each costs the server about what it has sent, and a player's
 // save still finds room among them.
+#include <csignal>
 #include <cstring>
 
+#include "Crowd.h"
 #include "Running.h"
 
 namespace orvak::server {
@@ -28,9 +30,9 @@ std::string Head(std::size_t length, const std::string& key) {
 }
 
 // `count` connections from 200 addresses, each sending 65,000 bytes of a body of 65,535 and holding the rest, at a
-// room of `bodiesBytes` (0: the default's): the server grows by no more than the room and a few KiB a connection
-// (a body's own, twice it, had taken it up by 415 MiB at a room of 16 MiB), and the player's saves, each on a
-// connection of its own, are answered 200 among them; the bodies cut to make room for them are told to come back.
+// room of `bodiesBytes` (0: the default's): the server grows by no more than the room and a few KiB a connection, those
+// past the room waiting for it among them (a body's own, twice it, had taken it up by 415 MiB at a room of 16 MiB),
+// and the player's saves, each on a connection of its own, are answered 200 among them.
 TEST_P(SmallBodies, HeldFromTwoHundredAddressesTheyStayWithinTheRoomAndASaveFindsIts) {
     struct Case {
         std::size_t bodiesBytes;
@@ -66,8 +68,8 @@ TEST_P(SmallBodies, HeldFromTwoHundredAddressesTheyStayWithinTheRoomAndASaveFind
             SendText(fd, held);
             attackers.push_back(fd);
         }
-        // Those told to come back linger a second, and the allocator gives back what has been free for one.
-        // (Under the sanitizers nothing is weighed: there is nothing to wait for.)
+        // The allocator gives back what has been free for a second. (Under the sanitizers nothing is weighed: there
+        // is nothing to wait for.)
         std::this_thread::sleep_for(GivesMemoryBack ? 2500ms : 500ms);
         const long grown = ResidentKiB(pid) - start;
 
@@ -82,21 +84,106 @@ TEST_P(SmallBodies, HeldFromTwoHundredAddressesTheyStayWithinTheRoomAndASaveFind
         }
         std::printf(
             "%d small bodies held at a room of %zu MiB: the server grew by %ld MiB (%.1f KiB each), peaked at "
-            "%ld MiB; %d told to come back\n",
-            c.count, room >> 20, grown / mebibyte, double(grown) / c.count, peak / mebibyte, busy);
+            "%ld MiB (from %ld); %d told to come back\n",
+            c.count, room >> 20, grown / mebibyte, double(grown) / c.count, peak / mebibyte, start / mebibyte, busy);
         if (GivesMemoryBack) {
-            // The room, and what a connection holds beside its body: its header, parser and socket; at the peak, the
-            // bodies cut, a quarter of the room more, on their way out.
-            EXPECT_LT(grown, long(room >> 10) + c.count * 8) << "KiB grown for " << c.count << " bodies";
-            EXPECT_LT(peak - start, long(room >> 10) * 5 / 4 + c.count * 16) << "KiB grown at the peak";
+            // The room, and what a connection holds beside its body, or waiting for room for it: its header, its
+            // parser, what of its body came with the header, and its socket, 5 to 6 KiB measured, against a bound of
+            // 16. At the peak, the bodies cut, a quarter of the room more, on their way out, and 24 KiB a connection.
+            // The allocator's lag and a loaded machine's add a few MiB; what the bounds catch is a body's bytes held
+            // twice, or a body's room for each connection past the room: 64 KiB a connection, four times the bound.
+            EXPECT_LT(grown, long(room >> 10) + c.count * 16) << "KiB grown for " << c.count << " bodies";
+            EXPECT_LT(peak - start, long(room >> 10) * 5 / 4 + c.count * 24) << "KiB grown at the peak";
             EXPECT_LT(peak, 512 * mebibyte) << "KiB at the peak";
         }
         EXPECT_EQ(saved, 20) << "of the player's saves, among " << c.count << " bodies held";
-        // Each holds the room made for its 65,535 bytes, 80 KiB.
-        if (std::size_t(c.count) * (80 << 10) > room) {
-            EXPECT_GT(busy, 0) << "of the bodies past the room";
-        }
     }
+}
+
+// 3,000 connections from 200 addresses over TLS, at the default limits, each sending all but the last 535 bytes of a
+// small body and holding it there, and made again 50 ms after the server answers or closes it, as an attacker's are:
+// some 230 MiB of bodies against a room of 128. Those past the room wait for it, reading no more, and their clients
+// aren't sent back to come again. Refused at once, every body past the room was told to come back within a second
+// or two of the attack's start (1,645 of 3,000 bodies in 4 s), each was back within a handshake to be refused again,
+// and the room's refusals were a flood of handshakes. Here, within the attack's time, shorter than any body's
+// deadline (its pace's, 5 s and then 65,000 bytes at 4,096 a second: 20 s; its whole body's, 30 s), a body is told to
+// come back only where it was cut for one of the player's saves and its turn has come, which is after every body
+// waiting for room: one a save at the very most, where the machine's speed changes nothing. The player's saves, on its
+// kept connection and on new ones, are answered among them.
+TEST_P(SmallBodies, PastTheRoomTheyWaitForItAndTheirClientsArentSentBackToComeAgain) {
+    RaiseFileLimit();
+    // The TLS library writes to the socket with write(): a connection that the server has closed would end the tests
+    // with SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
+    Running server(GetParam(), json::object(), {}, Over::Https);
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    auto connect = [&] {
+        auto http = std::make_unique<httplib::SSLClient>("127.0.0.1", server.Port());
+        http->enable_server_certificate_verification(false);
+        http->set_keep_alive(true);
+        http->set_connection_timeout(10);
+        http->set_read_timeout(10);
+        http->set_socket_options([](socket_t socket) {
+            sockaddr_in at = Loopback("127.0.0.60", 0);
+            bind(socket, reinterpret_cast<sockaddr*>(&at), sizeof at);
+        });
+        return http;
+    };
+    auto kept = connect();
+    httplib::Headers headers = {{std::string(wire::KeyHeader), server.key}};
+    auto made =
+        kept->Post(std::string(wire::CreateAccount).c_str(), headers,
+                   json{{"email", "p@example.org"}, {"password", "long enough now"}, {"displayName", "P"}}.dump(),
+                   "application/json");
+    ASSERT_TRUE(made && made->status == 200);
+    headers.emplace("Authorization", "Bearer " + json::parse(made->body)["token"].get<std::string>());
+    const std::string pair = json{{"objects",
+                                   {{{"collection", "saves"}, {"key", "save_now"}, {"value", std::string(17000, 's')}},
+                                    {{"collection", "saves"}, {"key", "save_info"}, {"value", "{}"}}}}}
+                                 .dump();
+
+    // In four crowds, each of 50 addresses: one thread's handshakes keep up with a thousand connections or so.
+    const int count = 3000 / SlowerUnderCheck;
+    std::atomic<bool> attacking = true;
+    std::vector<CrowdCounts> counted(4);
+    std::vector<std::thread> crowds;
+    for (int c = 0; c < 4; ++c)
+        crowds.emplace_back([&, c] {
+            CrowdPlan plan{.connections = count / 4};
+            for (int a = 1; a <= 50; ++a) plan.from.push_back("127.0.12." + std::to_string(c * 50 + a));
+            plan.first = Head(65535, server.key) + std::string(65000, ' ');
+            counted[c] = RunCrowd(plan, server.Port(), attacking);
+        });
+    // The crowd has made its connections and sent its bodies by now, and the room is full.
+    std::this_thread::sleep_for(3s);
+    int saves = 0, saved = 0;
+    std::vector<double> onNew;
+    for (auto until = Clock::now() + 4s; Clock::now() < until; ++saves) {
+        auto began = Clock::now();
+        std::unique_ptr<httplib::SSLClient> fresh = saves % 2 ? nullptr : connect();
+        auto result =
+            (fresh ? fresh : kept)->Post(std::string(wire::WriteObjects).c_str(), headers, pair, "application/json");
+        if (fresh) onNew.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+        saved += result && result->status == 200;
+        std::this_thread::sleep_for(100ms);
+    }
+    // What the server has told the attackers, a line of its log each, before their connections close.
+    int told = 0;
+    std::istringstream log(server.Log());
+    for (std::string line; std::getline(log, line);) told += line.find(" 127.0.12.") != std::string::npos;
+    attacking = false;
+    long opened = 0;
+    for (int c = 0; c < 4; ++c) {
+        crowds[c].join();
+        opened += counted[c].opened;
+    }
+    std::sort(onNew.begin(), onNew.end());
+    std::printf(
+        "%d small bodies over TLS at the default room: %d told to come back, %ld connections made (%.2f a body); %d "
+        "of %d of the player's saves answered, on new connections the slowest %.0f ms\n",
+        count, told, opened, double(opened) / count, saved, saves, onNew.empty() ? 0.0 : onNew.back());
+    EXPECT_LE(told, saves) << "bodies told to come back, of " << count;
+    EXPECT_EQ(saved, saves);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SmallBodies, testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);

@@ -278,16 +278,25 @@ TEST_F(DesktopTest, ASecondCopyIsTurnedAwayButACrashLocksNobodyOut) {
     ASSERT_TRUE(LogComesToHold("has started", 1));
     Launch(second);
     // Started from a menu, the game has no terminal: the reason is shown in a window, for a few seconds. Its letters
-    // are light on the dark ground.
-    QTest::qWait(1500);
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    // are light on the dark ground. The screen is looked at until they show, or the second has gone: a loaded
+    // machine takes its time to start a program and draw its window.
+    auto lightOnScreen = [] {
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        int light = 0;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x) light += qGray(screen.pixel(x, y)) > 160;
+        return light;
+    };
+    int light = 0;
+    QTest::qWaitFor(
+        [&] {
+            light = lightOnScreen();
+            return light > 500 || second.state() == QProcess::NotRunning;
+        },
+        Patience);
     ASSERT_TRUE(second.waitForFinished(Patience));
     EXPECT_EQ(second.exitCode(), 1);
     EXPECT_THAT(second.readAllStandardError().toStdString(), HasSubstr("Orvak is already running."));
-    ASSERT_FALSE(screen.isNull());
-    int light = 0;
-    for (int y = 0; y < screen.height(); ++y)
-        for (int x = 0; x < screen.width(); ++x) light += qGray(screen.pixel(x, y)) > 160;
     EXPECT_GT(light, 500) << "no words were shown on the screen";
     EXPECT_FALSE(platform.Claim()) << "the lock is some seconds old by now, but its owner lives";
 
