@@ -17,6 +17,7 @@
 // (NetworkOf) has, the heavier: so whatever one address or IPv6 network sends costs its own turns and no one else's,
 // and so do hundreds of addresses of one provider's block, each asking no more than a player: a player signing in now
 // and then waits a hash or two beside attackers that sign into their own accounts from hundreds of addresses.
+
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -104,8 +105,8 @@ private:
     std::condition_variable freed;                   // a slot, or a place taken, for those waiting
     std::list<std::shared_ptr<Turn::Place>> places;  // held, in the order they were taken
     int running = 0;
-    int runningOf[3] = {};    // by purpose
-    std::uint64_t taken = 0;  // places given, for their order
+    int runningOf[static_cast<int>(Purpose::Creation) + 1] = {};  // by purpose
+    std::uint64_t taken = 0;                                      // places given, for their order
     std::unordered_map<std::string, Asks> asks;
     Clock::time_point pruned;
     // Made once, by MakeDecoy or at the first unknown e-mail, so that a start needn't wait for it.

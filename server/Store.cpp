@@ -662,6 +662,11 @@ std::vector<std::pair<std::string, std::string>> SignInSubjects(const std::strin
     return {{"failure-address", address}, {"failure-account", account}, {"failure-pair", Pair(account, address)}};
 }
 
+// How far each account made sets the bound in all's clearing on.
+std::int64_t CreationStep(const CreationLimits& limits) {
+    return std::max<std::int64_t>(limits.allWindow / std::max(limits.inAll, 1), 1);
+}
+
 }  // namespace
 
 std::int64_t Bucket(std::int64_t score) {
@@ -874,7 +879,7 @@ std::int64_t Store::RecordCreation(const std::string& address, std::int64_t now,
         Attempts made = CountAttempts(connection, "creation", address, now - limits.window);
         if (made.count >= limits.perAddress) return made.earliest + limits.window - now;
         // The time the bound in all is clear, kept as the one attempt of its kind.
-        const std::int64_t each = std::max<std::int64_t>(limits.allWindow / std::max(limits.inAll, 1), 1);
+        const std::int64_t each = CreationStep(limits);
         Rows clear = connection.Exec("SELECT max(at) FROM attempts WHERE kind = 'creations-clear'");
         const std::int64_t backlog =
             std::max<std::int64_t>(0, clear.empty() || !clear[0][0] ? 0 : Integer(clear[0][0]) - now);
@@ -892,11 +897,10 @@ std::int64_t Store::RecordCreation(const std::string& address, std::int64_t now,
 }
 
 void Store::WithdrawCreation(const std::string& address, std::int64_t now, const CreationLimits& limits) {
-    const std::int64_t each = std::max<std::int64_t>(limits.allWindow / std::max(limits.inAll, 1), 1);
     database->Transaction([&](Connection& connection) {
         LockSubjects(connection, {"creation " + address, "creations"});
         connection.Exec("DELETE FROM attempts WHERE kind = 'creation' AND subject = $1 AND at = $2", {address, now});
-        connection.Exec("UPDATE attempts SET at = at - $1 WHERE kind = 'creations-clear'", {each});
+        connection.Exec("UPDATE attempts SET at = at - $1 WHERE kind = 'creations-clear'", {CreationStep(limits)});
     });
 }
 

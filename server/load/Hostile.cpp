@@ -41,8 +41,9 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int players = 20, signIns = 20, signUps = 16;
-// The aims: saves 95 % answered 200 with a p99 under 250 ms, sign-ins 19 of 20, the peak under the bound that
-// docs/server.md works out for the default limits (MiB), and memory within 32 MiB of the start once the attack ends.
+// The aims: saves 95 % answered 200 with a p99 under 250 ms, sign-ins 19 of 20, sign-ups 15 of 16, the peak under the
+// bound that docs/server.md works out for the default limits (MiB), and memory within 32 MiB of the start once the
+// attack ends.
 constexpr long peakAim = 512;
 
 double Percentile(std::vector<double> values, double fraction) {
@@ -710,8 +711,8 @@ Figures Run(const HostileOptions& options, const std::string& program, const std
     std::vector<double> latencies, onNew;  // of all saves, and of those on a new connection
     std::atomic<int> saves = 0, saved = 0, signedIn = 0;
     std::map<std::string, int> misses;
-    // A request that wasn't answered 200, by what it was and what came instead.
-    // A 429 says which: the server busy, or a limit reached.
+    // A request that wasn't answered 200, by what it was and what came instead; a 429 says which, the server busy or a
+    // limit reached.
     auto miss = [&](const std::string& what, const httplib::Result& result) {
         std::string came = result ? std::to_string(result->status) : httplib::to_string(result.error());
         if (result && result->status == 429)

@@ -56,12 +56,9 @@ protected:
     }
 };
 
-// One instance of the operations on a database of its own, with an administrator's and a player's ways in.
+// One instance of the operations on a database of its own, with an administrator's and a player's ways in. Its
+// hashing is its own too, as an instance's is, so that what one test's clients asked weighs nothing in the next.
 struct Served {
-    static Passwords& SharedPasswords() {
-        static Passwords passwords;
-        return passwords;
-    }
     static Config TestConfig() {
         Config config;
         config.serverKey = "test-server-key";
@@ -73,7 +70,7 @@ struct Served {
     Served(Backend backend, const std::string& place, Config config = TestConfig(), ServiceVerifier* verifier = nullptr)
         : config(std::move(config)),
           store(OpenDatabase(backend, place)),
-          api(this->config, store, SharedPasswords(), verifier) {}
+          api(this->config, store, passwords, verifier) {}
     Served(Backend backend, Config config = TestConfig()) : Served(backend, FreshPlace(backend), std::move(config)) {}
 
     Response Raw(std::string_view path, const std::string& body, const std::string& token = "",
@@ -110,6 +107,7 @@ struct Served {
 
     Config config;
     Store store;
+    Passwords passwords;
     Api api;
 };
 
