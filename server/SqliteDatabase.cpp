@@ -2,6 +2,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <unordered_map>
 
 #include <sqlite3.h>
 
@@ -36,13 +37,36 @@ public:
         // its pages through it once). 64 readers at 2 MiB each, SQLite's default, took 128 MiB at once.
         if (kind == Kind::Reader) Exec("PRAGMA cache_size=-256", {});
     }
-    ~SqliteConnection() override { sqlite3_close(db); }
+    ~SqliteConnection() override {
+        for (auto& [sql, statement] : prepared) sqlite3_finalize(statement);
+        sqlite3_close(db);
+    }
 
     Rows Exec(const std::string& sql, const std::vector<Value>& params) override {
+        // A statement with parameters is one that the server runs again and again, and is prepared once: preparing a
+        // write of the objects costs as much as running it, their triggers compiled with it. Those without, the
+        // schema's steps and the transactions' own, are prepared each time.
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK)
-            Fail("prepare");
-        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owned(statement, sqlite3_finalize);
+        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> once(nullptr, sqlite3_finalize);
+        if (auto found = prepared.find(sql); found != prepared.end()) {
+            statement = found->second;
+        } else {
+            const bool keep = !params.empty() && prepared.size() < preparedMost;
+            if (sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()), keep ? SQLITE_PREPARE_PERSISTENT : 0,
+                                   &statement, nullptr)
+                != SQLITE_OK)
+                Fail("prepare");
+            if (!statement) return {};  // only blanks or a comment
+            if (keep)
+                prepared.emplace(sql, statement);
+            else
+                once.reset(statement);
+        }
+        // Reset for its next use, however this one ends.
+        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> used(statement, [](sqlite3_stmt* used) {
+            sqlite3_clear_bindings(used);
+            return sqlite3_reset(used);
+        });
         for (std::size_t i = 0; i < params.size(); ++i) {
             int index = sqlite3_bind_parameter_index(statement, ("$" + std::to_string(i + 1)).c_str());
             if (index == 0) continue;
@@ -100,6 +124,9 @@ private:
     }
 
     sqlite3* db = nullptr;
+    // The statements kept prepared, by their text: a connection runs a few dozen.
+    static constexpr std::size_t preparedMost = 128;
+    std::unordered_map<std::string, sqlite3_stmt*> prepared;
 };
 
 class SqliteDatabase final : public Database {

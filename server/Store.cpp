@@ -412,19 +412,25 @@ constexpr Migration migrations[] = {
                 -- costs no more than its reading; and what the triggers counted is looked at once it is written.
                 IF w.body ? 'most' THEN
                     bytesBefore := coalesce((SELECT b.bytes FROM stored_bytes AS b WHERE b.owner = writer), 0);
-                    SELECT bytesBefore + coalesce(sum(octet_length(objectValues[firstValue + named.n]) + 512), 0)
-                            - coalesce(sum(octet_length(t.value) + 512), 0) INTO bytesAfter
-                        FROM (SELECT DISTINCT ON (value->>'collection', value->>'key') ordinality - 1 AS n,
-                                    value->>'collection' AS collection, value->>'key' AS key
-                                FROM jsonb_array_elements(w.body->'objects') WITH ORDINALITY
-                                ORDER BY value->>'collection', value->>'key', ordinality DESC) AS named
-                        LEFT JOIN objects AS t ON t.collection = named.collection AND t.key = named.key
-                            AND t.owner = writer;
-                    IF bytesAfter > (w.body->>'most')::BIGINT AND bytesAfter > bytesBefore THEN
-                        refusedItem := 0;
-                        refusedAs := 5;
-                        storedVersion := bytesAfter;
-                        RAISE EXCEPTION 'refused' USING ERRCODE = 'OV409';
+                    -- As if every object were new, the most it could take them to: only past the bound is what is
+                    -- stored read, to take it off.
+                    SELECT bytesBefore + coalesce(sum(octet_length(objectValues[firstValue + i]) + 512), 0)
+                        INTO bytesAfter FROM generate_series(0, jsonb_array_length(w.body->'objects') - 1) AS i;
+                    IF bytesAfter > (w.body->>'most')::BIGINT THEN
+                        SELECT bytesBefore + coalesce(sum(octet_length(objectValues[firstValue + named.n]) + 512), 0)
+                                - coalesce(sum(octet_length(t.value) + 512), 0) INTO bytesAfter
+                            FROM (SELECT DISTINCT ON (value->>'collection', value->>'key') ordinality - 1 AS n,
+                                        value->>'collection' AS collection, value->>'key' AS key
+                                    FROM jsonb_array_elements(w.body->'objects') WITH ORDINALITY
+                                    ORDER BY value->>'collection', value->>'key', ordinality DESC) AS named
+                            LEFT JOIN objects AS t ON t.collection = named.collection AND t.key = named.key
+                                AND t.owner = writer;
+                        IF bytesAfter > (w.body->>'most')::BIGINT AND bytesAfter > bytesBefore THEN
+                            refusedItem := 0;
+                            refusedAs := 5;
+                            storedVersion := bytesAfter;
+                            RAISE EXCEPTION 'refused' USING ERRCODE = 'OV409';
+                        END IF;
                     END IF;
                 END IF;
                 FOR o IN SELECT ordinality - 1 AS n, value->>'collection' AS collection, value->>'key' AS key,
@@ -966,19 +972,27 @@ Store::Written Store::WriteObjects(const std::vector<StoredObject>& objects, con
                 bytesBefore = StoredBytes(connection, writer);
                 // What the write would take them to, before it is written, from each object's last value in the
                 // write in place of what is stored: a write past the bound costs no more than its reading.
+                // As if every object were new, the most it could take them to: only past the bound is what is stored
+                // read, to take it off (a value's length lies past the value in its row, which SQLite reads whole to
+                // reach it).
                 std::map<std::pair<std::string, std::string>, std::int64_t> named;
-                for (const StoredObject& object : objects)
-                    named[{object.collection, object.key}] = static_cast<std::int64_t>(object.value.size());
                 std::int64_t bytesAfter = bytesBefore;
-                for (const auto& [id, bytes] : named) {
-                    bytesAfter += bytes + ObjectRowBytes;
-                    Rows stored = connection.Exec(
-                        "SELECT value_bytes FROM objects WHERE collection = $1 AND key = $2 AND owner = $3",
-                        {id.first, id.second, writer});
-                    if (!stored.empty()) bytesAfter -= Integer(stored[0][0]) + ObjectRowBytes;
+                for (const StoredObject& object : objects) {
+                    named[{object.collection, object.key}] = static_cast<std::int64_t>(object.value.size());
+                    bytesAfter += static_cast<std::int64_t>(object.value.size()) + ObjectRowBytes;
                 }
-                if (bytesAfter > accountBytes && bytesAfter > bytesBefore)
-                    return Written{.outcome = Written::Outcome::Full, .stored = bytesAfter};
+                if (bytesAfter > accountBytes) {
+                    bytesAfter = bytesBefore;
+                    for (const auto& [id, bytes] : named) {
+                        bytesAfter += bytes + ObjectRowBytes;
+                        Rows stored = connection.Exec(
+                            "SELECT value_bytes FROM objects WHERE collection = $1 AND key = $2 AND owner = $3",
+                            {id.first, id.second, writer});
+                        if (!stored.empty()) bytesAfter -= Integer(stored[0][0]) + ObjectRowBytes;
+                    }
+                    if (bytesAfter > accountBytes && bytesAfter > bytesBefore)
+                        return Written{.outcome = Written::Outcome::Full, .stored = bytesAfter};
+                }
             }
             for (std::size_t i = 0; i < objects.size(); ++i) {
                 const StoredObject& object = objects[i];
