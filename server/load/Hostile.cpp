@@ -381,25 +381,37 @@ std::string AttackerEmail(std::size_t a) {
     return "attacker" + std::to_string(a) + "@example.org";
 }
 
-void MakeAttackersAccounts(int port, const std::string& key, const std::string& ca) {
-    const std::vector<std::string> from = Addresses(14);
+// Makes each of the accounts from its address, 16 at a time, each tried again while the server is busy (hashing,
+// or a build that bounds the accounts made whatever its settings), for two minutes in all at most.
+void MakeAccounts(int port, const std::string& key, const std::string& ca,
+                  const std::vector<std::pair<std::string, std::string>>& accounts) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     std::atomic<std::size_t> next = 0;
-    std::atomic<int> made = 0;
+    std::atomic<std::size_t> made = 0;
     std::vector<std::thread> threads;
     for (int t = 0; t < 16; ++t)
         threads.emplace_back([&] {
-            for (std::size_t a; (a = next++) < from.size();)
-                for (int tries = 0; tries < 50; ++tries) {
-                    int status =
-                        PostFrom(port, ca, from[a], key, wire::CreateAccount,
-                                 {{"email", AttackerEmail(a)}, {"password", password}, {"displayName", "Attacker"}});
-                    if (status == 200) ++made;
-                    if (status == 200 || status == 409) break;
+            for (std::size_t a; (a = next++) < accounts.size();)
+                while (std::chrono::steady_clock::now() < until) {
+                    const auto& [from, email] = accounts[a];
+                    int status = PostFrom(port, ca, from, key, wire::CreateAccount,
+                                          {{"email", email}, {"password", password}, {"displayName", "Attacker"}});
+                    if (status == 200 || status == 409) {
+                        ++made;
+                        break;
+                    }
                     std::this_thread::sleep_for(std::chrono::milliseconds(100));
                 }
         });
     for (std::thread& thread : threads) thread.join();
-    if (made != static_cast<int>(from.size())) throw std::runtime_error("the attackers' accounts weren't all made");
+    if (made != accounts.size()) throw std::runtime_error("the attackers' accounts weren't all made");
+}
+
+void MakeAttackersAccounts(int port, const std::string& key, const std::string& ca) {
+    const std::vector<std::string> from = Addresses(14);
+    std::vector<std::pair<std::string, std::string>> accounts;
+    for (std::size_t a = 0; a < from.size(); ++a) accounts.emplace_back(from[a], AttackerEmail(a));
+    MakeAccounts(port, key, ca, accounts);
 }
 
 std::string OwnAccountSignIns(int, std::atomic<bool>& attacking, int port, const std::string& key,
@@ -454,15 +466,22 @@ std::string List(const std::map<int, long>& counts) {
     return said;
 }
 
-// An attacker's account, made from an address of its own and tried again while the server refuses it (accounts made
-// in all are bounded); its session token, or "" when the attack ended first.
+// The floods' accounts, made before the attack (as MakeAttackersAccounts does), each from the address it floods from.
+std::vector<std::pair<std::string, std::string>> FloodAccounts(int block, int count, const std::string& stem) {
+    const std::vector<std::string> from = Addresses(block);
+    std::vector<std::pair<std::string, std::string>> accounts;
+    for (int a = 0; a < count; ++a) accounts.emplace_back(from[a], stem + std::to_string(a) + "@example.org");
+    return accounts;
+}
+
+// A flood's account signed into from its own address, tried again while the server refuses (sign-ins are bounded
+// too); its session token, or "" when the attack ended first.
 std::string AttackersAccount(int port, const std::string& key, const std::string& ca, const std::string& from,
                              const std::string& email, std::atomic<bool>& attacking) {
     while (attacking) {
         auto http = GameClient(port, ca, from);
-        auto result = http->Post(std::string(wire::CreateAccount).c_str(), {{std::string(wire::KeyHeader), key}},
-                                 json{{"email", email}, {"password", password}, {"displayName", "Attacker"}}.dump(),
-                                 "application/json");
+        auto result = http->Post(std::string(wire::SignInEmail).c_str(), {{std::string(wire::KeyHeader), key}},
+                                 json{{"email", email}, {"password", password}}.dump(), "application/json");
         if (result && result->status == 200) return json::parse(result->body)["token"];
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
@@ -489,7 +508,7 @@ std::string SameRowFlood(std::atomic<bool>& attacking, int port, const std::stri
     for (int a = 0; a < accounts; ++a)
         threads.emplace_back([&, a] {
             const std::string token =
-                AttackersAccount(port, key, ca, from[a], "flood" + std::to_string(a) + "@example.org", attacking);
+                AttackersAccount(port, key, ca, from[a], "rows" + std::to_string(a) + "@example.org", attacking);
             if (token.empty()) return;
             ++made;
             std::string requests;
@@ -518,7 +537,7 @@ std::string SameRowFlood(std::atomic<bool>& attacking, int port, const std::stri
         });
     for (std::thread& thread : threads) thread.join();
     SSL_CTX_free(context);
-    return std::to_string(made.load()) + " accounts made; their writes: " + List(statuses);
+    return std::to_string(made.load()) + " accounts signed into; their writes: " + List(statuses);
 }
 
 // 10 accounts, each with 4 connections writing 4 new objects of 1,000,000 bytes a request, as fast as they are
@@ -563,7 +582,7 @@ std::string DiskFill(std::atomic<bool>& attacking, int port, const std::string& 
         });
     for (std::thread& thread : threads) thread.join();
     const long stored = statuses.contains(200) ? statuses[200] * objectsEach * static_cast<long>(valueBytes) : 0;
-    return std::to_string(made.load()) + " accounts made; " + std::to_string(stored >> 20)
+    return std::to_string(made.load()) + " accounts signed into; " + std::to_string(stored >> 20)
            + " MiB of values acknowledged; their writes: " + List(statuses);
 }
 
@@ -585,8 +604,14 @@ const std::vector<NamedAttack>& Attacks() {
         {"churned TLS", 4, ChurnedTls},
         {"own-account sign-ins", 1, OwnAccountSignIns, MakeAttackersAccounts},
         {"creation flood", 1, CreationFlood},
-        {"same-row flood", 1, whole(SameRowFlood)},
-        {"disk fill", 1, whole(DiskFill)},
+        {"same-row flood", 1, whole(SameRowFlood),
+         [](int port, const std::string& key, const std::string& ca) {
+             MakeAccounts(port, key, ca, FloodAccounts(20, 40, "rows"));
+         }},
+        {"disk fill", 1, whole(DiskFill),
+         [](int port, const std::string& key, const std::string& ca) {
+             MakeAccounts(port, key, ca, FloodAccounts(21, 10, "fill"));
+         }},
     };
     return attacks;
 }
