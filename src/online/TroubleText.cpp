@@ -13,7 +13,7 @@ std::string RefusedWords(std::string_view path, int status) {
     using namespace wire;
     switch (status) {
         case Unauthorized:
-            if (path == SignInEmail) return "The e-mail or the password is wrong. Check both, then sign in again.";
+            if (path == SignInEmail) return "The e-mail or the password is wrong. Try again.";
             if (path == SignInService) return "The games service's sign-in wasn't taken. Try signing in again.";
             return "Your sign-in has ended. Sign in again to use the cloud.";
         case Forbidden:

@@ -82,7 +82,7 @@ TEST(BackendClient, ARefusalIsToldInTheGamesWordsAndOneOfTheSessionSaysSo) {
     ui.platform.Requests[2].Fail("Connection refused");
     ui.Frame();
     EXPECT_EQ(users->Failure().Message, "Your sign-in has ended. Sign in again to use the cloud.");
-    EXPECT_EQ(signIn->Failure().Message, "The e-mail or the password is wrong. Check both, then sign in again.");
+    EXPECT_EQ(signIn->Failure().Message, "The e-mail or the password is wrong. Try again.");
     EXPECT_EQ(offline->Failure().Message, UnreachableText);
     EXPECT_THAT(ui.platform.LogLines,
                 testing::IsSupersetOf({"The server answered 401 to /v1/users: The session is invalid or has expired",
@@ -134,7 +134,7 @@ TEST_F(AgainstServer, AnAccountIsMadeSignedInToAndKeepsItsObjects) {
     EXPECT_EQ(Outcome(ui, client.CreateAccount("ada@example.org", "another one", "Ada")).Failure().Message,
               "That e-mail has an account already. Sign in with it instead.");
     EXPECT_EQ(Outcome(ui, client.SignInWithEmail("ada@example.org", "wrong horse")).Failure().Message,
-              "The e-mail or the password is wrong. Check both, then sign in again.");
+              "The e-mail or the password is wrong. Try again.");
     Result<ServerSession> session = Outcome(ui, client.SignInWithEmail("ada@example.org", "correct horse"));
     ASSERT_TRUE(session);
     EXPECT_EQ(session->UserId, made->UserId);

@@ -166,8 +166,7 @@ TEST_F(SignInAgainstServer, AWrongPasswordSaysSoAndTheServerDownSaysItCantBeReac
     OpenAccountPanel(g);
     Submit(g, "nobody@example.org", "correct horse");
     g.AwaitServer();
-    EXPECT_EQ(g.Text("cloud-account/form/error"),
-              "The e-mail or the password is wrong. Check both, then sign in again.");
+    EXPECT_EQ(g.Text("cloud-account/form/error"), "The e-mail or the password is wrong. Try again.");
     EXPECT_TRUE(
         LogHolds(g, "The server answered 401 to /v1/account/sign-in/email: The e-mail or the password is wrong"));
 
