@@ -422,7 +422,7 @@ void Api::Handle(const Kind& kind, const Request& request, Reply reply) {
         return reply((this->*kind.serve)({.body = none, .caller = std::nullopt, .address = request.peer, .now = at}));
     }
     if (!request.serverKey || !SameSecret(*request.serverKey, config.serverKey))
-        return reply({401, "The server key is missing or wrong"});
+        return reply({401, std::string(wire::WrongKey)});
     std::optional<TokenClaims> caller;
     if (request.authorization && kind.access != Access::RefreshToken) {
         const std::string bearer = "Bearer ";

@@ -61,6 +61,15 @@ BD NormalizeOutside(double mantissa, std::int64_t exponent) {
     if (!std::isfinite(mantissa)) return {mantissa, exponent};
     if (mantissa == 0) return BD::Zero;
 
+    // A subnormal mantissa has neither a logarithm that says its power of ten nor a power of ten to divide by that
+    // isn't itself cut short: 1e-320 came out as 10.02e-321. Raised first by a power of ten that a double holds
+    // exactly, it is a normal double. The least of them keeps its way below, which makes it 5e-324.
+    constexpr int Raise = 16;
+    using Limits = std::numeric_limits<double>;
+    if (std::abs(mantissa) < Limits::min() && std::abs(mantissa) > Limits::denorm_min()) {
+        mantissa *= PowerOf10(Raise);
+        exponent = AddExponents(exponent, -Raise);
+    }
     const int shift = Magnitude(std::abs(mantissa));
     return {shift == DoubleExpMin ? mantissa * 10 / 1e-323 : mantissa / PowerOf10(shift),
             AddExponents(exponent, shift)};
@@ -71,6 +80,16 @@ BD FromDoubleOutside(double value) {
 }
 
 }  // namespace detail
+
+BD NormalForm(BD value) {
+    if (!IsFinite(value)) return value;
+    BD normal = Normalize(value.m, value.e);
+    if (normal.m == 0) return BD::Zero;
+    // The one pass leaves a mantissa a hair below 1 at times, and a carried one may stand at 10.
+    if (std::abs(normal.m) < 1) return {normal.m * 10, AddExponents(normal.e, -1)};
+    if (std::abs(normal.m) >= 10) return {normal.m / 10, AddExponents(normal.e, 1)};
+    return normal;
+}
 
 double BD::ToDouble() const {
     using Limits = std::numeric_limits<double>;

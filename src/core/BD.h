@@ -81,6 +81,11 @@ inline BD Normalize(double mantissa, std::int64_t exponent) {
     return detail::NormalizeOutside(mantissa, exponent);
 }
 
+// The form in which a value compares and prints as what it is, whatever pair it came as: 1 <= |m| < 10, or zero as
+// (0, 0). For what comes from outside the game's own arithmetic, such as a save, which the formulas' one pass would
+// leave as it is.
+BD NormalForm(BD value);
+
 inline BD::BD(double value) : BD(value >= 1 && value < 10 ? BD(value, 0) : detail::FromDoubleOutside(value)) {}
 
 inline bool IsNaN(BD value) {

@@ -105,6 +105,8 @@ public:
 
     // A value of the player's settings file.
     virtual std::string Setting(std::string_view key, std::string_view fallback = {}) = 0;
+    // Where that file is, as its owner finds it on the machine, for the player to be told.
+    virtual std::string SettingsFile() { return "settings.ini"; }
 
     // Over HTTPS alone, with the server's certificate checked. `done` gets the answer between frames, never at once and
     // never after the scene has quit.

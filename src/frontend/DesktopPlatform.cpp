@@ -24,6 +24,7 @@ namespace {
 
 constexpr int UsualFrameRate = 60, HighestFrameRate = 240;
 constexpr std::size_t LogSize = 1 << 20, OldLogs = 2;
+const QString SettingsName = "settings.ini";
 
 // Qt takes a lock whose owner has died for stale, but one with no owner written in it, as a power cut can leave, only
 // by its age. A living owner holds its lock however old that is.
@@ -86,10 +87,14 @@ Result<> DesktopPlatform::Claim() {
 
 std::string DesktopPlatform::Setting(std::string_view key, std::string_view fallback) {
     if (const auto given = overrides.find(key); given != overrides.end()) return given->second;
-    const QSettings settings(folders.Config + "/settings.ini", QSettings::IniFormat);
+    const QSettings settings(folders.Config + "/" + SettingsName, QSettings::IniFormat);
 
     // Qt reads a value with commas in it as a list.
     return settings.value(ToQt(key), ToQt(fallback)).toStringList().join(',').toStdString();
+}
+
+std::string DesktopPlatform::SettingsFile() {
+    return QDir::toNativeSeparators(QDir(folders.Config).absoluteFilePath(SettingsName)).toStdString();
 }
 
 void DesktopPlatform::Send(HttpRequest request, std::function<void(Result<HttpReply>)> done) {

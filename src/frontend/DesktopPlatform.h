@@ -68,6 +68,7 @@ public:
     std::optional<std::uintmax_t> FileSize(std::string_view name) override { return files.Size(name); }
     std::optional<DateTime> FileWritten(std::string_view name) override { return files.Written(name); }
     std::string Setting(std::string_view key, std::string_view fallback = {}) override;
+    std::string SettingsFile() override;
     void Send(HttpRequest request, std::function<void(Result<HttpReply>)> done) override;
     void StoreSecret(std::string_view name, std::string value, std::function<void(Result<>)> done) override {
         secrets.Store(name, std::move(value), std::move(done));

@@ -1,8 +1,10 @@
 #include "online/BackendClient.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/Platform.h"
+#include "online/TroubleText.h"
 #include "wire/Wire.h"
 
 namespace orvak {
@@ -10,15 +12,21 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr std::size_t LongestRefusal = 200;
+constexpr std::size_t LongestLogged = 200;
 
-// A refusal's words, as one line of plain text.
-std::string RefusalText(int status, const std::string& body) {
-    std::string line = body.substr(0, LongestRefusal);
+// The start of an answer, as one line of plain text for the log.
+std::string LoggedLine(std::string_view body) {
+    std::string line(body.substr(0, LongestLogged));
     std::ranges::replace_if(
         line, [](unsigned char c) { return c < ' ' || c == 127; }, ' ');
     while (!line.empty() && line.back() == ' ') line.pop_back();
-    return line.empty() ? "The server answered " + std::to_string(status) : line;
+    return line.empty() ? "nothing" : line;
+}
+
+// A refusal's line, as the server writes it: a proxy's page or a longer text is none.
+std::string_view LineOf(std::string_view body) {
+    while (!body.empty() && (body.back() == '\n' || body.back() == '\r')) body.remove_suffix(1);
+    return body;
 }
 
 // The server refuses a request with a status of 400 to 499, having done nothing. Any other, as a proxy's 502 or a
@@ -84,31 +92,41 @@ void BackendClient::Post(std::string_view path, std::string body, const ServerSe
     if (session) request.Headers.emplace_back("Authorization", "Bearer " + session->Token);
     // A refresh carries the account in its body.
     const bool renewal = path == wire::Refresh, ofAccount = session != nullptr || renewal;
-    platform.Send(std::move(request), [done = std::move(done), weak = std::weak_ptr<Shared>(shared), ofAccount,
-                                       renewal](Result<HttpReply> reply) {
-        if (!reply) return done(Error{std::string(UnreachableWords) + reply.Failure().Message, reply.Failure().Kind});
-        if (reply->Status == 200) return done(std::move(reply->Body));
-        if (reply->Status == wire::SignedOut && ofAccount)
-            if (const auto alive = weak.lock(); alive && alive->Refused) alive->Refused(renewal);
-        done(Error{RefusalText(reply->Status, reply->Body), KindOf(reply->Status)});
-    });
+    // What came back is written to the log here, and the request fails in the game's own words.
+    platform.Send(
+        std::move(request), [&platform = platform, done = std::move(done), path = std::string(path),
+                             weak = std::weak_ptr<Shared>(shared), ofAccount, renewal](Result<HttpReply> reply) {
+            if (!reply) {
+                platform.Log(fmt::format("No answer to {}: {}", path, LoggedLine(reply.Failure().Message)));
+                return done(Error{std::string(UnreachableText), reply.Failure().Kind});
+            }
+            if (reply->Status == 200) return done(std::move(reply->Body));
+            platform.Log(fmt::format("The server answered {} to {}: {}", reply->Status, path, LoggedLine(reply->Body)));
+            if (reply->Status == wire::SignedOut && ofAccount)
+                if (const auto alive = weak.lock(); alive && alive->Refused) alive->Refused(renewal);
+            done(Error{AnswerText(path, reply->Status, LineOf(reply->Body)), KindOf(reply->Status)});
+        });
 }
 
 template <class T, class Parse>
 Reply<T> BackendClient::Call(std::string_view path, std::string body, const ServerSession* session, Parse parse) {
     Reply<T> reply;
-    Post(path, std::move(body), session, [answer = reply.Answerer(), parse](Result<std::string> text) {
-        if (!text) return answer(text.Failure());
-        // An answer of 200 that can't be read came from where the request was carried out, or a proxy spoiled it.
-        const Error spoiled{"The server's answer isn't what the game expects", Failing::Unanswered};
-        const json parsed = json::parse(*text, nullptr, false);
-        if (!parsed.is_object()) return answer(spoiled);
-        try {
-            answer(parse(parsed));
-        } catch (const json::exception&) {
-            answer(spoiled);
-        }
-    });
+    Post(path, std::move(body), session,
+         [&platform = platform, answer = reply.Answerer(), parse, path = std::string(path)](Result<std::string> text) {
+             if (!text) return answer(text.Failure());
+             const json parsed = json::parse(*text, nullptr, false);
+             if (parsed.is_object()) {
+                 try {
+                     return answer(parse(parsed));
+                 } catch (const json::exception&) {
+                 }
+             }
+             // An answer of 200 that can't be read came from where the request was carried out, or a proxy spoiled it.
+             platform.Log(
+                 fmt::format("The server's answer to {} isn't what the game expects: {}", path, LoggedLine(*text)));
+             const Error spoiled{std::string(UnreadableText), Failing::Unanswered};
+             answer(spoiled);
+         });
     return reply;
 }
 

@@ -70,15 +70,13 @@ struct BoardRecords {
     std::vector<BoardRecord> Records;
 };
 
-// How the words of a request that had no answer begin.
-inline constexpr std::string_view UnreachableWords = "The server can't be reached: ";
-
 // The game's one way to its server: each operation is one request, whose reply a routine awaits:
 //
 //     Result<ServerSession> session = co_await client.SignInWithEmail(email, password);
 //
-// A reply that is no answer, a refusal or not the JSON expected fails with words for the log; a refusal's are the
-// server's own, fit for a plain label. The client may go while requests are out: their replies then go nowhere.
+// A reply that is no answer, a refusal or not the JSON expected fails in the game's own words for the player
+// (TroubleText.h), and what came back, if anything, goes to the log. The client may go while requests are out: their
+// replies then go nowhere.
 class BackendClient {
 public:
     BackendClient(Platform& platform, ServerAddress address);

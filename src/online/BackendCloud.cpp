@@ -112,7 +112,10 @@ Routine BackendCloud::ReadSummary(Result<std::optional<StorageObject>>& summary)
     summary = read ? Result<std::optional<StorageObject>>(SummaryIn(*read)) : read.Failure();
 }
 
+// Once. A server that refuses the first save as outdated, and then shows no save to have outdated it, would have the
+// question's own reading of the cloud make the first save again, and ask again, and so on without end.
 void BackendCloud::AskWhichGame() {
+    if (stopped && mm.SaveLoad->AsksWhichGame()) return;
     stopped = true;
     ShowNextSaveText();
     mm.SaveLoad->AskWhichGame();

@@ -203,7 +203,7 @@ Routine CloudServiceAccountPanel::SignIn(std::string email, std::string password
     else
         co_await mm.Auth->OnEmailLoginClick(std::move(email), std::move(password), outcome);
     widgets.AuthenticatingLoadingBox->Hide();
-    Tell(outcome ? "" : outcome.Failure().Message);
+    Tell(outcome ? "" : CloudTroubleText(outcome.Failure()));
     if (outcome) ShowForm(false);
 }
 

@@ -48,6 +48,8 @@ public:
     void ShowUnread(const Error& why);
     void OnToggleClick();
     bool Ticked() const { return widgets.ConfirmToggle->IsOn(); }
+    // The dialog stands open on the question which game to keep.
+    bool AsksWhichGame() const { return asking == Asking::Choice && widgets.SaveLoadPanel->IsVisible(); }
 
     // Without the tick, only an automatic save goes ahead.
     void OnCloudSaveClick(bool isAutosave);

@@ -123,7 +123,8 @@ Routine Leaderboards::Refresh(bool isInitPost) {
         co_await CheckCurrentGameVersion(step);
         if (!step) {
             platform.Log("The board's refresh stopped at the version test: " + step.Failure().Message);
-            mm.Profile->SetStandingNote(NotRead(step.Failure()));
+            // Those words quote the server's record, which is for the log.
+            mm.Profile->SetStandingNote(NotRead(Error{"The version that the board asks for couldn't be read"}));
             co_return;
         }
         if (isVersionCurrentEnough && !isAlltimeLimitExceeded()) {

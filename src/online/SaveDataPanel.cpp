@@ -74,13 +74,11 @@ Routine SaveDataPanel::OpenAndFill() {
         SetNote("");
         co_return;
     }
-    std::string_view why = trouble->Why.Message;
-    // The note says that in its own words.
-    if (why.starts_with(UnreachableWords)) why.remove_prefix(UnreachableWords.size());
+    const std::string why = CloudTroubleText(trouble->Why);
     SetNote(
         trouble->Slots == CloudSlotCount
-            ? fmt::format("The cloud can't be reached, so these are the slots as last read ({}).", why)
-            : fmt::format("{} of the slots could not be read, and show what was last read ({}).", trouble->Slots, why));
+            ? fmt::format("The slots couldn't be read, so they show what was last read. {}", why)
+            : fmt::format("{} of the slots couldn't be read, and show what was last read. {}", trouble->Slots, why));
 }
 
 void SaveDataPanel::OnSlotConfirmSaveClick(int slot) {

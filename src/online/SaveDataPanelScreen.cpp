@@ -27,13 +27,16 @@ View CloudSlotRows(SaveDataPanelWidgets& widgets) {
         .Named("cloud");
 }
 
+// The banners stand at the foot of the screen, clear of the note at the head of the slots that says why.
 View CloudSlotOverlays(SaveDataPanelWidgets& widgets) {
     return Stack({
         SlotConfirmation("overwrite-cloud-slot", "OVERWRITE?", "OVERWRITE", widgets.ConfirmSave),
         SlotConfirmation("load-cloud-slot", "LOAD?", "LOAD", widgets.ConfirmLoad),
         TimedMessage("cloud-slot-success", {theme::Good, "check_circle"}, widgets.DataLoadSuccessOverlay.Text)
+            .Justify(Align::End)
             .Bind(widgets.DataLoadSuccessOverlay.Box),
         TimedMessage("cloud-slot-failure", {theme::Danger, "error"}, widgets.DataLoadFailureOverlay.Text)
+            .Justify(Align::End)
             .Bind(widgets.DataLoadFailureOverlay.Box),
     });
 }

@@ -87,8 +87,8 @@ void SaveSystem::ShowLostGameNotice() {
 }
 
 // Every file is there still, and only the player knows whether the setting or the files are wrong. Until they choose,
-// nothing is written: quitting leaves the files as they are, to open once the pass phrase is put right, and a new game
-// begins only once each has its copy under a ".damaged" name, which the launch made.
+// nothing is written and nothing is set aside: quitting leaves the files as they are, to open once the pass phrase is
+// put right, and a new game begins only once each has its copy under a ".damaged" name.
 void SaveSystem::AskAboutPassPhrase() {
     Files.Held = true;
     platform.Log("No save opens with the pass phrase given: nothing is written until the player chooses");
@@ -103,6 +103,7 @@ void SaveSystem::BindPassPhraseQuestion() {
     widgets.NewGameOverSaves->OnClick += [this] {
         Files.Held = false;
         platform.Log("A new game over the saves that the pass phrase doesn't open, as the player chose");
+        KeepTheDamaged();
         widgets.PassPhraseQuestion->Hide();
     };
 }

@@ -100,8 +100,18 @@ Result<> SaveFiles::WriteGame(std::string_view name, const GameState& state) {
     return text ? Write(name, *text) : text.Failure();
 }
 
-void SaveFiles::KeepDamaged(std::string_view name) {
-    if (!SetAside(name)) notYetKept.emplace(name);
+std::vector<SaveFiles::Moved> SaveFiles::KeepTheDamaged() {
+    std::vector<Moved> moved;
+    for (auto name = notYetKept.begin(); name != notYetKept.end();) {
+        const std::optional<std::uintmax_t> size = TooLargeToRead(*name) ? platform.FileSize(*name) : std::nullopt;
+        if (!SetAside(*name)) {
+            ++name;
+            continue;
+        }
+        if (size) moved.push_back({*name, *size});
+        name = notYetKept.erase(name);
+    }
+    return moved;
 }
 
 // A file too large to read is only moved: a copy would take as much memory again, and as much of the disk.

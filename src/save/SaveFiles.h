@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/Platform.h"
 #include "save/SaveDocument.h"
@@ -80,8 +81,16 @@ public:
     // they may only want to set the pass phrase right.
     bool Held = false;
 
-    // Keeps a file that won't load under a ".damaged" name. Until that has worked, nothing is written over it.
-    void KeepDamaged(std::string_view name);
+    // Keeps a file that won't load under a ".damaged" name, once KeepTheDamaged is called or before anything is written
+    // over it, whichever comes first: at launch the player may yet mend a setting, which opens it after all. Until its
+    // copy is made, nothing is written over it.
+    void KeepDamaged(std::string_view name) { notYetKept.emplace(name); }
+    // Makes the copies that are waiting. Those too large to copy are moved, and come back with their sizes.
+    struct Moved {
+        std::string Name;
+        std::uintmax_t Size = 0;
+    };
+    std::vector<Moved> KeepTheDamaged();
 
     // The game that the main file holds, as it was read at launch or written since.
     void KnowMain(std::string text) { mainText = std::move(text); }

@@ -36,14 +36,16 @@ View DamagedSaveNotice(SaveWidgets& widgets, Platform& platform) {
         .Bind(widgets.corruptSavePopUpObject);
 }
 
-// The saves are there, and the pass phrase given opens none of them.
-View PassPhraseQuestion(SaveWidgets& widgets) {
+// The saves are there, and the pass phrase given opens none of them. The file is named as this machine has it, plain,
+// as any path may hold what would read as a tag.
+View PassPhraseQuestion(SaveWidgets& widgets, Platform& platform) {
     const Views body{
         Badge({theme::Danger, "key"}, theme::HeroIcon).AlignX(Align::Center),
         Paragraph("Your saves are here, but the pass phrase in settings.ini opens none of them. Check passphrase "
-                  "under [save] there, then start the game again.")
+                  "under [save] in this file, then start the game again:")
             .Named("text")
             .TextAlign(Align::Center),
+        Strong(platform.SettingsFile()).Named("file").Plain().Wrapping().TextAlign(Align::Center),
         Note("A new game keeps the old files beside it, their names ending in .damaged.").TextAlign(Align::Center),
     };
     const Views buttons{
@@ -125,7 +127,7 @@ View SaveOverlays(SaveWidgets& widgets, Platform& platform) {
     return Stack({
         LoadingOverlay().Bind(widgets.LoadingOverlay),
         DamagedSaveNotice(widgets, platform),
-        PassPhraseQuestion(widgets),
+        PassPhraseQuestion(widgets, platform),
         QuitQuestion(widgets),
         SaveBanners(widgets),
     });

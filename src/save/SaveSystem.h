@@ -169,7 +169,7 @@ private:
     bool LoadMainFile();
     bool TryLoadingBackups();
     std::optional<SaveFiles::Save> ReadOrKeep(std::string_view name);
-    void TellSetAsideUnread(std::string_view name, std::uintmax_t size);
+    void KeepTheDamaged();
     void BackUpTimeStamps();
 
     // DamagedSaveNotice.cpp

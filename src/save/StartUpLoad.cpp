@@ -43,12 +43,16 @@ void SaveSystem::LoadGame() {
     aFileFailed = anotherPassPhrase = false;
     lastSaved = platform.LocalTime();
     LoadedAGame = LoadMainFile() || TryLoadingBackups() || LoadDataFromSaveDataFileEntry();
+    // Saves that the pass phrase given opens none of are the player's to decide on: they may only mend the setting,
+    // and then nothing of theirs should have been set aside.
+    const bool askAboutPassPhrase = !LoadedAGame && anotherPassPhrase;
+    if (!askAboutPassPhrase) KeepTheDamaged();
     if (!LoadedAGame) {
         platform.Log("No valid Main or Backup save file found. Starting new game");
         RaiseUpTo30(mm.TimesNoSaveFound);
         // A first start finds no file at all; a game that was there and is gone is told, and one that the pass phrase
         // given doesn't open is most likely a setting mistyped.
-        if (anotherPassPhrase)
+        if (askAboutPassPhrase)
             AskAboutPassPhrase();
         else if (aFileFailed)
             ShowLostGameNotice();
@@ -125,20 +129,20 @@ std::optional<SaveFiles::Save> SaveSystem::ReadOrKeep(std::string_view name) {
     aFileFailed = true;
     if (name == MainFile) DamagedMainWritten = platform.FileWritten(name);
     anotherPassPhrase = anotherPassPhrase || Files.MadeWithAnotherPassPhrase(name);
-    const std::optional<std::uintmax_t> size = platform.FileSize(name);
-    const bool tooLarge = Files.TooLargeToRead(name);
     Files.KeepDamaged(name);
-    if (tooLarge) TellSetAsideUnread(name, *size);
     return std::nullopt;
 }
 
-// Nothing else would say why the file is gone from its place, as its copy may have loaded without a notice.
-void SaveSystem::TellSetAsideUnread(std::string_view name, std::uintmax_t size) {
-    Tell(widgets.Failure,
-         fmt::format("{} was {} MB, too large for a save, so it wasn't read. It's set aside, its name now ending in "
-                     ".damaged.",
-                     name, (size + 500'000) / 1'000'000),
-         10s);
+// Nothing else would say why a file too large to read is gone from its place, as its copy may have loaded without a
+// notice.
+void SaveSystem::KeepTheDamaged() {
+    for (const SaveFiles::Moved& moved : Files.KeepTheDamaged()) {
+        Tell(widgets.Failure,
+             fmt::format("{} was {} MB, too large for a save, so it wasn't read. It's set aside, its name now ending "
+                         "in .damaged.",
+                         moved.Name, (moved.Size + 500'000) / 1'000'000),
+             10s);
+    }
 }
 
 void SaveSystem::BackUpTimeStamps() {

@@ -4,7 +4,8 @@
 //
 // Every operation is a POST of one JSON object to its path, with the server key in KeyHeader and, once signed in, the
 // session in "Authorization: Bearer <token>". An answer of 200 is a JSON object; anything else is a 4xx or 5xx with a
-// plain text saying why. docs/server.md lists the members of each.
+// plain text saying why, for the log: a proxy between may put a page of its own there. docs/server.md lists the members
+// of each.
 
 #include <string_view>
 
@@ -42,6 +43,10 @@ inline constexpr int SignedOut = 401;  // the session is invalid, has expired or
 inline constexpr int Outdated = 409;   // an object has moved on from the version that the write names
 // More than the server keeps: a request's body, a stored value, or what an account's objects take in all.
 inline constexpr int TooMuch = 413;
+
+// The one refusal whose line the game tells apart from others of its status: a request without the server's key, which
+// a player can mend in the game's settings, whatever it asked. The game tells every refusal in words of its own.
+inline constexpr std::string_view WrongKey = "The server key is missing or wrong";
 
 // What a client may not do to an object. Shared objects of the server are read with PublicRead.
 enum class ReadPermission { NoRead = 0, OwnerRead = 1, PublicRead = 2 };

@@ -25,6 +25,40 @@ TEST(BD, NormalisesInOnePass) {
     EXPECT_THAT(BD(99.99999999999999, 0) * 1, IsPair(0.9999999999999999, 2));
 }
 
+// A subnormal mantissa has a power of ten that neither its logarithm nor a division by the power, itself subnormal,
+// gets right: 1e-320 once came out as 10.02e-321. Every one, at random bits, lands in [1, 10) with its value kept.
+TEST(BD, ASubnormalMantissaNormalisesWithinOneToTen) {
+    const std::uint64_t seed = 1'320;
+    std::mt19937_64 bits(seed);
+    std::vector<double> subnormals = {1e-320, 2 * std::numeric_limits<double>::denorm_min(), 2.225073858507201e-308};
+    for (int drawn = 0; drawn < 100'000; ++drawn) subnormals.push_back(std::bit_cast<double>(bits() >> 12));
+    for (const double x : subnormals) {
+        if (x == 0 || x == std::numeric_limits<double>::denorm_min()) continue;
+        for (const double sign : {1.0, -1.0}) {
+            const BD normal = Normalize(sign * x, 12);
+            ASSERT_GE(std::abs(normal.m), 1) << std::hexfloat << x << ", seed " << seed;
+            ASSERT_LT(std::abs(normal.m), 10) << std::hexfloat << x << ", seed " << seed;
+            // Both sides raised by 10^(16 - 12) into the normal doubles, where the comparison means something.
+            const double back = normal.m * PowerOf10(normal.e + 4), raised = sign * x * 1e16;
+            ASSERT_NEAR(back, raised, std::abs(raised) * 1e-15) << std::hexfloat << x << ", seed " << seed;
+        }
+    }
+}
+
+// What comes from outside the formulas, such as a save, is brought whole into normal form, where the one pass that
+// the formulas rest on stops short.
+TEST(BD, NormalFormIsOneToTenOrZeroWhateverThePair) {
+    EXPECT_THAT(NormalForm({0.9999999999999999, 2}), IsPair(9.999999999999998, 1));
+    EXPECT_THAT(NormalForm({99.99999999999999, 0}), IsPair(9.999999999999998, 1));
+    EXPECT_THAT(NormalForm({10, 4}), IsPair(1, 5));
+    EXPECT_THAT(NormalForm({-12.5, -3}), IsPair(-1.25, -2));
+    EXPECT_THAT(NormalForm({1e-320, 12}), IsPair(9.999888671826831, -309));
+    EXPECT_THAT(NormalForm({-0.0, 7}), IsPair(0, 0));
+    EXPECT_THAT(NormalForm({3.5, 9}), IsPair(3.5, 9));
+    EXPECT_TRUE(IsNaN(NormalForm(BD::NaN)));
+    EXPECT_THAT(NormalForm(BD::PositiveInfinity), IsPair(Infinity, 0));
+}
+
 // Every power is the double that its decimal text parses to, which a product of tens would miss by a few units of the
 // last place well before 10^308.
 TEST(BD, PowersOfTenAreTheNearestDoubles) {

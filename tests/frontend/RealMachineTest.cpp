@@ -50,6 +50,14 @@ protected:
         }
     };
 
+    // The files of the data folder with a copy set aside, as the game names them.
+    std::vector<std::string> SetAside() const {
+        std::vector<std::string> names;
+        for (const QString& name : QDir(data).entryList({"*.damaged*"}, QDir::Files))
+            names.push_back(name.toStdString());
+        return names;
+    }
+
     QTemporaryDir home;
     const QString data = home.filePath("data"), config = home.filePath("config");
     DesktopPlatform platform{{data, config}};
@@ -264,6 +272,8 @@ TEST_F(RealMachine, SavesThatThePassPhraseGivenDoesntOpenWaitForThePlayersWord) 
         ASSERT_TRUE(game.Player.Shows("pass-phrase"));
         EXPECT_THAT(game.Player.Text("pass-phrase"), testing::AllOf(testing::HasSubstr("pass phrase in settings.ini"),
                                                                     testing::HasSubstr("passphrase")));
+        EXPECT_EQ(game.Player.Text("pass-phrase/file"), QDir(config).absoluteFilePath("settings.ini").toStdString());
+        EXPECT_THAT(SetAside(), testing::IsEmpty()) << "before the player chooses";
         EXPECT_FALSE(game.Player.Shows("damaged-save")) << "no lost game is told";
         // However long it stands there, and whatever would save.
         game.Player.Run(100s);
@@ -277,6 +287,7 @@ TEST_F(RealMachine, SavesThatThePassPhraseGivenDoesntOpenWaitForThePlayersWord) 
             QTest::qWait(50);
             game.Whole.GetScene().Quit();
             EXPECT_EQ(contents(), before);
+            EXPECT_THAT(SetAside(), testing::IsEmpty());
             continue;
         }
         game.Player.Tap("pass-phrase/new-game");
@@ -293,6 +304,33 @@ TEST_F(RealMachine, SavesThatThePassPhraseGivenDoesntOpenWaitForThePlayersWord) 
     ASSERT_TRUE(platform.RenameFile("ORVAKDATA.text.damaged", MainFile));
     const Launched again(platform);
     EXPECT_EQ(again.mm.PlayerLevel, 23);
+}
+
+// The player quits at the question, mends the pass phrase, and starts again: the game loads as it was saved, and not
+// one of its files has a copy set aside, as none of them was ever damaged.
+TEST_F(RealMachine, APassPhraseMendedAfterTheQuestionLoadsTheGameWithNoCopySetAside) {
+    const DateTime saved = platform.DeviceTime() - 3h;
+    for (const std::string_view file : {MainFile, BackupFile, Backup2File, OldBackupFile})
+        ASSERT_TRUE(platform.WriteFile(file, SaveAtLevel(23, saved)));
+    QDir().mkpath(config);
+    for (const char* phrase : {"OrvakStationSav", "OrvakStationSafe"}) {
+        ASSERT_TRUE(FileStore(config).Write("settings.ini", fmt::format("[save]\npassphrase = {}\n", phrase)));
+        Launched game(platform);
+        game.Player.Run(1s);
+        ASSERT_TRUE(game.Player.Shows("pass-phrase")) << phrase;
+        game.Player.Tap("pass-phrase/quit");
+        QTest::qWait(50);
+        game.Whole.GetScene().Quit();
+        EXPECT_THAT(SetAside(), testing::IsEmpty()) << phrase;
+    }
+
+    ASSERT_TRUE(FileStore(config).Write("settings.ini", "[save]\npassphrase = OrvakStationSave\n"));
+    Launched game(platform);
+    game.PassStartUp();
+    EXPECT_FALSE(game.Player.Shows("pass-phrase"));
+    EXPECT_EQ(game.mm.PlayerLevel, 23);
+    ASSERT_EQ(game.mm.SS->SaveGame(true), SaveSystem::Outcome::Saved);
+    EXPECT_THAT(SetAside(), testing::IsEmpty());
 }
 
 TEST_F(RealMachine, PlayCloseTheWindowAndStartAgain) {

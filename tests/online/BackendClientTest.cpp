@@ -5,6 +5,7 @@
 #include "harness/TestScene.h"
 #include "online/BackendClient.h"
 #include "online/BackendUtil.h"
+#include "online/TroubleText.h"
 #include "support/Outcome.h"
 
 namespace orvak {
@@ -55,11 +56,15 @@ TEST(BackendClient, AnAnswerThatIsNotTheJsonExpectedFailsTheOperation) {
         ui.platform.Requests.front().Answer(200, answer);
         ui.Frame();
         ASSERT_TRUE(got);
-        EXPECT_EQ(got->Failure().Message, "The server's answer isn't what the game expects") << answer;
+        EXPECT_EQ(got->Failure().Message, UnreadableText) << answer;
+        EXPECT_THAT(ui.platform.LogLines,
+                    testing::Contains("The server's answer to /v1/account/sign-in/email isn't what the game expects: "
+                                      + (answer.empty() ? "nothing" : answer)));
     }
 }
 
-TEST(BackendClient, ARefusalGivesTheServersLineAndOneOfTheSessionSaysSo) {
+// The player is told in the game's words, and the log has what the server said.
+TEST(BackendClient, ARefusalIsToldInTheGamesWordsAndOneOfTheSessionSaysSo) {
     TestScene ui;
     BackendClient client(ui.platform, Example);
     int refused = 0;
@@ -76,9 +81,14 @@ TEST(BackendClient, ARefusalGivesTheServersLineAndOneOfTheSessionSaysSo) {
     ui.platform.Requests[1].Answer(401, "The e-mail or the password is wrong\r\n");
     ui.platform.Requests[2].Fail("Connection refused");
     ui.Frame();
-    EXPECT_EQ(users->Failure().Message, "The session is invalid or has expired");
-    EXPECT_EQ(signIn->Failure().Message, "The e-mail or the password is wrong");
-    EXPECT_EQ(offline->Failure().Message, "The server can't be reached: Connection refused");
+    EXPECT_EQ(users->Failure().Message, "Your sign-in has ended. Sign in again to use the cloud.");
+    EXPECT_EQ(signIn->Failure().Message, "The e-mail or the password is wrong. Try again.");
+    EXPECT_EQ(offline->Failure().Message, UnreachableText);
+    EXPECT_THAT(ui.platform.LogLines,
+                testing::IsSupersetOf({"The server answered 401 to /v1/users: The session is invalid or has expired",
+                                       "The server answered 401 to /v1/account/sign-in/email: The e-mail or the "
+                                       "password is wrong",
+                                       "No answer to /v1/account/sign-in/email: Connection refused"}));
     EXPECT_EQ(refused, 1) << "a wrong password is no refused session";
 }
 
@@ -122,9 +132,9 @@ TEST_F(AgainstServer, AnAccountIsMadeSignedInToAndKeepsItsObjects) {
     EXPECT_GT(made->Expiry, ui.platform.Clock + 59min);
 
     EXPECT_EQ(Outcome(ui, client.CreateAccount("ada@example.org", "another one", "Ada")).Failure().Message,
-              "That e-mail has an account already");
+              "That e-mail has an account already. Sign in with it instead.");
     EXPECT_EQ(Outcome(ui, client.SignInWithEmail("ada@example.org", "wrong horse")).Failure().Message,
-              "The e-mail or the password is wrong");
+              "The e-mail or the password is wrong. Try again.");
     Result<ServerSession> session = Outcome(ui, client.SignInWithEmail("ada@example.org", "correct horse"));
     ASSERT_TRUE(session);
     EXPECT_EQ(session->UserId, made->UserId);
@@ -164,7 +174,7 @@ TEST_F(AgainstServer, AServerThatIsDownIsAFailureAndOneRestartedAnswersAgain) {
 
     BackendClient wrongKey(ui.platform, {"https", server.Host(), server.Port(), "not the key"});
     EXPECT_EQ(Outcome(ui, wrongKey.SignInWithEmail("bo@example.org", "correct horse")).Failure().Message,
-              "The server key is missing or wrong");
+              "The server didn't take the game's key. Check key under [server] in settings.ini.");
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(CloudSlots, SixSlotsAreReadAtOnceAndOneThatFailsKeepsItsRow) {
     EXPECT_EQ(Row(4, "data-cubes"), "\u2013");
     EXPECT_FALSE(game.CanTap("save-slots/cloud/cloud-4/load"));
     EXPECT_THAT(game.Text("save-slots/cloud/cloud-note"),
-                testing::StartsWith("1 of the slots could not be read, and show"));
+                testing::StartsWith("1 of the slots couldn't be read, and show what was last read."));
 
     Confirm(5, "load");
     EXPECT_EQ(mm.PlayerLevel, 15);
@@ -89,7 +89,8 @@ TEST_F(CloudSlots, ASaveRefillsItsRowOnceTheSlotHoldsItAndOneThatFailsSaysSoAndK
     EXPECT_TRUE(game.Shows("cloud-slot-failure"));
     EXPECT_EQ(game.Text("cloud-slot-failure/text"), "UNABLE TO SAVE to cloud slot 3.");
     EXPECT_EQ(game.Text("save-slots/cloud/cloud-note"),
-              "Cloud slot 3 wasn't saved, and keeps what it had. The server can't be reached.");
+              "Cloud slot 3 wasn't saved, and keeps what it had. The server can't be reached. Check the connection, "
+              "then try again.");
     EXPECT_THAT(game.platform.LogLines, testing::Contains(testing::StartsWith("slot3 Cloudsave failed!")));
     Confirm(2, "save");
     EXPECT_EQ(Row(2, "level"), "21") << "a failed save over a slot with a game keeps its row too";
@@ -194,7 +195,9 @@ TEST_F(CloudSlots, WhileTheCloudCantBeReachedTheRowsSaySoAndKeepWhatTheyRead) {
     reopen();
     EXPECT_EQ(Row(2, "date"), "NOT READ YET");
     EXPECT_EQ(Row(2, "level"), "\u2013");
-    EXPECT_THAT(game.Text("save-slots/cloud/cloud-note"), testing::StartsWith("The cloud can't be reached"));
+    EXPECT_EQ(game.Text("save-slots/cloud/cloud-note"),
+              "The slots couldn't be read, so they show what was last read. The server can't be reached. Check the "
+              "connection, then try again.");
 
     server.Restart();
     ASSERT_TRUE(server.Running()) << server.Trouble();
@@ -208,7 +211,9 @@ TEST_F(CloudSlots, WhileTheCloudCantBeReachedTheRowsSaySoAndKeepWhatTheyRead) {
     EXPECT_EQ(Row(2, "date"), "11-15-2023");
     EXPECT_EQ(Row(2, "level"), "12");
     EXPECT_EQ(Row(1, "date"), "EMPTY") << "read empty, and so known to be";
-    EXPECT_THAT(game.Text("save-slots/cloud/cloud-note"), testing::StartsWith("The cloud can't be reached"));
+    EXPECT_EQ(game.Text("save-slots/cloud/cloud-note"),
+              "The slots couldn't be read, so they show what was last read. The server can't be reached. Check the "
+              "connection, then try again.");
     game.Tap("save-slots/cloud/cloud-2/load");
     game.Tap("load-cloud-slot/yes");
     EXPECT_EQ(mm.PlayerLevel, 12) << "the game as last read";

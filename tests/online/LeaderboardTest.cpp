@@ -116,7 +116,8 @@ TEST_F(Leaderboard, APlayersProcedureCallIsRefusedAndChangesNothing) {
     owner.Run(mm.Bans->markBanned(player, ""));
     game.AwaitServer();
     game.Frame();
-    EXPECT_TRUE(LogHolds(game, "Failed to ban user: " + player + " with reason Only administrators call procedures"));
+    EXPECT_TRUE(LogHolds(game, "The server answered 403 to /v1/procedure: Only administrators call procedures"));
+    EXPECT_TRUE(LogHolds(game, "Failed to ban user: " + player + " with reason"));
     OpenPlayerMenu();
     EXPECT_EQ(Line(), "Top 100%");
 }

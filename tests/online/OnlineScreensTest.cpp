@@ -162,7 +162,8 @@ TEST_F(OnlineScreens, TheProfileCardSaysWhyItHasNoPercentage) {
     OpenPlayerMenu();
     EXPECT_EQ(game.Text("player/profile/percentile"), "");
     EXPECT_EQ(game.Text("player/profile/why"),
-              "The server can't be reached. Your standing is read again when this menu opens.");
+              "The server can't be reached. Check the connection, then try again. Your standing is read again when "
+              "this menu opens.");
 
     server.Restart();
     ASSERT_TRUE(server.Running()) << server.Trouble();

@@ -132,7 +132,7 @@ TEST_F(SignInAgainstServer, ByTapsAShortPasswordIsRefusedATakenEmailGetsTheServe
     other.Tap("cloud-account/form/switch");
     Submit(other, "ADA@example.org", "another horse", "another horse");
     other.AwaitServer();
-    EXPECT_EQ(other.Text("cloud-account/form/error"), "That e-mail has an account already");
+    EXPECT_EQ(other.Text("cloud-account/form/error"), "That e-mail has an account already. Sign in with it instead.");
     EXPECT_FALSE(other.mm.Auth->session);
     EXPECT_EQ(other.Find<TextField>("cloud-account/form/password").Text(), "");
 
@@ -150,7 +150,7 @@ TEST_F(SignInAgainstServer, ByTapsAShortPasswordIsRefusedATakenEmailGetsTheServe
     EXPECT_EQ(other.mm.Auth->DeviceUsername, "SS-09");
     EXPECT_TRUE(other.mm.AutoCloud) << "the first sign-in of this save";
     EXPECT_TRUE(LogHolds(other, "Authentication with EmailLogin successful!"));
-    EXPECT_TRUE(LogHolds(other, "Could not create the account Message: That e-mail has an account already"));
+    EXPECT_TRUE(LogHolds(other, "The server answered 409 to /v1/account/create: That e-mail has an account already"));
 
     for (const TestGame* played : {&g, &other}) {
         EXPECT_THAT(played->platform.LogLines, Not(Contains(HasSubstr("horse"))));
@@ -166,8 +166,9 @@ TEST_F(SignInAgainstServer, AWrongPasswordSaysSoAndTheServerDownSaysItCantBeReac
     OpenAccountPanel(g);
     Submit(g, "nobody@example.org", "correct horse");
     g.AwaitServer();
-    EXPECT_EQ(g.Text("cloud-account/form/error"), "The e-mail or the password is wrong");
-    EXPECT_TRUE(LogHolds(g, "Could not authenticate as Email  Message: The e-mail or the password is wrong"));
+    EXPECT_EQ(g.Text("cloud-account/form/error"), "The e-mail or the password is wrong. Try again.");
+    EXPECT_TRUE(
+        LogHolds(g, "The server answered 401 to /v1/account/sign-in/email: The e-mail or the password is wrong"));
 
     server.Kill();
     Submit(g, "nobody@example.org", "correct horse");

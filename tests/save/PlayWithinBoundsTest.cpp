@@ -42,7 +42,8 @@ std::vector<std::string> DifferencesFromTheMainFile(const GameState& running, Pl
         switch (a.How) {
             case Coding::Section:
             case Coding::Integer: differ(a.Where.Name(), a.As<int>(), b.As<int>()); break;
-            case Coding::Count: differ(a.Where.Name(), a.As<std::int64_t>(), b.As<std::int64_t>()); break;
+            case Coding::Count:
+            case Coding::Seconds: differ(a.Where.Name(), a.As<std::int64_t>(), b.As<std::int64_t>()); break;
             case Coding::Real: differ(a.Where.Name(), a.As<double>(), b.As<double>()); break;
             default: break;
         }
@@ -80,6 +81,19 @@ TEST(PlayWithinBounds, GPointConversionsStopAtTheBoundOfTheirCountAndLoadAsPlaye
     EXPECT_EQ(again.mm.GPConversionsLastSR, 5) << "a count within its bound is left alone";
 }
 
+// The seconds played, at the last that a save holds, as a save that stood there loads: a minute of play doesn't take
+// them past it, to be read back a minute lower at the next launch.
+TEST(PlayWithinBounds, SecondsPlayedAtTheirBoundStayThereThroughAMinuteOfPlayAndLoadAsPlayed) {
+    TestGame game = TestGame::AfterTutorial();
+    MM& mm = game.mm;
+    mm.TicksAllTime = LastSecond;
+    game.Run(60s);
+    ASSERT_EQ(mm.SS->SaveGame(true), SaveSystem::Outcome::Saved);
+    EXPECT_EQ(mm.TicksAllTime, LastSecond);
+    EXPECT_THAT(DifferencesFromTheMainFile(mm, game.platform), IsEmpty());
+    EXPECT_EQ(game.Restart().mm.TicksAllTime, LastSecond);
+}
+
 // Every row of the document that bounds its field: the field taken past its bound, as play might leave it, is saved at
 // the bound, the running game holds the bound too, and the file loads as the game stands. The rows are the reader's
 // own, so a row added later is tested with the rest.
@@ -104,6 +118,11 @@ TEST(PlayWithinBounds, EveryBoundedFieldPastItsBoundIsSavedAtItAndLoadsAsTheGame
             } else if (field.How == Coding::Count && most < INT64_MAX) {
                 std::int64_t* value = std::get<std::int64_t*>(field.Field);
                 *value = most * 3;
+                pushed.push_back({where, most, [value] { return *value; }});
+            } else if (field.How == Coding::Seconds) {
+                // A minute past the last second before the year 10000.
+                std::int64_t* value = std::get<std::int64_t*>(field.Field);
+                *value = most + 60;
                 pushed.push_back({where, most, [value] { return *value; }});
             } else if (field.How == Coding::Real) {
                 double* value = std::get<double*>(field.Field);

@@ -319,15 +319,23 @@ TEST(SaveDocument, OlderFlagsAreOredAndOlderWordsStandInForEmptySlots) {
     EXPECT_FALSE(s.Logbook_Tuts_On);  // True in a new game, but a missing key reads as false.
 }
 
+// Before the records, the time stamps were seconds under older keys. Each is read on the step that its record keeps,
+// as the next save will write it, and one from before the zero point is "never", as a save has no place for it.
 TEST(SaveDocument, OlderTimesStandIn) {
-    const std::string stamps = R"("C0": {"b": 1}, "C4": {"d": 2}, "S_01": 1000, "Stp01": 5, "TFDP1": 77})";
+    const std::string stamps =
+        R"("C0": {"b": 1}, "C4": {"d": 2}, "S_01": 1691108200, "Stp01": 5, "TFDP1": 1691107970, "S_02": 1000})";
     const GameState before = Loaded(R"({"v082CheckState": true,)" + stamps);
-    EXPECT_EQ(before.GameBeganTimeStamp, 1005);
+    EXPECT_EQ(before.GameBeganTimeStamp, 1'691'107'200 + 960) << "1,005 s after the zero point, on its minute";
+    EXPECT_EQ(before.MarketOpenedTimeStamp, 0);
     EXPECT_EQ(before.PersonalLog[LogGroup::Tiberius][1].TimeStamp, 1'691'107'200 + 120);
-    EXPECT_EQ(before.TimeFromDevicePrevSess[1], At(77));
+    EXPECT_EQ(before.TimeFromDevicePrevSess[1], At(1'691'107'200 + 600)) << "770 s after, on its five minutes";
     const GameState since = Loaded(R"({"B3": {"g": 1},)" + stamps);
     EXPECT_EQ(since.GameBeganTimeStamp, 1'691'107'200 + 60);
     EXPECT_EQ(since.TimeFromDevicePrevSess[1], At(0));
+    // Saved by a game that has yet to run its start-up fix-ups, the records hold the stamps and no older key does.
+    GameState fresh = since;
+    fresh.v08200 = false;
+    EXPECT_EQ(Reloaded(fresh).GameBeganTimeStamp, 1'691'107'200 + 60);
 
     // 2^62, for UTC, + (62135596800 + 1700000000) × 10^7.
     const GameState s = Loaded(R"({"L0": {"a": -5, "e": 9}, "EgAP": 1, "EgeAPL": 2.9, "T_NG": 4, "DRT": 50,
@@ -364,7 +372,7 @@ TEST(SaveDocument, EditedValuesAreMadeSafe) {
     EXPECT_THAT(s.unlockedLaneRewardBoxes, ElementsAre(LaneRewardBoxes{true, false, false, true}));
     EXPECT_FALSE(s.perkLoadouts[0]);
     EXPECT_TRUE((s.perkLoadouts[1] == PerkLoadout{.redPerks = {{true}}, .redAttachment = {{false, false, true}}}));
-    EXPECT_EQ(s.GameBeganTimeStamp, 253'402'300'799);
+    EXPECT_EQ(s.GameBeganTimeStamp, 253'402'300'740) << "the last minute before the year 10000";
     EXPECT_EQ(s.MarketOpenedTimeStamp, 0);
     EXPECT_EQ(s.TimeFromAPI, At(0));
     EXPECT_EQ(s.TimeOfSave, At(0));

@@ -23,9 +23,10 @@
 namespace orvak {
 namespace {
 
+// The reader brings every amount whole into normal form.
 bool IsNormal(BD amount) {
     return !IsFinite(amount) || (amount.m == 0 && amount.e == 0)
-           || (std::abs(amount.m) > 0.999 && std::abs(amount.m) < 10.001);
+           || (std::abs(amount.m) >= 1 && std::abs(amount.m) < 10);
 }
 
 Result<> CheckSound(GameState& state) {

@@ -104,6 +104,7 @@ public:
     };
 
     std::map<std::string, std::string, std::less<>> Files, Settings;
+    std::string SettingsPath = "/home/mira/.config/orvak/settings.ini";
     std::map<std::string, DateTime, std::less<>> WrittenAt;  // by Clock, of the files written through WriteFile
     std::function<bool(std::string_view name)> FailsToRead, FailsToWrite, FailsToRename;
     std::deque<PendingRequest> Requests;  // waiting for a test to answer them, unless Online takes them
@@ -173,6 +174,7 @@ public:
         const auto setting = Settings.find(key);
         return setting == Settings.end() ? std::string(fallback) : setting->second;
     }
+    std::string SettingsFile() override { return SettingsPath; }
     void Send(HttpRequest request, std::function<void(Result<HttpReply>)> done) override {
         SentUrls.push_back(request.Url);
         if (Online) return Online->Send(std::move(request), std::move(done));

@@ -91,8 +91,34 @@ void SlotsUnreachable(TestGame& game) {
     game.Run(0.5s);
 }
 
+// The requests for the slots alone.
+void AnswerSlots(TestGame& game, int status, std::string body) {
+    std::erase_if(game.platform.Requests, [&](const FakePlatform::PendingRequest& request) {
+        if (request.Request.Body.find("\"slot") == std::string::npos) return false;
+        request.Answer(status, body);
+        return true;
+    });
+    game.Run(0.5s);
+}
+
+// A save into an empty slot that the server refuses: the row keeps what it had, and the note says why.
+void SlotNotSaved(TestGame& game) {
+    SignedIn(game);
+    game.Tap("cloud-account/close");
+    game.Tap("settings/slots");
+    AnswerSlots(game, 200, R"({"objects":[]})");
+    game.Tap("save-slots/cloud/cloud-3/save");
+    game.Tap("overwrite-cloud-slot/yes");
+    AnswerSlots(game, 409, R"({"error":"conflict"})");
+    Node* list = &game.Find("save-slots/cloud");
+    while (!dynamic_cast<ScrollList*>(list)) list = list->Parent();
+    static_cast<ScrollList*>(list)->ScrollTo(game.Find("save-slots/cloud"));
+    game.Run(0.5s);
+}
+
 const Shots shots{
     {"cloud-slots-unreachable", SlotsUnreachable, WithServer()},
+    {"cloud-slot-not-saved", SlotNotSaved, WithServer()},
     {"cloud-which-game", FoundNewer, WithServer()},
     {"cloud-stopped",
      [](TestGame& game) {
@@ -166,6 +192,15 @@ const Shots shots{
      [](TestGame& game) {
          Send(game, "mira.castell@example.org", "not the password");
          Answer(game, 401, "The e-mail or the password is wrong");
+     },
+     WithServer()},
+    // A proxy's page in place of the server's answer: the form says it in the game's words.
+    {"cloud-error-proxy",
+     [](TestGame& game) {
+         Send(game, "mira.castell@example.org", "correct horse");
+         Answer(game, 502,
+                "<html>\r\n<head><title>502 Bad Gateway</title></head>\r\n<body>\r\n<center><h1>502 Bad "
+                "Gateway</h1></center>\r\n</body>\r\n</html>\r\n");
      },
      WithServer()},
     {"cloud-busy", [](TestGame& game) { Send(game, "mira.castell@example.org", "correct horse"); }, WithServer()},

@@ -80,6 +80,8 @@ FakePlatform WithAnotherPassPhrase() {
     for (const std::string_view file : {MainFile, BackupFile, Backup2File})
         machine.Files[std::string(file)] = LateGameSave(machine.Clock - 3h);
     machine.Settings = {{"save/passphrase", "OrvakStationSav"}};
+    // A long name of the player's own folder, which the file's path has to wrap.
+    machine.SettingsPath = "/home/mira.castellanos-whitford/.config/orvak/settings.ini";
     return machine;
 }
 

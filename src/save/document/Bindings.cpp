@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace orvak::document {
 namespace {
@@ -13,28 +14,62 @@ namespace {
 Range BoundsOf(Coding how, Section bits, Range given) {
     if (how == Coding::Section) return {0, std::min<std::int64_t>(bits.Max(), given.Max)};
     if (how == Coding::Count || how == Coding::TokenPeak) return LongCounted;
+    // Seconds, whether a moment or a length of time such as the seconds played, are read up to the last before the
+    // year 10000.
+    if (how == Coding::Seconds) return {0, LastSecond};
     if (how == Coding::CrystalPeak) return Counted;
     return given;
 }
 
 }  // namespace
 
+BD AmountKept(BD amount, int decimals) {
+    if (!IsFinite(amount)) return amount;
+    const BD normal = NormalForm(amount);
+    const double scale = PowerOf10(decimals);
+    const double mantissa = std::rint(normal.m * scale) / scale;
+    if (std::abs(mantissa) < 10) return {mantissa, normal.e};
+    return {std::copysign(1.0, mantissa), detail::AddExponents(normal.e, 1)};
+}
+
+namespace {
+
+// The reading's powers, and the writing's that undoes each.
+double ReadingPower(Coding how) {
+    return how == Coding::CrystalPeak ? double{1 / 1.7f} : 0.625;
+}
+
+// A step up or down where the power's own rounding would read the peak back a step off.
+constexpr int MostNudges = 4;
+
+}  // namespace
+
 double PeakWritten(Coding how, double peak) {
-    return std::pow(peak, how == Coding::CrystalPeak ? double{1.7f} : double{1.6f});
+    double written = std::pow(peak, 1 / ReadingPower(how));
+    for (int nudge = 0; nudge < MostNudges && std::isfinite(written); ++nudge) {
+        const double read = PeakRead(how, written);
+        if (read == peak) break;
+        written = std::nextafter(written, read < peak ? std::numeric_limits<double>::infinity() : 0.0);
+    }
+    return written;
 }
 
 // Crystals are whole, and tokens have two decimals.
 double PeakRead(Coding how, double written) {
-    if (how == Coding::CrystalPeak) return std::rint(std::pow(written, double{1 / 1.7f}));
-    return std::rint(std::pow(written, 0.625) * 100) / 100;
+    const double peak = std::pow(written, ReadingPower(how));
+    if (how == Coding::CrystalPeak) return std::rint(peak);
+    return std::rint(peak * 100) / 100;
 }
 
-// A few steps down from the exact inverse of the drift at most.
 double MostKeptPeak(Coding how, double most) {
-    const double drift = (how == Coding::CrystalPeak ? double{1.7f} * double{1 / 1.7f} : double{1.6f} * 0.625);
-    double peak = std::min(most, std::pow(most, 1 / drift));
+    double peak = most;
     while (PeakRead(how, PeakWritten(how, peak)) > most) peak = std::nextafter(peak, 0.0);
     return peak;
+}
+
+std::int64_t StampKept(std::int64_t unixSeconds, int step) {
+    const std::int64_t steps = unixSeconds < ZeroPoint ? 0 : (unixSeconds - ZeroPoint) / step;
+    return steps <= 0 ? 0 : ZeroPoint + std::min(steps, (LastSecond - ZeroPoint) / step) * step;
 }
 
 Bindings::Bindings(GameState& state) {

@@ -56,13 +56,23 @@ enum class Coding {
 
 inline constexpr int PresetSlots = 8;
 
-// The most crystals and tokens ever held, as their slot keeps them and as it is read back. The reading's power doesn't
-// quite undo the writing's: a peak comes back a little lower, or, for tokens, a little higher, 2^40 as 2^40 + 454,261.
+// An amount as its pair of slots keeps it: in normal form, the mantissa rounded, halves to even, to the pair's
+// decimals, and one that the rounding carried to 10 carried on into the exponent. The reader keeps what it reads so,
+// and the writer writes so, and a game read from a save saves as that save.
+BD AmountKept(BD amount, int decimals);
+
+// The most crystals and tokens ever held, as their slot keeps them and as it is read back. The reading's powers are
+// single precision, 1/1.7 and 0.625, and rounded; the writing's is their exact inverse, so that a peak that was read
+// comes back as it was, and not a little lower with every load, 10^9 crystals a few hundred.
 double PeakWritten(Coding how, double peak);
 double PeakRead(Coding how, double written);
 // The most a peak may be for its save to read back within `most`: play stops it there, where the reader would bring
 // one above `most` down to it and note that for the log.
 double MostKeptPeak(Coding how, double most);
+
+// A time stamp as a record of steps of `step` seconds from the zero point keeps it: on its step, none before the first
+// step after the zero point (which is "never"), and none past the last before the year 10000.
+std::int64_t StampKept(std::int64_t unixSeconds, int step);
 
 // Where the game's levels and counts can be: far above what a veteran's game holds (levels of a few thousand, counts of
 // tens of thousands), and low enough that every feature's arithmetic on them stays within its types. A save holding

@@ -135,9 +135,10 @@ bool ReadKey(const Json& object, std::string_view key, T& value) {
     return WithKey(object, key, [&](const Json& json) { Read(json, value); });
 }
 
-// Rounding can have carried a mantissa to 10, which would compare below its equal.
+// In normal form, whatever pair the text holds: one carried to 10, or written by hand as 12e4 or 1e-320e0, would
+// compare and print as another number.
 inline BD AmountOf(double mantissa, std::int64_t exponent) {
-    return std::isfinite(mantissa) ? Normalize(mantissa, exponent) : BD(mantissa);
+    return std::isfinite(mantissa) ? NormalForm({mantissa, exponent}) : BD(mantissa);
 }
 
 inline BD ReadAmount(const Json& json, std::string_view mantissaKey, std::string_view exponentKey) {

@@ -17,7 +17,8 @@ void Keep(const Binding& field, Bounds& bounds) {
             value = static_cast<int>(bounds.Bounded(field, std::int64_t{value}));
             break;
         }
-        case Coding::Count: {
+        case Coding::Count:
+        case Coding::Seconds: {
             std::int64_t& value = field.As<std::int64_t>();
             value = bounds.Bounded(field, value);
             break;
@@ -34,7 +35,7 @@ void Keep(const Binding& field, Bounds& bounds) {
             if (std::isfinite(value)) value = bounds.BoundedPeak(field, value);
             break;
         }
-        // Flags and selections hold nothing out of range, or are indexes checked below; times are bounded by the
+        // Flags and selections hold nothing out of range, or are indexes checked below; moments are bounded by the
         // calendar, amounts only where they are broken; a former section is never written.
         default: break;
     }

@@ -154,9 +154,11 @@ private:
                 break;
             case Coding::Integer: field.As<int>() = Bounded(field, SaturatingSum(whole, OlderSum<int>(older))); break;
             case Coding::Real: field.As<double>() = Bounded(field, Sound(field, PlusOlder(real, older))); break;
-            case Coding::Amount:
-                field.As<BD>() = Sound(field, PlusOlder(AmountOf(real, slots[(field.Where + 1).Index()].Whole), older));
+            case Coding::Amount: {
+                const BD read = PlusOlder(AmountOf(real, slots[(field.Where + 1).Index()].Whole), older);
+                field.As<BD>() = Sound(field, AmountKept(read, field.Where.Decimals()));
                 break;
+            }
             case Coding::CrystalPeak:
             case Coding::TokenPeak:
                 field.As<double>() = Bounded(field, PeakRead(field.How, Sound(field, PlusOlder(real, older))));
@@ -164,7 +166,7 @@ private:
             case Coding::Minutes: field.As<std::int64_t>() = SecondsInRange(TimeStamp(whole, 60, older)); break;
             case Coding::FiveMinutes: field.As<DateTime>() = CheckedDate(field, TimeStamp(whole, 300, older)); break;
             case Coding::Count: field.As<std::int64_t>() = Bounded(field, FirstPositive(whole, older)); break;
-            case Coding::Seconds: field.As<std::int64_t>() = SecondsInRange(FirstPositive(whole, older)); break;
+            case Coding::Seconds: field.As<std::int64_t>() = Bounded(field, FirstPositive(whole, older)); break;
             case Coding::Date: field.As<DateTime>() = CheckedDate(field, FirstPositive(whole, older)); break;
             case Coding::ExactDate:
                 field.As<DateTime>() = whole <= 0
@@ -193,10 +195,15 @@ private:
         return {};
     }
 
+    // As the record keeps it, on its step. A save of a layout before the records held its stamps in older keys, as
+    // seconds; one of the records' own that is marked as of that layout still has them in the record.
     std::int64_t TimeStamp(std::int64_t steps, int step, OlderKeys older) {
         const bool beforeV08200 = (slots[LayoutWord.Index()].Whole & 1) == 0;
-        if (beforeV08200 && !older.Pattern.empty()) return OlderSum<std::int64_t>(older);
-        return steps == 0 ? 0 : ZeroPoint + std::clamp(steps, -LastSecond, LastSecond) * step;
+        if (beforeV08200 && !older.Pattern.empty())
+            if (const std::int64_t seconds = OlderSum<std::int64_t>(older); seconds != 0 || steps <= 0)
+                return StampKept(seconds, step);
+        if (steps <= 0) return 0;
+        return StampKept(ZeroPoint + std::min(steps, (LastSecond - ZeroPoint) / step) * step, step);
     }
 
     static DateTime CheckedDate(const Binding& field, std::int64_t unixSeconds) {

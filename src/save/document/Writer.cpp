@@ -57,7 +57,7 @@ public:
             case Coding::Seconds: whole = field.As<std::int64_t>(); break;
             case Coding::Date:
             case Coding::OncePackedDate: whole = UnixSeconds(field.As<DateTime>()); break;
-            case Coding::ExactDate: whole = field.As<DateTime>().time_since_epoch().count(); break;
+            case Coding::ExactDate: whole = InRange(field.As<DateTime>()).time_since_epoch().count(); break;
             case Coding::Presets: WritePresets(field.Where, field.As<std::vector<int>>()); break;
         }
     }
@@ -73,14 +73,14 @@ private:
     }
 
     void WriteAmount(Slot slot, BD amount) {
-        const double scale = PowerOf10(slot.Decimals());
-        slots[slot.Index()].Real = std::rint(amount.m * scale) / scale;
-        if (!IsFinite(amount)) return;
+        const BD kept = AmountKept(amount, slot.Decimals());
+        slots[slot.Index()].Real = kept.m;
+        if (!IsFinite(kept)) return;
 
-        const int exponent = Saturate<int>(amount.e);
-        if (exponent != amount.e)
+        const int exponent = Saturate<int>(kept.e);
+        if (exponent != kept.e)
             warnings.push_back(
-                fmt::format("{}: the exponent {} does not fit and is saved as {}", slot.Name(), amount.e, exponent));
+                fmt::format("{}: the exponent {} does not fit and is saved as {}", slot.Name(), kept.e, exponent));
         slots[(slot + 1).Index()].Whole = exponent;
     }
 
