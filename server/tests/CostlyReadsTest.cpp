@@ -106,7 +106,7 @@ TEST_P(CostlyReads, SixtyFourClientsReadingAtOnceLeaveTheMemoryGivenBackOnceThey
         "costly reads: %ld answered 200 and %ld reads of 4 MiB; memory %ld MiB at the start, %ld at the peak, %ld 12 s "
         "after\n",
         answered.load(), read.load(), start / mebibyte, peak / mebibyte, after / mebibyte);
-    EXPECT_GT(read, 64) << "the clients read the large objects";
+    EXPECT_GT(read, 64 / SlowerUnderCheck) << "the clients read the large objects";
     if (GivesMemoryBack) {
         EXPECT_LT(after - start, 32 * mebibyte) << "KiB not given back";
     }
