@@ -130,22 +130,22 @@ TEST_P(AccountBytes, AWritePastTheBoundIsRefusedWholeAndOneThatGrowsNothingGoesT
     EXPECT_EQ(WriteObjects(server, other, {{"a", 3000}}).first, 200);
 }
 
-// At the default bound of 64 MiB: 31 values of 2 MiB, the largest, and the exclusion record take 65,028,118 bytes,
-// and the 32nd would take 67,125,782, past 67,108,864. Another account still saves.
+// At the default bound of 64 MiB, 67,108,864 bytes: an account whose objects take all but 2,512 of them, as an
+// operator would find it in `stored_bytes`, takes a value of 2,000 bytes more (2,512 as counted), and then no object
+// more, not even an empty one. Another account still saves.
 TEST_P(AccountBytes, AnAccountKeeps64MiBByDefault) {
     Running server(GetParam());
     ASSERT_NE(server.Port(), 0) << server.Log();
     Player player = SignUp(server, "player@example.org"), other = SignUp(server, "other@example.org");
-    const std::size_t largest = 2 << 20;
-    for (int i = 0; i < 31; ++i)
-        ASSERT_EQ(WriteObjects(server, player, {{"k" + std::to_string(i), largest}}).first, 200);
-    auto [status, body] = WriteObjects(server, player, {{"k31", largest}});
+    server.Query("UPDATE stored_bytes SET bytes = 67106352 WHERE owner = '" + player.id + "'");
+    EXPECT_EQ(WriteObjects(server, player, {{"a", 2000}}).first, 200);
+    auto [status, body] = WriteObjects(server, player, {{"b", 0}});
     EXPECT_EQ(status, 413);
     EXPECT_EQ(body,
-              "This account's objects would take 67125782 bytes, past the 67108864 that an account keeps: nothing of "
+              "This account's objects would take 67109376 bytes, past the 67108864 that an account keeps: nothing of "
               "the write was stored");
-    EXPECT_EQ(Kept(server, player.id), std::pair(std::int64_t{65028118}, std::int64_t{65028118}));
-    EXPECT_EQ(WriteObjects(server, other, {{"k0", largest}}).first, 200);
+    EXPECT_EQ(server.Query("SELECT bytes FROM stored_bytes WHERE owner = '" + player.id + "'").at(0)[0], "67108864");
+    EXPECT_EQ(WriteObjects(server, other, {{"a", 2 << 20}}).first, 200);
 }
 
 // A database from before the count: its accounts' objects are counted as the schema is brought up to date, and the

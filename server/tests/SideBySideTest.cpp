@@ -204,7 +204,7 @@ TEST_P(SideBySide, AccountsFloodingTheSameRowsFailNoWriteAndHoldNoPlayerUp) {
     std::vector<std::thread> flood;
     for (auto& pipeline : pipelines) flood.emplace_back([&] { pipeline->Run(going, 4); });
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    Saves beside = Play(server, honest, std::chrono::seconds(4 * SlowerUnderCheck));
+    Saves beside = Play(server, honest, std::chrono::seconds(4));
     going = false;
     for (std::thread& thread : flood) thread.join();
 
