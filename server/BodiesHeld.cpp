@@ -28,12 +28,16 @@ BodiesHeld::Room BodiesHeld::Hold(Body& body, const std::string& client, std::si
     // A small body that holds nothing yet waits for room that can come: its share's and the room's.
     const bool mayWait = small && mine.bytes == 0 && bytes <= most && (!shared || bytes <= perClient);
     auto wait = [&] {
+        // What bodies were cut before the room was found short goes to those in turn.
+        Wake();
+        if (waiting >= waitingMost) {
+            mine.refused = true;
+            return Room::Late;
+        }
         mine.small = true;
         mine.shared = shared;
         mine.wanted = bytes;
         StartWaiting(body, mine);
-        // What bodies were cut before the room was found short goes to those in turn.
-        Wake();
         return Room::Waits;
     };
     if (shared && from.bytes + more > perClient) return mayWait ? wait() : refuse();
@@ -176,6 +180,7 @@ void BodiesHeld::Rank(const std::string& client, std::size_t was, std::size_t is
 void BodiesHeld::StartWaiting(Body& body, Entry& mine) {
     mine.waiting = true;
     if (mine.cut) return void(cutWaiting.insert({mine.since, &body}));
+    ++waiting;
     Client& from = clients[mine.client];
     if (from.waiting.empty()) waiters.insert({from.small, mine.client});
     from.waiting.insert({mine.since, &body});
@@ -184,6 +189,7 @@ void BodiesHeld::StartWaiting(Body& body, Entry& mine) {
 void BodiesHeld::StopWaiting(Body& body, Entry& mine) {
     mine.waiting = false;
     if (mine.cut) return void(cutWaiting.erase({mine.since, &body}));
+    --waiting;
     Client& from = clients[mine.client];
     from.waiting.erase({mine.since, &body});
     if (from.waiting.empty()) waiters.erase({from.small, mine.client});

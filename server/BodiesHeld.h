@@ -11,11 +11,15 @@
 // A small body that finds no room, of all or of its client's share, waits for it, holding none: room that comes goes
 // to the bodies waiting, those of the client that holds least in small bodies first, and of a client the oldest first.
 // Refused at once, a body's client would be back at once with another, and the room's refusals would become a flood of
-// new connections; waiting, it costs its connection alone, and its client has nothing to come back for. A body cut
-// waits too, once it has let go of what it held, and is told to come back (its bytes are gone) only once room would
-// have come for it with no other body waiting, or at its deadline: told at once, its client would be back at once to
-// wait among the others, and every save that takes a place would bring another connection.
+// new connections; waiting, it costs its connection alone, and its client has nothing to come back for. A connection
+// waiting holds what of its body came with its header, and over TLS what the library has read past it, some 30 KiB in
+// all: so as many bodies wait as the room holds bodies of 64 KiB, and past them a body is refused late, letting go of
+// all it holds and answered only at its deadline, its client kept waiting too. A body cut waits as well, once it has
+// let go of what it held, and is told to come back (its bytes are gone) only once room would have come for it with no
+// other body waiting, or at its deadline: told at once, its client would be back at once to wait among the others,
+// and every save that takes a place would bring another connection.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -41,11 +45,17 @@ public:
         ~Body() = default;
     };
 
-    BodiesHeld(std::size_t most, std::size_t perClient) : most(most), largeMost(most / 4 * 3), perClient(perClient) {}
+    // `small`: the most a small body may be, of which as many as the room holds may wait.
+    BodiesHeld(std::size_t most, std::size_t perClient, std::size_t small)
+        : most(most),
+          largeMost(most / 4 * 3),
+          perClient(perClient),
+          waitingMost(std::max<std::size_t>(1, most / small)) {}
 
     enum class Room {
         Held,
         Waits,    // a small body that holds nothing, told RoomCame once it holds what it asked for
+        Late,     // a small body that holds nothing and has no room to wait in: refused, but answered at its deadline
         Cut,      // its place went to another: it lets go of its memory and calls WaitAfterCut
         Refused,  // past a cap, and so for good, having given back all that it held
     };
@@ -89,10 +99,11 @@ private:
     // Gives the room there is to the bodies waiting, in their turns.
     void Wake();
 
-    const std::size_t most, largeMost, perClient;
+    const std::size_t most, largeMost, perClient, waitingMost;
     std::mutex mutex;  // of what follows
     std::size_t held = 0, large = 0;
     std::size_t leaving = 0;  // of bodies cut, until they have let go of it
+    std::size_t waiting = 0;  // bodies waiting for room, but those cut
     std::uint64_t begun = 0;
     std::map<Body*, Entry> bodies;
     std::map<std::string, Client> clients;

@@ -138,7 +138,7 @@ struct Front::Impl {
     std::map<std::string, int> openFrom;  // by client (Who.h)
     Counts counts;
     Clock::time_point refusalLogged, roomLogged;
-    BodiesHeld bodies{limits.bodiesBytes, limits.bodiesBytesPerAddress};
+    BodiesHeld bodies{limits.bodiesBytes, limits.bodiesBytesPerAddress, smallBodyBytes};
     HandshakeGate handshakes{static_cast<std::size_t>(limits.handshakes), handshakeTurn};
 
     asio::io_context io;
@@ -403,6 +403,7 @@ private:
         switch (room) {
             case BodiesHeld::Room::Held: return true;
             case BodiesHeld::Room::Waits: AwaitRoom(); return false;
+            case BodiesHeld::Room::Late: LetGo(); return false;
             case BodiesHeld::Room::Cut: WaitAfterCut(); return false;
             case BodiesHeld::Room::Refused: break;
         }
@@ -412,15 +413,16 @@ private:
 
     // A body that finds no room waits for it, reading no more, until its deadline: sent back at once, its client
     // would be back at once with another, and the room's refusals would become a flood of new connections (and of
-    // handshakes). Its pace stops while it waits, that time being the server's. One cut for another's room waits
-    // too, once it has let go of what it held, and is told to come back only once its turn has come.
+    // handshakes). Its pace stops while it waits, that time being the server's. One that has no room to wait in, or
+    // was cut for another's room, lets go of all it holds and waits too: to be told to come back once its turn has
+    // come, or at its deadline.
     void AwaitRoom() {
         awaitingRoom = true;
         waitBegan = Clock::now();
         clock.expires_at(bodyDeadline);
         clock.async_wait([self = Self()](beast::error_code error) {
             if (error || !self->awaitingRoom) return;
-            self->Refuse(Busy());
+            self->ComeBack();
         });
     }
     void RoomCame() override {
@@ -428,22 +430,52 @@ private:
         if (auto self = this->weak_from_this().lock())
             asio::post(executor, [self = std::move(self)] {
                 if (!self->awaitingRoom) return;
-                self->awaitingRoom = false;
                 self->clock.cancel();
-                if (self->cutForRoom) return self->Refuse(Busy());
+                if (self->cutForRoom) return self->ComeBack();
+                self->awaitingRoom = false;
                 self->bodyBegan += Clock::now() - self->waitBegan;
                 self->BeginBody();
             });
     }
-    void WaitAfterCut() {
+    // Its wait is over: it is told to come back, its body unread.
+    void ComeBack() {
+        // What drains is read no more: the answer's lingering reads what comes after it.
+        if (draining) Lowest().cancel();
+        draining = false;
+        Refuse(Busy());
+    }
+    // Cut, or refused for want of room to wait in: it lets go of all it holds of its body, and what its client still
+    // sends is read and dropped, so that over TLS the library lets go of its buffers too.
+    void LetGo() {
         readingBody = false;
         cutForRoom = true;
         clock.cancel();
         if (parser) std::string().swap(parser->get().body());
+        AwaitRoom();
+        // The clock answers it at its deadline, before the stream's own would close it unanswered.
+        Lowest().expires_at(bodyDeadline + lingering);
+        draining = true;
+        Drain();
+    }
+    void WaitAfterCut() {
+        LetGo();
+        front.bodies.WaitAfterCut(*this);
+    }
+    void Drain() {
+        // What is dropped needs no buffer of a body's size.
         buffer.clear();
         buffer.shrink_to_fit();
-        AwaitRoom();
-        front.bodies.WaitAfterCut(*this);
+        Lowest().async_read_some(asio::buffer(opening), [self = Self()](beast::error_code error, std::size_t got) {
+            if (!self->draining) return;
+            self->droppedBytes += got;
+            // The client has gone, and the wait ends with it.
+            if (error) {
+                self->draining = self->awaitingRoom = false;
+                self->clock.cancel();
+                return;
+            }
+            if (self->droppedBytes <= 2 * self->limits.bodyBytes) self->Drain();
+        });
     }
 
     // A body is read a part at a time, and holds of the caps what has come of it: what it says it will be costs
@@ -735,6 +767,7 @@ private:
     Clock::time_point bodyBegan, bodyDeadline, waitBegan;
     bool readingBody = false, tooSlow = false, cutForRoom = false;
     bool awaitingRoom = false;  // for room for its body, or, cut, for its turn to be told to come back
+    bool draining = false;      // its body gone, what its client sends is read and dropped as it waits
     Clock::time_point started = Clock::now();
     std::size_t droppedBytes = 0;
 };

@@ -1,6 +1,7 @@
 // The room of bodies held at once, driven by generated sequences of bodies that grow, are read whole, are released
 // and are cut, from clients few and many: whatever the sequence, the room and the shares hold, and a player's save
 // from a client that holds nothing finds room while others hold more.
+#include <algorithm>
 #include <optional>
 #include <random>
 
@@ -35,7 +36,8 @@ struct Body : BodiesHeld::Body {
 };
 
 TEST(BodiesHeld, GeneratedSequencesKeepTheRoomAndTheSharesAndASaveFindsRoom) {
-    constexpr std::size_t most = 4 << 20, perClient = 1 << 20, save = 19000;
+    // As many may wait as the room holds bodies of `small`: 4, which the sequences reach now and then.
+    constexpr std::size_t most = 4 << 20, perClient = 1 << 20, save = 19000, small = most / 4;
     const unsigned seed = std::random_device()();
     std::mt19937 random(seed);
 #if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
@@ -50,7 +52,7 @@ TEST(BodiesHeld, GeneratedSequencesKeepTheRoomAndTheSharesAndASaveFindsRoom) {
         return room.Hold(body, body.client, bytes, small);
     };
     for (int run = 0; run < runs; ++run) {
-        BodiesHeld room(most, perClient);
+        BodiesHeld room(most, perClient, small);
         const int clients = 1 + int(random() % 300);
         std::vector<std::unique_ptr<Body>> bodies;
         auto release = [&](std::size_t at) {
@@ -81,6 +83,13 @@ TEST(BodiesHeld, GeneratedSequencesKeepTheRoomAndTheSharesAndASaveFindsRoom) {
                     ++waited;
                     body.waiting = true;
                     body.wanted = to;
+                } else if (got == Room::Late) {
+                    // Refused only with as many waiting as the room holds small bodies.
+                    const auto waiting = std::count_if(bodies.begin(), bodies.end(),
+                                                       [](const auto& each) { return each->waiting && !each->cut; });
+                    ASSERT_TRUE(body.small && first) << where(step);
+                    ASSERT_EQ(std::size_t(waiting), most / small) << where(step);
+                    body.refused = true;
                 } else if (got == Room::Held)
                     body.bytes = to;
                 else if (got == Room::Refused)
@@ -182,7 +191,7 @@ TEST(BodiesHeld, GeneratedSequencesKeepTheRoomAndTheSharesAndASaveFindsRoom) {
 TEST(BodiesHeld, RoomThatComesGoesToTheClientThatHoldsLeastAndACutWaitsItsTurn) {
     constexpr std::size_t body = 80 << 10;
     const std::string a = "10.0.0.1", b = "10.0.0.2";
-    BodiesHeld room(4 * body, 4 * body);
+    BodiesHeld room(4 * body, 4 * body, body);
     Body a1, a2, b1, b2;
     for (auto [each, client] : {std::pair{&a1, a}, {&a2, a}, {&b1, b}, {&b2, b}})
         ASSERT_EQ(room.Hold(*each, client, body, true), Room::Held);
@@ -223,11 +232,27 @@ TEST(BodiesHeld, RoomThatComesGoesToTheClientThatHoldsLeastAndACutWaitsItsTurn) 
     for (Body* each : {&b2, &waitB1, &waitB2, &nextA, &nextB}) room.Release(*each);
 }
 
+// As many bodies wait as the room holds bodies of the most a small one may be: past them, one is refused late, and
+// once one waiting has its room, another may wait in its place.
+TEST(BodiesHeld, PastAsManyWaitingAsTheRoomHoldsABodyIsRefusedLate) {
+    constexpr std::size_t body = 64 << 10;
+    BodiesHeld room(2 * body, 2 * body, body);
+    Body held[2], waiting[2], late, next;
+    for (Body& each : held) ASSERT_EQ(room.Hold(each, "10.0.0.1", body, true), Room::Held);
+    for (Body& each : waiting) ASSERT_EQ(room.Hold(each, "10.0.0.2", body, true), Room::Waits);
+    EXPECT_EQ(room.Hold(late, "10.0.0.3", body, true), Room::Late);
+    EXPECT_EQ(room.Hold(late, "10.0.0.3", body, true), Room::Refused) << "and for good";
+    room.Release(held[0]);
+    EXPECT_TRUE(waiting[0].came);
+    EXPECT_EQ(room.Hold(next, "10.0.0.3", body, true), Room::Waits);
+    for (Body* each : {&held[1], &waiting[0], &waiting[1], &late, &next}) room.Release(*each);
+}
+
 // Two bodies of one client grow side by side: the one that passes its share is refused and gives back its room at
 // once, so that the other finds it, rather than being refused too while the first's refusal is on its way.
 TEST(BodiesHeld, ABodyRefusedGivesBackItsRoomAtOnce) {
     constexpr std::size_t perClient = 1 << 20;
-    BodiesHeld room(64 << 20, perClient);
+    BodiesHeld room(64 << 20, perClient, 64 << 10);
     Body first, second;
     ASSERT_EQ(room.Hold(first, "10.0.0.1", 600000, false), Room::Held);
     ASSERT_EQ(room.Hold(second, "10.0.0.1", 400000, false), Room::Held);

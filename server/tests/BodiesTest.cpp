@@ -28,8 +28,8 @@ std::size_t ResetPeak(pid_t pid) {
 }
 
 // What the peaks below are weighed against, in bytes. Each is what the server held, its allocator giving back at once
-// what it freed (GivingBackAtOnce): as it ships, what the allocator had yet to give back of the reads and answers
-// before added up to 110 MiB more, and on a loaded machine took the peak past a bound of their rooms.
+// what it freed (GivingBackAtOnce): as it ships, what the allocator had yet to give back of the writes, reads and
+// answers before took the peak 30 to 90 MiB higher, and on a loaded machine past a bound of their rooms.
 //
 // The rooms of bodies, of their readings and of answers, at the default limits.
 constexpr std::size_t bodiesRoom = 128 * mebibyte, readingsRoom = 64 * mebibyte, answersRoom = 80 * mebibyte;

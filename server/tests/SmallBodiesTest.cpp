@@ -100,90 +100,97 @@ TEST_P(SmallBodies, HeldFromTwoHundredAddressesTheyStayWithinTheRoomAndASaveFind
     }
 }
 
-// 3,000 connections from 200 addresses over TLS, at the default limits, each sending all but the last 535 bytes of a
-// small body and holding it there, and made again 50 ms after the server answers or closes it, as an attacker's are:
-// some 230 MiB of bodies against a room of 128. Those past the room wait for it, reading no more, and their clients
-// aren't sent back to come again. Refused at once, every body past the room was told to come back within a second
-// or two of the attack's start (1,645 of 3,000 bodies in 4 s), each was back within a handshake to be refused again,
-// and the room's refusals were a flood of handshakes. Here, within the attack's time, shorter than any body's
-// deadline (its pace's, 5 s and then 65,000 bytes at 4,096 a second: 20 s; its whole body's, 30 s), a body is told to
-// come back only where it was cut for one of the player's saves and its turn has come, which is after every body
-// waiting for room: one a save at the very most, where the machine's speed changes nothing. The player's saves, on its
-// kept connection and on new ones, are answered among them.
+// 3,000 connections from 200 addresses over TLS, each sending all but the last 535 bytes of a small body and holding it
+// there, and made again 50 ms after the server answers or closes it, as an attacker's are: some 230 MiB of bodies,
+// against the default room of 128, and against a room of 16, past which fewer wait than come (as many as the room
+// holds bodies of 64 KiB: 256) and the rest are refused late. Those past the room wait, reading no more, or are kept
+// waiting for their answer, and their clients aren't sent back to come again. Refused at once, every body past the
+// room was told to come back within a second or two of the attack's start (1,645 of 3,000 bodies in 4 s), each was
+// back within a handshake to be refused again, and the room's refusals were a flood of handshakes. Here, within the
+// attack's time, shorter than any body's deadline (its pace's, 5 s and then 65,000 bytes at 4,096 a second: 20 s; its
+// whole body's, 30 s), a body is told to come back only where it was cut for one of the player's saves and its turn
+// has come, which is after every body waiting for room: one a save at the very most, where the machine's speed
+// changes nothing. The player's saves, on its kept connection and on new ones, are answered among them.
 TEST_P(SmallBodies, PastTheRoomTheyWaitForItAndTheirClientsArentSentBackToComeAgain) {
     RaiseFileLimit();
     // The TLS library writes to the socket with write(): a connection that the server has closed would end the tests
     // with SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
-    Running server(GetParam(), json::object(), {}, Over::Https);
-    ASSERT_NE(server.Port(), 0) << server.Log();
-    auto connect = [&] {
-        auto http = std::make_unique<httplib::SSLClient>("127.0.0.1", server.Port());
-        http->enable_server_certificate_verification(false);
-        http->set_keep_alive(true);
-        http->set_connection_timeout(10);
-        http->set_read_timeout(10);
-        http->set_socket_options([](socket_t socket) {
-            sockaddr_in at = Loopback("127.0.0.60", 0);
-            bind(socket, reinterpret_cast<sockaddr*>(&at), sizeof at);
-        });
-        return http;
-    };
-    auto kept = connect();
-    httplib::Headers headers = {{std::string(wire::KeyHeader), server.key}};
-    auto made =
-        kept->Post(std::string(wire::CreateAccount).c_str(), headers,
-                   json{{"email", "p@example.org"}, {"password", "long enough now"}, {"displayName", "P"}}.dump(),
-                   "application/json");
-    ASSERT_TRUE(made && made->status == 200);
-    headers.emplace("Authorization", "Bearer " + json::parse(made->body)["token"].get<std::string>());
-    const std::string pair = json{{"objects",
-                                   {{{"collection", "saves"}, {"key", "save_now"}, {"value", std::string(17000, 's')}},
-                                    {{"collection", "saves"}, {"key", "save_info"}, {"value", "{}"}}}}}
-                                 .dump();
+    for (std::size_t bodiesBytes : {std::size_t(0), std::size_t(16) << 20}) {
+        json limits = json::object();
+        if (bodiesBytes) limits["bodiesBytes"] = bodiesBytes;
+        Running server(GetParam(), {{"limits", limits}}, {}, Over::Https);
+        ASSERT_NE(server.Port(), 0) << server.Log();
+        auto connect = [&] {
+            auto http = std::make_unique<httplib::SSLClient>("127.0.0.1", server.Port());
+            http->enable_server_certificate_verification(false);
+            http->set_keep_alive(true);
+            http->set_connection_timeout(10);
+            http->set_read_timeout(10);
+            http->set_socket_options([](socket_t socket) {
+                sockaddr_in at = Loopback("127.0.0.60", 0);
+                bind(socket, reinterpret_cast<sockaddr*>(&at), sizeof at);
+            });
+            return http;
+        };
+        auto kept = connect();
+        httplib::Headers headers = {{std::string(wire::KeyHeader), server.key}};
+        auto made =
+            kept->Post(std::string(wire::CreateAccount).c_str(), headers,
+                       json{{"email", "p@example.org"}, {"password", "long enough now"}, {"displayName", "P"}}.dump(),
+                       "application/json");
+        ASSERT_TRUE(made && made->status == 200);
+        headers.emplace("Authorization", "Bearer " + json::parse(made->body)["token"].get<std::string>());
+        const std::string pair =
+            json{{"objects",
+                  {{{"collection", "saves"}, {"key", "save_now"}, {"value", std::string(17000, 's')}},
+                   {{"collection", "saves"}, {"key", "save_info"}, {"value", "{}"}}}}}
+                .dump();
 
-    // In four crowds, each of 50 addresses: one thread's handshakes keep up with a thousand connections or so.
-    const int count = 3000 / SlowerUnderCheck;
-    std::atomic<bool> attacking = true;
-    std::vector<CrowdCounts> counted(4);
-    std::vector<std::thread> crowds;
-    for (int c = 0; c < 4; ++c)
-        crowds.emplace_back([&, c] {
-            CrowdPlan plan{.connections = count / 4};
-            for (int a = 1; a <= 50; ++a) plan.from.push_back("127.0.12." + std::to_string(c * 50 + a));
-            plan.first = Head(65535, server.key) + std::string(65000, ' ');
-            counted[c] = RunCrowd(plan, server.Port(), attacking);
-        });
-    // The crowd has made its connections and sent its bodies by now, and the room is full.
-    std::this_thread::sleep_for(3s);
-    int saves = 0, saved = 0;
-    std::vector<double> onNew;
-    for (auto until = Clock::now() + 4s; Clock::now() < until; ++saves) {
-        auto began = Clock::now();
-        std::unique_ptr<httplib::SSLClient> fresh = saves % 2 ? nullptr : connect();
-        auto result =
-            (fresh ? fresh : kept)->Post(std::string(wire::WriteObjects).c_str(), headers, pair, "application/json");
-        if (fresh) onNew.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
-        saved += result && result->status == 200;
-        std::this_thread::sleep_for(100ms);
+        // In four crowds, each of 50 addresses: one thread's handshakes keep up with a thousand connections or so.
+        const int count = 3000 / SlowerUnderCheck;
+        std::atomic<bool> attacking = true;
+        std::vector<CrowdCounts> counted(4);
+        std::vector<std::thread> crowds;
+        for (int c = 0; c < 4; ++c)
+            crowds.emplace_back([&, c] {
+                CrowdPlan plan{.connections = count / 4};
+                for (int a = 1; a <= 50; ++a) plan.from.push_back("127.0.12." + std::to_string(c * 50 + a));
+                plan.first = Head(65535, server.key) + std::string(65000, ' ');
+                counted[c] = RunCrowd(plan, server.Port(), attacking);
+            });
+        // The crowd has made its connections and sent its bodies by now, and the room is full.
+        std::this_thread::sleep_for(3s);
+        int saves = 0, saved = 0;
+        std::vector<double> onNew;
+        for (auto until = Clock::now() + 4s; Clock::now() < until; ++saves) {
+            auto began = Clock::now();
+            std::unique_ptr<httplib::SSLClient> fresh = saves % 2 ? nullptr : connect();
+            auto result = (fresh ? fresh : kept)
+                              ->Post(std::string(wire::WriteObjects).c_str(), headers, pair, "application/json");
+            if (fresh) onNew.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+            saved += result && result->status == 200;
+            std::this_thread::sleep_for(100ms);
+        }
+        // What the server has told the attackers, a line of its log each, before their connections close.
+        int told = 0;
+        std::istringstream log(server.Log());
+        for (std::string line; std::getline(log, line);) told += line.find(" 127.0.12.") != std::string::npos;
+        attacking = false;
+        long opened = 0;
+        for (int c = 0; c < 4; ++c) {
+            crowds[c].join();
+            opened += counted[c].opened;
+        }
+        std::sort(onNew.begin(), onNew.end());
+        std::printf(
+            "%d small bodies over TLS at a room of %zu MiB: %d told to come back, %ld connections made (%.2f a body); "
+            "%d of %d of the player's saves answered, on new connections the slowest %.0f ms\n",
+            count, (bodiesBytes ? bodiesBytes : Limits().bodiesBytes) >> 20, told, opened, double(opened) / count,
+            saved, saves, onNew.empty() ? 0.0 : onNew.back());
+        EXPECT_LE(told, saves) << "bodies told to come back, of " << count;
+        EXPECT_EQ(saved, saves);
     }
-    // What the server has told the attackers, a line of its log each, before their connections close.
-    int told = 0;
-    std::istringstream log(server.Log());
-    for (std::string line; std::getline(log, line);) told += line.find(" 127.0.12.") != std::string::npos;
-    attacking = false;
-    long opened = 0;
-    for (int c = 0; c < 4; ++c) {
-        crowds[c].join();
-        opened += counted[c].opened;
-    }
-    std::sort(onNew.begin(), onNew.end());
-    std::printf(
-        "%d small bodies over TLS at the default room: %d told to come back, %ld connections made (%.2f a body); %d "
-        "of %d of the player's saves answered, on new connections the slowest %.0f ms\n",
-        count, told, opened, double(opened) / count, saved, saves, onNew.empty() ? 0.0 : onNew.back());
-    EXPECT_LE(told, saves) << "bodies told to come back, of " << count;
-    EXPECT_EQ(saved, saves);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SmallBodies, testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
