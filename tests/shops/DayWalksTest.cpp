@@ -64,7 +64,6 @@ struct Player {
         Pass(2s);
         account->MeasureLaunch(state.TimeAccountedFor, Calendar());
         Back();
-        ++launches;
     }
     void Back() {
         account->Settle(state.TimeAccountedFor, Calendar());
@@ -104,10 +103,11 @@ struct Player {
     std::optional<TimeAccount> account;
     std::optional<DayClock> days;
     std::set<int> stood;
-    int openings = 0, launches = 0;
+    int openings = 0;
 };
 
-constexpr Seconds Check = 30s;
+// As often as the game checks its day, every five seconds, would be as good and take longer.
+constexpr Seconds CheckEvery = 30s;
 
 // The two players, the real time, and what the rules are checked against.
 struct Twins {
@@ -124,7 +124,7 @@ struct Twins {
             const DateTime midnight = std::chrono::floor<std::chrono::days>(real) + std::chrono::days(1);
             // Checked just past each real midnight, and past each of the moving player's, as the game checks every
             // five seconds.
-            Seconds step = std::min({left, Check, Seconds(midnight - real) + 1s});
+            Seconds step = std::min({left, CheckEvery, Seconds(midnight - real) + 1s});
             const DateTime own = mover.account->Days(mover.Calendar());
             step =
                 std::min(step, Seconds(std::chrono::floor<std::chrono::days>(own) + std::chrono::days(1) - own) + 1s);
