@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -280,13 +281,30 @@ void Try(const Json& document, std::vector<Edit> edits, Walk& walk) {
         walk.Faults.push_back(Describe(edits) + ": " + outcome.Fault);
 }
 
+// A moment after the year 9999 is refused whole, by rule: each is tried alone, and the rest in batches.
+bool RefusedByRule(const Edit& edit) {
+    static const std::set<std::string> moments = [] {
+        GameState state;
+        std::set<std::string> names;
+        for (const Binding& field : Bindings(state).InRecords)
+            if (field.How == Coding::Date || field.How == Coding::ExactDate) names.insert("/" + field.Where.Name());
+        return names;
+    }();
+    std::string where = edit.Where.to_string();
+    if (where.size() > 2) where[where.size() - 2] = '.';
+    return moments.contains(where) && edit.Value.is_number_integer() && edit.Value.get<std::int64_t>() > LastSecond;
+}
+
 Walk WalkEveryEdge(const std::string& json, std::uint64_t seed) {
     const Json document = Json::parse(json);
     std::vector<Edit> edits = EveryEdgeOf(document);
     std::mt19937_64 dice(seed);
     std::ranges::shuffle(edits, dice);
     Walk walk;
-    constexpr std::ptrdiff_t Batch = 256;
+    const auto alone = std::ranges::stable_partition(edits, [](const Edit& edit) { return !RefusedByRule(edit); });
+    for (auto edit = alone.begin(); edit != alone.end(); ++edit) Try(document, {*edit}, walk);
+    edits.erase(alone.begin(), alone.end());
+    constexpr std::ptrdiff_t Batch = 512;
     for (auto from = edits.begin(); from != edits.end() && !walk.Ended();) {
         const auto to = edits.end() - from > Batch ? from + Batch : edits.end();
         Try(document, {from, to}, walk);
