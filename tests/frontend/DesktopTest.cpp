@@ -288,7 +288,8 @@ TEST_F(DesktopTest, ASecondCopyIsTurnedAwayButACrashLocksNobodyOut) {
         return light;
     };
     int light = 0;
-    QTest::qWaitFor(
+    // What the wait found is told by the light and the process, checked below.
+    (void)QTest::qWaitFor(
         [&] {
             light = lightOnScreen();
             return light > 500 || second.state() == QProcess::NotRunning;
