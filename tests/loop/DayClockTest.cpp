@@ -538,5 +538,35 @@ TEST(DayClock, ManyLeadsPutRightStandOnTheRealDay) {
     EXPECT_EQ(Paid(machine.mm()), paid);
 }
 
+// An older save kept the days the clock left as nine numbers each: here the day after, left by a lead, with its cycle
+// at 3, its three gifts and its bonus claimed, and two of the cruise's missions. Launched onto that day, the game finds
+// it as it was, pays nothing of it again, and keeps its days its own way from then on.
+TEST(DayClock, AnOlderSavesKeptDaysLoadAsTheyWere) {
+    FakePlatform machine;
+    const int today = DayOf(machine.Clock);
+    GameState older = BegunGame(6, machine.Clock, true);
+    older.DailyResetTime = DateTime(days(today + 1));
+    older.DailyGiftCycleCount = 2;
+    older.DailyGiftClaimed[1] = older.DailyGiftClaimed[2] = true;
+    older.DaysClaimed = older.DailyRewardsClaimed = 2;
+    older.KeptDays = {today + 1, 3, 0b1110, 0b1001, 12, 40, 9, 2, 5};
+    FileOf(machine, MainFile) = SaveOf(older);
+    machine.Clock += round<DateTime::duration>(Day + 1h);
+    machine.Boot += 1h;
+    TestGame game(machine);
+    PassTheStart(game);
+    const MM& mm = game.mm;
+    ASSERT_EQ(StandsOn(mm), today + 1);
+    EXPECT_EQ(mm.DailyGiftCycleCount, 3);
+    EXPECT_TRUE(mm.DailyGiftClaimed[1] && mm.DailyGiftClaimed[2] && mm.DailyGiftClaimed[3]);
+    EXPECT_FALSE(mm.DailyPermanentRewardsReady);
+    EXPECT_EQ(mm.missionsClaimedToday_SummerEvent, 2);
+    EXPECT_TRUE(mm.KeptDays.empty());
+    const auto saved = SaveFiles(game.platform, GameState{}).Read(MainFile);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->Document.State.KeptDays.empty());
+    EXPECT_FALSE(saved->Document.State.DaysStoodOn.empty());
+}
+
 }  // namespace
 }  // namespace orvak

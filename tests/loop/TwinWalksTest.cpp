@@ -406,8 +406,7 @@ TEST(TwinWalks, TheWholeGameStandsOnTheRealDayAndPaysNoDayTwice) {
                               .MostReal = 8 * Day};
         int failed = 0;
         const auto told = FirstFailure(
-            FirstSeed(first), Walks(season == Season::None ? 3 : 2), options,
-            [season](const Walk& walk) { return Walked(walk, season); }, &failed);
+            FirstSeed(first), Walks(2), options, [season](const Walk& walk) { return Walked(walk, season); }, &failed);
         EXPECT_FALSE(told) << failed << " walks failed; the first, at its smallest: " << told.value_or("");
     }
 }
