@@ -103,7 +103,7 @@ void DayClock::Begin(DateTime days) {
     const int today = DayOf(days);
     state.DailyResetTime = MidnightOf(today);
     state.ClosedThrough = today - 2;
-    FirstDayOfTheCycle();
+    ResetDailyRewardToDay1();
     Capture();
     // A new game's limits are open for the day it begins on, its moment accounted for still to come.
     if (state.LimitsDay <= 0) state.LimitsDay = today;
@@ -122,11 +122,11 @@ void DayClock::Check(DateTime days, DateTime accounted, bool standing) {
     OpenLimits(accounted, standing);
     Trim();
     // A count no cycle has, as a reset leaves or a file may hold, starts the cycle again.
-    if (state.DailyGiftCycleCount < 1 || state.DailyGiftCycleCount > CycleDays) FirstDayOfTheCycle();
+    if (state.DailyGiftCycleCount < 1 || state.DailyGiftCycleCount > CycleDays) ResetDailyRewardToDay1();
 }
 
 // The bonus is never taken away here: a day's that waits still waits. The day's own gift stays paid if it was.
-void DayClock::FirstDayOfTheCycle() {
+void DayClock::ResetDailyRewardToDay1() {
     if (state.DaysClaimed < state.DaysSince082) state.DailyPermanentRewardsReady = true;
     state.DailyGiftCycleCount = 1;
     state.DailyGiftClaimed = {};
@@ -227,8 +227,7 @@ void DayClock::OpenLimits(DateTime accounted, bool standing) {
 void DayClock::Land(int day) {
     const int from = GameDay(state);
     KeepHuntDay();
-    const int* before = Find(day - 1);
-    const int derived = before && !(before[Marks] & BonusWaits) ? before[Count] % CycleDays + 1 : 1;
+    const int derived = DailyGiftCycleCheck(day);
     const bool fresh = !Find(day);
     int* record = At(day);
     if (fresh) record[Marks] = BonusWaits;
@@ -248,6 +247,12 @@ void DayClock::Land(int day) {
     state.LimitsDue = day > from;
     if (day > from && hooks.MovedOn) hooks.MovedOn();
     if (hooks.Moved) hooks.Moved();
+}
+
+// After day 16 comes day 1 again, with the bonus claimed or not.
+int DayClock::DailyGiftCycleCheck(int day) const {
+    const int* before = Find(day - 1);
+    return before && !(before[Marks] & BonusWaits) ? before[Count] % CycleDays + 1 : 1;
 }
 
 // The presents drawn for the day left, as they were found.

@@ -52,7 +52,11 @@ public:
 
 private:
     void Begin(DateTime days);
-    void FirstDayOfTheCycle();
+    // The cycle's first day, the bonus as it stands or ready.
+    void ResetDailyRewardToDay1();
+    // The cycle's count on a day: a day on from the day before if the game stood there and its bonus didn't wait, and
+    // the first otherwise.
+    int DailyGiftCycleCheck(int day) const;
     void TakeInOlderDays();
     void Older(int day, int count, int claims, int missions, int replies);
     void Capture();
