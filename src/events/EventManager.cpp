@@ -41,14 +41,14 @@ void EventManager::CheckForNewDay() {
 
 std::optional<std::chrono::year_month_day> EventManager::LocalDate() const {
     if (mm.OI->CurrentTimeUnknown()) return std::nullopt;
-    const DateTime local = mm.OI->CurrentTime + mm.MainScene.GetPlatform().Device().ZoneOffset;
+    const DateTime local = OnGameDay(mm) + mm.MainScene.GetPlatform().Device().ZoneOffset;
     return std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(local));
 }
 
 std::optional<std::chrono::year> EventManager::CruiseYear() const {
-    if (mm.OI->CurrentTimeUnknown()) return std::nullopt;
-    const DateTime local = OnGameDay(mm) + mm.MainScene.GetPlatform().Device().ZoneOffset;
-    return std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(local)).year();
+    const auto today = LocalDate();
+    if (!today) return std::nullopt;
+    return today->year();
 }
 
 bool EventManager::SummerByCalendar() const {

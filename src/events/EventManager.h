@@ -11,8 +11,9 @@ namespace orvak {
 class Platform;
 
 // Which seasonal event is on. The cruise runs while the server's record says so, or, where the server has none, within
-// its days of the local calendar; the December present hunt by the calendar alone. A setting turns either on whatever
-// the date, for tests and pictures. The other two events aren't built, and stay off.
+// its days of the local calendar; the December present hunt by the calendar alone. Both read the date of the game's day
+// (DayClock.h), not the clock's, so that a clock set wrong in play closes no season the real day is in. A setting
+// turns either on whatever the date, for tests and pictures. The other two events aren't built, and stay off.
 class EventManager : public Manager {
 public:
     EventManager(MM& mm, const EventsTuning& tuning);
@@ -46,7 +47,7 @@ public:
     // Runs `CheckEvents` when the local date has moved on since it last ran: a new day, or the date first known.
     void CheckForNewDay();
 
-    // The player's local date now, if the time is known.
+    // The player's local date of the game's day now, if the time is known.
     std::optional<std::chrono::year_month_day> LocalDate() const;
     // The summer whose cruise is on: the local year of the game's day, like the hunt's December.
     std::optional<std::chrono::year> CruiseYear() const;

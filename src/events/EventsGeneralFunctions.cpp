@@ -58,7 +58,7 @@ DateTime EventsGeneralFunctions::LatestDailyReset() const {
 
 bool EventsGeneralFunctions::NewDayActive(DateTime dayStarted) const {
     const DateTime latest = LatestDailyReset();
-    return latest > DateTime{} && latest > dayStarted;
+    return latest > DateTime{} && latest != dayStarted;
 }
 
 std::string EventsGeneralFunctions::GetTimeAsString(double seconds) {

@@ -27,8 +27,9 @@ public:
     // The moment the game's day began (DayClock.h), or the epoch while the clock or the day isn't known.
     DateTime LatestDailyReset() const;
 
-    // True when the game's day began after `dayStarted`, the moment an event last began a day: once, from the daily
-    // rewards' rollover on until the event begins its day.
+    // True when the game stands on another day than the one that began at `dayStarted`, the moment an event last began
+    // a day: once for each day it comes to, from the daily rewards' rollover on until the event begins its day. A day
+    // the game stood on before is begun by the daily rewards as it was left.
     bool NewDayActive(DateTime dayStarted) const;
 
     // "1h : 2m": whole hours, not wrapped at a day, and whole minutes; the seconds are dropped.

@@ -98,6 +98,11 @@ DateTime OfflineIncome::AccountedNow() const {
     return mark + std::chrono::round<DateTime::duration>(account.Unaccounted());
 }
 
+DateTime OfflineIncome::DaysNow() const {
+    if (CurrentTimeUnknown()) return {};
+    return account.Days(CurrentTime);
+}
+
 void OfflineIncome::Relaunch() {
     pass.Stop();
     account.Relaunch();
@@ -107,6 +112,7 @@ void OfflineIncome::Frame(Seconds) {
     // The game goes on, whatever ended its stand.
     if (account.Standing() && mm.SS->pastLoadingScreen && !pass.IsRunning()) Settle();
     account.Frame();
+    if (!CurrentTimeUnknown()) account.Follow(CurrentTime);
 }
 
 // A game saved before the mark came is measured from its time of save.

@@ -48,6 +48,11 @@ public:
     // The moment up to which the game has accounted for the time, as of now: it moves by the time that passes, and
     // never by the calendar's leaps but at a launch. The epoch while nothing is accounted for.
     DateTime AccountedNow() const;
+    // From a launch or a resume until its time away is settled: the moment accounted for is still where play stopped.
+    bool Standing() const { return account.Standing(); }
+    // The moment the game's days go by (TimeAccount::Days): the calendar as the launch read it, on by the time that has
+    // passed since. The epoch while the time isn't known.
+    DateTime DaysNow() const;
     // Another game was loaded: its time away is measured as at a launch.
     void Relaunch();
 

@@ -20,7 +20,7 @@ void TimeAccount::Stop(DateTime& mark, DateTime now) {
 
 void TimeAccount::Relaunch() {
     standing = launching = true;
-    measured = false;
+    measured = daysMeasured = false;
     launchGap = Seconds::zero();
     accountedAt = platform.SinceBoot();
 }
@@ -32,9 +32,15 @@ void TimeAccount::MeasureLaunch(DateTime mark, DateTime now, Seconds most) {
     if (mark <= DateTime{}) mark = now - std::chrono::round<DateTime::duration>(platform.SinceBoot() - accountedAt);
     // The title stood before the calendar was read: a clock that is right shows it, and one behind doesn't.
     const Seconds since = platform.SinceBoot();
-    launchMark = std::max(mark + std::chrono::round<DateTime::duration>(since - accountedAt), now);
+    const DateTime carried = mark + std::chrono::round<DateTime::duration>(since - accountedAt);
+    launchMark = std::max(carried, now);
     launchGap = std::clamp(Seconds(launchMark - mark), Seconds::zero(), std::max(most, Seconds::zero()));
     accountedAt = since;
+    daysRead = now;
+    doubtFrom = std::min(carried, now);
+    doubtTo = launchMark;
+    daysBoot = doubtBoot = since;
+    daysMeasured = true;
 }
 
 Seconds TimeAccount::Away() const {
@@ -60,6 +66,22 @@ Seconds TimeAccount::Unaccounted() const {
 
 void TimeAccount::Account(DateTime& mark, DateTime now) {
     AccountUntil(platform.SinceBoot(), mark, now);
+}
+
+DateTime TimeAccount::Days(DateTime calendar) const {
+    if (!daysMeasured) return calendar;
+    return daysRead + std::chrono::round<DateTime::duration>(platform.SinceBoot() - daysBoot);
+}
+
+void TimeAccount::Follow(DateTime calendar) {
+    if (!daysMeasured) return;
+    // The readings on either side may be a second apart.
+    constexpr std::chrono::seconds Slack{60};
+    const Seconds since = platform.SinceBoot();
+    const auto on = std::chrono::round<DateTime::duration>(since - doubtBoot);
+    if (calendar + Slack < doubtFrom + on || calendar > doubtTo + on + Slack) return;
+    daysRead = calendar;
+    daysBoot = since;
 }
 
 void TimeAccount::AccountUntil(Seconds until, DateTime& mark, DateTime now) {

@@ -44,6 +44,14 @@ public:
     // While playing: the time since the last call, onto the mark. A mark never set starts at `now`.
     void Account(DateTime& mark, DateTime now);
 
+    // The moment the game's days go by: the calendar as the launch read it, and on by the boot clock; before the launch
+    // is measured, the calendar itself. A launch can't tell a clock ahead from time away, nor one behind from a lead
+    // put right, so in play, and at a resume, the calendar is followed only within what the launch couldn't tell
+    // apart, between the moment accounted for and the calendar then: a clock put right after a lead or a lag is
+    // followed, and one set wrong in play is not.
+    DateTime Days(DateTime calendar) const;
+    void Follow(DateTime calendar);
+
 private:
     void AccountUntil(Seconds until, DateTime& mark, DateTime now);
 
@@ -53,6 +61,11 @@ private:
     Seconds launchGap{};  // from the save's mark to the calendar, at the launch
     DateTime launchMark;  // what the mark was then, or the calendar if later
     bool standing = true, launching = true, measured = false;
+    // The days' moment, as the calendar read at the boot clock's `daysBoot`; and the span the launch left in doubt,
+    // both ends as of the launch's boot clock. Nothing read until a launch is measured.
+    DateTime daysRead, doubtFrom, doubtTo;
+    Seconds daysBoot{}, doubtBoot{};
+    bool daysMeasured = false;
 };
 
 }  // namespace orvak

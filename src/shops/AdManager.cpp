@@ -253,10 +253,10 @@ void AdManager::PlacementFailedToLoad(std::string_view, std::string_view) {
     DisableAdMessages();
 }
 
-// The rollover's time.
+// The rollover's time, on the game's day (DayClock.h).
 
 std::string AdManager::TimeToRollover(std::string_view between) const {
-    const auto left = std::chrono::duration_cast<std::chrono::minutes>(mm.DailyResetTime - mm.OI->CurrentTime);
+    const auto left = std::chrono::duration_cast<std::chrono::minutes>(mm.DailyResetTime - mm.OI->DaysNow());
     if (left < 1min) return "<1m";
     return fmt::format("{}h{}{}m", left.count() / 60 % 24, between, left.count() % 60);
 }

@@ -46,7 +46,7 @@ const Numbered<DailyRewards::Day, 1, 16> DailyRewards::Days{{
 }};
 
 DailyRewards::DailyRewards(MM& mm, const DailyRewardWidgets& widgets, const DailyRewardTuning& tuning)
-    : Manager(mm), widgets(widgets), tuning(tuning), dayClock(mm, DayRewards()) {
+    : Manager(mm), widgets(widgets), tuning(tuning), dayClock(mm.State(), DayHooks()) {
     for (int day = 1; day <= 16; ++day) widgets.Days[day].Tile->OnClick += [this, day] { ClaimDailyReward(day); };
     widgets.PermanentBonusesButton->OnClick += [this] { ClaimPermanentDailyRewards(); };
 }
@@ -85,10 +85,7 @@ BD DailyRewards::DailyDCBonus() const {
 
 // Gifts need not be claimed in order: any unclaimed one up to the cycle's day waits until the cycle starts again.
 void DailyRewards::ClaimDailyReward(int day) {
-    if (mm.DailyGiftCycleCount < day || mm.DailyGiftClaimed[day]) return;
-    mm.DailyGiftClaimed[day] = true;
-    mm.GiftsToday |= 1 << day;
-    dayClock.Claimed(day);
+    if (!dayClock.ClaimGift(day)) return;
     const auto [kind, tier] = Days[day];
     if (kind == Tokens) AddFinalTokens(mm, GiftTokens(tier));
     if (kind == Crystals) AddCrystals(mm, tuning.Crystals[tier]);
@@ -105,9 +102,7 @@ void DailyRewards::ClaimRewardsBatcher() {
 
 // Claiming is what keeps the cycle going: the rollover moves it on only if this was claimed since the last one.
 void DailyRewards::ClaimPermanentDailyRewards() {
-    if (!mm.DailyPermanentRewardsReady) return;
-    mm.DailyPermanentRewardsReady = false;
-    mm.GiftsToday |= 1;
+    if (!dayClock.ClaimBonus()) return;
     widgets.MainNotificationDot->Hide();
     ++mm.DaysClaimed;
     ++mm.DaysClaimedAllTime;
@@ -167,7 +162,7 @@ void DailyRewards::DailyRewardText() {
 // break, so that a narrow window never parts the hours from the minutes.
 void DailyRewards::SetDailyResetTimeText(bool force) {
     if (!force && !IsOpen()) return;
-    auto span = std::chrono::duration_cast<std::chrono::minutes>(mm.DailyResetTime - mm.OI->CurrentTime);
+    auto span = std::chrono::duration_cast<std::chrono::minutes>(mm.DailyResetTime - mm.OI->DaysNow());
     for (int added = 0; span < 0min && added < 100; ++added) span += std::chrono::days(1);
     const std::string time = span >= 1min ? fmt::format("{}h<size=35>\u00A0</size>:<size=35>\u00A0</size>{}m",
                                                         span.count() / 60 % 24, span.count() % 60)

@@ -12,8 +12,8 @@ namespace orvak {
 
 // A reward for each day the player comes back. Each day's permanent bonus, once claimed, multiplies Cash and the Data
 // Cube gain a little more for good; and while it is claimed every day, a sixteen-day cycle of gifts goes on, one more
-// gift a day. A day whose bonus isn't claimed sends the cycle back to its first gift. The day ends at midnight UTC, by
-// the trusted time: DailyRollover.cpp runs that.
+// gift a day. A day whose bonus isn't claimed sends the cycle back to its first gift. The day ends at midnight UTC, on
+// the game's day (DayClock.h): DailyRollover.cpp runs that.
 class DailyRewards : public Manager {
 public:
     DailyRewards(MM& mm, const DailyRewardWidgets& widgets, const DailyRewardTuning& tuning);
@@ -47,8 +47,6 @@ public:
     // The rollover, and what runs it.
     void CheckEverything();
     void DailyAndAdsChecker(bool force);  // starts a run
-    void DailyGiftCycleCheck();
-    void ResetDailyRewardToDay1(bool ready);
     void ResetDailyChestEtcCount();
     void CheckAllDailyRewardsDelayedRoutine();
 
@@ -57,8 +55,7 @@ private:
     void OpenDailyRewardsMenuBatcher();
     Routine DailyAndAdsCheckerEnum(bool force);
     void Rollover();
-    DayClock::Rewards DayRewards();
-    void TakeInOlderKeptCycles();
+    DayClock::Hooks DayHooks();
     Routine DailyCheckDelayer();
     Routine DelayDailyRewardsMenuOpen();
     void ClaimRewardsBatcher();

@@ -1,9 +1,10 @@
-// The day's end. Nothing times it: a run every five seconds compares the stored moment of the next rollover with the
-// trusted time, does what is due, and puts the moment right when the clock has jumped.
+// The day's end. Nothing times it: a run every five seconds asks the game's day (DayClock.h) whether the moment its
+// days go by has reached another day, and that day's rewards stand as they do there.
 
 #include <chrono>
-#include <vector>
 
+#include "events/EventManager.h"
+#include "events/december/AtnasLogisticConsultancy.h"
 #include "loop/OfflineIncome.h"
 #include "loop/StartGameSetter.h"
 #include "records/NPCs.h"
@@ -15,21 +16,8 @@
 namespace orvak {
 namespace {
 
-using std::chrono::days;
-using std::chrono::floor;
-
 constexpr int MostWaits = 51;
 constexpr Seconds WaitStep = 0.1s;
-// A cycle an older save kept aside is its midnight's day, its count and its claims.
-constexpr std::size_t KeptFields = 3;
-
-DateTime Midnight(DateTime time) {
-    return floor<days>(time);
-}
-
-std::int64_t UnixSeconds(DateTime time) {
-    return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
-}
 
 }  // namespace
 
@@ -43,8 +31,10 @@ void DailyRewards::DailyAndAdsChecker(bool force) {
     Run(DailyAndAdsCheckerEnum(force));
 }
 
-// Several runs may wait at once; the first to go on moves the rollover, and the later ones find it ahead.
+// Several runs may wait at once; the first to go on moves the rollover, and the later ones find it ahead. A forced one,
+// at the start or after a load, waits for the frame after it, when every part has taken in the game as loaded.
 Routine DailyRewards::DailyAndAdsCheckerEnum(bool force) {
+    if (force) co_await NextFrame();
     const DateTime threshold = mm.TimeOfSave + std::chrono::seconds(4);
     for (int waits = 0;
          waits < MostWaits && (mm.OI->CurrentTimeUnknown() || (!force && threshold >= mm.OI->CurrentTime)); ++waits)
@@ -55,74 +45,26 @@ Routine DailyRewards::DailyAndAdsCheckerEnum(bool force) {
 }
 
 void DailyRewards::Rollover() {
-    if (UnixSeconds(mm.DailyResetTime) < 1) {
-        mm.DailyResetTime = Midnight(mm.OI->CurrentTime);
-        ResetDailyRewardToDay1(true);
-        dayClock.Begin();
-        return AllRewardChecks(false, false);
-    }
-    TakeInOlderKeptCycles();
-    dayClock.Check();
-    if (mm.DailyGiftCycleCount > 16 || mm.DailyGiftCycleCount < 1) ResetDailyRewardToDay1(true);
+    dayClock.Check(mm.OI->DaysNow(), mm.OI->AccountedNow(), mm.OI->Standing());
     AllRewardChecks(false, false);
 }
 
-DayClock::Rewards DailyRewards::DayRewards() {
-    const auto clearMoods = [this] {
-        mm.NPC_ArcheusMad = mm.NPC_ChadMad = mm.NPC_pesterLoZekk = false;
-        mm.NPC->pesterLoZekk = 0;
-    };
+DayClock::Hooks DailyRewards::DayHooks() {
     return {
-        .DayAfter =
-            [this, clearMoods] {
-                DailyGiftCycleCheck();
-                // Past day 16, before what was claimed on the day is counted in the new cycle.
-                if (mm.DailyGiftCycleCount > 16) ResetDailyRewardToDay1(true);
-                clearMoods();
-            },
-        .DaysAfter =
-            [this, clearMoods] {
-                ResetDailyRewardToDay1(true);
-                clearMoods();
-            },
-        .DayBefore = [this] { ResetDailyRewardToDay1(false); },
         .LimitsOpen = [this] { ResetDailyChestEtcCount(); },
+        .MovedOn =
+            [this] {
+                mm.NPC_ArcheusMad = mm.NPC_ChadMad = mm.NPC_pesterLoZekk = false;
+                mm.NPC->pesterLoZekk = 0;
+            },
+        // The seasons of the day come to it first, and the hunt finds that day's presents, or draws them.
+        .Moved =
+            [this] {
+                mm.EventMan->CheckForNewDay();
+                mm.ALC->CheckDate();
+                mm.ALC->Initialize();
+            },
     };
-}
-
-// The cycles that older saves kept aside, each waiting for its midnight, are kept days of the day before it: the clock
-// coming back to that day finds the cycle as it stood.
-void DailyRewards::TakeInOlderKeptCycles() {
-    std::vector<int>& older = mm.KeptGiftCycles;
-    if (UnixSeconds(mm.KeptGiftReset) >= 1) {
-        const int midnight = static_cast<int>(floor<days>(mm.KeptGiftReset).time_since_epoch().count());
-        older.insert(older.end(), {midnight, mm.KeptGiftCycleCount, mm.KeptGiftClaims});
-        mm.KeptGiftReset = {};
-        mm.KeptGiftCycleCount = mm.KeptGiftClaims = 0;
-    }
-    const int standing = GameDay(mm);
-    for (std::size_t at = 0; at + KeptFields <= older.size(); at += KeptFields) {
-        const int keptDay = older[at] - 1;
-        if (keptDay == standing) continue;
-        dayClock.KeepOlder(keptDay, older[at + 1], older[at + 2]);
-    }
-    older.clear();
-}
-
-// After day 16 the count goes to 17, which the rollover's range check starts again at day 1.
-void DailyRewards::DailyGiftCycleCheck() {
-    if (mm.DailyPermanentRewardsReady) return ResetDailyRewardToDay1(true);
-    ++mm.DailyGiftCycleCount;
-    if (mm.DaysClaimed < mm.DaysSince082) mm.DailyPermanentRewardsReady = true;
-}
-
-void DailyRewards::ResetDailyRewardToDay1(bool ready) {
-    if (ready) {
-        if (mm.DaysClaimed < mm.DaysSince082) mm.DailyPermanentRewardsReady = true;
-        mm.DailyGiftCycleCount = 1;
-        mm.DailyGiftClaimed = {};
-    }
-    AllRewardChecks(false, false);
 }
 
 void DailyRewards::ResetDailyChestEtcCount() {

@@ -1,15 +1,11 @@
 #include "shops/DayClock.h"
 
 #include <algorithm>
-#include <bit>
+#include <array>
 #include <chrono>
-#include <cstdlib>
-#include <limits>
+#include <utility>
 
 #include "core/MM.h"
-#include "engine/Platform.h"
-#include "engine/Scene.h"
-#include "events/december/AtnasLogisticConsultancy.h"
 #include "loop/OfflineIncome.h"
 #include "shops/DailyRewards.h"
 
@@ -18,22 +14,23 @@ namespace {
 
 using std::chrono::days;
 
-// A kept day: its number (days since 1970), the cycle's count, the gifts claimed in the cycle (bit n for gift n) with
-// bit 0 for the day's bonus still to claim, what was claimed on that day itself (bit 0 the bonus), the supply bots,
-// basic and rare chests of the day, and the cruise's missions claimed and replies given that day.
-enum Field { Day, Count, Claims, Today, Bots, Basic, Rare, Missions, Replies, KeptDayFields };
+// A day kept: its number (days since 1970), the gift's cycle there, its marks, and the cruise's missions claimed and
+// replies given that day.
+enum Field { Day, Count, Marks, Missions, Replies, DayFields };
+enum Mark {
+    BonusWaits = 1,    // the day's bonus could be claimed and wasn't, when the game last left the day
+    GiftPaid = 2,      // the gift that the cycle reached on this day was paid, on whatever day it was claimed
+    LimitsOpened = 4,  // the bots' and chests' limits opened for this day
+};
 
-// Enough for a leap back and forth among a month of days; past it, the day farthest from the moment accounted for
-// goes, never the one time passing brought the game to.
-constexpr std::size_t MostKeptDays = 32;
-// Each midnight the moment accounted for passes is a day that may be rolled over, and the days of a long absence are
-// one rollover: so the days rolled over are never more than the days that passed and the most the clock stood ahead. A
-// clock ahead at a launch spends one on the day it shows, and each real day up to it has its own once the clock is
-// put right. Kept for a year at most.
-constexpr int MostCredit = 366;
-// Between two checks the moment accounted for may move a little more than the boot clock: it is kept in whole
-// milliseconds, and a save rounds it.
-constexpr Seconds CheckSlack = 60s;
+// An older save's kept day: the day, the cycle's count, its gifts claimed (bit n for gift n) with bit 0 for the bonus
+// waiting, what was claimed on it, its bots and chests, and its missions and replies.
+enum OlderField { OlderDay, OlderCount, OlderClaims, OlderMissions = 7, OlderReplies, OlderFields };
+// An older save's kept cycle: the day of the midnight it waited for, its count and its claims as above.
+constexpr std::size_t OlderCycleFields = 3;
+
+constexpr int CycleDays = 16;
+constexpr int LaunchDay = static_cast<int>(DailyRewards::LaunchDate / 86'400);
 
 int DayOf(DateTime time) {
     return static_cast<int>(std::chrono::floor<days>(time).time_since_epoch().count());
@@ -43,10 +40,8 @@ DateTime MidnightOf(int day) {
     return DateTime(days(day));
 }
 
-int ClaimsOf(const GameState& s) {
-    int claims = s.DailyPermanentRewardsReady ? 1 : 0;
-    for (int gift = 1; gift <= s.DailyGiftClaimed.Count; ++gift) claims |= s.DailyGiftClaimed[gift] << gift;
-    return claims;
+std::size_t Records(const std::vector<int>& book) {
+    return book.size() / DayFields;
 }
 
 // The hunt's part of a day: what was drawn, what of it was found, and for which December.
@@ -62,18 +57,6 @@ PresentHunt HuntDayOf(const PresentHunt& hunt) {
     day.atnasDrawnForReset = hunt.atnasDrawnForReset;
     day.atnasHuntYear = hunt.atnasHuntYear;
     return day;
-}
-
-void TakeHuntDay(PresentHunt& hunt, const PresentHunt& day) {
-    if (day.atnasHuntYear != hunt.atnasHuntYear || day.atnasDrawnForReset <= DateTime{}) return;
-    hunt.todaysCrystalPresents = day.todaysCrystalPresents;
-    hunt.todaysTokenPresents = day.todaysTokenPresents;
-    hunt.todaysTimeskipPresents = day.todaysTimeskipPresents;
-    hunt.crystalPresentsClaims = day.crystalPresentsClaims;
-    hunt.tokenPresentsClaims = day.tokenPresentsClaims;
-    hunt.timeskipPresentsClaims = day.timeskipPresentsClaims;
-    hunt.presentsClaimedToday = day.presentsClaimedToday;
-    hunt.atnasDrawnForReset = day.atnasDrawnForReset;
 }
 
 }  // namespace
@@ -93,186 +76,265 @@ DateTime OnGameDay(const MM& mm) {
     return now + days(GameDay(mm) - DayOf(now));
 }
 
-DayClock::DayClock(MM& mm, Rewards rewards) : mm(mm), rewards(std::move(rewards)) {}
-
-void DayClock::Begin() {
-    mm.GiftsToday = 0;
-    mm.DayCredit = 1;
-    mm.DayCreditedTo = DayOf(mm.OI->CurrentTime);
-    mm.RealDay = GameDay(mm);
+bool TakeKeptHuntDay(GameState& state) {
+    const DateTime started = DayStarted(state);
+    const auto kept = std::ranges::find_if(state.KeptHuntDays, [&](const PresentHunt& day) {
+        return day.atnasDrawnForReset == started && day.atnasHuntYear == state.atnasHuntYear;
+    });
+    if (started <= DateTime{} || state.atnasHuntYear == 0 || kept == state.KeptHuntDays.end()) return false;
+    PresentHunt& hunt = state;
+    hunt.todaysCrystalPresents = std::move(kept->todaysCrystalPresents);
+    hunt.todaysTokenPresents = std::move(kept->todaysTokenPresents);
+    hunt.todaysTimeskipPresents = std::move(kept->todaysTimeskipPresents);
+    hunt.crystalPresentsClaims = std::move(kept->crystalPresentsClaims);
+    hunt.tokenPresentsClaims = std::move(kept->tokenPresentsClaims);
+    hunt.timeskipPresentsClaims = std::move(kept->timeskipPresentsClaims);
+    hunt.presentsClaimedToday = kept->presentsClaimedToday;
+    hunt.atnasDrawnForReset = kept->atnasDrawnForReset;
+    state.KeptHuntDays.erase(kept);
+    return true;
 }
 
-void DayClock::KeepOlder(int day, int count, int claims) {
-    if (Find(day)) return;
-    mm.KeptDays.insert(mm.KeptDays.end(), {day, count, claims, 0, 0, 0, 0, 0, 0});
-    mm.KeptHuntDays.resize(mm.KeptDays.size() / KeptDayFields);
+DayClock::DayClock(GameState& state, Hooks hooks) : state(state), hooks(std::move(hooks)) {}
+
+// The start counts as a rollover to a day before the first: the first day's cycle is its second, with the day's
+// bonus, which the day before never had.
+void DayClock::Begin(DateTime days) {
+    const int today = DayOf(days);
+    state.DailyResetTime = MidnightOf(today);
+    state.ClosedThrough = today - 2;
+    ResetDailyRewardToDay1();
+    Capture();
+    // A new game's limits are open for the day it begins on, its moment accounted for still to come.
+    if (state.LimitsDay <= 0) state.LimitsDay = today;
+    At(today - 1)[Marks] |= LimitsOpened;
 }
 
-// A kept day is of the same cycle when the cycle went on a gift a day from it to this one, or from this one to it.
-void DayClock::Claimed(int gift) {
-    const int today = GameDay(mm);
-    for (std::size_t at = 0; at + KeptDayFields <= mm.KeptDays.size(); at += KeptDayFields) {
-        int* record = &mm.KeptDays[at];
-        if (record[Count] - mm.DailyGiftCycleCount == record[Day] - today) record[Claims] |= 1 << gift;
-    }
-}
-
-void DayClock::Check() {
-    // Records cut short by a damaged file are dropped whole.
-    mm.KeptDays.resize(mm.KeptDays.size() / KeptDayFields * KeptDayFields);
-    if (mm.KeptHuntDays.size() > mm.KeptDays.size() / KeptDayFields)
-        mm.KeptHuntDays.resize(mm.KeptDays.size() / KeptDayFields);
-    Credit();
-    const int today = DayOf(mm.OI->CurrentTime);
-    if (today != GameDay(mm)) MoveTo(today);
-}
-
-// Each midnight the moment accounted for passes is a day that may be rolled over. A game saved before the credit came
-// has it counted from its own day.
-void DayClock::Credit() {
-    const DateTime accounted = mm.OI->AccountedNow();
-    if (accounted <= DateTime{}) return;
-    const Seconds boot = mm.MainScene.GetPlatform().SinceBoot();
-    const bool byTime = lastAccounted && Seconds(accounted - *lastAccounted) <= boot - lastBoot + CheckSlack;
-    lastAccounted = accounted;
-    lastBoot = boot;
-    inPlay = byTime;
-    if (mm.DayCreditedTo <= 0) mm.DayCreditedTo = GameDay(mm);
-    if (mm.RealDay <= 0) mm.RealDay = GameDay(mm);
-    const int day = DayOf(accounted);
-    if (day <= mm.DayCreditedTo) return;
-    mm.DayCredit = static_cast<int>(
-        std::min<long long>(static_cast<long long>(std::max(mm.DayCredit, 0)) + (day - mm.DayCreditedTo), MostCredit));
-    mm.DayCreditedTo = day;
-}
-
-void DayClock::MoveTo(int day) {
-    const int from = GameDay(mm);
-    const std::optional<std::size_t> kept = Find(day);
-    // A day never stood on waits until the moment accounted for has reached it, and a midnight passed since the last
-    // such day pays for it: the game stays on its day meanwhile.
-    const DateTime accounted = mm.OI->AccountedNow();
-    if (!kept && (mm.DayCredit < 1 || accounted <= DateTime{} || day > DayOf(accounted))) return;
-    Keep(from);
-    // Keeping may have moved the records.
-    const std::optional<std::size_t> at = Find(day);
-    if (at && (day < from || day <= mm.RealDay)) {
-        // Back to a day the game stood on, or on to the day time passing last brought it to: as it was left. In play
-        // the moment accounted for shows that no time went back, and the real day stays; a launch can't tell a clock
-        // now behind from one ahead before, and the clock put right is the day time passes on.
-        Restore(*at);
-        if (!inPlay) mm.RealDay = day;
-    } else {
-        Land(day);
-        if (day == from + 1)
-            rewards.DayAfter();
-        else if (day > from)
-            rewards.DaysAfter();
-        else
-            rewards.DayBefore();
-        rewards.LimitsOpen();
-        if (at) {
-            Merge(*at);
-        } else {
-            --mm.DayCredit;
-            if (day > from) mm.RealDay = day;
-        }
-    }
+void DayClock::Check(DateTime days, DateTime accounted, bool standing) {
+    if (days <= DateTime{}) return;
+    if (state.DailyResetTime <= DateTime{}) return Begin(days);
+    Order();
+    TakeInOlderDays();
+    Capture();
+    if (state.ClosedThrough <= 0 && !state.DaysStoodOn.empty()) state.ClosedThrough = state.DaysStoodOn[Day] - 1;
+    const int day = DayOf(days);
+    if (day != GameDay(state) && day > state.ClosedThrough) Land(day);
+    OpenLimits(accounted, standing);
     Trim();
-    if (mm.ALC) mm.ALC->Initialize();
+    // A count no cycle has, as a reset leaves or a file may hold, starts the cycle again.
+    if (state.DailyGiftCycleCount < 1 || state.DailyGiftCycleCount > CycleDays) ResetDailyRewardToDay1();
+}
+
+// The bonus is never taken away here: a day's that waits still waits. The day's own gift stays paid if it was.
+void DayClock::ResetDailyRewardToDay1() {
+    if (state.DaysClaimed < state.DaysSince082) state.DailyPermanentRewardsReady = true;
+    state.DailyGiftCycleCount = 1;
+    state.DailyGiftClaimed = {};
+    if (state.DailyResetTime > DateTime{}) state.DailyGiftClaimed[1] = GiftPaidOn(GameDay(state));
+}
+
+// A gift is the day's on which the cycle reached it.
+bool DayClock::ClaimGift(int gift) {
+    const int count = state.DailyGiftCycleCount;
+    if (gift < 1 || gift > CycleDays || count < gift || state.DailyGiftClaimed[gift]) return false;
+    state.DailyGiftClaimed[gift] = true;
+    At(GameDay(state) - count + gift)[Marks] |= GiftPaid;
+    return true;
+}
+
+bool DayClock::ClaimBonus() {
+    if (!state.DailyPermanentRewardsReady) return false;
+    state.DailyPermanentRewardsReady = false;
+    At(GameDay(state))[Marks] &= ~BonusWaits;
+    return true;
+}
+
+// Older saves kept a day as nine numbers, and a cycle as three; each is a day kept, with the days of its cycle.
+void DayClock::TakeInOlderDays() {
+    std::vector<int>& days = state.KeptDays;
+    for (std::size_t at = 0; at + OlderFields <= days.size(); at += OlderFields)
+        Older(days[at + OlderDay], days[at + OlderCount], days[at + OlderClaims], days[at + OlderMissions],
+              days[at + OlderReplies]);
+    days.clear();
+    std::vector<int>& cycles = state.KeptGiftCycles;
+    if (state.KeptGiftReset > DateTime{})
+        cycles.insert(cycles.end(), {DayOf(state.KeptGiftReset), state.KeptGiftCycleCount, state.KeptGiftClaims});
+    for (std::size_t at = 0; at + OlderCycleFields <= cycles.size(); at += OlderCycleFields)
+        Older(cycles[at] - 1, cycles[at + 1], cycles[at + 2], 0, 0);
+    cycles.clear();
+    state.KeptGiftReset = {};
+    state.KeptGiftCycleCount = state.KeptGiftClaims = 0;
+}
+
+void DayClock::Older(int day, int count, int claims, int missions, int replies) {
+    count = std::clamp(count, 1, CycleDays);
+    // A day the game stands on has its own record already, as it stands.
+    const bool standing = day == GameDay(state);
+    for (int gift = 1; gift <= count; ++gift) {
+        int* record = At(day - count + gift);
+        record[Count] = std::max(record[Count], gift);
+        if (claims >> gift & 1) record[Marks] |= GiftPaid;
+        if (gift < count) record[Marks] &= ~BonusWaits;
+    }
+    int* record = At(day);
+    record[Marks] |= LimitsOpened;
+    if (!standing) {
+        record[Marks] = (record[Marks] & ~BonusWaits) | (claims & 1 ? BonusWaits : 0);
+        record[Missions] = std::max(record[Missions], missions);
+        record[Replies] = std::max(record[Replies], replies);
+    }
+    // The game stood on the days of that cycle.
+    if (state.ClosedThrough > day - count) state.ClosedThrough = day - count;
+}
+
+// The day the game stands on, as its rewards now stand, and the days of its cycle: what another part changed there is
+// what the day holds.
+void DayClock::Capture() {
+    if (state.DailyResetTime <= DateTime{}) return;
+    const int today = GameDay(state);
+    const int count = std::min(state.DailyGiftCycleCount, CycleDays);
+    for (int gift = 1; gift <= count; ++gift) {
+        int* record = At(today - count + gift);
+        record[Count] = std::max(record[Count], gift);
+        if (state.DailyGiftClaimed[gift]) record[Marks] |= GiftPaid;
+        if (gift < count) record[Marks] &= ~BonusWaits;
+    }
+    int* record = At(today);
+    record[Count] = state.DailyGiftCycleCount;
+    record[Marks] = (record[Marks] & ~BonusWaits) | (state.DailyPermanentRewardsReady ? BonusWaits : 0);
+    record[Missions] = state.missionsClaimedToday_SummerEvent;
+    record[Replies] = state.currentRepliesThisDay;
+}
+
+// Once for each day the game moves on to: moving on is what a player sees as the day's end, and the moment accounted
+// for passing a midnight shows that time, or a launch's lead, brought it. A clock set back and forth brings neither.
+void DayClock::OpenLimits(DateTime accounted, bool standing) {
+    if (accounted <= DateTime{}) return;
+    const int day = DayOf(accounted);
+    int* today = At(GameDay(state));
+    // A game that never counted them has them open for the day it stands on, as of when it was last played.
+    if (state.LimitsDay <= 0) {
+        state.LimitsDay = day;
+        today[Marks] |= LimitsOpened;
+    }
+    if (standing || !state.LimitsDue || (today[Marks] & LimitsOpened) || day <= state.LimitsDay) return;
+    state.LimitsDay = day;
+    state.LimitsDue = false;
+    today[Marks] |= LimitsOpened;
+    if (hooks.LimitsOpen) hooks.LimitsOpen();
 }
 
 void DayClock::Land(int day) {
-    mm.DailyResetTime = MidnightOf(day + 1);
-    mm.DaysSince082 = day - DayOf(DateTime(std::chrono::seconds(DailyRewards::LaunchDate))) + 1;
-    mm.GiftsToday = 0;
+    const int from = GameDay(state);
+    KeepHuntDay();
+    const int derived = DailyGiftCycleCheck(day);
+    const bool fresh = !Find(day);
+    int* record = At(day);
+    if (fresh) record[Marks] = BonusWaits;
+    const int count = std::clamp(std::max(record[Count], derived), 1, CycleDays);
+    record[Count] = count;
+
+    state.DailyResetTime = MidnightOf(day + 1);
+    state.DaysSince082 = day - LaunchDay + 1;
+    state.DailyGiftCycleCount = count;
+    for (int gift = 1; gift <= CycleDays; ++gift)
+        state.DailyGiftClaimed[gift] = gift <= count && GiftPaidOn(day - count + gift);
+    state.DailyPermanentRewardsReady = (record[Marks] & BonusWaits) && state.DaysClaimed < state.DaysSince082;
+    // A day stood on before is begun as it was left; the cruise begins a new one itself.
+    state.missionsClaimedToday_SummerEvent = record[Missions];
+    state.currentRepliesThisDay = record[Replies];
+    if (!fresh) state.dayStarted_SummerEvent = DayStarted(state);
+    state.LimitsDue = day > from;
+    if (day > from && hooks.MovedOn) hooks.MovedOn();
+    if (hooks.Moved) hooks.Moved();
 }
 
-// The day left, as it stands; one record a day.
-void DayClock::Keep(int day) {
-    if (const std::optional<std::size_t> at = Find(day)) Erase(*at);
-    mm.KeptDays.insert(mm.KeptDays.end(), {day, mm.DailyGiftCycleCount, ClaimsOf(mm), mm.GiftsToday, mm.SupplyBotsToday,
-                                           mm.BasicChestsToday, mm.RareChestsToday, mm.missionsClaimedToday_SummerEvent,
-                                           mm.currentRepliesThisDay});
-    mm.KeptHuntDays.resize(mm.KeptDays.size() / KeptDayFields - 1);
-    mm.KeptHuntDays.push_back(HuntDayOf(mm));
+// After day 16 comes day 1 again, with the bonus claimed or not.
+int DayClock::DailyGiftCycleCheck(int day) const {
+    const int* before = Find(day - 1);
+    return before && !(before[Marks] & BonusWaits) ? before[Count] % CycleDays + 1 : 1;
 }
 
-void DayClock::Restore(std::size_t at) {
-    const int* record = &mm.KeptDays[at * KeptDayFields];
-    Land(record[Day]);
-    mm.DailyGiftCycleCount = record[Count];
-    mm.DailyPermanentRewardsReady = (record[Claims] & 1) != 0;
-    for (int gift = 1; gift <= mm.DailyGiftClaimed.Count; ++gift)
-        mm.DailyGiftClaimed[gift] = (record[Claims] >> gift & 1) != 0;
-    mm.GiftsToday = record[Today];
-    mm.SupplyBotsToday = record[Bots];
-    mm.BasicChestsToday = record[Basic];
-    mm.RareChestsToday = record[Rare];
-    mm.missionsClaimedToday_SummerEvent = record[Missions];
-    mm.currentRepliesThisDay = record[Replies];
-    mm.dayStarted_SummerEvent = DayStarted(mm);
-    if (at < mm.KeptHuntDays.size()) TakeHuntDay(mm, mm.KeptHuntDays[at]);
-    Erase(at);
+// The presents drawn for the day left, as they were found.
+void DayClock::KeepHuntDay() {
+    const DateTime started = DayStarted(state);
+    if (state.atnasHuntYear == 0 || started <= DateTime{} || state.atnasDrawnForReset != started) return;
+    std::erase_if(state.KeptHuntDays, [&](const PresentHunt& day) {
+        return day.atnasDrawnForReset == started && day.atnasHuntYear == state.atnasHuntYear;
+    });
+    state.KeptHuntDays.push_back(HuntDayOf(state));
 }
 
-// The day was paid already on another way to it: what was claimed on it stays claimed, a gift for a gift, and its
-// counts go on from where they stood.
-void DayClock::Merge(std::size_t at) {
-    const int* record = &mm.KeptDays[at * KeptDayFields];
-    const int today = record[Today];
-    if (today & 1) mm.DailyPermanentRewardsReady = false;
-    for (int gift = 1; gift <= mm.DailyGiftClaimed.Count; ++gift) {
-        if (!(today >> gift & 1)) continue;
-        if (!mm.DailyGiftClaimed[gift]) {
-            mm.DailyGiftClaimed[gift] = true;
-            continue;
-        }
-        for (int other = 1; other <= std::min(mm.DailyGiftCycleCount, mm.DailyGiftClaimed.Count); ++other)
-            if (!mm.DailyGiftClaimed[other]) {
-                mm.DailyGiftClaimed[other] = true;
-                break;
-            }
-    }
-    mm.GiftsToday = today;
-    mm.SupplyBotsToday = std::max(mm.SupplyBotsToday, record[Bots]);
-    mm.BasicChestsToday = std::max(mm.BasicChestsToday, record[Basic]);
-    mm.RareChestsToday = std::max(mm.RareChestsToday, record[Rare]);
-    mm.missionsClaimedToday_SummerEvent = record[Missions];
-    mm.currentRepliesThisDay = record[Replies];
-    mm.dayStarted_SummerEvent = DayStarted(mm);
-    if (at < mm.KeptHuntDays.size()) TakeHuntDay(mm, mm.KeptHuntDays[at]);
-    Erase(at);
-}
-
-void DayClock::Erase(std::size_t at) {
-    const auto first = mm.KeptDays.begin() + static_cast<std::ptrdiff_t>(at * KeptDayFields);
-    mm.KeptDays.erase(first, first + KeptDayFields);
-    if (at < mm.KeptHuntDays.size()) mm.KeptHuntDays.erase(mm.KeptHuntDays.begin() + static_cast<std::ptrdiff_t>(at));
-}
-
-// Past the most, the day farthest from the moment accounted for goes: a clock that leapt there is the least likely to
-// come back. The real day stays, whatever the leaps.
+// The lowest days go first, and past the cycle the game stands in, the highest: a lead that far is the least likely to
+// be reached again. A day forgotten below the game's opens nothing any more, and its gift counts as paid.
 void DayClock::Trim() {
-    const DateTime accounted = mm.OI->AccountedNow();
-    const int near = accounted > DateTime{} ? DayOf(accounted) : GameDay(mm);
-    while (mm.KeptDays.size() / KeptDayFields > MostKeptDays) {
-        std::optional<std::size_t> farthest;
-        for (std::size_t at = 0; at < mm.KeptDays.size() / KeptDayFields; ++at) {
-            const int day = mm.KeptDays[at * KeptDayFields];
-            if (day == mm.RealDay) continue;
-            const auto off = [&](std::size_t other) { return std::abs(mm.KeptDays[other * KeptDayFields] - near); };
-            if (!farthest || off(at) > off(*farthest)) farthest = at;
+    std::vector<int>& book = state.DaysStoodOn;
+    const int today = GameDay(state);
+    while (Records(book) > MostDays) {
+        std::size_t at = 0;
+        if (book[Day] >= today - CycleDays) {
+            at = book.size() - DayFields;
+            if (book[at + Day] <= today) break;
+        } else {
+            state.ClosedThrough = std::max(state.ClosedThrough, book[Day]);
         }
-        if (!farthest) return;
-        Erase(*farthest);
+        const DateTime started = MidnightOf(book[at + Day]);
+        std::erase_if(state.KeptHuntDays, [&](const PresentHunt& day) { return day.atnasDrawnForReset == started; });
+        book.erase(book.begin() + static_cast<std::ptrdiff_t>(at),
+                   book.begin() + static_cast<std::ptrdiff_t>(at) + DayFields);
     }
 }
 
-std::optional<std::size_t> DayClock::Find(int day) const {
-    for (std::size_t at = 0; at < mm.KeptDays.size() / KeptDayFields; ++at)
-        if (mm.KeptDays[at * KeptDayFields] == day) return at;
-    return std::nullopt;
+// Lowest day first, one record a day: a damaged or edited file may hold them otherwise, and a record cut short is
+// dropped whole.
+void DayClock::Order() {
+    std::vector<int>& book = state.DaysStoodOn;
+    book.resize(Records(book) * DayFields);
+    bool ordered = true;
+    for (std::size_t at = DayFields; at < book.size() && ordered; at += DayFields)
+        ordered = book[at - DayFields + Day] < book[at + Day];
+    if (ordered) return;
+    std::vector<std::array<int, DayFields>> records(Records(book));
+    for (std::size_t record = 0; record < records.size(); ++record)
+        std::copy_n(book.begin() + static_cast<std::ptrdiff_t>(record * DayFields), DayFields, records[record].begin());
+    std::ranges::stable_sort(records, {}, [](const auto& record) { return record[Day]; });
+    const auto [first, last] = std::ranges::unique(records, {}, [](const auto& record) { return record[Day]; });
+    records.erase(first, last);
+    book.clear();
+    for (const auto& record : records) book.insert(book.end(), record.begin(), record.end());
+}
+
+int* DayClock::Find(int day) {
+    return const_cast<int*>(std::as_const(*this).Find(day));
+}
+
+const int* DayClock::Find(int day) const {
+    const std::vector<int>& book = state.DaysStoodOn;
+    std::size_t low = 0, high = Records(book);
+    while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        if (book[middle * DayFields + Day] < day)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low < Records(book) && book[low * DayFields + Day] == day) return &book[low * DayFields];
+    return nullptr;
+}
+
+// The record of a day, made if there is none.
+int* DayClock::At(int day) {
+    if (int* record = Find(day)) return record;
+    std::vector<int>& book = state.DaysStoodOn;
+    std::size_t at = 0;
+    while (at < book.size() && book[at + Day] < day) at += DayFields;
+    book.insert(book.begin() + static_cast<std::ptrdiff_t>(at), {day, 0, 0, 0, 0});
+    return &book[at];
+}
+
+bool DayClock::GiftPaidOn(int day) const {
+    if (const int* record = Find(day)) return (record[Marks] & GiftPaid) != 0;
+    return day <= state.ClosedThrough;
 }
 
 }  // namespace orvak

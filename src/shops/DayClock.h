@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <optional>
 
 #include "engine/Time.h"
 
@@ -11,65 +10,81 @@ namespace orvak {
 class MM;
 struct GameState;
 
-// The game's day, which every reward of a day asks: the daily gifts and bonus, the bots' and chests' day limits, the
-// hunt's presents and its December, the cruise's summer and missions. It is the day whose next midnight the game
-// keeps (`DailyResetTime`), and it follows the calendar, with one rule: it is counted by the moment accounted for
-// (`TimeAccountedFor`), which moves only as time passes, and by the calendar at a launch. A day the game never stood
-// on comes only once that moment has passed a midnight since the last one did, so that the days rolled over are never
-// more than the days that passed, and the most the clock ever stood ahead. A day it stood on before is found again as
-// it was: each day it leaves is kept, and coming back to one takes it back; going on to one paid on another way there
-// rolls over as a day does and counts what was paid on it already, so that no day's reward is paid twice, and a clock
-// put right finds the player where an honest one would be.
+// The game's day, which every reward of a day asks: the daily bonus and gifts, the cruise's missions and replies, the
+// hunt's presents, and, by its date, the hunt's December and the cruise's summer. It is the day whose next midnight
+// the game keeps (`DailyResetTime`), and it goes by the moment the game's days go by (`OfflineIncome::DaysNow`): the
+// calendar as a launch reads it, on by the time that passes, so that a clock put right at a launch stands the game on
+// the real day at once, and a clock set wrong in play moves nothing.
+//
+// Each day the game stands on is kept (`DaysStoodOn`): the gift's cycle there, whether its bonus waited when the game
+// left it, whether its own gift was paid, and the cruise's counts of it. A day's cycle goes on from the day before it
+// if the game stood there and its bonus didn't wait, and starts again otherwise, as an honest player's does: so a lead
+// put right finds every real day with the cycle of a player who never moved the clock, and a day paid on a lead keeps
+// what it paid. A gift is the day's on which its cycle reached it, and is paid once whatever way the clock comes to
+// that day; so is each day's bonus. A day the clock shows that the game never stood on opens as a new one, unless it
+// lies before the game's first day or among the days forgotten.
+//
+// The daily limits of the bots and chests open once for each day the game moves on to, and only once the moment
+// accounted for, which never goes back and passes each midnight once however the clock is set, has passed a midnight
+// since they last did: so neither a day gone back to nor a clock set back and forth opens them again.
 class DayClock {
 public:
-    // The cycle's side of a rollover, which the daily rewards own.
-    struct Rewards {
-        std::function<void()> DayAfter;    // one day on: the cycle goes on, or starts again if the bonus waits
-        std::function<void()> DaysAfter;   // more than one day on: the cycle starts again
-        std::function<void()> DayBefore;   // back to a day not stood on: the cycle stays as it stands
+    // Each may be left empty.
+    struct Hooks {
         std::function<void()> LimitsOpen;  // the day's counts start afresh
+        std::function<void()> MovedOn;     // to a later day
+        std::function<void()> Moved;       // to another day, its rewards set as they stand there
     };
-    DayClock(MM& mm, Rewards rewards);
+    DayClock(GameState& state, Hooks hooks);
 
-    // At every rollover check, with the calendar known: the day moves on, back, or stays.
-    void Check();
+    // Every check, with the time known: `days` is the moment the game's days go by, `accounted` the moment accounted
+    // for, the epoch while nothing is, and `standing` whether the time away is still unsettled, so that the moment
+    // accounted for doesn't show it yet. A new game's first stands on the day before that of `days`, which the next
+    // rolls over.
+    void Check(DateTime days, DateTime accounted, bool standing);
 
-    // A day's first check in a new game: the day before the calendar's, which the next check rolls over.
-    void Begin();
+    // The claims of the day the game stands on, where the cycle allows them; false when there is nothing to claim.
+    bool ClaimGift(int gift);
+    bool ClaimBonus();
 
-    // A cycle that an older save kept aside for another day.
-    void KeepOlder(int day, int count, int claims);
-
-    // A gift claimed on the day the game stands on is claimed on the kept days of the same cycle too, before and after
-    // it, so that a clock moved to one of them finds it paid.
-    void Claimed(int gift);
+    // Past these, the lowest days are forgotten, never those of the cycle the game stands in.
+    static constexpr std::size_t MostDays = 128;
 
 private:
-    void Credit();
-    void MoveTo(int day);
-    void Keep(int day);
-    void Restore(std::size_t at);
-    void Merge(std::size_t at);
-    void Erase(std::size_t at);
-    void Trim();
-    std::optional<std::size_t> Find(int day) const;
+    void Begin(DateTime days);
+    // The cycle's first day, the bonus as it stands or ready.
+    void ResetDailyRewardToDay1();
+    // The cycle's count on a day: a day on from the day before if the game stood there and its bonus didn't wait, and
+    // the first otherwise.
+    int DailyGiftCycleCheck(int day) const;
+    void TakeInOlderDays();
+    void Older(int day, int count, int claims, int missions, int replies);
+    void Capture();
+    void OpenLimits(DateTime accounted, bool standing);
     void Land(int day);
+    void KeepHuntDay();
+    void Trim();
+    void Order();
 
-    MM& mm;
-    const Rewards rewards;
-    // When the last check saw the moment accounted for, and the boot clock then: a midnight passed between two checks
-    // by no more than the boot clock's time is time passing; more is a launch's measure, which a clock ahead may be.
-    std::optional<DateTime> lastAccounted;
-    Seconds lastBoot{};
-    bool inPlay = false;  // since the last check, the moment accounted for moved only as time passed
+    int* Find(int day);
+    const int* Find(int day) const;
+    int* At(int day);
+    bool GiftPaidOn(int day) const;
+
+    GameState& state;
+    const Hooks hooks;
 };
 
 // The day the game stands on, in days since 1970, and the moment it began; the epoch before the first.
 int GameDay(const GameState& state);
 DateTime DayStarted(const GameState& state);
 
-// The trusted time as it reads on the game's day: the calendar's time of day, on the day the game stands on. The
-// hunt's December and the cruise's summer are those of this moment.
+// The calendar's time of day, on the day the game stands on. The hunt's December and the cruise's summer are those of
+// this moment.
 DateTime OnGameDay(const MM& mm);
+
+// The hunt's part of the day the game stands on, kept when the game left it in the hunt now under way: taken back into
+// the hunt, and true; false when none is kept.
+bool TakeKeptHuntDay(GameState& state);
 
 }  // namespace orvak

@@ -4,8 +4,8 @@
 #include "harness/TestGame.h"
 #include "loop/OfflineIncome.h"
 
-// Which seasonal event is on: the cruise's days of the local calendar, the switch that lets the calendar decide, the
-// server's record and the setting that turns the cruise on whatever the date.
+// Which seasonal event is on: the cruise's days of the local calendar on the game's day, the switch that lets the
+// calendar decide, the server's record and the setting that turns the cruise on whatever the date.
 
 namespace orvak {
 namespace {
@@ -22,6 +22,7 @@ struct Calendar : testing::Test {
     bool SummerAt(DateTime utc, hours zone, const EventsTuning& tuning = OnTheCalendar) {
         game.platform.Facts.ZoneOffset = zone;
         mm.OI->CurrentTime = utc;
+        mm.DailyResetTime = floor<days>(utc) + days(1);  // standing on it
         EventManager events(mm, tuning);
         events.CheckEvents();
         EXPECT_FALSE(events.augustEventActive || events.halloweenEventActive || events.christmasEventActive);
@@ -72,6 +73,7 @@ TEST_F(Calendar, TheServersRecordHoldsOverTheDates) {
 TEST_F(Calendar, ANewLocalDayChecksAgain) {
     game.platform.Facts.ZoneOffset = 2h;
     mm.OI->CurrentTime = At(2026y / June / 30, 21h + 59min);  // 23:59 local
+    mm.DailyResetTime = At(2026y / July / 1, 0min);
     EventManager events(mm, OnTheCalendar);
     events.CheckEvents();
     EXPECT_FALSE(events.summerEventActive);

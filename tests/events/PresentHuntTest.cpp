@@ -291,10 +291,8 @@ TEST(PresentHunt, TheButtonFollowsTheLevelAndTheCalendar) {
     {
         FakePlatform machine;
         machine.Clock = DateTime(sys_days(2026y / November / 28)) + 12h;
-        TestGame game = TestGame::AtLevel(20, true);
-        game.platform.Clock = machine.Clock;
-        game.mm.OI->CurrentTime = machine.Clock;
-        game.mm.EventMan->CheckEvents();
+        TestGame game(machine);
+        game.SkipToLevel(20, true);
         game.Run(5s);
         EXPECT_FALSE(game.Shows("main/starmas"));
         game.Tap("main/player");

@@ -147,15 +147,18 @@ void AtnasLogisticConsultancy::CheckDate() {
     if (!mm.firstTimeChristmas) {
         mm.firstTimeChristmas = true;
         CheckTodaysPresents();
-    } else if (mm.EGF->NewDayActive(mm.atnasDrawnForReset)) {
-        // Drawn once for each reset moment, whether the daily rewards have rolled over yet or not.
-        mm.presentsClaimedToday = 0;
-        CheckTodaysPresents();
+        return;
     }
+    // Drawn once for each of the game's days, whichever way the game came to it: a day it stood on before finds its
+    // presents as they were left.
+    if (!mm.EGF->NewDayActive(mm.atnasDrawnForReset)) return;
+    if (TakeKeptHuntDay(mm)) return Initialize();
+    mm.presentsClaimedToday = 0;
+    CheckTodaysPresents();
 }
 
-// The December is the game's day's (DayClock.h): it changes as time passes, or at a launch with the clock ahead, never
-// by the calendar's leaps in play. Every hunt the game leaves is kept, and the December it comes back to finds its hunt
+// The December is the game's day's (DayClock.h): it changes as time passes, or at a launch, never by the calendar's
+// leaps in play. Every hunt the game leaves is kept, and the December it comes back to finds its hunt
 // as it was, its presents and lane rewards taken already not to be paid again; the hunt left is kept in its turn.
 void AtnasLogisticConsultancy::CheckYear() {
     const std::optional<std::chrono::year> year = mm.EventMan->HuntYear();
@@ -174,17 +177,21 @@ void AtnasLogisticConsultancy::CheckYear() {
     // An earlier December never played is no hunt to go back to: this one goes on.
     if (number < mm.atnasHuntYear) return;
     // A later December starts afresh, and this one's is kept aside; so is the one kept before. Past the most, the
-    // December farthest from the moment accounted for goes, never the one of the day time passing brought the game to.
+    // December farthest from the moment accounted for goes, never one whose days the game keeps.
     if (mm.KeptHunt.atnasHuntYear != 0) mm.EarlierHunts.push_back(std::move(mm.KeptHunt));
     mm.KeptHunt = std::exchange(hunt, {});
     mm.atnasHuntYear = number;
     const DateTime accounted = mm.OI->AccountedNow();
     const int near = static_cast<int>(mm.EventMan->HuntYearAt(accounted > DateTime{} ? accounted : OnGameDay(mm)));
-    const int real = static_cast<int>(mm.EventMan->HuntYearAt(DateTime(std::chrono::days(mm.RealDay))));
+    // A December whose days the game keeps is one its clock may be put right to.
+    const auto hunted = [&](int year) {
+        return std::ranges::any_of(mm.KeptHuntDays,
+                                   [year](const PresentHunt& day) { return day.atnasHuntYear == year; });
+    };
     while (mm.EarlierHunts.size() > MostEarlierHunts) {
         auto farthest = mm.EarlierHunts.end();
         for (auto kept = mm.EarlierHunts.begin(); kept != mm.EarlierHunts.end(); ++kept) {
-            if (kept->atnasHuntYear == real) continue;
+            if (hunted(kept->atnasHuntYear)) continue;
             if (farthest == mm.EarlierHunts.end()
                 || std::abs(kept->atnasHuntYear - near) > std::abs(farthest->atnasHuntYear - near))
                 farthest = kept;

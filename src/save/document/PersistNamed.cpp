@@ -41,12 +41,12 @@ void PersistNamed(Bindings& doc, GameState& s) {
     doc.Key("keptGiftCycleCount", &s.KeptGiftCycleCount);
     doc.Key("keptGiftClaims", &s.KeptGiftClaims);
     doc.Key("keptGiftCycles", &s.KeptGiftCycles);
-    doc.Key("keptDays", &s.KeptDays);
+    doc.Key("daysStoodOn", &s.DaysStoodOn);
     doc.Key("keptHuntDays", &s.KeptHuntDays);
-    doc.Key("giftsToday", &s.GiftsToday);
-    doc.Key("dayCredit", &s.DayCredit);
-    doc.Key("dayCreditedTo", &s.DayCreditedTo);
-    doc.Key("realDay", &s.RealDay);
+    doc.Key("closedThrough", &s.ClosedThrough);
+    doc.Key("limitsDay", &s.LimitsDay);
+    doc.Key("limitsDue", &s.LimitsDue);
+    doc.Key("keptDays", &s.KeptDays);
 
     doc.Key("haulerMineLanesUnlocked", &s.haulerMineLanesUnlocked);
     doc.Key("haulerMineLaneProgress", &s.haulerMineLaneProgress);

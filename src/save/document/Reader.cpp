@@ -68,6 +68,7 @@ bool IsAKnownKey(std::string_view key) {
         const Bindings bindings(state);
         for (const Record& record : Records) keys.emplace(record.Key);
         for (const UnreadKey& unread : UnreadKeys) keys.emplace(unread.Key);
+        for (const std::string_view retired : RetiredKeys) keys.emplace(retired);
         for (const Binding& field : bindings.InRecords) add(field.Older);
         for (const NamedBinding& named : bindings.Named) {
             keys.emplace(named.Key);
@@ -120,6 +121,7 @@ private:
         for (const NamedBinding& named : bindings.Named)
             keysFound += std::visit([&](auto* field) { return ReadKey(document, named.Key, *field); }, named.Field);
         for (const UnreadKey& unread : UnreadKeys) keysFound += document.contains(unread.Key);
+        for (const std::string_view retired : RetiredKeys) keysFound += document.contains(retired);
         hasOtherKeys = keysFound < document.size();
     }
 

@@ -64,6 +64,10 @@ struct UnreadKey {
 };
 inline constexpr UnreadKey UnreadKeys[] = {{"googleToken", "null"}, {"timeInMainScene", "0.0"}, {"timeInEvent", "0.0"}};
 
+// Keys that earlier versions wrote and this one neither reads nor writes: what they held means nothing any more, and a
+// save that still has them loses them at its next write, where a later version's keys are kept.
+inline constexpr std::string_view RetiredKeys[] = {"giftsToday", "dayCredit", "dayCreditedTo", "realDay"};
+
 // The address of a slot, written "B0.n". One that doesn't exist is a compile error.
 class Slot {
 public:
