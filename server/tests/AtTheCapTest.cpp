@@ -327,7 +327,7 @@ TEST_P(AtTheCap, APlayersKeptConnectionOutranksTheAttackersThatNeverFinishedAReq
         saved, saves, p99, lost, attack.opened.load());
     EXPECT_GE(saved, saves * 95 / 100) << "seed " << seed;
     EXPECT_LE(lost, saves * 5 / 100) << "kept connections that the server closed; seed " << seed;
-    EXPECT_NE(server.Log().find("took the place of the connection that had done least for it"), std::string::npos);
+    EXPECT_TRUE(server.Logged("took the place of the connection that had done least for it"));
 }
 
 // 10,000 connections over TLS from 200 addresses, each sending 8 KB of a header and then a byte of it a second, each

@@ -172,7 +172,7 @@ TEST_P(Idle, AtTheCapANewConnectionTakesThePlaceOfTheLongestWaiting) {
     for (const Held& connection : held) close(connection.fd);
     EXPECT_EQ(saved, 20);
     EXPECT_GE(reopened, 30) << "the attackers' connections past the cap, and those closed for the player's";
-    EXPECT_NE(server.Log().find("took the place of the connection that had done least for it"), std::string::npos);
+    EXPECT_TRUE(server.Logged("took the place of the connection that had done least for it"));
 }
 
 // At the real scale and caps: 10,300 connections that send nothing, 250 from each of 42 addresses, are more than the

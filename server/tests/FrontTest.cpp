@@ -191,7 +191,7 @@ TEST(Front, PastAnAddresssCapANewConnectionIsClosedAtOnceAndAtTheCapOfAllTheLong
         room = health("127.0.0.6");
     }
     EXPECT_TRUE(room) << "room again once they closed";
-    EXPECT_NE(server.Log().find("refused a connection"), std::string::npos);
+    EXPECT_TRUE(server.Logged("refused a connection"));
 }
 
 TEST(Front, AnUnknownPathOrMethodIsAnsweredBeforeItsBodyIsRead) {

@@ -83,6 +83,12 @@ struct Running {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         return log;
     }
+    // Whether a line with `text` reaches the log within those 10 s: its writer has a thread of its own, which a loaded
+    // machine may leave waiting for most of a second.
+    bool Logged(std::string_view text) const {
+        return LogWhen([text](const std::string& log) { return log.find(text) != std::string::npos; }).find(text)
+               != std::string::npos;
+    }
     Client Connect(const std::string& from = "127.0.0.1") const { return Client(key, Port(), from); }
 
     // Runs a query on the instance's own database, as an operator would.

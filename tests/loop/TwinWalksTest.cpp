@@ -342,19 +342,7 @@ struct Twins {
         // (c) With the clock right since the last launch: the real day, a cycle not behind the twin's with what it
         // claimed there claimed too, the hunt's presents and lane rewards, and the cruise's stars, not behind its.
         if (!rightSinceLaunch || Aboard(mover.Game()) || Aboard(twin.Game())) return std::nullopt;
-        if (StandsOn(honest) != today) return "the twin stands on day " + std::to_string(StandsOn(honest));
-        if (StandsOn(moved) != today)
-            return "with the clock right, day " + std::to_string(StandsOn(moved)) + " on day " + std::to_string(today);
-        if (moved.DailyGiftCycleCount < honest.DailyGiftCycleCount)
-            return "the cycle at " + std::to_string(moved.DailyGiftCycleCount) + ", the twin's at "
-                   + std::to_string(honest.DailyGiftCycleCount);
-        if (moved.DailyGiftCycleCount == honest.DailyGiftCycleCount) {
-            for (int gift = 1; gift <= 16; ++gift)
-                if (honest.DailyGiftClaimed[gift] && !moved.DailyGiftClaimed[gift])
-                    return "gift " + std::to_string(gift) + " claimed by the twin and not in the cycle";
-            if (!honest.DailyPermanentRewardsReady && moved.DailyPermanentRewardsReady)
-                return "the bonus the twin claimed waits";
-        }
+        if (auto why = BesideTheTwin(moved, StandsOn(moved), honest, StandsOn(honest), today)) return why;
         if (season == Season::December) {
             if (moved.EventMan->christmasEventActive != honest.EventMan->christmasEventActive)
                 return "the hunt's season";

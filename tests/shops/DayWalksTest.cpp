@@ -228,20 +228,7 @@ struct Twins {
         if (!rightSinceLaunch) return std::nullopt;
         const GameState& moved = mover.state;
         const GameState& honest = twin.state;
-        if (GameDay(honest) != today) return "the twin stands on day " + std::to_string(GameDay(honest));
-        if (GameDay(moved) != today)
-            return "with the clock right, day " + std::to_string(GameDay(moved)) + " on day " + std::to_string(today);
-        if (moved.DailyGiftCycleCount < honest.DailyGiftCycleCount)
-            return "the cycle at " + std::to_string(moved.DailyGiftCycleCount) + ", the twin's at "
-                   + std::to_string(honest.DailyGiftCycleCount);
-        if (moved.DailyGiftCycleCount == honest.DailyGiftCycleCount) {
-            for (int gift = 1; gift <= 16; ++gift)
-                if (honest.DailyGiftClaimed[gift] && !moved.DailyGiftClaimed[gift])
-                    return "gift " + std::to_string(gift) + " claimed by the twin and not in the cycle";
-            if (!honest.DailyPermanentRewardsReady && moved.DailyPermanentRewardsReady)
-                return "the bonus the twin claimed waits";
-        }
-        return std::nullopt;
+        return BesideTheTwin(moved, GameDay(moved), honest, GameDay(honest), today);
     }
 
     DateTime real, start;

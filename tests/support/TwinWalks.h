@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/GameState.h"
 #include "engine/Time.h"
 
 // Twin walks: two players live the same real time, launch, quit, play, sleep and travel alike, and only one of them
@@ -215,6 +216,26 @@ inline std::optional<std::string> FirstFailure(std::uint64_t firstSeed, int coun
         if (!failed) return told;
     }
     return told;
+}
+
+// (c) on the day's rewards, with the clock right since the last launch: both on the real day `today` (the days they
+// stand on given), and a cycle not behind the twin's, with what the twin claimed there claimed too.
+inline std::optional<std::string> BesideTheTwin(const GameState& moved, int movedDay, const GameState& honest,
+                                                int honestDay, int today) {
+    if (honestDay != today) return "the twin stands on day " + std::to_string(honestDay);
+    if (movedDay != today)
+        return "with the clock right, day " + std::to_string(movedDay) + " on day " + std::to_string(today);
+    if (moved.DailyGiftCycleCount < honest.DailyGiftCycleCount)
+        return "the cycle at " + std::to_string(moved.DailyGiftCycleCount) + ", the twin's at "
+               + std::to_string(honest.DailyGiftCycleCount);
+    if (moved.DailyGiftCycleCount == honest.DailyGiftCycleCount) {
+        for (int gift = 1; gift <= 16; ++gift)
+            if (honest.DailyGiftClaimed[gift] && !moved.DailyGiftClaimed[gift])
+                return "gift " + std::to_string(gift) + " claimed by the twin and not in the cycle";
+        if (!honest.DailyPermanentRewardsReady && moved.DailyPermanentRewardsReady)
+            return "the bonus the twin claimed waits";
+    }
+    return std::nullopt;
 }
 
 }  // namespace orvak::walks

@@ -100,7 +100,7 @@ bool Monkey::Play(Seconds length) {
         watchdog.Moved();
         if (session.Played() < nextCheck) continue;
         nextCheck = session.Played() + CheckEvery;
-        for (const auto check : {&Monkey::CheckAmounts, &Monkey::CheckWayHome}) {
+        for (const auto check : {&Monkey::CheckAmounts, &Monkey::CheckWayHome, &Monkey::CheckWayIntoTheHunt}) {
             if (const std::string fault = (this->*check)(); !fault.empty()) return Fail(fault);
         }
     }
@@ -132,6 +132,16 @@ std::string Monkey::MenusVisited() const {
             never += fmt::format("{}{}", never.empty() ? "; never " : ", ", row.Title);
     }
     return fmt::format("{} of {} menus visited{}", seen, MenuRows().size(), never);
+}
+
+// On the main screen, the hunt's button opens its menu. Among a late game's many controls, a run of random taps can
+// end without ever taking it, so a monkey that hasn't seen the hunt's menu yet takes the button itself.
+std::string Monkey::CheckWayIntoTheHunt() {
+    if (visited[Menu::Starmas] || !session.CanTap("main/starmas")) return {};
+    session.Tap("main/starmas");
+    session.Pass(Session::Step);
+    NoteMenus();
+    return visited[Menu::Starmas] ? "" : "the hunt's button on the main screen doesn't open the hunt";
 }
 
 bool Monkey::Fail(const std::string& what) const {

@@ -34,6 +34,7 @@ private:
     void TapSomething();
     bool Skips(const Node& control);
     std::string CheckAmounts();
+    std::string CheckWayIntoTheHunt();
     std::string CheckSaveLoads();
     bool Fail(const std::string& what) const;
     void NoteMenus();
