@@ -116,8 +116,9 @@ TEST_P(SmallBodies, AClientsShareCountsItsBodiesAsTheAllocatorTakesThem) {
         ASSERT_GE(fd, 0);
         ASSERT_TRUE(SendText(fd, head + std::string(65000, ' ')));
         bodies.push_back(fd);
-        // Each in its turn: the server has read its header, and held or not its room, before the next comes.
-        std::this_thread::sleep_for(100ms);
+        // Each in its turn: the server has read its header, and held or not its room, before the next comes, a few
+        // of its handlers' turns later however loaded the machine.
+        std::this_thread::sleep_for(300ms);
     }
     const std::string rest(535, ' ');
     ASSERT_TRUE(SendText(bodies[10], rest));
