@@ -20,6 +20,7 @@
 // and every save that takes a place would bring another connection.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -29,6 +30,18 @@
 #include <utility>
 
 namespace orvak::server {
+
+// What the allocator takes for a block of `bytes`: the program's (jemalloc) rounds a block up to its next size, of
+// four to each doubling, in steps of 16 bytes up to 128. A small body's room counts what its blocks take, not what they
+// ask for: a body of 65,535 bytes, with its reader's padding, asks for 64 KiB and 65 bytes and takes 80 KiB, and the
+// room of 128 MiB, counted by what they asked for, held blocks of 153 MiB for such bodies and their buffers (the pages
+// of a block's tail are the system's until they are written, but a block freed and taken again has them written).
+constexpr std::size_t Allocated(std::size_t bytes) {
+    if (bytes <= 16) return bytes <= 8 ? 8 : 16;
+    const int log = std::bit_width(bytes - 1) - 1;
+    const std::size_t step = log < 6 ? 16 : std::size_t(1) << (log - 2);
+    return (bytes + step - 1) / step * step;
+}
 
 class BodiesHeld {
 public:

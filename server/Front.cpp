@@ -382,7 +382,8 @@ private:
         // the buffer it comes through, at most a part of it, or the header's where that is larger. So it waits for
         // room, if it must, holding none.
         if (auto length = parser->content_length(); length && *length > 0 && *length <= smallBodyBytes) {
-            const std::size_t whole = *length + bodyPadding + std::max(buffer.capacity(), smallBodyPart);
+            const std::size_t whole =
+                Allocated(*length + bodyPadding + 1) + Allocated(std::max(buffer.capacity(), smallBodyPart));
             if (!OnRoom(front.Hold(*this, client, whole, true))) return;
         }
         BeginBody();
@@ -512,12 +513,15 @@ private:
     }
 
     // Holds what has come of the body, of the room of bodies held at once. A small body holds all that it takes of
-    // the server's memory: the room made for it at once (up to 64 KiB), and the buffer it comes through, as large as
-    // a part of it; so however many arrive at once, they take no more than the room.
+    // the server's memory: the room made for it at once (up to 64 KiB, in a block of up to 80), and the buffer it
+    // comes through, as large as a part of it, each as the allocator takes it; so however many arrive at once, they
+    // take no more than the room.
     BodiesHeld::Room HoldBody() {
         const std::string& body = parser->get().body();
         bool small = body.size() <= smallBodyBytes && parser->content_length().value_or(0) <= smallBodyBytes;
-        return front.Hold(*this, client, small ? body.capacity() + buffer.capacity() : body.size(), small);
+        // A string's block holds its terminating null too.
+        return front.Hold(*this, client,
+                          small ? Allocated(body.capacity() + 1) + Allocated(buffer.capacity()) : body.size(), small);
     }
 
     // Another body takes this one's place in the room: it is refused on its own strand, as a full room refuses it.

@@ -250,6 +250,18 @@ TEST(BodiesHeld, PastAsManyWaitingAsTheRoomHoldsABodyIsRefusedLate) {
 
 // Two bodies of one client grow side by side: the one that passes its share is refused and gives back its room at
 // once, so that the other finds it, rather than being refused too while the first's refusal is on its way.
+// The sizes a small body's blocks take, worked out from the allocator's classes: 16-byte steps up to 128, then four to
+// each doubling. A body of 65,535 bytes asks for 64 KiB and 65 bytes with its padding and null, and takes 80 KiB.
+TEST(BodiesHeld, ABodysBlocksCountAsTheAllocatorTakesThem) {
+    struct Case {
+        std::size_t asked, taken;
+    };
+    for (Case c : {Case{1, 8}, Case{9, 16}, Case{17, 32}, Case{100, 112}, Case{129, 160}, Case{512, 512},
+                   Case{513, 640}, Case{1500, 1536}, Case{16384, 16384}, Case{16385, 20480}, Case{19065, 20480},
+                   Case{40000, 40960}, Case{65536, 65536}, Case{65535 + 64 + 1, 81920}, Case{81921, 98304}})
+        EXPECT_EQ(Allocated(c.asked), c.taken) << c.asked << " bytes asked for";
+}
+
 TEST(BodiesHeld, ABodyRefusedGivesBackItsRoomAtOnce) {
     constexpr std::size_t perClient = 1 << 20;
     BodiesHeld room(64 << 20, perClient, 64 << 10);

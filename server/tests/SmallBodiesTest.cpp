@@ -100,6 +100,35 @@ TEST_P(SmallBodies, HeldFromTwoHundredAddressesTheyStayWithinTheRoomAndASaveFind
     }
 }
 
+// A client's share of the room, 1 MiB here, counts each of its small bodies as the allocator takes it: a body of 65,535
+// bytes, with the reader's padding and a null, asks for 64 KiB and 65 bytes and takes a block of 80 KiB, and it comes
+// through a buffer of 16 KiB, 96 KiB in all. So the share holds ten such bodies, and the eleventh waits for room. (A
+// share that counted what the blocks asked for held twelve, their blocks a fifth past it; so did the room of all.) The
+// bodies are sent one after another, in that order, each all but its last 535 bytes; sent whole, the tenth is answered,
+// and the eleventh only once the tenth has let go of its room.
+TEST_P(SmallBodies, AClientsShareCountsItsBodiesAsTheAllocatorTakesThem) {
+    Running server(GetParam(), {{"limits", {{"bodiesBytesPerAddress", 1 << 20}}}});
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    const std::string head = Head(65535, server.key);
+    std::vector<int> bodies;
+    for (int i = 0; i < 12; ++i) {
+        int fd = RawConnection(server.Port(), "127.0.8.1");
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(SendText(fd, head + std::string(65000, ' ')));
+        bodies.push_back(fd);
+        // Each in its turn: the server has read its header, and held or not its room, before the next comes, a few
+        // of its handlers' turns later however loaded the machine.
+        std::this_thread::sleep_for(300ms);
+    }
+    const std::string rest(535, ' ');
+    ASSERT_TRUE(SendText(bodies[10], rest));
+    EXPECT_EQ(ReadAnswer(bodies[10], 1500ms), "") << "the eleventh body, answered while the share was full";
+    ASSERT_TRUE(SendText(bodies[9], rest));
+    EXPECT_NE(ReadAnswer(bodies[9], 5s), "") << "the tenth body, held";
+    EXPECT_NE(ReadAnswer(bodies[10], 5s), "") << "the eleventh body, once the tenth let go of its room";
+    for (int fd : bodies) close(fd);
+}
+
 // 3,000 connections from 200 addresses over TLS, each sending all but the last 535 bytes of a small body and holding it
 // there, and made again 50 ms after the server answers or closes it, as an attacker's are: some 230 MiB of bodies,
 // against the default room of 128, and against a room of 16, past which fewer wait than come (as many as the room
