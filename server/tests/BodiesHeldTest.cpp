@@ -248,8 +248,6 @@ TEST(BodiesHeld, PastAsManyWaitingAsTheRoomHoldsABodyIsRefusedLate) {
     for (Body* each : {&held[1], &waiting[0], &waiting[1], &late, &next}) room.Release(*each);
 }
 
-// Two bodies of one client grow side by side: the one that passes its share is refused and gives back its room at
-// once, so that the other finds it, rather than being refused too while the first's refusal is on its way.
 // The sizes a small body's blocks take, worked out from the allocator's classes: 16-byte steps up to 128, then four to
 // each doubling. A body of 65,535 bytes asks for 64 KiB and 65 bytes with its padding and null, and takes 80 KiB.
 TEST(BodiesHeld, ABodysBlocksCountAsTheAllocatorTakesThem) {
@@ -262,6 +260,8 @@ TEST(BodiesHeld, ABodysBlocksCountAsTheAllocatorTakesThem) {
         EXPECT_EQ(Allocated(c.asked), c.taken) << c.asked << " bytes asked for";
 }
 
+// Two bodies of one client grow side by side: the one that passes its share is refused and gives back its room at
+// once, so that the other finds it, rather than being refused too while the first's refusal is on its way.
 TEST(BodiesHeld, ABodyRefusedGivesBackItsRoomAtOnce) {
     constexpr std::size_t perClient = 1 << 20;
     BodiesHeld room(64 << 20, perClient, 64 << 10);

@@ -153,11 +153,16 @@ TEST(BodiesCost, FourHundredConnectionsHoldingFourMebibytesEachKeepTheServerUnde
         held.push_back({fd});
     }
     // Sends until every connection has sent its all or stopped, reading what the server answers as it comes (a
-    // connection closed on unread bytes resets, and the answer with it), and then reads a second more.
+    // connection closed on unread bytes resets, and the answer with it), and then reads on until more than 300 have
+    // been refused, a second at least: on a loaded machine the refusals' answers can come seconds after the bodies.
     const std::size_t whole = head.size() + filler.size();
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     std::optional<std::chrono::steady_clock::time_point> allSent;
-    while (std::chrono::steady_clock::now() < std::min(deadline, allSent.value_or(deadline))) {
+    const auto refusedEnough = [&] {
+        return std::count_if(held.begin(), held.end(), [](const Held& c) { return StatusOf(c.answer) == 503; }) > 300;
+    };
+    while (std::chrono::steady_clock::now() < deadline
+           && !(allSent && std::chrono::steady_clock::now() >= *allSent && refusedEnough())) {
         std::vector<pollfd> ready;
         std::vector<Held*> which;
         for (Held& connection : held)

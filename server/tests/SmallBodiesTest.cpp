@@ -116,16 +116,17 @@ TEST_P(SmallBodies, AClientsShareCountsItsBodiesAsTheAllocatorTakesThem) {
         ASSERT_GE(fd, 0);
         ASSERT_TRUE(SendText(fd, head + std::string(65000, ' ')));
         bodies.push_back(fd);
-        // Each in its turn: the server has read its header, and held or not its room, before the next comes, a few
-        // of its handlers' turns later however loaded the machine.
-        std::this_thread::sleep_for(300ms);
+        // Each in its turn: the server has read its header, and held or not its room, a few of its handlers' turns
+        // later, well before the next comes on a loaded machine, and under a checker ten times as long.
+        std::this_thread::sleep_for(300ms * SlowerUnderCheck);
     }
     const std::string rest(535, ' ');
     ASSERT_TRUE(SendText(bodies[10], rest));
     EXPECT_EQ(ReadAnswer(bodies[10], 1500ms), "") << "the eleventh body, answered while the share was full";
     ASSERT_TRUE(SendText(bodies[9], rest));
-    EXPECT_NE(ReadAnswer(bodies[9], 5s), "") << "the tenth body, held";
-    EXPECT_NE(ReadAnswer(bodies[10], 5s), "") << "the eleventh body, once the tenth let go of its room";
+    EXPECT_NE(ReadAnswer(bodies[9], 5s * SlowerUnderCheck), "") << "the tenth body, held";
+    EXPECT_NE(ReadAnswer(bodies[10], 5s * SlowerUnderCheck), "")
+        << "the eleventh body, once the tenth let go of its room";
     for (int fd : bodies) close(fd);
 }
 
