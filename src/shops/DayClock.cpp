@@ -31,6 +31,9 @@ constexpr std::size_t OlderCycleFields = 3;
 
 constexpr int CycleDays = 16;
 constexpr int LaunchDay = static_cast<int>(DailyRewards::LaunchDate / 86'400);
+// The last day a save's moments can name.
+constexpr int LastDay =
+    static_cast<int>(std::chrono::sys_days(std::chrono::year(9999) / 12 / 31).time_since_epoch().count());
 
 int DayOf(DateTime time) {
     return static_cast<int>(std::chrono::floor<days>(time).time_since_epoch().count());
@@ -160,13 +163,16 @@ void DayClock::TakeInOlderDays() {
     if (state.KeptGiftReset > DateTime{})
         cycles.insert(cycles.end(), {DayOf(state.KeptGiftReset), state.KeptGiftCycleCount, state.KeptGiftClaims});
     for (std::size_t at = 0; at + OlderCycleFields <= cycles.size(); at += OlderCycleFields)
-        Older(cycles[at] - 1, cycles[at + 1], cycles[at + 2], 0, 0);
+        if (cycles[at] > LaunchDay) Older(cycles[at] - 1, cycles[at + 1], cycles[at + 2], 0, 0);
     cycles.clear();
     state.KeptGiftReset = {};
     state.KeptGiftCycleCount = state.KeptGiftClaims = 0;
 }
 
 void DayClock::Older(int day, int count, int claims, int missions, int replies) {
+    // A day before the game was launched, or past the last a save can name, is none that a game stood on but a spoiled
+    // file's: taken in, the days of its cycle would lie before the calendar's start, or past what an int holds.
+    if (day < LaunchDay || day > LastDay) return;
     count = std::clamp(count, 1, CycleDays);
     // A day the game stands on has its own record already, as it stands.
     const bool standing = day == GameDay(state);

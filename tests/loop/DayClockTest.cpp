@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -566,6 +567,31 @@ TEST(DayClock, AnOlderSavesKeptDaysLoadAsTheyWere) {
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->Document.State.KeptDays.empty());
     EXPECT_FALSE(saved->Document.State.DaysStoodOn.empty());
+}
+
+// A spoiled file's kept days, which no game stood on (before the epoch, before the game was launched, or past what an
+// int holds), are left out: the game loads onto its own day, and what it saves reads back as it wrote it.
+TEST(DayClock, KeptDaysThatNoGameStoodOnAreLeftOut) {
+    for (const int spoiled : {0, -1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(spoiled);
+        FakePlatform machine;
+        const int today = DayOf(machine.Clock);
+        GameState older = BegunGame(6, machine.Clock, true);
+        older.DailyResetTime = DateTime(days(today + 1));
+        older.KeptDays = {spoiled, 3, 0b1110, 0, 0, 0, 0, 2, 5};
+        older.KeptGiftCycles = {spoiled, 2, 0b110};
+        FileOf(machine, MainFile) = SaveOf(older);
+        machine.Clock += round<DateTime::duration>(Day + 1h);
+        machine.Boot += 1h;
+        TestGame game(machine);
+        PassTheStart(game);
+        EXPECT_EQ(StandsOn(game.mm), today + 1);
+        ASSERT_EQ(game.mm.SS->SaveGame(true), SaveSystem::Outcome::Saved);
+        const auto saved = SaveFiles(game.platform, GameState{}).Read(MainFile);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->Document.Repairs.Count, 0u)
+            << (saved->Document.Repairs.Lines.empty() ? "" : saved->Document.Repairs.Lines[0]);
+    }
 }
 
 }  // namespace
