@@ -237,11 +237,11 @@ private:
         });
     }
 
-    void OnTurn() override {
+    void OnTurn(std::size_t atGate) override {
         // The hold goes with the handler, never here under the gate's lock: the last would end the connection, whose
         // end leaves the gate.
         if (auto self = this->weak_from_this().lock())
-            asio::post(executor, [self = std::move(self)] { self->Handshake(); });
+            asio::post(executor, [self = std::move(self), atGate] { self->Handshake(atGate); });
     }
     // The handshake's turn is over: it is closed on its own strand, and leaves the gate as it ends; or, cut before it
     // began, it never begins.
@@ -254,14 +254,15 @@ private:
     }
     // Only the time its client keeps the handshake waiting counts against it at the gate.
     void OnClientWait(bool waiting) override { front.handshakes.WaitsOnClient(*this, waiting); }
-    void Handshake() {
+    // Its steps rank among the handshakes' by its address's connections at the gate (HandshakeSteps.h).
+    void Handshake(std::size_t atGate) {
         if constexpr (isTls) {
             beast::error_code ignored;
             if (turnCut) arriving.close(ignored);
             // Closed, at its deadline or to make room, while it waited.
             if (stream || !arriving.is_open()) return front.handshakes.Leave(*this);
             clock.cancel();
-            stream.emplace(std::move(arriving), front.tls->native_handle(), &front.steps, this);
+            stream.emplace(std::move(arriving), front.tls->native_handle(), &front.steps, this, atGate);
             Lowest().expires_at(firstDeadline);
             shaking = true;
             stream->async_handshake([self = Self()](beast::error_code shaken) {

@@ -25,6 +25,7 @@ void HandshakeGate::Enter(Waiter& waiter, const std::string& address) {
     from.push_back(&waiter);
     if (from.size() == 1) TakeTurn(address);
     waitingFrom[&waiter] = address;
+    Recount(address);
     LetIn();
 }
 
@@ -34,15 +35,17 @@ void HandshakeGate::Leave(Waiter& waiter) {
         End(&waiter);
     } else if (auto from = waitingFrom.find(&waiter); from != waitingFrom.end()) {
         // Its address keeps its turn while it has others waiting.
-        std::deque<Waiter*>& queue = waiting[from->second];
+        const std::string address = from->second;
+        std::deque<Waiter*>& queue = waiting[address];
         std::erase(queue, &waiter);
         if (queue.empty()) {
-            turns.erase(turnOf.at(from->second));
-            turnOf.erase(from->second);
-            waiting.erase(from->second);
+            turns.erase(turnOf.at(address));
+            turnOf.erase(address);
+            waiting.erase(address);
         }
         waitingFrom.erase(from);
-        return;
+        // Another may be next in turn now, with fewer at the gate or fewer begun, for whom a handshake gives way.
+        Recount(address);
     } else
         return;
     LetIn();
@@ -74,26 +77,27 @@ void HandshakeGate::LetIn() {
     const Clock::time_point now = Clock::now();
     Forget(now);
     while (!turns.empty()) {
+        // The next in turn is taken before any cut for it, which may move the turn of the address cut.
+        std::string address = std::get<std::string>(*turns.begin());
         if (inProgress.size() >= most) {
             Waiter* cut = ToCut(now);
             if (!cut) break;
+            gaveWay[inProgress.at(cut).address] = now;
             End(cut);
             cut->OnTurnCut();
         }
-        std::string address = std::get<std::string>(*turns.begin());
-        turns.erase(turns.begin());
+        turns.erase(turnOf.at(address));
         turnOf.erase(address);
         std::deque<Waiter*>& from = waiting[address];
         Waiter* next = from.front();
         from.pop_front();
         waitingFrom.erase(next);
         begun[address] += Weight(since, now);
-        if (from.empty())
-            waiting.erase(address);
-        else
-            TakeTurn(address);
+        const bool more = !from.empty();
+        if (!more) waiting.erase(address);
         Begin(next, address, now);
-        next->OnTurn();
+        if (more) TakeTurn(address);
+        next->OnTurn(AtGate(address));
     }
     if (!turns.empty()) Arm();
 }
@@ -101,30 +105,43 @@ void HandshakeGate::LetIn() {
 HandshakeGate::Waiter* HandshakeGate::ToCut(Clock::time_point now) const {
     // The handshake whose client has kept it waiting longest gives way once that is its time.
     if (!onClient.empty() && now - onClient.begin()->first >= fair) return onClient.begin()->second;
-    if (heaviest.empty() || turns.empty()) return nullptr;
-    // Counts as of `since`: one handshake now weighs Weight(since, now) in them.
-    const auto& [count, address] = *heaviest.rbegin();
-    if (count <= 2 * std::get<double>(*turns.begin()) + Weight(since, now)) return nullptr;
-    return inProgressFrom.at(address).handshakes.begin()->second;
+    if (turns.empty()) return nullptr;
+    const auto& [atGate, count, order, next] = *turns.begin();
+    const auto oldest = [this](const std::string& address) {
+        return inProgressFrom.at(address).handshakes.begin()->second;
+    };
+    if (auto gave = gaveWay.find(next); (gave == gaveWay.end() || now - gave->second >= halfLife) && !crowded.empty()
+                                        && crowded.rbegin()->first > 2 * atGate + 1)
+        return oldest(crowded.rbegin()->second);
+    // Of those with as many at the gate as the next in turn, or more. Counts as of `since`: one handshake now weighs
+    // Weight(since, now) in them.
+    for (auto heavy = heaviest.rbegin(); heavy != heaviest.rend() && heavy->first > 2 * count + Weight(since, now);
+         ++heavy)
+        if (inProgressFrom.at(heavy->second).atGate >= atGate) return oldest(heavy->second);
+    return nullptr;
 }
 
 void HandshakeGate::Begin(Waiter* waiter, const std::string& address, Clock::time_point now) {
     inProgress[waiter] = {.began = now, .address = address};
     inProgressFrom[address].handshakes.insert({now, waiter});
     Weigh(address);
+    Recount(address);
 }
 
 void HandshakeGate::End(Waiter* waiter) {
     auto found = inProgress.find(waiter);
     const InProgress& one = found->second;
     if (one.waitsSince) onClient.erase({one.WaitBegan(), waiter});
-    auto from = inProgressFrom.find(one.address);
+    const std::string address = one.address;
+    auto from = inProgressFrom.find(address);
     from->second.handshakes.erase({one.began, waiter});
     if (from->second.handshakes.empty()) {
-        heaviest.erase({from->second.weighed, one.address});
+        heaviest.erase({from->second.weighed, address});
+        crowded.erase({from->second.atGate, address});
         inProgressFrom.erase(from);
     }
     inProgress.erase(found);
+    Recount(address);
 }
 
 void HandshakeGate::Weigh(const std::string& address) {
@@ -139,10 +156,31 @@ double HandshakeGate::Begun(const std::string& address) const {
     return found == begun.end() ? 0 : found->second;
 }
 
+std::size_t HandshakeGate::AtGate(const std::string& address) const {
+    auto waits = waiting.find(address);
+    auto begins = inProgressFrom.find(address);
+    return (waits == waiting.end() ? 0 : waits->second.size())
+           + (begins == inProgressFrom.end() ? 0 : begins->second.handshakes.size());
+}
+
 void HandshakeGate::TakeTurn(const std::string& address) {
-    Turn turn{Begun(address), asked++, address};
+    Turn turn{AtGate(address), Begun(address), asked++, address};
     turns.insert(turn);
     turnOf[address] = std::move(turn);
+}
+
+void HandshakeGate::Recount(const std::string& address) {
+    const std::size_t count = AtGate(address);
+    if (auto turn = turnOf.find(address); turn != turnOf.end() && std::get<0>(turn->second) != count) {
+        turns.erase(turn->second);
+        std::get<0>(turn->second) = count;
+        turns.insert(turn->second);
+    }
+    if (auto from = inProgressFrom.find(address); from != inProgressFrom.end() && from->second.atGate != count) {
+        crowded.erase({from->second.atGate, address});
+        from->second.atGate = count;
+        crowded.insert({count, address});
+    }
 }
 
 // The counts are kept while they weigh: once a second at most, those that have faded below a twentieth of a handshake
@@ -151,6 +189,7 @@ void HandshakeGate::TakeTurn(const std::string& address) {
 void HandshakeGate::Forget(Clock::time_point now) {
     if (now - forgotten < std::chrono::seconds(1)) return;
     forgotten = now;
+    std::erase_if(gaveWay, [&](const auto& entry) { return now - entry.second >= halfLife; });
     const double fade = 1 / Weight(since, now);
     auto prune = [&](double least) {
         std::erase_if(begun,

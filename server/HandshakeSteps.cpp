@@ -11,13 +11,13 @@ bool HandshakeSteps::Take() {
     return true;
 }
 
-bool HandshakeSteps::Wait(std::function<void()> resume) {
+bool HandshakeSteps::Wait(std::function<void()> resume, std::size_t rank) {
     std::lock_guard lock(mutex);
     if (running < most) {
         ++running;
         return false;
     }
-    waiting.push_back(std::move(resume));
+    waiting.emplace(rank, std::move(resume));
     return true;
 }
 
@@ -30,8 +30,8 @@ void HandshakeSteps::Give() {
             return;
         }
         // The room goes to the next as it is: `running` stays as it was.
-        next = std::move(waiting.front());
-        waiting.pop_front();
+        next = std::move(waiting.begin()->second);
+        waiting.erase(waiting.begin());
     }
     next();
 }

@@ -16,8 +16,8 @@ TlsStream::Shared::~Shared() {
     SSL_free(tls);
 }
 
-TlsStream::TlsStream(Socket socket, SSL_CTX* context, HandshakeSteps* steps, ClientWaits* waits)
-    : shared(std::make_shared<Shared>(std::move(socket), context)), steps(steps), waits(waits) {
+TlsStream::TlsStream(Socket socket, SSL_CTX* context, HandshakeSteps* steps, ClientWaits* waits, std::size_t rank)
+    : shared(std::make_shared<Shared>(std::move(socket), context)), steps(steps), waits(waits), rank(rank) {
     if (!shared->tls) throw std::bad_alloc();
     // The library reads and writes the descriptor itself, and must find it non-blocking; it writes with write(), so
     // that a connection the client has reset would raise SIGPIPE, which the program ignores.

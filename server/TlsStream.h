@@ -47,9 +47,10 @@ public:
         ~ClientWaits() = default;
     };
 
-    // The handshake's steps take their turns among `steps`'s, where it is given, and its waits on the client are
-    // told to `waits`.
-    TlsStream(Socket socket, SSL_CTX* context, HandshakeSteps* steps = nullptr, ClientWaits* waits = nullptr);
+    // The handshake's steps take their turns among `steps`'s, where it is given, at `rank` there, and its waits on
+    // the client are told to `waits`.
+    TlsStream(Socket socket, SSL_CTX* context, HandshakeSteps* steps = nullptr, ClientWaits* waits = nullptr,
+              std::size_t rank = 0);
     TlsStream(const TlsStream&) = delete;
     TlsStream& operator=(const TlsStream&) = delete;
     ~TlsStream();
@@ -68,7 +69,7 @@ public:
     template <typename Token>
     auto async_handshake(Token&& token) {
         return Start<void(Error)>(
-            std::forward<Token>(token), [](SSL* tls) { return Result(tls, SSL_accept(tls)); }, steps, waits);
+            std::forward<Token>(token), [](SSL* tls) { return Result(tls, SSL_accept(tls)); }, steps, waits, rank);
     }
     // Sends the closing alert and waits for the client's, as long as the deadline lets it.
     template <typename Token>
@@ -144,6 +145,7 @@ private:
     std::shared_ptr<Shared> shared;
     HandshakeSteps* steps;
     ClientWaits* waits;
+    std::size_t rank;
     // Sets the timer for the deadline.
     static void Arm(const std::shared_ptr<Shared>& shared);
 
@@ -151,12 +153,13 @@ private:
     class Operation : public boost::beast::async_base<Handler, executor_type> {
     public:
         Operation(Handler&& handler, std::shared_ptr<Shared> shared, Try attempt, HandshakeSteps* steps,
-                  ClientWaits* waits)
+                  ClientWaits* waits, std::size_t rank)
             : boost::beast::async_base<Handler, executor_type>(std::move(handler), shared->socket.get_executor()),
               shared(std::move(shared)),
               attempt(std::move(attempt)),
               steps(steps),
-              waits(waits) {
+              waits(waits),
+              rank(rank) {
             Tried(Error(), false);
         }
         Operation(Operation&&) = default;
@@ -213,12 +216,14 @@ private:
         void Park(bool continuation) {
             auto parked = std::make_shared<Operation>(std::move(*this));
             auto executor = parked->shared->socket.get_executor();
-            if (parked->steps->Wait([parked, executor] {
-                    boost::asio::post(executor, [parked] {
-                        parked->holding = true;
-                        parked->Tried(Error(), true);
-                    });
-                }))
+            if (parked->steps->Wait(
+                    [parked, executor] {
+                        boost::asio::post(executor, [parked] {
+                            parked->holding = true;
+                            parked->Tried(Error(), true);
+                        });
+                    },
+                    parked->rank))
                 return;
             parked->holding = true;
             parked->Tried(Error(), continuation);
@@ -235,18 +240,21 @@ private:
         Try attempt;
         HandshakeSteps* steps;  // where the attempts take their turns, or null
         ClientWaits* waits;     // told of its waits on the socket, or null
+        std::size_t rank;       // its place among the steps waiting
         bool holding = false;   // room among them, for the next attempt
     };
 
     template <typename Signature, typename Token, typename Try>
-    auto Start(Token&& token, Try attempt, HandshakeSteps* steps = nullptr, ClientWaits* waits = nullptr) {
+    auto Start(Token&& token, Try attempt, HandshakeSteps* steps = nullptr, ClientWaits* waits = nullptr,
+               std::size_t rank = 0) {
         return boost::asio::async_initiate<Token, Signature>(
-            [](auto handler, std::shared_ptr<Shared> shared, Try attempt, HandshakeSteps* steps, ClientWaits* waits) {
+            [](auto handler, std::shared_ptr<Shared> shared, Try attempt, HandshakeSteps* steps, ClientWaits* waits,
+               std::size_t rank) {
                 constexpr bool counts = !std::is_same_v<Signature, void(Error)>;
                 Operation<std::decay_t<decltype(handler)>, Try, counts>(std::move(handler), std::move(shared),
-                                                                        std::move(attempt), steps, waits);
+                                                                        std::move(attempt), steps, waits, rank);
             },
-            token, shared, std::move(attempt), steps, waits);
+            token, shared, std::move(attempt), steps, waits, rank);
     }
 };
 

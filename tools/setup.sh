@@ -49,3 +49,20 @@ build() {
     cmake --preset "$1" --log-level=WARNING "${@:3}"
     cmake --build --preset "$1" --target "$2" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}"
 }
+
+# run_tests COMMAND...: runs the tests with a temporary folder of their own, and fails the run if they leave more than
+# a few megabytes in it. The server's tests start some thousand servers, each with a database and a log: left behind,
+# they fill the disk of the machine that runs them before its next build is done.
+run_tests() {
+    local scratch left status=0
+    scratch=$(mktemp -d)
+    TMPDIR=$scratch "$@" || status=$?
+    left=$(du -sm "$scratch" | cut -f1)
+    if ((left > 20)); then
+        du -sm "$scratch"/* | sort -n | tail -5 >&2
+        rm -rf "$scratch"
+        fail "The tests left ${left} MB in their temporary folder."
+    fi
+    rm -rf "$scratch"
+    return "$status"
+}

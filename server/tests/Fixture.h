@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "Api.h"
 #include "Secrets.h"
@@ -29,15 +30,46 @@ inline std::string PostgresServer() {
     return server ? server : "";
 }
 
+// The folders that the tests make for their servers and databases, all in one of this process's own. What a test made
+// goes when it ends, and the process's folder when the process does: a run starts some thousand servers, each with a
+// database and a log, and must leave the disk as it found it.
+class Scratch : public testing::EmptyTestEventListener {
+public:
+    static std::filesystem::path NewFolder() {
+        static Scratch* scratch = [] {
+            auto* made = new Scratch;
+            testing::UnitTest::GetInstance()->listeners().Append(made);
+            return made;
+        }();
+        auto folder = scratch->root_ / Hex(RandomBytes(6));
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+    ~Scratch() override { Empty(true); }
+
+private:
+    Scratch()
+        : root_(std::filesystem::temp_directory_path()
+                / ("orvak-server-tests-" + std::to_string(getpid()) + "-" + Hex(RandomBytes(3)))) {}
+    // By the test's end its servers have stopped and its databases are closed.
+    void OnTestEnd(const testing::TestInfo&) override { Empty(false); }
+    void Empty(bool withTheRoot) {
+        std::error_code ignored;
+        if (withTheRoot) {
+            std::filesystem::remove_all(root_, ignored);
+            return;
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(root_, ignored))
+            std::filesystem::remove_all(entry.path(), ignored);
+    }
+    std::filesystem::path root_;
+};
+
 // An empty place for a database: a new folder for SQLite, a new schema of the test server for PostgreSQL. Answers
 // what OpenDatabase takes.
 inline std::string FreshPlace(Backend backend) {
+    if (backend == Backend::Sqlite) return (Scratch::NewFolder() / "orvak.db").string();
     std::string name = "t" + Hex(RandomBytes(6));
-    if (backend == Backend::Sqlite) {
-        auto folder = std::filesystem::temp_directory_path() / ("orvak-server-" + name);
-        std::filesystem::create_directories(folder);
-        return (folder / "orvak.db").string();
-    }
     pqxx::connection connection(PostgresServer());
     pqxx::nontransaction(connection).exec("CREATE SCHEMA " + name);
     return PostgresServer() + " options=-csearch_path=" + name;

@@ -1,8 +1,9 @@
 // The gate of TLS handshakes, driven by generated sequences of connections from a few addresses, one of them far busier
 // than the rest, that come, wait, begin and end their handshakes, or go while they wait: never more in progress than
-// the bound, none waiting while there is room, each turn to the address with a connection waiting that has begun
-// fewest lately, of those as few the one that has waited longest, and a handshake in progress cut for it only where
-// its own address has begun most and more than twice as many.
+// the bound, none waiting while there is room, each turn to the address with a connection waiting that has fewest at
+// the gate, of those as few the one that has begun fewest lately, and of those the one that has waited longest; and a
+// handshake in progress cut for it only where its own address has most at the gate, or has as many at the gate and has
+// begun most, and more than twice as many.
 #include <climits>
 #include <map>
 #include <random>
@@ -19,7 +20,7 @@ namespace orvak::server {
 namespace {
 
 struct Connection : HandshakeGate::Waiter {
-    void OnTurn() override {
+    void OnTurn(std::size_t) override {
         turned = true;
         if (order) order->push_back(from);
     }
@@ -30,7 +31,7 @@ struct Connection : HandshakeGate::Waiter {
     int began = 0;  // the order in which it began
 };
 
-TEST(HandshakeGate, EachTurnGoesToTheAddressThatHasBegunFewestLately) {
+TEST(HandshakeGate, EachTurnGoesToTheAddressWithFewestAtTheGateThenFewestBegunLately) {
     const unsigned seed = std::random_device()();
     std::mt19937 random(seed);
     for (int run = 0; run < 200; ++run) {
@@ -40,60 +41,104 @@ TEST(HandshakeGate, EachTurnGoesToTheAddressThatHasBegunFewestLately) {
         std::vector<std::unique_ptr<Connection>> all;
         std::set<Connection*> waiting, inProgress;
         std::map<std::string, int> begun;
+        std::set<std::string> gaveWay;  // the addresses of a handshake cut: here, all within the gate's half-life
         int began = 0;
         auto count = [&](const std::map<std::string, int>& counts, const std::string& from) {
             return counts.contains(from) ? counts.at(from) : 0;
         };
-        // The fewest begun of the addresses waiting, and the most of those in progress.
-        auto fewestWaiting = [&](const std::map<std::string, int>& counts) {
-            int fewest = INT_MAX;
-            for (Connection* one : waiting) fewest = std::min(fewest, count(counts, one->from));
-            return fewest;
+        // An address's connections at the gate, waiting and in progress.
+        auto atGate = [&] {
+            std::map<std::string, int> counts;
+            for (Connection* one : waiting) ++counts[one->from];
+            for (Connection* one : inProgress) ++counts[one->from];
+            return counts;
         };
-        auto mostInProgress = [&](const std::map<std::string, int>& counts) {
+        // The next in turn's count of each kind: of the addresses waiting, the fewest at the gate, and of those the
+        // fewest begun.
+        auto next = [&](const std::map<std::string, int>& begunBefore, const std::map<std::string, int>& gateBefore) {
+            std::pair<int, int> first = {INT_MAX, INT_MAX};
+            for (Connection* one : waiting)
+                first = std::min(first, {count(gateBefore, one->from), count(begunBefore, one->from)});
+            return first;
+        };
+        // Of the addresses in progress with at least `least` at the gate.
+        auto mostInProgress = [&](const std::map<std::string, int>& counts, int least = 0) {
+            const std::map<std::string, int> gate = atGate();
             int most = -1;
-            for (Connection* one : inProgress) most = std::max(most, count(counts, one->from));
+            for (Connection* one : inProgress)
+                if (count(gate, one->from) >= least) most = std::max(most, count(counts, one->from));
             return most;
         };
-        // What the gate did on the last call: each one given a turn, or cut, is checked against the model as it stood.
+        // What the gate did on the last call. A call may let in several, where cuts change the counts as it goes: each
+        // one given a turn, and each cut, is checked against the model as it stood where the call let in one alone.
         auto settle = [&](const std::map<std::string, int>& before) {
-            for (Connection* one : std::set<Connection*>(inProgress)) {
-                if (!one->cut) continue;
-                const int theirs = count(before, one->from);
-                ASSERT_EQ(theirs, mostInProgress(before)) << "not the address that had begun most; seed " << seed;
-                ASSERT_GT(theirs, 2 * fewestWaiting(before))
-                    << "cut for one that had begun half as many; seed " << seed;
+            const std::map<std::string, int> gate = atGate();
+            std::vector<Connection*> turned, cut;
+            for (Connection* one : waiting)
+                if (one->turned) turned.push_back(one);
+            for (Connection* one : inProgress)
+                if (one->cut) cut.push_back(one);
+            // One let in may be cut in the same call, as the counts change.
+            const auto cutOfTurned = std::count_if(turned.begin(), turned.end(), [](auto* one) { return one->cut; });
+            const bool alone = turned.size() == 1 && cutOfTurned == 0;
+            for (Connection* one : cut) {
+                if (alone) {
+                    const int nextAtGate = count(gate, turned[0]->from), nextBegun = count(before, turned[0]->from);
+                    const bool crowded = !gaveWay.contains(turned[0]->from)
+                                         && count(gate, one->from) == mostInProgress(gate)
+                                         && count(gate, one->from) > 2 * nextAtGate + 1;
+                    const bool busy = count(gate, one->from) >= nextAtGate
+                                      && count(before, one->from) == mostInProgress(before, nextAtGate)
+                                      && count(before, one->from) > 2 * nextBegun;
+                    ASSERT_TRUE(crowded || busy) << "cut for one that had half as many at the gate, or had begun half "
+                                                    "as many, as the address with most; seed "
+                                                 << seed;
+                }
                 for (Connection* other : inProgress) {
-                    if (other->from == one->from) {
+                    if (other->from == one->from && !other->cut) {
                         ASSERT_LE(one->began, other->began) << "not its address's oldest; seed " << seed;
                     }
                 }
-                inProgress.erase(one);
             }
-            std::vector<Connection*> turned;
-            for (Connection* one : std::set<Connection*>(waiting))
-                if (one->turned) turned.push_back(one);
-            for (Connection* one : turned) {
-                for (Connection* other : waiting) {
-                    if (other->turned || other->from == one->from) continue;
-                    const int mine = before.contains(one->from) ? before.at(one->from) : 0;
-                    const int theirs = before.contains(other->from) ? before.at(other->from) : 0;
-                    ASSERT_LE(mine, theirs) << "an address that had begun more went first; seed " << seed;
-                }
+            for (Connection* other : waiting) {
+                if (!alone || other->turned || other->from == turned[0]->from) continue;
+                const std::pair mine = {count(gate, turned[0]->from), count(before, turned[0]->from)};
+                const std::pair theirs = {count(gate, other->from), count(before, other->from)};
+                ASSERT_LE(mine, theirs) << "an address that had more at the gate, or as many and had begun more, went "
+                                           "first; seed "
+                                        << seed;
             }
+            for (Connection* one : cut) inProgress.erase(one), gaveWay.insert(one->from);
             for (Connection* one : turned) {
                 waiting.erase(one);
+                ++begun[one->from];
+                if (one->cut) {
+                    gaveWay.insert(one->from);
+                    continue;
+                }
                 inProgress.insert(one);
                 one->began = began++;
-                ++begun[one->from];
             }
-            ASSERT_LE(turned.size(), 1u) << "seed " << seed;
+            // Each let in took the room that a handshake left, or one cut for it.
+            ASSERT_LE(turned.size(), cut.size() + cutOfTurned + 1) << "seed " << seed;
             ASSERT_LE(inProgress.size(), most) << "seed " << seed;
             if (!waiting.empty()) {
                 ASSERT_EQ(inProgress.size(), most) << "one waits while there is room; seed " << seed;
+                const std::map<std::string, int> now = atGate();
+                const auto [firstAtGate, firstBegun] = next(begun, now);
+                // Where the next in turn can't be told from one whose handshake gave way, the count at the gate may
+                // cut for neither.
+                bool gave = false;
+                for (Connection* one : waiting)
+                    gave |= gaveWay.contains(one->from) && count(now, one->from) == firstAtGate
+                            && count(begun, one->from) == firstBegun;
+                ASSERT_TRUE(gave || mostInProgress(now) <= 2 * firstAtGate + 1)
+                    << "one waits behind a handshake of an address with more than twice as many at the gate; seed "
+                    << seed;
                 // Counts fade a little as the run goes on: exactly twice as many and one more may go either way.
-                ASSERT_LE(mostInProgress(begun), 2 * fewestWaiting(begun) + 1)
-                    << "one waits behind a handshake of an address that has begun more than twice as many; seed "
+                ASSERT_LE(mostInProgress(begun, firstAtGate), 2 * firstBegun + 1)
+                    << "one waits behind a handshake of an address with as many at the gate that has begun more than "
+                       "twice as many; seed "
                     << seed;
             }
         };
@@ -121,8 +166,8 @@ TEST(HandshakeGate, EachTurnGoesToTheAddressThatHasBegunFewestLately) {
             } else if (!waiting.empty()) {
                 Connection* gone = *std::next(waiting.begin(), random() % waiting.size());
                 waiting.erase(gone);
+                // Another may be next in turn now, for whom a handshake gives way.
                 gate.Leave(*gone);
-                continue;
             }
             settle(before);
         }

@@ -248,45 +248,57 @@ TEST_P(Handshakes, MadeAgainAsTheCapClosesThemTheyLeaveAPlayersSavesAnswered) {
 }
 
 // With room for 16 handshakes at once, attackers from 20 addresses keep them all taken: 200 connections, each sending a
-// ClientHello and nothing more, made again as soon as it is cut. Each player's new connection, from an address of its
-// own that has begun none lately, takes the place of the attackers' that has been in progress longest, and doesn't
-// wait for the attackers' to have had their time. (The build before let it in only as those were cut, all at once
-// each second: its handshake waited 0.9 s on the median.)
+// ClientHello and nothing more, made again as soon as it is cut. Each player's new connection takes the place of the
+// attackers' that has been in progress longest, and doesn't wait for the attackers' to have had their time: a player's
+// from an address of its own each time, that has begun none lately (the build before let it in only as those were cut,
+// all at once each second: its handshake waited 0.9 s on the median); and one player's, always from its one address,
+// which has begun more lately than any attacker's, 40 connections in a moment before the attack, as a game makes a new
+// connection every second or so. Its address has one connection at the gate where each of the attackers' has ten, and
+// its turn comes first (the build before let it in behind every attacker's connection waiting, over 5 s each time).
 TEST_P(Handshakes, APlayersNewConnectionDoesntWaitForTheAttackersHandshakesToEnd) {
     IgnoreBrokenPipes();
-    Running server(GetParam(), {{"limits", {{"handshakes", 16}}}}, {}, Over::Https);
-    ASSERT_NE(server.Port(), 0) << server.Log();
-    std::atomic<bool> attacking = true;
-    std::thread crowd([&] {
-        CrowdPlan plan{.connections = 200, .tls = CrowdPlan::Tls::HelloOnly};
-        for (int a = 1; a <= 20; ++a) plan.from.push_back("127.0.11." + std::to_string(a));
-        RunCrowd(plan, server.Port(), attacking);
-    });
-    // Each attacker's address has begun a few by now.
-    std::this_thread::sleep_for(3s);
-    std::vector<double> took;
-    int answered = 0;
-    for (int i = 0; i < 20; ++i) {
-        httplib::SSLClient http("127.0.0.1", server.Port());
-        http.enable_server_certificate_verification(false);
-        http.set_connection_timeout(5);
-        http.set_read_timeout(5);
-        http.set_socket_options([i](socket_t socket) {
-            sockaddr_in at = Loopback("127.0.0." + std::to_string(100 + i), 0);
-            bind(socket, reinterpret_cast<sockaddr*>(&at), sizeof at);
+    for (bool often : {false, true}) {
+        Running server(GetParam(), {{"limits", {{"handshakes", 16}}}}, {}, Over::Https);
+        ASSERT_NE(server.Port(), 0) << server.Log();
+        auto connect = [&](const std::string& from) {
+            auto http = std::make_unique<httplib::SSLClient>("127.0.0.1", server.Port());
+            http->enable_server_certificate_verification(false);
+            http->set_connection_timeout(5);
+            http->set_read_timeout(5);
+            http->set_socket_options([from](socket_t socket) {
+                sockaddr_in at = Loopback(from, 0);
+                bind(socket, reinterpret_cast<sockaddr*>(&at), sizeof at);
+            });
+            return http;
+        };
+        auto from = [often](int i) { return often ? std::string("127.0.0.99") : "127.0.0." + std::to_string(100 + i); };
+        for (int i = 0; often && i < 40; ++i) ASSERT_TRUE(connect(from(0))->Get("/health")) << "before the attack";
+        std::atomic<bool> attacking = true;
+        std::thread crowd([&] {
+            CrowdPlan plan{.connections = 200, .tls = CrowdPlan::Tls::HelloOnly};
+            for (int a = 1; a <= 20; ++a) plan.from.push_back("127.0.11." + std::to_string(a));
+            RunCrowd(plan, server.Port(), attacking);
         });
-        auto began = Clock::now();
-        auto result = http.Get("/health");
-        took.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
-        answered += result && result->status == 200;
-        std::this_thread::sleep_for(37ms);
+        // Each attacker's address has begun a few by now.
+        std::this_thread::sleep_for(3s);
+        std::vector<double> took;
+        int answered = 0;
+        for (int i = 0; i < 20; ++i) {
+            auto http = connect(from(i));
+            auto began = Clock::now();
+            auto result = http->Get("/health");
+            took.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+            answered += result && result->status == 200;
+            std::this_thread::sleep_for(37ms);
+        }
+        attacking = false;
+        crowd.join();
+        const char* whose = often ? "new connections from one address that connects often" : "players' new connections";
+        std::printf("%d of 20 %s answered; their median %.0f ms, the slowest %.0f ms\n", answered, whose,
+                    Percentile(took, 0.5), Percentile(took, 1));
+        EXPECT_EQ(answered, 20) << whose;
+        EXPECT_LT(Percentile(took, 0.5), 150 * SlowerUnderCheck) << "ms, the median of the " << whose;
     }
-    attacking = false;
-    crowd.join();
-    std::printf("%d of 20 players' new connections answered; their median %.0f ms, the slowest %.0f ms\n", answered,
-                Percentile(took, 0.5), Percentile(took, 1));
-    EXPECT_EQ(answered, 20);
-    EXPECT_LT(Percentile(took, 0.5), 150 * SlowerUnderCheck) << "ms, the median of the players' new connections";
 }
 
 INSTANTIATE_TEST_SUITE_P(, Handshakes, testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);

@@ -76,8 +76,7 @@ struct Writer {
 TEST(PostgresRestart, IsRecoveredFromWithinSecondsAndLosesNoAcknowledgedWrite) {
     if (PostgresServer().empty() || PostgresControl().empty())
         GTEST_SKIP() << "ORVAK_TEST_POSTGRES_CTL names no way to restart PostgreSQL";
-    fs::path folder = fs::temp_directory_path() / ("orvak-server-" + Hex(RandomBytes(6)));
-    fs::create_directories(folder);
+    fs::path folder = Scratch::NewFolder();
     std::ofstream(folder / "config.json") << json{{"port", 0}};
     Instance server({"--config", (folder / "config.json").string(), "--data", (folder / "data").string(),
                      "--plain-http", "--database", FreshPlace(Backend::Postgres)},

@@ -18,9 +18,7 @@
 namespace orvak::server {
 
 inline std::filesystem::path TemporaryFolder() {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("orvak-server-" + Hex(RandomBytes(6)));
-    std::filesystem::create_directories(folder);
-    return folder;
+    return Scratch::NewFolder();
 }
 
 inline sockaddr_in Loopback(const std::string& address, int port) {
