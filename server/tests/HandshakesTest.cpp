@@ -254,7 +254,8 @@ TEST_P(Handshakes, MadeAgainAsTheCapClosesThemTheyLeaveAPlayersSavesAnswered) {
 // all at once each second: its handshake waited 0.9 s on the median); and one player's, always from its one address,
 // which has begun more lately than any attacker's, 40 connections in a moment before the attack, as a game makes a new
 // connection every second or so. Its address has one connection at the gate where each of the attackers' has ten, and
-// its turn comes first (the build before let it in behind every attacker's connection waiting, over 5 s each time).
+// its turn comes first (the build before let it in behind the attackers' connections waiting: 3 of 20 weren't answered
+// within 5 s, and the median was 963 ms).
 TEST_P(Handshakes, APlayersNewConnectionDoesntWaitForTheAttackersHandshakesToEnd) {
     IgnoreBrokenPipes();
     for (bool often : {false, true}) {
