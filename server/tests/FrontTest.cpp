@@ -236,12 +236,18 @@ TEST(Front, TheAccessLogHasALineARequestAndNeverASecret) {
     ReadUntilClosed(fd, 5s);
     close(fd);
 
-    std::string log =
-        server.LogWhen([](const std::string& log) { return log.find("GET /v1/forged") != std::string::npos; });
+    // Each line is written as its answer goes, in the order the answers went: the kept connection's last answer can
+    // be logged after the new connection's, a while after the client has read it.
+    const std::vector<std::string> lines = {"POST /v1/account/create 200", "POST /v1/objects/write 200",
+                                            "POST /v1/account/sign-in/email 401", "GET /health 200",
+                                            "GET /v1/forged 404"};
+    std::string log = server.LogWhen([&](const std::string& log) {
+        return std::all_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return log.find(line) != std::string::npos; });
+    });
     const std::string stamp = R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z 127\.0\.0\.1 127\.0\.0\.1 )";
     const std::string figures = R"( \d+\.\d ms \d+ bytes\n)";
-    for (const std::string line : {"POST /v1/account/create 200", "POST /v1/objects/write 200",
-                                   "POST /v1/account/sign-in/email 401", "GET /health 200", "GET /v1/forged 404"})
+    for (const std::string& line : lines)
         EXPECT_TRUE(std::regex_search(log, std::regex(stamp + line + figures))) << line << "\n" << log;
     for (const std::string& secret : {email, password, token, server.key})
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
