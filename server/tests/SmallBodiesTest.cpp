@@ -4,6 +4,9 @@
 // save still finds room among them.
 #include <csignal>
 #include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
 
 #include "Crowd.h"
 #include "Running.h"
@@ -21,6 +24,31 @@ int StatusSoFar(int fd) {
     char answer[64] = {};
     if (recv(fd, answer, sizeof answer - 1, MSG_DONTWAIT) < 12 || std::strncmp(answer, "HTTP/1.1 ", 9) != 0) return 0;
     return std::atoi(answer + 9);
+}
+
+// What the server hasn't read yet of each of its connections, by the client's port: its socket's receive queue, which
+// on loopback the kernel shows here.
+std::map<int, long> Unread(int serverPort) {
+    std::map<int, long> unread;
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state, queues;
+        fields >> slot >> local >> remote >> state >> queues;
+        auto port = [](const std::string& at) { return std::stoi(at.substr(at.find(':') + 1), nullptr, 16); };
+        if (port(local) != serverPort || port(remote) == 0) continue;
+        unread[port(remote)] = std::stol(queues.substr(queues.find(':') + 1), nullptr, 16);
+    }
+    return unread;
+}
+
+int LocalPort(int fd) {
+    sockaddr_in at{};
+    socklen_t size = sizeof at;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&at), &size);
+    return ntohs(at.sin_port);
 }
 
 std::string Head(std::size_t length, const std::string& key) {
@@ -102,10 +130,11 @@ TEST_P(SmallBodies, HeldFromTwoHundredAddressesTheyStayWithinTheRoomAndASaveFind
 
 // A client's share of the room, 1 MiB here, counts each of its small bodies as the allocator takes it: a body of 65,535
 // bytes, with the reader's padding and a null, asks for 64 KiB and 65 bytes and takes a block of 80 KiB, and it comes
-// through a buffer of 16 KiB, 96 KiB in all. So the share holds ten such bodies, and the eleventh waits for room. (A
-// share that counted what the blocks asked for held twelve, their blocks a fifth past it; so did the room of all.) The
-// bodies are sent one after another, in that order, each all but its last 535 bytes; sent whole, the tenth is answered,
-// and the eleventh only once the tenth has let go of its room.
+// through a buffer of 16 KiB, 96 KiB in all. So the share holds ten such bodies, and the others wait for room, reading
+// nothing. (A share that counted what the blocks asked for held twelve, their blocks a fifth past it; so did the room
+// of all.) Twelve bodies are sent, each all but its last 535 bytes: whatever order the server takes them in, it reads
+// ten and leaves two unread, as the kernel's queues of its sockets show. Sent whole, one waiting isn't answered while
+// the share is full, and is once two held have let go of their room.
 TEST_P(SmallBodies, AClientsShareCountsItsBodiesAsTheAllocatorTakesThem) {
     Running server(GetParam(), {{"limits", {{"bodiesBytesPerAddress", 1 << 20}}}});
     ASSERT_NE(server.Port(), 0) << server.Log();
@@ -116,17 +145,37 @@ TEST_P(SmallBodies, AClientsShareCountsItsBodiesAsTheAllocatorTakesThem) {
         ASSERT_GE(fd, 0);
         ASSERT_TRUE(SendText(fd, head + std::string(65000, ' ')));
         bodies.push_back(fd);
-        // Each in its turn: the server has read its header, and held or not its room, a few of its handlers' turns
-        // later, well before the next comes on a loaded machine, and under a checker ten times as long.
-        std::this_thread::sleep_for(300ms * SlowerUnderCheck);
     }
+    // Read whole, or left all but what came with its header; the counts hold once the server has taken every header,
+    // and go on holding. Past ten read, the share holds more than it should.
+    std::vector<int> read, waiting;
+    auto settled = Clock::now();
+    for (auto until = Clock::now() + 30s; Clock::now() < until && read.size() <= 10;) {
+        const std::map<int, long> unread = Unread(server.Port());
+        std::vector<int> nowRead, nowWaiting;
+        for (int fd : bodies) {
+            auto found = unread.find(LocalPort(fd));
+            if (found == unread.end()) continue;
+            if (found->second == 0) nowRead.push_back(fd);
+            if (found->second > 32000) nowWaiting.push_back(fd);
+        }
+        if (nowRead != read || nowWaiting != waiting) settled = Clock::now();
+        read = nowRead, waiting = nowWaiting;
+        if (read.size() == 10 && waiting.size() == 2 && Clock::now() - settled > 2s * SlowerUnderCheck) break;
+        std::this_thread::sleep_for(50ms);
+    }
+    ASSERT_EQ(read.size(), 10u) << "bodies read whole, of 12";
+    ASSERT_EQ(waiting.size(), 2u) << "bodies left unread";
     const std::string rest(535, ' ');
-    ASSERT_TRUE(SendText(bodies[10], rest));
-    EXPECT_EQ(ReadAnswer(bodies[10], 1500ms), "") << "the eleventh body, answered while the share was full";
-    ASSERT_TRUE(SendText(bodies[9], rest));
-    EXPECT_NE(ReadAnswer(bodies[9], 5s * SlowerUnderCheck), "") << "the tenth body, held";
-    EXPECT_NE(ReadAnswer(bodies[10], 5s * SlowerUnderCheck), "")
-        << "the eleventh body, once the tenth let go of its room";
+    ASSERT_TRUE(SendText(waiting[0], rest));
+    EXPECT_EQ(ReadAnswer(waiting[0], 1500ms), "") << "a body left unread, answered while the share was full";
+    // The room that two read let go of goes to the two waiting, the one that came first to the server first.
+    for (int fd : {read[0], read[1]}) {
+        ASSERT_TRUE(SendText(fd, rest));
+        EXPECT_NE(ReadAnswer(fd, 5s * SlowerUnderCheck), "") << "a body read, once whole";
+    }
+    EXPECT_NE(ReadAnswer(waiting[0], 5s * SlowerUnderCheck), "")
+        << "the body left unread, once others let go of their room";
     for (int fd : bodies) close(fd);
 }
 
