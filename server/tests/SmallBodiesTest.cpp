@@ -136,7 +136,9 @@ TEST_P(SmallBodies, HeldFromTwoHundredAddressesTheyStayWithinTheRoomAndASaveFind
 // ten and leaves two unread, as the kernel's queues of its sockets show. Sent whole, one waiting isn't answered while
 // the share is full, and is once two held have let go of their room.
 TEST_P(SmallBodies, AClientsShareCountsItsBodiesAsTheAllocatorTakesThem) {
-    Running server(GetParam(), {{"limits", {{"bodiesBytesPerAddress", 1 << 20}}}});
+    // Their pace and deadline are far off: a body held past its pace would be cut, and its room go to one waiting.
+    Running server(GetParam(),
+                   {{"limits", {{"bodiesBytesPerAddress", 1 << 20}, {"bodyGraceSeconds", 600}, {"bodySeconds", 600}}}});
     ASSERT_NE(server.Port(), 0) << server.Log();
     const std::string head = Head(65535, server.key);
     std::vector<int> bodies;
