@@ -37,6 +37,20 @@ int HalfDone(SSL_CTX* context, int port, const std::string& from) {
     return fd;
 }
 
+// A client over TLS, as the game is, from the loopback address `from`, waiting `seconds` to connect and to read.
+std::unique_ptr<httplib::SSLClient> ClientFrom(int port, const std::string& from, int seconds) {
+    auto http = std::make_unique<httplib::SSLClient>("127.0.0.1", port);
+    http->enable_server_certificate_verification(false);
+    http->set_keep_alive(true);
+    http->set_connection_timeout(seconds);
+    http->set_read_timeout(seconds);
+    http->set_socket_options([from](socket_t socket) {
+        sockaddr_in at = Loopback(from, 0);
+        bind(socket, reinterpret_cast<sockaddr*>(&at), sizeof at);
+    });
+    return http;
+}
+
 // The player, over TLS as the game is, from an address of its own.
 struct Player {
     Player(const Running& server, const std::string& from) : server(server), from(from) {
@@ -44,18 +58,7 @@ struct Player {
                                    {{"email", "p@example.org"}, {"password", "long enough now"}, {"displayName", "P"}});
         if (status == 200) token = made["token"];
     }
-    std::unique_ptr<httplib::SSLClient> Connect() const {
-        auto http = std::make_unique<httplib::SSLClient>("127.0.0.1", server.Port());
-        http->enable_server_certificate_verification(false);
-        http->set_keep_alive(true);
-        http->set_connection_timeout(10);
-        http->set_read_timeout(10);
-        http->set_socket_options([from = from](socket_t socket) {
-            sockaddr_in at = Loopback(from, 0);
-            bind(socket, reinterpret_cast<sockaddr*>(&at), sizeof at);
-        });
-        return http;
-    }
+    std::unique_ptr<httplib::SSLClient> Connect() const { return ClientFrom(server.Port(), from, 10); }
     // On a connection of its own, or on `kept`.
     std::pair<int, json> Post(std::string_view path, const json& body, httplib::SSLClient* kept = nullptr) const {
         std::unique_ptr<httplib::SSLClient> own = kept ? nullptr : Connect();
@@ -261,17 +264,7 @@ TEST_P(Handshakes, APlayersNewConnectionDoesntWaitForTheAttackersHandshakesToEnd
     for (bool often : {false, true}) {
         Running server(GetParam(), {{"limits", {{"handshakes", 16}}}}, {}, Over::Https);
         ASSERT_NE(server.Port(), 0) << server.Log();
-        auto connect = [&](const std::string& from) {
-            auto http = std::make_unique<httplib::SSLClient>("127.0.0.1", server.Port());
-            http->enable_server_certificate_verification(false);
-            http->set_connection_timeout(5);
-            http->set_read_timeout(5);
-            http->set_socket_options([from](socket_t socket) {
-                sockaddr_in at = Loopback(from, 0);
-                bind(socket, reinterpret_cast<sockaddr*>(&at), sizeof at);
-            });
-            return http;
-        };
+        auto connect = [&](const std::string& from) { return ClientFrom(server.Port(), from, 5); };
         auto from = [often](int i) { return often ? std::string("127.0.0.99") : "127.0.0." + std::to_string(100 + i); };
         for (int i = 0; often && i < 40; ++i) ASSERT_TRUE(connect(from(0))->Get("/health")) << "before the attack";
         std::atomic<bool> attacking = true;
