@@ -5,6 +5,9 @@
 #include <cmath>
 #include <thread>
 
+#include <pthread.h>
+#include <time.h>
+
 #include <fmt/format.h>
 
 #include "events/SceneManager_Events.h"
@@ -22,8 +25,11 @@ namespace {
 // How often, in game time, the monkey stops to check that the way home is open and every amount is sound.
 constexpr Seconds CheckEvery = 60s;
 
-// A frame that takes this long in real time is a hang.
+// A frame that takes this long of the playing thread's time on a core is a hang, as is one that takes the longer time
+// of the clock on the wall: a machine busy with others takes the thread's turns, not its work, so the first never
+// counts a busy machine against the game, and the second finds a game stuck waiting for something.
 constexpr auto HangAfter = std::chrono::seconds(30);
+constexpr auto StuckAfter = std::chrono::minutes(10);
 
 // What leads out of whatever is in the way, besides Back, and how long it is held. Aboard the summer cruise, the
 // welcome back and the way home lead back to the station.
@@ -53,10 +59,10 @@ constexpr struct {
 constexpr std::string_view Texts[] = {"",   "7",       "Mira Castell", "   ",          "1e309",
                                       "-1", "ÆØÅ名前", "<b>x</b>",     "0000000000000"};
 
-// Stops the process if the game stops moving.
+// Stops the process if the game stops moving. Made on the thread that plays.
 class Watchdog {
 public:
-    Watchdog() : thread([this] { Watch(); }) {}
+    Watchdog() : playing(ThisThreadsClock()), thread([this] { Watch(); }) {}
     ~Watchdog() {
         done = true;
         thread.join();
@@ -64,21 +70,38 @@ public:
     void Moved() { ++moves; }
 
 private:
+    static clockid_t ThisThreadsClock() {
+        clockid_t clock{};
+        if (pthread_getcpuclockid(pthread_self(), &clock) != 0) return CLOCK_MONOTONIC;
+        return clock;
+    }
+    std::chrono::nanoseconds Worked() const {
+        timespec now{};
+        clock_gettime(playing, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    }
+
     void Watch() {
         long seen = -1;
         auto since = std::chrono::steady_clock::now();
+        auto worked = Worked();
         while (!done) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             if (const long now = moves; now != seen) {
                 seen = now;
                 since = std::chrono::steady_clock::now();
-            } else if (std::chrono::steady_clock::now() - since > HangAfter) {
-                fmt::print(stderr, "The game hangs: no frame in {} s\n", HangAfter.count());
+                worked = Worked();
+            } else if (Worked() - worked > HangAfter) {
+                fmt::print(stderr, "The game hangs: no frame in {} s of its thread's time\n", HangAfter.count());
+                std::_Exit(EXIT_FAILURE);
+            } else if (std::chrono::steady_clock::now() - since > StuckAfter) {
+                fmt::print(stderr, "The game is stuck: no frame in {} min\n", StuckAfter.count());
                 std::_Exit(EXIT_FAILURE);
             }
         }
     }
 
+    const clockid_t playing;
     std::atomic<long> moves = 0;
     std::atomic<bool> done = false;
     std::thread thread;
