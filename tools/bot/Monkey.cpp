@@ -5,10 +5,9 @@
 #include <cmath>
 #include <thread>
 
+#include <fmt/format.h>
 #include <pthread.h>
 #include <time.h>
-
-#include <fmt/format.h>
 
 #include "events/SceneManager_Events.h"
 #include "events/summer/Cruise.h"
