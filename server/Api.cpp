@@ -594,7 +594,8 @@ Response Api::CreateAccount(const Call& call) {
                                 .perAddress = config.limits.creationsPerAddress,
                                 .allWindow = minute,
                                 .inAll = config.limits.creationsAMinute,
-                                .asked = Passwords::Weight(turn)};
+                                .asked = Passwords::Weight(turn),
+                                .blockAsked = Passwords::BlockWeight(turn)};
     if (std::int64_t wait = store.RecordCreation(call.address, call.now, limits)) throw TooMany(wait);
     if (store.AccountByEmail(email)) return {409, "That e-mail has an account already"};
     std::string hash;

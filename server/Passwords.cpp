@@ -27,7 +27,8 @@ struct Passwords::Turn::Place {
     Purpose purpose;
     std::string who, network, account;  // the account, for a sign-in from one of its own addresses
     std::uint64_t order;
-    double weighed = 0;  // as it asked, its own ask not counted
+    double weighed = 0;       // as it asked, its own ask not counted
+    double blockWeighed = 0;  // for an account, a share of what its block had asked for
     bool inLine = false, hashing = false;
     bool lost = false;  // taken by a client that had asked less
 };
@@ -78,6 +79,10 @@ double Passwords::Weight(const Turn& turn) {
     return turn.place->weighed;
 }
 
+double Passwords::BlockWeight(const Turn& turn) {
+    return turn.place->blockWeighed;
+}
+
 double Passwords::Faded(const Asks& asked, Clock::time_point now) {
     return asked.count * std::exp2(-std::chrono::duration<double>(now - asked.at) / halfLife);
 }
@@ -92,6 +97,10 @@ std::optional<Passwords::Turn> Passwords::Queue(Purpose purpose, const std::stri
     const auto now = Clock::now();
     const std::string asker = account.empty() ? "" : "account " + account, network = "network " + NetworkOf(who);
     const double before = Weigh(who, network, now);
+    // The accounts asked for from a block are counted apart from the sign-ins of its networks.
+    const std::string block = purpose == Purpose::Creation ? "accounts from " + BlockOf(who) : "";
+    const double blockBefore = block.empty() ? 0 : Asked(block, now) / blockShare;
+    if (!block.empty()) Asked(block, now, true);
     Asked(who, now, true);
     Asked(network, now, true);
     if (!asker.empty()) Asked(asker, now, true);
@@ -130,8 +139,13 @@ std::optional<Passwords::Turn> Passwords::Queue(Purpose purpose, const std::stri
         places.erase(victim);
         freed.notify_all();
     }
-    auto place = std::make_shared<Turn::Place>(Turn::Place{
-        .purpose = purpose, .who = who, .network = network, .account = asker, .order = taken++, .weighed = before});
+    auto place = std::make_shared<Turn::Place>(Turn::Place{.purpose = purpose,
+                                                           .who = who,
+                                                           .network = network,
+                                                           .account = asker,
+                                                           .order = taken++,
+                                                           .weighed = before,
+                                                           .blockWeighed = blockBefore});
     places.push_back(place);
     return Turn(*this, std::move(place));
 }

@@ -72,6 +72,10 @@ public:
     // How much the turn's client weighed as it asked, its own ask not counted: 0 for a client new to this instance,
     // or back after some minutes. The bound on accounts made in all leaves less to a client the more it weighs.
     static double Weight(const Turn& turn);
+    // For an account, a 256th of the accounts asked for lately from the client's block (BlockOf), its own ask not
+    // counted: a flood from many networks of one block, each of which the server sees for the first time and so
+    // weighs nothing by Weight, weighs by all of them together, while a newcomer's block has asked about once.
+    static double BlockWeight(const Turn& turn);
 
     // A new account's hash.
     std::string Hash(Turn& turn, const std::string& password);
@@ -94,7 +98,7 @@ private:
     double Weight(const Turn::Place& place, Clock::time_point now);
     // A client's weight: what it has asked lately, or a share of what its network has, the heavier.
     double Weigh(const std::string& who, const std::string& network, Clock::time_point now);
-    static constexpr int networkShare = 16;
+    static constexpr int networkShare = 16, blockShare = 256;
     // The place that goes next among those waiting, if a slot is free for it.
     Turn::Place* Next(Clock::time_point now);
     void Leave(Turn::Place* place);

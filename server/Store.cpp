@@ -890,7 +890,7 @@ std::int64_t Store::RecordCreation(const std::string& address, std::int64_t now,
         const std::int64_t backlog =
             std::max<std::int64_t>(0, clear.empty() || !clear[0][0] ? 0 : Integer(clear[0][0]) - now);
         // An ask or so lately is anyone's, a player's who tries again after a mistyped e-mail.
-        const double weight = std::max({static_cast<double>(made.count), limits.asked - 1, 0.0});
+        const double weight = std::max({static_cast<double>(made.count), limits.asked - 1, limits.blockAsked, 0.0});
         // However much it weighs, an address may make one while the bound is clear.
         const auto share =
             std::max(static_cast<std::int64_t>(static_cast<double>(limits.allWindow) / (weight + 1)), each);

@@ -58,6 +58,7 @@ struct CreationLimits {
     std::int64_t allWindow = 0;
     int inAll = 0;
     double asked = 0;
+    double blockAsked = 0;  // a 256th of the accounts asked for lately from the address's block
 };
 
 class Store {
@@ -121,13 +122,14 @@ public:
     // it in `limits.window`, or the creations from everywhere are past the address's share of the bound in all.
     // That bound is a backlog: each account made sets the time when the bound is clear an `inAll`th of `allWindow`
     // later (from now, when it was clear already), and an account is made while that time stays within the address's
-    // share of `allWindow` from now. An address that weighs w, the more of the accounts it made in the window and of
-    // `limits.asked` less one (an ask lately is anyone's), has 1 / (w + 1) of it: all for an address that has made
-    // none and asked about once lately at most, half for one that has made one..., and room for one while the bound
-    // is clear. So `inAll` are made at once at most, then one each `inAll`th of the window, and a flood from many
-    // addresses, each of which has asked before, fills only the bottom of the bound: a new player's first account
-    // finds room while the flood lasts but for floods of ever new addresses, and waits for those no more than an
-    // `inAll`th of the window. Answers as RecordSignIn.
+    // share of `allWindow` from now. An address that weighs w, the most of the accounts it made in the window, of
+    // `limits.asked` less one (an ask lately is anyone's) and of `limits.blockAsked`, has 1 / (w + 1) of it: all for
+    // an address that has made none and asked about once lately at most, from a block that has asked little, half for
+    // one that has made one..., and room for one while the bound is clear. So `inAll` are made at once at most, then
+    // one each `inAll`th of the window, and a flood from many addresses, each of which has asked before, fills only the
+    // bottom of the bound: a new player's first account finds room while the flood lasts but for floods of ever new
+    // addresses of ever new blocks, and waits for those no more than an `inAll`th of the window. Answers as
+    // RecordSignIn.
     std::int64_t RecordCreation(const std::string& address, std::int64_t now, const CreationLimits& limits);
     // Takes back the creation recorded for an attempt that was never hashed (its hashing's place was taken), and its
     // part of the bound in all.

@@ -16,7 +16,24 @@ void Keep(unsigned char* bytes, int size, int bits) {
     }
 }
 
-constexpr int ipv4NetworkBits = 24, ipv6NetworkBits = 48;
+// The first `v4Bits` of an IPv4 client, or `v6Bits` of an IPv6 one (the client itself where it is a shorter prefix
+// already), written with its length; anything else as it is.
+std::string Prefix(const std::string& who, int v4Bits, int v6Bits) {
+    in_addr v4{};
+    if (inet_pton(AF_INET, who.c_str(), &v4) == 1) {
+        Keep(reinterpret_cast<unsigned char*>(&v4.s_addr), 4, v4Bits);
+        char written[INET_ADDRSTRLEN];
+        return inet_ntop(AF_INET, &v4, written, sizeof written) ? written + ("/" + std::to_string(v4Bits)) : who;
+    }
+    const std::size_t slash = who.find('/');
+    const std::string address = who.substr(0, slash);
+    const int bits = slash == std::string::npos ? 128 : std::atoi(who.c_str() + slash + 1);
+    in6_addr v6{};
+    if (inet_pton(AF_INET6, address.c_str(), &v6) != 1 || bits <= v6Bits) return who;
+    Keep(v6.s6_addr, 16, v6Bits);
+    char written[INET6_ADDRSTRLEN];
+    return inet_ntop(AF_INET6, &v6, written, sizeof written) ? written + ("/" + std::to_string(v6Bits)) : who;
+}
 
 }  // namespace
 
@@ -36,20 +53,11 @@ std::string Who(const std::string& address, int ipv6PrefixBits) {
 }
 
 std::string NetworkOf(const std::string& who) {
-    in_addr v4{};
-    if (inet_pton(AF_INET, who.c_str(), &v4) == 1) {
-        Keep(reinterpret_cast<unsigned char*>(&v4.s_addr), 4, ipv4NetworkBits);
-        char written[INET_ADDRSTRLEN];
-        return inet_ntop(AF_INET, &v4, written, sizeof written) ? written + std::string("/24") : who;
-    }
-    const std::size_t slash = who.find('/');
-    const std::string address = who.substr(0, slash);
-    const int bits = slash == std::string::npos ? 128 : std::atoi(who.c_str() + slash + 1);
-    in6_addr v6{};
-    if (inet_pton(AF_INET6, address.c_str(), &v6) != 1 || bits <= ipv6NetworkBits) return who;
-    Keep(v6.s6_addr, 16, ipv6NetworkBits);
-    char written[INET6_ADDRSTRLEN];
-    return inet_ntop(AF_INET6, &v6, written, sizeof written) ? written + std::string("/48") : who;
+    return Prefix(who, 24, 48);
+}
+
+std::string BlockOf(const std::string& who) {
+    return Prefix(who, 16, 32);
 }
 
 }  // namespace orvak::server

@@ -17,4 +17,8 @@ std::string Who(const std::string& address, int ipv6PrefixBits);
 // where it is a shorter prefix already; anything else as it is.
 std::string NetworkOf(const std::string& who);
 
+// The provider's block that a client's network is one of, for the accounts asked for from many of its networks: an
+// IPv4 client's /16, "203.0.0.0/16"; an IPv6 client's /32; as NetworkOf for anything else.
+std::string BlockOf(const std::string& who);
+
 }  // namespace orvak::server

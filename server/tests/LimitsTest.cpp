@@ -250,7 +250,7 @@ TEST_P(OverHttp, AttackersSigningIntoTheirOwnAccountsFromManyAddressesLeaveThePl
 
 // Accounts made in all are bounded (`creationsAMinute`), and an address that has made some has less of the bound: a
 // few addresses asking again and again fill only its bottom, and a new player's first account still finds room. Each
-// address is of a network of its own, so that only its own asks weigh on it.
+// address is of a network and a block of its own, so that only its own asks weigh on it.
 TEST_P(OverHttp, AccountsMadeInAllAreBoundedAndANewPlayerStillFindsRoom) {
     Running server(GetParam(), {{"limits", {{"creationsAMinute", 6}, {"hashing", 64}}}});
     ASSERT_NE(server.Port(), 0) << server.Log();
@@ -271,12 +271,12 @@ TEST_P(OverHttp, AccountsMadeInAllAreBoundedAndANewPlayerStillFindsRoom) {
         int asks, made;
     };
     const Case cases[] = {
-        {"127.0.4.1", 10, 2},  // clear by 10 s of 60, then 20 of 30; not 30 of 20, nor with the asks after
-        {"127.0.5.1", 10, 1},  // 30 of 60; not 40 of 30
-        {"127.0.6.1", 10, 1},  // 40 of 60
-        {"127.0.7.1", 1, 1},   // a new player's first: 50 of 60
-        {"127.0.8.1", 1, 1},   // 60 of 60
-        {"127.0.9.1", 1, 0},   // the bound in all is full: 70 of 60, to try again in 10 s
+        {"127.4.0.1", 10, 2},  // clear by 10 s of 60, then 20 of 30; not 30 of 20, nor with the asks after
+        {"127.5.0.1", 10, 1},  // 30 of 60; not 40 of 30
+        {"127.6.0.1", 10, 1},  // 40 of 60
+        {"127.7.0.1", 1, 1},   // a new player's first: 50 of 60
+        {"127.8.0.1", 1, 1},   // 60 of 60
+        {"127.9.0.1", 1, 0},   // the bound in all is full: 70 of 60, to try again in 10 s
     };
     for (const Case& c : cases) {
         int made = 0;
@@ -294,53 +294,63 @@ TEST_P(OverHttp, AccountsMadeInAllAreBoundedAndANewPlayerStillFindsRoom) {
     EXPECT_EQ(server.Query("SELECT count(*) FROM accounts").at(0)[0].value_or(""), "6");
 }
 
-// Accounts asked for from 2,000 addresses (127.3.0.1 to 127.3.7.250) by 32 threads, each try from the next address,
-// as fast as the server answers: the flood makes the bound's most at once, 60, and then, every address of it weighing
-// by its networks' asks, none but while the bound is clear. A newcomer trying every 1.25 s, each time from an address
-// the server hasn't seen, signs up each time, as the bound clears one a second. (The build before gave the flood's
+// Accounts asked for from 2,000 addresses (127.3.0.1 to 127.3.7.250) by 32 threads, each try from the next address, so
+// that the flood asks from one network of 250 addresses after another; and a newcomer trying every 1.25 s, each time
+// from an address the server hasn't seen. Twice: the flood as fast as the server answers, the newcomer beginning once
+// it has taken hold; and the flood at some 100 asks a second, as a busy server answers it, the newcomer beginning with
+// it, so that it meets the flood's first pass over its networks, each of which the server sees for the first time.
+// The flood makes the bound's most at once, 60 (fewer, as its block weighs), and then, every address of it weighing by
+// its network's and its block's asks, none but while the bound is clear; the newcomer signs up each time. (Before, a
+// network's first sixteen asks weighed nothing, and each had the whole minute's share: the paced flood's first pass
+// kept the bound full, made 78 accounts and left the newcomer 13 and 14 of 16. The build before that gave the flood's
 // first accounts the bound for a whole minute, and the newcomer got in 0 of 16 times.)
 TEST_P(OverHttp, ANewcomerSignsUpBesideAFloodOfCreationsFromTwoThousandAddresses) {
-    Running server(GetParam());
-    ASSERT_NE(server.Port(), 0) << server.Log();
-    const auto began = std::chrono::steady_clock::now();
-    std::atomic<bool> flooding = true;
-    std::atomic<int> asked = 0;
-    std::vector<std::thread> flood;
-    for (int t = 0; t < 32; ++t)
-        flood.emplace_back([&, t] {
-            for (int k = t; flooding; k += 32) {
-                const int a = k % 2000;
-                json creation = {{"email", "flood" + std::to_string(k) + "@example.org"},
-                                 {"password", "a flood of them"},
-                                 {"displayName", "F"}};
-                server.Connect("127.3." + std::to_string(a / 250) + "." + std::to_string(1 + a % 250))
-                    .Post(wire::CreateAccount, creation);
-                ++asked;
-            }
-        });
-    // The flood takes hold: its networks have asked hundreds of times each.
-    for (auto deadline = began + std::chrono::seconds(60); asked < 2000 && std::chrono::steady_clock::now() < deadline;)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    const int tries = SlowerUnderCheck > 1 ? 5 : 16;  // a hash under the checkers takes seconds
-    int signedUp = 0;
-    const auto first = std::chrono::steady_clock::now();
-    for (int i = 0; i < tries; ++i) {
-        std::this_thread::sleep_until(first + i * std::chrono::milliseconds(1250));
-        json creation = {{"email", "newcomer" + std::to_string(i) + "@example.org"},
-                         {"password", "the newcomer's own"},
-                         {"displayName", "N"}};
-        signedUp +=
-            server.Connect("127.16.0." + std::to_string(1 + i)).Post(wire::CreateAccount, creation).first == 200;
+    for (const bool paced : {false, true}) {
+        Running server(GetParam());
+        ASSERT_NE(server.Port(), 0) << server.Log();
+        const auto began = std::chrono::steady_clock::now();
+        std::atomic<bool> flooding = true;
+        std::atomic<int> asked = 0;
+        std::vector<std::thread> flood;
+        for (int t = 0; t < 32; ++t)
+            flood.emplace_back([&, t] {
+                for (int k = t; flooding; k += 32) {
+                    const auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(320);
+                    const int a = k % 2000;
+                    json creation = {{"email", "flood" + std::to_string(k) + "@example.org"},
+                                     {"password", "a flood of them"},
+                                     {"displayName", "F"}};
+                    server.Connect("127.3." + std::to_string(a / 250) + "." + std::to_string(1 + a % 250))
+                        .Post(wire::CreateAccount, creation);
+                    ++asked;
+                    if (paced) std::this_thread::sleep_until(next);
+                }
+            });
+        // Fast, the flood takes hold: its networks have asked hundreds of times each.
+        for (auto deadline = began + std::chrono::seconds(60);
+             !paced && asked < 2000 && std::chrono::steady_clock::now() < deadline;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const int tries = SlowerUnderCheck > 1 ? 5 : 16;  // a hash under the checkers takes seconds
+        int signedUp = 0;
+        const auto first = std::chrono::steady_clock::now();
+        for (int i = 0; i < tries; ++i) {
+            std::this_thread::sleep_until(first + i * std::chrono::milliseconds(1250));
+            json creation = {{"email", "newcomer" + std::to_string(i) + "@example.org"},
+                             {"password", "the newcomer's own"},
+                             {"displayName", "N"}};
+            signedUp +=
+                server.Connect("127.16.0." + std::to_string(1 + i)).Post(wire::CreateAccount, creation).first == 200;
+        }
+        flooding = false;
+        for (std::thread& thread : flood) thread.join();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        const int accounts = std::stoi(server.Query("SELECT count(*) FROM accounts").at(0)[0].value_or("0"));
+        EXPECT_GE(signedUp, tries - 1) << (paced ? "paced" : "fast");
+        // 60 at once, then one a second.
+        EXPECT_LE(accounts, 60 + static_cast<int>(seconds) + 1);
+        std::printf("a newcomer's sign-ups beside the %s flood: %d of %d; %d accounts made in %.1f s of %d asked\n",
+                    paced ? "paced" : "fast", signedUp, tries, accounts, seconds, asked.load());
     }
-    flooding = false;
-    for (std::thread& thread : flood) thread.join();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    const int accounts = std::stoi(server.Query("SELECT count(*) FROM accounts").at(0)[0].value_or("0"));
-    EXPECT_GE(signedUp, tries - 1);
-    // 60 at once, then one a second.
-    EXPECT_LE(accounts, 60 + static_cast<int>(seconds) + 1);
-    std::printf("a newcomer's sign-ups beside the flood: %d of %d; %d accounts made in %.1f s of %d asked\n", signedUp,
-                tries, accounts, seconds, asked.load());
 }
 
 // Attackers sign into 200 accounts of their own, each from the one address it was made from (127.4.1.1 to .200), each

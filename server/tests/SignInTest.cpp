@@ -148,9 +148,9 @@ TEST_P(SignIn, CountsFailuresAndCreationsByAddress) {
 }
 
 // The bound on accounts made in all, 6 a minute here, as the store keeps it: each account made puts the time the bound
-// is clear 10 s on, and an address that weighs w (the more of the accounts it made in the hour and of what it asked
-// lately less one) makes one while that time stays within 60 / (w + 1) s, the one it makes counted; or while the
-// bound is clear, whatever it weighs.
+// is clear 10 s on, and an address that weighs w (the most of the accounts it made in the hour, of what it asked
+// lately less one and of what its block asked) makes one while that time stays within 60 / (w + 1) s, the one it makes
+// counted; or while the bound is clear, whatever it weighs.
 TEST_P(SignIn, TheBoundOnAccountsMadeInAllLeavesAnAddressAShareByWhatItMadeAndAsked) {
     Served served(GetParam());
     const std::int64_t start = 1'800'000'000'000'000, second = 1'000'000;
@@ -160,6 +160,7 @@ TEST_P(SignIn, TheBoundOnAccountsMadeInAllLeavesAnAddressAShareByWhatItMadeAndAs
         double asked;
         std::int64_t wait;  // s to try again; 0: made
         const char* why;
+        double blockAsked = 0;
     };
     const Case cases[] = {
         {0, "a", 0, 0, "clear by 10 s of 60"},
@@ -177,11 +178,13 @@ TEST_P(SignIn, TheBoundOnAccountsMadeInAllLeavesAnAddressAShareByWhatItMadeAndAs
         {31, "k", 0, 9, "69 of 60"},
         {40, "k", 0, 0, "60 of 60: one each 10 s"},
         {40, "a", 0, 40, "70 of 30, as it has made one"},
+        {40, "n", 0, 40, "70 of 30: new, but of a block that has asked 256 times", 1},
     };
     const CreationLimits limits{.window = 3600 * second, .perAddress = 20, .allWindow = 60 * second, .inAll = 6};
     for (const Case& c : cases) {
         CreationLimits mine = limits;
         mine.asked = c.asked;
+        mine.blockAsked = c.blockAsked;
         std::int64_t wait = served.store.RecordCreation(c.address, start + c.at * second, mine);
         EXPECT_EQ(wait, c.wait * second) << c.at << " s, " << c.address << ": " << c.why;
     }

@@ -29,20 +29,30 @@ TEST(Who, AnIpv6ClientIsItsNetworkAndAnIpv4ClientItsAddress) {
     for (const Case& c : cases) EXPECT_EQ(Who(c.address, c.bits), c.who) << c.address << " /" << c.bits;
 }
 
-// The network a client is one of: many addresses of a provider's block weigh together in the hashing's turns.
-TEST(Who, AClientsNetworkIsItsIpv4Slash24OrItsIpv6Slash48) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"203.0.113.7", "203.0.113.0/24"},
-        {"203.0.113.255", "203.0.113.0/24"},
-        {"203.0.114.7", "203.0.114.0/24"},
-        {"2001:db8:1:2::/64", "2001:db8:1::/48"},
-        {"2001:db8:1:ffff::/64", "2001:db8:1::/48"},
-        {"2001:db8:1:2::1", "2001:db8:1::/48"},  // counted by the whole address
-        {"2001:db8:1::/48", "2001:db8:1::/48"},
-        {"2001:db8::/32", "2001:db8::/32"},  // counted by a network wider than a /48 already
-        {"-", "-"},
+// The network a client is one of, and the block its network is one of: many addresses of a provider's block weigh
+// together in the hashing's turns and in the accounts made.
+TEST(Who, AClientsNetworkIsItsIpv4Slash24OrItsIpv6Slash48AndItsBlockA16OrA32) {
+    const struct Case {
+        const char* who;
+        const char* network;
+        const char* block;
+    } cases[] = {
+        {"203.0.113.7", "203.0.113.0/24", "203.0.0.0/16"},
+        {"203.0.113.255", "203.0.113.0/24", "203.0.0.0/16"},
+        {"203.0.114.7", "203.0.114.0/24", "203.0.0.0/16"},
+        {"203.1.114.7", "203.1.114.0/24", "203.1.0.0/16"},
+        {"2001:db8:1:2::/64", "2001:db8:1::/48", "2001:db8::/32"},
+        {"2001:db8:1:ffff::/64", "2001:db8:1::/48", "2001:db8::/32"},
+        {"2001:db8:1:2::1", "2001:db8:1::/48", "2001:db8::/32"},  // counted by the whole address
+        {"2001:db8:1::/48", "2001:db8:1::/48", "2001:db8::/32"},
+        {"2001:db8::/32", "2001:db8::/32", "2001:db8::/32"},  // counted by a network that wide already
+        {"2001:db8::/24", "2001:db8::/24", "2001:db8::/24"},
+        {"-", "-", "-"},
     };
-    for (const auto& [who, network] : cases) EXPECT_EQ(NetworkOf(who), network) << who;
+    for (const Case& c : cases) {
+        EXPECT_EQ(NetworkOf(c.who), c.network) << c.who;
+        EXPECT_EQ(BlockOf(c.who), c.block) << c.who;
+    }
 }
 
 }  // namespace
