@@ -187,9 +187,12 @@ TEST_P(OverHttp, AnAttackersOwnAccountGoesFirstOnlySoOftenFromAnAddress) {
 
 // Attackers sign into their own accounts from 200 addresses, each one of its account's own (13 accounts, each made
 // from one address and signed into from 15 more), from 64 clients at once, hashing two at a time: what each address
-// sends costs its own turns, so the player at home, asking less than any of them, still signs in.
+// sends costs its own turns, so the player at home, asking less than any of them, still signs in. Their accounts are
+// made at a bound on accounts that lets them be made at once, as the sign-ins are what is weighed here: at the default
+// bound, 13 accounts asked for again and again from one block go one a second, and under the thread checker the
+// sign-ins after them didn't all get in within the minute.
 TEST_P(OverHttp, AttackersSigningIntoTheirOwnAccountsFromManyAddressesLeaveThePlayerItsSignIns) {
-    Running server(GetParam(), {{"limits", {{"hashing", 2}}}});
+    Running server(GetParam(), {{"limits", {{"hashing", 2}, {"creationsAMinute", 100000}}}});
     ASSERT_NE(server.Port(), 0) << server.Log();
     const std::string home = "127.0.0.66";
     ASSERT_EQ(server.Connect(home).Post(wire::CreateAccount, account).first, 200);
