@@ -26,6 +26,7 @@ int HalfTheCores() {
 struct Passwords::Turn::Place {
     Purpose purpose;
     std::string who, network, account;  // the account, for a sign-in from one of its own addresses
+    std::string block;                  // for an account, the asks of its block, which it weighs as too
     std::uint64_t order;
     double weighed = 0;       // as it asked, its own ask not counted
     double blockWeighed = 0;  // for an account, a share of what its block had asked for
@@ -72,7 +73,8 @@ double Passwords::Weigh(const std::string& who, const std::string& network, Cloc
 }
 
 double Passwords::Weight(const Turn::Place& place, Clock::time_point now) {
-    return std::max(Weigh(place.who, place.network, now), place.account.empty() ? 0 : Asked(place.account, now));
+    return std::max({Weigh(place.who, place.network, now), place.account.empty() ? 0 : Asked(place.account, now),
+                     place.block.empty() ? 0 : Asked(place.block, now) / blockShare});
 }
 
 double Passwords::Weight(const Turn& turn) {
@@ -104,7 +106,8 @@ std::optional<Passwords::Turn> Passwords::Queue(Purpose purpose, const std::stri
     Asked(who, now, true);
     Asked(network, now, true);
     if (!asker.empty()) Asked(asker, now, true);
-    const double mine = std::max(Weigh(who, network, now), asker.empty() ? 0 : Asked(asker, now));
+    const double mine = std::max({Weigh(who, network, now), asker.empty() ? 0 : Asked(asker, now),
+                                  block.empty() ? 0 : Asked(block, now) / blockShare});
     // The asks are kept while they weigh: those that have faded to nothing go, once a second at most, and past 100,000
     // clients those that have asked about once, which an attacker's ever new addresses are.
     if (now - pruned > std::chrono::seconds(1) && asks.size() > 1024) {
@@ -143,6 +146,7 @@ std::optional<Passwords::Turn> Passwords::Queue(Purpose purpose, const std::stri
                                                            .who = who,
                                                            .network = network,
                                                            .account = asker,
+                                                           .block = block,
                                                            .order = taken++,
                                                            .weighed = before,
                                                            .blockWeighed = blockBefore});

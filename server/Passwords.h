@@ -74,7 +74,8 @@ public:
     static double Weight(const Turn& turn);
     // For an account, a 256th of the accounts asked for lately from the client's block (BlockOf), its own ask not
     // counted: a flood from many networks of one block, each of which the server sees for the first time and so
-    // weighs nothing by Weight, weighs by all of them together, while a newcomer's block has asked about once.
+    // weighs nothing by Weight, weighs by all of them together, while a newcomer's block has asked about once. An
+    // account's place in the queue weighs so too.
     static double BlockWeight(const Turn& turn);
 
     // A new account's hash.

@@ -301,7 +301,8 @@ TEST_P(OverHttp, AccountsMadeInAllAreBoundedAndANewPlayerStillFindsRoom) {
 // that the flood asks from one network of 250 addresses after another; and a newcomer trying every 1.25 s, each time
 // from an address the server hasn't seen. Twice: the flood as fast as the server answers, the newcomer beginning once
 // it has taken hold; and the flood at some 100 asks a second, as a busy server answers it, the newcomer beginning with
-// it, so that it meets the flood's first pass over its networks, each of which the server sees for the first time.
+// it, a second after its start, so that it meets the flood's first pass over its networks, each of which the server
+// sees for the first time.
 // The flood makes the bound's most at once, 60 (fewer, as its block weighs), and then, every address of it weighing by
 // its network's and its block's asks, none but while the bound is clear; the newcomer signs up each time. (Before, a
 // network's first sixteen asks weighed nothing, and each had the whole minute's share: the paced flood's first pass
@@ -329,30 +330,36 @@ TEST_P(OverHttp, ANewcomerSignsUpBesideAFloodOfCreationsFromTwoThousandAddresses
                     if (paced) std::this_thread::sleep_until(next);
                 }
             });
-        // Fast, the flood takes hold: its networks have asked hundreds of times each.
+        // Fast, the flood takes hold: its networks have asked hundreds of times each. Paced, it has begun: its very
+        // first asks, from a block and a network that the server has never seen, can't be told from a newcomer's.
         for (auto deadline = began + std::chrono::seconds(60);
              !paced && asked < 2000 && std::chrono::steady_clock::now() < deadline;)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (paced) std::this_thread::sleep_for(std::chrono::seconds(1));
         const int tries = SlowerUnderCheck > 1 ? 5 : 16;  // a hash under the checkers takes seconds
         int signedUp = 0;
+        std::string missed;
         const auto first = std::chrono::steady_clock::now();
         for (int i = 0; i < tries; ++i) {
             std::this_thread::sleep_until(first + i * std::chrono::milliseconds(1250));
             json creation = {{"email", "newcomer" + std::to_string(i) + "@example.org"},
                              {"password", "the newcomer's own"},
                              {"displayName", "N"}};
-            signedUp +=
-                server.Connect("127.16.0." + std::to_string(1 + i)).Post(wire::CreateAccount, creation).first == 200;
+            auto [status, body] =
+                server.Connect("127.16.0." + std::to_string(1 + i)).Post(wire::CreateAccount, creation);
+            signedUp += status == 200;
+            if (status != 200) missed += " (" + std::to_string(i) + ") " + std::to_string(status) + " " + body.dump();
         }
         flooding = false;
         for (std::thread& thread : flood) thread.join();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         const int accounts = std::stoi(server.Query("SELECT count(*) FROM accounts").at(0)[0].value_or("0"));
-        EXPECT_GE(signedUp, tries - 1) << (paced ? "paced" : "fast");
+        EXPECT_GE(signedUp, tries - 1) << (paced ? "paced" : "fast") << ", missed:" << missed;
         // 60 at once, then one a second.
         EXPECT_LE(accounts, 60 + static_cast<int>(seconds) + 1);
-        std::printf("a newcomer's sign-ups beside the %s flood: %d of %d; %d accounts made in %.1f s of %d asked\n",
-                    paced ? "paced" : "fast", signedUp, tries, accounts, seconds, asked.load());
+        std::printf("a newcomer's sign-ups beside the %s flood: %d of %d%s%s; %d accounts made in %.1f s of %d asked\n",
+                    paced ? "paced" : "fast", signedUp, tries, missed.empty() ? "" : ", refused:", missed.c_str(),
+                    accounts, seconds, asked.load());
     }
 }
 
