@@ -64,8 +64,8 @@ constexpr std::chrono::milliseconds handshakeTurn{1000};
 constexpr std::size_t smallBodyPart = 16 << 10;
 // The largest body served on a connection's thread: a save's is 10 to 40 KB.
 constexpr std::size_t servedHereMost = 256 << 10;
-// What a client still sends after a refusal is read and dropped for this long before the close: closed on unread
-// bytes, the socket would reset, and the client could lose the answer.
+// What a client still sends after a refusal is read and dropped before the close, for as long as it keeps coming with
+// no pause longer than this: closed on unread bytes, the socket would reset, and the client could lose the answer.
 constexpr seconds lingering{1};
 
 // A path as the log shows it: a known one whole, anything else cut short and with its odd bytes as '?', so that what
@@ -721,19 +721,33 @@ private:
             + (kind ? path : Printable(path)) + " " + figures);
     }
 
+    // A client that sends its whole body before it reads, as most do, may still be sending a large one seconds after
+    // the answer on a busy machine: what it sends is dropped as long as it comes, up to twice a body and for a body's
+    // time at most, so that it isn't reset before it has read the answer. A client that pauses is closed a second on.
     void Linger() {
         beast::error_code ignored;
         Lowest().socket().shutdown(tcp::socket::shutdown_send, ignored);
+        lingeringEnds = Clock::now() + seconds(limits.bodySeconds);
         Lowest().expires_after(lingering);
-        Drop();
-    }
-    void Drop() {
         // What is dropped needs no buffer of a body's size.
         buffer.clear();
         buffer.shrink_to_fit();
-        Lowest().async_read_some(asio::buffer(opening), [self = Self()](beast::error_code error, std::size_t got) {
+        Drop(false);
+    }
+    // What a client sends fast is dropped a TLS record's most at a time, and what trickles in `opening`, so that a
+    // connection lingering long holds no buffer. Dropped 512 bytes a read, 400 clients' 4 MiB bodies, refused, kept
+    // the threads so busy on a loaded machine that the headers of other connections went unread to their deadline.
+    void Drop(bool fast) {
+        if (!fast) {
+            buffer.clear();
+            buffer.shrink_to_fit();
+        }
+        const asio::mutable_buffer into = fast ? buffer.prepare(smallBodyPart) : asio::buffer(opening);
+        Lowest().async_read_some(into, [self = Self(), size = into.size()](beast::error_code error, std::size_t got) {
             self->droppedBytes += got;
-            if (!error && self->droppedBytes <= 2 * self->limits.bodyBytes) self->Drop();
+            if (error || self->droppedBytes > 2 * self->limits.bodyBytes) return;
+            self->Lowest().expires_at(std::min(Clock::now() + lingering, self->lingeringEnds));
+            self->Drop(got == size);
         });
     }
 
@@ -775,6 +789,7 @@ private:
     bool draining = false;      // its body gone, what its client sends is read and dropped as it waits
     Clock::time_point started = Clock::now();
     std::size_t droppedBytes = 0;
+    Clock::time_point lingeringEnds;  // the latest that what comes after a refusal is read to
 };
 
 Front::Impl::Impl(const Config& config, Api& api, const std::string& certificate, const std::string& privateKey)

@@ -835,10 +835,10 @@ Figures Run(const HostileOptions& options, const std::string& program, const std
     figures.afterKiB = ResidentKiB(server.Pid());
     server.Kill(SIGTERM);
     std::error_code ignored;
-    if (!getenv("KEEPDBG"))
-        fs::remove_all(folder, ignored);
-    else
+    if (options.keep)
         std::fprintf(stderr, "kept %s\n", folder.c_str());
+    else
+        fs::remove_all(folder, ignored);
     return figures;
 }
 

@@ -13,6 +13,7 @@ struct HostileOptions {
     std::string database;              // PostgreSQL; SQLite without it
     int seconds = 30;                  // of each attack, as the players are counted
     std::vector<std::string> attacks;  // by name, all without any
+    bool keep = false;                 // each run's folder (the server's log and data, the attackers' log) is kept
 };
 
 // Prints a line for each attack against each build. `freshDatabase` answers a new PostgreSQL schema's connection.

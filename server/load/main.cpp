@@ -412,14 +412,16 @@ int main(int argc, char** argv) {
             int part = std::atoi(argv[i += 2]), port = std::atoi(argv[i += 2]);
             std::string key = argv[i += 2], ca = argv[i += 2];
             return Attacker(name, part, port, key, ca);
-        } else if (argument == "--seconds" && hasValue)
+        } else if (argument == "--keep")
+            options.hostileOptions.keep = true;
+        else if (argument == "--seconds" && hasValue)
             options.hostileOptions.seconds = std::clamp(std::atoi(argv[++i]), 5, 600);
         else {
             std::fprintf(stderr,
                          "Usage: orvak-load [--clients N] [--requests N] [--database POSTGRESQL-CONNECTION] "
                          "[--rank-records N]\n"
                          "       orvak-load --hostile [--server ORVAK-SERVER]... [--attack NAME]... [--seconds N] "
-                         "[--database POSTGRESQL-CONNECTION]\n");
+                         "[--keep] [--database POSTGRESQL-CONNECTION]\n");
             return 2;
         }
     }

@@ -1,6 +1,7 @@
 // What request bodies cost the server, as an attacker sends them over the real socket: its memory read from /proc
 // while it answers, the key checked before a body is read, and the bytes of bodies held at once capped.
 #include <atomic>
+#include <cstring>
 #include <latch>
 #include <thread>
 
@@ -129,8 +130,30 @@ TEST(BodiesCost, AWrongKeyIsRefusedBeforeTheBodyIsSent) {
     EXPECT_EQ(StatusOf(answer), 401) << answer;
 }
 
+// A client refused at its header that sends its whole body before it reads, as most do, over three seconds: what it
+// sends is read and dropped to the end, and it reads its answer (the build before closed a second after the answer,
+// and the client's sends met a reset).
+TEST(BodiesCost, ARefusedClientStillSendingItsBodyIsReadToTheEndAndFindsTheAnswer) {
+    Running server(Backend::Sqlite);
+    ASSERT_NE(server.Port(), 0);
+    int fd = RawConnection(server.Port());
+    ASSERT_GE(fd, 0);
+    const std::string part(64 << 10, ' ');
+    ASSERT_TRUE(SendText(fd, Head(wire::ReadObjects, 48 * part.size(), "not the key")));
+    for (int i = 0; i < 48; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        ASSERT_TRUE(SendText(fd, part)) << "part " << i << ": " << strerror(errno);
+    }
+    std::string answer = ReadUntilClosed(fd, std::chrono::seconds(5 * SlowerUnderCheck));
+    close(fd);
+    EXPECT_EQ(StatusOf(answer), 401) << answer;
+}
+
 // 400 connections from two addresses each send all but the last byte of a 4 MiB body. The server holds only its cap
-// of them, answers the rest 503 with a time to try again, stays under a gibibyte, and a third address still saves.
+// of them (some 22), answers the rest 503 with a time to try again, stays under a gibibyte, and a third address still
+// saves. It drops what a refused client still sends, so that the client, sending all before it reads, finds the answer
+// rather than a reset: dropped 512 bytes a read, under the thread checker and beside a load of twice the cores, the
+// server's threads were so busy that 55 to 137 connections' headers went unread to their deadline, unanswered.
 TEST(BodiesCost, FourHundredConnectionsHoldingFourMebibytesEachKeepTheServerUnderAGibibyte) {
     RaiseFileLimit();
     Running server(Backend::Sqlite);
@@ -143,6 +166,7 @@ TEST(BodiesCost, FourHundredConnectionsHoldingFourMebibytesEachKeepTheServerUnde
         std::size_t sent = 0;  // of the head and the body together
         bool done = false;     // all but the last byte sent, or the server stopped reading
         bool closed = false;
+        bool reset = false;  // by the server, before it had answered or its answer was read
         std::string answer;
     };
     std::vector<Held> held;
@@ -179,6 +203,7 @@ TEST(BodiesCost, FourHundredConnectionsHoldingFourMebibytesEachKeepTheServerUnde
                 ssize_t n = recv(connection.fd, buffer, sizeof buffer, 0);
                 if (n > 0) connection.answer.append(buffer, static_cast<std::size_t>(n));
                 connection.closed = n == 0 || (n < 0 && errno != EAGAIN);
+                connection.reset = connection.reset || (n < 0 && errno == ECONNRESET);
                 connection.done = connection.done || connection.closed;
             }
             if (!connection.done && (ready[i].revents & POLLOUT)) {
@@ -187,6 +212,7 @@ TEST(BodiesCost, FourHundredConnectionsHoldingFourMebibytesEachKeepTheServerUnde
                 ssize_t n = send(connection.fd, part.data() + from, part.size() - from, MSG_NOSIGNAL);
                 if (n > 0) connection.sent += static_cast<std::size_t>(n);
                 connection.done = (n < 0 && errno != EAGAIN) || connection.sent == whole;
+                connection.reset = connection.reset || (n < 0 && errno == ECONNRESET);
             }
             if (ready[i].revents & (POLLERR | POLLHUP)) connection.done = connection.closed = true;
         }
@@ -204,13 +230,14 @@ TEST(BodiesCost, FourHundredConnectionsHoldingFourMebibytesEachKeepTheServerUnde
         player.Post(wire::ReadObjects, {{"objects", {{{"collection", "global"}, {"key", "k"}, {"owner", ""}}}}}).first,
         200);
 
-    int busy = 0, retry = 0;
+    int busy = 0, retry = 0, reset = 0;
     for (Held& connection : held) {
         busy += StatusOf(connection.answer) == 503;
         retry += connection.answer.find("Retry-After: 1\r\n") != std::string::npos;
+        reset += connection.reset && connection.answer.empty();
         close(connection.fd);
     }
-    EXPECT_GT(busy, 300) << "of 400";
+    EXPECT_GT(busy, 300) << "of 400; " << reset << " reset unanswered";
     EXPECT_EQ(retry, busy);
 }
 

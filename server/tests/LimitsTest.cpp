@@ -17,6 +17,14 @@ using namespace std::string_literals;
 const json account = {{"email", "player@example.org"}, {"password", "the right password"}, {"displayName", "P"}};
 const json right = {{"email", "player@example.org"}, {"password", "the right password"}};
 
+// A newcomer's `i`th account, asked for from an address of its own that no test's flood uses.
+std::pair<int, json> SignUpNewcomer(Running& server, int i) {
+    json creation = {{"email", "newcomer" + std::to_string(i) + "@example.org"},
+                     {"password", "the newcomer's own"},
+                     {"displayName", "N"}};
+    return server.Connect("127.16.0." + std::to_string(1 + i)).Post(wire::CreateAccount, creation);
+}
+
 // The statuses of `count` requests sent at the same moment, each on a connection of its own from `from`.
 std::map<int, int> AtOnce(const Running& server, int count, const std::string& from,
                           const std::function<json(int)>& body, std::string_view path = wire::SignInEmail) {
@@ -342,11 +350,7 @@ TEST_P(OverHttp, ANewcomerSignsUpBesideAFloodOfCreationsFromTwoThousandAddresses
         const auto first = std::chrono::steady_clock::now();
         for (int i = 0; i < tries; ++i) {
             std::this_thread::sleep_until(first + i * std::chrono::milliseconds(1250));
-            json creation = {{"email", "newcomer" + std::to_string(i) + "@example.org"},
-                             {"password", "the newcomer's own"},
-                             {"displayName", "N"}};
-            auto [status, body] =
-                server.Connect("127.16.0." + std::to_string(1 + i)).Post(wire::CreateAccount, creation);
+            auto [status, body] = SignUpNewcomer(server, i);
             signedUp += status == 200;
             if (status != 200) missed += " (" + std::to_string(i) + ") " + std::to_string(status) + " " + body.dump();
         }
@@ -412,11 +416,7 @@ TEST_P(OverHttp, TwoHundredAccountsSigningInFromTheirOwnAddressesLeaveThePlayerI
         std::this_thread::sleep_until(first + i * std::chrono::milliseconds(500));
         signedIn += server.Connect(home).Post(wire::SignInEmail, right).first == 200;
         if (i % 2) continue;
-        json creation = {{"email", "newcomer" + std::to_string(i) + "@example.org"},
-                         {"password", "the newcomer's own"},
-                         {"displayName", "N"}};
-        signedUp +=
-            server.Connect("127.16.0." + std::to_string(1 + i)).Post(wire::CreateAccount, creation).first == 200;
+        signedUp += SignUpNewcomer(server, i).first == 200;
     }
     flooding = false;
     for (std::thread& thread : flood) thread.join();
