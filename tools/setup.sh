@@ -42,12 +42,17 @@ install_packages() {
         fail "These packages are needed, and couldn't be installed:" "  ${missing[*]}"
 }
 
+# at_once GIGABYTES: as many at once as there are cores, but no more than the memory free now has room for at
+# GIGABYTES each.
+at_once() {
+    local room=$(($(awk '/^MemAvailable/ { print $2 }' /proc/meminfo) / ($1 * 1000000)))
+    echo $((room < 1 ? 1 : room > $(nproc) ? $(nproc) : room))
+}
+
 # build PRESET TARGET [CMAKE OPTION...]. A compiler can take a gigabyte, so no more of them run than there is memory for.
 build() {
-    local jobs=$(($(awk '/^MemTotal/ { print $2 }' /proc/meminfo) / 1000000))
-    jobs=$((jobs < 1 ? 1 : jobs > $(nproc) ? $(nproc) : jobs))
     cmake --preset "$1" --log-level=WARNING "${@:3}"
-    cmake --build --preset "$1" --target "$2" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}"
+    cmake --build --preset "$1" --target "$2" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(at_once 1)}"
 }
 
 # run_tests COMMAND...: runs the tests with a temporary folder of their own, and fails the run if they leave more than
