@@ -347,7 +347,7 @@ TEST_F(SignInAgainstServer, ASignInEndedOnTheServerIsSignedOutAtTheNextLaunchAnd
     game.Tap("cloud-account/form/switch");
     Submit(game, "ada@example.org", "correct horse", "correct horse");
     for (int answered = 0; answered < 6; ++answered) game.AwaitServer();
-    ASSERT_TRUE(game.mm.Auth->session);
+    ASSERT_TRUE(game.mm.Auth->session) << game.Text("cloud-account/form/error");
     ASSERT_TRUE(Outcome(game, game.mm.Auth->client->SignOut(*game.mm.Auth->session)));
 
     TestGame again = game.Restart();

@@ -15,6 +15,14 @@ void IgnoreBrokenPipes() {
     (void)ignored;
 }
 
+// Under the sanitizers the server and the game are several times slower at every step, the password's hash among
+// them: the machine's network waits that much longer for an answer, as a request's own time-out is the phone's.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int SlowerUnderCheck = 10;
+#else
+constexpr int SlowerUnderCheck = 1;
+#endif
+
 // Only the failures that come before the request is out show that it wasn't carried out: after that, an answer that
 // broke off may belong to a request that the server did, as the game's own network layer reports it too.
 Failing KindOf(httplib::Error error) {
@@ -63,7 +71,7 @@ Result<HttpReply> Exchange(const HttpRequest& request, const std::string& caFile
     httplib::SSLClient client(authority.substr(0, colon), port);
     client.set_ca_cert_path(caFile.c_str());
     client.enable_server_certificate_verification(true);
-    const auto timeout = std::chrono::duration_cast<std::chrono::microseconds>(request.Timeout);
+    const auto timeout = std::chrono::duration_cast<std::chrono::microseconds>(request.Timeout * SlowerUnderCheck);
     client.set_connection_timeout(timeout);
     client.set_read_timeout(timeout);
     client.set_write_timeout(timeout);
