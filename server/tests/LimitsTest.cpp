@@ -211,7 +211,8 @@ TEST_P(OverHttp, AttackersSigningIntoTheirOwnAccountsFromManyAddressesLeaveThePl
     };
     // Each account made first, then signed into from its other addresses; each again while the hashing is busy.
     std::atomic<int> made = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    // 200 hashes, two at a time: under the thread checker, on five cores beside twice their load, a minute made 194.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60 * SlowerUnderCheck);
     for (bool creating : {true, false}) {
         std::vector<std::thread> making;
         for (int first = 0; first < 200; first += 16)
