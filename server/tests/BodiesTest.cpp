@@ -230,14 +230,20 @@ TEST(BodiesCost, FourHundredConnectionsHoldingFourMebibytesEachKeepTheServerUnde
         player.Post(wire::ReadObjects, {{"objects", {{{"collection", "global"}, {"key", "k"}, {"owner", ""}}}}}).first,
         200);
 
-    int busy = 0, retry = 0, reset = 0;
+    // The ends of those not refused, by kind, for a failure to tell: reset, cut as too slow, still held, closed.
+    int busy = 0, retry = 0, reset = 0, slow = 0, holding = 0, closed = 0;
     for (Held& connection : held) {
-        busy += StatusOf(connection.answer) == 503;
+        const int status = StatusOf(connection.answer);
+        busy += status == 503;
         retry += connection.answer.find("Retry-After: 1\r\n") != std::string::npos;
-        reset += connection.reset && connection.answer.empty();
+        reset += status != 503 && connection.reset;
+        slow += status == 408;
+        holding += status != 503 && !connection.closed;
+        closed += status != 503 && status != 408 && connection.closed && !connection.reset;
         close(connection.fd);
     }
-    EXPECT_GT(busy, 300) << "of 400; " << reset << " reset unanswered";
+    EXPECT_GT(busy, 300) << "of 400; of the rest " << reset << " reset, " << slow << " cut with 408, " << holding
+                         << " still held, " << closed << " closed";
     EXPECT_EQ(retry, busy);
 }
 
