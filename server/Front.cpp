@@ -729,14 +729,12 @@ private:
         Lowest().socket().shutdown(tcp::socket::shutdown_send, ignored);
         lingeringEnds = Clock::now() + seconds(limits.bodySeconds);
         Lowest().expires_after(lingering);
-        // What is dropped needs no buffer of a body's size.
-        buffer.clear();
-        buffer.shrink_to_fit();
         Drop(false);
     }
     // What a client sends fast is dropped a TLS record's most at a time, and what trickles in `opening`, so that a
-    // connection lingering long holds no buffer. Dropped 512 bytes a read, 400 clients' 4 MiB bodies, refused, kept
-    // the threads so busy on a loaded machine that the headers of other connections went unread to their deadline.
+    // connection lingering long holds no buffer: what is dropped needs none of a body's size. Dropped 512 bytes a
+    // read, 400 clients' 4 MiB bodies, refused, kept the threads so busy on a loaded machine that the headers of other
+    // connections went unread to their deadline.
     void Drop(bool fast) {
         if (!fast) {
             buffer.clear();
