@@ -374,9 +374,10 @@ private:
                 return Refuse({401, "The server key is missing or wrong"});
         }
         front.Waits(this, Waiting::ForBody);
-        Lowest().expires_after(seconds(limits.bodySeconds));
         bodyBegan = Clock::now();
         bodyDeadline = bodyBegan + seconds(limits.bodySeconds);
+        // The clock answers a body still coming at its deadline, before the stream's own would close it unanswered.
+        Lowest().expires_at(bodyDeadline + lingering);
         readingBody = true;
         tooSlow = cutForRoom = false;
         // A small body that told its length holds all of its room before any of it is read: the room made for it, and
@@ -435,7 +436,11 @@ private:
                 self->clock.cancel();
                 if (self->cutForRoom) return self->ComeBack();
                 self->awaitingRoom = false;
-                self->bodyBegan += Clock::now() - self->waitBegan;
+                // The wait was the server's: the body's pace and deadline move on by it, and the stream's with them.
+                const auto waited = Clock::now() - self->waitBegan;
+                self->bodyBegan += waited;
+                self->bodyDeadline += waited;
+                self->Lowest().expires_at(self->bodyDeadline + lingering);
                 self->BeginBody();
             });
     }
@@ -507,7 +512,8 @@ private:
         auto into = buffer.prepare(room);
         if (!OnRoom(HoldBody())) return;
         stream->async_read_some(into, [self = Self()](beast::error_code error, std::size_t got) {
-            if (error) return self->OnBody(error);
+            // The clock may have found it too slow as this read came in, with nothing left to cancel.
+            if (error || self->tooSlow) return self->OnBody(error ? error : asio::error::operation_aborted);
             self->buffer.commit(got);
             self->ReadSome();
         });
@@ -539,12 +545,13 @@ private:
 
     // A body must keep coming once its grace is over: it has the grace, and a second for each `bodyBytesASecond` of
     // it that has come. Slower, it is cut with 408, so that holding a connection and its room costs an attacker a
-    // body's bytes at that rate.
+    // body's bytes at that rate; and so is one still coming at its deadline.
     void Pace() {
-        clock.expires_at(PacedUntil());
+        clock.expires_at(std::min(PacedUntil(), bodyDeadline));
         clock.async_wait([self = Self()](beast::error_code error) {
             if (error || !self->readingBody) return;
-            if (self->PacedUntil() > Clock::now()) return self->Pace();
+            const auto now = Clock::now();
+            if (self->PacedUntil() > now && self->bodyDeadline > now) return self->Pace();
             self->tooSlow = true;
             self->Lowest().cancel();
         });
@@ -602,7 +609,8 @@ private:
         if (error == http::error::body_limit) return Refuse({413, "The request is too large"});
         if (Malformed(error)) return Refuse({400, "The request's chunked body is malformed"});
         if (error == asio::error::operation_aborted && tooSlow)
-            return Refuse({408, "The request's body came too slowly"});
+            return Refuse({408, Clock::now() < bodyDeadline ? "The request's body came too slowly"
+                                                            : "The request's body took too long"});
         if (error == asio::error::operation_aborted && cutForRoom) return WaitAfterCut();
         // A body read whole from the buffer can still come after a stop closed the socket: it goes unserved, since
         // its answer could go nowhere.

@@ -149,6 +149,50 @@ TEST(BodiesCost, ARefusedClientStillSendingItsBodyIsReadToTheEndAndFindsTheAnswe
     EXPECT_EQ(StatusOf(answer), 401) << answer;
 }
 
+// A body is answered at its deadline, never closed unanswered, and the time it waited for room is the server's. Of
+// three bodies with 4 s each: one kept coming a byte every 100 ms, its pace kept, and is cut with 408 at its deadline;
+// of two small ones from one address whose share holds one, the second waits 3 s for the first to be answered, then
+// comes whole a second past its own first deadline, and is read and answered. (The build before closed the first
+// and the last at 4 s, unanswered.)
+TEST(BodiesCost, ABodyIsAnsweredAtItsDeadlineAndTheTimeItWaitedForRoomIsNotItsOwn) {
+    using namespace std::chrono_literals;
+    Running server(Backend::Sqlite, {{"limits",
+                                      {{"bodySeconds", 4},
+                                       {"bodyGraceSeconds", 1},
+                                       {"bodyBytesASecond", 1},
+                                       {"bodiesBytesPerAddress", 100 << 10}}}});
+    ASSERT_NE(server.Port(), 0) << server.Log();
+    const auto began = std::chrono::steady_clock::now();
+    auto sent = [&](const std::string& from, std::size_t length, std::size_t part) {
+        int fd = RawConnection(server.Port(), from);
+        std::string head = Head(wire::ReadObjects, length, server.key);
+        head.insert(head.size() - 2, "Connection: close\r\n");
+        std::string body = R"({"objects":[{"collection":"global","key":"k","owner":""}]})";
+        body.resize(length, ' ');
+        EXPECT_TRUE(fd >= 0 && SendText(fd, head + body.substr(0, part)));
+        return fd;
+    };
+    // The one that keeps coming, from an address of its own.
+    const int dripping = sent("127.0.5.9", 1000, 20);
+    std::thread drip([&] {
+        for (int i = 0; i < 50 && SendText(dripping, " "); ++i) std::this_thread::sleep_for(100ms);
+    });
+    const std::size_t small = 40000;
+    const int first = sent("127.0.5.1", small, small - 1);
+    std::this_thread::sleep_for(200ms);
+    const int second = sent("127.0.5.1", small, small - 1);
+    std::this_thread::sleep_until(began + 3s);
+    ASSERT_TRUE(SendText(first, " "));
+    EXPECT_EQ(StatusOf(ReadUntilClosed(first, 2s * SlowerUnderCheck)), 200);
+    std::this_thread::sleep_until(began + 5s);
+    ASSERT_TRUE(SendText(second, " ")) << strerror(errno);
+    EXPECT_EQ(StatusOf(ReadUntilClosed(second, 2s * SlowerUnderCheck)), 200);
+    drip.join();
+    const std::string cut = ReadUntilClosed(dripping, 1s);
+    EXPECT_EQ(StatusOf(cut), 408) << cut;
+    for (int fd : {dripping, first, second}) close(fd);
+}
+
 // 400 connections from two addresses each send all but the last byte of a 4 MiB body. The server holds only its cap
 // of them (some 22), answers the rest 503 with a time to try again, stays under a gibibyte, and a third address still
 // saves. It drops what a refused client still sends, so that the client, sending all before it reads, finds the answer
@@ -251,7 +295,8 @@ TEST(BodiesCost, FourHundredConnectionsHoldingFourMebibytesEachKeepTheServerUnde
 // most values a byte (`{},` and `[[[`, every byte an index of simdjson's) and the largest value (a string as long as
 // the body, copied as it is read). The server's peak stays under the bodies' cap, the readings' room (half of it)
 // and 64 MiB for the rest (it grows by 110 to 115 MiB, measured), where each reading unbounded, at 8 times its body,
-// would take 900 MiB; and a player's save answers 200 while they are read.
+// would take 900 MiB; and a player's save answers 200 while they are read. Each body is answered: 400 or 401 once
+// read, 503 where it found no room, or 408 where a machine loaded past its cores hadn't read it whole by its deadline.
 TEST_P(Bodies, ThirtyHostileBodiesAtOnceKeepThePeakUnderItsBoundAndASaveAnswers) {
     Running server(GetParam(), json::object(), {}, Over::Http, GivingBackAtOnce);
     ASSERT_NE(server.Port(), 0) << server.Log();
@@ -267,12 +312,15 @@ TEST_P(Bodies, ThirtyHostileBodiesAtOnceKeepThePeakUnderItsBoundAndASaveAnswers)
     const std::string bodies[] = {filled("[", "{},", "{}]"), std::string(length, '['),
                                   filled(R"({"refreshToken":")", "x", R"("})")};
     std::latch ready(30);
-    std::atomic<int> refused = 0, unanswered = 0, other = 0;
+    std::atomic<int> refused = 0, late = 0, unanswered = 0, other = 0;
     std::vector<std::thread> attackers;
     for (int i = 0; i < 30; ++i)
         attackers.emplace_back([&, i] {
             Client client = server.Connect("127.0.5." + std::to_string(1 + i % 10));
-            client.http.set_read_timeout(30 * SlowerUnderCheck);
+            // The server answers a body by its deadline, 30 s, or once a worker has read it: the client waits as
+            // long to send and to read.
+            client.http.set_write_timeout(60);
+            client.http.set_read_timeout(30 * SlowerUnderCheck + 30);
             ready.arrive_and_wait();
             for (int round = 0; round < 2; ++round) {
                 auto answer = client.Send(wire::Refresh, bodies[(i + round) % 3]);
@@ -280,6 +328,8 @@ TEST_P(Bodies, ThirtyHostileBodiesAtOnceKeepThePeakUnderItsBoundAndASaveAnswers)
                     ++unanswered;
                 else if (answer->status == 503)
                     ++refused;
+                else if (answer->status == 408)
+                    ++late;  // not read whole by its deadline: on a machine loaded past its cores
                 else
                     other += answer->status != 400 && answer->status != 401;
             }
@@ -297,8 +347,8 @@ TEST_P(Bodies, ThirtyHostileBodiesAtOnceKeepThePeakUnderItsBoundAndASaveAnswers)
     EXPECT_EQ(saved, 3);
     EXPECT_EQ(unanswered, 0);
     EXPECT_EQ(other, 0);
-    std::printf("the peak under 30 hostile bodies at once: %zu MiB (from %zu); %d of 60 answered 503\n",
-                peak / mebibyte, before / mebibyte, refused.load());
+    std::printf("the peak under 30 hostile bodies at once: %zu MiB (from %zu); of 60, %d answered 503, %d 408\n",
+                peak / mebibyte, before / mebibyte, refused.load(), late.load());
 }
 
 // A board's answers take room as reads of objects do. A board of 100 records with the most metadata, every other
